@@ -681,6 +681,9 @@ private:
     int EmpresaResponsavelESocial(int prCodEmp);
     // The debug copy of a recorded document; never fails.
     void GravaCopiaDepuracao(const std::string& prXML);
+    // Stores the current document with its exclusions and write-backs in one unit of work;
+    // on a failure nothing of it is kept and the run's counters stay as they were.
+    void GravarComRetornos(const TevtDadosEventoVinc& prEntrada);
     // BDORIGEM: Origem, else the first name in the owner chain from the generator.
     std::string GetOrigemEvento();
     // BDDATAENVIAREVT: GetDataEnviarEvt raised to the floor of the employer's phase group.

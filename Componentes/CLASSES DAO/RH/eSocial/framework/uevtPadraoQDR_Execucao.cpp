@@ -6,7 +6,9 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
@@ -320,16 +322,43 @@ void TevtPadraoQDR::Execute() {
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&
             !FXMLAtual.empty()) {
             if (DeveGerar()) {
-                FExportou = true;
-                GravarXMLBanco(FXMLAtual);
-                GravarExclusao(0);
+                GravarComRetornos(*wEntrada);
+            } else {
+                if (wEntrada->BDCODIGO != 0) GravarExclusao(wEntrada->BDCODIGO);
+                AfterGravaXML();
             }
-            if (wEntrada->BDCODIGO != 0) GravarExclusao(wEntrada->BDCODIGO);
-            if (DeveGerar()) AfterGravaXMLBanco();
-            AfterGravaXML();
             FXMLAtual.clear();
         }
     }
+}
+
+void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
+    // The event and everything its storing writes back (exclusions, the registration rows the
+    // hooks update) land in one unit of work: a crash between them leaves neither, and the
+    // next run stores the event again with its write-backs.
+    const int wGravados = FQtdEventosGravados;
+    const int wCodigo = FCodigoEvento;
+    const bool wGerou = FGerouEventonaTabela;
+    const bool wExportou = FExportou;
+    try {
+        TUnidadeTrabalho wUnidade;
+        FExportou = true;
+        GravarXMLBanco(FXMLAtual);
+        GravarExclusao(0);
+        if (prEntrada.BDCODIGO != 0) GravarExclusao(prEntrada.BDCODIGO);
+        AfterGravaXMLBanco();
+        AfterGravaXML();
+        PontoDeFalha("gravacao.retornos");
+        wUnidade.Confirmar();
+    } catch (...) {
+        // Nothing of the event was kept: the counters say so too.
+        FQtdEventosGravados = wGravados;
+        FCodigoEvento = wCodigo;
+        FGerouEventonaTabela = wGerou;
+        FExportou = wExportou;
+        throw;
+    }
+    PontoDeFalha("gravacao.confirmada");
 }
 
 bool TevtPadraoQDR::DeveGerar() {

@@ -12,6 +12,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
@@ -100,6 +101,7 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
     try {
         AtualizarRegistrosPendentes(
             wChave, (FEventoVincAtual && !FEventoVincAtual->BDCHAVE.empty()) ? FEventoVincAtual->BDCHAVE : wChave);
+        PontoDeFalha("gravacao.substituicao");
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wArqXML(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(this, true));
         FCodigoEvento = GetChaveLancamento();
@@ -160,6 +162,7 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
         if (FCodAgenBrenix != 0) wArq->SetCodAgenBrenix(FCodAgenBrenix);
         wArq->Post();
         wArq->CommitRetanning();
+        PontoDeFalha("gravacao.evento");
 
         wArqXML->Append();
         wArqXML->SetCODIGO(FCodigoEvento);
@@ -167,6 +170,7 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
         wArqXML->SetXML(prXML);
         wArqXML->Post();
         wArqXML->CommitRetanning();
+        PontoDeFalha("gravacao.documento");
         wUnidade.Confirmar();
     } catch (...) {
         FCodigoEvento = wCodigoAnterior;
