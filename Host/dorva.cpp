@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uModulo.h"
@@ -46,10 +47,11 @@ int main(int argc, char** argv) {
         else
             throw EUsoInvalido("Comando desconhecido: " + wComando + "\n\n" + cAjuda);
     } catch (const EUsoInvalido& e) {
-        std::fprintf(stderr, "dorva: %s\n", e.what());
+        std::fprintf(stderr, "dorva: %s\n", TextoParaTerminal(e.what()).c_str());
         wSaida = 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "dorva: %s\n", e.what());
+        // Messages carry texts of the database: nothing of them reaches the terminal raw.
+        std::fprintf(stderr, "dorva: %s\n", TextoParaTerminal(e.what()).c_str());
         wSaida = 1;
     } catch (...) {
         std::fprintf(stderr, "dorva: erro inesperado\n");

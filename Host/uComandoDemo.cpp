@@ -14,10 +14,11 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
-#include "uGeracaoeSocial.h"
-#include "uTabelaEventoseSocial.h"
+#include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
+#include "uTabelaEventoseSocial.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ const char* const cAjudaDemo =
     "  anterior na mesma pasta é recriado.\n";
 
 const int cEmpresa = 1;
+
+// The event Id as a file name: its letters and digits only.
+std::string NomeArquivoDoId(const std::string& prId) {
+    std::string w;
+    for (const char c : prId)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) w += c;
+    return w;
+}
 const int cReferencia = 202401;
 
 void Semear() {
@@ -40,11 +49,12 @@ void Semear() {
     s.Add("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP) values (" +
           IntSQL(cEmpresa) + ", " + ReferenciaSQL(202301) + ", " + QuotedStr("Padaria e Confeitaria D'Ávila Ltda") +
           ", " + QuotedStr("Padaria D'Ávila") + ", 2062, 'FALSE');");
-    s.Add("insert into KRH_ESOCIAL_TFASEAMENTO (BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, "
-          "BDREFINITABELA, BDREFININAOPERIOD, BDREFINIPERIOD, BDOPCAOESOCIAL, BDGRUPO) values (" +
-          IntSQL(cEmpresa) + ", " + DataSQL(EncodeDate(2018, 1, 8)) + ", " + DataSQL(EncodeDate(2018, 3, 1)) + ", " +
-          DataSQL(EncodeDate(2018, 5, 1)) + ", " + ReferenciaSQL(201801) + ", " + ReferenciaSQL(201803) + ", " +
-          ReferenciaSQL(201805) + ", 1, 2);");
+    s.Add(
+        "insert into KRH_ESOCIAL_TFASEAMENTO (BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, "
+        "BDREFINITABELA, BDREFININAOPERIOD, BDREFINIPERIOD, BDOPCAOESOCIAL, BDGRUPO) values (" +
+        IntSQL(cEmpresa) + ", " + DataSQL(EncodeDate(2018, 1, 8)) + ", " + DataSQL(EncodeDate(2018, 3, 1)) + ", " +
+        DataSQL(EncodeDate(2018, 5, 1)) + ", " + ReferenciaSQL(201801) + ", " + ReferenciaSQL(201803) + ", " +
+        ReferenciaSQL(201805) + ", 1, 2);");
     // The employer's monthly eSocial and social-security data: tax classification 99 (other
     // legal entities), electronic time recording, FPAS 515.
     s.Add("insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (" +
@@ -53,8 +63,10 @@ void Semear() {
     s.Add("insert into KRH_BASE_TTERCEIROS (BDCODIGO, BDCODTERC, BDDESCRICAO) values (1, 115, " +
           QuotedStr("Terceiros do comércio") + ");");
     s.Add("insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPASTERC, BDCODFPAS, BDCODTERC) values (1, 515, 1);");
-    s.Add("insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) "
-          "values (" + IntSQL(cEmpresa) + ", " + ReferenciaSQL(201801) + ", 515, 1, 0, 1.0000, 2);");
+    s.Add(
+        "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) "
+        "values (" +
+        IntSQL(cEmpresa) + ", " + ReferenciaSQL(201801) + ", 515, 1, 0, 1.0000, 2);");
     // Manufacture of bakery products, RAT 2 %.
     s.Add("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, " + QuotedStr("1091-1/02") + ", " +
           QuotedStr("2.00") + ");");
@@ -67,9 +79,11 @@ void Semear() {
           QuotedStr("Remuneração mensal") + ", '');");
     s.Add("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (10, " +
           QuotedStr("SALÁRIO MENSAL") + ", " + QuotedStr("1.001.001.001") + ", 'FALSE');");
-    s.Add("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
-          "BDRENDISENTOIRVER, BDCODINCIDINSS, BDCODINCIDIRRF, BDCODINCIDFGTS, BDTETOREMUN, BDINCIDPISVER, "
-          "BDCODINCIDPIS) values (10, " + IntSQL(201801) + ", 0, 1, 1, 1, 'FALSE', '11', '11', '11', 0, 'FALSE', '00');");
+    s.Add(
+        "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+        "BDRENDISENTOIRVER, BDCODINCIDINSS, BDCODINCIDIRRF, BDCODINCIDFGTS, BDTETOREMUN, BDINCIDPISVER, "
+        "BDCODINCIDPIS) values (10, " +
+        IntSQL(201801) + ", 0, 1, 1, 1, 'FALSE', '11', '11', '11', 0, 'FALSE', '00');");
     s.Add("insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, " + QuotedStr("Salário") + ");");
     s.Add("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (10, 1000);");
     s.Add("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (" + IntSQL(cEmpresa) +
@@ -78,10 +92,11 @@ void Semear() {
     s.Add("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (35, 'SP', " + QuotedStr("São Paulo") + ");");
     s.Add("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, " + QuotedStr("São Paulo") +
           ", 35, 3550308);");
-    s.Add("insert into TPROCESSO_JUDADM (BDCODEMP, BDCODPROCESSO, BDTIPOPROCESSO, BDNROPROCESSO, BDREFINIPROCESSO, "
-          "BDREFFIMPROCESSO, BDMODULOPROCESSO, BDCODCID, BDCODVARA, BDCODAUTPROC, BDCODMATPROC) values (" +
-          IntSQL(cEmpresa) + ", 10, 2, " + QuotedStr("00012345620238260001") + ", " + ReferenciaSQL(202301) +
-          ", null, 0, 1, 12, 1, 1);");
+    s.Add(
+        "insert into TPROCESSO_JUDADM (BDCODEMP, BDCODPROCESSO, BDTIPOPROCESSO, BDNROPROCESSO, BDREFINIPROCESSO, "
+        "BDREFFIMPROCESSO, BDMODULOPROCESSO, BDCODCID, BDCODVARA, BDCODAUTPROC, BDCODMATPROC) values (" +
+        IntSQL(cEmpresa) + ", 10, 2, " + QuotedStr("00012345620238260001") + ", " + ReferenciaSQL(202301) +
+        ", null, 0, 1, 12, 1, 1);");
     const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
     if (!wErro.empty()) throw Exception("Falha ao gravar a empresa de demonstração: " + wErro);
 }
@@ -133,9 +148,10 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     Semear();
     q->SetCompentencia(cReferencia);
-    q->CommandText("select BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODNATJUR, BDREFEMP from VW_TEMPRESAS_REF where BDCODEMP = " +
-                       IntSQL(cEmpresa),
-                   eaNone);
+    q->CommandText(
+        "select BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODNATJUR, BDREFEMP from VW_TEMPRESAS_REF where BDCODEMP = " +
+            IntSQL(cEmpresa),
+        eaNone);
     const std::string wNome = q->FN("BDNOMEMP").AsString();
     const std::string wCnpj = q->FN("BDCNPJEMP").AsString();
     const int wNatJur = q->FN("BDCODNATJUR").AsInteger();
@@ -146,7 +162,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::string wMensagem;
     if (!ValidaXML(wXML, wMensagem)) throw Exception("O documento S-1000 da demonstração não é válido: " + wMensagem);
     const std::string wArquivoXML = wPasta + "S-1000-demo.xml";
-    GravarArquivoTexto(wArquivoXML, wXML);
+    GravarArquivoSeguro(wArquivoXML, wXML);
     const std::string wCompactado = ZipBlob(wXML);
 
     q->CommandText("select count(*) as N from KRH_ESOCIAL_TTIPO_ARQ", eaNone);
@@ -172,15 +188,16 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     // Each stored event's document, as "dorva esocial xml" writes them.
     const std::string wPastaEventos = wPasta + "eventos/";
     ForceDirectories(wPastaEventos);
-    q->CommandText("select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
-                   "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " + IntSQL(cEmpresa) +
-                       " order by A.BDCODIGO",
-                   eaNone);
+    q->CommandText(
+        "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
+        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
+            IntSQL(cEmpresa) + " order by A.BDCODIGO",
+        eaNone);
     int wDocumentos = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wId = q->FN("BDIDEVENTO").AsString();
         if (wId.empty()) continue;
-        GravarArquivoTexto(wPastaEventos + wId + ".xml", UnZipBlob(q->FN("BDXML").AsString()));
+        GravarArquivoSeguro(wPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q->FN("BDXML").AsString()));
         ++wDocumentos;
     }
     q.reset();

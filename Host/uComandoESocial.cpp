@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesBase/uValidaXML.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInconformidade.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
 #include "uGeracaoeSocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -21,6 +25,9 @@
 #include "uTabelaEventoseSocial.h"
 
 namespace {
+
+// Exit code of "esocial xml" when some stored documents were damaged (the others were written).
+const int cSaidaDocumentosDanificados = 3;
 
 const char* const cAjudaESocial =
     "Uso:\n"
@@ -32,7 +39,8 @@ const char* const cAjudaESocial =
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
     "      lista os eventos gravados (código, tipo, chave, situação, referência, Id)\n"
     "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX]\n"
-    "      grava o XML de cada evento gravado em DIR/<Id>.xml\n"
+    "      grava o XML de cada evento gravado em DIR/<Id>.xml; um documento danificado no banco é\n"
+    "      listado e não vira arquivo (código de saída 3)\n"
     "  dorva esocial inconformidades --banco ARQ [--empresa N]\n"
     "      lista as inconformidades gravadas\n";
 
@@ -125,8 +133,8 @@ int Eventos(const std::vector<std::string>& prArgs) {
         const int wStatus = wArq->GetSTATUS();
         const std::string wSituacao = std::to_string(wStatus) + " " + DescricaoStatus(wStatus);
         std::printf("%-7d %-8d %-8s %-40s %-26s %-10d %s\n", wArq->GetCODEMP(), wArq->GetCODIGO(),
-                    CodigoDoTipo(wArq->GetCODTIPO()).c_str(), wArq->GetCHAVE().c_str(), wSituacao.c_str(),
-                    wArq->GetREFARQ(), wArq->GetIDEVENTO().c_str());
+                    CodigoDoTipo(wArq->GetCODTIPO()).c_str(), TextoParaTerminal(wArq->GetCHAVE(), true).c_str(),
+                    wSituacao.c_str(), wArq->GetREFARQ(), TextoParaTerminal(wArq->GetIDEVENTO(), true).c_str());
         ++wQtde;
     }
     std::printf("%d evento(s)\n", wQtde);
@@ -151,6 +159,7 @@ int Xml(const std::vector<std::string>& prArgs) {
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wXml(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
     int wGravados = 0, wSemDocumento = 0;
+    std::vector<std::string> wDanificados;
     for (wArq->First(); !wArq->Eof(); wArq->Next()) {
         const int wCodEmp = wArq->GetCODEMP();
         const int wCodigo = wArq->GetCODIGO();
@@ -158,18 +167,34 @@ int Xml(const std::vector<std::string>& prArgs) {
             ++wSemDocumento;
             continue;
         }
+        // Only a blob that unpacks whole to a well-formed document becomes a file: anything
+        // else would hand the user a file the government refuses, as if it were the event.
+        std::string wDocumento, wMotivo;
+        if (!UnZipBlobInteiro(wXml->FieldByName("BDXML").AsString(), wDocumento))
+            wMotivo = "o conteúdo gravado não é um documento compactado íntegro";
+        else if (!ValidaXML(wDocumento, wMotivo))
+            wMotivo = "o documento não é um XML bem formado (" + wMotivo + ")";
+        if (!wMotivo.empty()) {
+            wDanificados.push_back("empresa " + std::to_string(wCodEmp) + ", evento " + std::to_string(wCodigo) + " (" +
+                                   CodigoDoTipo(wArq->GetCODTIPO()) + ", chave " + wArq->GetCHAVE() + "): " + wMotivo);
+            continue;
+        }
         std::string wNome = NomeSeguro(wArq->GetIDEVENTO());
         if (wNome.empty()) wNome = "evento_" + std::to_string(wCodEmp) + "_" + std::to_string(wCodigo);
-        GravarArquivoTexto(wPasta + wNome + ".xml", wXml->GetXML());
+        GravarArquivoSeguro(wPasta + wNome + ".xml", wDocumento);
         ++wGravados;
     }
-    std::printf("%d documento(s) gravado(s) em %s", wGravados, wPasta.c_str());
+    std::printf("%d documento(s) gravado(s) em %s", wGravados, TextoParaTerminal(wPasta, true).c_str());
     if (wSemDocumento > 0) std::printf("; %d evento(s) sem documento", wSemDocumento);
     std::printf("\n");
+    if (!wDanificados.empty()) {
+        std::printf("%zu documento(s) danificado(s), não gravado(s) em arquivo:\n", wDanificados.size());
+        for (const std::string& d : wDanificados) std::printf("  - %s\n", TextoParaTerminal(d, true).c_str());
+    }
     wXml.reset();
     wArq.reset();
     TConexaoQDR::Fechar();
-    return 0;
+    return wDanificados.empty() ? 0 : cSaidaDocumentosDanificados;
 }
 
 std::string DescricaoTipoInconformidade(int prTipo) {
@@ -207,10 +232,10 @@ int Inconformidades(const std::vector<std::string>& prArgs) {
         const std::string wIgnorada = q->FN("BDIGNORAINC").AsBoolean() ? " (ignorada)" : "";
         std::printf("Empresa %d  %s  ref. %d  chave %s  campo %s  %s%s  regra %d\n  %s\n",
                     q->FN("BDCODEMP").AsInteger(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(),
-                    q->FN("BDREFINC").AsInteger(), q->FN("BDCHAVECAD").AsString().c_str(),
-                    q->FN("BDCAMPO").AsString().c_str(),
+                    q->FN("BDREFINC").AsInteger(), TextoParaTerminal(q->FN("BDCHAVECAD").AsString(), true).c_str(),
+                    TextoParaTerminal(q->FN("BDCAMPO").AsString(), true).c_str(),
                     DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
-                    q->FN("BDNUMEROINC").AsInteger(), q->FN("BDDESCRICAO").AsString().c_str());
+                    q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
         ++wQtde;
     }
     std::printf("%d inconformidade(s)\n", wQtde);
@@ -257,13 +282,14 @@ int Gerar(const std::vector<std::string>& prArgs) {
     std::cout.flush();
     const size_t cMaximoMensagens = 20;
     for (size_t i = 0; i < r.Mensagens.size() && i < cMaximoMensagens; ++i)
-        std::printf("  - %s\n", r.Mensagens[i].c_str());
+        std::printf("  - %s\n", TextoParaTerminal(r.Mensagens[i], true).c_str());
     if (r.Mensagens.size() > cMaximoMensagens)
         std::printf("  ... e mais %zu mensagem(ns)\n", r.Mensagens.size() - cMaximoMensagens);
-    std::printf("\n%s\n", r.Resumo().c_str());
+    std::printf("\n%s\n", TextoParaTerminal(r.Resumo()).c_str());
     TConexaoQDR::Fechar();
     if (!r.Concluida) {
-        std::fprintf(stderr, "dorva: a geração do %s falhou: %s\n", wEvento->Codigo.c_str(), r.Falha.c_str());
+        std::fprintf(stderr, "dorva: a geração do %s falhou: %s\n", wEvento->Codigo.c_str(),
+                     TextoParaTerminal(r.Falha).c_str());
         return 1;
     }
     return 0;

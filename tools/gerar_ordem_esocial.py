@@ -2,14 +2,14 @@
 """Derives the element order tables of the eSocial bindings from the published XSDs.
 
 For each layout (S-1.2, S-1.3) and each event kind it resolves the content models of
-the event's schema (its own types and the shared ones of tipos.xsd, sequences, choices,
+the event's schema (its own types and the common ones of tipos.xsd, sequences, choices,
 extensions and attributes) into a table of "schema types": for every complex element, the
 ordered list of its children with their kind of value and whether they repeat.
 Identical lists are written once, so the generated sources stay small.
 
     gerar_ordem_esocial.py [SCHEMAS_DIR] [--saida REPO_DIR]
 
-SCHEMAS_DIR defaults to ../shared/schemas/esocial beside the repository; the output goes to
+SCHEMAS_DIR defaults to the repository's own copy, esquemas/esocial; the output goes to
 Plataforma/QDReSocial2PackagesComponents/uOrdemEsquema_1_2.cpp and
 Plataforma/QDReSocialPackagesComponents/uOrdemEsquema_1_3.cpp of the repository.
 Only the Python standard library is used.
@@ -43,7 +43,7 @@ TIPOS_INTEIROS = {"byte", "short", "int", "integer", "long", "positiveInteger",
                   "nonNegativeInteger", "negativeInteger", "nonPositiveInteger",
                   "unsignedByte", "unsignedShort", "unsignedInt", "unsignedLong"}
 
-# The shared type of every "AAAA-MM" field; restrictions of it are reference months.
+# The common type of every "AAAA-MM" field; restrictions of it are reference months.
 TIPO_PERIODO = "TS_periodo_mensal"
 
 
@@ -294,7 +294,7 @@ def texto_cpp(tabela, eventos, nome, membro, cabecalho, funcao, pasta_esquemas):
 
 def main():
     repositorio = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    padrao = os.path.join(os.path.dirname(repositorio), "shared", "schemas", "esocial")
+    padrao = os.path.join(repositorio, "esquemas", "esocial")
     argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumentos.add_argument("esquemas", nargs="?", default=padrao,
                             help="pasta com v_S_01_02_00/ e v_S_01_03_00/")
@@ -304,7 +304,7 @@ def main():
         try:
             tabela, eventos = ler_leiaute(os.path.join(opcoes.esquemas, pasta))
             texto = texto_cpp(tabela, eventos, nome, membro, cabecalho, funcao,
-                              "../shared/schemas/esocial/" + pasta)
+                              "esquemas/esocial/" + pasta)
         except (ErroEsquema, OSError, ET.ParseError) as erro:
             print("gerar_ordem_esocial: %s: %s" % (pasta, erro), file=sys.stderr)
             return 1

@@ -20,18 +20,19 @@ bool CabecalhoZlib(const std::string& prBlob) {
 std::string ZipBlob(const std::string& prTexto) {
     uLongf wTamanho = compressBound(static_cast<uLong>(prTexto.size()));
     std::string r(wTamanho, '\0');
-    const int wRes = compress2(reinterpret_cast<Bytef*>(r.data()), &wTamanho,
-                               reinterpret_cast<const Bytef*>(prTexto.data()), static_cast<uLong>(prTexto.size()),
-                               Z_DEFAULT_COMPRESSION);
+    const int wRes =
+        compress2(reinterpret_cast<Bytef*>(r.data()), &wTamanho, reinterpret_cast<const Bytef*>(prTexto.data()),
+                  static_cast<uLong>(prTexto.size()), Z_DEFAULT_COMPRESSION);
     if (wRes != Z_OK) throw Exception("ZipBlob: Falha ao compactar (" + IntToStr(wRes) + ")");
     r.resize(wTamanho);
     return r;
 }
 
-std::string UnZipBlob(const std::string& prBlob) {
-    if (!CabecalhoZlib(prBlob)) return prBlob;
+bool UnZipBlobInteiro(const std::string& prBlob, std::string& prTexto) {
+    prTexto.clear();
+    if (!CabecalhoZlib(prBlob)) return false;
     z_stream wFluxo{};
-    if (inflateInit(&wFluxo) != Z_OK) return prBlob;
+    if (inflateInit(&wFluxo) != Z_OK) return false;
     wFluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(prBlob.data()));
     wFluxo.avail_in = static_cast<uInt>(prBlob.size());
     std::string r;
@@ -45,7 +46,13 @@ std::string UnZipBlob(const std::string& prBlob) {
     }
     const bool wInteiro = wRes == Z_STREAM_END && wFluxo.avail_in == 0;
     inflateEnd(&wFluxo);
+    if (wInteiro) prTexto = std::move(r);
+    return wInteiro;
+}
+
+std::string UnZipBlob(const std::string& prBlob) {
     // Anything short of one whole stream was not ours to unpack (plain text that happens to
     // begin like a zlib header, a truncated blob): hand it back untouched.
-    return wInteiro ? r : prBlob;
+    std::string wTexto;
+    return UnZipBlobInteiro(prBlob, wTexto) ? wTexto : prBlob;
 }

@@ -8,3 +8,7 @@
 std::string ZipBlob(const std::string& prTexto);
 // The text of a zlib blob; a blob that is not a whole zlib stream comes back as it is.
 std::string UnZipBlob(const std::string& prBlob);
+// The strict form, for what must be a stored document: true, with the text in prTexto, only
+// when prBlob is one whole zlib stream; false for anything else (a plain, truncated, empty
+// or tampered blob), with prTexto empty.
+bool UnZipBlobInteiro(const std::string& prBlob, std::string& prTexto);

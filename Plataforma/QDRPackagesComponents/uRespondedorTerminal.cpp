@@ -7,16 +7,22 @@
 
 #include "../VCL/SysUtils.h"
 #include "uStatusProcesso.h"
+#include "uStringUtil_QDR.h"
 
 namespace {
 
 const char* NomeTipo(TMsgDlgType prTipo) {
     switch (prTipo) {
-        case mtWarning: return "Atenção";
-        case mtError: return "Erro";
-        case mtInformation: return "Informação";
-        case mtConfirmation: return "Confirmação";
-        case mtCustom: break;
+        case mtWarning:
+            return "Atenção";
+        case mtError:
+            return "Erro";
+        case mtInformation:
+            return "Informação";
+        case mtConfirmation:
+            return "Confirmação";
+        case mtCustom:
+            break;
     }
     return "Mensagem";
 }
@@ -27,7 +33,7 @@ std::string Legenda(const TDialogoQDR& prDialogo, size_t prIndice) {
 }
 
 std::string SemAceleradores(const std::string& prLegenda) {
-    std::string r = prLegenda;
+    std::string r = TextoParaTerminal(prLegenda, true);
     r.erase(std::remove(r.begin(), r.end(), '&'), r.end());
     return r;
 }
@@ -46,8 +52,9 @@ bool Tem(const TDialogoQDR& prDialogo, TMsgDlgBtn prBotao) {
 std::string Barra(int prPosicao, int prTotal) {
     const int cLargura = 20;
     const int wCheios = prTotal > 0 ? std::clamp(prPosicao * cLargura / prTotal, 0, cLargura) : 0;
-    return "[" + std::string(static_cast<size_t>(wCheios), '#') + std::string(static_cast<size_t>(cLargura - wCheios), '.') +
-           "] " + IntToStr(prPosicao) + "/" + IntToStr(prTotal);
+    return "[" + std::string(static_cast<size_t>(wCheios), '#') +
+           std::string(static_cast<size_t>(cLargura - wCheios), '.') + "] " + IntToStr(prPosicao) + "/" +
+           IntToStr(prTotal);
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ void TRespondedorTerminal::EncerraLinhaProgresso() {
 
 void TRespondedorTerminal::Mostra(const TDialogoQDR& prDialogo) {
     EncerraLinhaProgresso();
-    FSaida << "[" << NomeTipo(prDialogo.Tipo) << "] " << TextoSemMarcas(prDialogo.Texto) << "\n";
+    FSaida << "[" << NomeTipo(prDialogo.Tipo) << "] " << TextoParaTerminal(TextoSemMarcas(prDialogo.Texto)) << "\n";
 }
 
 int TRespondedorTerminal::Perguntar(const TDialogoQDR& prDialogo) {
@@ -84,7 +91,8 @@ int TRespondedorTerminal::Perguntar(const TDialogoQDR& prDialogo) {
         if (FLote == TRespostaLote::rlSim) r = Tem(prDialogo, mbYes) ? mrYes : Tem(prDialogo, mbOK) ? mrOk : r;
         if (FLote == TRespostaLote::rlNao) r = Tem(prDialogo, mbNo) ? mrNo : Tem(prDialogo, mbCancel) ? mrCancel : r;
         for (size_t i = 0; i < prDialogo.Botoes.size(); ++i)
-            if (ModalResultDoBotao(prDialogo.Botoes[i]) == r) FSaida << "> " << SemAceleradores(Legenda(prDialogo, i)) << "\n";
+            if (ModalResultDoBotao(prDialogo.Botoes[i]) == r)
+                FSaida << "> " << SemAceleradores(Legenda(prDialogo, i)) << "\n";
         return r;
     }
 
@@ -100,29 +108,34 @@ int TRespondedorTerminal::Perguntar(const TDialogoQDR& prDialogo) {
         const std::string wResposta = UpperCase(Trim(wLinha));
         for (size_t i = 0; i < prDialogo.Botoes.size(); ++i) {
             const std::string wLegenda = Legenda(prDialogo, i);
-            if (wResposta == IntToStr(static_cast<int64_t>(i + 1)) || wResposta == UpperCase(SemAceleradores(wLegenda)) ||
-                wResposta == Acelerador(wLegenda))
+            if (wResposta == IntToStr(static_cast<int64_t>(i + 1)) ||
+                wResposta == UpperCase(SemAceleradores(wLegenda)) || wResposta == Acelerador(wLegenda))
                 return ModalResultDoBotao(prDialogo.Botoes[i]);
         }
         FSaida << "Resposta não reconhecida.\n";
     }
 }
 
-void TRespondedorTerminal::Registrar(const TDialogoQDR& prDialogo) { Mostra(prDialogo); }
+void TRespondedorTerminal::Registrar(const TDialogoQDR& prDialogo) {
+    Mostra(prDialogo);
+}
 
 void TRespondedorTerminal::Progresso(const TEstadoProgresso& prEstado) {
     if (prEstado.Finalizado) {
         EncerraLinhaProgresso();
         return;
     }
-    std::string wLinha = prEstado.Caption;
+    // Texts of the database (names, descriptions) may hold control characters and escapes.
+    std::string wLinha = TextoParaTerminal(prEstado.Caption, true);
     auto Parte = [&wLinha](const std::string& prTexto, int prPosicao, int prTotal) {
         if (!wLinha.empty()) wLinha += " | ";
         wLinha += prTexto + (prTexto.empty() ? "" : " ") + Barra(prPosicao, prTotal);
     };
-    Parte(TextoSemMarcas(prEstado.TextoPrimario), prEstado.PosicaoPrimario, prEstado.TotalPrimario);
+    Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoPrimario), true), prEstado.PosicaoPrimario,
+          prEstado.TotalPrimario);
     if (prEstado.Tipo == tspDoubleProgress)
-        Parte(TextoSemMarcas(prEstado.TextoSecundario), prEstado.PosicaoSecundario, prEstado.TotalSecundario);
+        Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoSecundario), true), prEstado.PosicaoSecundario,
+              prEstado.TotalSecundario);
     // Redrawn in place; the line is cleared to the end so a shorter text leaves nothing behind.
     FSaida << "\r" << wLinha << "\x1b[K" << std::flush;
     FLinhaProgressoAberta = true;

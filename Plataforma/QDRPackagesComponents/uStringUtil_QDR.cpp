@@ -96,3 +96,81 @@ std::string GetTextoSubstituindoSistema(const std::string& prTexto, const std::s
 std::string GetTextoSubstituindoSistema(const std::string& prTexto) { return ContextoHost().SubstituiNomeSistema(prTexto); }
 
 std::string GetNomeSistemaPadrao() { return ContextoHost().NomeProduto; }
+
+namespace {
+
+// Length of the UTF-8 sequence that starts at prTexto[i] (0 when it is not valid UTF-8).
+size_t SequenciaUTF8(const std::string& prTexto, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(prTexto[k]); };
+    const unsigned char c = b(i);
+    size_t n = 0;
+    unsigned wMinimo = 0, wValor = 0;
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2, wMinimo = 0x80, wValor = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3, wMinimo = 0x800, wValor = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4, wMinimo = 0x10000, wValor = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > prTexto.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        wValor = (wValor << 6) | (b(i + k) & 0x3F);
+    }
+    if (wValor < wMinimo || wValor > 0x10FFFF || (wValor >= 0xD800 && wValor <= 0xDFFF)) return 0;
+    if (wValor >= 0x80 && wValor <= 0x9F) return 0;  // C1 controls
+    return n;
+}
+
+}  // namespace
+
+std::string TextoParaTerminal(const std::string& prTexto, bool prLinhaUnica) {
+    std::string w;
+    w.reserve(prTexto.size());
+    for (size_t i = 0; i < prTexto.size();) {
+        const unsigned char c = static_cast<unsigned char>(prTexto[i]);
+        if (c == 0x1B) {
+            // An escape sequence goes whole: ESC [ parameters final-byte, or ESC and one more.
+            size_t j = i + 1;
+            if (j < prTexto.size() && prTexto[j] == '[') {
+                ++j;
+                while (j < prTexto.size() && (static_cast<unsigned char>(prTexto[j]) < 0x40 ||
+                                               static_cast<unsigned char>(prTexto[j]) > 0x7E))
+                    ++j;
+            }
+            i = std::min(j + 1, prTexto.size());
+            continue;
+        }
+        if (c == '\n') {
+            w += prLinhaUnica ? ' ' : '\n';
+            ++i;
+            continue;
+        }
+        if (c == '\t') {
+            w += ' ';
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            ++i;
+            continue;
+        }
+        const size_t n = SequenciaUTF8(prTexto, i);
+        if (n == 0) {
+            // Not UTF-8, or a C1 control encoded as UTF-8: skip the whole code point if it is one.
+            if (c == 0xC2 && i + 1 < prTexto.size() && (static_cast<unsigned char>(prTexto[i + 1]) & 0xE0) == 0x80)
+                i += 2;
+            else {
+                w += '?';
+                ++i;
+            }
+            continue;
+        }
+        w.append(prTexto, i, n);
+        i += n;
+    }
+    return w;
+}

@@ -38,3 +38,9 @@ void pLimpaStringList(TStringList* prLista);
 std::string GetTextoSubstituindoSistema(const std::string& prTexto, const std::string& prNomeSistema);
 std::string GetTextoSubstituindoSistema(const std::string& prTexto);
 std::string GetNomeSistemaPadrao();
+
+// A text from the database or the user made safe to print on a terminal: control characters
+// (C0 but line feed, DEL, C1) and terminal escape sequences are removed, a tab becomes a
+// blank, and a byte that is not valid UTF-8 becomes "?". Printable text, accents included,
+// is kept as it is. With prLinhaUnica a line break becomes a blank too.
+std::string TextoParaTerminal(const std::string& prTexto, bool prLinhaUnica = false);

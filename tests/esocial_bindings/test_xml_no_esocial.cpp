@@ -15,8 +15,7 @@ const TVersaoLayout cLeiautes[] = {TVersaoLayout::tvl_eSocial_1_2, TVersaoLayout
 
 TEST(OrdemEsquema, EveryEventKindOfTheSchemaFoldersHasATableWithItsNamespace) {
     for (TVersaoLayout wLayout : cLeiautes) {
-        const std::filesystem::path wPasta =
-            std::filesystem::path(DORVA_SHARED_DIR) / "schemas" / "esocial" / VersaoLeiauteeSocial(wLayout);
+        const std::filesystem::path wPasta = std::filesystem::path(DORVA_ESQUEMAS_DIR) / VersaoLeiauteeSocial(wLayout);
         std::set<std::string> wEsquemas, wTabela;
         for (const auto& wArquivo : std::filesystem::directory_iterator(wPasta)) {
             const std::string wNome = wArquivo.path().stem().string();
@@ -26,8 +25,8 @@ TEST(OrdemEsquema, EveryEventKindOfTheSchemaFoldersHasATableWithItsNamespace) {
         EXPECT_EQ(wTabela, wEsquemas) << NomeLeiauteeSocial(wLayout);
         for (const std::string& wEvento : wEsquemas) {
             auto wDoc = NovoDocumentoeSocial(wEvento, wLayout);
-            EXPECT_EQ(wDoc->NamespaceURI(), "http://www.esocial.gov.br/schema/evt/" + wEvento + "/" +
-                                                 VersaoLeiauteeSocial(wLayout));
+            EXPECT_EQ(wDoc->NamespaceURI(),
+                      "http://www.esocial.gov.br/schema/evt/" + wEvento + "/" + VersaoLeiauteeSocial(wLayout));
             EXPECT_EQ(wDoc->GetEvento()->NodeName(), wEvento);
         }
     }
@@ -109,8 +108,10 @@ TEST(NoeSocial, RepeatedGroupsKeepTheOrderOfAdditionAndValuesAreFormattedBySchem
         const std::string wIdeEvento =
             "<ideEvento><indRetif>1</indRetif><perApur>2023-01</perApur><tpAmb>2</tpAmb>"
             "<procEmi>1</procEmi><verProc>Dorva 1.0</verProc></ideEvento>";
-        EXPECT_NE(wXML.find(wIdeEvento + "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>"
-                                         "</ideEmpregador>" + wItem0),
+        EXPECT_NE(wXML.find(wIdeEvento +
+                            "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>"
+                            "</ideEmpregador>" +
+                            wItem0),
                   std::string::npos);
         const size_t w0 = wXML.find("12345678000192"), w1 = wXML.find("12345678000272"),
                      w2 = wXML.find("12345678000191");
@@ -162,8 +163,9 @@ struct TCasoRecusado {
     const char* Id;
     std::function<void(TXMLNoeSocial& prEvento)> Uso;
 };
-void PrintTo(const TCasoRecusado& prCaso, std::ostream* prSaida) { *prSaida << prCaso.Id; }
-
+void PrintTo(const TCasoRecusado& prCaso, std::ostream* prSaida) {
+    *prSaida << prCaso.Id;
+}
 
 const TCasoRecusado cRecusados[] = {
     {"elemento_desconhecido", [](TXMLNoeSocial& e) { e.Grupo("ideEventoX"); }},
@@ -174,12 +176,18 @@ const TCasoRecusado cRecusados[] = {
     {"repetido_como_unico", [](TXMLNoeSocial& e) { e.Grupo("remunAvNP"); }},
     {"unico_como_repetido", [](TXMLNoeSocial& e) { e.Add("ideEvento"); }},
     {"colecao_de_unico", [](TXMLNoeSocial& e) { e.Colecao("ideEmpregador"); }},
-    {"item_inexistente", [](TXMLNoeSocial& e) { e.Add("remunAvNP"); e.Item("remunAvNP", 1); }},
-    {"filho_de_valor", [](TXMLNoeSocial& e) {
+    {"item_inexistente",
+     [](TXMLNoeSocial& e) {
+         e.Add("remunAvNP");
+         e.Item("remunAvNP", 1);
+     }},
+    {"filho_de_valor",
+     [](TXMLNoeSocial& e) {
          e.Grupo("ideEvento")->Set("tpAmb", "1");
          e.Grupo("ideEvento")->Filhos()[0]->Set("x", "1");
      }},
-    {"outro_tipo_de_vinculo", [](TXMLNoeSocial& e) {
+    {"outro_tipo_de_vinculo",
+     [](TXMLNoeSocial& e) {
          e.Grupo("ideEvento");
          struct TOutro : TXMLNoeSocial {
              using TXMLNoeSocial::TXMLNoeSocial;

@@ -1,15 +1,14 @@
-// Schema check through the shared checker and element-by-element comparison of documents.
+// Schema check through the platform's checker and element-by-element comparison of documents.
 #include "uApoioXML.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
 #include "VCL/SysUtils.h"
 
@@ -49,8 +48,7 @@ std::string Comparar(const TXMLX_Node& prEsperado, const TXMLX_Node& prObtido, c
     }
     if (wFilhosEsperados.size() > wComum)
         return wCaminho + ": falta o elemento " + wFilhosEsperados[wComum].LocalName();
-    if (wFilhosObtidos.size() > wComum)
-        return wCaminho + ": sobra o elemento " + wFilhosObtidos[wComum].LocalName();
+    if (wFilhosObtidos.size() > wComum) return wCaminho + ": sobra o elemento " + wFilhosObtidos[wComum].LocalName();
     return "";
 }
 
@@ -64,17 +62,8 @@ std::string ArquivoTemporario(const std::string& prSufixo) {
 }
 
 TResultadoEsquema ChecarEsquema(const std::string& prXML) {
-    const std::string wArquivo = ArquivoTemporario(".xml");
-    const std::string wSaida = ArquivoTemporario(".log");
-    GravarArquivoTexto(wArquivo, prXML);
-    const std::string wComando = std::string("'") + DORVA_SHARED_DIR "/tools/esocial-xsd-check' '" + wArquivo +
-                                 "' >'" + wSaida + "' 2>&1";
-    const int wStatus = std::system(wComando.c_str());
-    TResultadoEsquema wResultado{wStatus != -1 && WIFEXITED(wStatus) && WEXITSTATUS(wStatus) == 0,
-                                 FileExists(wSaida) ? LerArquivoTexto(wSaida) : std::string()};
-    std::filesystem::remove(wArquivo);
-    std::filesystem::remove(wSaida);
-    return wResultado;
+    const TResultadoEsquemaeSocial wResultado = TValidadorEsquemaeSocial::Validar(prXML);
+    return {wResultado.Valido, wResultado.Texto()};
 }
 
 std::string DiferencaEstrutural(const std::string& prEsperado, const std::string& prObtido) {

@@ -6,10 +6,11 @@
 
 struct TResultadoEsquema {
     bool Valido;
-    std::string Saida;  // what the checker printed
+    std::string Saida;  // the checker's messages, one per line
 };
 
-// Runs the schema checker of the shared folder on the text (written to a temporary file).
+// Checks the text against the published schema of its layout and event (in process, the
+// repository's esquemas/esocial).
 TResultadoEsquema ChecarEsquema(const std::string& prXML);
 
 // "" when both documents have the same elements (local name and namespace), attributes and

@@ -41,7 +41,7 @@ void TesteCiclo::SetUp() {
 
 void TesteCiclo::TearDown() {
     // Every document a test stored must pass the published schema of its kind and layout.
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(r.Valido) << r.Saida;
     FRespondedor.reset();
     FGuarda.reset();

@@ -153,7 +153,7 @@ TEST_F(Documento, DocumentoGravadoPassaNoEsquemaPublicado) {
     g->ExecuteTabela(false);
     const auto l = Linhas(1, taesS1005TabEstab);
     ASSERT_EQ(l.size(), 1u);
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(l[0].Documento);
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(l[0].Documento);
     EXPECT_TRUE(r.Valido) << r.Saida;
     EXPECT_EQ(r.Documentos, 1);
     // The check is a real one: a main activity of the wrong form fails it.

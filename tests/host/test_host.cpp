@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -94,14 +95,14 @@ TEST_F(Host, DemoGravaUmS1000Valido) {
     EXPECT_NE(r.Saida.find("Resumo da demonstração"), std::string::npos) << r.Saida;
     const std::string wXML = FPasta + "/dados/S-1000-demo.xml";
     ASSERT_TRUE(FileExists(wXML));
-    const std::string wCheck = std::string(DORVA_SHARED_DIR) + "/tools/esocial-xsd-check " + wXML;
-    EXPECT_EQ(std::system(wCheck.c_str()), 0);
+    const TResultadoEsquemaeSocial wCheck = TValidadorEsquemaeSocial::Validar(LerArquivoTexto(wXML));
+    EXPECT_TRUE(wCheck.Valido) << wCheck.Texto();
     // Every event the demo stored passes the published schema.
     int wEventos = 0;
     for (const auto& f : std::filesystem::directory_iterator(FPasta + "/dados/eventos")) {
         ++wEventos;
-        const std::string wCheckEvento = std::string(DORVA_SHARED_DIR) + "/tools/esocial-xsd-check " + f.path().string();
-        EXPECT_EQ(std::system(wCheckEvento.c_str()), 0) << f.path();
+        const TResultadoEsquemaeSocial wCheckEvento = TValidadorEsquemaeSocial::Validar(LerArquivoTexto(f.path()));
+        EXPECT_TRUE(wCheckEvento.Valido) << f.path() << ": " << wCheckEvento.Texto();
     }
     EXPECT_GE(wEventos, 1) << r.Saida;
     EXPECT_NE(r.Saida.find("S-1000: 1 evento(s) gravado(s)"), std::string::npos) << r.Saida;

@@ -24,7 +24,7 @@ void TesteS1000::SetUp() {
 }
 
 void TesteS1000::TearDown() {
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(r.Valido) << r.Saida;
     FGuarda.reset();
     std::error_code ec;

@@ -40,7 +40,7 @@ TEST_F(GeradorS1000, InclusaoNosDoisLeiautes) {
         EXPECT_TRUE(Contem(l.Documento, c.Namespace)) << l.Documento;
         EXPECT_TRUE(Contem(l.Documento, "<inclusao><idePeriodo><iniValid>2024-03</iniValid></idePeriodo>"));
         EXPECT_TRUE(Contem(l.Documento, "<classTrib>99</classTrib>"));
-        const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(l.Documento);
+        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(l.Documento);
         EXPECT_TRUE(r.Valido && r.Documentos == 1) << r.Saida;
         EXPECT_EQ(
             Valor("select BDREFEMP from KRH_ESOCIAL_TEMPREGADOR where BDCODEMP = ?", {Variant(wEmpresa)}).AsInteger(),

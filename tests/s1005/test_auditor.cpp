@@ -202,7 +202,7 @@ protected:
         c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
     }
     void TearDown() override {
-        const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
         EXPECT_TRUE(r.Valido) << r.Saida;
         FGuarda.reset();
         std::error_code ec;

@@ -40,7 +40,7 @@ protected:
         Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
     }
     void TearDown() override {
-        const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
         EXPECT_TRUE(r.Valido) << r.Saida;
         FRespondedor.reset();
         FGuarda.reset();

@@ -44,7 +44,7 @@ protected:
         ExecutarSQL("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
     }
     void TearDown() override {
-        const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
         EXPECT_TRUE(r.Valido) << r.Saida;
         FRespondedor.reset();
         FGuarda.reset();
@@ -181,3 +181,20 @@ TEST_F(S1005, AuditorRules39_40_41_FapLimits) {
 }
 
 }  // namespace
+
+// A company without its CNAE classification makes an establishment document with an empty
+// cnaePrep, which the published schema refuses: nothing is stored, the event gets an error
+// finding naming the element.
+TEST_F(S1005, CnaeVazioNaoGravaOEventoEDeixaUmErroNoCampo) {
+    EmpresaComCnae(12);
+    ExecutarSQL("update TCNAE set BDCLASSIFICACAO = ''");
+    Rodar(12, true);
+    EXPECT_TRUE(Linhas().empty()) << "a refused document was stored";
+    auto q = Consulta(
+        "select BDCAMPO, BDTIPO, BDDESCRICAO from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 2 and BDNOMEINC = "
+        "'Documento rejeitado pelo leiaute do eSocial'");
+    ASSERT_FALSE(q->IsEmpty());
+    EXPECT_EQ(q->FN("BDCAMPO").AsString(), "cnaePrep");
+    EXPECT_EQ(q->FN("BDTIPO").AsInteger(), TInconformidade::cErro);
+    EXPECT_NE(q->FN("BDDESCRICAO").AsString().find("cnaePrep"), std::string::npos);
+}

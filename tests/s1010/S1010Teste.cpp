@@ -28,7 +28,7 @@ void TesteS1010::SetUp() {
 
 void TesteS1010::TearDown() {
     // Every document a test stored must pass the published schema of its kind and layout.
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(r.Valido) << r.Saida;
     FRespondedor.reset();
     FGuarda.reset();

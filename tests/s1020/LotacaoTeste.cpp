@@ -25,7 +25,7 @@ void TesteLotacao::SetUp() {
 }
 
 void TesteLotacao::TearDown() {
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(r.Valido) << r.Saida;
     FRespondedor.reset();
     FGuarda.reset();

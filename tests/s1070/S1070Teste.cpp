@@ -32,7 +32,7 @@ void TesteS1070::SetUp() {
 }
 
 void TesteS1070::TearDown() {
-    const TResultadoEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(r.Valido) << r.Saida;
     FRegistros.clear();
     FRespondedor.reset();

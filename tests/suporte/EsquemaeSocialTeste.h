@@ -1,19 +1,23 @@
-// The published-schema check of eSocial documents in tests, through the shared checker
-// (DORVA_SHARED_DIR/tools/esocial-xsd-check).
+// The published-schema check of eSocial documents in tests, in process through the platform's
+// checker (QDRPackagesBase/uValidaEsquemaeSocial.h) and the repository's esquemas/esocial.
 #pragma once
 
 #include <string>
 #include <vector>
 
-struct TResultadoEsquemaeSocial {
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
+
+// The check of several documents.
+struct TChecagemEsquemaeSocial {
     bool Valido = false;
-    std::string Saida;   // what the checker printed
-    int Documentos = 0;  // how many documents were checked
+    std::string Saida;                       // the checker's messages, one per line
+    int Documentos = 0;                      // how many documents were checked
+    std::vector<TErroEsquemaeSocial> Erros;  // the findings of every document, in order
 };
 
-// Checks the documents (each written to a temporary file) in one run of the checker; valid
-// when every one is. An empty list is valid.
-TResultadoEsquemaeSocial ChecarEsquemaeSocial(const std::vector<std::string>& prDocumentos);
-TResultadoEsquemaeSocial ChecarEsquemaeSocial(const std::string& prDocumento);
+// Checks every document; valid when every one is. With more than one document, each line of
+// Saida starts with the document's number ("documento 2: …"). An empty list is valid.
+TChecagemEsquemaeSocial ChecarEsquemaeSocial(const std::vector<std::string>& prDocumentos);
+TChecagemEsquemaeSocial ChecarEsquemaeSocial(const std::string& prDocumento);
 // Every document stored in KRH_ESOCIAL_TARQUIVO_XML of the open database, unpacked.
 std::vector<std::string> DocumentosGravados();

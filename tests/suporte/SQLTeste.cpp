@@ -1,4 +1,4 @@
-// Statement helpers shared by the test-row builders.
+// Statement helpers common to the test-row builders.
 #include "SQLTeste.h"
 
 #include <memory>

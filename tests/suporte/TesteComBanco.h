@@ -11,6 +11,8 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 
+struct TChecagemEsquemaeSocial;
+
 class TesteComBanco : public ::testing::Test {
 protected:
     // Copies the template (building it on first use) and opens the copy.

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "QDRPackagesComponents/uStatusProcesso.h"
 #include "VCL/Classes.h"
 #include "VCL/Currency.h"
+#include "uCaracteresXML.h"
 #include "uClasses_QDR.h"
 #include "uControleDemonstrativo.h"
 #include "uevtDadosColCon.h"
@@ -662,6 +664,10 @@ public:
     int QtdEventosGravados() const { return FQtdEventosGravados; }
     // The document of the entry Execute is processing ("" outside Execute or when none).
     const std::string& XMLAtual() const { return FXMLAtual; }
+    // Event keys whose document this generator object refused to store (ill-formed, a
+    // character XML cannot carry, or refused by the published schema); each has its error
+    // finding.
+    int QtdDocumentosRejeitados() const { return FQtdDocumentosRejeitados; }
 
 protected:
     // Before the row of an S-1200, S-2299 or S-2399 is written, inside its unit of work:
@@ -675,6 +681,20 @@ private:
     std::string GerarXMLDoLeiaute();
     // The error finding of a document that stayed ill-formed, recorded and shown at once.
     void RegistraDocumentoMalFormado(const std::string& prMensagem);
+    // The error finding of a document whose text holds a character XML cannot carry.
+    void RegistraCaractereInvalido(const TCaractereInvalidoXML& prInvalido);
+    // True when the published schema of the document's kind and layout accepts it; else one
+    // error finding per refused element (named, in Portuguese) and false.
+    bool ConfereEsquemaPublicado(const std::string& prXML);
+    // Deletes the document findings an earlier refused document of this key left behind.
+    void ApagaAchadosDocumentoCorrigidos();
+    // A document finding of the current event, without its description.
+    TInconformidade AchadoDocumento(const std::string& prCampo, const std::string& prNome);
+    // Records again the findings of the current document (after the event's audit, which
+    // may have deleted the event's findings).
+    void ReafirmaAchadosDocumento();
+    // Records a document finding, shows it, and keeps it for ReafirmaAchadosDocumento.
+    void RegistraAchadoDocumento(const TInconformidade& prAchado);
     // A new linked entry (status 0, code 0) of the current event date, owned by the generator.
     TevtDadosEventoVinc* NovaEntradaVinc();
     // The company that answers for prCodEmp in eSocial: its head office when that is active.
@@ -692,6 +712,10 @@ private:
     std::string FXMLAtual;           // the document of the current entry
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
+    int FQtdDocumentosRejeitados = 0;
+    std::vector<TInconformidade> FAchadosDocumento;  // of the document GerarXML built last
+    std::set<std::string> FAchadosMostrados;           // document findings already on the user's list
+    std::set<std::string> FChavesRejeitadas;           // event keys whose document was refused
     std::vector<TevtDadosEventoVinc*> FEntradasCriadas;  // entries made by GetEventosVinc (children)
     // ---- end of run cycle block ----
 };

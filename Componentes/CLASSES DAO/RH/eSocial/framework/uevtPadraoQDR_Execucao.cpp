@@ -263,6 +263,7 @@ void TevtPadraoQDR::Execute() {
     for (TevtDadosEventoVinc* wEntrada : wEntradas) {
         FEventoVincAtual = wEntrada;
         FXMLAtual.clear();
+        FAchadosDocumento.clear();
         SetSQLEvento();
         if (!PodeExportar(true)) continue;
         FProcessoAuditor = wProcessoAuditorChamador || FDadosEmpresa->GetOpcaoESocial() == 0;
@@ -317,6 +318,8 @@ void TevtPadraoQDR::Execute() {
                     GetMostrarInc(), FFechamento);
             }
         }
+
+        ReafirmaAchadosDocumento();
 
         if (wExportar && (FDadosEmpresa->BDEXPINIESOCIAL || FExportacaoInicial) && !FProcessoAuditor &&
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&

@@ -14,6 +14,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "VCL/uArquivoSeguro.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uevtPadraoQDR.h"
@@ -186,8 +187,8 @@ void TevtPadraoQDR::GravaCopiaDepuracao(const std::string& prXML) {
         const std::string wPasta = ContextoHost().CaminhoLocal(cPastaDepuracao);
         ForceDirectories(wPasta);
         const std::string wTexto = StrTran(prXML, "><", ">\n<");
-        GravarArquivoTexto(IncludeTrailingPathDelimiter(wPasta) + NomeArquivoSeguro(GetChaveArquivo()) + ".xml",
-                           wTexto);
+        GravarArquivoSeguro(IncludeTrailingPathDelimiter(wPasta) + NomeArquivoSeguro(GetChaveArquivo()) + ".xml",
+                            wTexto);
     } catch (const Exception&) {
     }
 }

@@ -2,12 +2,15 @@
 // builder that runs, the values of the event header, and the well-formedness check with its
 // bounded rebuild. A document that stays ill-formed is never handed on: the event gets an
 // error finding and an empty text, which the run cycle never records.
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "ModuloEnlace/uControleNomeSistema.h"
 #include "ModuloEnlace/uDataSnapUtil.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
 #include "ModuloEnlace/udmQDRConnection.h"
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uValidaXML.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -18,6 +21,19 @@
 namespace {
 
 const char* const cMarcadorLeiaute12 = "c:\\layout_1_2.qdr";
+
+const char* const cAchadoDocumentoMalFormado = "Documento XML mal formado";
+const char* const cAchadoCaractereInvalido = "Caractere inválido no documento";
+const char* const cAchadoDocumentoRejeitado = "Documento rejeitado pelo leiaute do eSocial";
+
+// A finding's description fits its column (4000 bytes), cut on a character boundary.
+std::string TextoAchado(const std::string& prTexto) {
+    const size_t cMaximo = 3990;
+    if (prTexto.size() <= cMaximo) return prTexto;
+    size_t n = cMaximo;
+    while (n > 0 && (static_cast<unsigned char>(prTexto[n]) & 0xC0) == 0x80) --n;
+    return prTexto.substr(0, n) + "...";
+}
 
 // Removes every occurrence of each character of prCaracteres.
 std::string SemCaracteres(const std::string& prTexto, const std::string& prCaracteres) {
@@ -30,11 +46,24 @@ std::string SemCaracteres(const std::string& prTexto, const std::string& prCarac
 }  // namespace
 
 std::string TevtPadraoQDR::GerarXML() {
+    FAchadosDocumento.clear();
     // Rebuilds are counted per event: each call starts again, so an event that once failed
     // does not leave later events of this object unchecked.
     for (int wRecriacoes = 0;; ++wRecriacoes) {
         const std::string wXML = GerarXMLDoLeiaute();
-        if (wXML.empty() || ValidaXML(wXML)) return wXML;
+        if (wXML.empty()) return wXML;
+        // A character XML cannot carry came from the registration: a rebuild would only
+        // repeat it, and removing it would send the government a text nobody typed.
+        TCaractereInvalidoXML wInvalido;
+        if (ProcuraCaractereInvalidoXML(wXML, wInvalido)) {
+            RegistraCaractereInvalido(wInvalido);
+            return "";
+        }
+        if (ValidaXML(wXML)) {
+            if (!ConfereEsquemaPublicado(wXML)) return "";
+            ApagaAchadosDocumentoCorrigidos();
+            return wXML;
+        }
         ++FQtdValida;
         if (wRecriacoes >= cRecriacoesDocumento) {
             RegistraDocumentoMalFormado(FMensagemValidaXML);
@@ -56,27 +85,103 @@ std::string TevtPadraoQDR::GerarXMLDoLeiaute() {
     }
 }
 
-void TevtPadraoQDR::RegistraDocumentoMalFormado(const std::string& prMensagem) {
-    const std::string wCodigo = GetTpArquivo();
+TInconformidade TevtPadraoQDR::AchadoDocumento(const std::string& prCampo, const std::string& prNome) {
     TInconformidade wInc;
     wInc.FCodEmpresa = FDadosEmpresa->BDCODEMP;
     wInc.FCodColaborador = FDadosColaborador->BDCODCOL;
     wInc.FEvento = FTipoArquivoeSocial;
-    wInc.FEventoDescReduz = wCodigo;
+    wInc.FEventoDescReduz = GetTpArquivo();
     wInc.FReferencia = GetRefEvento();
-    wInc.FCampo = "DocumentoXML";
+    wInc.FCampo = prCampo.substr(0, 100);
     wInc.FChave = GetChaveArquivo();
-    wInc.FInconformidade = "Documento XML mal formado";
+    wInc.FInconformidade = prNome;
     wInc.FTipo = TInconformidade::cErro;
-    wInc.FTitulo = "Documento do evento " + wCodigo;
-    wInc.FDescricao = "O documento do evento " + wCodigo + " (chave " + wInc.FChave +
-                      ") não é um XML bem formado e não foi gravado: " + prMensagem;
+    wInc.FTitulo = "Documento do evento " + wInc.FEventoDescReduz;
     wInc.FAcao = "Corrija os dados do cadastro que aparecem no documento e gere o evento novamente.";
     wInc.FDataInc = Date();
     wInc.FInicial = FDadosEmpresa->BDEXPINIESOCIAL;
+    return wInc;
+}
+
+void TevtPadraoQDR::RegistraAchadoDocumento(const TInconformidade& prAchado) {
     FExisteInconformidades = true;
-    TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), &wInc, FIndexFieldKeysInc, GetMostrarInc(), false,
-                                                       nullptr);
+    if (FChavesRejeitadas.insert(prAchado.FChave).second) ++FQtdDocumentosRejeitados;
+    // Several linked entries of one key build the same refused document: the user sees it once.
+    const bool wNovo = FAchadosMostrados.insert(prAchado.FChave + "\n" + prAchado.FDescricao).second;
+    if (wNovo)
+        TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), &prAchado, FIndexFieldKeysInc, GetMostrarInc(),
+                                                           false, nullptr);
+    else
+        TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), &prAchado, nullptr);
+    FAchadosDocumento.push_back(prAchado);
+}
+
+void TevtPadraoQDR::RegistraDocumentoMalFormado(const std::string& prMensagem) {
+    TInconformidade wInc = AchadoDocumento("DocumentoXML", cAchadoDocumentoMalFormado);
+    wInc.FDescricao = TextoAchado("O documento do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave +
+                                  ") não é um XML bem formado e não foi gravado: " + prMensagem);
+    RegistraAchadoDocumento(wInc);
+}
+
+void TevtPadraoQDR::RegistraCaractereInvalido(const TCaractereInvalidoXML& prInvalido) {
+    TInconformidade wInc =
+        AchadoDocumento(prInvalido.Elemento.empty() ? "DocumentoXML" : prInvalido.Elemento, cAchadoCaractereInvalido);
+    char wCodigo[16];
+    std::snprintf(wCodigo, sizeof wCodigo, "0x%02X", prInvalido.Codigo);
+    const std::string wCampo = prInvalido.Elemento.empty() ? "de um campo" : "do campo " + prInvalido.Elemento;
+    wInc.FDescricao = TextoAchado(
+        "O texto " + wCampo + " do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave + ") tem " +
+        (prInvalido.Codigo == cCodigoUTF8Invalido ? std::string("bytes que não são texto UTF-8")
+                                                  : "um caractere de controle (código " + std::string(wCodigo) + ")") +
+        ", que o XML do eSocial não aceita; o evento não foi gravado.");
+    wInc.FAcao =
+        "Corrija o texto no cadastro (apague o caractere invisível, em geral vindo de texto colado ou importado) e "
+        "gere o evento novamente.";
+    RegistraAchadoDocumento(wInc);
+}
+
+bool TevtPadraoQDR::ConfereEsquemaPublicado(const std::string& prXML) {
+    const TResultadoEsquemaeSocial r = TValidadorEsquemaeSocial::Validar(prXML);
+    if (r.Valido) return true;
+    // One finding per element the schema refuses (a few at most: the first ones say enough).
+    const size_t cMaximo = 5;
+    std::vector<std::string> wCampos;
+    for (const TErroEsquemaeSocial& e : r.Erros) {
+        const std::string wCampo = e.Elemento.empty() ? "DocumentoXML" : e.Elemento;
+        if (std::find(wCampos.begin(), wCampos.end(), wCampo) != wCampos.end()) continue;
+        if (wCampos.size() >= cMaximo) break;
+        wCampos.push_back(wCampo);
+        TInconformidade wInc = AchadoDocumento(wCampo, cAchadoDocumentoRejeitado);
+        wInc.FDescricao = TextoAchado("O documento do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave +
+                                      ") não segue o leiaute publicado do eSocial e não foi gravado: " + e.Mensagem +
+                                      (e.Caminho.empty() ? "" : " (em " + e.Caminho + ")"));
+        RegistraAchadoDocumento(wInc);
+    }
+    if (wCampos.empty()) {
+        TInconformidade wInc = AchadoDocumento("DocumentoXML", cAchadoDocumentoRejeitado);
+        wInc.FDescricao = TextoAchado("O documento do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave +
+                                      ") não segue o leiaute publicado do eSocial e não foi gravado.");
+        RegistraAchadoDocumento(wInc);
+    }
+    return false;
+}
+
+void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
+    // A document that passes clears what an earlier, refused document of the same key left.
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDREFINC = ? and "
+        "BDCHAVECAD = ? and BDNOMEINC in (?, ?, ?)",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetRefEvento()),
+         Variant(GetChaveArquivo()), Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido),
+         Variant(cAchadoDocumentoRejeitado)},
+        eaExecute);
+}
+
+void TevtPadraoQDR::ReafirmaAchadosDocumento() {
+    // The audit of the event ran after the document was built and may have cleared the
+    // event's findings: the document's own stand.
+    for (const TInconformidade& a : FAchadosDocumento) TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), &a, nullptr);
 }
 
 std::string TevtPadraoQDR::GerarXML_eSocial_1_3() {
