@@ -26,8 +26,9 @@
 
 namespace {
 
-// Exit code of "esocial xml" when some stored documents were damaged (the others were written).
-const int cSaidaDocumentosDanificados = 3;
+// Exit code of a command done in part: "esocial gerar" refused documents or skipped a company
+// another user was generating; "esocial xml" found damaged documents (the others were written).
+const int cSaidaParcial = 3;
 
 const char* const cAjudaESocial =
     "Uso:\n"
@@ -35,7 +36,9 @@ const char* const cAjudaESocial =
     "                      [--referencia AAAAMM] [--usuario N] [--somente-auditar] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela; colaborador 0 ou ausente: todos os colaboradores da empresa) e termina\n"
-    "      com um resumo; --somente-auditar grava só as inconformidades\n"
+    "      com um resumo; --somente-auditar grava só as inconformidades. Código de saída 3: algum\n"
+    "      documento foi recusado (veja as inconformidades) ou alguma empresa ficou de fora porque\n"
+    "      outro usuário gerava o mesmo evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
     "      lista os eventos gravados (código, tipo, chave, situação, referência, Id)\n"
     "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX]\n"
@@ -153,8 +156,9 @@ int Xml(const std::vector<std::string>& prArgs) {
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--saida"));
-    if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
+    // The database first: a wrong --banco leaves no empty folder behind.
     AbrirBanco(wLinha);
+    if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wXml(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
@@ -194,7 +198,7 @@ int Xml(const std::vector<std::string>& prArgs) {
     wXml.reset();
     wArq.reset();
     TConexaoQDR::Fechar();
-    return wDanificados.empty() ? 0 : cSaidaDocumentosDanificados;
+    return wDanificados.empty() ? 0 : cSaidaParcial;
 }
 
 std::string DescricaoTipoInconformidade(int prTipo) {
@@ -288,10 +292,11 @@ int Gerar(const std::vector<std::string>& prArgs) {
     std::printf("\n%s\n", TextoParaTerminal(r.Resumo()).c_str());
     TConexaoQDR::Fechar();
     if (!r.Concluida) {
-        std::fprintf(stderr, "dorva: a geração do %s falhou: %s\n", wEvento->Codigo.c_str(),
-                     TextoParaTerminal(r.Falha).c_str());
+        std::fprintf(stderr, "dorva: a geração do %s falhou (veja acima)\n", wEvento->Codigo.c_str());
         return 1;
     }
+    // Something of the run was left out: not a clean run, for whoever runs it from a script.
+    if (r.DocumentosRejeitados > 0 || r.EmpresasIgnoradas > 0) return cSaidaParcial;
     return 0;
 }
 

@@ -2,7 +2,9 @@
 // linked-event lookup, document build and check, audit through the findings manager, and
 // the recording with its supersede step) over 1,000 companies, against inserting the same
 // event and document rows directly through Firebird's interface, one transaction an event
-// as the recording does. One run measures both and reports their ratio.
+// as the recording does. One run measures both and reports their ratio, with the statements
+// and transactions the data layer ran per event. A second benchmark runs the same cycle over
+// an event file that already holds 50,000 rows of another kind, against an empty one.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -19,6 +21,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
@@ -269,19 +272,51 @@ void InsereDireto(TBancoCiclo& b, const std::vector<TLinhaBench>& prLinhas) {
     st.dispose();
 }
 
+// One run of the cycle over every company: the events stored, its time and what it cost
+// the data layer.
+struct TRodadaCiclo {
+    int Gravados = 0;
+    double Segundos = 0;
+    TContadoresBanco Custo;
+};
+
+TRodadaCiclo RodaCiclo() {
+    TRodadaCiclo r;
+    const TContadoresBanco wAntes = TConexaoQDR::Contadores();
+    const auto wInicio = std::chrono::steady_clock::now();
+    {
+        TevtBenchEstab g(nullptr);
+        g.SetDataEvento(EncodeDate(2024, 3, 1));
+        g.ExecuteTabela(false);
+        r.Gravados = g.QtdEventosGravados();
+    }
+    r.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
+    const TContadoresBanco wDepois = TConexaoQDR::Contadores();
+    r.Custo.Preparos = wDepois.Preparos - wAntes.Preparos;
+    r.Custo.Comandos = wDepois.Comandos - wAntes.Comandos;
+    r.Custo.Transacoes = wDepois.Transacoes - wAntes.Transacoes;
+    r.Custo.TransacoesLeitura = wDepois.TransacoesLeitura - wAntes.TransacoesLeitura;
+    return r;
+}
+
+void ContadoresPorEvento(benchmark::State& prEstado, const TRodadaCiclo& prRodada) {
+    const double n = prRodada.Gravados > 0 ? prRodada.Gravados : 1;
+    prEstado.counters["comandos_evento"] = static_cast<double>(prRodada.Custo.Comandos) / n;
+    prEstado.counters["preparos_evento"] = static_cast<double>(prRodada.Custo.Preparos) / n;
+    prEstado.counters["transacoes_evento"] = static_cast<double>(prRodada.Custo.Transacoes) / n;
+    prEstado.counters["leitura_evento"] = static_cast<double>(prRodada.Custo.TransacoesLeitura) / n;
+}
+
 void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TBancoCiclo& b = Banco();
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
+    TRodadaCiclo wRodada;
     for (auto _ : prEstado) {
         LimpaEventos();
         const auto wInicio = std::chrono::steady_clock::now();
-        {
-            TevtBenchEstab g(nullptr);
-            g.SetDataEvento(EncodeDate(2024, 3, 1));
-            g.ExecuteTabela(false);
-            wGravados = g.QtdEventosGravados();
-        }
+        wRodada = RodaCiclo();
+        wGravados = wRodada.Gravados;
         const auto wMeio = std::chrono::steady_clock::now();
         const std::vector<TLinhaBench> wLinhas = LinhasGravadas();
         LimpaEventos();
@@ -304,8 +339,82 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["ciclo_eventos_s"] = cEventos / wCiclo;
     prEstado.counters["direto_eventos_s"] = cEventos / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
+    ContadoresPorEvento(prEstado, wRodada);
+}
+
+const int cHistorico = 50000;
+
+// cHistorico earlier event rows (with their documents) of another kind, spread over the
+// companies, inserted directly in one transaction with codes above any the cycle reserves.
+void InsereHistorico(TBancoCiclo& b, const std::string& prDocumento) {
+    ThrowStatusWrapper st(b.Master->getStatus());
+    ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
+    IStatement* wInsEvento = b.Direta->prepare(
+        &st, t, 0,
+        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, BDIDEVENTO, "
+        "BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, 3, ?, 2, 202301, ?, 1300, "
+        "current_timestamp, current_time, 'Inclusão')",
+        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement* wInsDoc = b.Direta->prepare(
+        &st, t, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)",
+        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+    {
+        TMensagem wEvento(st, wInsEvento);
+        TMensagem wDocumento(st, wInsDoc);
+        for (int i = 0; i < cHistorico; ++i) {
+            const int wCodigo = 1000000000 + i;
+            const int wEmpresa = i % cEventos + 1;
+            wEvento.Inteiro(0, wCodigo);
+            wEvento.Inteiro(1, wEmpresa);
+            wEvento.Texto(2, "V" + std::to_string(i));
+            wEvento.Texto(3, "ID" + std::to_string(wCodigo));
+            wInsEvento->execute(&st, t, wEvento.Meta(), wEvento.Dados(), nullptr, nullptr);
+            wDocumento.Inteiro(0, wCodigo);
+            wDocumento.Inteiro(1, wEmpresa);
+            IBlob* wBlob = b.Direta->createBlob(&st, t, wDocumento.Blob(2), 0, nullptr);
+            wBlob->putSegment(&st, static_cast<unsigned>(prDocumento.size()), prDocumento.data());
+            wBlob->close(&st);
+            wInsDoc->execute(&st, t, wDocumento.Meta(), wDocumento.Dados(), nullptr, nullptr);
+        }
+    }
+    wInsEvento->free(&st);
+    wInsDoc->free(&st);
+    t->commit(&st);
+    st.dispose();
+}
+
+// The cycle's events per second over an event file of cHistorico earlier rows against an
+// empty one: the per-event cost should not grow with the history.
+void BM_Ciclo_ArquivoComHistorico_ContraVazio(benchmark::State& prEstado) {
+    TBancoCiclo& b = Banco();
+    TRodadaCiclo wVazio, wCrescido;
+    for (auto _ : prEstado) {
+        LimpaEventos();
+        wVazio = RodaCiclo();
+        const std::vector<TLinhaBench> wLinhas = LinhasGravadas();
+        LimpaEventos();
+        try {
+            InsereHistorico(b, wLinhas.empty() ? std::string("x") : wLinhas.front().Blob);
+        } catch (const FbException& e) {
+            char wTexto[1024];
+            b.Master->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, e.getStatus());
+            prEstado.SkipWithError(wTexto);
+            break;
+        }
+        wCrescido = RodaCiclo();
+        prEstado.SetIterationTime(wCrescido.Segundos);
+        LimpaEventos();
+    }
+    if (wVazio.Gravados != cEventos || wCrescido.Gravados != cEventos)
+        prEstado.SkipWithError("o ciclo não gravou um evento por empresa");
+    prEstado.SetItemsProcessed(prEstado.iterations() * cEventos);
+    prEstado.counters["vazio_eventos_s"] = cEventos / wVazio.Segundos;
+    prEstado.counters["historico_eventos_s"] = cEventos / wCrescido.Segundos;
+    prEstado.counters["razao_historico_vazio"] = wVazio.Segundos / wCrescido.Segundos;
+    ContadoresPorEvento(prEstado, wCrescido);
 }
 
 }  // namespace
 
 BENCHMARK(BM_CicloCompleto_ContraInsercaoDireta)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ciclo_ArquivoComHistorico_ContraVazio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

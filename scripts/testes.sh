@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test (the tests of the multi-user setup against a
-# Firebird server started here on a loopback port and stopped afterwards).
+# Installs, builds and runs every test twice: in the normal build, then in a build under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer. The tests of the
+# multi-user setup run against a Firebird server started here on a loopback port and stopped
+# afterwards, each run with a database of its own on it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 bash "$raiz/scripts/instalar.sh"
 build=${DORVA_BUILD_DIR:-$raiz/build}
+build_san=${DORVA_BUILD_SAN_DIR:-$raiz/build-san}
+
+# The sanitizer build leaves the benchmarks out: nothing runs them there. Its settings stay
+# in subshells, out of the normal run.
+(
+  source "$raiz/scripts/sanitizers/ambiente.sh"
+  cmake -S "$raiz" -B "$build_san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+    -DCMAKE_CXX_FLAGS="$dorva_flags_san $dorva_avisos_san" -DCMAKE_EXE_LINKER_FLAGS="$dorva_flags_san" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$dorva_flags_san" >/dev/null
+  cmake --build "$build_san" -j"$(nproc)"
+)
+
 srv=$(mktemp -d /tmp/dorva-srv-XXXXXX)
 trap 'bash "$raiz/scripts/servidor_firebird.sh" parar "$srv"; rm -rf "$srv"' EXIT
 bash "$raiz/scripts/servidor_firebird.sh" iniciar "$srv"
-export DORVA_TESTE_SERVIDOR="127.0.0.1/$(cat "$srv/porta"):$srv/servidor.fdb"
+servidor="127.0.0.1/$(cat "$srv/porta")"
 export DORVA_TESTE_SENHA_ARQUIVO="$srv/senha"
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+
+# Both runs always go, so that one failing still shows what the other finds.
+falhas=0
+echo "Testes do build normal ($build)"
+(cd "$build" && DORVA_TESTE_SERVIDOR="$servidor:$srv/servidor.fdb" \
+  ctest --output-on-failure -j"$(nproc)" --timeout 600) || falhas=$((falhas + 1))
+echo "Testes sob AddressSanitizer e UndefinedBehaviorSanitizer ($build_san)"
+(source "$raiz/scripts/sanitizers/ambiente.sh" && cd "$build_san" \
+  && DORVA_TESTE_SERVIDOR="$servidor:$srv/servidor-san.fdb" ctest --output-on-failure -j"$(nproc)" --timeout 600) \
+  || falhas=$((falhas + 1))
+exit $((falhas > 0))

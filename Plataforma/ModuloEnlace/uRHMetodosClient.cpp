@@ -2,6 +2,7 @@
 #include "uRHMetodosClient.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "../QDRPackagesComponents/Usqldbmgr.h"
 #include "../QDRPackagesComponents/Uutilesocial.h"
@@ -17,10 +18,60 @@ std::string SoDigitos(const std::string& prTexto) {
     return r;
 }
 
-int64_t ProximoValor(const std::string& prGerador) {
-    TSQLMGRPool wQuery;
-    wQuery->CommandText("SELECT NEXT VALUE FOR " + prGerador + " AS BDVALOR FROM RDB$DATABASE", eaNone, false);
-    return wQuery->FN("BDVALOR").AsLargeInt();
+// Event-row keys are reserved from the generator a block at a time: one generator call (atomic
+// and outside any transaction) gives this process the whole block, which no other process or
+// machine can get. The block belongs to the attachment it was reserved on.
+const int cTamanhoBloco = 1000;
+
+class TBlocoChaves {
+public:
+    // The next key of the block, reserving a new block when it is used up.
+    int64_t Proxima() {
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        const uint64_t wGeracao = TConexaoQDR::Geracao();
+        if (wGeracao != FGeracao || FProxima > FUltima) {
+            FPendente = 0;
+            TSQLMGRPool wQuery;
+            wQuery->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + std::to_string(cTamanhoBloco) +
+                                    ") as BDVALOR from RDB$DATABASE",
+                                eaNone, false);
+            FUltima = wQuery->FN("BDVALOR").AsLargeInt();
+            FProxima = FUltima - cTamanhoBloco + 1;
+            FGeracao = wGeracao;
+        }
+        return FProxima++;
+    }
+    // A key taken for an event's Id, which the event's row then takes as its key.
+    int64_t ParaId() {
+        const int64_t wChave = Proxima();
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        FPendente = wChave;
+        return wChave;
+    }
+    // The key of the last Id when no row took it yet, else the next one.
+    int64_t ParaLinha() {
+        {
+            std::lock_guard<std::mutex> wTrava(FTrava);
+            if (FPendente != 0 && FGeracao == TConexaoQDR::Geracao()) {
+                const int64_t wChave = FPendente;
+                FPendente = 0;
+                return wChave;
+            }
+        }
+        return Proxima();
+    }
+
+private:
+    std::mutex FTrava;
+    uint64_t FGeracao = 0;
+    int64_t FProxima = 1;
+    int64_t FUltima = 0;
+    int64_t FPendente = 0;
+};
+
+TBlocoChaves& BlocoChaves() {
+    static TBlocoChaves wBloco;
+    return wBloco;
 }
 
 std::string Momento(TDateTime prAgora) {
@@ -34,7 +85,9 @@ std::string Momento(TDateTime prAgora) {
 
 }  // namespace
 
-void TRHMetodosClient::SetGanchoFalha(TGanchoFalha prGancho) { gGanchoFalha = std::move(prGancho); }
+void TRHMetodosClient::SetGanchoFalha(TGanchoFalha prGancho) {
+    gGanchoFalha = std::move(prGancho);
+}
 
 void TRHMetodosClient::FalharProximaChamada(const std::string& prMensagem) {
     gGanchoFalha = [prMensagem](const std::string&) {
@@ -49,13 +102,14 @@ void TRHMetodosClient::AntesDaChamada(const std::string& prMetodo) {
         const TGanchoFalha wGancho = gGanchoFalha;
         wGancho(prMetodo);
     }
-    if (!FConexao || !FConexao->Connected()) throw Exception("Remote error: Não há conexão com o servidor de aplicação.");
+    if (!FConexao || !FConexao->Connected())
+        throw Exception("Remote error: Não há conexão com o servidor de aplicação.");
 }
 
 int TRHMetodosClient::GetChaveEvtESocial(int prCodEmp) {
     (void)prCodEmp;  // one sequence serves every company
     AntesDaChamada("GetChaveEvtESocial");
-    return static_cast<int>(ProximoValor("GEN_KRH_ESOCIAL_TARQUIVO"));
+    return static_cast<int>(BlocoChaves().ParaLinha());
 }
 
 std::string TRHMetodosClient::GetIdEventoeSocial(const std::string& prDocumento, int prNatJur) {
@@ -68,9 +122,10 @@ std::string TRHMetodosClient::GetIdEventoeSocial(const std::string& prDocumento,
         throw Exception("GetIdEventoeSocial: Documento do empregador inválido: \"" + prDocumento + "\"");
     std::string wInscricao = GetInscricaoEmpregador(wDocumento, prNatJur);
     wInscricao.append(14 - wInscricao.size(), '0');
-    // The sequence comes from the database so that two processes never share one in a second.
+    // The sequence is the key of the event's row, from this process's block: two processes never
+    // hold the same key, so they never share a sequence in a second.
     char wSequencia[8];
-    std::snprintf(wSequencia, sizeof wSequencia, "%05d", static_cast<int>(ProximoValor("GEN_ESOCIAL_ID_SEQ") % 100000));
+    std::snprintf(wSequencia, sizeof wSequencia, "%05d", static_cast<int>(BlocoChaves().ParaId() % 100000));
     return "ID" + std::to_string(wTipo) + wInscricao + Momento(Now()) + wSequencia;
 }
 

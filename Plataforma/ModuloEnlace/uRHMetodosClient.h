@@ -13,15 +13,16 @@ public:
     explicit TRHMetodosClient(TSQLConnection* prConexao) : FConexao(prConexao) {}
 
     // A new BDCODIGO for an event-file row of company prCodEmp (generator
-    // GEN_KRH_ESOCIAL_TARQUIVO, one sequence for every company).
+    // GEN_KRH_ESOCIAL_TARQUIVO, one sequence for every company, reserved by this process in
+    // blocks of 1,000). Right after GetIdEventoeSocial it is the key that Id's sequence came from.
     int GetChaveEvtESocial(int prCodEmp);
 
     // The event Id: "ID", the inscription type (2 for a CPF of 11 digits, else 1), the
     // inscription in 14 digits (a CNPJ's 8-digit root padded on the right with zeros, the
     // whole CNPJ for the legal natures 1015, 1040, 1074, 1163 and 1341; a CPF padded on the
     // right with zeros), the moment as yyyymmddhhmmss and a 5-digit sequence that does not
-    // repeat within the second. Punctuation of the document is ignored; a document of
-    // neither 11 nor 14 digits raises Exception.
+    // repeat within the second (the last five digits of a row key reserved for the event). Punctuation of the document
+    // is ignored; a document of neither 11 nor 14 digits raises Exception.
     std::string GetIdEventoeSocial(const std::string& prDocumento, int prNatJur);
     std::string GetIdEventoeSocial(const std::string& prDocumento, const std::string& prNatJur);
 

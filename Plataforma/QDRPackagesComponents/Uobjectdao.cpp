@@ -3,6 +3,8 @@
 #include "Uobjectdao.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "uFirebirdInterno.h"
 
@@ -34,10 +36,44 @@ std::vector<std::string> DividirCampos(const std::string& prCampos) {
 std::string Identificador(const std::string& prNome) {
     if (prNome.empty()) throw EDatabaseError("Nome de tabela ou campo vazio");
     for (char c : prNome) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
         if (!ok) throw EDatabaseError("Nome de tabela ou campo inválido: " + prNome);
     }
     return UpperCase(prNome);
+}
+
+// The columns and the primary key of the tables the process edits, kept per attachment: the
+// first Append of a table reads them, later ones (every event of a run) do not.
+struct TEstruturaTabela {
+    bool TemCampos = false;
+    std::vector<TFieldDef> Campos;
+    bool TemChave = false;
+    std::vector<std::string> Chave;
+};
+
+class TEstruturasTabelas {
+public:
+    // The table's entry for the current attachment and structure (the whole cache starts again
+    // on another attachment or after a structure change).
+    TEstruturaTabela& Da(const std::string& prTabela) {
+        const uint64_t wGeracao = TConexaoQDR::GeracaoEstrutura();
+        if (wGeracao != FGeracao) {
+            FTabelas.clear();
+            FGeracao = wGeracao;
+        }
+        return FTabelas[prTabela];
+    }
+    std::mutex Trava;
+
+private:
+    uint64_t FGeracao = 0;
+    std::map<std::string, TEstruturaTabela> FTabelas;
+};
+
+TEstruturasTabelas& Estruturas() {
+    static TEstruturasTabelas wEstruturas;
+    return wEstruturas;
 }
 
 }  // namespace
@@ -55,7 +91,9 @@ TDAOFactory::TDAOFactory(TComponent* prOwner, const std::string& prDataModuleNam
 
 TDAOFactory::~TDAOFactory() = default;
 
-bool TDAOFactory::Inicializa() { return true; }
+bool TDAOFactory::Inicializa() {
+    return true;
+}
 
 void TDAOFactory::Executar(const std::string& prSQL, const std::vector<Variant>* prParametros, TExecAction prAcao) {
     FUltimoComando = prSQL;
@@ -76,23 +114,51 @@ void TDAOFactory::Executar(const std::string& prSQL, const std::vector<Variant>*
     }
 }
 
-void TDAOFactory::CommandText(const std::string& prSQL, TExecAction prAcao, bool) { Executar(prSQL, nullptr, prAcao); }
+void TDAOFactory::CommandText(const std::string& prSQL, TExecAction prAcao, bool) {
+    Executar(prSQL, nullptr, prAcao);
+}
 
 void TDAOFactory::CommandTextParams(const std::string& prSQL, const std::vector<Variant>& prParametros,
                                     TExecAction prAcao) {
     Executar(prSQL, &prParametros, prAcao);
 }
 
-void TDAOFactory::SaveCommandText(const std::string& prArquivo) const { GravarArquivoTexto(prArquivo, FUltimoComando); }
+void TDAOFactory::SaveCommandText(const std::string& prArquivo) const {
+    GravarArquivoTexto(prArquivo, FUltimoComando);
+}
 
-TField& TDAOFactory::FieldByName(const std::string& prNome) { return FDados->FieldByName(prNome); }
-TField* TDAOFactory::FindField(const std::string& prNome) { return FDados->FindField(prNome); }
+TField& TDAOFactory::FieldByName(const std::string& prNome) {
+    return FDados->FieldByName(prNome);
+}
+TField* TDAOFactory::FindField(const std::string& prNome) {
+    return FDados->FindField(prNome);
+}
 
-void TDAOFactory::Close() { FDados->Close(); }
+void TDAOFactory::Close() {
+    FDados->Close();
+}
 
 void TDAOFactory::CheckAbreDataSetInicial() {
     if (FDados->Active()) return;
-    CommandText("select * from " + Identificador(FTableName) + " where 1 = 0", eaNone);
+    const std::string wTabela = Identificador(FTableName);
+    const std::string wSQL = "select * from " + wTabela + " where 1 = 0";
+    {
+        std::lock_guard<std::mutex> wTrava(Estruturas().Trava);
+        const TEstruturaTabela& t = Estruturas().Da(wTabela);
+        if (t.TemCampos) {
+            FUltimoComando = wSQL;
+            FLinhasAfetadas = 0;
+            FDados->DefinirCampos(t.Campos);
+            FDados->CarregarLinhas({});
+            return;
+        }
+    }
+    CommandText(wSQL, eaNone);
+    if (!FDados->Active()) return;  // a failure ignored (ShowException false) is not kept
+    std::lock_guard<std::mutex> wTrava(Estruturas().Trava);
+    TEstruturaTabela& t = Estruturas().Da(wTabela);
+    t.Campos = FDados->FieldDefs();
+    t.TemCampos = true;
 }
 
 bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores) {
@@ -118,7 +184,24 @@ void TDAOFactory::SetCompenteciaUltDia(TDateTime prData) {
 int TDAOFactory::ApplyUpdates(int prMaxErros) {
     if (FDados->ChangeCount() == 0) return 0;
     const std::string wTabela = Identificador(FTableName);
-    if (FChavePrimaria.empty()) FChavePrimaria = fbinterno::ChavePrimaria(wTabela);
+    {
+        bool wConhecida = false;
+        {
+            std::lock_guard<std::mutex> wTrava(Estruturas().Trava);
+            const TEstruturaTabela& t = Estruturas().Da(wTabela);
+            if (t.TemChave) {
+                FChavePrimaria = t.Chave;
+                wConhecida = true;
+            }
+        }
+        if (!wConhecida) {
+            FChavePrimaria = fbinterno::ChavePrimaria(wTabela);
+            std::lock_guard<std::mutex> wTrava(Estruturas().Trava);
+            TEstruturaTabela& t = Estruturas().Da(wTabela);
+            t.Chave = FChavePrimaria;
+            t.TemChave = true;
+        }
+    }
     const auto& wDefs = FDados->FieldDefs();
     std::vector<int> wChave;
     for (const auto& c : FChavePrimaria) {
@@ -160,7 +243,8 @@ int TDAOFactory::ApplyUpdates(int prMaxErros) {
         } else if (a.Estado == TEstadoLinha::elModificada) {
             std::string wSet;
             for (size_t i = 0; i < wDefs.size(); ++i) {
-                if ((*a.Valores)[i] == (*a.Originais)[i] && (*a.Valores)[i].Tipo() == (*a.Originais)[i].Tipo()) continue;
+                if ((*a.Valores)[i] == (*a.Originais)[i] && (*a.Valores)[i].Tipo() == (*a.Originais)[i].Tipo())
+                    continue;
                 if (!wSet.empty()) wSet += ", ";
                 wSet += Identificador(wDefs[i].Name) + " = ?";
                 wParams.push_back((*a.Valores)[i]);
@@ -180,7 +264,9 @@ int TDAOFactory::ApplyUpdates(int prMaxErros) {
     return wErros;
 }
 
-void TDAOFactory::CommitRetanning() { ApplyUpdates(0); }
+void TDAOFactory::CommitRetanning() {
+    ApplyUpdates(0);
+}
 
 std::string TDAOFactory::Executa_Script(const TStringList& prLista, bool, bool, const std::string&, int, bool) {
     try {

@@ -67,7 +67,9 @@ public:
     void SetRecNo(int prRecNo) { FDados->SetRecNo(prRecNo); }
     void Close();
     bool Active() const { return FDados->Active(); }
-    void CheckAbreDataSetInicial();  // opens "select * from <table> where 1=0" when closed
+    // When closed, opens the table's columns with no rows ("select * from <table> where 1 = 0"),
+    // read once per attachment and table.
+    void CheckAbreDataSetInicial();
 
     // Positions on the first row whose fields (";"-separated) equal the values.
     bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores);

@@ -11,9 +11,42 @@
 #include "../VCL/Classes.h"
 #include "../VCL/Variant.h"
 
+// A failure of the database or of a data set. One that comes from the engine carries the
+// engine's first GDS code, the kind of failure its codes stand for and the engine's own text;
+// its message is then a Portuguese sentence of what happened and what to do, followed by
+// "Detalhe do banco de dados: " and that text.
 class EDatabaseError : public Exception {
 public:
+    enum class TFalha {
+        Outra,                 // not one of the kinds below (or not from the engine)
+        Conflito,              // lock or update conflict, deadlock, lock time-out
+        Duplicidade,           // unique or primary key violation
+        DiscoCheio,            // no space left on the disk of the database
+        Gravacao,              // another I/O error on writing the database
+        SomenteLeitura,        // the database is read-only
+        Danificado,            // damaged file, not a database, unsupported on-disk structure
+        ConexaoPerdida,        // network failure, attachment or database shut down
+        ServidorInacessivel,   // the server could not be reached at all
+        LoginRecusado,         // user name or password refused
+        ArquivoNaoEncontrado,  // the database file does not exist
+    };
+
     using Exception::Exception;
+    EDatabaseError(const std::string& prMensagem, int prCodigo, TFalha prFalha, const std::string& prDetalhe)
+        : Exception(prMensagem), FCodigo(prCodigo), FFalha(prFalha), FDetalhe(prDetalhe) {}
+
+    // The same failure with prPrefixo put in front of the message (a caller naming what it did).
+    EDatabaseError ComPrefixo(const std::string& prPrefixo) const {
+        return EDatabaseError(prPrefixo + Message(), FCodigo, FFalha, FDetalhe);
+    }
+    int Codigo() const { return FCodigo; }  // 0 when the failure did not come from the engine
+    TFalha Falha() const { return FFalha; }
+    const std::string& Detalhe() const { return FDetalhe; }  // the engine's text; "" when none
+
+private:
+    int FCodigo = 0;
+    TFalha FFalha = TFalha::Outra;
+    std::string FDetalhe;
 };
 
 enum class TFieldType { ftUnknown, ftString, ftInteger, ftLargeint, ftFloat, ftCurrency, ftBoolean, ftDate, ftTime, ftDateTime, ftMemo, ftBlob };

@@ -1,15 +1,25 @@
-// The process's Firebird attachment and the statement runner behind TDAOFactory.
+// The process's Firebird attachment, the statement runner behind TDAOFactory, the lock rows
+// behind TTravaBanco and the Portuguese reading of the engine's status vectors.
 // Every query is fetched whole inside its transaction (blobs included), so the data set
-// outlives the transaction and no cursor stays open between calls.
+// outlives the transaction and no cursor stays open between calls. Statements are prepared
+// once per attachment and kept by their text; a query outside a unit of work runs in a
+// read-only transaction, which the engine starts without writing its header page.
 #include "uConexaoQDR.h"
 
-#include <ibase.h>
 #include <firebird/Interface.h>
+#include <ibase.h>
+#include <langinfo.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "uFirebirdInterno.h"
 
@@ -20,6 +30,24 @@ namespace {
 const int cCharsetUTF8 = 4;
 const int cCharsetOctets = 1;
 
+// A lock row the process holds: the transaction that wrote it and the holds counted.
+struct TTravaMantida {
+    ITransaction* Transacao = nullptr;
+    int Nivel = 0;
+};
+
+// A statement prepared on the attachment, kept by its text.
+struct TComandoPreparado {
+    IStatement* Comando = nullptr;
+    unsigned Tipo = 0;       // isc_info_sql_stmt_*
+    bool Escreve = false;    // a query that writes (a procedure, a generator): never read-only
+    uint64_t UltimoUso = 0;  // for dropping the least used when the cache is full
+};
+
+// Prepared statements kept per attachment. The cycle's statements are few and repeat per
+// event; the bound keeps texts that hold literals from growing it without end.
+const size_t cMaximoComandos = 256;
+
 struct TEstado {
     IMaster* Master = nullptr;
     IProvider* Provedor = nullptr;
@@ -28,6 +56,15 @@ struct TEstado {
     ITransaction* Unidade = nullptr;  // the open unit of work, if any
     int NivelUnidade = 0;
     bool UnidadeFalhou = false;
+    std::map<std::string, TTravaMantida> Travas;
+    uint64_t Geracao = 1;  // changes whenever Fechar drops the attachment and its locks
+    std::unordered_map<std::string, TComandoPreparado> Comandos;
+    uint64_t RelogioComandos = 0;
+    uint64_t GeracaoEstrutura = 1;  // changes with Geracao and with every structure change
+    // W_ANOMES as last set on the attachment (0: not set). Context variables of the session
+    // are not undone with a transaction, so the value holds until another is set.
+    int CompetenciaDefinida = 0;
+    TContadoresBanco Contadores;
     std::string Banco;
     std::string Usuario;
     std::string Senha;
@@ -57,12 +94,6 @@ private:
     ThrowStatusWrapper FWrapper;
 };
 
-std::string TextoErro(const FbException& prErro) {
-    char wBuf[2048];
-    Estado().Util->formatStatus(wBuf, sizeof wBuf, prErro.getStatus());
-    return wBuf;
-}
-
 void Credenciais(std::string& prUsuario, std::string& prSenha) {
     TEstado& e = Estado();
     if (e.CredenciaisDefinidas) {
@@ -76,6 +107,173 @@ void Credenciais(std::string& prUsuario, std::string& prSenha) {
     prSenha = s ? s : "";
 }
 
+// ---- the Portuguese error of an engine failure ----
+
+using TFalha = EDatabaseError::TFalha;
+
+// The codes of a status vector: GDS codes, and the operating system's error numbers.
+struct TCodigosStatus {
+    std::vector<ISC_STATUS> Gds;
+    std::vector<ISC_STATUS> Unix;
+    std::vector<ISC_STATUS> Win32;  // a server on Windows answers these
+    // The operating system's texts, which a server sends in place of its error numbers.
+    std::vector<std::string> Interpretados;
+    std::string OperacaoES;  // of an I/O error: "open", "read", "write" ...
+
+    explicit TCodigosStatus(const ISC_STATUS* v) {
+        bool wArgumentoES = false;
+        for (; v && v[0] != isc_arg_end; v += v[0] == isc_arg_cstring ? 3 : 2) {
+            const bool wDepoisDeES = wArgumentoES;
+            wArgumentoES = false;
+            if (v[0] == isc_arg_gds) {
+                Gds.push_back(v[1]);
+                wArgumentoES = v[1] == isc_io_error;
+            } else if (v[0] == isc_arg_string && wDepoisDeES && v[1]) {
+                OperacaoES = reinterpret_cast<const char*>(v[1]);
+            } else if (v[0] == isc_arg_interpreted && v[1]) {
+                Interpretados.push_back(UpperCase(reinterpret_cast<const char*>(v[1])));
+            } else if (v[0] == isc_arg_unix) {
+                Unix.push_back(v[1]);
+            } else if (v[0] == isc_arg_win32) {
+                Win32.push_back(v[1]);
+            }
+        }
+    }
+    bool TemGds(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Gds, prCodigos); }
+    bool TemUnix(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Unix, prCodigos); }
+    bool TemWin32(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Win32, prCodigos); }
+    // Some text of the operating system holds one of prTrechos (upper case).
+    bool TemTexto(std::initializer_list<const char*> prTrechos) const {
+        for (const std::string& t : Interpretados)
+            for (const char* p : prTrechos)
+                if (t.find(p) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    static bool Tem(const std::vector<ISC_STATUS>& prLista, std::initializer_list<ISC_STATUS> prCodigos) {
+        for (ISC_STATUS c : prLista)
+            for (ISC_STATUS p : prCodigos)
+                if (c == p) return true;
+        return false;
+    }
+};
+
+// Windows error numbers a server on Windows may give (winerror.h).
+const ISC_STATUS cWinArquivoNaoEncontrado = 2, cWinCaminhoNaoEncontrado = 3, cWinProtegidoContraGravacao = 19,
+                 cWinDiscoCheio = 39, cWinSemEspaco = 112;
+
+TFalha ClassificarFalha(const TCodigosStatus& c) {
+    if (c.TemGds({isc_login, isc_login_error})) return TFalha::LoginRecusado;
+    if (c.TemGds({isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection, isc_att_shutdown,
+                  isc_shutdown, isc_shutinprog, isc_net_server_shutdown}))
+        return TFalha::ConexaoPerdida;
+    if (c.TemGds({isc_net_connect_err, isc_net_lookup_err, isc_net_connect_listen_err, isc_connect_reject}))
+        return TFalha::ServidorInacessivel;
+    if (c.TemGds({isc_network_error})) return TFalha::ConexaoPerdida;
+    if (c.TemUnix({ENOSPC, EDQUOT, EFBIG}) || c.TemWin32({cWinDiscoCheio, cWinSemEspaco}) ||
+        c.TemGds({isc_out_of_temp_space, isc_old_no_space}) ||
+        c.TemTexto(
+            {"NO SPACE LEFT ON DEVICE", "DISK QUOTA EXCEEDED", "FILE TOO LARGE", "NOT ENOUGH SPACE ON THE DISK"}))
+        return TFalha::DiscoCheio;
+    if (c.TemGds({isc_read_only_database}) || c.TemUnix({EROFS}) || c.TemWin32({cWinProtegidoContraGravacao}) ||
+        c.TemTexto({"READ-ONLY FILE SYSTEM", "WRITE PROTECTED"}))
+        return TFalha::SomenteLeitura;
+    if (c.TemGds({isc_io_open_err, isc_io_access_err}) &&
+        (c.TemUnix({ENOENT}) || c.TemWin32({cWinArquivoNaoEncontrado, cWinCaminhoNaoEncontrado}) ||
+         c.TemTexto({"NO SUCH FILE OR DIRECTORY", "CANNOT FIND THE FILE", "CANNOT FIND THE PATH"})))
+        return TFalha::ArquivoNaoEncontrado;
+    if (c.TemGds({isc_io_write_err}) || c.OperacaoES == "write") return TFalha::Gravacao;
+    // A database file that cannot even be read whole (shorter than its pages say) counts as damaged.
+    if (c.TemGds({isc_bad_db_format, isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_bad_checksum, isc_corrupt,
+                  isc_metadata_corrupt, isc_bug_check, isc_io_read_err}) ||
+        c.OperacaoES == "read")
+        return TFalha::Danificado;
+    if (c.TemGds({isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout, isc_concurrent_transaction,
+                  isc_record_lock}))
+        return TFalha::Conflito;
+    if (c.TemGds({isc_unique_key_violation, isc_no_dup})) return TFalha::Duplicidade;
+    return TFalha::Outra;
+}
+
+// What happened and what to do, for the user who reads it.
+const char* FraseDaFalha(TFalha prFalha) {
+    switch (prFalha) {
+        case TFalha::Conflito:
+            return "Outro usuário está alterando os mesmos dados neste momento. Aguarde alguns instantes e repita a "
+                   "operação.";
+        case TFalha::Duplicidade:
+            return "Já existe um registro com a mesma chave no banco de dados (talvez gravado por outro usuário neste "
+                   "momento). Confira os dados gravados antes de repetir a operação.";
+        case TFalha::DiscoCheio:
+            return "Não há espaço livre no disco onde fica o banco de dados. Libere espaço nesse disco (ou peça isso "
+                   "ao responsável pelo servidor) e repita a operação.";
+        case TFalha::Gravacao:
+            return "Houve uma falha do disco ao gravar no arquivo do banco de dados. Verifique o disco e o espaço "
+                   "livre (ou peça isso ao responsável pelo servidor) e repita a operação.";
+        case TFalha::SomenteLeitura:
+            return "O banco de dados está marcado como somente leitura e não aceita alterações. Peça ao responsável "
+                   "pelo banco de dados que o libere para gravação e repita a operação.";
+        case TFalha::Danificado:
+            return "O arquivo do banco de dados está danificado ou não é um banco de dados deste sistema. Peça ao "
+                   "responsável pelo banco de dados que o verifique ou restaure a última cópia de segurança.";
+        case TFalha::ConexaoPerdida:
+            return "A conexão com o banco de dados foi perdida (falha da rede, servidor desligado ou conexão "
+                   "encerrada pelo administrador). Verifique a rede e o servidor e abra o banco de dados novamente; "
+                   "o que estava em andamento e não foi concluído precisa ser feito de novo.";
+        case TFalha::ServidorInacessivel:
+            return "Não foi possível falar com o servidor do banco de dados. Verifique o endereço e a porta "
+                   "informados, a rede e se o servidor do banco de dados está ligado.";
+        case TFalha::LoginRecusado:
+            return "O servidor do banco de dados recusou o usuário ou a senha. Verifique o usuário e a senha "
+                   "informados (DORVA_DB_USUARIO e DORVA_DB_SENHA) e tente de novo.";
+        case TFalha::ArquivoNaoEncontrado:
+            return "O arquivo do banco de dados não foi encontrado. Verifique o caminho informado e se o arquivo não "
+                   "foi movido ou apagado.";
+        case TFalha::Outra:
+            break;
+    }
+    return "O banco de dados não aceitou a operação.";
+}
+
+// The engine's text of the vector, with the password of the connection (if it ever shows) hidden.
+std::string TextoDoVetor(const ISC_STATUS* prVetor) {
+    TEstado& e = Estado();
+    IStatus* wStatus = e.Master->getStatus();
+    wStatus->setErrors(prVetor);
+    char wBuf[4096];
+    e.Util->formatStatus(wBuf, sizeof wBuf, wStatus);
+    wStatus->dispose();
+    std::string wTexto = wBuf;
+    std::string wUsuario, wSenha;
+    Credenciais(wUsuario, wSenha);
+    if (wSenha.size() >= 4)
+        for (size_t p = wTexto.find(wSenha); p != std::string::npos; p = wTexto.find(wSenha, p))
+            wTexto.replace(p, wSenha.size(), "****");
+    return wTexto;
+}
+
+EDatabaseError ErroDe(const FbException& prErro, const std::string& prPrefixo = "") {
+    return fbinterno::ErroDoBanco(prErro.getStatus()->getErrors(), prPrefixo);
+}
+
+// The error of a failed statement, naming the statement (a script's failures do).
+EDatabaseError ComComando(const EDatabaseError& prErro, const std::string& prSQL) {
+    return EDatabaseError(prErro.Message() + "\nComando: " + prSQL, prErro.Codigo(), prErro.Falha(), prErro.Detalhe());
+}
+
+// Rolls back a transaction; one that can no longer be rolled back (the connection is gone,
+// which undoes it in the server) is only let go. Never raises.
+void Desfazer(ITransaction* prTransacao) noexcept {
+    if (!prTransacao) return;
+    try {
+        TStatus st;
+        prTransacao->rollback(&st);
+    } catch (...) {
+        prTransacao->release();
+    }
+}
+
 IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
     std::string wUsuario, wSenha;
     Credenciais(wUsuario, wSenha);
@@ -83,6 +281,8 @@ IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
     dpb->insertString(&prStatus, isc_dpb_user_name, wUsuario.c_str());
     if (!wSenha.empty()) dpb->insertString(&prStatus, isc_dpb_password, wSenha.c_str());
     dpb->insertString(&prStatus, isc_dpb_lc_ctype, "UTF8");
+    // The path is UTF-8 (a folder such as "Área de Trabalho"), whatever the locale says.
+    dpb->insertTag(&prStatus, isc_dpb_utf8_filename);
     if (prCriacao) {
         dpb->insertString(&prStatus, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&prStatus, isc_dpb_page_size, 8192);
@@ -92,9 +292,20 @@ IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
 }
 
 ITransaction* IniciaTransacao(TStatus& prStatus) {
-    static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                         isc_tpb_rec_version, isc_tpb_nowait};
+    static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                         isc_tpb_nowait};
+    ++Estado().Contadores.Transacoes;
     return Estado().Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
+}
+
+// A read-only read-committed transaction: sees what others committed, as the write one does.
+ITransaction* IniciaLeitura(TStatus& prStatus) {
+    static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                         isc_tpb_nowait};
+    TEstado& e = Estado();
+    ++e.Contadores.Transacoes;
+    ++e.Contadores.TransacoesLeitura;
+    return e.Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
 }
 
 void ExigeConexao() {
@@ -141,8 +352,12 @@ void GravarBlob(TStatus& prStatus, ITransaction* prTransacao, ISC_QUAD* prId, co
     }
 }
 
-TDateTime DataFirebird(ISC_DATE prData) { return static_cast<double>(prData) - 15018.0; }  // 1858-11-17 → 1899-12-30
-double HoraFirebird(ISC_TIME prHora) { return static_cast<double>(prHora) / (86400.0 * 10000.0); }
+TDateTime DataFirebird(ISC_DATE prData) {
+    return static_cast<double>(prData) - 15018.0;
+}  // 1858-11-17 → 1899-12-30
+double HoraFirebird(ISC_TIME prHora) {
+    return static_cast<double>(prHora) / (86400.0 * 10000.0);
+}
 
 int64_t Potencia10(int n) {
     int64_t r = 1;
@@ -153,19 +368,31 @@ int64_t Potencia10(int n) {
 TFieldType TipoCampo(unsigned prTipo, int prSubTipo, int prEscala) {
     switch (prTipo) {
         case SQL_TEXT:
-        case SQL_VARYING: return TFieldType::ftString;
+        case SQL_VARYING:
+            return TFieldType::ftString;
         case SQL_SHORT:
-        case SQL_LONG: return prEscala < 0 ? (prEscala >= -4 ? TFieldType::ftCurrency : TFieldType::ftFloat) : TFieldType::ftInteger;
-        case SQL_INT64: return prEscala < 0 ? (prEscala >= -4 ? TFieldType::ftCurrency : TFieldType::ftFloat) : TFieldType::ftLargeint;
+        case SQL_LONG:
+            return prEscala < 0 ? (prEscala >= -4 ? TFieldType::ftCurrency : TFieldType::ftFloat)
+                                : TFieldType::ftInteger;
+        case SQL_INT64:
+            return prEscala < 0 ? (prEscala >= -4 ? TFieldType::ftCurrency : TFieldType::ftFloat)
+                                : TFieldType::ftLargeint;
         case SQL_FLOAT:
         case SQL_DOUBLE:
-        case SQL_D_FLOAT: return TFieldType::ftFloat;
-        case SQL_TYPE_DATE: return TFieldType::ftDate;
-        case SQL_TYPE_TIME: return TFieldType::ftTime;
-        case SQL_TIMESTAMP: return TFieldType::ftDateTime;
-        case SQL_BLOB: return prSubTipo == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
-        case SQL_BOOLEAN: return TFieldType::ftBoolean;
-        default: return TFieldType::ftUnknown;
+        case SQL_D_FLOAT:
+            return TFieldType::ftFloat;
+        case SQL_TYPE_DATE:
+            return TFieldType::ftDate;
+        case SQL_TYPE_TIME:
+            return TFieldType::ftTime;
+        case SQL_TIMESTAMP:
+            return TFieldType::ftDateTime;
+        case SQL_BLOB:
+            return prSubTipo == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+        case SQL_BOOLEAN:
+            return TFieldType::ftBoolean;
+        default:
+            return TFieldType::ftUnknown;
     }
 }
 
@@ -194,25 +421,34 @@ Variant LerValor(TStatus& prStatus, ITransaction* prTransacao, IMessageMetadata*
             const unsigned short n = *reinterpret_cast<const unsigned short*>(p);
             return Variant(std::string(reinterpret_cast<const char*>(p + 2), n));
         }
-        case SQL_SHORT: return escalado(*reinterpret_cast<const int16_t*>(p));
-        case SQL_LONG: return escalado(*reinterpret_cast<const int32_t*>(p));
-        case SQL_INT64: return escalado(*reinterpret_cast<const int64_t*>(p));
-        case SQL_FLOAT: return Variant(static_cast<double>(*reinterpret_cast<const float*>(p)));
+        case SQL_SHORT:
+            return escalado(*reinterpret_cast<const int16_t*>(p));
+        case SQL_LONG:
+            return escalado(*reinterpret_cast<const int32_t*>(p));
+        case SQL_INT64:
+            return escalado(*reinterpret_cast<const int64_t*>(p));
+        case SQL_FLOAT:
+            return Variant(static_cast<double>(*reinterpret_cast<const float*>(p)));
         case SQL_DOUBLE:
-        case SQL_D_FLOAT: return Variant(*reinterpret_cast<const double*>(p));
-        case SQL_TYPE_DATE: return Variant::FromDate(DataFirebird(*reinterpret_cast<const ISC_DATE*>(p)));
-        case SQL_TYPE_TIME: return Variant::FromDate(HoraFirebird(*reinterpret_cast<const ISC_TIME*>(p)));
+        case SQL_D_FLOAT:
+            return Variant(*reinterpret_cast<const double*>(p));
+        case SQL_TYPE_DATE:
+            return Variant::FromDate(DataFirebird(*reinterpret_cast<const ISC_DATE*>(p)));
+        case SQL_TYPE_TIME:
+            return Variant::FromDate(HoraFirebird(*reinterpret_cast<const ISC_TIME*>(p)));
         case SQL_TIMESTAMP: {
             const ISC_TIMESTAMP* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
             return Variant::FromDate(DataFirebird(ts->timestamp_date) + HoraFirebird(ts->timestamp_time));
         }
-        case SQL_BOOLEAN: return Variant(*p != 0);
+        case SQL_BOOLEAN:
+            return Variant(*p != 0);
         case SQL_BLOB: {
             ISC_QUAD wId;
             std::memcpy(&wId, p, sizeof wId);
             return Variant(LerBlob(prStatus, prTransacao, &wId));
         }
-        default: return Variant::Null();
+        default:
+            return Variant::Null();
     }
 }
 
@@ -223,7 +459,8 @@ std::string TextoParametro(const Variant& prValor, unsigned prTipoOriginal) {
             if (t == SQL_BOOLEAN) return prValor.AsBoolean() ? "TRUE" : "FALSE";
             if (t == SQL_TEXT || t == SQL_VARYING) return prValor.AsBoolean() ? "TRUE" : "FALSE";
             return prValor.AsBoolean() ? "1" : "0";
-        case TVarTipo::varCurrency: return prValor.AsCurrency().ToString(4);
+        case TVarTipo::varCurrency:
+            return prValor.AsCurrency().ToString(4);
         case TVarTipo::varDouble: {
             char b[40];
             std::snprintf(b, sizeof b, "%.17g", prValor.AsFloat());
@@ -243,7 +480,8 @@ std::string TextoParametro(const Variant& prValor, unsigned prTipoOriginal) {
                 std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", a, m, di, h, n, s, ms);
             return b;
         }
-        default: return prValor.AsString();
+        default:
+            return prValor.AsString();
     }
 }
 
@@ -263,8 +501,8 @@ void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, IStatement* prCo
     const unsigned wQtde = wOriginal->getCount(&prStatus);
     if (wQtde != prParametros.size()) {
         wOriginal->release();
-        throw EDatabaseError("Número de parâmetros inválido: o comando espera " + std::to_string(wQtde) + " e recebeu " +
-                             std::to_string(prParametros.size()));
+        throw EDatabaseError("Número de parâmetros inválido: o comando espera " + std::to_string(wQtde) +
+                             " e recebeu " + std::to_string(prParametros.size()));
     }
     std::vector<unsigned> wTipos(wQtde);
     std::vector<std::string> wTextos(wQtde);
@@ -310,24 +548,123 @@ void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, IStatement* prCo
     }
 }
 
+// Drops every prepared statement: the engine refuses to change a table's structure while a
+// statement of the attachment refers to it. Never raises (a lost connection frees them).
+void LiberarComandos() noexcept {
+    TEstado& e = Estado();
+    for (auto& c : e.Comandos) {
+        try {
+            TStatus st;
+            c.second.Comando->free(&st);
+        } catch (...) {
+            c.second.Comando->release();
+        }
+    }
+    e.Comandos.clear();
+}
+
+// A statement that changes the structure of the database, by its first word.
+bool PareceDDL(const std::string& prSQL) {
+    size_t i = 0;
+    while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
+    size_t j = i;
+    while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
+    const std::string w = UpperCase(prSQL.substr(i, j - i));
+    for (const char* p : {"CREATE", "ALTER", "DROP", "RECREATE", "DECLARE", "GRANT", "REVOKE", "COMMENT", "SET"})
+        if (w == p) return true;
+    return false;
+}
+
+// The attachment's prepared statement of prSQL, prepared now on first use. A statement that
+// changes the structure is not kept, and the kept ones are dropped before it runs; the
+// caller frees it (prDoCache false).
+TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL, bool& prDoCache,
+                             TComandoPreparado& prAvulso) {
+    TEstado& e = Estado();
+    auto i = e.Comandos.find(prSQL);
+    if (i != e.Comandos.end()) {
+        i->second.UltimoUso = ++e.RelogioComandos;
+        prDoCache = true;
+        return i->second;
+    }
+    ++e.Contadores.Preparos;
+    IStatement* c = e.Conexao->prepare(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6,
+                                       IStatement::PREPARE_PREFETCH_METADATA);
+    unsigned wTipo = 0;
+    try {
+        wTipo = c->getType(&prStatus);
+    } catch (...) {
+        c->release();
+        throw;
+    }
+    if (wTipo == isc_info_sql_stmt_ddl) {
+        LiberarComandos();
+        ++e.GeracaoEstrutura;
+        prAvulso = TComandoPreparado{c, wTipo, false, 0};
+        prDoCache = false;
+        return prAvulso;
+    }
+    if (e.Comandos.size() >= cMaximoComandos) {
+        auto wMenos = e.Comandos.begin();
+        for (auto k = e.Comandos.begin(); k != e.Comandos.end(); ++k)
+            if (k->second.UltimoUso < wMenos->second.UltimoUso) wMenos = k;
+        try {
+            TStatus st;
+            wMenos->second.Comando->free(&st);
+        } catch (...) {
+            wMenos->second.Comando->release();
+        }
+        e.Comandos.erase(wMenos);
+    }
+    prDoCache = true;
+    TComandoPreparado& r = e.Comandos[prSQL];
+    r = TComandoPreparado{c, wTipo, false, ++e.RelogioComandos};
+    return r;
+}
+
+bool EhConsulta(unsigned prTipo) {
+    return prTipo == isc_info_sql_stmt_select;
+}
+
+// A text that reads as a query (select, or with ... select), before it is prepared.
+bool PareceConsulta(const std::string& prSQL) {
+    size_t i = 0;
+    while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
+    size_t j = i;
+    while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
+    const std::string w = UpperCase(prSQL.substr(i, j - i));
+    return w == "SELECT" || w == "WITH";
+}
+
+fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
+                                 const std::vector<Variant>* prParametros);
+
+// Sets W_ANOMES on the attachment unless it already holds prCompetencia.
 void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompetencia) {
-    const std::string wSQL =
-        "execute block as declare variable x integer; begin x = rdb$set_context('USER_SESSION', 'W_ANOMES', '" +
-        std::to_string(prCompetencia) + "'); end";
-    Estado().Conexao->execute(&prStatus, prTransacao, 0, wSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
-                              nullptr);
+    TEstado& e = Estado();
+    if (e.CompetenciaDefinida == prCompetencia) return;
+    static const std::string cSQL =
+        "execute block (p varchar(12) = ?) as declare variable x integer; begin x = rdb$set_context('USER_SESSION', "
+        "'W_ANOMES', :p); end";
+    const std::vector<Variant> wParametros{Variant(std::to_string(prCompetencia))};
+    ExecutarEm(prStatus, prTransacao, cSQL, &wParametros);
+    e.CompetenciaDefinida = prCompetencia;
 }
 
 fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
                                  const std::vector<Variant>* prParametros) {
     fbinterno::TResultado r;
-    IStatement* wComando = Estado().Conexao->prepare(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6,
-                                                     IStatement::PREPARE_PREFETCH_METADATA);
+    TEstado& e = Estado();
+    bool wDoCache = false;
+    TComandoPreparado wAvulso;
+    IStatement* wComando = Preparado(prStatus, prTransacao, prSQL, wDoCache, wAvulso).Comando;
+    ++e.Contadores.Comandos;
     IMessageMetadata* wSaida = nullptr;
     IResultSet* wCursor = nullptr;
     try {
         TMensagemEntrada wEntrada;
-        if (prParametros && !prParametros->empty()) MontaEntrada(prStatus, prTransacao, wComando, *prParametros, wEntrada);
+        if (prParametros && !prParametros->empty())
+            MontaEntrada(prStatus, prTransacao, wComando, *prParametros, wEntrada);
         void* wBufEntrada = wEntrada.Meta ? wEntrada.Buffer.data() : nullptr;
         wSaida = wComando->getOutputMetadata(&prStatus);
         const unsigned wColunas = wSaida->getCount(&prStatus);
@@ -368,12 +705,11 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
         }
         wSaida->release();
         wSaida = nullptr;
-        wComando->free(&prStatus);
-        wComando = nullptr;
+        if (!wDoCache) wComando->free(&prStatus);
     } catch (...) {
         if (wCursor) wCursor->release();
         if (wSaida) wSaida->release();
-        if (wComando) wComando->release();
+        if (!wDoCache) wComando->release();
         throw;
     }
     return r;
@@ -382,7 +718,12 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
 // A script statement: run straight (no result is read); a call that answers outputs is
 // run again through the full path, since a failed statement leaves the transaction intact.
 void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL) {
+    if (PareceDDL(prSQL)) {
+        LiberarComandos();
+        ++Estado().GeracaoEstrutura;
+    }
     try {
+        ++Estado().Contadores.Comandos;
         Estado().Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                   nullptr);
     } catch (const FbException& ex) {
@@ -397,13 +738,63 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
     }
 }
 
-std::string ComComando(const std::string& prMensagem, const std::string& prSQL) {
-    return prMensagem + "\nComando: " + prSQL;
-}
-
 }  // namespace
 
 // ---- TConexaoQDR ----
+
+namespace {
+
+bool EhUTF8(const char* prCodigo) {
+    const std::string w = prCodigo ? UpperCase(prCodigo) : std::string();
+    return w == "UTF-8" || w == "UTF8";
+}
+
+// The client and the embedded engine translate a UTF-8 file name (isc_dpb_utf8_filename) into
+// the process's character type, as it is at their first translation; a program that never
+// chose a locale has ASCII there, which refuses "Área de Trabalho". Paths here are UTF-8,
+// as Linux file names are, so the character type is UTF-8 while connecting.
+class TCaracteresUTF8 {
+public:
+    TCaracteresUTF8() {
+        if (EhUTF8(nl_langinfo(CODESET))) return;
+        const char* wAtual = std::setlocale(LC_CTYPE, nullptr);
+        FAnterior = wAtual ? wAtual : "C";
+        for (const char* wNome : {"C.UTF-8", "C.utf8", "en_US.UTF-8", ""}) {
+            if (std::setlocale(LC_CTYPE, wNome) && EhUTF8(nl_langinfo(CODESET))) {
+                FTrocado = true;
+                return;
+            }
+        }
+        std::setlocale(LC_CTYPE, FAnterior.c_str());
+    }
+    ~TCaracteresUTF8() {
+        if (FTrocado) std::setlocale(LC_CTYPE, FAnterior.c_str());
+    }
+    TCaracteresUTF8(const TCaracteresUTF8&) = delete;
+    TCaracteresUTF8& operator=(const TCaracteresUTF8&) = delete;
+
+private:
+    std::string FAnterior;
+    bool FTrocado = false;
+};
+
+// Attaches to (or creates) prBanco with the process's credentials; the DPB goes with the scope.
+IAttachment* Conectar(TStatus& prStatus, const std::string& prBanco, bool prCriacao) {
+    TEstado& e = Estado();
+    TCaracteresUTF8 wCaracteres;
+    IXpbBuilder* dpb = MontaDPB(prStatus, prCriacao);
+    struct TDescarte {
+        IXpbBuilder* B;
+        ~TDescarte() { B->dispose(); }
+    } wDescarte{dpb};
+    if (prCriacao)
+        return e.Provedor->createDatabase(&prStatus, prBanco.c_str(), dpb->getBufferLength(&prStatus),
+                                          dpb->getBuffer(&prStatus));
+    return e.Provedor->attachDatabase(&prStatus, prBanco.c_str(), dpb->getBufferLength(&prStatus),
+                                      dpb->getBuffer(&prStatus));
+}
+
+}  // namespace
 
 void TConexaoQDR::Abrir(const std::string& prBanco) {
     TEstado& e = Estado();
@@ -411,11 +802,9 @@ void TConexaoQDR::Abrir(const std::string& prBanco) {
     Fechar();
     TStatus st;
     try {
-        IXpbBuilder* dpb = MontaDPB(st, false);
-        e.Conexao = e.Provedor->attachDatabase(&st, prBanco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        dpb->dispose();
+        e.Conexao = Conectar(st, prBanco, false);
     } catch (const FbException& ex) {
-        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + prBanco + "\": " + TextoErro(ex));
+        throw ErroDe(ex, "Não foi possível abrir o banco de dados \"" + prBanco + "\": ");
     }
     e.Banco = prBanco;
 }
@@ -425,13 +814,15 @@ void TConexaoQDR::CriarBanco(const std::string& prBanco) {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     TStatus st;
     try {
-        IXpbBuilder* dpb = MontaDPB(st, true);
-        IAttachment* a =
-            e.Provedor->createDatabase(&st, prBanco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        dpb->dispose();
-        a->detach(&st);
+        IAttachment* a = Conectar(st, prBanco, true);
+        try {
+            a->detach(&st);
+        } catch (const FbException&) {
+            a->release();
+            throw;
+        }
     } catch (const FbException& ex) {
-        throw EDatabaseError("Não foi possível criar o banco de dados \"" + prBanco + "\": " + TextoErro(ex));
+        throw ErroDe(ex, "Não foi possível criar o banco de dados \"" + prBanco + "\": ");
     }
 }
 
@@ -439,27 +830,35 @@ void TConexaoQDR::Fechar() {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     if (!e.Conexao) return;
-    TStatus st;
+    // The locks and the unit go first: Firebird refuses to detach with transactions open.
+    for (auto& t : e.Travas) Desfazer(t.second.Transacao);
+    e.Travas.clear();
+    LiberarComandos();
+    e.CompetenciaDefinida = 0;
+    ++e.Geracao;
+    ++e.GeracaoEstrutura;
     if (e.Unidade) {
-        try {
-            e.Unidade->rollback(&st);
-        } catch (const FbException&) {
-            e.Unidade->release();
-        }
+        Desfazer(e.Unidade);
         e.Unidade = nullptr;
         e.NivelUnidade = 0;
     }
     try {
+        TStatus st;
         e.Conexao->detach(&st);
     } catch (const FbException&) {
+        // Already dropped by the server (or the network): only the client's handle is left.
         e.Conexao->release();
     }
     e.Conexao = nullptr;
     e.Banco.clear();
 }
 
-bool TConexaoQDR::Aberta() { return Estado().Conexao != nullptr; }
-const std::string& TConexaoQDR::Banco() { return Estado().Banco; }
+bool TConexaoQDR::Aberta() {
+    return Estado().Conexao != nullptr;
+}
+const std::string& TConexaoQDR::Banco() {
+    return Estado().Banco;
+}
 
 void TConexaoQDR::SetCredenciais(const std::string& prUsuario, const std::string& prSenha) {
     TEstado& e = Estado();
@@ -479,7 +878,7 @@ void TConexaoQDR::IniciarUnidade() {
         e.UnidadeFalhou = false;
     } catch (const FbException& ex) {
         e.NivelUnidade = 0;
-        throw EDatabaseError(TextoErro(ex));
+        throw ErroDe(ex);
     }
 }
 
@@ -493,22 +892,15 @@ void TConexaoQDR::ConfirmarUnidade() {
     e.Unidade = nullptr;
     if (e.UnidadeFalhou) {
         // An inner unit was undone: the whole unit is undone with it.
-        try {
-            t->rollback(&st);
-        } catch (const FbException&) {
-            t->release();
-        }
+        Desfazer(t);
         throw EDatabaseError("A unidade de trabalho foi desfeita por uma falha anterior");
     }
     try {
         t->commit(&st);
     } catch (const FbException& ex) {
-        try {
-            t->rollback(&st);
-        } catch (const FbException&) {
-            t->release();
-        }
-        throw EDatabaseError(TextoErro(ex));
+        const EDatabaseError wErro = ErroDe(ex);
+        Desfazer(t);
+        throw wErro;
     }
 }
 
@@ -520,17 +912,26 @@ void TConexaoQDR::DesfazerUnidade() {
         e.UnidadeFalhou = true;
         return;
     }
-    TStatus st;
     ITransaction* t = e.Unidade;
     e.Unidade = nullptr;
-    try {
-        t->rollback(&st);
-    } catch (const FbException&) {
-        t->release();
-    }
+    Desfazer(t);
 }
 
-bool TConexaoQDR::EmUnidade() { return Estado().NivelUnidade > 0; }
+bool TConexaoQDR::EmUnidade() {
+    return Estado().NivelUnidade > 0;
+}
+
+uint64_t TConexaoQDR::Geracao() {
+    return Estado().Geracao;
+}
+
+uint64_t TConexaoQDR::GeracaoEstrutura() {
+    return Estado().GeracaoEstrutura;
+}
+
+TContadoresBanco TConexaoQDR::Contadores() {
+    return Estado().Contadores;
+}
 
 TUnidadeTrabalho::~TUnidadeTrabalho() {
     if (!FEncerrada) TConexaoQDR::DesfazerUnidade();
@@ -555,10 +956,32 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
             if (prCompetencia) DefineCompetencia(st, e.Unidade, prCompetencia);
             return ExecutarEm(st, e.Unidade, prSQL, prParametros);
         } catch (const FbException& ex) {
-            throw EDatabaseError(TextoErro(ex));
+            throw ErroDe(ex);
         }
     }
+    // A query runs read-only unless it turned out to write (a procedure or a generator it
+    // calls); it is then run again, in a transaction that may write, as every other statement.
+    auto wPreparado = e.Comandos.find(prSQL);
+    const bool wLeitura = wPreparado != e.Comandos.end()
+                              ? EhConsulta(wPreparado->second.Tipo) && !wPreparado->second.Escreve
+                              : PareceConsulta(prSQL);
     ITransaction* t = nullptr;
+    if (wLeitura) {
+        try {
+            t = IniciaLeitura(st);
+            if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
+            TResultado r = ExecutarEm(st, t, prSQL, prParametros);
+            t->commit(&st);
+            return r;
+        } catch (const FbException& ex) {
+            const EDatabaseError wErro = ErroDe(ex);
+            Desfazer(t);
+            t = nullptr;
+            if (!TCodigosStatus(ex.getStatus()->getErrors()).TemGds({isc_read_only_trans})) throw wErro;
+            auto i = e.Comandos.find(prSQL);
+            if (i != e.Comandos.end()) i->second.Escreve = true;
+        }
+    }
     try {
         t = IniciaTransacao(st);
         if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
@@ -566,15 +989,9 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
         t->commit(&st);
         return r;
     } catch (const FbException& ex) {
-        const std::string wMsg = TextoErro(ex);
-        if (t) {
-            try {
-                t->rollback(&st);
-            } catch (const FbException&) {
-                t->release();
-            }
-        }
-        throw EDatabaseError(wMsg);
+        const EDatabaseError wErro = ErroDe(ex);
+        Desfazer(t);
+        throw wErro;
     }
 }
 
@@ -587,28 +1004,34 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
     ITransaction* t = e.Unidade;
     size_t i = 0;
     try {
-        if (wNaUnidade)
+        if (wNaUnidade) {
+            ++e.Contadores.Comandos;
             e.Conexao->execute(&st, t, 0, "savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
-        else
+        } else {
             t = IniciaTransacao(st);
+        }
         for (; i < prComandos.size(); ++i) ExecutarSemResultado(st, t, prComandos[i]);
-        if (wNaUnidade)
+        if (wNaUnidade) {
+            ++e.Contadores.Comandos;
             e.Conexao->execute(&st, t, 0, "release savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                nullptr);
-        else
+        } else {
             t->commit(&st);
-    } catch (const FbException& ex) {
-        const std::string wMsg = TextoErro(ex);
-        try {
-            if (wNaUnidade)
-                e.Conexao->execute(&st, t, 0, "rollback to savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr,
-                                   nullptr, nullptr);
-            else if (t)
-                t->rollback(&st);
-        } catch (const FbException&) {
-            if (!wNaUnidade && t) t->release();
         }
-        throw EDatabaseError(i < prComandos.size() ? ComComando(wMsg, prComandos[i]) : wMsg);
+    } catch (const FbException& ex) {
+        const EDatabaseError wErro = ErroDe(ex);
+        if (wNaUnidade) {
+            try {
+                TStatus st2;
+                e.Conexao->execute(&st2, t, 0, "rollback to savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr,
+                                   nullptr, nullptr);
+            } catch (const FbException&) {
+                // The unit itself fails next; its own rollback takes care of it.
+            }
+        } else {
+            Desfazer(t);
+        }
+        throw i < prComandos.size() ? ComComando(wErro, prComandos[i]) : wErro;
     }
 }
 
@@ -656,6 +1079,78 @@ std::vector<std::string> DividirComandos(const std::string& prTexto) {
     }
     fecha();
     return wComandos;
+}
+
+EDatabaseError ErroDoBanco(const intptr_t* prVetor, const std::string& prPrefixo) {
+    const TCodigosStatus wCodigos(prVetor);
+    const TFalha wFalha = ClassificarFalha(wCodigos);
+    const std::string wDetalhe = TextoDoVetor(prVetor);
+    const int wCodigo = wCodigos.Gds.empty() ? 0 : static_cast<int>(wCodigos.Gds.front());
+    return EDatabaseError(prPrefixo + FraseDaFalha(wFalha) + "\nDetalhe do banco de dados: " + wDetalhe, wCodigo,
+                          wFalha, wDetalhe);
+}
+
+// ---- lock rows ----
+
+bool AninharTrava(const std::string& prRecurso, uint64_t& prGeracao) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    auto i = e.Travas.find(prRecurso);
+    if (i == e.Travas.end()) return false;
+    ++i->second.Nivel;
+    prGeracao = e.Geracao;
+    return true;
+}
+
+TTentativaTrava TentarTrava(const std::string& prRecurso, int prSegundos, uint64_t& prGeracao) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    ExigeConexao();
+    // Waits for another holder up to the time-out, and sees what was committed before each
+    // statement: a holder that committed (instead of rolling back) shows as a conflict.
+    std::vector<unsigned char> wTPB = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version};
+    if (prSegundos > 0) {
+        wTPB.push_back(isc_tpb_wait);
+        wTPB.push_back(isc_tpb_lock_timeout);
+        wTPB.push_back(4);
+        for (int i = 0; i < 4; ++i) wTPB.push_back(static_cast<unsigned char>((prSegundos >> (8 * i)) & 0xFF));
+    } else {
+        wTPB.push_back(isc_tpb_nowait);
+    }
+    static const char* const cSQL =
+        "update or insert into KRH_TRAVAS (BDRECURSO, BDINICIO, BDUSUARIO, BDPROCESSO) "
+        "values (?, current_timestamp, current_user, ?) matching (BDRECURSO)";
+    const std::vector<Variant> wParametros{Variant(prRecurso), Variant(static_cast<int>(getpid()))};
+    TStatus st;
+    ITransaction* t = nullptr;
+    try {
+        ++e.Contadores.Transacoes;
+        t = e.Conexao->startTransaction(&st, static_cast<unsigned>(wTPB.size()), wTPB.data());
+        ExecutarEm(st, t, cSQL, &wParametros);
+    } catch (const FbException& ex) {
+        const TCodigosStatus wCodigos(ex.getStatus()->getErrors());
+        const EDatabaseError wErro = ErroDe(ex);
+        Desfazer(t);
+        if (wCodigos.TemGds({isc_lock_timeout}) || (prSegundos <= 0 && wCodigos.TemGds({isc_lock_conflict})))
+            return TTentativaTrava::Ocupada;
+        if (wCodigos.TemGds({isc_update_conflict, isc_deadlock, isc_unique_key_violation, isc_no_dup}))
+            return TTentativaTrava::Repetir;
+        throw wErro;
+    }
+    e.Travas[prRecurso] = TTravaMantida{t, 1};
+    prGeracao = e.Geracao;
+    return TTentativaTrava::Obtida;
+}
+
+void LiberarTrava(const std::string& prRecurso, uint64_t prGeracao) noexcept {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    if (prGeracao != e.Geracao) return;
+    auto i = e.Travas.find(prRecurso);
+    if (i == e.Travas.end() || --i->second.Nivel > 0) return;
+    ITransaction* t = i->second.Transacao;
+    e.Travas.erase(i);
+    Desfazer(t);
 }
 
 }  // namespace fbinterno

@@ -1,10 +1,12 @@
 // The process's one connection to the host database, over Firebird's own interface.
 // A plain file path opens the database in-process (embedded engine); "host/port:path"
-// reaches a Firebird server. The user and password come from the environment
-// (DORVA_DB_USUARIO, DORVA_DB_SENHA) or from SetCredenciais, never from the code, and are
-// never logged.
+// reaches a Firebird server. Paths are UTF-8 and may hold accents. The user and password
+// come from the environment (DORVA_DB_USUARIO, DORVA_DB_SENHA) or from SetCredenciais, never
+// from the code, and are never logged nor shown. Every engine failure raises EDatabaseError
+// with a Portuguese sentence of what happened and what to do, then the engine's text.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +15,24 @@
 
 struct TResultadoConsulta;
 
+// What the process asked of the database since it started, for measuring a run: statements
+// prepared, statements run (prepared or immediate, savepoints included) and transactions
+// started (read-only ones counted apart as well).
+struct TContadoresBanco {
+    uint64_t Preparos = 0;
+    uint64_t Comandos = 0;
+    uint64_t Transacoes = 0;
+    uint64_t TransacoesLeitura = 0;
+};
+
 class TConexaoQDR {
 public:
-    // Opens (or reopens) the connection; raises EDatabaseError with Firebird's message.
+    // Opens (or reopens) the connection; raises EDatabaseError naming the database.
     static void Abrir(const std::string& prBanco);
     // Creates an empty UTF-8 database at prBanco (a file path or host/port:path).
     static void CriarBanco(const std::string& prBanco);
+    // Undoes the open unit, releases the locks still held (TTravaBanco) and detaches. Never
+    // raises: a connection the server or the network already dropped is only let go.
     static void Fechar();
     static bool Aberta();
     static const std::string& Banco();
@@ -30,6 +44,15 @@ public:
     static void ConfirmarUnidade();
     static void DesfazerUnidade();
     static bool EmUnidade();
+
+    // Changes whenever Fechar drops the attachment: what is kept per attachment (prepared
+    // statements, table structures, reserved keys) is valid only for the generation it was
+    // taken on.
+    static uint64_t Geracao();
+    // Changes with Geracao and whenever a statement changes the structure of the database:
+    // what is known of the tables' columns and keys holds only while it stays the same.
+    static uint64_t GeracaoEstrutura();
+    static TContadoresBanco Contadores();
 };
 
 // A unit of work that rolls back unless committed.

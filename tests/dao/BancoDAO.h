@@ -1,5 +1,5 @@
 // A scratch database of the data-access tests: created once per binary in a temp folder
-// with the few tables these tests use, and removed at the end.
+// with the few tables these tests use (and the system's lock table), and removed at the end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
 
 class BancoDAO : public ::testing::Test {
 protected:
@@ -25,7 +26,8 @@ protected:
             "create table TREF (BDCODEMP integer not null, BDREFEMP integer not null, BDSIT varchar(10), "
             "primary key (BDCODEMP, BDREFEMP))",
             "create view VW_TREF as select r.* from TREF r where r.BDREFEMP = (select max(x.BDREFEMP) from TREF x "
-            "where x.BDCODEMP = r.BDCODEMP and x.BDREFEMP <= cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as integer))",
+            "where x.BDCODEMP = r.BDCODEMP and x.BDREFEMP <= cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as "
+            "integer))",
             "create generator GEN_TESTE",
             "create table TLOG (BDLINHA varchar(100))",
         };
@@ -33,9 +35,12 @@ protected:
         for (const char* c : cDDL) q->CommandText(c, eaExecute);
         q->CommandText(
             "create procedure SP_DOBRO (N integer) returns (VALOR integer, TEXTO varchar(20)) as "
-            "declare i integer = 0; begin while (i < N) do begin i = i + 1; VALOR = i * 2; TEXTO = 'v' || i; suspend; end end",
+            "declare i integer = 0; begin while (i < N) do begin i = i + 1; VALOR = i * 2; TEXTO = 'v' || i; suspend; "
+            "end end",
             eaExecute);
         delete q;
+        const std::string wTravas = std::string(DORVA_BANCO_DIR) + "/24_travas.sql";
+        TEsquemaBanco::ExecutarScript(LerArquivoTexto(wTravas), wTravas);
     }
     static void TearDownTestSuite() {
         TConexaoQDR::Fechar();

@@ -216,8 +216,11 @@ TEST_F(Auditor, ApagarAchadosDaRegraDeRubricaCasaAVerbaDaChave) {
     TaudTesteAchados wAud(nullptr, nullptr);
     wAud.LoadClass(&wRubrica, 0);
     wAud.DeleteInconformidadesEvento(&wRubrica, 310, "15", 0, 15, 0);
-    EXPECT_EQ(Contar("BDCODVER = 15"), 0) << "pay-item findings of every company and reference";
-    EXPECT_EQ(Contar(), 2);
+    // Of every reference, but of the generator's company only: a pay item is shared, its
+    // findings are not.
+    EXPECT_EQ(Contar("BDCODVER = 15 and BDCODEMP = 1"), 0) << "pay-item findings of every reference";
+    EXPECT_EQ(Contar("BDCODVER = 15 and BDCODEMP = 2"), 1) << "another company's finding";
+    EXPECT_EQ(Contar(), 3);
 }
 
 TEST_F(Auditor, ApagarManualESemVinculo) {

@@ -5,6 +5,7 @@
 
 #include "BaseFramework.h"
 #include "GeradorBaseTeste.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "TerceiroTeste.h"
 #include "TrabalhadorTeste.h"
 
@@ -330,6 +331,26 @@ TEST_F(TrabalhadorTeste, MatriculaMantidaOuHerdada) {
     EXPECT_EQ(Valor("select BDFICHAREGANT from KRH_EMP_TCOL_ADM where BDCODEMP = 5 and BDCODCOL = 16").AsString(),
               g16->Colaborador()->BDMATRICULA);
     EXPECT_EQ(ValorSequencia(), wSequencia);
+}
+
+// Inside a caller's unit of work, a run that changes no number leaves the caller's own
+// changes to be confirmed with it.
+TEST_F(TrabalhadorTeste, MatriculaSemMudancaNaoDerrubaAUnidadeDoChamador) {
+    Executar("update KRH_EMP_TCOLCON set BDMATRICULA = ? where BDCODEMP = 5 and BDCODCOL = 10",
+             {"REG" + SoDigitos(cCpfA)});
+    {
+        TUnidadeTrabalho wChamador;
+        {
+            TSQLMGRPool q;
+            q->CommandText(
+                "update KRH_EMP_TCOLCON set BDMATRICULA = 'DO-CHAMADOR' where BDCODEMP = 5 and BDCODCOL = 13",
+                eaExecute, false);
+        }
+        Gerador(10)->GeraMatricula();  // the stored number is kept: nothing to write
+        EXPECT_NO_THROW(wChamador.Confirmar());
+    }
+    EXPECT_EQ(Coluna(13, "BDMATRICULA"), "DO-CHAMADOR");
+    EXPECT_EQ(Coluna(10, "BDMATRICULA"), "REG" + SoDigitos(cCpfA));
 }
 
 TEST_F(TrabalhadorTeste, MatriculaDoCooperado) {

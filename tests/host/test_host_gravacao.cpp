@@ -138,3 +138,10 @@ TEST_F(HostGravacao, CaminhoComAcentosFuncionaEmTodosOsComandos) {
     }
     EXPECT_GE(ArquivosEm(wPasta + "/xml ç"), 4);
 }
+
+TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
+    const TSaida r = Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
+    EXPECT_EQ(r.Codigo, 1) << r.Texto;
+    EXPECT_NE(r.Texto.find("não existe"), std::string::npos) << r.Texto;
+    EXPECT_FALSE(std::filesystem::exists(FPasta + "/saida"));
+}

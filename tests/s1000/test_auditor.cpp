@@ -137,14 +137,24 @@ TEST_F(AuditorS1000, ExportacaoInicialNaoAudita) {
 }
 
 TEST_F(AuditorS1000, Regra28NaGeracaoGravaOAchadoESeguraOEvento) {
-    // An ordinary run audits too: the error finding is stored and the event is not.
-    EmpresaPadrao(1);
-    ESocial(1, "BDCODCLATRI", 0);
-    Gerar(1, 202403);
-    EXPECT_EQ(
-        Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = 1 and BDNUMEROINC = 28").AsInteger(),
-        1);
-    EXPECT_TRUE(Linhas(1).empty());
+    // An ordinary run audits too: the error finding is stored and the event is not, in
+    // production and in the restricted environment, where findings otherwise hold nothing.
+    for (const int wOpcao : {1, 2}) {
+        SCOPED_TRACE(wOpcao);
+        Empresa(wOpcao).Criar();
+        Faseamento(wOpcao).Opcao(wOpcao).Criar();
+        DadosEmpregador(wOpcao, 200001).ClassificacaoTributaria(0).RegistroEletronico(1).Criar();
+        Gerar(wOpcao, 202403);
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDNUMEROINC = 28",
+                        {Variant(wOpcao)})
+                      .AsInteger(),
+                  1);
+        EXPECT_TRUE(Linhas(wOpcao).empty());
+        // Once classified, the next run stores the event.
+        ESocial(wOpcao, "BDCODCLATRI", 99);
+        Gerar(wOpcao, 202403);
+        EXPECT_EQ(Linhas(wOpcao).size(), 1u);
+    }
 }
 
 TEST_F(AuditorS1000, FilialNaoEAuditada) {

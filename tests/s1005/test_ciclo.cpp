@@ -82,6 +82,21 @@ private:
     std::string FPasta;
 };
 
+// An alteration of an establishment whose CNAE is no longer known sends zeros (an inclusion
+// would send nothing, which the auditor reports).
+TEST_F(CicloEstab, AlteracaoSemCnaeEnviaZeros) {
+    EmpresaComCnae(12);
+    Rodar(12, EncodeDate(2024, 1, 1));
+    ASSERT_EQ(Linhas().size(), 1u);
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001'");
+    Executar("update TEMPRESAS_REF set BDCODCNAE = null where BDCODEMP = 12");
+    Rodar(12, EncodeDate(2024, 1, 1));
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_TRUE(Contem(w[1].Documento, "<alteracao><ideEstab>")) << w[1].Documento;
+    EXPECT_TRUE(Contem(w[1].Documento, "<cnaePrep>0000000</cnaePrep>")) << w[1].Documento;
+}
+
 // Included, then integrated and changed: an alteration of the same establishment; then
 // excluded for its month.
 TEST_F(CicloEstab, InclusaoAlteracaoEExclusao) {

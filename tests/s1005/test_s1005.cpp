@@ -182,6 +182,44 @@ TEST_F(S1005, AuditorRules39_40_41_FapLimits) {
 
 }  // namespace
 
+// Only a construction company's service takers carry the substitution indicator of the works.
+TEST_F(S1005, IndicativoDeSubstituicaoSoParaConstrutora) {
+    struct TCaso {
+        const char* Id;
+        bool Construtora;
+        bool Desonerada;
+        const char* Esperado;  // "" = no infoObra
+    };
+    const TCaso wCasos[] = {
+        {"nao_construtora", false, true, ""},
+        {"construtora_desonerada", true, true, "1"},
+        {"construtora_nao_desonerada", true, false, "2"},
+    };
+    int wEmpresa = 20;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wEmpresa;
+        EmpresaComCnae(wEmpresa);
+        DadosEmpregador(wEmpresa, 201801).ClassificacaoTributaria(99).Construtora(c.Construtora).Criar();
+        Tomador(wEmpresa, wEmpresa, 7, CnpjValido(wEmpresa + 50, 1, false));
+        ExecutarSQL("update KRH_BASE_TCUSTOM set BDDESONOBRA = ? where BDCODCENTRO = ?",
+                    {Variant(std::string(c.Desonerada ? "TRUE" : "FALSE")), Variant(wEmpresa)});
+        Rodar(wEmpresa, true);
+        bool wAchouTomador = false;
+        for (const TLinha& l : Linhas()) {
+            if (l.Centro != wEmpresa) continue;
+            wAchouTomador = true;
+            const std::string wEsperado =
+                *c.Esperado ? std::string("<infoObra><indSubstPatrObra>") + c.Esperado + "</indSubstPatrObra>" : "";
+            if (wEsperado.empty())
+                EXPECT_EQ(l.Documento.find("<infoObra>"), std::string::npos) << l.Documento;
+            else
+                EXPECT_NE(l.Documento.find(wEsperado), std::string::npos) << l.Documento;
+        }
+        EXPECT_TRUE(wAchouTomador);
+    }
+}
+
 // A company without its CNAE classification makes an establishment document with an empty
 // cnaePrep, which the published schema refuses: nothing is stored, the event gets an error
 // finding naming the element.

@@ -115,8 +115,6 @@ TEST_F(AuditorS1010, CadaRegraIsoladamente) {
          [](G& g) { g.Set_ClaVerba("3.002.0.01.01"); }, false, true},
         {"regra_261_fgts_invalido", &A::Get_Inc_aud_Valida_FGTSESInvalido, 261, [](G& g) { g.Set_CodIncFGTS("15"); },
          false, true},
-        {"regra_261_fgts_nao_numerico", &A::Get_Inc_aud_Valida_FGTSESInvalido, 261,
-         [](G& g) { g.Set_CodIncFGTS("XX"); }, false, false},
         {"regra_261_valida", &A::Get_Inc_aud_Valida_FGTSESInvalido, 261, [](G&) {}, false, false},
         {"regra_264_tipo_5", &A::Get_Inc_aud_Valida_ProvDescInvalido, 264, [](G& g) { g.Set_TpRubr(5); }, false, true},
         {"regra_264_valida", &A::Get_Inc_aud_Valida_ProvDescInvalido, 264, [](G&) {}, false, false},
@@ -145,6 +143,19 @@ TEST_F(AuditorS1010, CadaRegraIsoladamente) {
             EXPECT_EQ(f->FCodEmpresa, 1);
         }
     }
+}
+
+// A code that is not a number cannot be checked: the rule answers its error finding, naming
+// itself, instead of passing.
+TEST_F(AuditorS1010, CodigoNaoNumericoViraErroDaRegra) {
+    auto g = GeradorValido(false);
+    g->Set_CodIncFGTS("XX");
+    const std::unique_ptr<TInconformidade> f = g->Auditor()->Get_Inc_aud_Valida_FGTSESInvalido();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FTipo, TInconformidade::cErro);
+    EXPECT_EQ(f->FCodigo, 261);
+    EXPECT_EQ(f->FInconformidade, "Get_Inc_aud_Valida_FGTSESInvalido");
+    EXPECT_EQ(f->FCodEmpresa, 1);
 }
 
 // Rules 267 to 269 stand down while a process row exists for the event.

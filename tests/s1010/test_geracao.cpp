@@ -189,6 +189,39 @@ TEST_F(GeracaoS1010, TetoRemunSoNaAdministracaoPublica) {
     }
 }
 
+// The ceiling flag a regeneration recovers from a pay item's stored event belongs to that
+// pay item: the next pay item of the same generator is written and stored as a fresh
+// generator would.
+TEST_F(GeracaoS1010, TetoRecuperadoNaoPassaParaARubricaSeguinte) {
+    Executar("update TEMPRESAS_REF set BDCODNATJUR = 1031 where BDCODEMP = 1");
+    RubricaUsada(10, 201801, 202403);
+    RubricaUsada(11, 201801, 202403);
+    auto wPrimeiro = Gerador(1, 202403);
+    wPrimeiro->SetCodVerba(10);
+    wPrimeiro->ExecuteTabela(false);
+    ASSERT_EQ(Linhas(1).size(), 1u);
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDTETOREMUNRUB = 'TRUE' where BDCODEMP = 1 and BDCODVER = 10");
+
+    auto g = Gerador(1, 202403);
+    g->SetCodVerba(10);
+    g->SetRegerandoEvento(true);
+    g->ExecuteTabela(false);
+    ASSERT_EQ(Linhas(1).size(), 2u);
+    EXPECT_EQ(Elemento(Linhas(1)[1].Documento, "tetoRemun"), "S");  // recovered for pay item 10
+
+    g->SetRegerandoEvento(false);
+    g->SetCodVerba(11);
+    g->SetDataEvento(Mes(202403));
+    g->ExecuteTabela(false);
+    const auto wLinhas = Linhas(1);
+    ASSERT_EQ(wLinhas.size(), 3u);
+    EXPECT_EQ(wLinhas[2].CodVer, 11);
+    EXPECT_EQ(Elemento(wLinhas[2].Documento, "tetoRemun"), "N");
+    EXPECT_FALSE(Valor("select BDTETOREMUNRUB from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODIGO = ?",
+                       {Variant(wLinhas[2].Codigo)})
+                     .AsBoolean());
+}
+
 // Every company that uses the tables, one run: each head office sends its own pay items.
 TEST_F(GeracaoS1010, TodasAsEmpresas) {
     Empresa(3).Criar();

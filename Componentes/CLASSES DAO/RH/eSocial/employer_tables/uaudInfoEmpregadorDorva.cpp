@@ -46,15 +46,13 @@ TaudInfoEmpregadorDorva::TAchado TaudInfoEmpregadorDorva::Regra(int prNumero, bo
                                                                 const std::vector<Variant>& prCaminho,
                                                                 const std::string& prChave, int prTipoTitulo,
                                                                 bool prApagaAntes) {
+    // A failed lookup or deletion reaches ExecutaRegra, which turns it into the rule's error
+    // finding; the next rule still runs.
     TAchado wAchado;
-    try {
-        if (prApagaAntes) DeleteInconformidadesEvento(FEvtInfoEmpregadorDorva, prNumero, "", 0, 0, 0);
-        if (prCondicao && SearchDescricaoInconformidade(prNumero, prCaminho, FEvtInfoEmpregadorDorva))
-            MontaResultInconformidade(wAchado, taesS1000InfoEmpregador, prChave, prTipoTitulo);
-        if (!wAchado) DeleteInconformidadesEvento(FEvtInfoEmpregadorDorva, prNumero, "", 0, 0, 0);
-    } catch (const std::exception&) {
-        // A failed lookup or deletion ends this rule only; the next one runs.
-    }
+    if (prApagaAntes) DeleteInconformidadesEvento(FEvtInfoEmpregadorDorva, prNumero, "", 0, 0, 0);
+    if (prCondicao && SearchDescricaoInconformidade(prNumero, prCaminho, FEvtInfoEmpregadorDorva))
+        MontaResultInconformidade(wAchado, taesS1000InfoEmpregador, prChave, prTipoTitulo);
+    if (!wAchado) DeleteInconformidadesEvento(FEvtInfoEmpregadorDorva, prNumero, "", 0, 0, 0);
     return wAchado;
 }
 

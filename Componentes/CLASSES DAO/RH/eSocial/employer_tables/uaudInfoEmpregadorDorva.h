@@ -44,8 +44,8 @@ private:
     TAchado Get_Inc_aud_valida_ClassTri_CNPJ();            // rule 152
 
     // The common frame of a rule: when prCondicao holds and the catalogue has the rule, a
-    // finding with prChave and prTipoTitulo; otherwise the rule's earlier findings go. Any
-    // failure ends the rule with what it has. prApagaAntes deletes once before the test.
+    // finding with prChave and prTipoTitulo; otherwise the rule's earlier findings go. A
+    // failure propagates to ExecutaRegra. prApagaAntes deletes once before the test.
     TAchado Regra(int prNumero, bool prCondicao, const std::vector<Variant>& prCaminho, const std::string& prChave,
                   int prTipoTitulo, bool prApagaAntes = false);
     std::string Empresa() const;

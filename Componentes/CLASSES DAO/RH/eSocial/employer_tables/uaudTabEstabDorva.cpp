@@ -25,19 +25,17 @@ void TaudTabEstabDorva::MontaResultInconformidade(std::unique_ptr<TInconformidad
 }
 
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Regra(int prNumero, int prTipoTitulo,
-                                                          const std::function<bool()>& prCondicao) {
-    std::unique_ptr<TInconformidade> w;
-    if (FEvtTabEstabDorva == nullptr) return w;
-    try {
+                                                          const std::function<bool()>& prCondicao, const char* prNome) {
+    if (FEvtTabEstabDorva == nullptr) return nullptr;
+    return RegraProtegida(prNumero, prNome, [&]() -> std::unique_ptr<TInconformidade> {
+        std::unique_ptr<TInconformidade> w;
         DeleteInconformidadesEvento(FEvtTabEstabDorva, prNumero, "", 0, 0, 0);
         if (!prCondicao()) return w;
         const int wEmpresa = FEvtTabEstabDorva->CodigoEmpresa();
         if (SearchDescricaoInconformidade(prNumero, {Variant(wEmpresa)}))
             MontaResultInconformidade(w, taesS1005TabEstab, std::to_string(wEmpresa), prTipoTitulo);
-    } catch (const std::exception&) {
-        // A rule never stops the caller; what it built so far is its answer.
-    }
-    return w;
+        return w;
+    });
 }
 
 namespace {

@@ -43,7 +43,9 @@ public:
 
 private:
     // The common pattern: delete the rule's stored findings, test, look the rule up, build.
-    std::unique_ptr<TInconformidade> Regra(int prNumero, int prTipoTitulo, const std::function<bool()>& prCondicao);
+    // prNome: the calling rule's name, for the error finding of a rule that raises.
+    std::unique_ptr<TInconformidade> Regra(int prNumero, int prTipoTitulo, const std::function<bool()>& prCondicao,
+                                           const char* prNome = __builtin_FUNCTION());
 
     TevtTabEstabDorva* FEvtTabEstabDorva = nullptr;
     std::unique_ptr<TCNPJ_CPF_CEI_CAEPF_QDR> FValidaDocs;

@@ -32,22 +32,21 @@ bool TaudTabLotacaoDorva::FPASSemTerceiros(int prFPAS) {
     return false;
 }
 
-std::unique_ptr<TInconformidade> TaudTabLotacaoDorva::Regra(
-    int prNumero, TChaves prChaves, int prTipoTitulo, const std::function<bool(TevtTabLotacaoDorva&)>& prCondicao) {
-    std::unique_ptr<TInconformidade> wResult;
-    try {
-        TevtTabLotacaoDorva* g = FEvtTabLotacaoDorva;
-        if (g == nullptr) return nullptr;
+std::unique_ptr<TInconformidade> TaudTabLotacaoDorva::Regra(int prNumero, TChaves prChaves, int prTipoTitulo,
+                                                            const std::function<bool(TevtTabLotacaoDorva&)>& prCondicao,
+                                                            const char* prNome) {
+    TevtTabLotacaoDorva* g = FEvtTabLotacaoDorva;
+    if (g == nullptr) return nullptr;
+    return RegraProtegida(prNumero, prNome, [&]() -> std::unique_ptr<TInconformidade> {
+        std::unique_ptr<TInconformidade> wResult;
         DeleteInconformidadesEvento(g, prNumero, "", 0, 0, 0);
-        if (!prCondicao(*g)) return nullptr;
+        if (!prCondicao(*g)) return wResult;
         const int wPrimeira = prChaves == TChaves::Centro ? g->CodCentroCusto() : g->CodigoEmpresa();
         const std::string wChave = std::to_string(wPrimeira) + "." + std::to_string(g->CodTpcc());
         if (SearchDescricaoInconformidade(prNumero, {Variant(wPrimeira), Variant(g->CodTpcc())}))
             MontaResultInconformidade(wResult, taesS1020TabLotacao, wChave, prTipoTitulo);
-    } catch (const std::exception&) {
-        // A rule never stops the caller: what it built so far is the answer.
-    }
-    return wResult;
+        return wResult;
+    });
 }
 
 namespace {

@@ -55,8 +55,10 @@ public:
 private:
     enum class TChaves { Centro, Empresa };
     // The common frame: deletes the rule's stored findings, tests prCondicao and, when it
-    // holds and the catalogue has the rule, builds its finding. Exceptions are swallowed.
+    // holds and the catalogue has the rule, builds its finding. An exception becomes the error
+    // finding of the rule prNome (the calling rule).
     std::unique_ptr<TInconformidade> Regra(int prNumero, TChaves prChaves, int prTipoTitulo,
-                                           const std::function<bool(TevtTabLotacaoDorva&)>& prCondicao);
+                                           const std::function<bool(TevtTabLotacaoDorva&)>& prCondicao,
+                                           const char* prNome = __builtin_FUNCTION());
     TevtTabLotacaoDorva* FEvtTabLotacaoDorva = nullptr;
 };

@@ -46,12 +46,12 @@ void TaudTabRubricaDorva::MontaResultInconformidade(std::unique_ptr<TInconformid
 }
 
 std::unique_ptr<TInconformidade> TaudTabRubricaDorva::Regra(int prNumero, int prTipoTitulo,
-                                                            const std::function<bool()>& prCondicao,
-                                                            bool prApagaAntes) {
-    std::unique_ptr<TInconformidade> w;
+                                                            const std::function<bool()>& prCondicao, bool prApagaAntes,
+                                                            const char* prNome) {
     TevtTabRubricaDorva* g = FEvtTabRubricaDorva;
-    if (g == nullptr) return w;
-    try {
+    if (g == nullptr) return nullptr;
+    return RegraProtegida(prNumero, prNome, [&]() -> std::unique_ptr<TInconformidade> {
+        std::unique_ptr<TInconformidade> w;
         if (prApagaAntes) DeleteInconformidadesEvento(g, prNumero, "", 0, g->CodVerba(), 0);
         if (prCondicao()) {
             const std::string wChave = std::to_string(g->CodVerba());
@@ -59,10 +59,8 @@ std::unique_ptr<TInconformidade> TaudTabRubricaDorva::Regra(int prNumero, int pr
                 MontaResultInconformidade(w, taesS1010TabRubrica, wChave, prTipoTitulo);
         }
         if (!w && !prApagaAntes) DeleteInconformidadesEvento(g, prNumero, "", 0, g->CodVerba(), 0);
-    } catch (const std::exception&) {
-        // A rule that cannot decide answers what it has.
-    }
-    return w;
+        return w;
+    });
 }
 
 std::unique_ptr<TInconformidade> TaudTabRubricaDorva::Get_Inc_aud_Valida_INSS_eSocial() {

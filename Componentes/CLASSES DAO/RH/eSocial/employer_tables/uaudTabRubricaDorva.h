@@ -40,8 +40,9 @@ public:
 
 private:
     // The common frame of a rule: evaluate, look the rule up and build the finding, or delete
-    // the rule's stored findings for the pay item; any exception leaves what was built.
+    // the rule's stored findings for the pay item; an exception becomes the error finding of
+    // the rule prNome (the calling rule).
     std::unique_ptr<TInconformidade> Regra(int prNumero, int prTipoTitulo, const std::function<bool()>& prCondicao,
-                                           bool prApagaAntes = false);
+                                           bool prApagaAntes = false, const char* prNome = __builtin_FUNCTION());
     TevtTabRubricaDorva* FEvtTabRubricaDorva = nullptr;
 };

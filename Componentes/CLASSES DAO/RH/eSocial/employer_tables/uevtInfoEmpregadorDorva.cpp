@@ -259,12 +259,19 @@ std::string TevtInfoEmpregadorDorva::Construir(TDocumento& prDoc) {
     return SuprimeSemAlteracao(prDoc.GetXMLComDeclaracao());
 }
 
+bool TevtInfoEmpregadorDorva::SemClassificacaoTributaria() const {
+    // Without a classification (rule 28) there is no document to send: the government rejects
+    // it in any environment, also where findings never hold an event (the restricted one).
+    return !FDelete && FDadosEmpresa->BDCODCLATRI == 0;
+}
+
 std::string TevtInfoEmpregadorDorva::GerarXML_eSocial_1_2() {
     FNovaValidadeInclusao = false;
     if (FDelete && GetRefEvento() > TDateTime_QDR::GetAnoMes(Now())) {
         pExcluiEventoTabelaAguardandoReferencia(FCodigoEmpresa, cCodigoEvento);
         return "";
     }
+    if (SemClassificacaoTributaria()) return "";
     auto wDoc = Uevtinfoempregador_1_2::NeweSocial();
     return Construir(*wDoc);
 }
@@ -275,6 +282,7 @@ std::string TevtInfoEmpregadorDorva::GerarXML_eSocial_1_3() {
         pExcluiEventoTabelaAguardandoReferencia(FCodigoEmpresa, cCodigoEvento);
         return "";
     }
+    if (SemClassificacaoTributaria()) return "";
     auto wDoc = Uevtinfoempregador_1_3::NeweSocial();
     return Construir(*wDoc);
 }

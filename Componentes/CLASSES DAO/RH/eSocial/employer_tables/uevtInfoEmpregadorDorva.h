@@ -103,6 +103,8 @@ private:
     std::string Construir(TDocumento& prDoc);
     // Empty when the new document says what the company's last stored S-1000 says.
     std::string SuprimeSemAlteracao(const std::string& prXML);
+    // No tax classification: the event is held (rule 28 names the cause).
+    bool SemClassificacaoTributaria() const;
     void GravaLinhaReservada();
     void CarregaIsencao();
     void CarregaSocioResponsavel();

@@ -288,6 +288,8 @@ std::string TevtTabEstabDorva::GetAliqRATFAP() const {
 std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     SetSQLEmpregador();
     const int wRefEvento = GetRefEvento();
+    // A run for a process starts at the month its caller gave, which the rows must not move back.
+    FDataProcesso = FCodProcesso > 0 && !FDelete && wRefEvento > 0 ? PrimeiroDia(wRefEvento) : 0;
     if (FDelete) {
         const bool wTom = FCodTpcc > 0;
         std::string w =
@@ -454,6 +456,8 @@ void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = PrimeiroDia(wRefEstab);
         else
             FDataEvento = wInicioTabelas;
+        // The registration row in force when the process starts is sent from that month.
+        if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
     }
     FDataGravarEvento = 0;
     if (FDataEvento < Empresa()->BDDATAINIATIVEMP) FDataGravarEvento = Empresa()->BDDATAINIATIVEMP;
@@ -476,7 +480,8 @@ void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         FRegPtEmpresa = FRegPt;
         if (GetFilial()) FInscEmpMatriz = SemPontuacao(prDao->FN("BDCNPJMAT").AsString());
     }
-    if (Empresa()->BDESCONSTRUTORA || GetTomador()) FIndPBM = InteiroOuZero(prDao->FN("BDPBM").AsString());
+    // Only a construction company substitutes the employer contribution of its works.
+    if (Empresa()->BDESCONSTRUTORA) FIndPBM = InteiroOuZero(prDao->FN("BDPBM").AsString());
 
     // The row's own first process, if any.
     if (wSQLInfoProcessos) {
@@ -602,8 +607,9 @@ std::string TevtTabEstabDorva::MontaXML() {
 
     std::string wCnae = std::to_string(FCNAEPrep);
     wCnae = std::string(wCnae.size() < 7 ? 7 - wCnae.size() : 0, '0') + wCnae;
-    // An unknown CNAE is sent empty in both blocks; the auditor reports it (rules 33 and 34).
-    dad->Set_CnaePrep(FCNAEPrep < 1 ? "" : wCnae);
+    // An unknown CNAE is sent empty in an inclusion (the auditor reports it, rules 33 and 34)
+    // and as zeros in an alteration.
+    dad->Set_CnaePrep(FCNAEPrep < 1 && !wAlteracao ? "" : wCnae);
     if (wTpInsc == 4 && wTpInscEmp == 1) dad->Set_CnpjResp(FCNPJResponsavelObra);
     const std::string wProcRat = GetNumProc(TTipoAliqProc::ttapRAT);
     const std::string wProcFap = GetNumProc(TTipoAliqProc::ttapFAP);

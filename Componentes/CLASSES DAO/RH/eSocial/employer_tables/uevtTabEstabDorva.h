@@ -120,6 +120,7 @@ private:
     int FRegPt = 0;
     int FRegPtEmpresa = 0;
     int FRefFimSuspensao = 0;
+    TDateTime FDataProcesso = 0;  // month a process run starts from (0 = not a process run)
     int FAliqRATProcesso = 0;
     double FFAP = 0;
     double FFAPEmpresa = 0;

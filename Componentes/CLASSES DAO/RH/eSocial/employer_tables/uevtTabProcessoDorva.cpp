@@ -187,9 +187,12 @@ void TevtTabProcessoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         FCodProcesso = prDao->FN("BDCODPROCESSO").AsInteger();
         FTipoProcesso = FTpProc;
     }
-    if (wRefIni < FDadosEmpresa->BDREFINITABELA) {
+    FAntesDasTabelas = wRefIni < FDadosEmpresa->BDREFINITABELA;
+    if (FAntesDasTabelas) {
+        // The first day of the phase month: a table event's earlier rows are dated by their
+        // month, so a phase that starts mid-month must not make every run a new event.
         FIniValid = std::to_string(FDadosEmpresa->BDREFINITABELA);
-        FDataEvento = FDadosEmpresa->BDDATAINITABELA;
+        FDataEvento = PrimeiroDia(FDadosEmpresa->BDREFINITABELA);
     } else {
         FIniValid = std::to_string(wRefIni);
     }
@@ -249,7 +252,8 @@ bool TevtTabProcessoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
         return wResultado;
     }
     if (!wHerdado) return false;
-    if (GetDataEvento() < FDadosEmpresa->BDDATAINITABELA && ValidadeInformada(FFimValid) &&
+    // (a row moved to the phase start is never "before" it)
+    if (!FAntesDasTabelas && GetDataEvento() < FDadosEmpresa->BDDATAINITABELA && ValidadeInformada(FFimValid) &&
         RefInteira(FFimValid) <= FDadosEmpresa->BDREFINITABELA)
         return false;
     if (FTpProc == 3 || MateriaNaoEnviada(FIndMatProc)) return false;
@@ -257,15 +261,20 @@ bool TevtTabProcessoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 }
 
 std::string TevtTabProcessoDorva::GetSelectPosteriores() {
-    // Only S-1070 rows: the regenerated table events carry the same process code.
-    const TDateTime wMes = PrimeiroDia(GetRefEvento());
+    // Only S-1070 rows: the regenerated table events carry the same process code. The whole
+    // event month, since a process from before the tables phase is stored at the phase start,
+    // which need not be the first of a month.
+    const int wRef = GetRefEvento();
+    const TDateTime wMes = PrimeiroDia(wRef);
+    const TDateTime wProximoMes = PrimeiroDia(wRef % 100 == 12 ? wRef + 89 : wRef + 1);
     return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
            "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
            "join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
            "where ARQ.BDCODEMP = " +
            IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1070TabProcesso)) +
            " and ARQ.BDSTATUS in (0, 1, 2) and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
-           " and ARQ.BDDATAEVENTO = " + DataSQL(wMes) + " order by ARQ.BDDATARETORNO, ARQ.BDHORARETORNO desc";
+           " and ARQ.BDDATAEVENTO >= " + DataSQL(wMes) + " and ARQ.BDDATAEVENTO < " + DataSQL(wProximoMes) +
+           " order by ARQ.BDDATARETORNO, ARQ.BDHORARETORNO desc";
 }
 
 void TevtTabProcessoDorva::AfterGravaXML() {

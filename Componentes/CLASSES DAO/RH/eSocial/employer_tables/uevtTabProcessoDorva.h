@@ -116,6 +116,7 @@ private:
     int FCodEmpProcesso = 0;       // company the process row belongs to
     int FGravadosInicioLinha = 0;  // QtdEventosGravados when the row started
     bool FVinculadosExecutados = false;
+    bool FAntesDasTabelas = false;  // the row's process starts before the tables phase
     // Follow-ups already run in the row: (kind, date, centre, service taker) and pay items.
     std::set<std::tuple<int, double, int, int>> FTabelasExecutadas;
     std::set<int> FRubricasExecutadas;

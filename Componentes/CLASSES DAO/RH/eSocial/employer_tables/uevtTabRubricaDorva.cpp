@@ -214,6 +214,12 @@ void TevtTabRubricaDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
 
 void TevtTabRubricaDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
+    // A ceiling flag recovered for the previous pay item belongs to that item only.
+    if (FTetoRecuperado) {
+        FTetoRecuperado = false;
+        SetTetoRemunRubrica(FTetoAntesRecuperar);
+        FMudouTetoRemunRubrica = FMudouTetoAntesRecuperar;
+    }
     if (FRubricaManual) {
         FDataEvento = FDadosEmpresa->BDDATAINITABELA;
         return;
@@ -260,6 +266,8 @@ void TevtTabRubricaDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = PrimeiroDiaRef(wRefVer);
             if (FDadosEmpresa->BDDATAINITABELA > FDataEvento) FDataEvento = FDadosEmpresa->BDDATAINITABELA;
         }
+        // The validity in force when the process starts is sent from that month.
+        if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
     }
     if (FDelete) return;
     FCodIncCP = GetCodIncCP(prDao);

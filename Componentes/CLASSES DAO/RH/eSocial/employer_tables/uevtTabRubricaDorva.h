@@ -174,6 +174,12 @@ private:
     int FTpRubrInversa = -1;
     std::string FCodIncCP, FCodIncCPRP, FCodIncIRRF, FCodIncFGTS, FCodIncSIND;
     int FTetoRemun = 0;
+    TDateTime FDataProcesso = 0;  // month a process run starts from (0 = not a process run)
+    // The ceiling flag as the caller left it, while a value recovered for one pay item
+    // (GetTetoRemunRub) stands in for it.
+    bool FTetoRecuperado = false;
+    std::string FTetoAntesRecuperar;
+    bool FMudouTetoAntesRecuperar = false;
     int FExtDecisao = 0;
     std::string FClaVerba;
     int FMaxRefVer = 0;

@@ -34,6 +34,9 @@ std::string VigenciaEm(const std::string& prVerba, const std::string& prRef, con
 }  // namespace
 
 std::string TevtTabRubricaDorva::GetSqlEmpresasUsandoTabela(bool) {
+    // A run for a process starts at the month its caller gave, which the rows must not move back.
+    const int wRefProcesso = FCodProcesso > 0 && !FDelete && FDataEvento > 0 ? GetRefEvento() : 0;
+    FDataProcesso = wRefProcesso > 0 ? EncodeDate(wRefProcesso / 100, wRefProcesso % 100, 1) : 0;
     std::string wSQL;
     if (FRubricaManual)
         wSQL = SqlSintetica();

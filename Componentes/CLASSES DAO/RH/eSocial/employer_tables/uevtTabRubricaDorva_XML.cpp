@@ -201,6 +201,11 @@ std::string TevtTabRubricaDorva::GetTetoRemunRub() {
         eaNone);
     if (q->IsEmpty()) return "";
     const std::string w = q->FN("BDTETOREMUNRUB").AsBoolean() ? "S" : "N";
+    if (!FTetoRecuperado) {
+        FTetoRecuperado = true;
+        FTetoAntesRecuperar = TetoRemunRubrica();
+        FMudouTetoAntesRecuperar = FMudouTetoRemunRubrica;
+    }
     SetTetoRemunRubrica(w);
     return w;
 }

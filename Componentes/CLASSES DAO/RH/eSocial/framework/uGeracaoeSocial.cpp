@@ -32,7 +32,6 @@ void ContaInconformidades(const TParametrosGeracaoeSocial& p, TResultadoGeracaoe
     std::string wSQL = "select BDTIPO, count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = " +
                        IntSQL(static_cast<int>(p.Tipo));
     if (p.Empresa != 0) wSQL += " and BDCODEMP = " + IntSQL(p.Empresa);
-    if (p.Referencia != 0) wSQL += " and BDREFINC = " + IntSQL(p.Referencia);
     wSQL += " group by BDTIPO";
     TSQLMGRPool q;
     q->CommandText(wSQL, eaNone);
@@ -57,14 +56,36 @@ void ContaInconformidades(const TParametrosGeracaoeSocial& p, TResultadoGeracaoe
     }
 }
 
+thread_local int tEmpresasIgnoradas = 0;
+
 }  // namespace
+
+void TEmpresasIgnoradas::Registrar() {
+    ++tEmpresasIgnoradas;
+}
+int TEmpresasIgnoradas::Total() {
+    return tEmpresasIgnoradas;
+}
 
 std::string TResultadoGeracaoeSocial::Resumo() const {
     std::string w = Concluida ? "Geração concluída." : "Geração interrompida: " + Falha;
-    w += "\nEventos gravados: " + std::to_string(EventosGravados);
-    w += "\nInconformidades gravadas do evento: " + std::to_string(Erros) + " erro(s), " + std::to_string(Atencoes) +
-         " de atenção, " + std::to_string(Informativos) + " informativa(s), " + std::to_string(Legislacao) +
-         " de legislação";
+    if (Concluida || EventosGravados == 0)
+        w += "\nEventos gravados: " + std::to_string(EventosGravados);
+    else
+        w += "\nEventos gravados antes da interrupção: " + std::to_string(EventosGravados) +
+             " (continuam gravados; gere o evento novamente para completar)";
+    if (DocumentosRejeitados > 0)
+        w += "\nDocumentos recusados e não gravados: " + std::to_string(DocumentosRejeitados) +
+             " documento(s) recusado(s) (veja as inconformidades de erro; corrija o cadastro e gere novamente)";
+    if (EmpresasIgnoradas > 0)
+        w += "\nEmpresas não geradas porque outro usuário gerava o mesmo evento: " + std::to_string(EmpresasIgnoradas) +
+             " (gere-as novamente quando ele terminar)";
+    if (!FalhaInconformidades.empty())
+        w += "\nInconformidades gravadas do evento: não foi possível contá-las: " + FalhaInconformidades;
+    else
+        w += "\nInconformidades gravadas do evento: " + std::to_string(Erros) + " erro(s), " +
+             std::to_string(Atencoes) + " de atenção, " + std::to_string(Informativos) + " informativa(s), " +
+             std::to_string(Legislacao) + " de legislação";
     return w;
 }
 
@@ -99,6 +120,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     wGerador->SetProcessoAuditor(prParametros.SomenteAuditar);
     wGerador->SetInconsistencia(wLista);
     wGerador->SetBarraProgressao(wBarra);
+    const int wIgnoradasAntes = TEmpresasIgnoradas::Total();
     try {
         switch (wEvento->Driver) {
             case TDriverEvento::deTabela:
@@ -114,10 +136,21 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
         r.Concluida = true;
     } catch (const std::exception& e) {
         r.Falha = e.what();
+    } catch (...) {
+        r.Falha = "erro inesperado na geração do evento " + wEvento->Codigo;
     }
     wBarra->Finalizar();
     r.EventosGravados = wGerador->QtdEventosGravados();
+    r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
+    r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;
     for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());
-    ContaInconformidades(prParametros, r);
+    // The count reads the database, which may be what failed (a lost connection): the result
+    // still goes back, so that the caller shows what the run did.
+    try {
+        ContaInconformidades(prParametros, r);
+    } catch (const std::exception& e) {
+        r.Erros = r.Atencoes = r.Informativos = r.Legislacao = 0;
+        r.FalhaInconformidades = e.what();
+    }
     return r;
 }

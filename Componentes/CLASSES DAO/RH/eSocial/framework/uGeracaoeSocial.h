@@ -19,14 +19,24 @@ struct TParametrosGeracaoeSocial {
 };
 
 struct TResultadoGeracaoeSocial {
-    bool Concluida = false;   // the run reached its end (with or without findings)
-    std::string Falha;        // why it did not, when it did not
-    int EventosGravados = 0;  // event rows the generator wrote
-    // Findings stored for the kind (and the company and month of the run, when given), by type.
+    bool Concluida = false;  // the run reached its end (with or without findings)
+    std::string Falha;       // why it did not, when it did not
+    // Event rows the generator wrote; each was committed on its own, so those written before
+    // a failure stay stored.
+    int EventosGravados = 0;
+    // Companies left out because another run (another user) was generating the kind for
+    // them; each has its notice in Mensagens. The run is still concluded.
+    int EmpresasIgnoradas = 0;
+    // Events whose document was refused and not stored (ill-formed, a character XML cannot
+    // carry, or refused by the published schema); each has its error finding.
+    int DocumentosRejeitados = 0;
+    // Findings stored for the kind (and the company of the run, when given), by type. Not
+    // limited to the run's month: a table event's findings carry its validity month.
     int Erros = 0;
     int Atencoes = 0;
     int Informativos = 0;
     int Legislacao = 0;
+    std::string FalhaInconformidades;  // why the findings could not be counted (e.g. connection lost)
     // The texts of the user's findings list, in order.
     std::vector<std::string> Mensagens;
 
@@ -37,6 +47,17 @@ class TGeracaoeSocial {
 public:
     // Runs the kind's generator. Sets the host's current company, user and month first.
     // Raises Exception for a kind without a generator, or a worker kind without a company;
-    // every failure of the run itself is reported in the result.
+    // every failure of the run itself, and of counting its findings afterwards, is reported
+    // in the result.
     static TResultadoGeracaoeSocial Executar(const TParametrosGeracaoeSocial& prParametros);
+};
+
+// The companies that the drivers of this thread left out of their runs because another run
+// held the company's generation lock of the kind past the wait. The drivers record each one;
+// TGeracaoeSocial::Executar reports those of its run.
+class TEmpresasIgnoradas {
+public:
+    static void Registrar();
+    // Companies recorded on this thread since it began.
+    static int Total();
 };

@@ -231,6 +231,9 @@ void TaudPadraoQDR::DeleteInconformidadesEvento(TComponent* prOwner, int prCodIn
     if (!wRubrica) {
         wSQL += " AND  BDCODEMP    = " + IntSQL(wGerador->CodigoEmpresa());
         wSQL += " AND BDREFINC = " + IntSQL(wGerador->GetRefEvento());
+    } else if (wGerador->CodigoEmpresa() > 0) {
+        // A pay item is shared, its findings are not: another company's stay (any month).
+        wSQL += " AND BDCODEMP = " + IntSQL(wGerador->CodigoEmpresa());
     }
     wSQL += CondicaoChave(wRubrica, prDeletarComChaveWhere);
     if (prColaborador > 0) wSQL += " AND BDCOLCON    = " + IntSQL(prColaborador);
@@ -366,7 +369,25 @@ void TaudPadraoQDR::ExecutaRegra(int prNumeroRegra, const std::string& prNomeReg
     } catch (...) {
         wErro = "erro desconhecido";
     }
+    AddInconformidade(AchadoFalhaRegra(prNumeroRegra, prNomeRegra, wErro), prListaInconformidade);
+}
 
+std::unique_ptr<TInconformidade> TaudPadraoQDR::RegraProtegida(
+    int prNumeroRegra, const std::string& prNomeRegra,
+    const std::function<std::unique_ptr<TInconformidade>()>& prRegra) {
+    std::string wErro;
+    try {
+        return prRegra();
+    } catch (const std::exception& e) {
+        wErro = e.what();
+    } catch (...) {
+        wErro = "erro desconhecido";
+    }
+    return AchadoFalhaRegra(prNumeroRegra, prNomeRegra, wErro);
+}
+
+std::unique_ptr<TInconformidade> TaudPadraoQDR::AchadoFalhaRegra(int prNumeroRegra, const std::string& prNomeRegra,
+                                                                 const std::string& prErro) {
     // A rule that cannot run has not passed: the event must not go out unchecked.
     auto f = std::make_unique<TInconformidade>();
     f->FTipo = TInconformidade::cErro;
@@ -376,7 +397,7 @@ void TaudPadraoQDR::ExecutaRegra(int prNumeroRegra, const std::string& prNomeReg
     f->FChave = "REGRA." + IntToStr(prNumeroRegra);
     f->FTitulo = "Falha na execução da regra de auditoria";
     f->FDescricao =
-        "A regra de auditoria " + prNomeRegra + " (" + IntToStr(prNumeroRegra) + ") não pôde ser executada: " + wErro;
+        "A regra de auditoria " + prNomeRegra + " (" + IntToStr(prNumeroRegra) + ") não pôde ser executada: " + prErro;
     f->FAcao = "Corrija a causa do erro e gere o evento novamente; se persistir, informe o suporte do #SISTEMA#.";
     try {
         if (FGerador) {
@@ -394,10 +415,10 @@ void TaudPadraoQDR::ExecutaRegra(int prNumeroRegra, const std::string& prNomeReg
         if (f->FCodEmpresa != 0) wLog.SetEmpresaAtual(f->FCodEmpresa);
         wLog.SetDadosPrincipais("BDNUMEROINC", prNumeroRegra);
         wLog.AddAcao("Regra: " + prNomeRegra);
-        wLog.AddAcao("Erro: " + wErro);
+        wLog.AddAcao("Erro: " + prErro);
         wLog.Logger("KRH_ESOCIAL_INCONFORMIDADES");
     } catch (const std::exception&) {
         // The error finding carries the failure to the user even when the log cannot be written.
     }
-    AddInconformidade(std::move(f), prListaInconformidade);
+    return f;
 }

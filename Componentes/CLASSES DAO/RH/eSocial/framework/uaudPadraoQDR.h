@@ -136,6 +136,13 @@ protected:
     void ExecutaRegra(int prNumeroRegra, const std::string& prNomeRegra,
                       const std::function<std::unique_ptr<TInconformidade>()>& prRegra,
                       TStringList* prListaInconformidade);
+    // Runs one rule for a direct caller or a run alike and answers its finding; an exception of
+    // the rule is logged and answered as the rule's error finding (as ExecutaRegra does).
+    std::unique_ptr<TInconformidade> RegraProtegida(int prNumeroRegra, const std::string& prNomeRegra,
+                                                    const std::function<std::unique_ptr<TInconformidade>()>& prRegra);
+    // The error finding (type 1) of a rule that could not run, after logging the failure.
+    std::unique_ptr<TInconformidade> AchadoFalhaRegra(int prNumeroRegra, const std::string& prNomeRegra,
+                                                      const std::string& prErro);
     // The common part of a finding of the current rule: event and its short text, field,
     // key, the generator's company, worker and reference, screen, title kind, texts, type,
     // path, the company's initial-export flag, rule number and name, title.

@@ -242,7 +242,8 @@ void TevtPadraoQDR::GeraMatricula() {
     const int wEmpresa = FCodigoEmpresa;
 
     // Draw and write in one unit of work: the number read, the sequence taken and the rows
-    // written stand or fall together.
+    // written stand or fall together. A path that changes nothing confirms it too: inside a
+    // caller's unit, an unconfirmed one would make the caller's confirmation fail.
     TUnidadeTrabalho wUnidade;
     TSQLMGRPool wDao;
 
@@ -252,13 +253,21 @@ void TevtPadraoQDR::GeraMatricula() {
         const int wTerceiro = FDadosTerceiro->BDCODTER;
         wDao->CommandText("select TER.BDCGCTER from TTERCEIRO TER where TER.BDCODTER = " + IntSQL(wTerceiro), eaNone,
                           false);
-        if (SemPontuacao(wDao->FN("BDCGCTER").AsString()) != SemPontuacao(c.BDCPFCOL)) return;
-        if (ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                        IntSQL(wEmpresa) + " and ARQ.BDCODTER = " + IntSQL(wTerceiro)))
+        if (SemPontuacao(wDao->FN("BDCGCTER").AsString()) != SemPontuacao(c.BDCPFCOL)) {
+            wUnidade.Confirmar();
             return;
+        }
+        if (ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
+                        IntSQL(wEmpresa) + " and ARQ.BDCODTER = " + IntSQL(wTerceiro))) {
+            wUnidade.Confirmar();
+            return;
+        }
         wDao->CommandText("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = " + IntSQL(wTerceiro),
                           eaNone, false);
-        if (ContemCPF(wDao->FN("BDMATRICULATERC").AsString(), wCpf)) return;
+        if (ContemCPF(wDao->FN("BDMATRICULATERC").AsString(), wCpf)) {
+            wUnidade.Confirmar();
+            return;
+        }
         const std::string wNova = "TERC" + wCpf + ProximaSequenciaMatricula();
         wDao->CommandText("update or insert into TTERCEIRO_RH (BDCODTER, BDMATRICULATERC) values (" +
                               IntSQL(wTerceiro) + ", " + QuotedStr(wNova) + ") matching (BDCODTER)",
@@ -279,12 +288,17 @@ void TevtPadraoQDR::GeraMatricula() {
     const bool wSemVinculo = wCategoria == 901 || wCategoria == 401 || c.BDCONTRCOL != 0;
     const std::string wColuna = wSemVinculo ? "BDMATRICULASEMVINC" : "BDMATRICULA";
     if (wSemVinculo && ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                                   IntSQL(wEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(c.BDCODCOL)))
+                                   IntSQL(wEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(c.BDCODCOL))) {
+        wUnidade.Confirmar();
         return;
+    }
     wDao->CommandText("select COL." + wColuna + " as BDNUMERO from KRH_EMP_TCOLCON COL where COL.BDCODEMP = " +
                           IntSQL(wEmpresa) + " and COL.BDCODCOL = " + IntSQL(c.BDCODCOL),
                       eaNone, false);
-    if (ContemCPF(wDao->FN("BDNUMERO").AsString(), wCpf)) return;
+    if (ContemCPF(wDao->FN("BDNUMERO").AsString(), wCpf)) {
+        wUnidade.Confirmar();
+        return;
+    }
 
     wDao->CommandText(
         "select first 1 ORIG.BDMATRICULA, MOT.BDCODMOTESENT from KRH_EMP_TTRANSCOL TR"

@@ -3,15 +3,21 @@
 // table event, or the workers (or third parties) of a company, load the data holders for
 // each row, keep the progress window up to date, call the hooks and end each row in Execute.
 // A driver leaves the caller's company, worker, cost centre and service taker as they were,
-// also when a row fails; a failure always reaches the caller.
+// also when a row fails; a failure always reaches the caller. Each driver holds the
+// generation lock of its kind for the company it works on, so that two users generating the
+// same kind for the same company (on the same server) run one after the other.
 #include <memory>
+#include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStatusProcesso.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uTravaBanco.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -27,6 +33,54 @@ struct TNivelTabela {
     TNivelTabela() { ++tNivelExecuteTabela; }
     ~TNivelTabela() { --tNivelExecuteTabela; }
 };
+
+// The generation lock of one kind, held for one company at a time: a run that reaches the
+// company while another run (another user, another machine) holds it waits for that run to
+// end, and then reads the events it stored. Released on moving to another company and at
+// the end of the scope, also on a failure.
+class TTravaGeracao {
+public:
+    explicit TTravaGeracao(TTipoArquivoeSocial prTipo) : FTipo(prTipo) {}
+
+    // Holds the lock of prEmpresa, giving back the company held before. False when another
+    // run still held it at the end of the wait (TTravaBanco::EsperaPadrao); prBarra, when
+    // given, tells the user what the run waits for.
+    bool Empresa(int prEmpresa, TfrStatusProcesso* prBarra) {
+        if (FTrava && FEmpresa == prEmpresa) return true;
+        FTrava.reset();
+        FEmpresa = prEmpresa;
+        FTrava = std::make_unique<TTravaBanco>("esocial.geracao." + TipoArquivoeSocialToIntStr(FTipo) + "." +
+                                               std::to_string(prEmpresa));
+        if (FTrava->Adquirir(0)) return true;
+        if (prBarra != nullptr)
+            prBarra->SetTextoPrimario("Empresa " + std::to_string(prEmpresa) +
+                                      ": aguardando outro usuário terminar de gerar o evento " +
+                                      TipoArquivoeSocialToStr(FTipo));
+        if (FTrava->Adquirir()) return true;
+        FTrava.reset();
+        return false;
+    }
+
+private:
+    TTipoArquivoeSocial FTipo;
+    int FEmpresa = 0;
+    std::unique_ptr<TTravaBanco> FTrava;
+};
+
+// Tells the user that the company's events of the kind were not generated because another
+// run held them, and counts the company as left out of the run.
+void AvisarEmpresaIgnorada(TInconsistencias_QDR* prLista, int prEmpresa, const std::string& prNome,
+                           TTipoArquivoeSocial prTipo) {
+    TEmpresasIgnoradas::Registrar();
+    if (prLista == nullptr) return;
+    // The notice must not be lost to the list's limit.
+    if (prLista->Count() >= prLista->GetLimiteQuantidadeInconsistencias())
+        prLista->SetLimiteQuantidadeInconsistencias(prLista->Count() + 1);
+    prLista->Add_Erro("Empresa " + std::to_string(prEmpresa) + " - " + prNome + ": o evento " +
+                      TipoArquivoeSocialToStr(prTipo) +
+                      " não foi gerado porque outro usuário está gerando este evento desta empresa. Gere-o novamente "
+                      "quando ele terminar.");
+}
 
 }  // namespace
 
@@ -96,6 +150,25 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     };
     try {
         TFim wFim{*this, wEmpresaChamador, wCentroChamador, wTpccChamador, wComBarra};
+        // Whose events a row makes: the company responsible for it in eSocial (its head office,
+        // when active there), but the row's own company for establishments and lotations.
+        auto wEmpregador = [this](int prEmpresa) {
+            if (FTipoArquivoeSocial == taesS1005TabEstab || FTipoArquivoeSocial == taesS1020TabLotacao)
+                return prEmpresa;
+            return EmpresaResponsavelESocial(prEmpresa);
+        };
+        TTravaGeracao wTravaGeracao(FTipoArquivoeSocial);
+        // A run for one company holds it before its rows are even chosen: choosing them may
+        // read its events (an exclusion picks the event it excludes).
+        if (wEmpresaChamador > 0) {
+            const int wDoChamador = wEmpregador(wEmpresaChamador);
+            if (!wTravaGeracao.Empresa(wDoChamador, wComBarra ? FBarraProgressao : nullptr)) {
+                FCodigoEmpresa = wDoChamador;
+                SetSQLEmpregador();
+                AvisarEmpresaIgnorada(FInconformidade, wDoChamador, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial);
+                return;
+            }
+        }
         if (FValidaCertificado) SetDataEventoCertificado();
         wDao.reset(TSQLMGR::CreateMgr(this));
         wDao->SetCompentencia(GetRefEvento());
@@ -104,15 +177,29 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
         wDao->First();
         if (!wDao->IsEmpty() && wComBarra) CriarProgressao();
         const int wTotal = wDao->RecordCount();
+        std::set<int> wLinhasIgnoradas;        // row companies whose employer another run held
+        std::set<int> wEmpregadoresIgnorados;  // those employers, reported once each
         for (; !wDao->Eof(); wDao->Next()) {
             const int wLinha = wDao->GetRecNo();
             TField* wVerba = wDao->FindField("BDCODVER");
             if (wVerba != nullptr && !wVerba->AsString().empty()) FCodVerba = wVerba->AsInteger();
             const int wEmpresaLinha = wDao->FN("BDCODEMP").AsInteger();
-            if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || FCodigoEmpresa == 0) {
-                FCodigoEmpresa = wEmpresaLinha;
-                if (FTipoArquivoeSocial != taesS1005TabEstab && FTipoArquivoeSocial != taesS1020TabLotacao)
-                    FCodigoEmpresa = EmpresaResponsavelESocial(FCodigoEmpresa);
+            if (wLinhasIgnoradas.count(wEmpresaLinha) > 0) continue;
+            const bool wOutraEmpresa = wEmpresaLinha != FDadosEmpresa->BDCODEMP || FCodigoEmpresa == 0;
+            if (wOutraEmpresa) FCodigoEmpresa = wEmpregador(wEmpresaLinha);
+            // Before anything of the employer's events is read. (The company's data may be
+            // loaded already, by the choice of the rows: the lock goes by the row all the same.)
+            if (wEmpregadoresIgnorados.count(FCodigoEmpresa) > 0 ||
+                !wTravaGeracao.Empresa(FCodigoEmpresa, wComBarra ? FBarraProgressao : nullptr)) {
+                wLinhasIgnoradas.insert(wEmpresaLinha);
+                if (wEmpregadoresIgnorados.insert(FCodigoEmpresa).second) {
+                    SetSQLEmpregador();
+                    AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP,
+                                          FTipoArquivoeSocial);
+                }
+                continue;
+            }
+            if (wOutraEmpresa) {
                 if (FTipoArquivoeSocial == taesS1000InfoEmpregador && !FDelete) SetDataEventoTabela(GetRefEvento());
                 SetSQLEmpregador();
             }
@@ -148,6 +235,12 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     SetSQLEmpregador();
     const bool wSemFechamento = !FFechamento || FTipoArquivoeSocial == taesS1210Pgtos;
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FNaoMostrarBarra && wSemFechamento;
+    // The company of the run is held for the whole run, before any of its events is read.
+    TTravaGeracao wTravaGeracao(FTipoArquivoeSocial);
+    if (FCodigoEmpresa > 0 && !wTravaGeracao.Empresa(FCodigoEmpresa, wComBarra ? FBarraProgressao : nullptr)) {
+        AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial);
+        return;
+    }
     auto wTextoEmpresa = [this] { return std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP; };
 
     bool wTerceiroTomado = false;

@@ -133,9 +133,12 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
     if (!FProcessoAuditor && !FDelete && !Trim(wSelect).empty()) {
         wPosteriores->SetCompentencia(GetRefEvento());
         wPosteriores->CommandText(GetSqlDadosVinc(wSelect), eaNone);
-        wSearchPosterior->SetCompentencia(GetRefEvento());
-        wSearchPosterior->CommandText(wSelect, eaNone);
         wTemLinhas = !wPosteriores->IsEmpty();
+        // The search copy is read only when there are rows to search (not for a first event).
+        if (wTemLinhas) {
+            wSearchPosterior->SetCompentencia(GetRefEvento());
+            wSearchPosterior->CommandText(wSelect, eaNone);
+        }
     }
 
     bool wUltimoFoiExclusaoManual = false;
@@ -183,8 +186,9 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             e->BDDATAEFEITO = (wEfeito && !wEfeito->IsNull()) ? wEfeito->AsDateTime() : 0;
             if (!wAchouDataAtual) {
                 if (wTabela)
-                    wAchouDataAtual = TDateTime_QDR::GetParseToStr(e->BDDATAEVENTO, 2, 0) ==
-                                      TDateTime_QDR::GetParseToStr(wDataAtual, 2, 0);
+                    // Table rows are dated by their month (GetData): a run dated later in that
+                    // month (a tables phase starting mid-month) is the same entry.
+                    wAchouDataAtual = TDateTime_QDR::GetAnoMes(e->BDDATAEVENTO) == TDateTime_QDR::GetAnoMes(wDataAtual);
                 else
                     wAchouDataAtual = DateOf(e->BDDATAEVENTO) == DateOf(wDataAtual);
             }

@@ -71,6 +71,12 @@ bool ExisteLinha(const std::string& prSQL) {
     return !q->IsEmpty();
 }
 
+bool ExisteLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
+    TSQLMGRPool q;
+    q->CommandTextParams(prSQL, prParametros, eaNone);
+    return !q->IsEmpty();
+}
+
 }  // namespace
 
 void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
@@ -241,31 +247,39 @@ void TevtPadraoQDR::pExcluiEventoTabelaAguardandoReferencia(int prCodEmp, int pr
     // Only rows not yet sent: a sent or integrated row keeps its receipt for rectifications.
     // The documents go with their rows (cascading key).
     TSQLMGRPool q;
-    q->CommandText("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(prCodEmp) +
-                       " and BDCODTIPO = " + IntSQL(prCodTipoEvt) + " and BDREFARQ >= " + IntSQL(GetRefEvento()) +
-                       " and BDSTATUS in (-1, 0, 9)",
-                   eaExecute);
+    q->CommandTextParams(
+        "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and BDREFARQ >= ? and BDSTATUS in "
+        "(-1, 0, 9)",
+        {Variant(prCodEmp), Variant(prCodTipoEvt), Variant(GetRefEvento())}, eaExecute);
 }
 
 void TevtPadraoQDR::AtualizarRegistrosPendentes(const std::string& prChave, const std::string& prChaveEventoVinc) {
-    std::string wOnde = " where BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
-                        " and BDCODTIPO = " + IntSQL(Codigo(FTipoArquivoeSocial)) +
-                        " and BDCHAVE = " + QuotedStr(prChaveEventoVinc);
-    if (FTipoArquivoeSocial == taesS2206AltContratual && !FDataEfeitoS2206.empty())
-        wOnde += " and BDDATAEFEITO = " + QuotedStr(FDataEfeitoS2206);
-    const std::string wNova = QuotedStr(prChave);
-    TStringList wScript;
-    wScript.Add("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (-1, 8);");
-    wScript.Add("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 6, BDCHAVEEVTORIGINAL = " + wNova + wOnde +
-                " and BDSTATUS = 4;");
-    wScript.Add("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 8, BDCHAVEEVTORIGINAL = " + wNova + wOnde +
-                " and BDSTATUS in (0, 9);");
-    wScript.Add("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 11, BDCHAVEEVTORIGINAL = " + wNova + wOnde +
-                " and BDSTATUS = 10;");
-    const std::string wErro = TDAOFactory::Executa_Script(wScript, false, false, "", 0, false);
-    if (!wErro.empty())
-        throw EDatabaseError("AtualizarRegistrosPendentes: não foi possível atualizar os eventos pendentes da chave " +
-                             prChaveEventoVinc + ": " + wErro);
+    // Rows of the key not yet sent are dropped (-1, 8) or superseded (0 and 9 to 8, 4 to 6,
+    // 10 to 11), all pointing at the new key; one statement for each, in the caller's unit.
+    std::string wOnde = " where BDCODEMP = ? and BDCODTIPO = ? and BDCHAVE = ?";
+    std::vector<Variant> wValores{Variant(FDadosEmpresa->BDCODEMP), Variant(Codigo(FTipoArquivoeSocial)),
+                                  Variant(prChaveEventoVinc)};
+    if (FTipoArquivoeSocial == taesS2206AltContratual && !FDataEfeitoS2206.empty()) {
+        wOnde += " and BDDATAEFEITO = ?";
+        wValores.push_back(Variant(FDataEfeitoS2206));
+    }
+    std::vector<Variant> wSubstituicao{Variant(prChave)};
+    wSubstituicao.insert(wSubstituicao.end(), wValores.begin(), wValores.end());
+    try {
+        TUnidadeTrabalho wUnidade;
+        TSQLMGRPool q;
+        q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (-1, 8)", wValores,
+                             eaExecute);
+        q->CommandTextParams(
+            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = case BDSTATUS when 4 then 6 when 10 then 11 else 8 end, "
+            "BDCHAVEEVTORIGINAL = ?" +
+                wOnde + " and BDSTATUS in (0, 4, 9, 10)",
+            wSubstituicao, eaExecute);
+        wUnidade.Confirmar();
+    } catch (const EDatabaseError& e) {
+        throw e.ComPrefixo("AtualizarRegistrosPendentes: não foi possível atualizar os eventos pendentes da chave " +
+                           prChaveEventoVinc + ": ");
+    }
 }
 
 bool TevtPadraoQDR::fSemEventoS2190() {
@@ -336,10 +350,10 @@ bool TevtPadraoQDR::fSemEventoS2200() {
 bool TevtPadraoQDR::fMesmoEventoAguardandoRetorno(const std::string& prChave, int prRef) {
     // The key is compared whole: it holds "_" (a wildcard of like) and user-typed text.
     return ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
-        " and coalesce(BDCODCOL, 0) = " + IntSQL(FDadosColaborador->BDCODCOL) + " and coalesce(BDCODTER, 0) = " +
-        IntSQL(FCodigoTerceiro) + " and BDCODTIPO = " + IntSQL(Codigo(FTipoArquivoeSocial)) +
-        " and BDCHAVE = " + QuotedStr(prChave) + " and BDREFARQ = " + IntSQL(prRef) + " and BDSTATUS = 1");
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and coalesce(BDCODCOL, 0) = ? and "
+        "coalesce(BDCODTER, 0) = ? and BDCODTIPO = ? and BDCHAVE = ? and BDREFARQ = ? and BDSTATUS = 1",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL), Variant(FCodigoTerceiro),
+         Variant(Codigo(FTipoArquivoeSocial)), Variant(prChave), Variant(prRef)});
 }
 
 bool TevtPadraoQDR::fEhTransferenciaDestinoMatrizFilial() {

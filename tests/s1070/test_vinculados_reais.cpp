@@ -1,0 +1,228 @@
+// A process's follow-up runs through the real establishment (S-1005), pay-item (S-1010) and
+// tax-unit (S-1020) generators: the documents they store carry the process, and an unchanged
+// second run stores nothing more, also when the tables phase starts in the middle of a month.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "BancoTeste.h"
+#include "DadosEmpregadorTeste.h"
+#include "EsquemaeSocialTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "ProcessoJudAdmTeste.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "VigenciaRubricaTeste.h"
+#include "uRegistroGeradoresTabelas.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtTabEstabDorva.h"
+#include "uevtTabLotacaoDorva.h"
+#include "uevtTabProcessoDorva.h"
+#include "uevtTabRubricaDorva.h"
+
+namespace {
+
+struct TLinhaEvento {
+    int Codigo = 0;
+    int Status = 0;
+    int Referencia = 0;
+    std::string Documento;
+};
+
+bool Contem(const std::string& prTexto, const std::string& prParte) {
+    return prTexto.find(prParte) != std::string::npos;
+}
+
+class S1070Vinculados : public TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        FGuarda = std::make_unique<TContextoHost::TGuarda>();
+        char wModelo[] = "/tmp/dorva-s1070v-XXXXXX";
+        FPasta = mkdtemp(wModelo);
+        TContextoHost& c = ContextoHost();
+        c.SetPastaUnidadeC(FPasta + "/c/");
+        c.SetPastaPrograma(FPasta + "/programa/");
+        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
+        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
+        c.WP_CODIGOUSUARIO = 7;
+        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+        PersonalizacaoTeste(123);
+        RegistrarGeradoresTabelas();
+        Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
+        Executar(
+            "insert into KRH_ESOCIAL_TINCID_IRRF (BDCODIRRF, BDDESCIRRF, BDDESCAUXIRRF) values ('11', 'Mensal', '')");
+        Executar("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (35, 'SP', 'São Paulo')");
+        Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'São Paulo', 35, 3550308)");
+    }
+    void TearDown() override {
+        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
+        EXPECT_TRUE(r.Valido) << r.Saida;
+        RemoverGeradoresTabelas();
+        FRespondedor.reset();
+        FGuarda.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(FPasta, ec);
+        TesteComBanco::TearDown();
+    }
+
+    // Company 1 with its tables phase from prInicioTabelas, CNAE, RAT/FAP, FPAS and pay item
+    // 100 (nature 1000) from 201801.
+    static void EmpresaCompleta(TDateTime prInicioTabelas) {
+        Empresa(1).Referencia(201801).Criar();
+        Faseamento(1).Tabelas(prInicioTabelas).Criar();
+        DadosEmpregador(1, 201801).Fpas(515, 1).Criar();
+        Executar("update KRHF_BASE_TEMPGPS set BDFAP = 1.2345, BDRAT = 2 where BDCODEMP = 1");
+        Executar("update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1");
+        Rubrica(100).Classe("1.001.001.001").Descricao("RUBRICA 100").Criar();
+        VigenciaRubrica(100, 201801).Criar();
+        Executar("insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'Salário')");
+        Executar("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (100, 1000)");
+        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 201801, 100)");
+    }
+    // Process 10 from prRefIni suspending the FAP (S-1005), the social security of pay item
+    // 100 (S-1010) and SENAI (S-1020), each decided on prDecisao.
+    static void ProcessoComTresSuspensoes(int prRefIni, TDateTime prDecisao) {
+        ProcessoJudAdm(1, 10)
+            .Vigencia(prRefIni)
+            .Item(1, 2, 5, 1, prDecisao)
+            .Item(2, 1, 6, 1, prDecisao)
+            .Item(3, 0, 7, 1, prDecisao)
+            .Verba(100)
+            .Criar();
+        Executar(
+            "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+            "BDCODEMP = 1 and BDCODPROCESSO = 10");
+        Executar("update TPROCESSO_JUDADM_ITEM set BDSENAI = 'TRUE' where BDCODEMP = 1 and BDCODEVT = 3");
+    }
+    template <class T>
+    static void Rodar(TDateTime prData) {
+        T g(nullptr);
+        g.SetCodigoEmpresa(1);
+        g.SetDataEvento(prData);
+        g.ExecuteTabela(false);
+    }
+    static void RodarProcessos() {
+        TevtTabProcessoDorva g(nullptr);
+        g.SetCodigoEmpresa(1);
+        g.ExecuteTabela(false);
+    }
+    static std::vector<TLinhaEvento> Linhas(TTipoArquivoeSocial prTipo) {
+        auto q = Consulta(
+            "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDREFARQ, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ left join "
+            "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
+            "ARQ.BDCODEMP = 1 and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS <> 1000 order by ARQ.BDCODIGO",
+            {Variant(static_cast<int>(prTipo))});
+        std::vector<TLinhaEvento> w;
+        for (q->First(); !q->Eof(); q->Next())
+            w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(), q->FN("BDREFARQ").AsInteger(),
+                         q->FN("BDXML").IsNull() ? std::string() : UnZipBlob(q->FN("BDXML").AsString())});
+        return w;
+    }
+    static int QtdEventos() { return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO").AsInteger(); }
+    static void IntegrarTodos() {
+        Executar(
+            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000001', BDDATARETORNO = "
+            "'2024-03-01', BDHORARETORNO = '09:00:00' where BDSTATUS in (0, 1)");
+    }
+    // Some stored document of the kind carries the process number.
+    static bool AlgumCarregaOProcesso(TTipoArquivoeSocial prTipo) {
+        for (const TLinhaEvento& l : Linhas(prTipo))
+            if (Contem(l.Documento, "00012345620238260001")) return true;
+        return false;
+    }
+
+    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
+
+private:
+    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
+    std::string FPasta;
+};
+
+struct TCasoVinculado {
+    const char* Id;
+    TDateTime InicioTabelas;
+    int RefProcesso;
+    TDateTime Decisao;
+};
+
+const TCasoVinculado cCasosVinculados[] = {
+    // A process that starts years after the tables phase.
+    {"processo_depois_das_tabelas", EncodeDate(2018, 1, 1), 202301, EncodeDate(2023, 1, 15)},
+    {"processo_depois_das_tabelas_iniciadas_no_meio_do_mes", EncodeDate(2018, 1, 8), 202301, EncodeDate(2023, 1, 15)},
+};
+
+class S1070VinculadosReais : public S1070Vinculados, public ::testing::WithParamInterface<TCasoVinculado> {};
+
+// The tables were sent when the phase began; the process, stored later, reaches the three
+// events it suspends, and a second run with nothing changed stores nothing.
+TEST_P(S1070VinculadosReais, OsTresEventosSuspensosCarregamOProcesso) {
+    const TCasoVinculado& c = GetParam();
+    EmpresaCompleta(c.InicioTabelas);
+    Rodar<TevtTabEstabDorva>(c.InicioTabelas);
+    Rodar<TevtTabRubricaDorva>(c.InicioTabelas);
+    Rodar<TevtTabLotacaoDorva>(c.InicioTabelas);
+    ASSERT_EQ(Linhas(taesS1005TabEstab).size(), 1u);
+    ASSERT_EQ(Linhas(taesS1010TabRubrica).size(), 1u);
+    ASSERT_EQ(Linhas(taesS1020TabLotacao).size(), 1u);
+    IntegrarTodos();
+
+    ProcessoComTresSuspensoes(c.RefProcesso, c.Decisao);
+    RodarProcessos();
+    ASSERT_EQ(Linhas(taesS1070TabProcesso).size(), 1u);
+    EXPECT_TRUE(AlgumCarregaOProcesso(taesS1005TabEstab));
+    EXPECT_TRUE(AlgumCarregaOProcesso(taesS1010TabRubrica));
+    EXPECT_TRUE(AlgumCarregaOProcesso(taesS1020TabLotacao));
+    for (const TLinhaEvento& l : Linhas(taesS1005TabEstab)) {
+        if (Contem(l.Documento, "00012345620238260001")) {
+            EXPECT_TRUE(Contem(l.Documento,
+                               "<procAdmJudFap><tpProc>2</tpProc><nrProc>00012345620238260001</nrProc>"
+                               "<codSusp>5</codSusp></procAdmJudFap>"))
+                << l.Documento;
+        }
+    }
+    for (const TLinhaEvento& l : Linhas(taesS1020TabLotacao)) {
+        if (Contem(l.Documento, "00012345620238260001")) {
+            EXPECT_TRUE(Contem(l.Documento, "<procJudTerceiro><codTerc>0004</codTerc>")) << l.Documento;
+        }
+    }
+
+    // Nothing changed: nothing more is stored, before and after the new events are integrated.
+    const int wQtd = QtdEventos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+    IntegrarTodos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070VinculadosReais, ::testing::ValuesIn(cCasosVinculados),
+                         [](const ::testing::TestParamInfo<TCasoVinculado>& i) { return std::string(i.param.Id); });
+
+// A process from before a phase that starts in the middle of a month: the event and its
+// follow-ups are stored once, whatever is run again.
+TEST_F(S1070Vinculados, ProcessoAnteriorAsTabelasIniciadasNoMeioDoMesGravaUmaVez) {
+    EmpresaCompleta(EncodeDate(2018, 1, 8));
+    ProcessoComTresSuspensoes(201705, EncodeDate(2017, 5, 10));
+    RodarProcessos();
+    const auto wProcesso = Linhas(taesS1070TabProcesso);
+    ASSERT_EQ(wProcesso.size(), 1u);
+    EXPECT_EQ(wProcesso[0].Referencia, 201801);
+    const int wQtd = QtdEventos();
+    const int wLotacoes = static_cast<int>(Linhas(taesS1020TabLotacao).size());
+
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+    EXPECT_EQ(static_cast<int>(Linhas(taesS1020TabLotacao).size()), wLotacoes);
+    for (const TLinhaEvento& l : Linhas(taesS1070TabProcesso)) EXPECT_NE(l.Status, 8);
+
+    // After the first event is integrated no second inclusion of the same process.
+    IntegrarTodos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+    EXPECT_EQ(Linhas(taesS1070TabProcesso).size(), 1u);
+}
+
+}  // namespace
