@@ -3,7 +3,9 @@
 // certificate, the responsible partner and the placeholder of a company outside eSocial.
 #include <gtest/gtest.h>
 
+#include "EmpresaRefTeste.h"
 #include "EsquemaeSocialTeste.h"
+#include "FaseamentoTeste.h"
 #include "S1000Teste.h"
 
 namespace {
@@ -281,6 +283,49 @@ TEST_F(GeradorS1000, BlocoDeCadastro) {
         for (const std::string& t : c.Tem)
             EXPECT_TRUE(Contem(wLinhas[0].Documento, t)) << t << "\n" << wLinhas[0].Documento;
         for (const std::string& t : c.NaoTem) EXPECT_FALSE(Contem(wLinhas[0].Documento, t)) << t;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ExportacaoAntesDaFase : public TesteS1000 {};
+
+// A run of a month before the tables phase sends the employer at the phase start (also one
+// that starts in the middle of a month), once: neither that run again nor one of the phase
+// month stores another event.
+TEST_F(ExportacaoAntesDaFase, VaiParaOInicioDaFaseUmaSoVez) {
+    struct TCaso {
+        const char* Id;
+        TDateTime InicioTabelas;
+        int RefCadastro;  // a second registration month (0: none)
+    };
+    const TCaso wCasos[] = {
+        {"fase_no_primeiro_dia", EncodeDate(2018, 1, 1), 0},
+        {"fase_no_meio_do_mes", EncodeDate(2018, 1, 8), 0},
+        {"cadastro_no_mes_do_run", EncodeDate(2018, 1, 1), 201706},
+    };
+    int wEmpresa = 0;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wEmpresa;
+        Empresa(wEmpresa).Criar();
+        Faseamento(wEmpresa).Tabelas(c.InicioTabelas).Criar();
+        DadosEmpregador(wEmpresa, 200001).ClassificacaoTributaria(99).RegistroEletronico(1).Criar();
+        if (c.RefCadastro != 0) EmpresaRef(wEmpresa, c.RefCadastro).Criar();
+        Gerar(wEmpresa, 201706);
+        const auto wLinhas = Linhas(wEmpresa);
+        ASSERT_EQ(wLinhas.size(), 1u);
+        EXPECT_EQ(wLinhas[0].Referencia, 201801);
+        EXPECT_NE(wLinhas[0].Documento.find("<iniValid>2018-01</iniValid>"), std::string::npos) << wLinhas[0].Documento;
+        EXPECT_EQ(
+            Valor("select BDDATAEVENTO from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(wLinhas[0].Codigo)})
+                .AsDateTime(),
+            c.InicioTabelas);
+        Gerar(wEmpresa, 201706);
+        Gerar(wEmpresa, 201801);
+        EXPECT_EQ(Linhas(wEmpresa).size(), 1u);
     }
 }
 

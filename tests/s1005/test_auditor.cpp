@@ -47,6 +47,7 @@ struct TCaso {
     TRegra Chamar;
     TEstab Estab;
     bool Achado;
+    bool SemCatalogo = false;  // the rule's catalogue row removed: no finding whatever the data
 };
 
 void PrintTo(const TCaso& c, std::ostream* o) {
@@ -144,6 +145,17 @@ const TCaso cCasos[] = {
     {"regra41_empresa_fap_0_5", 41, REGRA(FAPEmpresaDivergente), E([](TEstab& e) { e.Fap = "0.5"; }), false},
     {"regra41_empresa_fap_2", 41, REGRA(FAPEmpresaDivergente), E([](TEstab& e) { e.Fap = "2"; }), false},
     {"regra41_empresa_fap_2_0001", 41, REGRA(FAPEmpresaDivergente), E([](TEstab& e) { e.Fap = "2.0001"; }), true},
+    {"regra39_sem_catalogo", 39, REGRA(FAPTomador), E([](TEstab& e) {
+         e.Tomador = true;
+         e.Fap = "0";
+     }),
+     false, true},
+    {"regra40_sem_catalogo", 40, REGRA(FAPTomadorDivergente), E([](TEstab& e) {
+         e.Tomador = true;
+         e.Fap = "3";
+     }),
+     false, true},
+    {"regra41_sem_catalogo", 41, REGRA(FAPEmpresaDivergente), E([](TEstab& e) { e.Fap = "3"; }), false, true},
     {"regra41_tomador_fap_3", 41, REGRA(FAPEmpresaDivergente), E([](TEstab& e) {
          e.Tomador = true;
          e.Fap = "3";
@@ -224,6 +236,8 @@ TEST_P(RegrasEstab, Regra) {
         "insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMTPCC, BDCNPJTOM, BDCODLOT) values "
         "(3, 9, 'TOMADOR', ?, 1)",
         {Variant(std::string(e.CnpjTomador))});
+    if (c.SemCatalogo)
+        Executar("delete from KAUD_INTRANET_INCONFORMIDADE where BDCODINCONFINTER = ?", {Variant(c.Regra)});
     // An older finding of the rule, which every call removes first.
     Executar(
         "insert into KRH_ESOCIAL_INCONFORMIDADES (BDCODEMP, BDEVENTO, BDREFINC, BDCAMPO, BDCHAVECAD, BDNUMEROINC) "

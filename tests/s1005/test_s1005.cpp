@@ -1,8 +1,7 @@
 // The establishment event (S-1005) on a real database: a head office with a branch and a
 // service taker, the unchanged second run, a FAP from a process in force, the registration
-// number written back once, and the auditor's rules called one by one.
+// number written back once.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,7 +67,8 @@ protected:
             "'TOMADOR', ?, ?)",
             {Variant(prCentro), Variant(prTpcc), Variant(prCnpj), Variant(prCodLot)});
         ExecutarSQL(
-            "insert into KRH_BASE_TCUSTOM_REF (BDCODCENTRO, BDCODTPCC, BDREFCUSTO, BDDADPERTOM) values (?, ?, 201801, 0)",
+            "insert into KRH_BASE_TCUSTOM_REF (BDCODCENTRO, BDCODTPCC, BDREFCUSTO, BDDADPERTOM) values (?, ?, 201801, "
+            "0)",
             {Variant(prCentro), Variant(prTpcc)});
     }
     static std::vector<TLinha> Linhas() {
@@ -116,7 +116,8 @@ TEST_F(S1005, HeadOfficeBranchAndServiceTakerEachGetTheirEventAndASecondRunStore
     };
     const std::vector<TEsperado> wCasos = {
         {"matriz", "S1005_12_2_1_0_0_201801", SemPontuacao(CnpjValido(12)), 0},
-        {"filial", "S1005_13_2_1_0_0_201801", SemPontuacao(Valor("select BDCNPJEMP from TEMPRESAS where BDCODEMP = 13").AsString()), 0},
+        {"filial", "S1005_13_2_1_0_0_201801",
+         SemPontuacao(Valor("select BDCNPJEMP from TEMPRESAS where BDCODEMP = 13").AsString()), 0},
         {"tomador", "S1005_12_2_1_2_7_201801", wCnpjTom, 2},
     };
     ASSERT_EQ(w.size(), wCasos.size());
@@ -125,7 +126,8 @@ TEST_F(S1005, HeadOfficeBranchAndServiceTakerEachGetTheirEventAndASecondRunStore
         const auto it = std::find_if(w.begin(), w.end(), [&](const TLinha& l) { return l.Chave == c.Chave; });
         ASSERT_NE(it, w.end());
         EXPECT_EQ(it->Centro, c.Centro);
-        EXPECT_NE(it->Documento.find("<nrInsc>" + c.NrInsc + "</nrInsc><iniValid>2018-01</iniValid>"), std::string::npos)
+        EXPECT_NE(it->Documento.find("<nrInsc>" + c.NrInsc + "</nrInsc><iniValid>2018-01</iniValid>"),
+                  std::string::npos)
             << it->Documento;
         EXPECT_NE(it->Documento.find("<cnaePrep>4711302</cnaePrep>"), std::string::npos);
     }
@@ -158,26 +160,6 @@ TEST_F(S1005, AProcessNoLongerInForceSendsNoFap) {
     const std::vector<TLinha> w = Linhas();
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].Documento.find("<fap>"), std::string::npos) << w[0].Documento;
-}
-
-// The auditor's rules, one by one, on a generator bound to a service taker or a company.
-TEST_F(S1005, AuditorRules39_40_41_FapLimits) {
-    EmpresaComCnae(12);
-    TComponent wDono(nullptr);
-    auto* g = static_cast<TevtTabEstabDorva*>(TevtTabEstabDorva::Criar(&wDono));
-    g->SetCodigoEmpresa(12);
-    g->SetSQLEmpregador();
-    TaudTabEstabDorva* a = g->Auditor();
-    a->LoadClass(g, 0);
-    Executar("delete from KAUD_INTRANET_INCONFORMIDADE where BDEVENTO = 2");
-    // Without catalogue rows no rule gives a finding, whatever the data: the rules run and answer nullptr.
-    for (const auto& r : {&TaudTabEstabDorva::Get_Inc_aud_Valida_FAPTomador,
-                          &TaudTabEstabDorva::Get_Inc_aud_Valida_FAPTomadorDivergente,
-                          &TaudTabEstabDorva::Get_Inc_aud_Valida_FAPEmpresaDivergente,
-                          &TaudTabEstabDorva::Get_Inc_aud_Valida_TamanhoCAEPF,
-                          &TaudTabEstabDorva::Get_Inc_aud_Valida_CEITomadorDivergente})
-        EXPECT_EQ((a->*r)(), nullptr);
-    EXPECT_EQ(a->ValidaDocs(), nullptr);
 }
 
 }  // namespace
@@ -235,4 +217,54 @@ TEST_F(S1005, CnaeVazioNaoGravaOEventoEDeixaUmErroNoCampo) {
     EXPECT_EQ(q->FN("BDCAMPO").AsString(), "cnaePrep");
     EXPECT_EQ(q->FN("BDTIPO").AsInteger(), TInconformidade::cErro);
     EXPECT_NE(q->FN("BDDESCRICAO").AsString().find("cnaePrep"), std::string::npos);
+}
+
+// The published FAP switch sends the company's FAP without a FAP process, in an inclusion
+// and in an alteration; without it (and without a process) no FAP goes.
+TEST_F(S1005, ChaveGerarFapEnviaOFapSemProcesso) {
+    struct TCaso {
+        const char* Id;
+        bool Alteracao;
+        bool GerarFap;
+        bool Esperado;
+    };
+    const TCaso wCasos[] = {
+        {"inclusao_sem_chave", false, false, false},
+        {"inclusao_com_chave", false, true, true},
+        {"alteracao_com_chave", true, true, true},
+    };
+    int wEmpresa = 40;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wEmpresa;
+        EmpresaComCnae(wEmpresa);
+        auto wRodar = [&](bool prGerarFap) {
+            TComponent wDono(nullptr);
+            auto* g = static_cast<TevtTabEstabDorva*>(TevtTabEstabDorva::Criar(&wDono));
+            g->SetCodigoEmpresa(wEmpresa);
+            g->SetGerarFAPEvtTabEstab(prGerarFap);
+            g->SetDataEvento(EncodeDate(2024, 1, 1));
+            g->ExecuteTabela(false);
+        };
+        if (c.Alteracao) {
+            wRodar(false);
+            ExecutarSQL(
+                "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000001', BDDATARETORNO = "
+                "'2024-01-02', BDHORARETORNO = '09:00:00' where BDCODEMP = ?",
+                {Variant(wEmpresa)});
+            ExecutarSQL("update TCNAE set BDCLASSIFICACAO = '4712-1/00'");
+        }
+        wRodar(c.GerarFap);
+        auto q = Consulta(
+            "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
+            "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and ARQ.BDCODTIPO = 2 "
+            "order by ARQ.BDCODIGO desc",
+            {Variant(wEmpresa)});
+        ASSERT_FALSE(q->IsEmpty());
+        const std::string wDoc = UnZipBlob(q->FN("BDXML").AsString());
+        EXPECT_NE(wDoc.find(c.Alteracao ? "<alteracao>" : "<inclusao>"), std::string::npos) << wDoc;
+        EXPECT_EQ(wDoc.find("<fap>1.2345</fap>") != std::string::npos, c.Esperado) << wDoc;
+        EXPECT_EQ(wDoc.find("procAdmJudFap"), std::string::npos);
+        ExecutarSQL("update TCNAE set BDCLASSIFICACAO = '4711-3/02'");
+    }
 }

@@ -1,5 +1,7 @@
-// Incidence codes of the S-1010: the payroll code in two digits, and the suspended code
-// while a process in force suspends the incidence; the process groups of the document.
+// Incidence codes of the S-1010: the payroll code in two digits, the union code by the
+// older-rules marker, the special-regime code of public administration in both layouts, and
+// the suspended code while a process in force suspends the incidence; the process groups of
+// the document.
 #include <gtest/gtest.h>
 
 #include "S1010Teste.h"
@@ -20,14 +22,126 @@ protected:
     }
 };
 
+// Without a process the payroll's codes are sent as they are, in two digits (income tax
+// as a number).
 TEST_F(IncidenciasS1010, CodigoDaFolhaEmDoisDigitosSemProcesso) {
-    const std::string wDoc =
-        Documento("1.001.001.001", VigenciaRubrica(10, 201801).IncidInss("1").IncidIrrf("9").IncidFgts("0"));
-    EXPECT_EQ(Elemento(wDoc, "codIncCP"), "01");
-    EXPECT_EQ(Elemento(wDoc, "codIncIRRF"), "9");  // a number in the document
-    EXPECT_EQ(Elemento(wDoc, "codIncFGTS"), "00");
-    EXPECT_EQ(Elemento(wDoc, "codIncSIND"), "");
-    EXPECT_EQ(wDoc.find("ideProcesso"), std::string::npos);
+    struct TCaso {
+        const char* Id;
+        const char* Inss;
+        const char* Irrf;
+        const char* Fgts;
+        const char* CodIncCP;
+        const char* CodIncIRRF;
+        const char* CodIncFGTS;
+    };
+    const TCaso wCasos[] = {
+        {"um_digito", "1", "9", "0", "01", "9", "00"},
+        {"dois_digitos", "11", "11", "11", "11", "11", "11"},
+        {"codigos_de_suspensao_da_folha", "91", "13", "92", "91", "13", "92"},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        Executar("delete from KRH_ESOCIAL_TRUBRICAS");
+        Executar("delete from KRHF_EMP_TVERBAFN");
+        Executar("delete from KRH_BASE_TRUBRICAESOCIAL_VER");
+        Executar("delete from KRH_BASE_TVERBAS_REF");
+        Executar("delete from KRH_BASE_TVERBAS");
+        const std::string wDoc = Documento(
+            "1.001.001.001", VigenciaRubrica(10, 201801).IncidInss(c.Inss).IncidIrrf(c.Irrf).IncidFgts(c.Fgts));
+        ASSERT_FALSE(wDoc.empty());
+        EXPECT_EQ(Elemento(wDoc, "codIncCP"), c.CodIncCP);
+        EXPECT_EQ(Elemento(wDoc, "codIncIRRF"), c.CodIncIRRF);
+        EXPECT_EQ(Elemento(wDoc, "codIncFGTS"), c.CodIncFGTS);
+        EXPECT_EQ(wDoc.find("ideProcesso"), std::string::npos);
+    }
+}
+
+// The union contribution's code (kept by the generator, never sent in the document) follows
+// the older-rules marker: without it always "00"; with it "31" for the union class and "91"
+// while a process decided by the event's month suspends it.
+TEST_F(IncidenciasS1010, CodigoSindicalPeloMarcadorDeRegrasAntigas) {
+    struct TCaso {
+        const char* Id;
+        bool Marcador;
+        const char* Classe;
+        TDateTime Decisao;  // 0: no process
+        const char* Esperado;
+    };
+    const TCaso wCasos[] = {
+        {"sem_marcador_classe_sindical", false, "0.004.0.1.001", 0, "00"},
+        {"sem_marcador_suspensa", false, "0.004.0.1.001", EncodeDate(2018, 1, 10), "00"},
+        {"com_marcador_classe_sindical", true, "0.004.0.1.001", 0, "31"},
+        {"com_marcador_outra_classe", true, "1.001.001.001", 0, "00"},
+        {"com_marcador_suspensa", true, "0.004.0.1.001", EncodeDate(2018, 1, 10), "91"},
+        {"com_marcador_decisao_posterior", true, "0.004.0.1.001", EncodeDate(2024, 6, 10), "31"},
+    };
+    const std::string wMarcador = ContextoHost().CaminhoLocal("C:\\esocial2.5.qdr");
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        for (const char* t : {"KRH_ESOCIAL_TARQUIVO", "KRH_ESOCIAL_TRUBRICAS", "KRHF_EMP_TVERBAFN",
+                              "KRH_EMP_TPROCESSOS_VERBAS", "TPROCESSO_JUDADM_ITEM", "TPROCESSO_JUDADM",
+                              "KRH_BASE_TRUBRICAESOCIAL_VER", "KRH_BASE_TVERBAS_REF", "KRH_BASE_TVERBAS"})
+            Executar(std::string("delete from ") + t);
+        if (c.Marcador) {
+            ForceDirectories(ExtractFilePath(wMarcador));
+            GravarArquivoTexto(wMarcador, "");
+        } else {
+            DeleteFile(wMarcador);
+        }
+        if (c.Decisao != 0) ProcessoJudAdm(1, 5).Vigencia(201801).Item(2, 5, 77, 1, c.Decisao).Verba(10).Criar();
+        Rubrica(10).Classe(c.Classe).Criar();
+        VigenciaRubrica(10, 201801).Criar();
+        Natureza(10, 1000);
+        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 202403, 10)");
+        auto g = Gerador(1, 202403);
+        g->ExecuteTabela(false);
+        EXPECT_EQ(g->_CodIncSIND(), c.Esperado);
+        ASSERT_EQ(Linhas(1).size(), 1u);
+        EXPECT_EQ(Linhas(1)[0].Documento.find("codIncSIND"), std::string::npos);
+    }
+    DeleteFile(wMarcador);
+}
+
+// The special-regime code goes only with a public-administration company (legal nature
+// 1xxx), from the pay item's newest validity record, in both layouts.
+TEST_F(IncidenciasS1010, CodigoDoRegimeProprioSoParaAdministracaoPublica) {
+    struct TCaso {
+        const char* Id;
+        bool Leiaute12;
+        int NatJur;
+        const char* Esperado;  // "": no element
+    };
+    const TCaso wCasos[] = {
+        {"publica_leiaute_1_3", false, 1031, "12"},
+        {"publica_leiaute_1_2", true, 1031, "12"},
+        {"privada_leiaute_1_3", false, 2062, ""},
+        {"privada_leiaute_1_2", true, 2062, ""},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        for (const char* t : {"KRH_ESOCIAL_TARQUIVO", "KRH_ESOCIAL_TRUBRICAS", "KRHF_EMP_TVERBAFN",
+                              "KRH_BASE_TRUBRICAESOCIAL_VER", "KRH_BASE_TVERBAS_REF", "KRH_BASE_TVERBAS"})
+            Executar(std::string("delete from ") + t);
+        MarcadorLeiaute12(c.Leiaute12);
+        Executar("update TEMPRESAS_REF set BDCODNATJUR = ? where BDCODEMP = 1", {Variant(c.NatJur)});
+        // A later validity record than the one in force gives the code.
+        Rubrica(10).Classe("1.001.001.001").Criar();
+        VigenciaRubrica(10, 201801).IncidCprp("11").Criar();
+        VigenciaRubrica(10, 202501).IncidCprp("12").Criar();
+        Natureza(10, 1000);
+        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 202403, 10)");
+        Gerador(1, 202403)->ExecuteTabela(false);
+        const auto wLinhas = Linhas(1);
+        ASSERT_FALSE(wLinhas.empty());
+        const std::string& wDoc = wLinhas.front().Documento;
+        EXPECT_NE(wDoc.find(c.Leiaute12 ? "v_S_01_02_00" : "v_S_01_03_00"), std::string::npos);
+        EXPECT_EQ(Elemento(wDoc, "codIncCPRP"), c.Esperado) << wDoc;
+        if (!*c.Esperado) {
+            EXPECT_EQ(wDoc.find("codIncCPRP"), std::string::npos);
+        }
+    }
+    MarcadorLeiaute12(false);
 }
 
 // A process in force for the pay item turns its incidences into their suspended codes.
@@ -60,8 +174,6 @@ TEST_F(IncidenciasS1010, ProcessoEmVigorSuspendeAIncidencia) {
         {"fgts_flag_1", "1.001.001.001", 4, false, "11", "11", 1, 1, "codIncFGTS", "91"},
         {"fgts_flag_3", "1.001.001.001", 4, false, "11", "11", 1, 3, "codIncFGTS", "92"},
         {"fgts_flag_1_classe_7_001_3", "7.001.3.01.001", 4, false, "11", "11", 1, 1, "codIncFGTS", "93"},
-        // without the older-rules marker the union code is never written
-        {"sindical_sem_marcador", "1.001.001.001", 5, false, "11", "11", 1, 1, "codIncCP", "11"},
     };
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);

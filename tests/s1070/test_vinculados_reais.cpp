@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "VigenciaRubricaTeste.h"
+#include "uGeracaoeSocial.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtTabEstabDorva.h"
@@ -200,6 +201,33 @@ TEST_P(S1070VinculadosReais, OsTresEventosSuspensosCarregamOProcesso) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, S1070VinculadosReais, ::testing::ValuesIn(cCasosVinculados),
                          [](const ::testing::TestParamInfo<TCasoVinculado>& i) { return std::string(i.param.Id); });
+
+// The generation screen's summary of a process run counts the S-1070 and the establishment,
+// pay-item and tax-unit events its follow-ups stored; an unchanged second run counts none.
+TEST_F(S1070Vinculados, OResumoDaGeracaoContaOsEventosVinculadosGravados) {
+    EmpresaCompleta(EncodeDate(2018, 1, 1));
+    Rodar<TevtTabEstabDorva>(EncodeDate(2018, 1, 1));
+    Rodar<TevtTabRubricaDorva>(EncodeDate(2018, 1, 1));
+    Rodar<TevtTabLotacaoDorva>(EncodeDate(2018, 1, 1));
+    IntegrarTodos();
+    ProcessoComTresSuspensoes(202301, EncodeDate(2023, 1, 15));
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1070TabProcesso;
+    p.Empresa = 1;
+    p.Usuario = 7;
+    const int wAntes = QtdEventos();
+    TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    EXPECT_TRUE(r.Concluida) << r.Falha;
+    const int wGravados = QtdEventos() - wAntes;
+    EXPECT_GE(wGravados, 4);  // the S-1070 and one event of each suspended kind at least
+    EXPECT_EQ(r.EventosGravados, wGravados);
+    EXPECT_NE(r.Resumo().find("Eventos gravados: " + std::to_string(wGravados)), std::string::npos) << r.Resumo();
+
+    r = TGeracaoeSocial::Executar(p);
+    EXPECT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_EQ(r.EventosGravados, 0);
+    EXPECT_EQ(QtdEventos(), wAntes + wGravados);
+}
 
 // A process from before a phase that starts in the middle of a month: the event and its
 // follow-ups are stored once, whatever is run again.

@@ -280,7 +280,29 @@ std::string TevtTabProcessoDorva::GetSelectPosteriores() {
 void TevtTabProcessoDorva::AfterGravaXML() {
     TevtPadraoQDR::AfterGravaXML();
     // Only a process event this row really stored changes the linked table events.
-    if (!FExportacaoInicial && !FDelete && QtdEventosGravados() > FGravadosInicioLinha) ExportaEventosVinculados();
+    if (!FExportacaoInicial && !FDelete && QtdEventosGravados() > FGravadosInicioLinha) {
+        // A batch marked at or above this count belongs to an S-1070 that was undone.
+        const int wMarca = QtdEventosGravados();
+        std::erase_if(FVinculadosGravados, [wMarca](const auto& prLote) { return prLote.first >= wMarca; });
+        ExportaEventosVinculados();
+    }
+}
+
+int TevtTabProcessoDorva::QtdEventosVinculadosGravados() const {
+    int wTotal = 0;
+    for (const auto& [wMarca, wQtd] : FVinculadosGravados)
+        if (wMarca <= QtdEventosGravados()) wTotal += wQtd;
+    return wTotal;
+}
+
+void TevtTabProcessoDorva::SomaVinculados(const TevtPadraoQDR& prGerador) {
+    const int wQtd = prGerador.QtdEventosGravados() + prGerador.QtdEventosVinculadosGravados();
+    if (wQtd == 0) return;
+    const int wMarca = FDelete ? 0 : QtdEventosGravados();
+    if (!FVinculadosGravados.empty() && FVinculadosGravados.back().first == wMarca)
+        FVinculadosGravados.back().second += wQtd;
+    else
+        FVinculadosGravados.emplace_back(wMarca, wQtd);
 }
 
 std::string TevtTabProcessoDorva::GerarXML_eSocial_1_2() {
@@ -378,7 +400,14 @@ void TevtTabProcessoDorva::GerarTabelaVinculada(TTipoArquivoeSocial prTipo, cons
     wGerador->SetRetEventoVincProcess(FDelete);
     wGerador->SetAltPosteriores(true);
     wGerador->SetNaoMostrarBarra(true);
-    wGerador->ExecuteTabela(false);
+    // What the run stored before a failure stays stored: counted either way.
+    try {
+        wGerador->ExecuteTabela(false);
+    } catch (...) {
+        SomaVinculados(*wGerador);
+        throw;
+    }
+    SomaVinculados(*wGerador);
 }
 
 void TevtTabProcessoDorva::GerarRubricasVinculadas() {
@@ -425,6 +454,13 @@ void TevtTabProcessoDorva::GerarRubricasVinculadas() {
         wGerador->SetRetEventoVincProcess(FDelete);
         wGerador->SetNaoMostrarBarra(true);
         wGerador->SetAltPosteriores(true);
-        wGerador->ExecuteTabela(false);
+        // The generator's count grows over the pay items: summed once, at the end.
+        try {
+            wGerador->ExecuteTabela(false);
+        } catch (...) {
+            SomaVinculados(*wGerador);
+            throw;
+        }
     }
+    SomaVinculados(*wGerador);
 }

@@ -59,6 +59,7 @@ public:
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;
+    int QtdEventosVinculadosGravados() const override;
 
     // ---- published properties ----
     // The alteration carries a new validity (IniValid/FimValid), the old one being
@@ -95,6 +96,8 @@ private:
     // One S-1010 run per pay item of the process not yet regenerated in this row.
     void GerarRubricasVinculadas();
     void CarregaListaSusp(int prCodEmp);
+    // Counts what one follow-up generator stored (its own follow-ups included).
+    void SomaVinculados(const TevtPadraoQDR& prGerador);
     void PublicaPropriedadesProcesso();
 
     std::vector<std::unique_ptr<TSuspensao>> FListaSusp;
@@ -120,6 +123,11 @@ private:
     // Follow-ups already run in the row: (kind, date, centre, service taker) and pay items.
     std::set<std::tuple<int, double, int, int>> FTabelasExecutadas;
     std::set<int> FRubricasExecutadas;
+    // Follow-up rows stored, each batch with the QtdEventosGravados of the S-1070 it followed
+    // (0: it followed no stored S-1070, as for an exclusion). Follow-ups run inside the
+    // S-1070's unit of work: when that unit is undone the S-1070's count drops below the
+    // batch's mark, and the batch no longer counts.
+    std::vector<std::pair<int, int>> FVinculadosGravados;
     // The caller's process filter and type, put back after each row.
     int FCodProcessoChamador = 0;
     int FTipoProcessoChamador = 0;

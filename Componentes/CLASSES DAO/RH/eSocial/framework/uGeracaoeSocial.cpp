@@ -140,7 +140,8 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
         r.Falha = "erro inesperado na geração do evento " + wEvento->Codigo;
     }
     wBarra->Finalizar();
-    r.EventosGravados = wGerador->QtdEventosGravados();
+    // With the follow-up events the run stored through other kinds' generators.
+    r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdEventosVinculadosGravados();
     r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
     r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;
     for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());

@@ -21,8 +21,8 @@ struct TParametrosGeracaoeSocial {
 struct TResultadoGeracaoeSocial {
     bool Concluida = false;  // the run reached its end (with or without findings)
     std::string Falha;       // why it did not, when it did not
-    // Event rows the generator wrote; each was committed on its own, so those written before
-    // a failure stay stored.
+    // Event rows the generator wrote, with those its follow-up generators wrote; each was
+    // committed on its own, so those written before a failure stay stored.
     int EventosGravados = 0;
     // Companies left out because another run (another user) was generating the kind for
     // them; each has its notice in Mensagens. The run is still concluded.

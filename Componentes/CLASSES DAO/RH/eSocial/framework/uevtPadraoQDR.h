@@ -662,6 +662,8 @@ public:
     static constexpr int cRecriacoesDocumento = 6;
     // Event rows this generator object has written (each GravarXMLBanco that committed).
     int QtdEventosGravados() const { return FQtdEventosGravados; }
+    // Event rows the follow-up generators this object ran stored and kept (0 for most kinds).
+    virtual int QtdEventosVinculadosGravados() const { return 0; }
     // The document of the entry Execute is processing ("" outside Execute or when none).
     const std::string& XMLAtual() const { return FXMLAtual; }
     // Event keys whose document this generator object refused to store (ill-formed, a
