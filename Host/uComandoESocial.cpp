@@ -19,6 +19,7 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
 #include "uGeracaoeSocial.h"
+#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uLinhaComando.h"
@@ -231,12 +232,17 @@ int Inconformidades(const std::vector<std::string>& prArgs) {
     if (wEmpresa != 0) wSQL += " and INC.BDCODEMP = " + IntSQL(wEmpresa);
     wSQL += " order by INC.BDCODEMP, INC.BDEVENTO, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO";
     q->CommandText(wSQL, eaNone);
+    // A company's key runs code, rule and month together ("1228202403"): spelt out from the
+    // row's own columns, as the audit screen shows it; any other key as stored.
     int wQtde = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wIgnorada = q->FN("BDIGNORAINC").AsBoolean() ? " (ignorada)" : "";
+        const std::string wChave = TKRH_ESOCIAL_INCONFORMIDADESMGR::ChaveExibicao(
+            q->FN("BDCODEMP").AsInteger(), q->FN("BDNUMEROINC").AsInteger(), q->FN("BDREFINC").AsInteger(),
+            q->FN("BDCHAVECAD").AsString());
         std::printf("Empresa %d  %s  ref. %d  chave %s  campo %s  %s%s  regra %d\n  %s\n",
                     q->FN("BDCODEMP").AsInteger(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(),
-                    q->FN("BDREFINC").AsInteger(), TextoParaTerminal(q->FN("BDCHAVECAD").AsString(), true).c_str(),
+                    q->FN("BDREFINC").AsInteger(), TextoParaTerminal(wChave, true).c_str(),
                     TextoParaTerminal(q->FN("BDCAMPO").AsString(), true).c_str(),
                     DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
                     q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());

@@ -21,8 +21,8 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
-#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
@@ -356,8 +356,8 @@ void InsereHistorico(TBancoCiclo& b, const std::string& prDocumento) {
         "current_timestamp, current_time, 'Inclusão')",
         SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
     IStatement* wInsDoc = b.Direta->prepare(
-        &st, t, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        &st, t, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)", SQL_DIALECT_V6,
+        IStatement::PREPARE_PREFETCH_METADATA);
     {
         TMensagem wEvento(st, wInsEvento);
         TMensagem wDocumento(st, wInsDoc);

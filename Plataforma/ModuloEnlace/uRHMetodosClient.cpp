@@ -20,7 +20,7 @@ std::string SoDigitos(const std::string& prTexto) {
 
 // Event-row keys are reserved from the generator a block at a time: one generator call (atomic
 // and outside any transaction) gives this process the whole block, which no other process or
-// machine can get. The block belongs to the attachment it was reserved on.
+// machine can get. The block belongs to the attachment it was reserved on and to one run.
 const int cTamanhoBloco = 1000;
 
 class TBlocoChaves {
@@ -40,6 +40,12 @@ public:
             FGeracao = wGeracao;
         }
         return FProxima++;
+    }
+    // The rest of the block is left: the next key reserves a new one.
+    void Descartar() {
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        FGeracao = 0;
+        FPendente = 0;
     }
     // A key taken for an event's Id, which the event's row then takes as its key.
     int64_t ParaId() {
@@ -84,6 +90,10 @@ std::string Momento(TDateTime prAgora) {
 }
 
 }  // namespace
+
+void TRHMetodosClient::NovaRodada() {
+    BlocoChaves().Descartar();
+}
 
 void TRHMetodosClient::SetGanchoFalha(TGanchoFalha prGancho) {
     gGanchoFalha = std::move(prGancho);

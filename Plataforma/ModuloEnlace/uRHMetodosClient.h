@@ -26,6 +26,10 @@ public:
     std::string GetIdEventoeSocial(const std::string& prDocumento, int prNatJur);
     std::string GetIdEventoeSocial(const std::string& prDocumento, const std::string& prNatJur);
 
+    // A generation run starts: the next key comes from a block reserved for it, so that its rows
+    // follow every row stored before it began (by this process or any other).
+    static void NovaRodada();
+
     // For tests of the callers' failure paths: a hook run before every server call with the
     // method's name; whatever it raises reaches the caller. Empty: no hook.
     using TGanchoFalha = std::function<void(const std::string& prMetodo)>;

@@ -39,9 +39,12 @@ struct TTravaMantida {
 // A statement prepared on the attachment, kept by its text.
 struct TComandoPreparado {
     IStatement* Comando = nullptr;
-    unsigned Tipo = 0;       // isc_info_sql_stmt_*
-    bool Escreve = false;    // a query that writes (a procedure, a generator): never read-only
-    uint64_t UltimoUso = 0;  // for dropping the least used when the cache is full
+    unsigned Tipo = 0;                   // isc_info_sql_stmt_*
+    bool Escreve = false;                // a query that writes (a procedure, a generator): never read-only
+    bool Conferido = false;              // of a text whose literals became parameters: its parameters were checked
+    bool Aceito = false;                 // ... and each one has the type of what its literal was compared with
+    std::vector<unsigned> Comprimentos;  // ... and the length (bytes) each takes
+    uint64_t UltimoUso = 0;              // for dropping the least used when the cache is full
 };
 
 // Prepared statements kept per attachment. The cycle's statements are few and repeat per
@@ -600,7 +603,7 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     if (wTipo == isc_info_sql_stmt_ddl) {
         LiberarComandos();
         ++e.GeracaoEstrutura;
-        prAvulso = TComandoPreparado{c, wTipo, false, 0};
+        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0};
         prDoCache = false;
         return prAvulso;
     }
@@ -618,7 +621,7 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     }
     prDoCache = true;
     TComandoPreparado& r = e.Comandos[prSQL];
-    r = TComandoPreparado{c, wTipo, false, ++e.RelogioComandos};
+    r = TComandoPreparado{c, wTipo, false, false, false, {}, ++e.RelogioComandos};
     return r;
 }
 
@@ -639,6 +642,124 @@ bool PareceConsulta(const std::string& prSQL) {
 fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
                                  const std::vector<Variant>* prParametros);
 
+// ---- literals compared by "=" as parameters ----
+// Statements built with their values spliced in (a company code, an event key) differ in text
+// from call to call. Their literals compared by "=" are taken out as parameters, so that the
+// statement is prepared once for all values.
+
+struct TTextoParametrizado {
+    std::string Texto;
+    std::vector<Variant> Valores;
+    std::vector<bool> Numericos;  // an integer literal (else a text literal)
+};
+
+bool CaractereDeNome(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
+// False when nothing was taken out, or when the text is not one to touch: a block (its body
+// assigns with "="), a structure change, one with parameters or comments of its own.
+bool Parametrizar(const std::string& prSQL, TTextoParametrizado& r) {
+    if (PareceDDL(prSQL)) return false;
+    size_t k = 0;
+    while (k < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[k]))) ++k;
+    if (UpperCase(prSQL.substr(k, 7)) == "EXECUTE") return false;
+    const size_t n = prSQL.size();
+    r.Texto.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const char c = prSQL[i];
+        if (c == '\'' || c == '"') {
+            const size_t wFim = prSQL.find(c, i + 1);
+            if (wFim == std::string::npos) return false;
+            r.Texto.append(prSQL, i, wFim - i + 1);
+            i = wFim;
+            continue;
+        }
+        if (c == '?' || (c == '-' && i + 1 < n && prSQL[i + 1] == '-') ||
+            (c == '/' && i + 1 < n && prSQL[i + 1] == '*'))
+            return false;
+        r.Texto += c;
+        if (c != '=') continue;
+        // Only "name = literal" (not "<=", ">=", "!=", nor a value on the left).
+        size_t p = r.Texto.size() >= 2 ? r.Texto.size() - 2 : std::string::npos;
+        while (p != std::string::npos && p > 0 && r.Texto[p] == ' ') --p;
+        if (p == std::string::npos || !(CaractereDeNome(r.Texto[p]) || r.Texto[p] == '"')) continue;
+        size_t j = i + 1;
+        while (j < n && prSQL[j] == ' ') ++j;
+        if (j < n && std::isdigit(static_cast<unsigned char>(prSQL[j]))) {
+            size_t f = j;
+            while (f < n && std::isdigit(static_cast<unsigned char>(prSQL[f]))) ++f;
+            if (f - j > 18 || (f < n && (CaractereDeNome(prSQL[f]) || prSQL[f] == '.'))) continue;
+            r.Texto += " ?";
+            r.Valores.push_back(Variant(static_cast<int64_t>(std::stoll(prSQL.substr(j, f - j)))));
+            r.Numericos.push_back(true);
+            i = f - 1;
+        } else if (j < n && prSQL[j] == '\'') {
+            std::string wValor;
+            size_t f = j + 1;
+            for (; f < n; ++f) {
+                if (prSQL[f] != '\'') {
+                    wValor += prSQL[f];
+                } else if (f + 1 < n && prSQL[f + 1] == '\'') {
+                    wValor += '\'';
+                    ++f;
+                } else {
+                    break;
+                }
+            }
+            // An empty text would go as null: it stays a literal.
+            if (f >= n || wValor.empty()) continue;
+            r.Texto += " ?";
+            r.Valores.push_back(Variant(std::move(wValor)));
+            r.Numericos.push_back(false);
+            i = f;
+        }
+    }
+    return !r.Valores.empty();
+}
+
+// Each parameter stands where its literal was compared with a column of the same kind (an
+// integer with an integer, a text with a text), so that it compares exactly as the literal did.
+bool ParametrosConferem(TStatus& prStatus, IStatement* prComando, const std::vector<bool>& prNumericos,
+                        std::vector<unsigned>& prComprimentos) {
+    IMessageMetadata* m = prComando->getInputMetadata(&prStatus);
+    bool wConfere = m->getCount(&prStatus) == prNumericos.size();
+    for (unsigned i = 0; wConfere && i < prNumericos.size(); ++i) {
+        const unsigned t = m->getType(&prStatus, i) & ~1u;
+        // In characters: a text parameter takes as many characters as its column.
+        const unsigned wCharset = m->getCharSet(&prStatus, i) & 0xFF;
+        prComprimentos.push_back(m->getLength(&prStatus, i) / (wCharset == 4 ? 4 : wCharset == 3 ? 3 : 1));
+        if (prNumericos[i])
+            wConfere = (t == SQL_SHORT || t == SQL_LONG || t == SQL_INT64) && m->getScale(&prStatus, i) == 0;
+        else
+            wConfere = t == SQL_TEXT || t == SQL_VARYING;
+    }
+    m->release();
+    return wConfere;
+}
+
+// The literals of prSQL as parameters, when they can stand for them; false: run the text as it is.
+bool ComoParametros(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL, TTextoParametrizado& r) {
+    if (!Parametrizar(prSQL, r)) return false;
+    bool wDoCache = false;
+    TComandoPreparado wAvulso;
+    TComandoPreparado& c = Preparado(prStatus, prTransacao, r.Texto, wDoCache, wAvulso);
+    if (!wDoCache) {
+        c.Comando->free(&prStatus);
+        return false;
+    }
+    if (!c.Conferido) {
+        c.Aceito = ParametrosConferem(prStatus, c.Comando, r.Numericos, c.Comprimentos);
+        c.Conferido = true;
+    }
+    if (!c.Aceito) return false;
+    // A text longer than its column never equals it; as a parameter the engine would refuse it.
+    // (Its bytes are counted: never fewer than its characters.)
+    for (size_t i = 0; i < r.Valores.size(); ++i)
+        if (!r.Numericos[i] && r.Valores[i].AsString().size() > c.Comprimentos[i]) return false;
+    return true;
+}
+
 // Sets W_ANOMES on the attachment unless it already holds prCompetencia.
 void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompetencia) {
     TEstado& e = Estado();
@@ -653,6 +774,11 @@ void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompe
 
 fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
                                  const std::vector<Variant>* prParametros) {
+    if (!prParametros || prParametros->empty()) {
+        TTextoParametrizado p;
+        if (ComoParametros(prStatus, prTransacao, prSQL, p))
+            return ExecutarEm(prStatus, prTransacao, p.Texto, &p.Valores);
+    }
     fbinterno::TResultado r;
     TEstado& e = Estado();
     bool wDoCache = false;
@@ -721,6 +847,14 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
     if (PareceDDL(prSQL)) {
         LiberarComandos();
         ++Estado().GeracaoEstrutura;
+    } else {
+        // A statement of values compared by "=" (the findings of an event, a write-back) is
+        // prepared once for all of its values.
+        TTextoParametrizado p;
+        if (ComoParametros(prStatus, prTransacao, prSQL, p)) {
+            ExecutarEm(prStatus, prTransacao, p.Texto, &p.Valores);
+            return;
+        }
     }
     try {
         ++Estado().Contadores.Comandos;
@@ -1002,25 +1136,27 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
     TStatus st;
     const bool wNaUnidade = e.Unidade != nullptr;
     ITransaction* t = e.Unidade;
+    // A single statement that fails is undone by the engine alone: no savepoint of its own.
+    const bool wSavepoint = wNaUnidade && prComandos.size() > 1;
     size_t i = 0;
     try {
-        if (wNaUnidade) {
+        if (wSavepoint) {
             ++e.Contadores.Comandos;
             e.Conexao->execute(&st, t, 0, "savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
-        } else {
+        } else if (!wNaUnidade) {
             t = IniciaTransacao(st);
         }
         for (; i < prComandos.size(); ++i) ExecutarSemResultado(st, t, prComandos[i]);
-        if (wNaUnidade) {
+        if (wSavepoint) {
             ++e.Contadores.Comandos;
             e.Conexao->execute(&st, t, 0, "release savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                nullptr);
-        } else {
+        } else if (!wNaUnidade) {
             t->commit(&st);
         }
     } catch (const FbException& ex) {
         const EDatabaseError wErro = ErroDe(ex);
-        if (wNaUnidade) {
+        if (wSavepoint) {
             try {
                 TStatus st2;
                 e.Conexao->execute(&st2, t, 0, "rollback to savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr,
@@ -1028,7 +1164,7 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
             } catch (const FbException&) {
                 // The unit itself fails next; its own rollback takes care of it.
             }
-        } else {
+        } else if (!wNaUnidade) {
             Desfazer(t);
         }
         throw i < prComandos.size() ? ComComando(wErro, prComandos[i]) : wErro;

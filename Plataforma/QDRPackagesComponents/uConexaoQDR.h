@@ -39,7 +39,8 @@ public:
     static void SetCredenciais(const std::string& prUsuario, const std::string& prSenha);
 
     // Explicit unit of work: statements run between Iniciar and Confirmar/Desfazer share one
-    // transaction; outside it every statement commits on its own. Units nest by counting.
+    // transaction; outside it every statement commits on its own (a query in a read-only
+    // transaction). Units nest by counting.
     static void IniciarUnidade();
     static void ConfirmarUnidade();
     static void DesfazerUnidade();

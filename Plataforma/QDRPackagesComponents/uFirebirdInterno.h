@@ -19,10 +19,14 @@ struct TResultado {
     bool TemLinhas = false;  // the statement answered rows (a query, or a procedure with outputs)
 };
 
-// prCompetencia other than 0 sets USER_SESSION.W_ANOMES first, in the same transaction.
+// prCompetencia other than 0 sets USER_SESSION.W_ANOMES first (only when the attachment holds
+// another month). Outside a unit of work a query runs in a read-only transaction. The
+// statement is prepared once per attachment; literals it compares by "=" are passed as
+// parameters where they compare alike, so that a text built per company is prepared once.
 TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prParametros, int prCompetencia);
-// Runs every statement in one transaction (a savepoint inside a unit of work); at the first
-// failure everything is undone and EDatabaseError carries the message and the statement.
+// Runs every statement in one transaction (inside a unit of work, within a savepoint when
+// there are several); at the first failure everything is undone and EDatabaseError carries
+// the message and the statement.
 void ExecutarScript(const std::vector<std::string>& prComandos);
 // Columns of the table's primary key, upper case; empty when it has none.
 std::vector<std::string> ChavePrimaria(const std::string& prTabela);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "BaseAchados.h"
 
@@ -187,6 +188,43 @@ TEST_F(TelaDeAuditoria, ColunasDaListaDeAchados) {
     EXPECT_EQ(q->FN("BDCODCOL").AsInteger(), 7);
 }
 
+TEST_F(TelaDeAuditoria, ChaveDaEmpresaLegivelNaLista) {
+    // A company's key runs code, rule and month together; the list spells them out and keeps
+    // the stored key beside it (the ignore mark is found by it).
+    struct {
+        const char* Chave;
+        int Regra, Referencia;
+        const char* Exibida;
+    } const cCasos[] = {
+        {"1446202312", 446, 202312, "Empresa 1 - regra 446 - ref. 12/2023"},
+        {"1447202402", 447, 202402, "Empresa 1 - regra 447 - ref. 02/2024"},
+        {"1", 447, 202405, "Empresa 1"},
+        {"1446202401", 446, 202312, "1446202401"},  // another month: not this row's parts
+        {"1.0", 446, 202401, "1.0"},
+    };
+    for (const auto& c : cCasos)
+        InconformidadeGravada(1, 1)
+            .Chave(c.Chave)
+            .Regra(c.Regra)
+            .Tipo(2)
+            .Cadastro(c.Regra == 446 ? 5 : 1001)
+            .Referencia(c.Referencia)
+            .Criar();
+    FMgr->ClearFiltro();
+    TodosOsTipos(*FMgr->Filtro());
+    FMgr->Filtro()->Evento = -3;  // every event
+    std::map<std::string, std::string> wExibidas;
+    for (auto q = Consulta(FMgr->GetFiltro(true), {}, 202401); !q->Eof(); q->Next())
+        wExibidas[q->FN("BDCHAVECAD").AsString()] = q->FN("BDCHAVEEXIBICAO").AsString();
+    EXPECT_EQ(wExibidas["A"], "A") << "a worker's key is shown as stored";
+    for (const auto& c : cCasos) {
+        SCOPED_TRACE(c.Chave);
+        EXPECT_EQ(wExibidas[c.Chave], c.Exibida);
+        EXPECT_EQ(TMgr::ChaveExibicao(1, c.Regra, c.Referencia, c.Chave), c.Exibida);
+    }
+    EXPECT_EQ(TMgr::ChaveExibicao(12, 28, 202403, "1228202403"), "Empresa 12 - regra 28 - ref. 03/2024");
+}
+
 TEST_F(TelaDeAuditoria, LimparFiltroGuardaSoAExclusaoDoCadastro) {
     TFiltro& f = *FMgr->Filtro();
     TodosOsTipos(f);
@@ -266,7 +304,7 @@ TEST_F(AlertasDaTela, ColunasDosAlertasSeguemAsDosAchados) {
     auto wAchados = Consulta(FMgr->GetFiltro(true), {}, 202401);
     const auto& a = wAlertas->GetInstanceFactory()->FieldDefs();
     const auto& b = wAchados->GetInstanceFactory()->FieldDefs();
-    ASSERT_EQ(a.size(), 31u);
+    ASSERT_EQ(a.size(), 32u);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(UpperCase(a[i].Name), UpperCase(b[i].Name)) << i;
     EXPECT_EQ(wAlertas->FN("BDTIPOAUDITORIA").AsInteger(), 1);

@@ -527,6 +527,8 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
         "join KRH_ESOCIAL_TFASEAMENTO FS on FS.BDCODEMP = S.BDCODEMP where " +
         wDaEmpresa("S") +
         " and S.BDCODCENTRO > 0 and S.BDCODTPCC > 0 and S.BDREFSERV >= " + AnoMesSQL("FS.BDDATAINITABELA") +
+        // A provider with a registration row: the one in force at the run's month, else its
+        // first row (one that starts later still counts).
         " and exists (select 1 from KRHF_BASE_TTERC_FGTSGPS TF where TF.BDCODTER = S.BDCODTER)"
         " union all select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ, ARQ.BDREFARQ from "
         "KRH_ESOCIAL_TARQUIVO ARQ where " +

@@ -322,8 +322,11 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     std::vector<std::string> wFiltros;
     if (!FDelete && FGeraVerbaProcesso)
         wFiltros.push_back("X.BDREFVER >= coalesce(" + VigenciaEm(IntSQL(wW), wR, "R7") + ", 0)");
+    // A closing run over every company looks at each row's own company: company 0 has no rows,
+    // so the test would let every pay item through again.
     if (Owner() != nullptr && Owner()->ClassName() == cTelaFechamentoPeriodicos)
-        wFiltros.push_back("not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " + IntSQL(wC) +
+        wFiltros.push_back("not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
+                           (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) +
                            " and F1.BDCODTIPO = 3 and F1.BDSTATUS in (0, 1, 2) and F1.BDCODVER = X.BDCODVER)");
     std::string wOnde;
     for (const std::string& f : wFiltros) wOnde += (wOnde.empty() ? " where " : " and ") + f;

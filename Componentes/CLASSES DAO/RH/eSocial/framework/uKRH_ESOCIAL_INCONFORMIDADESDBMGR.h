@@ -139,7 +139,11 @@ public:
     // ---- audit screen and expiry alerts ----
     // Empties the filter (FExclusaoCadastro is kept).
     void ClearFiltro();
-    // The findings query of the audit screen for Filtro, one text of lines.
+    // The registration key of a finding as it is shown to the user: a company's key (its code,
+    // or code, rule number and month run together) spelt out, any other key as stored.
+    static std::string ChaveExibicao(int prEmpresa, int prRegra, int prReferencia, const std::string& prChave);
+    // The findings query of the audit screen for Filtro, one text of lines; BDCHAVEEXIBICAO,
+    // after the columns the host's grid reads by position, is the key as ChaveExibicao shows it.
     std::string GetFiltro(bool prOrder);
     // The alerts query of the audit screen for Filtro, with the same output columns.
     std::string GetFiltroAlertaVencimentos(bool prOrder, bool prCentralNotificacao);

@@ -35,6 +35,17 @@ void CondicaoEmpresa(TCondicoes& prCondicoes, const TFiltroInconformidades_eSoci
         prCondicoes.Add(prFiltro.Empresas);
 }
 
+// The key as the screen shows it (column BDCHAVEEXIBICAO; BDCHAVECAD stays as stored, the
+// ignore mark is found by it). A company's key is its code, or its code, the rule number and
+// the month run together ("1228202403"), which nobody can read back: they are spelt out from
+// the row's own columns. Any other key is shown as stored. Mirrors ChaveExibicao.
+const char* const cColunaChaveExibicao =
+    "  case when INC.BDCHAVECAD = cast(INC.BDCODEMP as varchar(11)) then 'Empresa ' || INC.BDCODEMP"
+    " when INC.BDREFINC > 0 and INC.BDCHAVECAD = INC.BDCODEMP || INC.BDNUMEROINC || INC.BDREFINC"
+    " then 'Empresa ' || INC.BDCODEMP || ' - regra ' || INC.BDNUMEROINC || ' - ref. '"
+    " || lpad(mod(INC.BDREFINC, 100), 2, '0') || '/' || (INC.BDREFINC / 100)"
+    " else INC.BDCHAVECAD end as BDCHAVEEXIBICAO";
+
 // The text of prLinhas, one a line.
 std::string Linhas(const std::vector<std::string>& prLinhas) {
     TStringList wLista;
@@ -43,6 +54,18 @@ std::string Linhas(const std::vector<std::string>& prLinhas) {
 }
 
 }  // namespace
+
+std::string TKRH_ESOCIAL_INCONFORMIDADESMGR::ChaveExibicao(int prEmpresa, int prRegra, int prReferencia,
+                                                           const std::string& prChave) {
+    const std::string wEmpresa = "Empresa " + IntToStr(prEmpresa);
+    if (prChave == IntToStr(prEmpresa)) return wEmpresa;
+    if (prReferencia > 0 && prChave == IntToStr(prEmpresa) + IntToStr(prRegra) + IntToStr(prReferencia)) {
+        const int wMes = prReferencia % 100;
+        return wEmpresa + " - regra " + IntToStr(prRegra) + " - ref. " + (wMes < 10 ? "0" : "") + IntToStr(wMes) + "/" +
+               IntToStr(prReferencia / 100);
+    }
+    return prChave;
+}
 
 void TKRH_ESOCIAL_INCONFORMIDADESMGR::ClearFiltro() {
     TFiltroInconformidades_eSocial& f = *FFiltro;
@@ -111,7 +134,8 @@ std::string TKRH_ESOCIAL_INCONFORMIDADESMGR::GetFiltro(bool prOrder) {
         "  INC.BDCODUSU, USU.BDNOMUSU, INC.BDNOMEINC, INC.BDCAMINHO, INC.BDREFINC, INC.BDIGNORAINC, INC.BDCHAVE,",
         "  cast('12/31/1899' as date) as BDDATAALERTA, '' as BDHORAALERTA, '' as BDCIENTE,",
         "  cast('12/31/1899' as date) as BDDATAVENC, INC.BDCOLCON, INC.BDCODVER, INC.BDNUMEROINC,",
-        "  INC.BDCODSINDICATO, INC.BDDATAINC",
+        "  INC.BDCODSINDICATO, INC.BDDATAINC,",
+        cColunaChaveExibicao,
         "from KRH_ESOCIAL_INCONFORMIDADES INC",
         "join KAUD_INTRANET_INCONFORMIDADE AUD on AUD.BDCODINCONFINTER = INC.BDNUMEROINC",
         "join KRH_ESOCIAL_TTIPO_ARQ EVE on EVE.BDCODTIPO = INC.BDEVENTO",
@@ -166,7 +190,8 @@ std::string TKRH_ESOCIAL_INCONFORMIDADESMGR::GetFiltroAlertaVencimentos(bool prO
         "  USU.BDNOMUSU, '' as BDNOMEINC, INC.BDCAMINHO, '' as BDREFINC, cast(null as varchar(5)) as BDIGNORAINC,",
         "  '' as BDCHAVE, INC.BDDATAALERTA, INC.BDHORAALERTA, INC.BDCIENTE, INC.BDDATAVENC, INC.BDCOLCON,",
         "  cast(null as integer) as BDCODVER, cast(null as integer) as BDNUMEROINC,",
-        "  cast(null as integer) as BDCODSINDICATO, cast(null as date) as BDDATAINC",
+        "  cast(null as integer) as BDCODSINDICATO, cast(null as date) as BDDATAINC,",
+        "  INC.BDCHAVECAD as BDCHAVEEXIBICAO",
         "from KRH_BASE_ALERTA_VENC INC",
         "join KRH_BASE_TIPO_ALERTA_VENC TAV on TAV.BDCODTIPO = INC.BDTIPOALERTA",
         "join KRH_BASE_PLANO_ALERTA_VENC PAV on PAV.BDCODPAV = INC.BDCODPAV",

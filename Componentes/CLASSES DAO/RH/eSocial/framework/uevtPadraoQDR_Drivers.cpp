@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "ModuloEnlace/uRHMetodosClient.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
@@ -131,6 +132,7 @@ int TevtPadraoQDR::EmpresaResponsavelESocial(int prCodEmp) {
 
 void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     FExisteInconformidades = false;
+    TRHMetodosClient::NovaRodada();
     const int wEmpresaChamador = FCodigoEmpresa;
     const int wCentroChamador = FCodCentroCusto;
     const int wTpccChamador = FCodTpcc;
@@ -232,6 +234,7 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
 
 void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     FExisteInconformidades = false;
+    TRHMetodosClient::NovaRodada();
     SetSQLEmpregador();
     const bool wSemFechamento = !FFechamento || FTipoArquivoeSocial == taesS1210Pgtos;
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FNaoMostrarBarra && wSemFechamento;

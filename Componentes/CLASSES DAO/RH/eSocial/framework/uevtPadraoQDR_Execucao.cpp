@@ -3,6 +3,7 @@
 // changes), and for each of them the document, the audit in one of its three forms, and the
 // decision whether a new event row is written.
 #include <memory>
+#include <optional>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
@@ -253,6 +254,12 @@ void TevtPadraoQDR::Execute() {
         }
     } wFim{*this, wProcessoAuditorChamador, wPrimeiraEntrada};
 
+    // Each entry's reads, its findings (the earlier ones deleted, the new ones written) and its
+    // storing are one unit of work: one transaction an event, and a crash loses at most the
+    // event being stored, with its findings. The first unit also holds the reads that choose
+    // the entries.
+    std::optional<TUnidadeTrabalho> wUnidade;
+    wUnidade.emplace();
     std::vector<TevtDadosEventoVinc*> wEntradas;
     if (FGerarEventoEspecifico != nullptr)
         wEntradas.push_back(FGerarEventoEspecifico);
@@ -265,11 +272,16 @@ void TevtPadraoQDR::Execute() {
     if (FDadosEmpresa->GetOpcaoESocial() == 0) FProcessoAuditor = true;
 
     for (TevtDadosEventoVinc* wEntrada : wEntradas) {
+        if (!wUnidade) wUnidade.emplace();
         FEventoVincAtual = wEntrada;
         FXMLAtual.clear();
         FAchadosDocumento.clear();
         SetSQLEvento();
-        if (!PodeExportar(true)) continue;
+        if (!PodeExportar(true)) {
+            wUnidade->Confirmar();
+            wUnidade.reset();
+            continue;
+        }
         FProcessoAuditor = wProcessoAuditorChamador || FDadosEmpresa->GetOpcaoESocial() == 0;
 
         const bool wSomenteAuditoria = wEntrada->BDSTATUS == TevtDadosEventoVinc::cStatusSomenteAuditoria;
@@ -328,15 +340,32 @@ void TevtPadraoQDR::Execute() {
         if (wExportar && (FDadosEmpresa->BDEXPINIESOCIAL || FExportacaoInicial) && !FProcessoAuditor &&
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&
             !FXMLAtual.empty()) {
-            if (DeveGerar()) {
+            const bool wGravar = DeveGerar();
+            const int wGravadosAntes = FQtdEventosGravados;
+            const bool wGerouAntes = FGerouEventonaTabela;
+            if (wGravar) {
                 GravarComRetornos(*wEntrada);
             } else {
                 if (wEntrada->BDCODIGO != 0) GravarExclusao(wEntrada->BDCODIGO);
                 AfterGravaXML();
             }
             FXMLAtual.clear();
+            try {
+                wUnidade->Confirmar();
+                wUnidade.reset();
+            } catch (...) {
+                // The commit failed: nothing of the event was kept.
+                FQtdEventosGravados = wGravadosAntes;
+                FGerouEventonaTabela = wGerouAntes;
+                throw;
+            }
+            if (wGravar) PontoDeFalha("gravacao.confirmada");
+            continue;
         }
+        wUnidade->Confirmar();
+        wUnidade.reset();
     }
+    if (wUnidade) wUnidade->Confirmar();
 }
 
 void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
@@ -357,6 +386,7 @@ void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
         AfterGravaXML();
         PontoDeFalha("gravacao.retornos");
         wUnidade.Confirmar();
+        if (!TConexaoQDR::EmUnidade()) PontoDeFalha("gravacao.confirmada");
     } catch (...) {
         // Nothing of the event was kept: the counters say so too.
         FQtdEventosGravados = wGravados;
@@ -365,7 +395,6 @@ void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
         FExportou = wExportou;
         throw;
     }
-    PontoDeFalha("gravacao.confirmada");
 }
 
 bool TevtPadraoQDR::DeveGerar() {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ModuloEnlace/uDataSnapUtil.h"
-#include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
 #include "ModuloEnlace/udmQDRConnection.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
@@ -63,12 +62,6 @@ std::string IdDoDocumento(const std::string& prXML) {
     }
     const std::vector<TXMLX_Node> wFilhos = wDoc.DocumentElement().Children();
     return wFilhos.empty() ? std::string() : wFilhos.front().Attribute("Id");
-}
-
-bool ExisteLinha(const std::string& prSQL) {
-    TSQLMGRPool q;
-    q->CommandText(prSQL, eaNone);
-    return !q->IsEmpty();
 }
 
 bool ExisteLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
@@ -286,8 +279,9 @@ bool TevtPadraoQDR::fSemEventoS2190() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
     return !ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
-        " and BDCODCOL = " + IntSQL(wTrab) + " and BDCODTIPO = 23 and BDSTATUS = 2");
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = 23 and "
+        "BDSTATUS = 2",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)});
 }
 
 bool TevtPadraoQDR::fSemEventoS2200() {
@@ -298,32 +292,32 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     {
         TSQLMGRPool q;
         if (FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0))
-            q->CommandText("select first 1 BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = " +
-                               IntSQL(wTrab) + " and BDREFTERC <= " + IntSQL(wRef) + " order by BDREFTERC desc",
-                           eaNone);
+            q->CommandTextParams(
+                "select first 1 BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
+                "order by BDREFTERC desc",
+                {Variant(wTrab), Variant(wRef)}, eaNone);
         else
-            q->CommandText("select first 1 BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = " +
-                               IntSQL(FCodigoEmpresa) + " and BDCODCOL = " + IntSQL(wTrab) +
-                               " and BDREFCOL <= " + IntSQL(wRef) + " order by BDREFCOL desc",
-                           eaNone);
+            q->CommandTextParams(
+                "select first 1 BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL = ? "
+                "and BDREFCOL <= ? order by BDREFCOL desc",
+                {Variant(FCodigoEmpresa), Variant(wTrab), Variant(wRef)}, eaNone);
         wCategoria = Trim(q->FN("BDCATEGORIAESOCIAL").AsString());
     }
     for (const std::string& c : CategoriasAutonomos)
         if (wCategoria == c) return false;
-    if (ExisteLinha(
-            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
-            " and BDCODCOL = " + IntSQL(wTrab) + " and BDCODTIPO in (24, 26, 35) and BDSTATUS = 2"))
+    if (ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
+                    "in (24, 26, 35) and BDSTATUS = 2",
+                    {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)}))
         return false;
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
     {
         TSQLMGRPool q;
-        q->CommandText(
+        q->CommandTextParams(
             "select ADM.BDTIPOADMCOL, PAR.BDDATATRFCOL from KRH_EMP_TCOL_ADM ADM "
             "left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = ADM.BDCODEMP and PAR.BDCODCOL = "
-            "ADM.BDCODCOL where ADM.BDCODEMP = " +
-                IntSQL(FCodigoEmpresa) + " and ADM.BDCODCOL = " + IntSQL(wTrab),
-            eaNone);
+            "ADM.BDCODCOL where ADM.BDCODEMP = ? and ADM.BDCODCOL = ?",
+            {Variant(FCodigoEmpresa), Variant(wTrab)}, eaNone);
         wTipoAdm = q->FN("BDTIPOADMCOL").AsInteger();
         wDataTransferencia = q->FN("BDDATATRFCOL").IsNull() ? 0 : q->FN("BDDATATRFCOL").AsDateTime();
     }
@@ -358,7 +352,8 @@ bool TevtPadraoQDR::fMesmoEventoAguardandoRetorno(const std::string& prChave, in
 
 bool TevtPadraoQDR::fEhTransferenciaDestinoMatrizFilial() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
-    return ExisteLinha("select first 1 1 as X from KRH_EMP_TTRANSCOL where BDCODEMPDEST = " +
-                       IntSQL(FDadosEmpresa->BDCODEMP) + " and BDCODCOLDEST = " + IntSQL(FDadosColaborador->BDCODCOL) +
-                       " and BDCODPTRAN in (302, 303) and BDCODEMPORIG is not null and BDCODEMPORIG <> 0");
+    return ExisteLinha(
+        "select first 1 1 as X from KRH_EMP_TTRANSCOL where BDCODEMPDEST = ? and BDCODCOLDEST = ? and BDCODPTRAN in "
+        "(302, 303) and BDCODEMPORIG is not null and BDCODEMPORIG <> 0",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL)});
 }

@@ -1,0 +1,85 @@
+// The documents the demonstration's table events store, against the ones kept in documentos/
+// (one per event element, taken before the run cycle was made faster): byte for byte but for
+// the Id, whose form is checked on its own, and whose sequence is its row's key.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "EsquemaeSocialTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+
+namespace {
+
+std::string LerArquivo(const std::filesystem::path& prArquivo) {
+    std::ifstream f(prArquivo, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int RodarDorva(const std::string& prArgs) {
+    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " > /dev/null 2>&1";
+    return std::system(wComando.c_str());
+}
+
+TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
+    const std::filesystem::path wPasta =
+        std::filesystem::temp_directory_path() / ("dorva-demo-documentos-" + std::to_string(getpid()));
+    std::filesystem::remove_all(wPasta);
+    ASSERT_EQ(RodarDorva("demo --pasta " + wPasta.string()), 0);
+
+    const std::regex cId("Id=\"(ID[12][0-9]{14}[0-9]{14}([0-9]{5}))\"");
+    const std::regex cElemento("<(evt[A-Za-z]+) ");
+    std::map<std::string, std::string> wDocumentos;  // event element -> document without its Id
+    std::map<std::string, std::string> wSequencias;  // Id -> its sequence
+    std::vector<std::string> wTextos;
+    for (const auto& a : std::filesystem::directory_iterator(wPasta / "eventos")) {
+        const std::string wXML = LerArquivo(a.path());
+        wTextos.push_back(wXML);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(wXML, m, cId)) << a.path();
+        EXPECT_EQ(m[1].str().size(), 36u);
+        EXPECT_TRUE(wSequencias.emplace(m[1].str(), m[2].str()).second) << "Id repetido: " << m[1].str();
+        std::smatch e;
+        ASSERT_TRUE(std::regex_search(wXML, e, cElemento)) << a.path();
+        wDocumentos[e[1].str()] = std::regex_replace(wXML, cId, "Id=\"ID\"");
+    }
+    const TChecagemEsquemaeSocial wChecagem = ChecarEsquemaeSocial(wTextos);
+    EXPECT_TRUE(wChecagem.Valido) << wChecagem.Saida;
+
+    std::set<std::string> wGuardados;
+    for (const auto& a : std::filesystem::directory_iterator(DORVA_DOCUMENTOS_DIR)) {
+        const std::string wElemento = a.path().stem().string();
+        wGuardados.insert(wElemento);
+        ASSERT_TRUE(wDocumentos.count(wElemento)) << wElemento << " não foi gravado";
+        EXPECT_EQ(wDocumentos[wElemento], LerArquivo(a.path())) << wElemento;
+    }
+    EXPECT_EQ(wGuardados.size(), wDocumentos.size()) << "a document with no kept counterpart";
+
+    // Each stored row's Id ends with the last five digits of the row's own key.
+    TConexaoQDR::Abrir((wPasta / "dorva-demo.fdb").string());
+    {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select BDCODIGO, BDIDEVENTO from KRH_ESOCIAL_TARQUIVO where BDIDEVENTO is not null", eaNone);
+        int wLinhas = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++wLinhas) {
+            char wSequencia[8];
+            std::snprintf(wSequencia, sizeof wSequencia, "%05d", q->FN("BDCODIGO").AsInteger() % 100000);
+            EXPECT_EQ(q->FN("BDIDEVENTO").AsString().substr(31), wSequencia);
+        }
+        EXPECT_EQ(wLinhas, static_cast<int>(wDocumentos.size()));
+    }
+    TConexaoQDR::Fechar();
+    std::filesystem::remove_all(wPasta);
+}
+
+}  // namespace
