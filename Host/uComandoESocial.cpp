@@ -36,7 +36,8 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM] [--usuario N] [--somente-auditar] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
-    "      usam a tabela; colaborador 0 ou ausente: todos os colaboradores da empresa) e termina\n"
+    "      usam a tabela, com --referencia obrigatória; colaborador 0 ou ausente: todos os\n"
+    "      colaboradores da empresa) e termina\n"
     "      com um resumo; --somente-auditar grava só as inconformidades. Código de saída 3: algum\n"
     "      documento foi recusado (veja as inconformidades) ou alguma empresa ficou de fora porque\n"
     "      outro usuário gerava o mesmo evento\n"
@@ -285,6 +286,12 @@ int Gerar(const std::vector<std::string>& prArgs) {
     }
     if (wEvento->Driver != TDriverEvento::deTabela && wParametros.Empresa == 0)
         throw EUsoInvalido("O evento " + wEvento->Codigo + " é gerado por empresa: informe --empresa N");
+    // Without a company there is no phase start to date the events by: a run would select
+    // nothing and report success.
+    if (wParametros.Empresa == 0 && wParametros.Referencia == 0)
+        throw EUsoInvalido("Para gerar o evento " + wEvento->Codigo +
+                           " de todas as empresas, informe o mês com --referencia AAAAMM (ou uma empresa com "
+                           "--empresa N, cujo início das tabelas dá o mês)");
     AbrirBanco(wLinha);
     TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);

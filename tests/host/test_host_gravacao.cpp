@@ -145,3 +145,11 @@ TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
     EXPECT_NE(r.Texto.find("não existe"), std::string::npos) << r.Texto;
     EXPECT_FALSE(std::filesystem::exists(FPasta + "/saida"));
 }
+
+TEST_F(HostGravacao, TodasAsEmpresasSemReferenciaEUsoInvalidoENaoSucessoVazio) {
+    const std::string wBanco = Demo(FPasta + "/dados");
+    const TSaida r = Dorva("esocial gerar --banco " + Aspas(wBanco) + " --evento S-1005 --nao");
+    EXPECT_EQ(r.Codigo, 2) << r.Texto;
+    EXPECT_NE(r.Texto.find("--referencia AAAAMM"), std::string::npos) << r.Texto;
+    EXPECT_EQ(r.Texto.find("Geração concluída"), std::string::npos) << r.Texto;
+}
