@@ -92,3 +92,17 @@ TStringList* TCacheDadosEventos::GetListaVerbasRetificadas1010() {
     if (!wListaVerbasRetificadas1010) wListaVerbasRetificadas1010 = std::make_unique<TStringList>();
     return wListaVerbasRetificadas1010.get();
 }
+
+void TCacheDadosEventos::NovaRodada() {
+    wEmpresa = -1;
+    wRefEmpresa = -1;
+    wInicioTabela.clear();
+    wListaCacheEmpresas.Clear();
+    wCacheColaboradores = nullptr;
+    wListaCacheCol.clear();
+    wEmpresaKRH_EMP_TCOLCON = -1;
+    wChaveDaoColCon.clear();
+    wPersonalizacao = -1;
+    if (wVerbasGeradas) wVerbasGeradas->Clear();
+    if (wListaVerbasRetificadas1010) wListaVerbasRetificadas1010->Clear();
+}

@@ -49,6 +49,12 @@ public:
     TStringList* GetVerbasGeradas();
     TStringList* GetListaVerbasRetificadas1010();
 
+    // A new run of the generator that owns the cache: the facts read for the last run (the
+    // employer, company and worker facts, the personalisation, the run's lists) are forgotten,
+    // so that registrations changed between runs are read again. The registered queries stay
+    // (their holders keep pointers to them); each runs its statement again when asked.
+    void NovaRodada();
+
 private:
     int wPersonalizacao = -1;
     TStringList wListaCacheEmpresas;                                             // "company.YYYYMM=value" lines

@@ -699,6 +699,9 @@ private:
     void RegistraAchadoDocumento(const TInconformidade& prAchado);
     // A new linked entry (status 0, code 0) of the current event date, owned by the generator.
     TevtDadosEventoVinc* NovaEntradaVinc();
+    // The start of a run of a driver: what this object keeps of its last run (its own cache,
+    // the employer loaded) is read again. A cache handed in by a caller is the caller's run.
+    void IniciaRodada();
     // The company that answers for prCodEmp in eSocial: its head office when that is active.
     int EmpresaResponsavelESocial(int prCodEmp);
     // The debug copy of a recorded document; never fails.

@@ -130,9 +130,16 @@ int TevtPadraoQDR::EmpresaResponsavelESocial(int prCodEmp) {
     return prCodEmp;
 }
 
+void TevtPadraoQDR::IniciaRodada() {
+    TRHMetodosClient::NovaRodada();
+    if (FDadosCache != nullptr && FDadosCache != wCriaDadosCache.get()) return;
+    if (wCriaDadosCache) wCriaDadosCache->NovaRodada();
+    FRefEmpregadorCarregado = -1;
+}
+
 void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     FExisteInconformidades = false;
-    TRHMetodosClient::NovaRodada();
+    IniciaRodada();
     const int wEmpresaChamador = FCodigoEmpresa;
     const int wCentroChamador = FCodCentroCusto;
     const int wTpccChamador = FCodTpcc;
@@ -234,7 +241,7 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
 
 void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     FExisteInconformidades = false;
-    TRHMetodosClient::NovaRodada();
+    IniciaRodada();
     SetSQLEmpregador();
     const bool wSemFechamento = !FFechamento || FTipoArquivoeSocial == taesS1210Pgtos;
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FNaoMostrarBarra && wSemFechamento;
