@@ -1100,13 +1100,16 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
                               ? EhConsulta(wPreparado->second.Tipo) && !wPreparado->second.Escreve
                               : PareceConsulta(prSQL);
     ITransaction* t = nullptr;
+    const auto wNaTransacao = [&]() {
+        if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
+        TResultado r = ExecutarEm(st, t, prSQL, prParametros);
+        t->commit(&st);
+        return r;
+    };
     if (wLeitura) {
         try {
             t = IniciaLeitura(st);
-            if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
-            TResultado r = ExecutarEm(st, t, prSQL, prParametros);
-            t->commit(&st);
-            return r;
+            return wNaTransacao();
         } catch (const FbException& ex) {
             const EDatabaseError wErro = ErroDe(ex);
             Desfazer(t);
@@ -1118,10 +1121,7 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     }
     try {
         t = IniciaTransacao(st);
-        if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
-        TResultado r = ExecutarEm(st, t, prSQL, prParametros);
-        t->commit(&st);
-        return r;
+        return wNaTransacao();
     } catch (const FbException& ex) {
         const EDatabaseError wErro = ErroDe(ex);
         Desfazer(t);

@@ -17,6 +17,7 @@
 #include "QDRPackagesComponents/uTravaBanco.h"
 #include "SQLTeste.h"
 #include "ServidorTeste.h"
+#include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtTabEstabDorva.h"
@@ -53,19 +54,10 @@ public:
     static inline int sLinhas = 0;
 };
 
-class DriversComTrava : public TesteComBanco {
+class DriversComTrava : public TesteComContexto {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        FGuarda = std::make_unique<TContextoHost::TGuarda>();
-        char wModelo[] = "/tmp/dorva-concorrencia-XXXXXX";
-        FPasta = mkdtemp(wModelo);
-        TContextoHost& c = ContextoHost();
-        c.SetPastaUnidadeC(FPasta + "/c/");
-        c.SetPastaPrograma(FPasta + "/programa/");
-        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+        TesteComContexto::SetUp();
         TTravaBanco::SetEsperaPadrao(1);
         ExecutarSQL("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
         for (int e : {7, 8}) {
@@ -78,16 +70,8 @@ protected:
         }
     }
     void TearDown() override {
-        if (TConexaoQDR::Aberta()) {
-            const auto r = ChecarEsquemaeSocial(DocumentosGravados());
-            EXPECT_TRUE(r.Valido) << r.Saida;
-        }
         TTravaBanco::SetEsperaPadrao(-1);
-        FRespondedor.reset();
-        FGuarda.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FPasta, ec);
-        TesteComBanco::TearDown();
+        TesteComContexto::TearDown();
     }
     static TResultadoGeracaoeSocial Gerar(TTipoArquivoeSocial prTipo, int prEmpresa = 0) {
         TParametrosGeracaoeSocial p;
@@ -101,11 +85,6 @@ protected:
     }
 
     TTabelaEventoseSocial::TRegistroTemporario FEstab{taesS1005TabEstab, &TevtTabEstabDorva::Criar};
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 #include "uevtTabEstabDorva.h"
 
 namespace {
@@ -24,30 +25,13 @@ bool Contem(const std::string& prTexto, const std::string& prParte) {
     return prTexto.find(prParte) != std::string::npos;
 }
 
-class CicloEstab : public TesteComBanco {
+class CicloEstab : public TesteComContexto {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        FGuarda = std::make_unique<TContextoHost::TGuarda>();
-        char wModelo[] = "/tmp/dorva-s1005c-XXXXXX";
-        FPasta = mkdtemp(wModelo);
-        TContextoHost& c = ContextoHost();
-        c.SetPastaUnidadeC(FPasta + "/c/");
-        c.SetPastaPrograma(FPasta + "/programa/");
-        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+        TesteComContexto::SetUp();
         Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
     }
-    void TearDown() override {
-        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-        EXPECT_TRUE(r.Valido) << r.Saida;
-        FRespondedor.reset();
-        FGuarda.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FPasta, ec);
-        TesteComBanco::TearDown();
-    }
+    void TearDown() override { TesteComContexto::TearDown(); }
     static void EmpresaComCnae(int prCod) {
         Empresa(prCod).Referencia(201801).Criar();
         Faseamento(prCod).Criar();
@@ -74,12 +58,6 @@ protected:
                 {q->FN("BDCODEMP").AsInteger(), q->FN("BDCHAVE").AsString(), UnZipBlob(q->FN("BDXML").AsString())});
         return w;
     }
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };
 
 // An alteration of an establishment whose CNAE is no longer known sends zeros (an inclusion

@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "SQLTeste.h"
+#include "TesteComContexto.h"
 #include "uaudTabEstabDorva.h"
 #include "uevtTabEstabDorva.h"
 
@@ -27,30 +28,13 @@ struct TLinha {
     std::string Documento;
 };
 
-class S1005 : public TesteComBanco {
+class S1005 : public TesteComContexto {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        FGuarda = std::make_unique<TContextoHost::TGuarda>();
-        char wModelo[] = "/tmp/dorva-s1005-XXXXXX";
-        FPasta = mkdtemp(wModelo);
-        TContextoHost& c = ContextoHost();
-        c.SetPastaUnidadeC(FPasta + "/c/");
-        c.SetPastaPrograma(FPasta + "/programa/");
-        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+        TesteComContexto::SetUp();
         ExecutarSQL("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
     }
-    void TearDown() override {
-        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-        EXPECT_TRUE(r.Valido) << r.Saida;
-        FRespondedor.reset();
-        FGuarda.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FPasta, ec);
-        TesteComBanco::TearDown();
-    }
+    void TearDown() override { TesteComContexto::TearDown(); }
 
     // A company active in eSocial from 2018 with its CNAE and payroll parameters.
     static void EmpresaComCnae(int prCod, int prMatriz = 0) {
@@ -92,12 +76,6 @@ protected:
         g->SetDataEvento(EncodeDate(2024, 1, 1));
         g->ExecuteTabela(false);
     }
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };
 
 TEST_F(S1005, HeadOfficeBranchAndServiceTakerEachGetTheirEventAndASecondRunStoresNothing) {

@@ -18,6 +18,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "RubricaTeste.h"
+#include "TesteComContexto.h"
 #include "VigenciaRubricaTeste.h"
 #include "uGeracaoeSocial.h"
 #include "uRegistroGeradoresTabelas.h"
@@ -35,32 +36,17 @@ struct TCasoNomes {
     TDateTime InicioTabelas;
 };
 
-class NomesEspeciais : public TesteComBanco, public ::testing::WithParamInterface<TCasoNomes> {
+class NomesEspeciais : public TesteComContexto, public ::testing::WithParamInterface<TCasoNomes> {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        FGuarda = std::make_unique<TContextoHost::TGuarda>();
-        char wModelo[] = "/tmp/dorva-nomes-XXXXXX";
-        FPasta = mkdtemp(wModelo);
-        TContextoHost& c = ContextoHost();
-        c.SetPastaUnidadeC(FPasta + "/c/");
-        c.SetPastaPrograma(FPasta + "/programa/");
-        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+        TesteComContexto::SetUp();
         PersonalizacaoTeste(123);
         RegistrarGeradoresTabelas();
     }
     void TearDown() override {
-        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-        EXPECT_TRUE(r.Valido) << r.Saida;
-        EXPECT_GT(r.Documentos, 0);
+        EXPECT_GT(DocumentosGravados().size(), 0u);
         RemoverGeradoresTabelas();
-        FRespondedor.reset();
-        FGuarda.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FPasta, ec);
-        TesteComBanco::TearDown();
+        TesteComContexto::TearDown();
     }
 
     // Head office 1 and its branch 2, both with the tables phase from prInicio, CNAE, RAT/FAP
@@ -140,12 +126,6 @@ protected:
         for (q->First(); !q->Eof(); q->Next()) w += UnZipBlob(q->FN("BDXML").AsString());
         return w;
     }
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };
 
 const TTipoArquivoeSocial cTabelas[] = {taesS1000InfoEmpregador, taesS1005TabEstab, taesS1010TabRubrica,

@@ -14,6 +14,7 @@
 #include "ProcessoJudAdmTeste.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 #include "VigenciaRubricaTeste.h"
 #include "uGeracaoeSocial.h"
 #include "uRegistroGeradoresTabelas.h"
@@ -36,20 +37,12 @@ bool Contem(const std::string& prTexto, const std::string& prParte) {
     return prTexto.find(prParte) != std::string::npos;
 }
 
-class S1070Vinculados : public TesteComBanco {
+class S1070Vinculados : public TesteComContexto {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        FGuarda = std::make_unique<TContextoHost::TGuarda>();
-        char wModelo[] = "/tmp/dorva-s1070v-XXXXXX";
-        FPasta = mkdtemp(wModelo);
+        TesteComContexto::SetUp();
         TContextoHost& c = ContextoHost();
-        c.SetPastaUnidadeC(FPasta + "/c/");
-        c.SetPastaPrograma(FPasta + "/programa/");
-        c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-        c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
         c.WP_CODIGOUSUARIO = 7;
-        FRespondedor = std::make_unique<TRespondedorRoteirizado>();
         PersonalizacaoTeste(123);
         RegistrarGeradoresTabelas();
         Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '4711-3/02', '2.00')");
@@ -59,14 +52,8 @@ protected:
         Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'São Paulo', 35, 3550308)");
     }
     void TearDown() override {
-        const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-        EXPECT_TRUE(r.Valido) << r.Saida;
         RemoverGeradoresTabelas();
-        FRespondedor.reset();
-        FGuarda.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FPasta, ec);
-        TesteComBanco::TearDown();
+        TesteComContexto::TearDown();
     }
 
     // Company 1 with its tables phase from prInicioTabelas, CNAE, RAT/FAP, FPAS and pay item
@@ -134,12 +121,6 @@ protected:
             if (Contem(l.Documento, "00012345620238260001")) return true;
         return false;
     }
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };
 
 struct TCasoVinculado {
