@@ -1,5 +1,7 @@
-// Groups that every table event's document shares (the layouts' common types): the event
-// identification of a table event, the employer identification and the validity of a table row.
+// Groups that many event documents share (the layouts' common types): the event identification
+// of a table event, the employer identification and the validity of a table row. The generated
+// bindings (tools/gerar_bindings_esocial.py) use these classes wherever a group has exactly this
+// content, so a change here is a change of every such unit.
 #pragma once
 
 #include <string>

@@ -617,13 +617,13 @@ std::string TevtTabEstabDorva::MontaXML() {
     const bool wFapObra = wAlteracao ? wTpInsc == 4 : (wTpInsc == 4 && wTpInscEmp == 1);
     if (!wProcFap.empty() || FGerarFAPEvtTabEstab || wFapObra) dad->Get_AliqGilrat()->Set_Fap(FormataFator(FFAP));
     if (!wProcRat.empty()) {
-        IXMLProcAdmJud* p = dad->Get_AliqGilrat()->Get_ProcAdmJudRat();
+        IXMLProcAdmJudRat* p = dad->Get_AliqGilrat()->Get_ProcAdmJudRat();
         p->Set_TpProc(GetTipoProc(TTipoAliqProc::ttapRAT));
         p->Set_NrProc(wProcRat);
         p->Set_CodSusp(GetCodSusp(TTipoAliqProc::ttapRAT));
     }
     if (!wProcFap.empty()) {
-        IXMLProcAdmJud* p = dad->Get_AliqGilrat()->Get_ProcAdmJudFap();
+        IXMLProcAdmJudFap* p = dad->Get_AliqGilrat()->Get_ProcAdmJudFap();
         p->Set_TpProc(GetTipoProc(TTipoAliqProc::ttapFAP));
         p->Set_NrProc(wProcFap);
         p->Set_CodSusp(GetCodSusp(TTipoAliqProc::ttapFAP));
