@@ -101,6 +101,145 @@ void Semear() {
     if (!wErro.empty()) throw Exception("Falha ao gravar a empresa de demonstração: " + wErro);
 }
 
+// The demo company's workers, each a kind the admission event treats apart: a Brazilian
+// employee with dependants (one entering later), a foreign employee, a statutory servant, an
+// apprentice, a temporary worker (category 106) and a teacher paid at special hourly rates.
+void SemearTrabalhadores() {
+    TStringList s;
+    s.Add(
+        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (105, 'BRASIL', 105) matching "
+        "(BDCODPAIS);");
+    s.Add(
+        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (63, 'ARGENTINA', 63) matching "
+        "(BDCODPAIS);");
+    s.Add("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (35, 'SP', 'SÃO PAULO') matching (BDCODUF);");
+    s.Add(
+        "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'SÃO PAULO', 35, 3550308) "
+        "matching (BDCODCID);");
+    s.Add("update or insert into TLOGRADOURO (BDDESCLOGR, BDSIGLALOGR) values ('Rua', 'R') matching (BDDESCLOGR);");
+    s.Add(
+        "update or insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (1, 10, "
+        "'PADEIRO', "
+        "848305) matching (BDCODPLAFUC, BDCODTFUC);");
+    s.Add(
+        "update or insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (1, 'SINDICATO "
+        "DOS "
+        "PADEIROS', '61.198.164/0001-60') matching (BDCODSINTRAB);");
+    s.Add(
+        "update or insert into KRH_BASE_TSINDTREF (BDCODSINTRAB, BDREFST, BDDATBASEST) values (1, 201801, '0105') "
+        "matching (BDCODSINTRAB, BDREFST);");
+    s.Add(
+        "update or insert into KRH_TIPO_CONTRATO_EXP (BDCODTIPOCONTRATO, BDDESCRICAO) values (1, 'INDETERMINADO') "
+        "matching (BDCODTIPOCONTRATO);");
+    s.Add(
+        "update or insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (1, 3, 'FILHO') "
+        "matching (BDCODTIPODEP);");
+    s.Add(
+        "update or insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH, BDDESCESOCIAL) values (1, 1, 'PADARIA', "
+        "'Segunda a sábado, das 05:00 às 13:00, com uma hora de intervalo') matching (BDCODQH, BDCODPQUA);");
+    s.Add(
+        "update or insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMTPCC, BDCNPJTOM, BDCODLOT) values (9, 9, "
+        "'MERCADO CENTRAL', '33.000.167/0001-01', 1) matching (BDCODCENTRO, BDCODTPCC);");
+    s.Add("update TEMPRESAS set BDCODCENTROS = 9 where BDCODEMP = " + IntSQL(cEmpresa) + ";");
+    s.Add(
+        "update or insert into KRH_BASE_TINST_ESTAGIO (BDCODINST, BDNOMINST, BDCNPJINSTEST) values (1, 'SENAI', "
+        "'03.774.819/0001-02') matching (BDCODINST);");
+    s.Add("update or insert into KRH_BASE_TSALHORESP (BDCODEMP, BDCODSHE, BDDESCSHE, BDDESCVERBASHE) values (" +
+          IntSQL(cEmpresa) + ", 1, 'AULA DE CONFEITARIA', 'TRUE') matching (BDCODEMP, BDCODSHE);");
+    struct TTrab {
+        int Codigo;
+        const char* Nome;
+        const char* Cpf;
+        int Categoria, Pais;
+        bool Estatutario;
+        int TipoCol;
+    };
+    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, 105, false, 0},
+                                    {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0},
+                                    {3, "HELENA CASTRO", "390.533.447-05", 301, 105, true, 0},
+                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, 105, false, 0},
+                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, 105, false, 0},
+                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, 105, false, 4}};
+    const std::string e = IntSQL(cEmpresa), adm = DataSQL(EncodeDate(2024, 1, 8));
+    for (const TTrab& t : cTrabalhadores) {
+        const std::string c = IntSQL(t.Codigo), p = IntSQL(t.Pais);
+        const std::string v = e + ", " + c;
+        s.Add(
+            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL, "
+            "BDMATRICULA, BDEXPINIESOCIALCOL) values (" +
+            v + ", " + QuotedStr(t.Cpf) + ", 0, " + adm + ", " +
+            DataSQL(EncodeDate(t.Categoria == 103 ? 2007 : 1988, 4, 12)) + ", " +
+            QuotedStr("DEMO-" + std::to_string(t.Codigo)) + ", 'FALSE');");
+        s.Add(
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, "
+            "BDESTCIVCOL, BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, "
+            "BDFONECOL, BDEMAILCOL, BDCONDICAOINGRESSO, BDTEMPORESIDENCIA) values (" +
+            v + ", 202401, " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + p +
+            ", 'Rua', 'DAS PADARIAS', '12', 'CENTRO', '01001-000', "
+            "'11', '3333-4444', 'demo@padaria.com.br', " +
+            (t.Pais == 105 ? "null, null" : "1, 1") + ");");
+        s.Add("insert into KRH_EMP_TCOLCON_FIS (BDCODEMP, BDCODCOL, BDCORCOL) values (" + v + ", 1);");
+        s.Add("insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAIS, BDCODPAISNAS) values (" + v + ", " + p +
+              ", " + p + ");");
+        s.Add("insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDTIPOADMCOL, BDINDADMCOL, BDCODTIPOPROV) values (" +
+              v + ", 2, 0, " + (t.Estatutario ? "1" : "null") + ");");
+        s.Add("insert into KRH_EMP_TCOL_ADMREF (BDCODEMP, BDCODCOL, BDREFCOL, BDVINCEMPCOL) values (" + v +
+              ", 202401, 0);");
+        s.Add("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (" + v +
+              ", 202401, 1);");
+        s.Add(
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL, BDREGPREV, "
+            "BDDATAOPCAOFGTSCOL, BDREGIMETRAB, BDPLANOSEGREGACAO, BDTETORGPS, BDABONOPERMANENCIA) values (" +
+            v + ", 202401, " + IntSQL(t.Categoria) + ", " + (t.Estatutario ? "1" : "0") + ", " + adm + ", " +
+            (t.Estatutario ? "2, 1" : "1, null") + ", 2, 2);");
+        s.Add(
+            "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDREGJORTRAB, BDCODTFUC, BDCODPLAFUC, "
+            "BDCODPQUA, BDTIPOJORNADA, BDINDHORARIONOT, BDCODQH) values (" +
+            v + ", " + adm + ", 0, 10, 1, 1, 2, 2, 1);");
+        s.Add("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (" + v + ", " +
+              adm + ", 2350);");
+        s.Add("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASSEMANAISCOL) values (" +
+              v + ", 202401, " + IntSQL(t.TipoCol) + ", 44);");
+        s.Add("insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDCODTIPOCONTRATO) values (" + v + ", 1);");
+    }
+    s.Add(
+        "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDDATAENTREDPN, "
+        "BDPARENESCODPN) values (" +
+        e + ", 1, 1, 'ANA D''ÁVILA', " + DataSQL(EncodeDate(2016, 3, 2)) + ", '714.602.380-01', " + adm + ", 1);");
+    s.Add(
+        "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDDATAENTREDPN, "
+        "BDPARENESCODPN) values (" +
+        e + ", 1, 2, 'BENTO D''ÁVILA', " + DataSQL(EncodeDate(2024, 4, 20)) + ", '866.440.370-33', " +
+        DataSQL(EncodeDate(2024, 4, 20)) + ", 1);");
+    s.Add("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDSALFAMDPN) values (" +
+          e + ", 1, 1, 202401, 'TRUE', 'TRUE');");
+    s.Add("insert into KRH_EMP_TCOLCON_APRENDIZ (BDCODEMP, BDCODCOL, BDCODINSTEST, BDINDCONTRATACAO) values (" + e +
+          ", 4, 1, 1);");
+    s.Add(
+        "insert into KRH_EMP_TTRABTEMP (BDCODEMP, BDCODCOL, BDHIPLEG, BDJUSTDETALHADA, BDTPINCLUSCONTRAT, "
+        "BDDATAFIMPRAZO1COL, BDCEPTT, BDLOGRTT, BDENDTT, BDNUMENDTT, BDBAITT, BDCODCID, BDCODTOM) values (" +
+        e + ", 5, 1, 'ACRÉSCIMO EXTRAORDINÁRIO DE ENCOMENDAS DE FIM DE ANO', 0, " + DataSQL(EncodeDate(2024, 6, 30)) +
+        ", '01002-000', 'Rua', 'DIREITA', '5', 'SÉ', 1, 9);");
+    s.Add("insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE) values (" + e +
+          ", 6, 1, " + adm + ", " + e + ", 85.5);");
+    // The first worker's preliminary admission, and a ten-day sick leave in February.
+    s.Add(
+        "insert into KRH_EMP_TCOL_ADMPREL (BDCODEMP, BDCODCOL, BDNOMCOL, BDCPFCOL, BDDATANASCCOL, BDDATAADMCOL, "
+        "BDCODCLA, BDCATEGORIAESOCIAL, BDCODTFUC, BDMATRICULA, BDCODTIPOCONTRATO, BDSALBASECOL, BDTIPOCOL, "
+        "BDSTATUSQC, BDTIPOADMCOL) values (" +
+        e + ", 1, 'JOSE DEMO', '529.982.247-25', " + DataSQL(EncodeDate(1988, 4, 12)) + ", " + adm +
+        ", 1, 101, 10, 'DEMO-1', 1, 1500, 1, 0, 1);");
+    s.Add(
+        "update or insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (905, '2000-01-01', "
+        "1) matching (BDCODSIT, BDDATASTD);");
+    s.Add(
+        "update or insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, "
+        "BDDATAFIMSIT) values (" +
+        e + ", 1, '2024-02-05', 905, '2024-02-05', '2024-02-14') matching (BDCODEMP, BDCODCOL, BDDATAINISIT);");
+    const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
+    if (!wErro.empty()) throw Exception("Falha ao gravar os colaboradores de demonstração: " + wErro);
+}
+
 // The employer document of the demo company, layout S-1.3, built through the bindings.
 std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::string& prId) {
     auto wDoc = Uevtinfoempregador_1_3::NeweSocial();
@@ -185,6 +324,22 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
                                                     std::to_string(r.Atencoes) + " de atenção"
                                               : "falhou: " + r.Falha));
     }
+    // The workers' events, as the generation screen runs them for the company: the preliminary
+    // admission first (a stored admission stops it), then the admissions and the leave.
+    SemearTrabalhadores();
+    for (const char* wCodigo : {"S-2190", "S-2200", "S-2230"}) {
+        const TEventoeSocial* e = TTabelaEventoseSocial::PorCodigo(wCodigo);
+        if (e == nullptr || !e->Fabrica) continue;
+        TParametrosGeracaoeSocial p;
+        p.Tipo = e->Tipo;
+        p.Empresa = cEmpresa;
+        p.Usuario = 1;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        wLinhasGeracao.push_back(e->Codigo + ": " +
+                                 (r.Concluida ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
+                                                    std::to_string(r.DocumentosRejeitados) + " recusado(s)"
+                                              : "falhou: " + r.Falha));
+    }
     // Each stored event's document, as "dorva esocial xml" writes them.
     const std::string wPastaEventos = wPasta + "eventos/";
     ForceDirectories(wPastaEventos);
@@ -210,7 +365,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Tipos de evento:  %d cadastrados\n", wTipos);
     std::printf("  S-1000 (S-1.3):   %s, %zu bytes (%zu compactado), Id %s\n", wArquivoXML.c_str(), wXML.size(),
                 wCompactado.size(), wId.c_str());
-    std::printf("  Eventos de tabela gerados:\n");
+    std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     return 0;

@@ -2,8 +2,15 @@
 #include "uModulo.h"
 
 #include "uRegistroGeradoresTabelas.h"
+#include "uRegistroGeradoresTrabalhadores.h"
 
 extern "C" {
-void DorvaModulo_Inicializar() { RegistrarGeradoresTabelas(); }
-void DorvaModulo_Finalizar() { RemoverGeradoresTabelas(); }
+void DorvaModulo_Inicializar() {
+    RegistrarGeradoresTabelas();
+    RegistrarGeradoresTrabalhadores();
+}
+void DorvaModulo_Finalizar() {
+    RemoverGeradoresTrabalhadores();
+    RemoverGeradoresTabelas();
+}
 }

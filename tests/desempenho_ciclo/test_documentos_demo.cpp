@@ -1,6 +1,7 @@
 // The documents the demonstration's table events store, against the ones kept in documentos/
 // (one per event element, taken before the run cycle was made faster): byte for byte but for
-// the Id, whose form is checked on its own, and whose sequence is its row's key.
+// the Id, whose form is checked on its own, and whose sequence is its row's key. The worker
+// events of the demo have golden documents of their own elsewhere; here only their Ids count.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,9 +43,11 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
     std::map<std::string, std::string> wDocumentos;  // event element -> document without its Id
     std::map<std::string, std::string> wSequencias;  // Id -> its sequence
     std::vector<std::string> wTextos;
+    int wArquivos = 0;
     for (const auto& a : std::filesystem::directory_iterator(wPasta / "eventos")) {
         const std::string wXML = LerArquivo(a.path());
         wTextos.push_back(wXML);
+        ++wArquivos;
         std::smatch m;
         ASSERT_TRUE(std::regex_search(wXML, m, cId)) << a.path();
         EXPECT_EQ(m[1].str().size(), 36u);
@@ -63,7 +66,12 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
         ASSERT_TRUE(wDocumentos.count(wElemento)) << wElemento << " não foi gravado";
         EXPECT_EQ(wDocumentos[wElemento], LerArquivo(a.path())) << wElemento;
     }
-    EXPECT_EQ(wGuardados.size(), wDocumentos.size()) << "a document with no kept counterpart";
+    for (const auto& [wElemento, wTexto] : wDocumentos) {
+        const bool wTabela = wElemento.rfind("evtTab", 0) == 0 || wElemento == "evtInfoEmpregador";
+        if (wTabela) {
+            EXPECT_TRUE(wGuardados.count(wElemento)) << wElemento << ": no kept counterpart";
+        }
+    }
 
     // Each stored row's Id ends with the last five digits of the row's own key.
     TConexaoQDR::Abrir((wPasta / "dorva-demo.fdb").string());
@@ -76,7 +84,7 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
             std::snprintf(wSequencia, sizeof wSequencia, "%05d", q->FN("BDCODIGO").AsInteger() % 100000);
             EXPECT_EQ(q->FN("BDIDEVENTO").AsString().substr(31), wSequencia);
         }
-        EXPECT_EQ(wLinhas, static_cast<int>(wDocumentos.size()));
+        EXPECT_EQ(wLinhas, wArquivos);
     }
     TConexaoQDR::Fechar();
     std::filesystem::remove_all(wPasta);

@@ -1,0 +1,267 @@
+// Admission auditor rules on the working hours: regime and working-day type, weekly hours,
+// the schedule, the night-work indicator against the union's night period, the base salary,
+// the commission text and the union with its CNPJ.
+#include <cmath>
+
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uaudCadInicialDorva.h"
+#include "uaudCadInicialDorva_Interno.h"
+#include "uevtAdmissaoDorva.h"
+
+using namespace AuditoriaAdmissao;
+
+namespace {
+
+const int cRegimeHorario = 1;  // submitted to working hours
+
+// "hh:mm" as minutes of the day; -1 when the text is not a time.
+int Minutos(const std::string& prHora) {
+    const std::string t = Trim(prHora);
+    const size_t p = t.find(':');
+    if (p == std::string::npos) return -1;
+    int h = 0, m = 0;
+    if (!TryStrToInt(t.substr(0, p), h) || !TryStrToInt(t.substr(p + 1, 2), m)) return -1;
+    return h * 60 + m;
+}
+
+// A time of day held as a fraction of a day, in minutes.
+int Minutos(TDateTime prHora) {
+    const double f = prHora - std::floor(prHora);
+    return static_cast<int>(std::lround(f * 24 * 60)) % (24 * 60);
+}
+
+// Keeps the cursor of a query where it was while a walk moves it.
+struct TGuardaCursor {
+    TSQLMGR* Q;
+    int Linha;
+    explicit TGuardaCursor(TSQLMGR* q) : Q(q), Linha(q->GetRecNo()) {}
+    ~TGuardaCursor() {
+        if (Linha > 0) Q->SetRecNo(Linha);
+    }
+};
+
+bool ComLinhas(TSQLMGR* q) {
+    return q != nullptr && q->Active() && !q->IsEmpty();
+}
+
+bool SindicatoComPeriodoNoturno(TevtAdmissaoDorva* g) {
+    return !(g->GetIniHorNotST() == 0 && g->GetFimHorNotST() == 0);
+}
+
+// The salary's whole part as text, as long as the amount is written.
+std::string TextoSalario(TevtAdmissaoDorva* g) {
+    return std::to_string(g->GetSalarioBase().Trunc());
+}
+
+}  // namespace
+
+bool TaudAdmissaoDorva::ExisteHorariosNaoPreenchidos() {
+    TSQLMGR* q = FEvtAdmissaoDorva->ConsultaHorarios();
+    if (!ComLinhas(q)) return false;
+    TGuardaCursor wGuarda(q);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string e = Trim(q->FN("BDQHHSENT").AsString()), s = Trim(q->FN("BDQHHSSAI").AsString());
+        if (e.empty() || (s.empty() && q->FN("BDTIPODSR").AsInteger() == 0)) return true;
+    }
+    return false;
+}
+
+bool TaudAdmissaoDorva::HorNotCompativel() {
+    TSQLMGR* q = FEvtAdmissaoDorva->ConsultaHorarios();
+    if (!ComLinhas(q)) return false;
+    const int wInicio = Minutos(FEvtAdmissaoDorva->GetIniHorNotST());
+    const int wFim = Minutos(FEvtAdmissaoDorva->GetFimHorNotST());
+    TGuardaCursor wGuarda(q);
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FN("BDTIPODSR").AsInteger() != 0) continue;
+        const int e = Minutos(q->FN("BDQHHSENT").AsString()), s = Minutos(q->FN("BDQHHSSAI").AsString());
+        // A row without both times has no period to compare.
+        if (e < 0 || s < 0) continue;
+        if (s > wInicio || (s < e && wInicio > s) || e < wFim) return true;
+    }
+    return false;
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_RegimeJorEmBranco() {
+    return Regra(
+        184, 2, [this] { return FEvtAdmissaoDorva->GetTpRegJor() == -1; }, [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_RegimeJorInvalido() {
+    return Regra(
+        185, 1, [this] { return FEvtAdmissaoDorva->GetTpRegJor() == 99; }, [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TipoJornada() {
+    return Regra(
+        107, 1,
+        [this] { return FEvtAdmissaoDorva->GetTpJornada() == 1 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario; },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TipoJorTrabEmBranco() {
+    return Regra(212, 2, [this] {
+        return FEvtAdmissaoDorva->GetTpJornada() < 0 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario;
+    });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TipoJorTrabInvalido() {
+    // The regime is never 0 (stored codes are read plus one), so this rule only clears what
+    // an earlier version stored.
+    return Regra(270, 1,
+                 [this] { return FEvtAdmissaoDorva->GetTpRegJor() == 0 && FEvtAdmissaoDorva->GetTpJornada() == 99; });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TipoJornadaInvalido() {
+    return Regra(
+        288, 1,
+        [this] { return FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario && FEvtAdmissaoDorva->GetTpJornada() == 0; },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_HoraSemanaEmBranco() {
+    return Regra(211, 2,
+                 [this] { return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetQtdHrsSem() == 0; });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DescTipoJorInvalido() {
+    return Regra(275, 1, [this] {
+        return FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario && FEvtAdmissaoDorva->GetCodigoEscala() == 0 &&
+               FEvtAdmissaoDorva->GetTpJornada() == 9 && FEvtAdmissaoDorva->GetDscTpJorn().empty();
+    });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_HorarioEmBranco() {
+    return Regra(271, 2, [this] {
+        return FEvtAdmissaoDorva->GetTipoCol() != 5 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+               FEvtAdmissaoDorva->GetCodigoEscala() != 0 && !FEvtAdmissaoDorva->GetExisteHorarios();
+    });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_Horario2EmBranco() {
+    return Regra(
+        272, 2,
+        [this] {
+            return FEvtAdmissaoDorva->GetDiaSemana() == 0 && FEvtAdmissaoDorva->GetCodigoEscala() != 0 &&
+                   FEvtAdmissaoDorva->GetTpJornada() == 4 && FEvtAdmissaoDorva->GetTipoDSR() != 1;
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndicativoHorNot() {
+    return Regra(
+        99, 1,
+        [this] {
+            return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+                   FEvtAdmissaoDorva->GetIndHorarioNoturno().empty();
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndicativoHorNotEmBranco() {
+    return Regra(
+        189, 2,
+        [this] {
+            return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetIndHorarioNoturno() == "Branco" &&
+                   FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario;
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndHorNotInvalido() {
+    return Regra(
+        273, 1,
+        [this] {
+            return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+                   FEvtAdmissaoDorva->GetCodigoEscala() != 0 && FEvtAdmissaoDorva->GetCodSindTrab() != 0 &&
+                   FEvtAdmissaoDorva->GetIndHorarioNoturno() != "S" && HorNotCompativel() &&
+                   SindicatoComPeriodoNoturno(FEvtAdmissaoDorva) && !ExisteHorariosNaoPreenchidos();
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndHorNotInvalido2() {
+    return Regra(
+        274, 1,
+        [this] {
+            return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetCodigoEscala() != 0 &&
+                   FEvtAdmissaoDorva->GetCodSindTrab() != 0 && FEvtAdmissaoDorva->GetIndHorarioNoturno() == "S" &&
+                   !HorNotCompativel() && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+                   SindicatoComPeriodoNoturno(FEvtAdmissaoDorva);
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_HorNotEmBranco() {
+    return Regra(
+        283, 2,
+        [this] {
+            return FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+                   FEvtAdmissaoDorva->GetIndHorarioNoturno().empty() && FEvtAdmissaoDorva->GetCodSindTrab() != 0 &&
+                   (FEvtAdmissaoDorva->GetIniHorNotST() == 0 || FEvtAdmissaoDorva->GetFimHorNotST() == 0);
+        },
+        [this] {
+            const int s = FEvtAdmissaoDorva->GetCodSindTrab(), w = FEvtAdmissaoDorva->CodigoColaborador();
+            return TChave{{Variant(s), Variant(w)}, std::to_string(s) + "." + std::to_string(w)};
+        });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_SalBaseEmbranco() {
+    return Regra(
+        202, 2,
+        [this] {
+            const int t = FEvtAdmissaoDorva->GetTipoCol();
+            return FEvtAdmissaoDorva->GetSalarioBase().IsZero() && t != 4 && t != 5 && !FEvtAdmissaoDorva->GetAulista();
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_SalBaseInvalido() {
+    return Regra(
+        203, 1, [this] { return TextoSalario(FEvtAdmissaoDorva).size() > 14; }, [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_PercBaseComissEmBranco() {
+    return Regra(
+        204, 2,
+        [this] { return FEvtAdmissaoDorva->GetTipoCol() == 4 && FEvtAdmissaoDorva->GetPercBaseComiss().empty(); },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_PercBaseComissInvalido() {
+    return Regra(
+        205, 1,
+        [this] {
+            return FEvtAdmissaoDorva->GetTipoCol() == 4 && Caracteres(FEvtAdmissaoDorva->GetPercBaseComiss()) == 1;
+        },
+        [this] { return ChaveData(); });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_SindicatoColEmBranco() {
+    return Regra(186, 2, [this] { return FEvtAdmissaoDorva->GetCodSindTrab() == 0; });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CNPJSindicatoEmBranco() {
+    return Regra(
+        187, 2,
+        [this] {
+            return FEvtAdmissaoDorva->GetCNPJSindCategProf().empty() && FEvtAdmissaoDorva->GetCodSindTrab() != 0;
+        },
+        [this] {
+            const int s = FEvtAdmissaoDorva->GetCodSindTrab();
+            return TChave{{Variant(s)}, std::to_string(s)};
+        });
+}
+
+TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CNPJSindicatoInvalido() {
+    return Regra(
+        188, 2,
+        [this] {
+            return FEvtAdmissaoDorva->GetCodSindTrab() != 0 &&
+                   UmDigitoRepetido(FEvtAdmissaoDorva->GetCNPJSindCategProf(), 14);
+        },
+        [this] {
+            const int s = FEvtAdmissaoDorva->GetCodSindTrab();
+            return TChave{{Variant(s)}, std::to_string(s)};
+        });
+}

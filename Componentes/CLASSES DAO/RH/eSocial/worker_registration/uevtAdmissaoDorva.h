@@ -1,0 +1,434 @@
+// Generator of the admission event (S-2200): for one worker of a company, the worker's
+// situation at the event read in twelve queries (opened through the run's cache and reused
+// for every worker and generator of the class), the accessors every worker event reads the
+// worker through, the document in layouts S-1.2 and S-1.3, the record of what was sent and
+// the follow-up events an admission calls for (S-2190 refresh, S-2205 of later dependants,
+// S-2230, S-2299, S-2298), each reached through the table of event kinds.
+//
+// Ownership: the queries belong to the run's cache (the generator keeps pointers); the
+// dependants, schedule and training lists own their objects; follow-up generators are owned
+// by this generator for the length of their run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QDRPackagesComponents/uDependente.h"
+#include "VCL/Currency.h"
+#include "uevtPadraoQDR.h"
+
+class TClientDataSetQDR;
+class TXMLNoeSocial;
+
+using TArrayTDependetes = std::vector<TDependente>;
+
+class TevtAdmissaoDorva : public TevtPadraoQDR {
+public:
+    explicit TevtAdmissaoDorva(TComponent* AOwner);
+    ~TevtAdmissaoDorva() override;
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    // ---- framework hooks ----
+    std::string GetEventoStr() override;  // "S-2200"
+    // Inherited, and the event reference is the worker's initial reference (or the contract
+    // date is the bond start), and a transfer (type 7) happened before the non-periodic start.
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    bool PodeValidar() override;
+    bool GetExportarProd() override;  // false
+    // Regenerations always; else a bonded worker on its start date, a transfer origin on or
+    // after the non-periodic start, a transfer destination before it.
+    bool PodeIniciarProcesso() override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GerarXML_eSocial_1_3() override;
+    // The S-2190 refresh (once), the settled document, then the S-2205 of the dependants
+    // entering after the event's month (once): rebuilds of an ill-formed text repeat neither.
+    std::string GerarXML() override;
+    TVersaoLayout VersaoLayoutGerar() override;
+    // The one earlier row of the worker that becomes the linked entry.
+    std::string GetSelectPosteriores() override;
+    // Event date less 30 days, held to the non-periodic start (S-2200 only), not before now.
+    TDateTime GetDataEnviarEvt() override;
+    // Opens the twelve worker queries for the current worker and event.
+    void SetSQLEvento() override;
+    void SetCadastroInc() override;  // 2201
+    // S-2230, S-2299 and S-2298 of a worker without an integrated S-2200 (S-2200 only).
+    void AfterGravaXML() override;
+    // What the event sent into KRH_ESOCIAL_TCOLABORADOR / KRH_ESOCIAL_TDEPENDENTE, in the
+    // event's unit of work; raises EDatabaseError when the script fails.
+    void GravarExclusao(int prCodigo) override;
+    void DefineCamposMemoria() override;
+    void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;  // BDDESCRICAO = name
+    int GetRefInicialDadoMensal() override;
+    bool ValidacaoDadoMensalouDiario(TComponent* prComponent) override;
+    // Clears the findings; the admission auditor adds its own when it is bound.
+    bool ValidaCampos(int prCadastro) override;
+    std::string GetDescricaoEvento() override;
+    // Initial reference of the worker (cached per bond start) and the event date.
+    void SetDataEventoColCon() override;
+    int QtdEventosVinculadosGravados() const override { return FQtdVinculadosGravados; }
+    // End of a fixed-term contract (0 when none).
+    virtual TDateTime GetDtTerm();
+
+    // ---- public services ----
+    int GetRefInc(int prCadastro);
+    int GetRefIniCol();
+    int GetProcEmi() { return 1; }
+    std::string GetVerProc() { return TevtPadraoQDR::GetVerProc(); }
+    int GetTpAmb() { return TevtPadraoQDR::GetTpAmb(); }
+    bool InsertSignature() const { return false; }
+    bool IsCadastroColaborador();
+    bool IsCadastroContribuinte();
+    bool IsCadastroDependente();
+    void pSetEmpresas();
+    void SetArrayDependentesAuditor();
+    std::string ComplementoInconformidade(const std::string& prDescricao);
+    void pValidaDpns() {}
+    bool DeveGerarFGTS();
+    void GerarS2205FuturoDep();
+    // Training codes of the event ("1, 2"); parsed as integers (a key that is not one raises).
+    std::string CodTreinamentos();
+    // Whether the follow-up kind prCodigo may run: always outside an initial export; in one,
+    // when "c:\exportarinicial.qdr" is missing or lists the code (any case).
+    bool fDeveGerarEvento(const std::string& prCodigo);
+
+    // ---- preliminary admission (S-2190) ----
+    bool VerificaLayoutPreliminar();
+    void AtualizaAdmPreliminar(int prCodEmp, int prCodCol);
+    void geraEventoAdmPreliminar(int prCodEmp, int prCodCol, TDateTime prData);
+
+    // ---- special hourly salaries ----
+    // The rate history of the workers prColaborador of companies prEmpresa (code lists "1, 2",
+    // parsed as integers), latest per rate code on or before prDataFinalFiltro when only it
+    // is given, after prDataInicialFiltro when only it is, every change between both. prCDS
+    // gets a new data set owned by prOwner when rows were found; left unchanged otherwise.
+    // prFiltroOutros is an extra condition written by the module's own code (never user text).
+    static void SetListaSalarioHoristaEspecial(const std::string& prEmpresa, const std::string& prColaborador,
+                                               TDateTime prDataInicialFiltro, TDateTime prDataFinalFiltro,
+                                               const std::string& prFiltroOutros, TClientDataSetQDR*& prCDS,
+                                               TComponent* prOwner);
+
+    // ---- accessors: worker query ----
+    std::string GetBairroBRA();
+    std::string GetBairroEXT() { return GetBairroBRA(); }
+    std::string GetCategoriaCNH();
+    std::string GetCodFuncao();
+    std::string GetCodPostal();
+    std::string GetComplementoBRA();
+    std::string GetComplementoEXT() { return GetComplementoBRA(); }
+    std::string GetDDDAlternat();
+    std::string GetDDDPrinc();
+    std::string GetDescTFuc();
+    std::string GetDescTFucCargoComis();
+    std::string GetDscLogradBRA();
+    std::string GetDscLogradEXT() { return GetDscLogradBRA(); }
+    std::string GetDscTpJorn();
+    std::string GetEmailAlternat();
+    std::string GetEmailPrinc();
+    std::string GetMatricula();
+    std::string GetNaturalidade();
+    std::string GetUF() { return GetNaturalidade(); }
+    std::string GetNmCidEXT();
+    std::string GetNmMae();
+    std::string GetNmPai();
+    std::string GetNMTrab();
+    std::string GetNrCTPS();
+    std::string GetNrOC();
+    std::string GetNrProcJud();
+    std::string GetNrProcJudAlva() { return GetNrProcJud(); }
+    std::string GetNrRegCNH();
+    std::string GetNrRG();
+    std::string GetNrRIC();
+    std::string GetNrRNE();
+    std::string GetObjDet();
+    std::string GetObservacao();
+    std::string GetOrgaoEmissorOC();
+    std::string GetOrgaoEmissorRG();
+    std::string GetOrgaoEmissorRIC();
+    std::string GetOrgaoEmissorRNE();
+    std::string GetPercBaseComiss();
+    std::string GetSerieCTPS();
+    std::string GetTpLogradBRA();
+    std::string GetUFBRA();
+    std::string GetUFCNH();
+    std::string GetUFCTPS();
+    std::string GetUFRG();
+    std::string GetMatriculaRT();
+    std::string GetNumeroProcessoRT();
+    int GetCategoria();
+    int GetCBO();
+    int GetCodCBO() { return GetCBO(); }
+    int GetClassTrabEstrang();
+    int GetExtCondIngresso() { return GetClassTrabEstrang(); }
+    int GetCodCateg();
+    int GetCodCBOCargoComis();
+    int GetCodCidade();
+    int GetCodFun();
+    int GetCodMunic();
+    int GetCodMunicBRA();
+    int GetCodPaisNas();
+    int GetCodPlaFuc();
+    int GetCodProcesso();
+    int GetCodSindTrab();
+    int GetSindicato() { return GetCodSindTrab(); }
+    int GetCodSituacao();
+    int GetCodTFuc();
+    int GetCodUFBRA();
+    int GetMotDeslig();
+    int GetMotivoESocial();
+    int GetNatAtividade();
+    int GetVincEmpreg() { return GetNatAtividade(); }
+    int GetPaisOrigem();
+    int GetPaisResidencia();
+    int GetPlanoHor();
+    Currency GetSalarioBase();
+    int GetTpAdmissao();
+    int GetTpContrPartida();
+    int GetTpProv();
+    TDateTime GetDataCol();
+    TDateTime GetDtIniAbono();
+    TDateTime GetDtIniVinculo();
+    TDateTime GetFimHorNotST();
+    TDateTime GetIniHorNotST();
+    TDateTime GetNovaDataAdmissaoRT();
+    TDateTime GetDataAposentadoria();
+    TDateTime GetDtAdm();
+    TDateTime GetDtChegada();
+    TDateTime GetDtDeslig();
+    TDateTime GetDtExpedCNH();
+    TDateTime GetDtExpedRG();
+    TDateTime GetDtIniAfast();
+    TDateTime GetDtIniAfastamento();
+    TDateTime GetDtIniSefip();
+    TDateTime GetDtNascto();
+    TDateTime GetdtOpcFGTS();
+    TDateTime GetDtTerminoContFato();
+    TDateTime GetDtTransf();
+    TDateTime GetDtValidCNH();
+    std::string GetCEPBRA();
+    std::string GetFoneAlternat();
+    std::string GetFonePrinc();
+    std::string GetCNPJEmpregAnt();
+    std::string GetCNPJSindCategProf();
+    std::string GetCNPJSindTrab();
+    std::string GetCPFTrab();
+    std::string GetNisTrab();
+    bool GetMarcadoDef();
+    bool GetMatriculaNInformada();
+    bool GetSindicalizado();
+
+    // ---- coded accessors (99 above the layout's range, -1 for a negative code) ----
+    int GetCondicaoIngresso();
+    int GetTempoResidencia();
+    int GetIndAdmissao();
+    int GetGrauParentesco();
+    int GetHipLeg();
+    int GetRacaCor();
+    int GetTpJornada();
+    int GetTpRegJor();
+    int GetTpRegPrev();
+    int GetVinculoEmpregatico();
+    int GetTipoAdm();
+    int GetTipoCol();
+    int GetTipoContrato();
+    int GetEstCiv();
+    int GetQualificacao();
+    int GetUndSalFixo();
+    int GetTmpParc();
+    int GetOpcFGTS();
+    int GetDia();
+    int GetTpRegTrab();
+    int GetTpPlanRP();
+    int GetTpInclContr();
+    int GetTipoContratante();
+    std::string GetSexo();
+    std::string GetIndHorarioNoturno();
+    std::string GetInfoCota();
+    std::string GetGrauInstr();
+
+    // ---- text codes and flags ----
+    std::string GetCodMotAfast();
+    std::string GetTpDep();
+    std::string GetPaisNac();
+    std::string GetPaisNascto();
+    std::string GetPaisResid();
+    std::string GetCodLotacao();
+    std::string GetNrLogradBRA();
+    std::string GetNrLogradEXT() { return GetNrLogradBRA(); }
+    std::string GetObsContrato();
+    std::string GetDescComp();
+    bool GetAlvaraJudicial();
+    std::string GetCasadoBr();
+    std::string GetFilhosBr();
+    std::string GetDefAuditiva();
+    std::string GetDefFisica();
+    std::string GetDefIntelectual();
+    std::string GetDefMental();
+    std::string GetDefVisual();
+    std::string GetReabReadap();
+    bool GetDefEmBranco();
+    std::string GetIncTrab();
+    std::string GetIndPriEmpr();
+    std::string GetIndTetoRGPS();
+    std::string GetIndAbonoPerm();
+    std::string GetTrabAposent();
+    std::string GetClauAsseg();
+    std::string GetAcumCargo();
+    std::string GetCadIni();
+    std::string GetNmSoc();
+    bool GetGerarNmSoc();
+    std::string GetMatricAnt();
+    std::string GetNatJur();
+    std::string GetNrInsc();
+
+    // ---- other values ----
+    bool GetAulista();
+    bool GetPlanoValido();
+    bool GetMaior();
+    bool GetMoraExterior();
+    bool GetResidenciaExterior() { return GetMoraExterior(); }
+    bool GetEstaAfastado();
+    bool GetContManualDepIR();
+    bool GetContManualDepSF();
+    bool GetTemProcessoRT();
+    bool GetExisteTemporario();
+    bool GetTemCPFSubstituido();
+    double GetQtdHrsSem();
+    TDateTime GetDtFimPrazo();
+    TDateTime GetDtFimPrazoProrr();
+    int GetDtBase();
+    int GetDtBaseDia();
+    TDateTime GetDtExercicio();
+    bool GetEmpExpInicial();
+    int GetTpInscAprend();
+    int GetTpInscESTAB();
+    int GetTpInscTOM();
+    bool isMenorAprendiz();
+    bool isMotirista();
+    std::string GetNrRecInfPrefLim();
+    const std::string& GetReciboPreliminarCad() const { return FReciboPreliminarCad; }
+    bool GetNaoExisteCatESocial();
+    bool GetNaoExisteMotivoESocial();
+    bool GetNaoExisteTipoDNP();
+    bool GetNaoExisteProcesso();
+    bool GetNaoExisteFuncao();
+    bool GetNaoExistePaisOrigem();
+    bool GetNaoExistePaisResid();
+    bool GetNaoExistePaisNasc();
+    bool GetExisteRescisao();
+    int GetCidadeEnd();
+    // Another worker of the company holds the same registration number.
+    bool GetMatriculaDuplicada();
+    std::string GetNrInscGeral();
+    int GetTpInscGeral();
+    bool DeveGerarAcumCargo();
+
+    // ---- dependants, temporary work, apprenticeship, working hours, trainings, salary ----
+    int GetCodDep();
+    std::string GetCPFDep();
+    TDateTime GetDtNasctoDep();
+    std::string GetNmDep();
+    std::string GetDescricaoDependencia();
+    std::string GetDepPlan();
+    std::string GetDepIRRF();
+    std::string GetDepSF();
+    // One TDependente per row of the dependants query, keyed by CPF; the list owns them.
+    void GetDependentes(TStringList* prLista);
+    std::string GetBairroDOM();
+    std::string GetCEPDOM();
+    std::string GetCodContratante();
+    int GetCodMunicDOM();
+    std::string GetComplementoDOM();
+    int GetCODUF();
+    std::string GetCPFTrabSubst();
+    std::string GetDscLogradDOM();
+    std::string GetJustContr();
+    std::string GetJustProrr();
+    std::string GetNrInscESTAB();
+    std::string GetNrInscTOM();
+    std::string GetNrLogradDOM();
+    int GetOrdemColSubs();
+    std::string GetTpLogradDOM();
+    std::string GetUFDOM();
+    bool GetIRFFDepCheck();
+    std::string GetCnpjEntQual();
+    std::string GetCnpjPrat();
+    TDateTime GetFimContrAprend();
+    int GetIndAprend();
+    std::string GetNrInscAprend();
+    int GetCodigoEscala();
+    std::string GetDescEscala();
+    int GetDiaSemana();
+    int GetTipoDSR();
+    std::string GetCNPJProprietario();
+    std::string GetCodTomador();
+    int GetOrdem();
+    int GetPlanoCusto();
+    int GetTipoLotacao();
+    TDateTime GetDataEntradaLotacao();
+    // Night-work indicator and description of the contractual hours.
+    void GetHorariosInfoXML(TStringList* prLista, std::string& prHorNoturna, std::string& prDescHorario);
+    bool GetExisteHorarios();
+    bool GetHorarioFlexivel();
+    void GetTreinamentos(TStringList* prLista);
+    std::string GetVrSalFx();
+    std::string GetDscSalVar();
+    TDateTime DataEfeitoHoristaEspecial() const { return FDataEfeitoHoristaEspecial; }
+    int CodCategESocialVelnor() const { return FCodCategESocialVelnor; }
+    void SetCodCategESocialVelnor(int v) { FCodCategESocialVelnor = v; }
+    void SetReciboPreliminarCad(const std::string& v) { FReciboPreliminarCad = v; }
+
+    // The lists the last build filled (read by the auditor and the tests).
+    TStringList* Dependentes() const { return FDependentes.get(); }
+    TStringList* Treinamentos() const { return FTreinamentos.get(); }
+    // The queries of the current worker (nullptr before SetSQLEvento; conditional ones when
+    // their condition did not hold).
+    TSQLMGR* ConsultaColaborador() const { return wSQLInfoColaborador; }
+    TSQLMGR* ConsultaDependentes() const { return wSQLInfoColaboradorDep; }
+    TSQLMGR* ConsultaHorarios() const { return wSQLInfoColaboradorHor; }
+
+protected:
+    // A follow-up generator of kind prTipo owned by this generator, or nullptr (with a line in
+    // the run's findings list) when the kind's generator does not exist in this version.
+    std::unique_ptr<TevtPadraoQDR> CriarSeguimento(TTipoArquivoeSocial prTipo);
+    // Runs a follow-up of this admission and counts what it stored.
+    void RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitidos);
+
+    std::unique_ptr<TStringList> FDependentes;
+    std::unique_ptr<TStringList> FHorarios;
+    std::unique_ptr<TStringList> FTreinamentos;
+    std::string FEmpresasGrupo;  // company group for the job lookup (", "-joined codes)
+    TDateTime FDataEfeitoHoristaEspecial = 0;
+    TArrayTDependetes FArrayDepAuditor;
+    std::string FReciboPreliminarCad;
+    int FCodCategESocialVelnor = 0;
+    int FQtdVinculadosGravados = 0;
+
+    TSQLMGR* wSQLInfoColaborador = nullptr;
+    TSQLMGR* wSQLInfoColaboradorHor = nullptr;
+    TSQLMGR* wSQLInfoColaboradorDep = nullptr;
+    TSQLMGR* wSQLInfoColaboradorDepPlan = nullptr;
+    TSQLMGR* wSQLInfoColaboradorPFN = nullptr;
+    TSQLMGR* wSQLInfoAdmPreliminar = nullptr;
+    TSQLMGR* wSQLInfoAdmPreliminarCad = nullptr;
+    std::unique_ptr<TSQLMGR> wSQLInfoAdmPreliminarCadCriar;
+    TSQLMGR* wSQLInfoColaboradorTempor = nullptr;
+    TSQLMGR* wSQLInfoColVerdeAmarelo = nullptr;
+    TSQLMGR* wSQLInfoColAprendiz = nullptr;
+    TSQLMGR* wSQLInfoColTreinamentos = nullptr;
+
+private:
+    void PublicaPropriedadesAdmissao();
+    // The worker query's text for the current worker and event.
+    std::string SqlColaborador();
+    // Both builders: one program over the generic binding of the layout.
+    std::string MontaXML(TVersaoLayout prLayout);
+    void MontaDuracao(TXMLNoeSocial* prContrato, bool& prValido);
+    // The special hourly-salary list of the current worker up to the event date (nullptr
+    // when none); owned by the caller.
+    std::unique_ptr<TClientDataSetQDR> ListaHoristaEspecial();
+    // Substitute CPFs of the temporary-work contract, read without moving its cursor.
+    std::vector<std::string> CPFsSubstituidos();
+    bool FDependenteFuturo = false;  // the last build left out a dependant entering later
+    bool FPreliminarRenovada = false;
+};

@@ -1,0 +1,1208 @@
+// The accessors through which the document builders, the auditor and the later worker
+// events read the worker: one column of the current row of a query, converted; coded values
+// with the sentinels the auditor tests (99 above the layout's range, -1 for a negative
+// code, "Invalido" and "Branco" for coded texts); and the values with lookups of their own.
+// A query that was not opened, or that has no row, gives the no-data value of its kind.
+#include <cmath>
+#include <cstdio>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uClientDataSetQDR.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "Udadoscacheeventosesocial.h"
+#include "uevtAdmissaoDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
+
+namespace {
+
+bool TemLinha(TSQLMGR* q) {
+    return q != nullptr && q->Active() && !q->IsEmpty() && !q->Eof();
+}
+std::string Texto(TSQLMGR* q, const char* c) {
+    return TemLinha(q) ? q->FN(c).AsString() : std::string();
+}
+int Inteiro(TSQLMGR* q, const char* c, int prSemDados = 0) {
+    if (!TemLinha(q)) return prSemDados;
+    TField& f = q->FN(c);
+    return f.IsNull() ? prSemDados : f.AsInteger();
+}
+// The integer of a column, with prNulo when the row has none (a null is not a code).
+int InteiroOuNulo(TSQLMGR* q, const char* c, int prNulo) {
+    return Inteiro(q, c, prNulo);
+}
+TDateTime Data(TSQLMGR* q, const char* c) {
+    if (!TemLinha(q)) return 0;
+    TField& f = q->FN(c);
+    return f.IsNull() ? 0 : f.AsDateTime();
+}
+bool Logico(TSQLMGR* q, const char* c) {
+    return TemLinha(q) && !q->FN(c).IsNull() && q->FN(c).AsBoolean();
+}
+std::string SN(bool b) {
+    return b ? "S" : "N";
+}
+std::string SemPont(const std::string& s) {
+    return SemPontuacao(s);
+}
+std::string Esquerda(const std::string& s, size_t n, char c = '0') {
+    return s.size() >= n ? s : std::string(n - s.size(), c) + s;
+}
+// A code the layout allows from 0 to prMaximo: 99 above, -1 below.
+int Codigo(int prValor, int prMaximo) {
+    if (prValor < 0) return -1;
+    if (prValor > prMaximo) return 99;
+    return prValor;
+}
+// Coded text: "Branco" for a negative code, "Invalido" at or above prLimite.
+std::string TextoCodigo(int prValor, int prLimite, const std::vector<std::string>& prTextos) {
+    if (prValor < 0) return "Branco";
+    if (prValor >= prLimite) return "Invalido";
+    return prTextos[static_cast<size_t>(prValor)];
+}
+// Whole years from prNascimento to the last day of the month of prData.
+int IdadeNoFimDoMes(TDateTime prNascimento, TDateTime prData) {
+    if (prNascimento <= 0) return 0;
+    int a, m, d, an, mn, dn;
+    DecodeDate(prData, a, m, d);
+    DecodeDate(prNascimento, an, mn, dn);
+    const int wUltimo = DaysInMonth(a, m);
+    int wIdade = a - an;
+    if (m < mn || (m == mn && wUltimo < dn)) --wIdade;
+    return wIdade;
+}
+int AnoMes(TDateTime prData) {
+    return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
+}
+// "1234.50": two decimals, a point, whatever the locale.
+std::string DuasCasas(double prValor) {
+    char w[40];
+    std::snprintf(w, sizeof w, "%.2f", std::round(prValor * 100.0) / 100.0);
+    return w;
+}
+// "1.234,50": the form of an amount inside a description text.
+std::string DuasCasasComMilhar(Currency prValor) {
+    const std::string w = DuasCasas(prValor.ToDouble());
+    const size_t p = w.find('.');
+    std::string wInteira = w.substr(0, p), wResultado;
+    const bool wNegativo = !wInteira.empty() && wInteira[0] == '-';
+    if (wNegativo) wInteira.erase(0, 1);
+    for (size_t i = 0; i < wInteira.size(); ++i) {
+        if (i > 0 && (wInteira.size() - i) % 3 == 0) wResultado += '.';
+        wResultado += wInteira[i];
+    }
+    return (wNegativo ? "-" : "") + wResultado + "," + w.substr(p + 1);
+}
+
+}  // namespace
+
+// ---- worker query: plain ----
+std::string TevtAdmissaoDorva::GetBairroBRA() {
+    return Texto(wSQLInfoColaborador, "BDBAICOL");
+}
+std::string TevtAdmissaoDorva::GetCategoriaCNH() {
+    return Texto(wSQLInfoColaborador, "BDCATCNHCOL");
+}
+std::string TevtAdmissaoDorva::GetCodFuncao() {
+    return Texto(wSQLInfoColaborador, "BDCODFUNCAO");
+}
+std::string TevtAdmissaoDorva::GetCodPostal() {
+    return Texto(wSQLInfoColaborador, "BDCODPOSTESTRCOL");
+}
+std::string TevtAdmissaoDorva::GetComplementoBRA() {
+    return Texto(wSQLInfoColaborador, "BDCOMPLCOL");
+}
+std::string TevtAdmissaoDorva::GetDDDAlternat() {
+    return Texto(wSQLInfoColaborador, "BDDDDCELCOL");
+}
+std::string TevtAdmissaoDorva::GetDDDPrinc() {
+    return Texto(wSQLInfoColaborador, "BDDDDCOL");
+}
+std::string TevtAdmissaoDorva::GetDescTFuc() {
+    return Texto(wSQLInfoColaborador, "BDDESCTFUC");
+}
+std::string TevtAdmissaoDorva::GetDescTFucCargoComis() {
+    return Texto(wSQLInfoColaborador, "BDDESCTFUCCARGOCOMIS");
+}
+std::string TevtAdmissaoDorva::GetDscLogradBRA() {
+    return Texto(wSQLInfoColaborador, "BDENDCOL");
+}
+std::string TevtAdmissaoDorva::GetDscTpJorn() {
+    return Texto(wSQLInfoColaborador, "BDDESCTPJORNADA");
+}
+std::string TevtAdmissaoDorva::GetEmailAlternat() {
+    return Texto(wSQLInfoColaborador, "BDEMAIL2COL");
+}
+std::string TevtAdmissaoDorva::GetEmailPrinc() {
+    return Texto(wSQLInfoColaborador, "BDEMAILCOL");
+}
+std::string TevtAdmissaoDorva::GetMatricula() {
+    return Texto(wSQLInfoColaborador, "BDMATRICULA");
+}
+std::string TevtAdmissaoDorva::GetNaturalidade() {
+    return Texto(wSQLInfoColaborador, "BDUFNASC");
+}
+std::string TevtAdmissaoDorva::GetNmCidEXT() {
+    return Texto(wSQLInfoColaborador, "BDNOMCIDCOL");
+}
+std::string TevtAdmissaoDorva::GetNmMae() {
+    return Texto(wSQLInfoColaborador, "BDNOMMAECOL");
+}
+std::string TevtAdmissaoDorva::GetNmPai() {
+    return Texto(wSQLInfoColaborador, "BDNOMPAICOL");
+}
+std::string TevtAdmissaoDorva::GetNMTrab() {
+    return Texto(wSQLInfoColaborador, "BDNOMCOL");
+}
+std::string TevtAdmissaoDorva::GetNrCTPS() {
+    return Texto(wSQLInfoColaborador, "BDCTPSCOL");
+}
+std::string TevtAdmissaoDorva::GetNrOC() {
+    return Texto(wSQLInfoColaborador, "BDREGPROF");
+}
+std::string TevtAdmissaoDorva::GetNrProcJud() {
+    return Texto(wSQLInfoColaborador, "BDNROPROCESSO");
+}
+std::string TevtAdmissaoDorva::GetNrRegCNH() {
+    return Texto(wSQLInfoColaborador, "BDCNHCOL");
+}
+std::string TevtAdmissaoDorva::GetNrRG() {
+    return Texto(wSQLInfoColaborador, "BDRGCOL");
+}
+std::string TevtAdmissaoDorva::GetNrRIC() {
+    return Texto(wSQLInfoColaborador, "BDNUMRICCOL");
+}
+std::string TevtAdmissaoDorva::GetNrRNE() {
+    return Texto(wSQLInfoColaborador, "BDNUMRNECOL");
+}
+std::string TevtAdmissaoDorva::GetObjDet() {
+    return Texto(wSQLInfoColaborador, "BDINDCONTRACAO");
+}
+std::string TevtAdmissaoDorva::GetObservacao() {
+    return Texto(wSQLInfoColaborador, "BDOBSDEFFISCOL");
+}
+std::string TevtAdmissaoDorva::GetOrgaoEmissorOC() {
+    return Texto(wSQLInfoColaborador, "BDORGAOOCCOL");
+}
+std::string TevtAdmissaoDorva::GetOrgaoEmissorRG() {
+    return Texto(wSQLInfoColaborador, "BDORGEMIRGCOL");
+}
+std::string TevtAdmissaoDorva::GetOrgaoEmissorRIC() {
+    return Texto(wSQLInfoColaborador, "BDORGAORICCOL");
+}
+std::string TevtAdmissaoDorva::GetOrgaoEmissorRNE() {
+    return Texto(wSQLInfoColaborador, "BDORGAORNECOL");
+}
+std::string TevtAdmissaoDorva::GetPercBaseComiss() {
+    return Texto(wSQLInfoColaborador, "BDDESCSALVAR");
+}
+std::string TevtAdmissaoDorva::GetSerieCTPS() {
+    return Texto(wSQLInfoColaborador, "BDSERIECTPSCOL");
+}
+std::string TevtAdmissaoDorva::GetTpLogradBRA() {
+    return Texto(wSQLInfoColaborador, "BDSIGLALOGR");
+}
+std::string TevtAdmissaoDorva::GetUFBRA() {
+    return Texto(wSQLInfoColaborador, "BDUFEND");
+}
+std::string TevtAdmissaoDorva::GetUFCNH() {
+    return Texto(wSQLInfoColaborador, "BDUFCNH");
+}
+std::string TevtAdmissaoDorva::GetUFCTPS() {
+    return Texto(wSQLInfoColaborador, "BDUFCTPS");
+}
+std::string TevtAdmissaoDorva::GetUFRG() {
+    return Texto(wSQLInfoColaborador, "BDCODUFRG");
+}
+std::string TevtAdmissaoDorva::GetMatriculaRT() {
+    return wSQLInfoColaborador->FN("BDMATRICULART").AsString();
+}
+std::string TevtAdmissaoDorva::GetNumeroProcessoRT() {
+    return wSQLInfoColaborador->FN("BDNUMEROPROCESSORT").AsString();
+}
+int TevtAdmissaoDorva::GetCategoria() {
+    return Inteiro(wSQLInfoColaborador, "BDCATEGORIACOL");
+}
+int TevtAdmissaoDorva::GetCBO() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCBO");
+}
+int TevtAdmissaoDorva::GetClassTrabEstrang() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCLE");
+}
+int TevtAdmissaoDorva::GetCodCateg() {
+    return Inteiro(wSQLInfoColaborador, "BDCATEGORIAESOCIAL");
+}
+int TevtAdmissaoDorva::GetCodCBOCargoComis() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCBOCARGOCOMIS");
+}
+int TevtAdmissaoDorva::GetCodCidade() {
+    return Inteiro(wSQLInfoColaborador, "BDCIDADE");
+}
+int TevtAdmissaoDorva::GetCodFun() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCOL");
+}
+int TevtAdmissaoDorva::GetCodMunic() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCIDNASC");
+}
+int TevtAdmissaoDorva::GetCodMunicBRA() {
+    return Inteiro(wSQLInfoColaborador, "BDCODCID");
+}
+int TevtAdmissaoDorva::GetCodPaisNas() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPAISNAS");
+}
+int TevtAdmissaoDorva::GetCodPlaFuc() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPLAFUC");
+}
+int TevtAdmissaoDorva::GetCodProcesso() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPROCESSO");
+}
+int TevtAdmissaoDorva::GetCodSindTrab() {
+    return Inteiro(wSQLInfoColaborador, "BDCODSINTRAB");
+}
+int TevtAdmissaoDorva::GetCodSituacao() {
+    return Inteiro(wSQLInfoColaborador, "BDSITUACAO");
+}
+int TevtAdmissaoDorva::GetCodTFuc() {
+    return Inteiro(wSQLInfoColaborador, "BDCODTFUC");
+}
+int TevtAdmissaoDorva::GetCodUFBRA() {
+    return Inteiro(wSQLInfoColaborador, "BDCODUFCID");
+}
+int TevtAdmissaoDorva::GetMotDeslig() {
+    return Inteiro(wSQLInfoColaborador, "BDCODMOTESRESC");
+}
+int TevtAdmissaoDorva::GetMotivoESocial() {
+    return Inteiro(wSQLInfoColaborador, "BDCODSIT");
+}
+int TevtAdmissaoDorva::GetNatAtividade() {
+    return Inteiro(wSQLInfoColaborador, "BDNATOCUP");
+}
+int TevtAdmissaoDorva::GetPaisOrigem() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPAIS");
+}
+int TevtAdmissaoDorva::GetPaisResidencia() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPAISRES");
+}
+int TevtAdmissaoDorva::GetPlanoHor() {
+    return Inteiro(wSQLInfoColaborador, "BDCODPQUA");
+}
+Currency TevtAdmissaoDorva::GetSalarioBase() {
+    return TemLinha(wSQLInfoColaborador) ? wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency() : Currency();
+}
+int TevtAdmissaoDorva::GetTpAdmissao() {
+    return Inteiro(wSQLInfoColaborador, "BDTIPOADMCOL");
+}
+int TevtAdmissaoDorva::GetTpContrPartida() {
+    return Inteiro(wSQLInfoColaborador, "BDTIPOCONTRPAR");
+}
+int TevtAdmissaoDorva::GetTpProv() {
+    return Inteiro(wSQLInfoColaborador, "BDCODTIPOPROV");
+}
+TDateTime TevtAdmissaoDorva::GetDataCol() {
+    return Data(wSQLInfoColaborador, "BDDATACOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtIniAbono() {
+    return Data(wSQLInfoColaborador, "BDINICIOABONO");
+}
+TDateTime TevtAdmissaoDorva::GetDtIniVinculo() {
+    return Data(wSQLInfoColaborador, "BDDATAINIVINC");
+}
+TDateTime TevtAdmissaoDorva::GetFimHorNotST() {
+    return Data(wSQLInfoColaborador, "BDFIMHORANOTST");
+}
+TDateTime TevtAdmissaoDorva::GetIniHorNotST() {
+    return Data(wSQLInfoColaborador, "BDINIHORANOTST");
+}
+TDateTime TevtAdmissaoDorva::GetNovaDataAdmissaoRT() {
+    TField& f = wSQLInfoColaborador->FN("BDNOVADATAADMRT");
+    return f.IsNull() ? 0 : f.AsDateTime();
+}
+TDateTime TevtAdmissaoDorva::GetDataAposentadoria() {
+    return Data(wSQLInfoColaborador, "BDDTAPOSENT");
+}
+TDateTime TevtAdmissaoDorva::GetDtAdm() {
+    return Data(wSQLInfoColaborador, "BDDATAADMCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtChegada() {
+    return Data(wSQLInfoColaborador, "BDDATACHEBRASILCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtDeslig() {
+    return Data(wSQLInfoColaborador, "BDDATARESCISAO");
+}
+TDateTime TevtAdmissaoDorva::GetDtExpedCNH() {
+    return Data(wSQLInfoColaborador, "BDDATAEMICNH");
+}
+TDateTime TevtAdmissaoDorva::GetDtExpedRG() {
+    return Data(wSQLInfoColaborador, "BDDATAEMIRGCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtIniAfast() {
+    return Data(wSQLInfoColaborador, "BDDATAINISIT");
+}
+TDateTime TevtAdmissaoDorva::GetDtIniAfastamento() {
+    return Data(wSQLInfoColaborador, "BDDATAINIAFASTAUX");
+}
+TDateTime TevtAdmissaoDorva::GetDtIniSefip() {
+    return Data(wSQLInfoColaborador, "BDDATAINISEFIP");
+}
+TDateTime TevtAdmissaoDorva::GetDtNascto() {
+    return Data(wSQLInfoColaborador, "BDDATANASCCOL");
+}
+TDateTime TevtAdmissaoDorva::GetdtOpcFGTS() {
+    return Data(wSQLInfoColaborador, "BDDATAOPCAOFGTSCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtTerminoContFato() {
+    return Data(wSQLInfoColaborador, "BDDATATERMINOCONTFATO");
+}
+TDateTime TevtAdmissaoDorva::GetDtTransf() {
+    return Data(wSQLInfoColaborador, "BDDATATRFCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtValidCNH() {
+    return Data(wSQLInfoColaborador, "BDVENCCNHCOL");
+}
+std::string TevtAdmissaoDorva::GetCEPBRA() {
+    return fSohNumeros(Texto(wSQLInfoColaborador, "BDCEPCOL"));
+}
+std::string TevtAdmissaoDorva::GetFoneAlternat() {
+    return fSohNumeros(Texto(wSQLInfoColaborador, "BDCELCOL"));
+}
+std::string TevtAdmissaoDorva::GetFonePrinc() {
+    return fSohNumeros(Texto(wSQLInfoColaborador, "BDFONECOL"));
+}
+std::string TevtAdmissaoDorva::GetCNPJEmpregAnt() {
+    return SemPont(Texto(wSQLInfoColaborador, "BDCNPJEMPANT"));
+}
+std::string TevtAdmissaoDorva::GetCNPJSindCategProf() {
+    return SemPont(Texto(wSQLInfoColaborador, "BDCNPJSINTRAB"));
+}
+std::string TevtAdmissaoDorva::GetCNPJSindTrab() {
+    return SemPont(Texto(wSQLInfoColaborador, "BDCNPJFILSIND"));
+}
+std::string TevtAdmissaoDorva::GetCPFTrab() {
+    return SemPont(Texto(wSQLInfoColaborador, "BDCPFCOL"));
+}
+std::string TevtAdmissaoDorva::GetNisTrab() {
+    return SemPont(Texto(wSQLInfoColaborador, "BDPISCOL"));
+}
+bool TevtAdmissaoDorva::GetMarcadoDef() {
+    return Logico(wSQLInfoColaborador, "BDDEFCOL");
+}
+bool TevtAdmissaoDorva::GetMatriculaNInformada() {
+    return Logico(wSQLInfoColaborador, "BDNAOTEMMATRICULA");
+}
+bool TevtAdmissaoDorva::GetSindicalizado() {
+    return Logico(wSQLInfoColaborador, "BDSINDICALIZADOCOL");
+}
+
+// ---- coded values ----
+int TevtAdmissaoDorva::GetCondicaoIngresso() {
+    return Codigo(wSQLInfoColaborador->FN("BDCONDICAOINGRESSO").AsInteger(), 7);
+}
+int TevtAdmissaoDorva::GetTempoResidencia() {
+    return Codigo(wSQLInfoColaborador->FN("BDTEMPORESIDENCIA").AsInteger(), 2);
+}
+int TevtAdmissaoDorva::GetIndAdmissao() {
+    if (!TemLinha(wSQLInfoColaborador)) return 1;
+    const int v = Codigo(wSQLInfoColaborador->FN("BDINDADMCOL").AsInteger(), 2);
+    return v < 0 || v == 99 ? v : v + 1;
+}
+int TevtAdmissaoDorva::GetGrauParentesco() {
+    return Codigo(wSQLInfoColaboradorDep->FN("BDPARENESCODPN").AsInteger(), 11);
+}
+int TevtAdmissaoDorva::GetHipLeg() {
+    if (!TemLinha(wSQLInfoColaboradorTempor)) return 0;
+    const int v = Codigo(wSQLInfoColaboradorTempor->FN("BDHIPLEG").AsInteger(), 2);
+    return v < 0 || v == 99 ? v : v + 1;
+}
+int TevtAdmissaoDorva::GetRacaCor() {
+    const int v = wSQLInfoColaborador->FN("BDCORCOL").AsInteger();
+    if (v < 0) return -1;
+    if (v >= 6) return 99;
+    if (v == 0) return 6;
+    if (v == 3) return 4;
+    if (v == 4) return 3;
+    return v;
+}
+int TevtAdmissaoDorva::GetTpJornada() {
+    const int v = Inteiro(wSQLInfoColaborador, "BDTIPOJORNADA");
+    if (v < 0) return -1;
+    return v >= 10 ? 99 : v;
+}
+int TevtAdmissaoDorva::GetTpRegJor() {
+    if (!TemLinha(wSQLInfoColaborador)) return -1;
+    const int v = wSQLInfoColaborador->FN("BDREGJORTRAB").AsInteger() + 1;
+    if (v > 4) return 99;
+    return v < 1 ? -1 : v;
+}
+int TevtAdmissaoDorva::GetTpRegPrev() {
+    return Codigo(Inteiro(wSQLInfoColaborador, "BDREGPREV"), 3);
+}
+int TevtAdmissaoDorva::GetVinculoEmpregatico() {
+    return Codigo(Inteiro(wSQLInfoColaborador, "BDVINCEMPCOL"), 18);
+}
+int TevtAdmissaoDorva::GetTipoAdm() {
+    const int v = Inteiro(wSQLInfoColaborador, "BDTPADM", -1);
+    if (v <= 0) return -1;
+    return v >= 8 ? 99 : v;
+}
+int TevtAdmissaoDorva::GetTipoCol() {
+    const int v = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    if (v < 0) return v;
+    return v > 4 ? 6 : v + 1;
+}
+int TevtAdmissaoDorva::GetTipoContrato() {
+    return Codigo(Inteiro(wSQLInfoColaborador, "BDCODTIPOCONTRATO"), 5);
+}
+int TevtAdmissaoDorva::GetEstCiv() {
+    if (!TemLinha(wSQLInfoColaborador)) return 1;
+    switch (wSQLInfoColaborador->FN("BDESTCIVCOL").AsInteger()) {
+        case 0:
+        case 5:
+            return 1;
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        case 4:
+            return 4;
+        default:
+            return 0;
+    }
+}
+int TevtAdmissaoDorva::GetQualificacao() {
+    const int v = Inteiro(wSQLInfoColaborador, "BDSTATUSQC");
+    return (v == 0 || v == 1 || v == 4) ? 0 : v;
+}
+int TevtAdmissaoDorva::GetUndSalFixo() {
+    switch (InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1)) {
+        case 0:
+            return Logico(wSQLInfoColaborador, "BDAULISTA") ? 1 : 5;
+        case 1:
+            return 2;
+        case 2:
+            return 1;
+        case 3:
+            return 7;
+        case 4:
+            return 8;
+        default:
+            return 0;
+    }
+}
+int TevtAdmissaoDorva::GetTmpParc() {
+    if (!wSQLInfoColaborador->FN("BDREGIMEPARCIALCOL").AsBoolean()) return 0;
+    const double h = wSQLInfoColaborador->FN("BDHORASSEMANAISCOL").AsFloat();
+    // Up to 26 weekly hours; over 26 and up to 30; over 30 is not part time in the layout.
+    if (h <= 26) return 3;
+    if (h <= 30) return 2;
+    return 0;
+}
+int TevtAdmissaoDorva::GetOpcFGTS() {
+    return GetdtOpcFGTS() > 0 ? 1 : 2;
+}
+int TevtAdmissaoDorva::GetDia() {
+    if (!TemLinha(wSQLInfoColaboradorHor)) return 0;
+    if (GetTpJornada() != 1) return 8;
+    const int d = wSQLInfoColaboradorHor->FN("BDDIASEMQH").AsInteger();
+    return d == 0 ? 7 : d;
+}
+int TevtAdmissaoDorva::GetTpRegTrab() {
+    const int v = InteiroOuNulo(wSQLInfoColaborador, "BDREGIMETRAB", -1);
+    if (v > 0) return v;
+    const int c = FCodCategESocialVelnor != 0 ? FCodCategESocialVelnor : GetCodCateg();
+    if ((c >= 101 && c <= 108) || c == 111) return 1;
+    return v;
+}
+int TevtAdmissaoDorva::GetTpPlanRP() {
+    return Inteiro(wSQLInfoColaborador, "BDPLANOSEGREGACAO", -1);
+}
+int TevtAdmissaoDorva::GetTpInclContr() {
+    return Inteiro(wSQLInfoColaboradorTempor, "BDTPINCLUSCONTRAT") + 1;
+}
+int TevtAdmissaoDorva::GetTipoContratante() {
+    return Inteiro(wSQLInfoColaboradorTempor, "BDTPCONTRATANTE") + 1;
+}
+std::string TevtAdmissaoDorva::GetSexo() {
+    return TextoCodigo(Inteiro(wSQLInfoColaborador, "BDSEXOCOL", -1), 2, {"F", "M"});
+}
+std::string TevtAdmissaoDorva::GetIndHorarioNoturno() {
+    return TextoCodigo(Inteiro(wSQLInfoColaborador, "BDINDHORARIONOT"), 3, {"", "S", "N"});
+}
+std::string TevtAdmissaoDorva::GetInfoCota() {
+    int v = 0;
+    if (ColConVinculado())
+        v = Inteiro(wSQLInfoColaborador, "BDCOTADEF");
+    else if (ContrComCadCol())
+        v = ConsColContr()->FN("BDCOTADEF").AsBoolean() ? 2 : 1;
+    else
+        return "";
+    return TextoCodigo(v, 3, {"", "N", "S"});
+}
+std::string TevtAdmissaoDorva::GetGrauInstr() {
+    const std::string t = Trim(wSQLInfoColaborador->FN("BDGRAUINSTCOL").AsString());
+    int v = 0;
+    if (t.empty() || !TryStrToInt(t, v)) return "01";
+    if (v < 0) return "-1";
+    if (v >= 13) return "99";
+    static const char* const cGraus[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "11", "12", "10", "13"};
+    return cGraus[v];
+}
+
+// ---- text codes and flags ----
+std::string TevtAdmissaoDorva::GetCodMotAfast() {
+    const std::string t = Texto(wSQLInfoColaborador, "BDCODSIT");
+    return t.empty() ? t : Esquerda(t, 2);
+}
+std::string TevtAdmissaoDorva::GetTpDep() {
+    const std::string t = Texto(wSQLInfoColaboradorDep, "BDCODESOCIAL");
+    return t.empty() ? t : Esquerda(t, 2);
+}
+std::string TevtAdmissaoDorva::GetPaisNac() {
+    const std::string t = Texto(wSQLInfoColaborador, "BDPAISNAC");
+    return t.empty() ? t : Esquerda(t, 3);
+}
+std::string TevtAdmissaoDorva::GetPaisNascto() {
+    const std::string t = Texto(wSQLInfoColaborador, "BDPAISNASC");
+    return t.empty() ? t : Esquerda(t, 3);
+}
+std::string TevtAdmissaoDorva::GetPaisResid() {
+    const std::string t = Texto(wSQLInfoColaborador, "BDPAISRESID");
+    return t.empty() ? t : Esquerda(t, 3);
+}
+std::string TevtAdmissaoDorva::GetCodLotacao() {
+    if (!TemLinha(wSQLInfoColaboradorPFN)) return "";
+    return "PLANO" + Esquerda(wSQLInfoColaboradorPFN->FN("BDCODCENTRO").AsString(), 6) +
+           Esquerda(wSQLInfoColaboradorPFN->FN("BDCODTPCC").AsString(), 10);
+}
+std::string TevtAdmissaoDorva::GetNrLogradBRA() {
+    const std::string t = Texto(wSQLInfoColaborador, "BDNUMCOL");
+    return Trim(t).empty() ? "S/N" : t;
+}
+std::string TevtAdmissaoDorva::GetObsContrato() {
+    std::string t = StrTran(Texto(wSQLInfoColaborador, "BDOBSCONTRATO"), "\r\n", " ");
+    t = StrTran(t, "\r", "");
+    return CortaUTF8(t, 255);
+}
+std::string TevtAdmissaoDorva::GetDescComp() {
+    TSQLMGR* q = GetCodCateg() == 106 ? wSQLInfoColaboradorTempor : wSQLInfoColaboradorPFN;
+    if (!TemLinha(q)) return "";
+    const bool wObra = SemPont(q->FN("BDCNPJTOM").AsString()).size() == 12 && q->FN("BDCODLOT").AsInteger() == 1;
+    return CortaUTF8(wObra ? q->FN("BDNOMTOM").AsString() : q->FN("BDNOMEMP").AsString(), 80);
+}
+bool TevtAdmissaoDorva::GetAlvaraJudicial() {
+    return Texto(wSQLInfoColaborador, "BDALVARACOL") == "TRUE";
+}
+std::string TevtAdmissaoDorva::GetCasadoBr() {
+    return SN(Texto(wSQLInfoColaborador, "BDCASADOBR") == "TRUE");
+}
+std::string TevtAdmissaoDorva::GetFilhosBr() {
+    return SN(Texto(wSQLInfoColaborador, "BDFILHOSBR") == "TRUE");
+}
+std::string TevtAdmissaoDorva::GetDefAuditiva() {
+    return SN(Logico(wSQLInfoColaborador, "BDDEFAUD"));
+}
+std::string TevtAdmissaoDorva::GetDefFisica() {
+    return SN(Logico(wSQLInfoColaborador, "BDDEFFIS"));
+}
+std::string TevtAdmissaoDorva::GetDefIntelectual() {
+    return SN(Logico(wSQLInfoColaborador, "BDDEFINT"));
+}
+std::string TevtAdmissaoDorva::GetDefMental() {
+    return SN(Logico(wSQLInfoColaborador, "BDDEFMEN"));
+}
+std::string TevtAdmissaoDorva::GetDefVisual() {
+    return SN(Logico(wSQLInfoColaborador, "BDDEFVIS"));
+}
+std::string TevtAdmissaoDorva::GetReabReadap() {
+    return SN(Logico(wSQLInfoColaborador, "BDREAB"));
+}
+bool TevtAdmissaoDorva::GetDefEmBranco() {
+    return GetDefAuditiva() == "N" && GetDefFisica() == "N" && GetDefIntelectual() == "N" && GetDefMental() == "N" &&
+           GetDefVisual() == "N" && GetReabReadap() == "N";
+}
+std::string TevtAdmissaoDorva::GetIncTrab() {
+    if (!TemLinha(wSQLInfoColaborador)) return "";
+    return SN(Logico(wSQLInfoColaboradorDep, "BDINVALIDODPN"));
+}
+std::string TevtAdmissaoDorva::GetIndPriEmpr() {
+    return SN(Logico(wSQLInfoColaborador, "BDINDPRIMEMPR"));
+}
+std::string TevtAdmissaoDorva::GetIndTetoRGPS() {
+    return SN(Inteiro(wSQLInfoColaborador, "BDTETORGPS") == 1);
+}
+std::string TevtAdmissaoDorva::GetIndAbonoPerm() {
+    return SN(Inteiro(wSQLInfoColaborador, "BDABONOPERMANENCIA") == 1);
+}
+std::string TevtAdmissaoDorva::GetTrabAposent() {
+    return SN(GetDataAposentadoria() > 0);
+}
+std::string TevtAdmissaoDorva::GetClauAsseg() {
+    const int t = GetTpContrPartida();
+    if (t == 2) return SN(Texto(wSQLInfoColaborador, "BDCLAUASSEC") == "TRUE");
+    return t == 1 ? "N" : "";
+}
+std::string TevtAdmissaoDorva::GetAcumCargo() {
+    const int v = Inteiro(wSQLInfoColaborador, "BDACUMCARGO");
+    return v == 1 ? "S" : (v == 2 ? "N" : "");
+}
+std::string TevtAdmissaoDorva::GetCadIni() {
+    const TDateTime wTransf = GetDtTransf();
+    const int wTipo = Inteiro(wSQLInfoColaborador, "BDTPADM");
+    const TDateTime d = (wTransf > 0 && (wTipo == 3 || wTipo == 4 || wTipo == 5)) ? wTransf : GetDtAdm();
+    return DateOf(d) >= DateOf(FDadosEmpresa->BDDATAININAOPERIOD) ? "N" : "S";
+}
+std::string TevtAdmissaoDorva::GetNmSoc() {
+    return Texto(wSQLInfoColaborador, "BDGERARNMSOCIAL") == "TRUE" ? Texto(wSQLInfoColaborador, "BDNMSOCIAL") : "";
+}
+bool TevtAdmissaoDorva::GetGerarNmSoc() {
+    return wSQLInfoColaborador->FN("BDGERARNMSOCIAL").AsString() == "TRUE";
+}
+std::string TevtAdmissaoDorva::GetMatricAnt() {
+    return GetMatriculaNInformada() ? "" : Texto(wSQLInfoColaborador, "BDFICHAREGANT");
+}
+std::string TevtAdmissaoDorva::GetNatJur() {
+    return std::to_string(FDadosEmpresa->BDCODNATJUR);
+}
+std::string TevtAdmissaoDorva::GetNrInsc() {
+    return SemPont(FDadosEmpresa->BDCNPJEMP);
+}
+
+// ---- other values ----
+bool TevtAdmissaoDorva::GetAulista() {
+    return TemLinha(wSQLInfoColaborador) && GetTipoCol() == 1 && Logico(wSQLInfoColaborador, "BDAULISTA");
+}
+bool TevtAdmissaoDorva::GetPlanoValido() {
+    return TemLinha(wSQLInfoColaborador) &&
+           Texto(wSQLInfoColaborador, "BDCODPLAFUC") == Texto(wSQLInfoColaborador, "BDPLANOEMP");
+}
+bool TevtAdmissaoDorva::GetMaior() {
+    return IdadeNoFimDoMes(GetDtNascto(), GetDataEvento()) > 17;
+}
+bool TevtAdmissaoDorva::GetMoraExterior() {
+    int p = 0;
+    return TryStrToInt(GetPaisResid(), p) && p >= 1 && p != 105;
+}
+bool TevtAdmissaoDorva::GetEstaAfastado() {
+    return GetDtIniAfast() > 0 && !GetCodMotAfast().empty();
+}
+bool TevtAdmissaoDorva::GetContManualDepIR() {
+    return Inteiro(wSQLInfoColaborador, "BDNRODEPIRCOL") > 0 && wSQLInfoColaboradorDep != nullptr &&
+           wSQLInfoColaboradorDep->Eof();
+}
+bool TevtAdmissaoDorva::GetContManualDepSF() {
+    return Inteiro(wSQLInfoColaborador, "BDNRODEPSALFAMCOL") > 0 && wSQLInfoColaboradorDep != nullptr &&
+           wSQLInfoColaboradorDep->Eof();
+}
+bool TevtAdmissaoDorva::GetTemProcessoRT() {
+    return !Trim(GetNumeroProcessoRT()).empty();
+}
+bool TevtAdmissaoDorva::GetExisteTemporario() {
+    return !wSQLInfoColaboradorTempor->IsEmpty();
+}
+bool TevtAdmissaoDorva::GetTemCPFSubstituido() {
+    return !CPFsSubstituidos().empty();
+}
+double TevtAdmissaoDorva::GetQtdHrsSem() {
+    if (!TemLinha(wSQLInfoColaborador)) return 0;
+    const double h = wSQLInfoColaborador->FN("BDHORASSEMANAISCOL").AsFloat();
+    const TDateTime wIni = Data(wSQLInfoColaborador, "BDDATAINIREDSAL");
+    const TDateTime wFim = Data(wSQLInfoColaborador, "BDDATAFIMREDSAL");
+    const int t = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    if (wIni > 0 && (t == 0 || t == 2 || t == 3 || t == 4) && DateOf(GetDataEvento()) < DateOf(wFim))
+        return AplicaReducaoSalJor(Currency::FromDouble(h), wSQLInfoColaborador->FN("BDPERCREDSAL").AsCurrency(), wFim);
+    return h;
+}
+TDateTime TevtAdmissaoDorva::GetDtFimPrazo() {
+    const int c = GetCodCateg();
+    if (c == 106) return Data(wSQLInfoColaboradorTempor, "BDDATAFIMPRAZO1COL");
+    if (c == 107 || c == 108) return Data(wSQLInfoColVerdeAmarelo, "BDDATAFIM");
+    return Data(wSQLInfoColaborador, "BDDATAFIMPRAZO1COL");
+}
+TDateTime TevtAdmissaoDorva::GetDtFimPrazoProrr() {
+    if (GetCodCateg() == 106) return Data(wSQLInfoColaboradorTempor, "BDDATAFIMPRAZO2COL");
+    return Data(wSQLInfoColaborador, "BDDATAFIMPRAZO2COL");
+}
+TDateTime TevtAdmissaoDorva::GetDtTerm() {
+    const int c = GetCodCateg();
+    if (c == 106) {
+        const TDateTime wPrazo = GetDtFimPrazo();
+        if (wPrazo > 0 && DateOf(GetDataEvento()) < DateOf(wPrazo)) return wPrazo;
+        if (GetDtFimPrazoProrr() > 0) return GetDtFimPrazoProrr();
+        return wPrazo;
+    }
+    if (c == 107 || c == 108) return GetDtFimPrazo();
+    return 0;
+}
+int TevtAdmissaoDorva::GetDtBase() {
+    const std::string t = Trim(Texto(wSQLInfoColaborador, "BDDATBASEST"));
+    int v = 0;
+    if (t.size() == 3 && TryStrToInt(t.substr(1, 2), v)) return v;
+    if (t.size() == 4 && TryStrToInt(t.substr(2, 2), v)) return v;
+    return 0;
+}
+int TevtAdmissaoDorva::GetDtBaseDia() {
+    const std::string t = Trim(Texto(wSQLInfoColaborador, "BDDATBASEST"));
+    int v = 0;
+    if (t.size() == 3 && TryStrToInt(t.substr(0, 1), v)) return v;
+    if (t.size() == 4 && TryStrToInt(t.substr(0, 2), v)) return v;
+    return 0;
+}
+TDateTime TevtAdmissaoDorva::GetDtExercicio() {
+    return FDadosColaborador->BDDATAADMCOL;
+}
+bool TevtAdmissaoDorva::GetEmpExpInicial() {
+    return FDadosEmpresa->BDEXPINIESOCIAL;
+}
+int TevtAdmissaoDorva::GetTpInscAprend() {
+    return TemLinha(wSQLInfoColAprendiz) ? GetTipoInscricaoEmpregador(Texto(wSQLInfoColAprendiz, "BDCNPJINSTEST")) : 0;
+}
+int TevtAdmissaoDorva::GetTpInscESTAB() {
+    return TemLinha(wSQLInfoColaboradorTempor)
+               ? GetTipoInscricaoEmpregador(Texto(wSQLInfoColaboradorTempor, "BDCNPJEMP"))
+               : 0;
+}
+int TevtAdmissaoDorva::GetTpInscTOM() {
+    return TemLinha(wSQLInfoColaboradorTempor)
+               ? GetTipoInscricaoEmpregador(Texto(wSQLInfoColaboradorTempor, "BDCNPJTOM"))
+               : 0;
+}
+bool TevtAdmissaoDorva::isMenorAprendiz() {
+    return GetCodCateg() == 103;
+}
+bool TevtAdmissaoDorva::isMotirista() {
+    static const int cCBO[] = {782305, 782310, 782315, 782320, 782405, 782410,
+                               782415, 782505, 782510, 782515, 519110, 519115};
+    const int c = GetCBO();
+    for (const int x : cCBO)
+        if (c == x) return true;
+    return false;
+}
+std::string TevtAdmissaoDorva::GetNrRecInfPrefLim() {
+    wSQLInfoAdmPreliminarCad =
+        GetDadosCache()->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL);
+    if (!FReciboPreliminarCad.empty()) return FReciboPreliminarCad;
+    if (TemLinha(wSQLInfoAdmPreliminarCad) && wSQLInfoAdmPreliminarCad->FindField("BDRECIBO") != nullptr)
+        return wSQLInfoAdmPreliminarCad->FN("BDRECIBO").AsString();
+    return Texto(wSQLInfoAdmPreliminar, "BDRECIBO");
+}
+
+namespace {
+bool SemLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
+    TSQLMGRPool q;
+    q->CommandTextParams(prSQL, prParametros, eaNone);
+    return q->IsEmpty();
+}
+}  // namespace
+
+bool TevtAdmissaoDorva::GetNaoExisteCatESocial() {
+    return SemLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?", {Variant(GetCodCateg())});
+}
+bool TevtAdmissaoDorva::GetNaoExisteMotivoESocial() {
+    return SemLinha("select first 1 1 as X from KRH_BASE_TMOTESOCIAL_SIT where BDCODMOTESSIT = ?",
+                    {Variant(GetMotivoESocial())});
+}
+bool TevtAdmissaoDorva::GetNaoExisteTipoDNP() {
+    return SemLinha("select first 1 1 as X from KRH_TTIPO_DEP_ESOCIAL where BDCODTIPODEP = ?",
+                    {Variant(Inteiro(wSQLInfoColaboradorDep, "BDPARENESCODPN"))});
+}
+bool TevtAdmissaoDorva::GetNaoExisteProcesso() {
+    return SemLinha("select first 1 1 as X from TPROCESSO_JUDADM where BDCODEMP = ? and BDCODPROCESSO = ?",
+                    {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodProcesso())});
+}
+bool TevtAdmissaoDorva::GetNaoExisteFuncao() {
+    if (!TemLinha(wSQLInfoColaborador) || Texto(wSQLInfoColaborador, "BDCODPLAFUC").empty() ||
+        Texto(wSQLInfoColaborador, "BDCODTFUC").empty())
+        return false;
+    return SemLinha("select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDCODTFUC = ?",
+                    {Variant(GetCodPlaFuc()), Variant(GetCodTFuc())});
+}
+bool TevtAdmissaoDorva::GetNaoExistePaisOrigem() {
+    return !getDAOPaises()->SearchKey("BDCODPAIS", {Variant(GetPaisOrigem())});
+}
+bool TevtAdmissaoDorva::GetNaoExistePaisResid() {
+    return !getDAOPaises()->SearchKey("BDCODPAIS", {Variant(GetPaisResidencia())});
+}
+bool TevtAdmissaoDorva::GetNaoExistePaisNasc() {
+    return !getDAOPaises()->SearchKey("BDCODPAIS", {Variant(GetCodPaisNas())});
+}
+bool TevtAdmissaoDorva::GetExisteRescisao() {
+    if (!TemLinha(wSQLInfoColaborador)) return false;
+    return !SemLinha("select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ?",
+                     {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodFun())});
+}
+int TevtAdmissaoDorva::GetCidadeEnd() {
+    const int e = FCodigoEmpresa != 0 ? FCodigoEmpresa : Inteiro(wSQLInfoColaborador, "BDCODEMP");
+    const int c = FCodigoColaborador != 0 ? FCodigoColaborador : GetCodFun();
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams("select BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL = ?",
+                         {Variant(e), Variant(c)}, eaNone);
+    return q->IsEmpty() ? 0 : q->FN("BDCODCID").AsInteger();
+}
+bool TevtAdmissaoDorva::GetMatriculaDuplicada() {
+    // Any other contract of the company with the same number, whatever the order of the rows.
+    const std::string m = GetMatricula();
+    if (Trim(m).empty()) return false;
+    return !SemLinha(
+        "select first 1 1 as X from KRH_EMP_TCOLCON where BDCODEMP = ? and BDMATRICULA = ? and BDCODCOL <> ?",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(m), Variant(FDadosColaborador->BDCODCOL)});
+}
+std::string TevtAdmissaoDorva::GetNrInscGeral() {
+    TSQLMGR* q = GetCodCateg() == 106 ? wSQLInfoColaboradorTempor : wSQLInfoColaboradorPFN;
+    if (!TemLinha(q)) return "";
+    const std::string wTom = SemPont(q->FN("BDCNPJTOM").AsString());
+    const int wLot = q->FN("BDCODLOT").AsInteger();
+    if (wTom.size() == 12 && (wLot == 1 || wLot == 21)) return wTom;
+    if (!SemPont(FDadosEmpresa->BDCAEPF).empty()) return SemPont(FDadosEmpresa->BDCAEPF);
+    return SemPont(q->FN("BDCNPJEMP").AsString());
+}
+int TevtAdmissaoDorva::GetTpInscGeral() {
+    TSQLMGR* q = GetCodCateg() == 106 ? wSQLInfoColaboradorTempor : wSQLInfoColaboradorPFN;
+    if (!TemLinha(q)) return 0;
+    if (SemPont(q->FN("BDCNPJTOM").AsString()).size() == 12 && q->FN("BDCODLOT").AsInteger() == 1) return 4;
+    if (!SemPont(FDadosEmpresa->BDCAEPF).empty()) return 3;
+    switch (SemPont(q->FN("BDCNPJEMP").AsString()).size()) {
+        case 14:
+            return 1;
+        case 11:
+            return 2;
+        case 12:
+            return 4;
+        default:
+            return 0;
+    }
+}
+bool TevtAdmissaoDorva::DeveGerarAcumCargo() {
+    const std::string n = GetNatJur();
+    if (n.empty()) return false;
+    return n[0] == '1' || n == "2011" || n == "2038";
+}
+
+// ---- dependants ----
+int TevtAdmissaoDorva::GetCodDep() {
+    return Inteiro(wSQLInfoColaboradorDep, "BDCODDPN");
+}
+std::string TevtAdmissaoDorva::GetCPFDep() {
+    return SemPont(Texto(wSQLInfoColaboradorDep, "BDCPFDPN"));
+}
+TDateTime TevtAdmissaoDorva::GetDtNasctoDep() {
+    return Data(wSQLInfoColaboradorDep, "BDDATANASCDPN");
+}
+std::string TevtAdmissaoDorva::GetNmDep() {
+    return Texto(wSQLInfoColaboradorDep, "BDNOMEDPN");
+}
+std::string TevtAdmissaoDorva::GetDescricaoDependencia() {
+    return Texto(wSQLInfoColaboradorDep, "BDDESCRDEPDPN");
+}
+std::string TevtAdmissaoDorva::GetDepPlan() {
+    if (!TemLinha(wSQLInfoColaboradorDep)) return "";
+    if (GetDtNasctoDep() <= 0) return "";
+    return SN(Inteiro(wSQLInfoColaboradorDepPlan, "BDCODPLACONVSAU") > 0);
+}
+std::string TevtAdmissaoDorva::GetDepIRRF() {
+    TSQLMGR* q = wSQLInfoColaboradorDep;
+    if (!TemLinha(q) || !Logico(q, "BDDEPIRDPN")) return "N";
+    const int wTipo = Inteiro(q, "BDCODESOCIAL");
+    const int wRef = GetRefEvento();
+    if (wTipo == 99 || wTipo == 12) return "N";
+    if (AnoMes(Data(q, "BDDATAENTREDPN")) > wRef) return "N";
+    const TDateTime wBaixa = Data(q, "BDDATABAUXADPN");
+    if (wBaixa > 0 && AnoMes(wBaixa) <= wRef) return "N";
+    const int wRefIR = Inteiro(q, "BDREFIRDPN");
+    if (FTipoArquivoeSocial == taesS2200Admissao) {
+        if (!(wRefIR == 0 || wRefIR >= AnoMes(FDadosEmpresa->BDDATAININAOPERIOD))) return "N";
+    } else if (FTipoArquivoeSocial == taesS2205AltCadastral) {
+        if (!(wRefIR == 0 || wRefIR >= wRef)) return "N";
+    } else {
+        return "N";
+    }
+    if (Logico(q, "BDINVALIDODPN")) return "S";
+    if (wTipo != 3) return "S";
+    if (IdadeNoFimDoMes(GetDtNasctoDep(), GetDataEvento()) <= 21) return "S";
+    return SN(wRefIR >= AnoMes(GetDataEvento()));
+}
+std::string TevtAdmissaoDorva::GetDepSF() {
+    TSQLMGR* q = wSQLInfoColaboradorDep;
+    if (!TemLinha(q) || !Logico(q, "BDSALFAMDPN")) return "N";
+    const int wTipo = Inteiro(q, "BDCODESOCIAL");
+    const int wRef = GetRefEvento();
+    if (wTipo == 99 || wTipo == 15) return "N";
+    if (AnoMes(Data(q, "BDDATAENTREDPN")) > wRef) return "N";
+    const TDateTime wBaixa = Data(q, "BDDATABAUXADPN");
+    if (wBaixa > 0 && AnoMes(wBaixa) <= wRef) return "N";
+    if (Logico(q, "BDINVALIDODPN")) return "S";
+    return SN(wTipo == 3 && IdadeNoFimDoMes(GetDtNasctoDep(), GetDataEvento()) <= 14);
+}
+void TevtAdmissaoDorva::GetDependentes(TStringList* prLista) {
+    if (wSQLInfoColaboradorDep == nullptr) return;
+    for (wSQLInfoColaboradorDep->First(); !wSQLInfoColaboradorDep->Eof(); wSQLInfoColaboradorDep->Next()) {
+        auto* d = new TDependente();
+        d->FTipo = GetTpDep();
+        d->FNome = GetNmDep();
+        d->FDataNascimento = GetDtNasctoDep();
+        d->FCPF = GetCPFDep();
+        d->FDependenteIRRF = GetDepIRRF();
+        d->FDependenteSF = GetDepSF();
+        d->FDependentePlano = GetDepPlan();
+        d->FIncTrab = GetIncTrab();
+        d->FCodigoEmpresa = GetCodEmpresa();
+        d->FCodigoColaborador = GetCodFun();
+        d->FCodigoDependente = GetCodDep();
+        d->FGrauParentesco = GetGrauParentesco();
+        d->FNaoExisteGrauParent = GetNaoExisteTipoDNP();
+        if (d->FTipo == "99") d->FDescricaoDependencia = GetDescricaoDependencia();
+        prLista->AddObject(d->FCPF, d);
+    }
+}
+
+// ---- temporary work ----
+std::string TevtAdmissaoDorva::GetBairroDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDBAITT");
+}
+std::string TevtAdmissaoDorva::GetCEPDOM() {
+    return fSohNumeros(Texto(wSQLInfoColaboradorTempor, "BDCEPTT"));
+}
+std::string TevtAdmissaoDorva::GetCodContratante() {
+    return Texto(wSQLInfoColaboradorTempor, "BDCODTER");
+}
+int TevtAdmissaoDorva::GetCodMunicDOM() {
+    return Inteiro(wSQLInfoColaboradorTempor, "BDCODIBGE");
+}
+std::string TevtAdmissaoDorva::GetComplementoDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDCOMPLTT");
+}
+int TevtAdmissaoDorva::GetCODUF() {
+    return Inteiro(wSQLInfoColaboradorTempor, "BDCODUF");
+}
+std::string TevtAdmissaoDorva::GetCPFTrabSubst() {
+    return SemPont(Texto(wSQLInfoColaboradorTempor, "BDCPFCOL"));
+}
+std::string TevtAdmissaoDorva::GetDscLogradDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDENDTT");
+}
+std::string TevtAdmissaoDorva::GetJustContr() {
+    return Texto(wSQLInfoColaboradorTempor, "BDJUSTDETALHADA");
+}
+std::string TevtAdmissaoDorva::GetJustProrr() {
+    return Texto(wSQLInfoColaboradorTempor, "BDMTVPRORR");
+}
+std::string TevtAdmissaoDorva::GetNrInscESTAB() {
+    return SemPont(Texto(wSQLInfoColaboradorTempor, "BDCNPJEMP"));
+}
+std::string TevtAdmissaoDorva::GetNrInscTOM() {
+    return SemPont(Texto(wSQLInfoColaboradorTempor, "BDCNPJTOM"));
+}
+std::string TevtAdmissaoDorva::GetNrLogradDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDNUMENDTT");
+}
+int TevtAdmissaoDorva::GetOrdemColSubs() {
+    return Inteiro(wSQLInfoColaboradorTempor, "BDORDEM");
+}
+std::string TevtAdmissaoDorva::GetTpLogradDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDSIGLALOGR");
+}
+std::string TevtAdmissaoDorva::GetUFDOM() {
+    return Texto(wSQLInfoColaboradorTempor, "BDSIGLAUF");
+}
+bool TevtAdmissaoDorva::GetIRFFDepCheck() {
+    return Logico(wSQLInfoColaboradorTempor, "BDDEPIRDPN");
+}
+std::vector<std::string> TevtAdmissaoDorva::CPFsSubstituidos() {
+    // Walked on a copy of the position: the other accessors of the contract keep reading the
+    // first row, so that every value of the document comes from one row.
+    std::vector<std::string> w;
+    TSQLMGR* q = wSQLInfoColaboradorTempor;
+    if (q == nullptr || q->IsEmpty()) return w;
+    const int wLinha = q->GetRecNo();
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string c = GetCPFTrabSubst();
+        if (!c.empty()) w.push_back(c);
+    }
+    q->SetRecNo(wLinha);
+    return w;
+}
+
+// ---- apprenticeship ----
+std::string TevtAdmissaoDorva::GetCnpjEntQual() {
+    return SemPont(Texto(wSQLInfoColAprendiz, "BDCNPJINSTEST"));
+}
+std::string TevtAdmissaoDorva::GetCnpjPrat() {
+    return SemPont(Texto(wSQLInfoColAprendiz, "BDCNPJ"));
+}
+TDateTime TevtAdmissaoDorva::GetFimContrAprend() {
+    return Data(wSQLInfoColAprendiz, "BDFIMCONTRATO");
+}
+int TevtAdmissaoDorva::GetIndAprend() {
+    return wSQLInfoColAprendiz->FN("BDINDCONTRATACAO").AsInteger();
+}
+std::string TevtAdmissaoDorva::GetNrInscAprend() {
+    return SemPont(wSQLInfoColAprendiz->FN("BDCNPJINSTEST").AsString());
+}
+
+// ---- working hours and allocation ----
+int TevtAdmissaoDorva::GetCodigoEscala() {
+    return Inteiro(wSQLInfoColaboradorHor, "BDCODQH");
+}
+std::string TevtAdmissaoDorva::GetDescEscala() {
+    return Texto(wSQLInfoColaboradorHor, "BDDESCQH");
+}
+int TevtAdmissaoDorva::GetDiaSemana() {
+    return Inteiro(wSQLInfoColaboradorHor, "BDDIASEMQH");
+}
+int TevtAdmissaoDorva::GetTipoDSR() {
+    return Inteiro(wSQLInfoColaboradorHor, "BDTIPODSR");
+}
+std::string TevtAdmissaoDorva::GetCNPJProprietario() {
+    return SemPont(Texto(wSQLInfoColaboradorPFN, "BDCNPJPROP"));
+}
+std::string TevtAdmissaoDorva::GetCodTomador() {
+    return Texto(wSQLInfoColaboradorPFN, "BDCODTPCC");
+}
+int TevtAdmissaoDorva::GetOrdem() {
+    return Inteiro(wSQLInfoColaboradorPFN, "BDORDEM");
+}
+int TevtAdmissaoDorva::GetPlanoCusto() {
+    return Inteiro(wSQLInfoColaboradorPFN, "BDCODCENTRO");
+}
+int TevtAdmissaoDorva::GetTipoLotacao() {
+    return Inteiro(wSQLInfoColaboradorPFN, "BDCODLOT");
+}
+TDateTime TevtAdmissaoDorva::GetDataEntradaLotacao() {
+    return Data(wSQLInfoColaboradorPFN, "BDDATAENTRADA");
+}
+
+bool TevtAdmissaoDorva::GetExisteHorarios() {
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (q == nullptr) return false;
+    for (q->First(); !q->Eof(); q->Next())
+        if (!Trim(q->FN("BDQHHSENT").AsString()).empty() ||
+            (q->FN("BDTIPODSR").AsInteger() == 0 && !Trim(q->FN("BDQHHSSAI").AsString()).empty()))
+            return true;
+    return false;
+}
+bool TevtAdmissaoDorva::GetHorarioFlexivel() {
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (q == nullptr) return false;
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FN("BDHORFLEXIVEL").AsInteger() == 1) return true;
+    return false;
+}
+
+void TevtAdmissaoDorva::GetHorariosInfoXML(TStringList* prLista, std::string& prHorNoturna,
+                                           std::string& prDescHorario) {
+    if (prLista != nullptr) prLista->Clear();
+    prHorNoturna = GetIndHorarioNoturno();
+    if (GetTpJornada() == 9) {
+        prDescHorario = GetDscTpJorn();
+        if (prDescHorario.empty()) prDescHorario = "Colaborador sem controle de horários.";
+        return;
+    }
+    prDescHorario.clear();
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (TemLinha(q)) {
+        q->First();
+        prDescHorario = Trim(q->FN("BDDESCESOCIAL").AsString());
+        if (prDescHorario.empty()) {
+            // The schedule in words: each work day's pairs of times, then the rest days.
+            static const char* const cDias[] = {"Domingo",      "Segunda-feira", "Terça-feira", "Quarta-feira",
+                                                "Quinta-feira", "Sexta-feira",   "Sábado"};
+            std::string wTexto;
+            int wDia = -1;
+            for (q->First(); !q->Eof(); q->Next()) {
+                const int d = q->FN("BDDIASEMQH").AsInteger();
+                if (d < 0 || d > 6) continue;
+                const int wTipo = q->FN("BDTIPODSR").AsInteger();
+                if (d != wDia) {
+                    wDia = d;
+                    if (!wTexto.empty()) wTexto += "; ";
+                    wTexto += std::string(cDias[d]) + ": ";
+                    if (wTipo == 1) {
+                        wTexto += "Descanso Semanal Remunerado";
+                        continue;
+                    }
+                    if (wTipo == 2) {
+                        wTexto += "Dia compensado";
+                        continue;
+                    }
+                    wTexto += "Das " + q->FN("BDQHHSENT").AsString() + " às " + q->FN("BDQHHSSAI").AsString();
+                } else if (wTipo == 0) {
+                    wTexto += " e das " + q->FN("BDQHHSENT").AsString() + " às " + q->FN("BDQHHSSAI").AsString();
+                }
+            }
+            prDescHorario = wTexto;
+        }
+        q->First();
+    }
+    const std::string wDsc = GetDscTpJorn();
+    if (!wDsc.empty()) prDescHorario += (prDescHorario.empty() ? "" : " ") + wDsc;
+    if (Trim(prDescHorario).empty()) prDescHorario = Trim(GetDescEscala());
+    prDescHorario = Trim(prDescHorario);
+}
+
+void TevtAdmissaoDorva::GetTreinamentos(TStringList* prLista) {
+    TSQLMGR* q = wSQLInfoColTreinamentos;
+    if (q == nullptr) return;
+    for (q->First(); !q->Eof(); q->Next()) prLista->Add(q->FN("BDCODTREINAMENTOESOCIAL").AsString());
+}
+
+// ---- salary ----
+std::unique_ptr<TClientDataSetQDR> TevtAdmissaoDorva::ListaHoristaEspecial() {
+    TClientDataSetQDR* wLista = nullptr;
+    TComponent wDono(nullptr);
+    SetListaSalarioHoristaEspecial(std::to_string(Inteiro(wSQLInfoColaborador, "BDCODEMP")),
+                                   std::to_string(GetCodFun()), 0, DateOf(GetDataEvento()), "", wLista, &wDono);
+    if (wLista == nullptr) return nullptr;
+    wLista->SetOwner(nullptr);
+    return std::unique_ptr<TClientDataSetQDR>(wLista);
+}
+
+std::string TevtAdmissaoDorva::GetVrSalFx() {
+    if (!TemLinha(wSQLInfoColaborador)) return "";
+    const int t = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    const bool wAulista = Logico(wSQLInfoColaborador, "BDAULISTA");
+    Currency wValor = wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency();
+    if (t == 4 || (t == 0 && wAulista)) {
+        std::unique_ptr<TClientDataSetQDR> wLista = ListaHoristaEspecial();
+        // The highest rate code's rate in force (the last row of the list).
+        wValor = Currency();
+        if (wLista) {
+            wLista->Last();
+            wValor = wLista->FieldByName("COL_BDSALSHE").AsCurrency();
+        }
+    }
+    const TDateTime wIni = Data(wSQLInfoColaborador, "BDDATAINIREDSAL");
+    const TDateTime wFim = Data(wSQLInfoColaborador, "BDDATAFIMREDSAL");
+    if (wIni > 0 && t == 0 && !wAulista && DateOf(GetDataEvento()) < DateOf(wFim))
+        return DuasCasas(AplicaReducaoSalJor(wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency(),
+                                             wSQLInfoColaborador->FN("BDPERCREDSAL").AsCurrency(), wFim));
+    return DuasCasas(wValor.ToDouble());
+}
+
+std::string TevtAdmissaoDorva::GetDscSalVar() {
+    FDataEfeitoHoristaEspecial = 0;
+    if (!TemLinha(wSQLInfoColaborador)) return "";
+    if (InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1) == 3) return GetPercBaseComiss();
+    std::unique_ptr<TClientDataSetQDR> wLista = ListaHoristaEspecial();
+    if (!wLista) return "";
+    std::string w;
+    for (wLista->First(); !wLista->Eof(); wLista->Next()) {
+        const Currency wSal = wLista->FieldByName("COL_BDSALSHE").AsCurrency();
+        if (wSal > Currency()) {
+            if (!w.empty()) w += "; ";
+            w += (wLista->FieldByName("EMP_BDDESCVERBASHE").AsBoolean()
+                      ? wLista->FieldByName("EMP_BDDESCSHE").AsString()
+                      : wLista->FieldByName("VER_BDDESCVER").AsString()) +
+                 ": " + DuasCasasComMilhar(wSal);
+        }
+        const TDateTime wEfeito =
+            wLista->FieldByName("COL_BDDATAEFEITO").IsNull() ? 0 : wLista->FieldByName("COL_BDDATAEFEITO").AsDateTime();
+        const TDateTime wData = wLista->FieldByName("COL_BDDATASHE").AsDateTime();
+        if (wEfeito > 0 && DateOf(wEfeito) != DateOf(wData) && DateOf(wData) == DateOf(GetDataEvento()))
+            FDataEfeitoHoristaEspecial = wEfeito;
+    }
+    // With no rate above zero the description is empty rather than a lone ";".
+    if (w.empty()) return "";
+    return CortaUTF8(w + ";", 250);
+}

@@ -1,0 +1,372 @@
+// The twelve worker queries of the admission event, opened for the current worker and
+// event through the run's cache: monthly histories at the event month, daily ones at the
+// event date, leaves and vacations at the filter date. Every later worker event reads the
+// worker through them.
+#include <sstream>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "Udadoscacheeventosesocial.h"
+#include "uevtAdmissaoDorva.h"
+
+namespace {
+
+// The row of a monthly history in force at prRef (alias prAlias, joined by company and worker).
+std::string NaReferencia(const std::string& prTabela, const std::string& prAlias, const std::string& prRef,
+                         const std::string& prColunaRef = "BDREFCOL") {
+    return " left join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = COL.BDCODEMP and " + prAlias +
+           ".BDCODCOL = COL.BDCODCOL and " + prAlias + "." + prColunaRef + " = (select max(X." + prColunaRef +
+           ") from " + prTabela + " X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X." +
+           prColunaRef + " <= " + prRef + ")";
+}
+
+}  // namespace
+
+std::string TevtAdmissaoDorva::SqlColaborador() {
+    const std::string wRef = IntSQL(GetRefEvento());
+    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    const std::string wFiltro = DataSQL(DateOf(GetFiltroFerSit()));
+    const std::string wInicio = DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD));
+    std::string s =
+        "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
+        "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
+        "COLCAD.BDNOMCOL, COLCAD.BDSEXOCOL, COLCAD.BDESTCIVCOL, COLCAD.BDGRAUINSTCOL, COLCAD.BDCODPAISRES, "
+        "COLCAD.BDREFCOL, COLCAD.BDLOGRCOL, COLCAD.BDENDCOL, COLCAD.BDNUMCOL, COLCAD.BDCOMPLCOL, COLCAD.BDBAICOL, "
+        "COLCAD.BDCEPCOL, COLCAD.BDDATACHEBRASILCOL, COLCAD.BDCASADOBR, COLCAD.BDFILHOSBR, COLCAD.BDCODCLE, "
+        "COLCAD.BDTEMPORESIDENCIA, COLCAD.BDCONDICAOINGRESSO, COLCAD.BDDDDCOL, COLCAD.BDFONECOL, COLCAD.BDDDDCELCOL, "
+        "COLCAD.BDCELCOL, COLCAD.BDEMAILCOL, "
+        "DOCREF.BDPISCOL, DOCREF.BDCTPSCOL, DOCREF.BDSERIECTPSCOL, DOCREF.BDNUMRICCOL, DOCREF.BDCODUFRG, "
+        "DOCREF.BDORGAORICCOL, DOCREF.BDDATAEMIRICCOL, DOCREF.BDRGCOL, DOCREF.BDORGEMIRGCOL, DOCREF.BDDATAEMIRGCOL, "
+        "DOCREF.BDNUMRNECOL, DOCREF.BDORGAORNECOL, DOCREF.BDDATAEMIRNECOL, DOCREF.BDORGAOOCCOL, "
+        "DOCREF.BDDATAEMIOCCOL, DOCREF.BDDATAVALOCCOL, DOCREF.BDCNHCOL, DOCREF.BDDATAEMICNH, DOCREF.BDVENCCNHCOL, "
+        "DOCREF.BDCATCNHCOL, D1.BDREGPROF, D2.BDDTPRIMCNH, "
+        "FIS.BDCORCOL, FIS.BDDEFCOL, FIS.BDDEFFIS, FIS.BDDEFVIS, FIS.BDDEFAUD, FIS.BDDEFMEN, FIS.BDDEFINT, "
+        "FIS.BDREAB, FIS.BDCOTADEF, FIS.BDGERARNMSOCIAL, FIS.BDNMSOCIAL, FIS.BDOBSDEFFISCOL, "
+        "CDN.BDCODIBGE as BDCODCIDNASC, CDN.BDCODCID as BDCIDADE, UFN.BDSIGLAUF as BDUFNASC, UFN.BDCODUF, "
+        "PANA.BDCODPAIS, PANA.BDCODFED as BDPAISNASC, "
+        "case when coalesce(PANC.BDCODFED, 0) <> 0 then PANC.BDCODFED else PANA.BDCODFED end as BDPAISNAC, "
+        "UFCTPS.BDSIGLAUF as BDUFCTPS, UFCNH.BDSIGLAUF as BDUFCNH, LOG.BDSIGLALOGR, CDE.BDCODIBGE as BDCODCID, "
+        "CDE.BDNOMCID as BDNOMCIDCOL, UFE.BDSIGLAUF as BDUFEND, UFE.BDCODUF as BDCODUFCID, "
+        "PARE.BDCODFED as BDPAISRESID, HIST.BDCODPOSTESTRCOL, HIST.BDDTAPOSENT, HIST.BDCODPAISNAS, "
+        "PAR.BDNOMPAICOL, PAR.BDNOMMAECOL, "
+        "coalesce(ADM.BDNAOTEMMATRICULA, 'FALSE') as BDNAOTEMMATRICULA, ADM.BDTIPOADMCOL as BDTPADM, "
+        "ADM.BDINDADMCOL, ADM.BDALVARACOL, "
+        "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDCNPJEMPANT end as BDCNPJEMPANT, "
+        "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDFICHAREGANT end as BDFICHAREGANT, "
+        "case when ADM.BDTIPOADMCOL in (1, 2, 6, 7) then 1 when ADM.BDTIPOADMCOL = 3 then 2 "
+        "when ADM.BDTIPOADMCOL = 4 then 3 when ADM.BDTIPOADMCOL = 5 then 4 else 0 end as BDTIPOADMCOL, "
+        "case when ADM.BDTIPOADMCOL = 1 then 'TRUE' else 'FALSE' end as BDINDPRIMEMPR, "
+        "ADM.BDMOTCONTRAT, ADM.BDFIMCONTRATO, ADM.BDINDCONTRACAO, ADM.BDDATATERMINOCONTFATO, ADM.BDCODTIPOPROV, "
+        "ADM.BDNUMEROPROCESSORT, ADM.BDMATRICULART, ADM.BDNOVADATAADMRT, "
+        "ST.BDCODSINTRAB, ST.BDCNPJSINTRAB, STR.BDDATBASEST, STR.BDREFST, STR.BDINIHORANOTST, STR.BDFIMHORANOTST, "
+        "case when upper(ADMREF.BDSINDICALIZADOCOL) = 'TRUE' then ST.BDCNPJSINTRAB else '' end as BDCNPJFILSIND, "
+        "ADMREF.BDOBSCONTRATO, ADMREF.BDCODPROCESSO, ADMREF.BDVINCEMPCOL, ADMREF.BDSINDICALIZADOCOL, "
+        "case when ADMREF.BDVINCEMPCOL is null then 3 "
+        "when ADMREF.BDVINCEMPCOL in (0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18) then 1 "
+        "when ADMREF.BDVINCEMPCOL in (2, 3, 12, 13) then 2 else 0 end as BDNATOCUP, "
+        "ALV.BDNROPROCESSO, V2.BDCODCLA, CLA.BDGRUPOCLA, COL2.BDCPFCOL as BDCPFCOLSUB, "
+        "coalesce(FGTS.BDREGPREV, 0) + 1 as BDREGPREV, FGTS.BDDATAOPCAOFGTSCOL, FGTS.BDCATEGORIACOL, "
+        "FGTS.BDCATEGORIAESOCIAL, FGTS.BDREGIMETRAB, FGTS.BDTETORGPS, FGTS.BDABONOPERMANENCIA, FGTS.BDINICIOABONO, "
+        "coalesce(FGTS.BDPLANOSEGREGACAO, 0) - 1 as BDPLANOSEGREGACAO, "
+        "VD.BDREGJORTRAB, VD.BDDATACOL, VD.BDCODTFUC, VD.BDCODPLAFUC, VD.BDCODPQUA, VD.BDTIPOJORNADA, "
+        "VD.BDDESCTPJORNADA, VD.BDINDHORARIONOT, VD.BDACUMCARGO, EMPVD.BDCODPLAFUC as BDPLANOEMP, "
+        "TF.BDCODCBO, TF.BDDESCTFUC, TFCARGO.BDDESCTFUC as BDDESCTFUCCARGOCOMIS, "
+        "TFCARGO.BDCODCBO as BDCODCBOCARGOCOMIS, "
+        "case when coalesce(TF.BDDESCFUNCDET, '') = '' then '' when EMP.BDCODMATRIZ > 0 then 'FIL_' || "
+        "COL.BDCODEMP || '_' || VD.BDCODTFUC else 'EMP_' || COL.BDCODEMP || '_' || VD.BDCODTFUC end as BDCODFUNCAO, "
+        "C1.BDSALBASECOL, C1.BDDESCSALVAR, C2.BDTIPOCOL, C2.BDAULISTA, C2.BDREGIMEPARCIALCOL, "
+        "C2.BDHORASSEMANAISCOL, C2.BDNRODEPSALFAMCOL, C3.BDNRODEPIRCOL, "
+        "case when TC.BDCODTIPOCONTRATO = 1 then 1 else 2 end as BDTIPOCONTRPAR, TC.BDCODTIPOCONTRATO, "
+        "case when TC.BDCODTIPOCONTRATO in (2, 4) then 'TRUE' when TC.BDCODTIPOCONTRATO in (3, 5) then 'FALSE' "
+        "else null end as BDCLAUASSEC, "
+        "RED.BDREDSAL, RED.BDREDJOR, RED.BDPERCREDSAL, RED.BDDATAINIREDSAL, RED.BDDATAFIMREDSAL, "
+        "coalesce(SIT.BDDATAINISEFIP, FER.BDINIPERGOZOFE) as BDDATAINISIT, "
+        "case when FER.BDCODCOL is not null then 15 else ESITDIA.BDCODMOTESSIT end as BDCODSIT, "
+        "SIT.BDDATAINISEFIP, SIT.BDDATAINIAFASTAUX, SIT.BDCODSIT as BDSITUACAO, ESITDIA.BDCODMOTESSIT as "
+        "BDCODMOTESSIT, "
+        "coalesce(RESC.BDDATARESCISAO, RR.BDDATARESCISAO) as BDDATARESCISAO, "
+        "coalesce(P.BDCODMOTESRESC, PRR.BDCODMOTESRESC) as BDCODMOTESRESC, "
+        "coalesce(PRA.BDDATAFIMPRAZO1COL, ADM.BDDATAFIMPRAZO1COL) as BDDATAFIMPRAZO1COL, "
+        "coalesce(PRA.BDDATAFIMPRAZO2COL, ADM.BDDATAFIMPRAZO2COL) as BDDATAFIMPRAZO2COL, PART.BDDATATRFCOL "
+        "from KRH_EMP_TCOLCON COL "
+        "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
+        "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
+        "COLCAD.BDREFCOL = (select max(X.BDREFCOL) from KRH_EMP_TCOLCON_CAD X where X.BDCODEMP = COL.BDCODEMP and "
+        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= " +
+        wRef + ")" + NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
+        " left join KRH_EMP_TCOLCON_DOC D1 on D1.BDCODEMP = COL.BDCODEMP and D1.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_EMP_TCOL_DOC D2 on D2.BDCODEMP = COL.BDCODEMP and D2.BDCODCOL = COL.BDCODCOL" +
+        NaReferencia("KRH_EMP_TCOLCON_DOCREF", "DOCREF", wRef) +
+        " left join KRH_EMP_TCOLCON_FIS FIS on FIS.BDCODEMP = COL.BDCODEMP and FIS.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_EMP_TCOL_PARENT PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_EMP_TCOL_HIST HIST on HIST.BDCODEMP = COL.BDCODEMP and HIST.BDCODCOL = COL.BDCODCOL"
+        " left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL" +
+        NaReferencia("KRH_EMP_TCOL_ADMREF", "ADMREF", wRef) + NaReferencia("KRH_EMP_TCOL_VINC", "V1", wRef) +
+        NaReferencia("KRH_EMP_TCOLCON_VINC", "V2", wRef) +
+        " left join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = COL.BDCODEMP and COL2.BDCODCOL = ADM.BDCOLSUBST" +
+        NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef) +
+        // The salary in force at the event date: the newest effect on or before it.
+        " left join KRH_EMP_TCOLCON_CALCDIA C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL and "
+        "C1.BDDATACOL = (select first 1 X.BDDATACOL from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = COL.BDCODEMP "
+        "and X.BDCODCOL = COL.BDCODCOL and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " +
+        wData + " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc)" +
+        NaReferencia("KRHF_EMP_TCOL_CALC", "C2", wRef) + NaReferencia("KRHF_EMP_TCOLCON_CALC", "C3", wRef) +
+        // One situation and one vacation at the filter date: the newest that covers it.
+        " left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = COL.BDCODEMP and SIT.BDCODCOL = COL.BDCODCOL and "
+        "SIT.BDDATAINISIT = (select first 1 X.BDDATAINISIT from KRH_EMP_TSITCOL X where X.BDCODEMP = COL.BDCODEMP "
+        "and X.BDCODCOL = COL.BDCODCOL and X.BDDATAINISEFIP < " +
+        wFiltro + " and (X.BDDATAFIMSIT is null or X.BDDATAFIMSIT >= " + wFiltro +
+        ") order by X.BDDATAINISEFIP desc, X.BDDATAINISIT desc)"
+        " left join KRH_EMP_TFERIAS FER on FER.BDCODEMP = COL.BDCODEMP and FER.BDCODCOL = COL.BDCODCOL and "
+        "FER.BDINIPERGOZOFE < " +
+        wFiltro + " and FER.BDFIMPERGOZOFE >= " + wFiltro +
+        " left join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL.BDCODEMP and RESC.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_BASE_TPREPRESC P on P.BDCODPRES = RESC.BDCODPRES"
+        " left join KRH_EMP_TRESCISAO_REINTEGRACAO RR on RR.BDCODEMP = COL.BDCODEMP and RR.BDCODCOL = COL.BDCODCOL "
+        "and RR.BDDATARESCISAO = (select first 1 X.BDDATARESCISAO from KRH_EMP_TRESCISAO_REINTEGRACAO X where "
+        "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDDATARESCISAO >= " +
+        wInicio +
+        " order by X.BDDATARESCISAO desc)"
+        " left join KRH_BASE_TPREPRESC PRR on PRR.BDCODPRES = RR.BDCODPRES"
+        " left join TPROCESSO_JUDADM ALV on ALV.BDCODEMP = COL.BDCODEMP and ALV.BDCODPROCESSO = ADMREF.BDCODPROCESSO"
+        " left join KRH_BASE_TSINDTRAB ST on ST.BDCODSINTRAB = V1.BDCODSINTRAB"
+        " left join VW_KRH_BASE_TSINDTREF STR on STR.BDCODSINTRAB = ST.BDCODSINTRAB"
+        " left join KRH_FUNCOES_TFUC TF on TF.BDCODPLAFUC = VD.BDCODPLAFUC and TF.BDCODTFUC = VD.BDCODTFUC"
+        " left join KRH_FUNCOES_TFUC TFCARGO on TFCARGO.BDCODPLAFUC = VD.BDCODPLAFUC and TFCARGO.BDCODTFUC = "
+        "VD.BDCODCARGOCOMIS"
+        " left join KRH_BASE_TPREPSIT_DIA ESITDIA on ESITDIA.BDCODSIT = SIT.BDCODSIT and ESITDIA.BDDATASTD = "
+        "(select max(X.BDDATASTD) from KRH_BASE_TPREPSIT_DIA X where X.BDCODSIT = SIT.BDCODSIT and X.BDDATASTD <= "
+        "coalesce(SIT.BDDATAFIMSIT, SIT.BDDATAINISIT))"
+        " left join KRH_BASE_TCLASSE CLA on CLA.BDCODCLA = V2.BDCODCLA"
+        " left join KRH_EMP_TCOLCON_PARTIDA PART on PART.BDCODEMP = COL.BDCODEMP and PART.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_TIPO_CONTRATO_EXP TC on TC.BDCODTIPOCONTRATO = PART.BDCODTIPOCONTRATO"
+        " left join TCIDADE CDN on CDN.BDCODCID = COL.BDCODCIDNASC"
+        " left join TUF UFN on UFN.BDCODUF = CDN.BDCODUF"
+        " left join TPAIS PANA on PANA.BDCODPAIS = HIST.BDCODPAIS"
+        " left join TPAIS PANC on PANC.BDCODPAIS = HIST.BDCODPAISNAS"
+        " left join TPAIS PARE on PARE.BDCODPAIS = COLCAD.BDCODPAISRES"
+        " left join TUF UFCTPS on UFCTPS.BDCODUF = DOCREF.BDCODUF"
+        " left join TUF UFCNH on UFCNH.BDCODUF = DOCREF.BDUFCNH"
+        " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
+        " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
+        " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
+        " left join SP_PRAZO_EXPERIENCIA_SITUACAO(" +
+        QuotedStr("BDCODEMP = " + std::to_string(FDadosEmpresa->BDCODEMP)) + ", " +
+        QuotedStr("BDCODCOL = " + std::to_string(FDadosColaborador->BDCODCOL)) +
+        ", null, null) PRA on PRA.BDCODEMP = COL.BDCODEMP and PRA.BDCODCOL = COL.BDCODCOL"
+        " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
+        "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
+        wRef +
+        ")"
+        " left join KRH_EMP_TREDUCAOCOL RED on C2.BDTIPOCOL in (0, 2, 3, 4) and RED.BDCODEMP = COL.BDCODEMP and "
+        "RED.BDCODCOL = COL.BDCODCOL and RED.BDDATAINIREDSAL = (select first 1 X.BDDATAINIREDSAL from "
+        "KRH_EMP_TREDUCAOCOL X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and "
+        "X.BDDATAINIREDSAL <= " +
+        wData + " and coalesce(X.BDDATAFIMREDSAL, " + wData + ") >= " + wData +
+        " order by X.BDDATAINIREDSAL desc)"
+        " where COL.BDCODEMP = " +
+        IntSQL(FDadosEmpresa->BDCODEMP) + " and COL.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL);
+    return s;
+}
+
+std::string TevtAdmissaoDorva::CodTreinamentos() {
+    std::vector<int64_t> wCodigos;
+    if (FCodTreinamento != 0) wCodigos.push_back(FCodTreinamento);
+    TSQLMGRPool q;
+    q->CommandText("select BDCHAVETREINAMENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                       " and BDCODCOL = " + IntSQL(FCodigoColaborador) +
+                       " and BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and BDDATAEVENTO = " +
+                       DataSQL(DateOf(GetDataEvento())) + " and BDCHAVETREINAMENTO is not null",
+                   eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string t = Trim(q->FN("BDCHAVETREINAMENTO").AsString());
+        try {
+            wCodigos.push_back(StrToInt64(t));
+        } catch (const EConvertError&) {
+            throw EConvertError("CodTreinamentos: chave de treinamento inválida: " + t);
+        }
+    }
+    std::string w;
+    for (const int64_t c : wCodigos) w += (w.empty() ? "" : ", ") + std::to_string(c);
+    return w;
+}
+
+void TevtAdmissaoDorva::SetSQLEvento() {
+    TCacheDadosEventos* wCache = GetDadosCache();
+    const std::string wClasse = ClassName();
+    auto Consulta = [&](const char* prNome) { return wCache->getObjSqlMgr(wClasse, "", prNome); };
+    const int wRefNum = GetRefEvento();
+    const std::string wRef = IntSQL(wRefNum);
+    const std::string e = IntSQL(FDadosEmpresa->BDCODEMP);
+    const std::string w = IntSQL(FDadosColaborador->BDCODCOL);
+    const std::string eGer = IntSQL(FCodigoEmpresa);
+    const std::string wGer = IntSQL(FCodigoColaborador);
+    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+
+    wSQLInfoAdmPreliminarCadCriar.reset();
+    wSQLInfoAdmPreliminarCad = wCache->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL);
+
+    wSQLInfoAdmPreliminar = Consulta("wSQLInfoAdmPreliminar");
+    wSQLInfoAdmPreliminar->CommandText(
+        "select first 1 BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + e + " and BDCODCOL = " + w +
+            " and BDCODTIPO = 23 and BDRECIBO is not null and BDSTATUS = 2 order by BDDATARETORNO desc, "
+            "BDHORARETORNO desc ",
+        eaNone);
+
+    wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
+    wSQLInfoColaborador->SetCompentencia(wRefNum);
+    wSQLInfoColaborador->CommandText(SqlColaborador(), eaNone);
+    // The accessors read one row: a join that matched twice would have them read either.
+    wSQLInfoColaborador->Last();
+    wSQLInfoColaborador->First();
+    if (wSQLInfoColaborador->RecordCount() > 1)
+        throw Exception("SetSQLEvento: o colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " da empresa " +
+                        std::to_string(FDadosEmpresa->BDCODEMP) + " tem " +
+                        std::to_string(wSQLInfoColaborador->RecordCount()) +
+                        " linhas de cadastro na data do evento; corrija os registros em duplicidade (férias, "
+                        "logradouro ou situações) e gere o evento novamente.");
+
+    std::ostringstream d;
+    d << "select DEP.BDREFDPN, DEP.BDCODEMP, DEP.BDCODCOL, DEP.BDCODDPN, DEP.BDNOMEDPN, DEP.BDDATANASCDPN, "
+      << "DEP.BDCPFDPN, DEP.BDREFIRDPN, DEP.BDDATAENTREDPN, DEP.BDDATABAUXADPN, DEP.BDPARENESCODPN, "
+      << "DES.BDCODESOCIAL, COALESCE(DEP.BDINVALIDODPN, 'FALSE') as BDINVALIDODPN, DEP.BDCONVMEDDPN, "
+      << "DEP.BDDEPIRDPN, DEP.BDSALFAMDPN, DEP.BDDESCRDEPDPN\n"
+      << "from VW_KRH_EMP_TDEP_REF_ESOCIAL DEP\n"
+      << "left join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = DEP.BDPARENESCODPN\n"
+      << "where DEP.BDCODEMP = " << e << " and DEP.BDCODCOL = " << w << "\n"
+      << "and (DEP.BDDATABAUXADPN is null or coalesce(AAAAMM(DEP.BDDATABAUXADPN), 0) > " << wRef << ")";
+    if (FCodigoDependente != 0) d << "\nand DEP.BDCODDPN = " << IntSQL(FCodigoDependente);
+    d << "\norder by DEP.BDCODDPN";
+    wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
+    wSQLInfoColaboradorDep->SetCompentencia(wRefNum);
+    wSQLInfoColaboradorDep->CommandText(d.str(), eaNone);
+
+    wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
+    wSQLInfoColaboradorDepPlan->SetCompentencia(wRefNum);
+    wSQLInfoColaboradorDepPlan->CommandText(
+        "select CONV.BDCODPLACONVSAU, CONV.BDREFINI, CONV.BDREFFIM from KRH_EMP_TCOLCON COLCON join "
+        "SP_KRHM_EMP_VINC_DEP_CONV_ATU(" +
+            QuotedStr("BDCODEMP = " + std::to_string(FDadosEmpresa->BDCODEMP)) + ", " + wRef + ", " +
+            QuotedStr("BDCODCOL = " + std::to_string(FDadosColaborador->BDCODCOL)) +
+            ") CONV on CONV.BDCODEMP = COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = " +
+            e + " and COLCON.BDCODCOL = " + w,
+        eaNone);
+
+    wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
+    wSQLInfoColaboradorHor->SetCompentencia(wRefNum);
+    wSQLInfoColaboradorHor->CommandText(
+        "select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIA.BDCODQH, DIAS.BDCODQHH, "
+        "DIAS.BDDIASEMQH, DIAS.BDTIPODSR, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, HORARIO.BDHORFLEXIVEL, "
+        "QUADRO.BDDESCQH, QUADRO.BDDESCESOCIAL, HORAS.BDHORAFLEX, HORAS.BDINTERVALO, QUADRO.BDQUADROFLEXIVEL, "
+        "QUADRO.BDFOLGASALTERNADAS, QUADRO.BDDOMINGOFA, QUADRO.BDSEGUNDAFA, QUADRO.BDTERCAFA, QUADRO.BDQUARTAFA, "
+        "QUADRO.BDQUINTAFA, QUADRO.BDSEXTAFA, QUADRO.BDSABADOFA, QUADRO.BDALTERAORDEMFOLGA "
+        "from KRH_EMP_TCOLCON COLCON "
+        "join KRH_EMP_TCOL_VINCDIA DIA on DIA.BDCODEMP = COLCON.BDCODEMP and DIA.BDCODCOL = COLCON.BDCODCOL and "
+        "DIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = COLCON.BDCODEMP and "
+        "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= " +
+            wData +
+            ") "
+            "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = " +
+            e +
+            " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
+            "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
+            "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
+            "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
+            "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
+            "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIAS.BDCODQH and QUADRO.BDCODPQUA = DIAS.BDCODPQUA "
+            "where COLCON.BDCODEMP = " +
+            e + " and COLCON.BDCODCOL = " + w +
+            " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS",
+        eaNone);
+
+    wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
+    wSQLInfoColaboradorPFN->SetCompentencia(wRefNum);
+    wSQLInfoColaboradorPFN->SetCompenteciaUltDia(GetDataEvento());
+    wSQLInfoColaboradorPFN->CommandText(
+        "select OBRA.BDTIPOTOM as OBRA_BDTIPOTOM, OBRA.BDCNPJTOM, OBRA.BDCODLOT as OBRA_BDCODLOT, OBRA.BDNOMTOM, "
+        "PFN.*, CUS.BDTIPOTOM, CUS.BDCODLOT, CUS.BDCNPJPROP, EMP.BDCNPJEMP, ER.BDNOMEMP "
+        "from KRH_EMP_TCOLCON COLCON "
+        "join VW_KRHF_EMP_TPREPFN_ATU PFN on PFN.BDCODEMP = COLCON.BDCODEMP and PFN.BDCODCOL = COLCON.BDCODCOL "
+        "join TEMPRESAS EMP on EMP.BDCODEMP = COLCON.BDCODEMP "
+        "join VW_TEMPRESAS_REF ER on ER.BDCODEMP = COLCON.BDCODEMP "
+        "left join KRHF_SP_ESTAB_ESOCIAL_OBRA(PFN.BDCODTPCC, PFN.BDCODCENTRO) OBRA on OBRA.BDCODCENTRO = "
+        "PFN.BDCODCENTRO and OBRA.BDCODCENCUS = PFN.BDCODTPCC "
+        "left join KRH_BASE_TCUSTOM CUS on CUS.BDCODCENTRO = OBRA.BDCODCENTRO and CUS.BDCODTPCC = OBRA.BDCODCENCUS "
+        "where COLCON.BDCODEMP = " +
+            e + " and COLCON.BDCODCOL = " + w + " order by PFN.BDORDEM",
+        eaNone);
+
+    auto wEndereco = [](const char* prTT, const char* prTom, const char* prTer) {
+        return std::string("case when TP.BDENDTOM = 'TRUE' and coalesce(TPCCR.BDENDTOM, '') <> '' then TPCCR.") +
+               prTom + " when TP.BDENDTOM = 'TRUE' and coalesce(TER.BDENDTER, '') <> '' then TER." + prTer +
+               " else TP." + prTT + " end as " + prTT;
+    };
+    wSQLInfoColaboradorTempor = Consulta("wSQLInfoColaboradorTempor");
+    wSQLInfoColaboradorTempor->SetCompentencia(wRefNum);
+    wSQLInfoColaboradorTempor->CommandText(
+        "select TP.BDCODEMP, TP.BDCODCOL, TP.BDHIPLEG, TP.BDJUSTDETALHADA, TP.BDTPINCLUSCONTRAT, TP.BDMTVPRORR, "
+        "TP.BDCODTPCC, TP.BDDATAINIPRAZO1COL, TP.BDDATAFIMPRAZO1COL, TP.BDDIASPRAZO1COL, TP.BDDATAFIMPRAZO2COL, "
+        "TP.BDDIASPRAZO2COL, TP.BDCODTOM, TP.BDCODTER, TP.BDENDTOM, TP.BDTPCONTRATANTE, CPF.BDORDEM, CPF.BDCPFCOL, "
+        "CPF.BDCODUF, CPF.BDDEPIRDPN, TOM.BDCNPJTOM, "
+        "case when TPCC.BDCNPJTOM is not null then TPCC.BDCNPJTOM else TER.BDCGCTER end as BDINSCESTAB, "
+        "LOG.BDSIGLALOGR, CDE.BDCODIBGE, UFN.BDSIGLAUF, EMP.BDCNPJEMP, EMP.BDNOMEMP, OBRA.BDCODLOT, OBRA.BDNOMTOM, " +
+            wEndereco("BDCEPTT", "BDCEPTOM", "BDCEPTER") + ", " + wEndereco("BDLOGRTT", "BDLOGRTOM", "BDLOGRTER") +
+            ", " + wEndereco("BDENDTT", "BDENDTOM", "BDENDTER") + ", " +
+            wEndereco("BDNUMENDTT", "BDNUMCTOM", "BDNUMTER") + ", " +
+            wEndereco("BDCOMPLTT", "BDCOMPLTOM", "BDCOMPTER") + ", " + wEndereco("BDBAITT", "BDBAITOM", "BDBAITER") +
+            ", " + wEndereco("BDCODCID", "BDCODCID", "BDCODCID") +
+            " from KRH_EMP_TTRABTEMP TP "
+            "left join VW_TEMPRESAS_REF EMP on EMP.BDCODEMP = TP.BDCODEMP "
+            "left join KRH_EMP_TTRABTEMP_CPFSUBS CPF on CPF.BDCODEMP = TP.BDCODEMP and CPF.BDCODCOL = TP.BDCODCOL "
+            "left join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = EMP.BDCODCENTROS and TOM.BDCODTPCC = TP.BDCODTOM "
+            "left join KRH_BASE_TCUSTOM TPCC on TPCC.BDCODCENTRO = EMP.BDCODCENTROS and TPCC.BDCODTPCC = "
+            "TP.BDCODTPCC "
+            "left join VW_TOMADORES_REF TPCCR on TPCCR.BDCODCENTRO = TPCC.BDCODCENTRO and TPCCR.BDCODTPCC = "
+            "TPCC.BDCODTPCC "
+            "left join TTERCEIRO TER on TER.BDCODTER = TP.BDCODTER "
+            "left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(TP.BDLOGRTT) "
+            "left join TCIDADE CDE on CDE.BDCODCID = TP.BDCODCID "
+            "left join TUF UFN on UFN.BDCODUF = CDE.BDCODUF "
+            "left join KRHF_SP_ESTAB_ESOCIAL_OBRA(TP.BDCODTPCC, EMP.BDCODCENTROS) OBRA on OBRA.BDCODCENTRO = "
+            "EMP.BDCODCENTROS and OBRA.BDCODCENCUS = TP.BDCODTPCC "
+            "where TP.BDCODEMP = " +
+            eGer + " and TP.BDCODCOL = " + wGer + " order by CPF.BDORDEM",
+        eaNone);
+
+    const int wCategoria = GetCodCateg();
+    wSQLInfoColVerdeAmarelo = nullptr;
+    if (wCategoria == 107 || wCategoria == 108) {
+        wSQLInfoColVerdeAmarelo = Consulta("wSQLInfoColVerdeAmarelo");
+        wSQLInfoColVerdeAmarelo->SetCompentencia(wRefNum);
+        wSQLInfoColVerdeAmarelo->CommandText("select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = " + eGer +
+                                                 " and BDCODCOL = " + wGer + " and BDDATAINI = " + wData,
+                                             eaNone);
+    }
+    wSQLInfoColAprendiz = nullptr;
+    if (isMenorAprendiz()) {
+        wSQLInfoColAprendiz = Consulta("wSQLInfoColAprendiz");
+        wSQLInfoColAprendiz->SetCompentencia(wRefNum);
+        wSQLInfoColAprendiz->CommandText(
+            "select APREND.BDCODEMP, APREND.BDCODCOL, APREND.BDFIMCONTRATO, ESTAG.BDCNPJINSTEST, "
+            "APREND.BDINDCONTRATACAO, APREND.BDINDAPRENDPRAT, APREND.BDCNPJ from KRH_BASE_TINST_ESTAGIO ESTAG "
+            "join KRH_EMP_TCOLCON_APRENDIZ APREND on APREND.BDCODINSTEST = ESTAG.BDCODINST where APREND.BDCODEMP = " +
+                eGer + " and APREND.BDCODCOL = " + wGer,
+            eaNone);
+    }
+    wSQLInfoColTreinamentos = nullptr;
+    if (FDadosEmpresa->BDDATAINICIOTR > 0) {
+        const std::string wCodigos = CodTreinamentos();
+        if (!wCodigos.empty()) {
+            wSQLInfoColTreinamentos = Consulta("wSQLInfoColTreinamentos");
+            wSQLInfoColTreinamentos->SetCompentencia(wRefNum);
+            wSQLInfoColTreinamentos->CommandText(
+                "select TRM.BDCODEMP, TRM.BDCODCOL, TRM.BDCODTREINAMENTOESOCIAL from KRH_EMP_TTREINAMENTO TRM "
+                "left join KRH_EMP_TCOLCON COL on COL.BDCODEMP = TRM.BDCODEMP and COL.BDCODCOL = TRM.BDCODCOL "
+                "where TRM.BDCODEMP = " +
+                    eGer + " and TRM.BDCODCOL = " + wGer + " and TRM.BDCODTREINAMENTO in (" + wCodigos +
+                    ") and (TRM.BDDATAVALIDADE >= " + DataSQL(DateOf(FDadosEmpresa->BDDATAINICIOTR)) +
+                    " or TRM.BDDATAVALIDADE is null) and TRM.BDDATAEMICER <= COL.BDDATAADMCOL",
+                eaNone);
+        }
+    }
+}

@@ -1,0 +1,13 @@
+// Small text helpers shared by the admission generator's own files.
+#pragma once
+
+#include <string>
+
+// The first prMaximo bytes of a UTF-8 text, cut on a character boundary (the layout's
+// lengths are in characters; a cut inside a character would make the document invalid).
+inline std::string CortaUTF8(const std::string& prTexto, size_t prMaximo) {
+    if (prTexto.size() <= prMaximo) return prTexto;
+    size_t n = prMaximo;
+    while (n > 0 && (static_cast<unsigned char>(prTexto[n]) & 0xC0) == 0x80) --n;
+    return prTexto.substr(0, n);
+}

@@ -1,0 +1,214 @@
+// What follows a stored admission: the record of what the event sent (in the event's unit
+// of work), the follow-up events of a worker whose admission is not yet integrated (S-2230,
+// S-2299, S-2298), the S-2205 of dependants entering after the admission's month, and the
+// link to the preliminary admission (S-2190). Every follow-up generator comes from the
+// table of event kinds; a kind whose generator this version lacks is skipped with a line in
+// the run's findings list.
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAdmissaoDorva.h"
+
+namespace {
+
+const char* const cArquivoExportacaoInicial = "c:\\exportarinicial.qdr";
+
+}  // namespace
+
+std::unique_ptr<TevtPadraoQDR> TevtAdmissaoDorva::CriarSeguimento(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(prTipo);
+    if (wEvento == nullptr || !wEvento->Fabrica) {
+        if (FInconformidade != nullptr)
+            FInconformidade->Add_Informativo(
+                "Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " - " + GetNMTrab() + ": o evento " +
+                (wEvento ? wEvento->Codigo : TipoArquivoeSocialToStr(prTipo)) +
+                " que segue a admissão não foi gerado porque ainda não existe nesta versão do módulo.");
+        return nullptr;
+    }
+    return std::unique_ptr<TevtPadraoQDR>(TTabelaEventoseSocial::CriarGerador(prTipo, this));
+}
+
+void TevtAdmissaoDorva::RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitidos) {
+    prGerador.SetDadosCache(GetDadosCache());
+    prGerador.SetInconsistencia(FInconformidade);
+    prGerador.SetNaoMostrarBarra(true);
+    prGerador.ExecuteColCon_Terc(prDemitidos);
+    FQtdVinculadosGravados += prGerador.QtdEventosGravados() + prGerador.QtdEventosVinculadosGravados();
+}
+
+bool TevtAdmissaoDorva::fDeveGerarEvento(const std::string& prCodigo) {
+    if (!FExportacaoInicial) return true;
+    const std::string wArquivo = ContextoHost().CaminhoLocal(cArquivoExportacaoInicial);
+    if (!FileExists(wArquivo)) return true;
+    // One rule for every follow-up: the code on a line of its own, in any case.
+    TStringList wLista;
+    wLista.SetCaseSensitive(false);
+    wLista.LoadFromFile(wArquivo);
+    for (int i = 0; i < wLista.Count(); ++i)
+        if (Trim(wLista.Strings(i)).size() == prCodigo.size() &&
+            UpperCase(Trim(wLista.Strings(i))) == UpperCase(prCodigo))
+            return true;
+    return false;
+}
+
+void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
+    TevtPadraoQDR::GravarExclusao(prCodigo);
+    if (wSQLInfoColaborador == nullptr) return;
+    const int wCodigo = prCodigo != 0 ? prCodigo : FCodigoEvento;
+    const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador), c = IntSQL(wCodigo);
+    const bool wTemLinha = !wSQLInfoColaborador->IsEmpty();
+    auto wInt = [&](const char* prCampo) {
+        return (wTemLinha && !wSQLInfoColaborador->FN(prCampo).IsNull())
+                   ? IntSQL(wSQLInfoColaborador->FN(prCampo).AsInteger())
+                   : std::string("null");
+    };
+    auto wData = [](TSQLMGR* q, const char* prCampo) {
+        return (q != nullptr && !q->IsEmpty() && !q->FN(prCampo).IsNull()) ? DataOuNull(q->FN(prCampo).AsDateTime())
+                                                                           : std::string("null");
+    };
+    TStringList wScript;
+    if (FTipoArquivoeSocial == taesS2205AltCadastral)
+        wScript.Add(
+            "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, "
+            "BDDATACOL, BDDATAENTRADA) values (" +
+            c + ", " + e + ", " + w + ", " + wInt("BDREFCOL") +
+            ", null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)");
+    else
+        wScript.Add(
+            "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, "
+            "BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (" +
+            c + ", " + e + ", " + w + ", " + wInt("BDREFCOL") + ", " + wInt("BDREFST") + ", " +
+            wData(wSQLInfoColaborador, "BDDATACOL") + ", " + wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA") + ", " +
+            DataOuNull(GetDtTerm()) + ") matching(BDCODIGO, BDCODEMP, BDCODCOL)");
+    if (FTipoArquivoeSocial != taesS2206AltContratual && wSQLInfoColaboradorDep != nullptr)
+        for (wSQLInfoColaboradorDep->First(); !wSQLInfoColaboradorDep->Eof(); wSQLInfoColaboradorDep->Next()) {
+            TField& r = wSQLInfoColaboradorDep->FN("BDREFDPN");
+            wScript.Add(
+                "update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN, "
+                "BDREFDPN) values (" +
+                c + ", " + e + ", " + w + ", " + IntSQL(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()) + ", " +
+                (r.IsNull() ? std::string("null") : IntSQL(r.AsInteger())) +
+                ") matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)");
+        }
+    // The later change events compare against this record: without it the event is not kept.
+    const std::string wErro = TDAOFactory::Executa_Script(wScript, false, false, "", 0, false);
+    if (!wErro.empty())
+        throw EDatabaseError("GravarExclusao: não foi possível gravar o que o evento " + GetTpArquivo() +
+                             " enviou do colaborador " + std::to_string(FCodigoColaborador) + ": " + wErro);
+}
+
+void TevtAdmissaoDorva::AfterGravaXML() {
+    TevtPadraoQDR::AfterGravaXML();
+    struct TFim {
+        std::string& Empresas;
+        ~TFim() { Empresas.clear(); }
+    } wFim{FEmpresasGrupo};
+    if (FTipoArquivoeSocial != taesS2200Admissao || FNaoExportarAgregados) return;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where bdcodcol = ? and bdcodemp = ? and bdcodtipo = 24 "
+            "and bdstatus = 2",
+            {Variant(FDadosColaborador->BDCODCOL), Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
+        if (!q->IsEmpty()) return;
+    }
+    const struct {
+        TTipoArquivoeSocial Tipo;
+        bool Demitidos;
+    } cSeguimentos[] = {{taesS2230AfastTemp, false}, {taesS2299Deslig, true}, {taesS2298Reintegr, false}};
+    for (const auto& s : cSeguimentos) {
+        const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(s.Tipo);
+        if (wEvento == nullptr || !fDeveGerarEvento(wEvento->Codigo)) continue;
+        std::unique_ptr<TevtPadraoQDR> g = CriarSeguimento(s.Tipo);
+        if (!g) continue;
+        g->SetCodigoEmpresa(FDadosEmpresa->BDCODEMP);
+        g->SetCodigoColaborador(FDadosColaborador->BDCODCOL);
+        g->SetExportacaoInicial(FExportacaoInicial);
+        g->SetNaoGerarAdmissao(true);
+        RodarSeguimento(*g, s.Demitidos);
+    }
+}
+
+void TevtAdmissaoDorva::GerarS2205FuturoDep() {
+    if (!fDeveGerarEvento("S-2205")) return;
+    std::unique_ptr<TevtPadraoQDR> g;
+    bool wCriado = false;
+    for (int i = 0; i < FDependentes->Count(); ++i) {
+        const auto* d = dynamic_cast<const TDependente*>(FDependentes->Objects(i));
+        if (d == nullptr || !wSQLInfoColaboradorDep->SearchKey("BDCODDPN", {Variant(d->FCodigoDependente)})) continue;
+        const TField& wEntrada = wSQLInfoColaboradorDep->FN("BDDATAENTREDPN");
+        if (wEntrada.IsNull() || TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) <= GetRefEvento()) continue;
+        const TDateTime wData = wEntrada.AsDateTime();
+        if (!wCriado) {
+            g = CriarSeguimento(taesS2205AltCadastral);
+            wCriado = true;
+        }
+        if (!g) return;
+        g->SetCodigoEmpresa(d->FCodigoEmpresa);
+        g->SetCodigoColaborador(d->FCodigoColaborador);
+        g->SetDataEvento(wData);
+        g->SetAltPosteriores(true);
+        g->SetAltDiario(true);
+        g->SetNaoMostrarInc(false);
+        g->SetNaoVerificarInc(false);
+        RodarSeguimento(*g, false);
+        g->GravarCamposMemoria();
+    }
+}
+
+bool TevtAdmissaoDorva::VerificaLayoutPreliminar() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = "
+        "23 "
+        "and A.BDSTATUS in (0, 1, 2) and coalesce(A.BDVERSAOXML, 2000) >= 2000 and not exists (select 1 from "
+        "KRH_ESOCIAL_TARQUIVO B where B.BDCODEMP = A.BDCODEMP and B.BDCODCOL = A.BDCODCOL and B.BDCODTIPO in (24, 35) "
+        "and B.BDSTATUS in (0, 1, 2))",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    return !q->IsEmpty();
+}
+
+void TevtAdmissaoDorva::AtualizaAdmPreliminar(int prCodEmp, int prCodCol) {
+    TSQLMGRPool q;
+    q->CommandText(
+        "select coalesce(FG.BDCATEGORIAESOCIAL, 0) as BDCATEGORIAESOCIAL, coalesce(PARTIDA.BDCODTFUC, 0) as BDCODTFUC, "
+        "coalesce(CALC.BDTIPOCOL + 1, 0) as BDTIPOCOL, coalesce(PARTIDA.BDSALINICOL, 0) as BDSALINICOL, "
+        "coalesce(PARTIDA.BDCODTIPOCONTRATO, 0) as BDCODTIPOCONTRATO, coalesce(ADM.BDDIASPRAZO1COL, 0) as "
+        "BDDIASPRAZO1COL, ADM.BDDATAFIMPRAZO1COL from KRH_EMP_TCOLCON COL "
+        "left join VW_KRH_EMP_TCOLCON_REF REF on REF.BDCODEMP = COL.BDCODEMP and REF.BDCODCOL = COL.BDCODCOL "
+        "left join KRHF_EMP_TCOLCON_FGTSGPS FG on FG.BDCODEMP = COL.BDCODEMP and FG.BDCODCOL = COL.BDCODCOL and "
+        "FG.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where X.BDCODEMP = COL.BDCODEMP and "
+        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "left join KRH_EMP_TCOLCON_PARTIDA PARTIDA on PARTIDA.BDCODEMP = COL.BDCODEMP and PARTIDA.BDCODCOL = "
+        "COL.BDCODCOL "
+        "left join KRHF_EMP_TCOL_CALC CALC on CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = COL.BDCODCOL and "
+        "CALC.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOL_CALC X where X.BDCODEMP = COL.BDCODEMP and "
+        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL "
+        "where COL.BDCODEMP = " +
+            IntSQL(prCodEmp) + " and COL.BDCODCOL = " + IntSQL(prCodCol),
+        eaNone);
+    if (q->IsEmpty()) return;
+    const TField& wFim = q->FN("BDDATAFIMPRAZO1COL");
+    TSQLMGRPool x;
+    x->CommandText(
+        "UPDATE OR INSERT INTO KRH_EMP_TCOL_ADMPREL(BDCODEMP, BDCODCOL, BDCATEGORIAESOCIAL, BDCODTFUC, BDTIPOCOL, "
+        "BDSALBASECOL, BDCODTIPOCONTRATO, BDDIASPRAZO1COL, BDDATAFIMPRAZO1COL) VALUES(" +
+            IntSQL(prCodEmp) + ", " + IntSQL(prCodCol) + ", " + IntSQL(q->FN("BDCATEGORIAESOCIAL").AsInteger()) + ", " +
+            IntSQL(q->FN("BDCODTFUC").AsInteger()) + ", " + IntSQL(q->FN("BDTIPOCOL").AsInteger()) + ", " +
+            MoedaSQL(q->FN("BDSALINICOL").AsCurrency()) + ", " + IntSQL(q->FN("BDCODTIPOCONTRATO").AsInteger()) + ", " +
+            IntSQL(q->FN("BDDIASPRAZO1COL").AsInteger()) + ", " +
+            (wFim.IsNull() ? std::string("null") : DataOuNull(wFim.AsDateTime())) + ")",
+        eaExecute);
+}
+
+void TevtAdmissaoDorva::geraEventoAdmPreliminar(int prCodEmp, int prCodCol, TDateTime prData) {
+    std::unique_ptr<TevtPadraoQDR> g = CriarSeguimento(taesS2190AdmPrelim);
+    if (!g) return;
+    g->SetCodigoEmpresa(prCodEmp);
+    g->SetCodigoColaborador(prCodCol);
+    g->SetDataEvento(prData);
+    g->SetRegerandoEvento(true);
+    RodarSeguimento(*g, false);
+}

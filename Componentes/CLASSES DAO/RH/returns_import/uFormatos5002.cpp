@@ -1,0 +1,73 @@
+// Literal forms of the S-5002 statements.
+#include "uFormatos5002.h"
+
+#include <cstdio>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uReferencia_QDR.h"
+
+namespace formatos5002 {
+
+std::string Int(long long prValor) {
+    return std::to_string(prValor);
+}
+std::string Texto(const std::string& prTexto) {
+    return QuotedStr(prTexto);
+}
+std::string TextoOuNull(const std::string& prTexto) {
+    return prTexto.empty() ? "null" : QuotedStr(prTexto);
+}
+std::string Moeda(Currency prValor) {
+    return "'" + MoedaSQL(prValor) + "'";
+}
+
+std::string Data(TDateTime prData) {
+    int a, m, d;
+    DecodeDate(prData, a, m, d);
+    char w[16];
+    std::snprintf(w, sizeof w, "'%02d.%02d.%04d'", d, m, a);
+    return w;
+}
+
+TDateTime DataDeISO(const std::string& prTexto) {
+    const std::string t = Trim(prTexto);
+    int a = 0, m = 0, d = 0;
+    char c1 = 0, c2 = 0;
+    if (t.size() != 10 || std::sscanf(t.c_str(), "%4d%c%2d%c%2d", &a, &c1, &m, &c2, &d) != 5 || c1 != '-' || c2 != '-')
+        return 0;
+    try {
+        return EncodeDate(a, m, d);
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+std::string DataISO(const std::string& prTexto) {
+    const TDateTime w = DataDeISO(prTexto);
+    return w > 0 ? Data(w) : "null";
+}
+
+std::string PrimeiroDia(int prReferencia) {
+    return Data(TReferencia_QDR::PriDia(prReferencia));
+}
+
+}  // namespace formatos5002
+
+namespace {
+
+std::string Mascarado(const std::string& prDoc, size_t prTamanho) {
+    std::string w = SemPontuacao(prDoc);
+    if (w.empty()) return w;
+    if (w.size() < prTamanho) w.insert(0, prTamanho - w.size(), '0');
+    return TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(w);
+}
+
+}  // namespace
+
+std::string fTrataCPF(const std::string& prCPF) {
+    return Mascarado(prCPF, 11);
+}
+std::string fTrataCNPJ(const std::string& prCNPJ) {
+    return Mascarado(prCNPJ, 14);
+}

@@ -1,0 +1,543 @@
+// The complementary data of a return in the download mode: dependants created, flagged or
+// copied for the month, alimony beneficiaries, the health plans with their operators, plan of
+// agreements, agreements, fees and links (opened, and closed when the worker's next return no
+// longer carries them), complementary pension, and reimbursements. Existence checks read the
+// database as it stands before the return's script; what this call already added is
+// remembered so that nothing is created or copied twice.
+#include <set>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uReferencia_QDR.h"
+#include "uFormatos5002.h"
+#include "uImporta5002.h"
+
+using namespace formatos5002;
+
+namespace {
+
+const char* const cImportadoDownload = "Importado eSocial Download";
+
+std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
+                   const std::string& prMatching) {
+    std::string wCols, wVals;
+    for (const auto& [c, v] : prColunas) {
+        wCols += (wCols.empty() ? "" : ", ") + c;
+        wVals += (wVals.empty() ? "" : ", ") + v;
+    }
+    return "update or insert into " + prTabela + " (" + wCols + ") values (" + wVals + ") matching (" + prMatching +
+           ")";
+}
+
+// The digits of a text as an integer (an ANS registration, a dependant kind); prPadrao when
+// there are none or other characters.
+int Numero(const std::string& prTexto, int prPadrao) {
+    const std::string t = Trim(prTexto);
+    if (t.empty() || t.size() > 9) return prPadrao;
+    for (char c : t)
+        if (c < '0' || c > '9') return prPadrao;
+    return std::stoi(t);
+}
+
+std::vector<std::string> Partes(const std::string& prChave) {
+    std::vector<std::string> w;
+    for (size_t i = 0, j; i <= prChave.size(); i = j + 1) {
+        j = prChave.find('|', i);
+        if (j == std::string::npos) j = prChave.size();
+        w.push_back(prChave.substr(i, j - i));
+    }
+    return w;
+}
+
+void AdicionaUnico(std::vector<std::string>& prLista, const std::string& prChave) {
+    for (const std::string& s : prLista)
+        if (s == prChave) return;
+    prLista.push_back(prChave);
+}
+
+// A dependant as the registration rule receives it.
+struct TDadosDependente {
+    std::string Cpf;  // in the registration's form
+    std::string Nome, DtNascto, TpDep, DescrDep;
+};
+
+}  // namespace
+
+class TGravadorComplementar5002 {
+public:
+    TGravadorComplementar5002(TImporta5002& prImp, TListaComandos5002& prLista) : FImp(prImp), FLista(prLista) {}
+
+    void Executar() {
+        for (const TObjDepPensao5002* o : FImp.FListaDepPensao) DependentesEPensao(*o);
+        for (const TObjPlanSaude5002* o : FImp.FListaPlanSau) PlanoSaude(*o);
+        VerificaFimVincDepPlanoSaude();
+        VerificaFimVincColPlanoSaude();
+        for (const TObjPrevCompl5002* o : FImp.FListaPrevidCompl) Previdencia(*o);
+        for (const TObjReembolso5002* o : FImp.FListaReembolso) Reembolso(*o);
+    }
+
+private:
+    // The payroll month of an object's period.
+    int Referencia(int prCodEmp, const std::string& prPerApur) {
+        return FImp.ReferenciaFolha(prCodEmp, CompetenciaDoPeriodo(prPerApur));
+    }
+
+    TSQLMGR& Consulta(const std::string& prSQL) {
+        FDao->CommandText(prSQL, eaNone);
+        return *FDao;
+    }
+
+    std::string GetParentescoDep(const std::string& prTpDep) {
+        if (Trim(prTpDep).empty()) return "";
+        TSQLMGR& q =
+            Consulta("select min(BDCODTIPODEP) as BDCODTIPODEP from KRH_TTIPO_DEP_ESOCIAL where BDCODESOCIAL = " +
+                     Int(Numero(prTpDep, 0)));
+        return q.FN("BDCODTIPODEP").IsNull() ? "" : std::to_string(q.FN("BDCODTIPODEP").AsInteger());
+    }
+
+    // From when a worker's dependant counts: its birth when later than the admission.
+    TDateTime GetDataDataEntradaDepCol(int prCodEmp, int prCodCol, const std::string& prDataNasc) {
+        TSQLMGR& q = Consulta("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + Int(prCodEmp) +
+                              " and BDCODCOL = " + Int(prCodCol));
+        const TDateTime wAdm = q.FN("BDDATAADMCOL").IsNull() ? 0 : q.FN("BDDATAADMCOL").AsDateTime();
+        const TDateTime wNasc = DataDeISO(prDataNasc);
+        return wNasc > wAdm ? wNasc : wAdm;
+    }
+
+    static std::string DataOuNull(TDateTime prData) { return prData > 0 ? Data(prData) : "null"; }
+
+    std::string SubSelectDependente(int E, int C, const std::string& prCpf) {
+        return "(select first 1 DEP.BDCODDPN from KRH_EMP_TDEP_REF DEP where DEP.BDCODEMP = " + Int(E) +
+               " and DEP.BDCODCOL = " + Int(C) + " and DEP.BDCPFDPN = " + Texto(prCpf) + ")";
+    }
+
+    // The dependant registration rule: creates the dependant, flags its row for R, or copies a
+    // row of another month into R with the flag; the dependant's code read first (0 when new).
+    int RegraDependente(int E, int C, int R, const char* prFlag, const TDadosDependente& d, bool prComDataNasc) {
+        const std::string wChave = Int(E) + "." + Int(C) + "." + d.Cpf;
+        const std::string wChaveRef = wChave + "." + Int(R);
+        const std::string wOnde =
+            " where BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) + " and BDCPFDPN = " + Texto(d.Cpf);
+        const int wCodigo =
+            Consulta("select first 1 BDCODDPN from KRH_EMP_TDEP_REF" + wOnde).FN("BDCODDPN").AsInteger();
+        const bool wCriado = FCadastroDependente.count(wChave) != 0;
+        if (wCodigo == 0 && !wCriado) {
+            const std::string wParentesco = GetParentescoDep(d.TpDep);
+            const std::string wParen = wParentesco.empty() ? "null" : Texto(wParentesco);
+            FLista.AdicionarSempre("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDDATAENTREDPN) values (" + Int(E) +
+                                   ", " + Int(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ")");
+            const std::string wMatching = "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN";
+            if (std::string(prFlag) == "BDDEPIRDPN")
+                FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
+                                              {{"BDCODEMP", Int(E)},
+                                               {"BDCODCOL", Int(C)},
+                                               {"BDREFDPN", Int(R)},
+                                               {"BDPARENESCODPN", wParen},
+                                               {"BDNOMEDPN", Texto(d.Nome)},
+                                               {"BDDATANASCDPN", DataISO(d.DtNascto)},
+                                               {"BDCPFDPN", Texto(d.Cpf)},
+                                               {"BDDESCRDEPDPN", Texto(d.DescrDep)},
+                                               {prFlag, "'TRUE'"}},
+                                              wMatching));
+            else
+                FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
+                                              {{"BDCODEMP", Int(E)},
+                                               {"BDCODCOL", Int(C)},
+                                               {"BDREFDPN", Int(R)},
+                                               {"BDCPFDPN", Texto(d.Cpf)},
+                                               {"BDNOMEDPN", Texto(d.Nome)},
+                                               {"BDPARENESCODPN", wParen},
+                                               {"BDDATANASCDPN", DataISO(d.DtNascto)},
+                                               {"BDDESCRDEPDPN", Texto(d.DescrDep)},
+                                               {prFlag, "'TRUE'"}},
+                                              wMatching));
+            FCadastroDependente.insert(wChave);
+            return wCodigo;
+        }
+        bool wLinhaEmR = false, wAnterior = false;
+        if (wCodigo != 0) {
+            TSQLMGR& q = Consulta("select first 1 BDCODDPN, BDREFDPN from KRH_EMP_TDEP_REF" + wOnde +
+                                  " and BDREFDPN <= " + Int(R) + " order by BDREFDPN desc");
+            if (!q.Eof()) {
+                wLinhaEmR = q.FN("BDREFDPN").AsInteger() == R;
+                wAnterior = !wLinhaEmR;
+            }
+        }
+        const bool wCopiado = FCadastroRefDependente.count(wChaveRef) != 0;
+        if (wLinhaEmR || wCriado || wCopiado) {
+            std::string wSet = std::string(prFlag) + " = 'TRUE'";
+            if (prComDataNasc && DataDeISO(d.DtNascto) > 0) wSet += ", BDDATANASCDPN = " + DataISO(d.DtNascto);
+            FLista.AdicionarSempre("update KRH_EMP_TDEP_REF set " + wSet + wOnde + " and BDREFDPN = " + Int(R));
+        } else {
+            const std::string wFlag = prFlag;
+            const auto col = [&](const char* prColuna) {
+                return wFlag == prColuna ? std::string("'TRUE'") : std::string(prColuna);
+            };
+            FLista.AdicionarSempre(
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
+                "BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, BDCONVMEDDPN, BDSALFAMDPN, BDDEPIRDPN, BDDESCRDEPDPN) "
+                "select first 1 BDCODEMP, BDCODCOL, BDCODDPN, " +
+                Int(R) + ", BDPARENESCODPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, " + col("BDCONVMEDDPN") +
+                ", " + col("BDSALFAMDPN") + ", " + col("BDDEPIRDPN") + ", BDDESCRDEPDPN from KRH_EMP_TDEP_REF" + wOnde +
+                (wAnterior ? " and BDREFDPN < " + Int(R) + " order by BDREFDPN desc" : " order by BDREFDPN"));
+            FCadastroRefDependente.insert(wChaveRef);
+        }
+        return wCodigo;
+    }
+
+    void DependentesEPensao(const TObjDepPensao5002& o) {
+        if (o.FPerApur.empty()) return;
+        const int R = Referencia(o.FCodEmp, o.FPerApur);
+        const std::string wCpf = fTrataCPF(o.FCPF);
+        const bool wAutonomo = TImporta5002::EhAutonomo(o.FCodCol, o.FCodTer, o.FTpCR);
+        if (o.FTpReg == 1 && wAutonomo) {
+            const std::string wChave = Int(o.FCodEmp) + "." + Int(o.FCodTer) + "." + wCpf;
+            if (FCadastroDependente.count(wChave)) return;
+            if (!Consulta("select first 1 BDCODTER from KRH_BASE_TTERC_TDEP_REF where BDCODTER = " + Int(o.FCodTer) +
+                          " and BDCPFDPNTERC = " + Texto(wCpf))
+                     .Eof())
+                return;
+            TSQLMGR& q =
+                Consulta("select first 1 BDDATACADTER from TTERCEIRO_REF where BDCODTER = " + Int(o.FCodTer) +
+                         " order by case when BDREFEMP <= " + Int(R) +
+                         " then 0 else 1 end, case when BDREFEMP <= " + Int(R) + " then -BDREFEMP else BDREFEMP end");
+            const TDateTime wCadastro = q.FN("BDDATACADTER").IsNull() ? 0 : q.FN("BDDATACADTER").AsDateTime();
+            const TDateTime wNasc = DataDeISO(o.FDtNascto);
+            const std::string wParentesco = GetParentescoDep(o.FTpDep);
+            FLista.AdicionarSempre("insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDDATAENTREDPNTERC) values (" +
+                                   Int(o.FCodTer) + ", " + DataOuNull(wNasc > wCadastro ? wNasc : wCadastro) + ")");
+            FLista.AdicionarSempre(Upsert("KRH_BASE_TTERC_TDEP_REF",
+                                          {{"BDCODTER", Int(o.FCodTer)},
+                                           {"BDREFDPN", Int(R)},
+                                           {"BDPARENESCODPNTERC", wParentesco.empty() ? "null" : Texto(wParentesco)},
+                                           {"BDNOMEDPNTERC", Texto(o.FNome)},
+                                           {"BDDATANASCDPNTERC", DataISO(o.FDtNascto)},
+                                           {"BDCPFDPNTERC", Texto(wCpf)},
+                                           {"BDDESCRDEPTERC", Texto(o.FDescrDep)}},
+                                          "BDCODTER, BDREFDPN, BDCPFDPNTERC"));
+            FCadastroDependente.insert(wChave);
+        } else if (o.FTpReg == 1) {
+            RegraDependente(o.FCodEmp, o.FCodCol, R, "BDDEPIRDPN", {wCpf, o.FNome, o.FDtNascto, o.FTpDep, o.FDescrDep},
+                            false);
+        } else if (o.FTpReg == 2 && !wAutonomo) {
+            if (!Consulta("select first 1 BDCODBENEF from KRH_EMP_TCOLCON_BENEF where BDCODEMP = " + Int(o.FCodEmp) +
+                          " and BDCODCOL = " + Int(o.FCodCol) + " and BDCPFBENEF = " + Texto(wCpf))
+                     .Eof())
+                return;
+            const std::string wParentesco =
+                Trim(o.FTpDep).empty()
+                    ? "null"
+                    : "(select first 1 BDCODTIPODEP from KRH_TTIPO_DEP_ESOCIAL where BDCODESOCIAL = " +
+                          Int(Numero(o.FTpDep, 99)) + " order by BDCODTIPODEP)";
+            FLista.Adicionar(Upsert("KRH_EMP_TCOLCON_BENEF",
+                                    {{"BDCODEMP", Int(o.FCodEmp)},
+                                     {"BDCODCOL", Int(o.FCodCol)},
+                                     {"BDCPFBENEF", Texto(wCpf)},
+                                     {"BDNOMBENEF", Texto(o.FNome)},
+                                     {"BDOBSBENEF", Texto(o.FDescrDep)},
+                                     {"BDDATANASCBENEF", DataISO(o.FDtNascto)},
+                                     {"BDPARENESCODPN", wParentesco}},
+                                    "BDCODEMP, BDCODCOL, BDCPFBENEF"));
+        }
+    }
+
+    std::string SubSelectOperadora(const std::string& prCnpj, int prANS) {
+        return "(select first 1 CONV.BDCODCONVENIO from KRH_BASE_TCONVSAUDE CONV where CONV.BDCNPJ = " + Texto(prCnpj) +
+               " and CONV.BDREGISTROANS = " + Int(prANS) + ")";
+    }
+    std::string SubSelectConvenio(const std::string& prCnpj, int prANS, int prPlano) {
+        return "(select first 1 A.BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS A where A.BDCODOPERADORA = " +
+               SubSelectOperadora(prCnpj, prANS) + " and A.BDCODPLACONVSAU = " + Int(prPlano) +
+               " and A.BDDESCRICAO = " + Texto(cImportadoDownload) + ")";
+    }
+    // The operator's code in the database, adding its statement when it has none.
+    int Operadora(const std::string& prCnpj, int prANS) {
+        const int w = Consulta("select first 1 BDCODCONVENIO from KRH_BASE_TCONVSAUDE where BDCNPJ = " + Texto(prCnpj) +
+                               " and BDREGISTROANS = " + Int(prANS))
+                          .FN("BDCODCONVENIO")
+                          .AsInteger();
+        if (w == 0)
+            FLista.Adicionar(Upsert(
+                "KRH_BASE_TCONVSAUDE",
+                {{"BDDESCRICAO", Texto(cImportadoDownload)}, {"BDCNPJ", Texto(prCnpj)}, {"BDREGISTROANS", Int(prANS)}},
+                "BDCNPJ, BDREGISTROANS"));
+        return w;
+    }
+
+    void Executa(const std::string& prSQL) { FDao->CommandText(prSQL, eaExecute); }
+
+    // The company's plan of agreements from the download settings; written at once, in the
+    // return's unit of work.
+    void pImportarPlanosEmp(int E, int prRef, int& prPlaConvSau) {
+        prPlaConvSau = 0;
+        const int wMatrizLida =
+            Consulta("select BDCODMATRIZ from TEMPRESAS where BDCODEMP = " + Int(E)).FN("BDCODMATRIZ").AsInteger();
+        const int wMatriz = wMatrizLida > 0 ? wMatrizLida : E;
+        const std::string wSQL =
+            "select first 1 BDPLACONVSAU, BDCODEMPPLACONVSAU from TCONFIGDOWNLOAD order by BDCODIGO";
+        TSQLMGR& wConfig = *FImp.FDaoConfigDownload;
+        if (!wConfig.Active() || wConfig.GetCommandText() != wSQL) wConfig.CommandText(wSQL, eaNone);
+        int wCandidato = wConfig.FN("BDPLACONVSAU").AsInteger();
+        if (UpperCase(Trim(wConfig.FN("BDCODEMPPLACONVSAU").AsString())) == "TRUE") wCandidato = wMatriz;
+        const int wEstab = Consulta("select BDPLACONVSAU from TDEFESTABDOWN where BDCODESTAB = " + Int(wMatriz))
+                               .FN("BDPLACONVSAU")
+                               .AsInteger();
+        if (wEstab > 0) wCandidato = wEstab;
+        if (wCandidato <= 0) return;
+        if (Consulta("select first 1 BDCODPLACONVSAU from KRH_BASE_TPLANO_CONVSAUDE where BDCODPLACONVSAU = " +
+                     Int(wCandidato))
+                .Eof())
+            Executa("insert into KRH_BASE_TPLANO_CONVSAUDE (BDCODPLACONVSAU, BDDESCRICAO) values (" + Int(wCandidato) +
+                    ", " + Texto("Plano de convênios de saúde download " + Int(wCandidato)) + ")");
+        std::vector<int> wRefs{prRef};
+        TSQLMGR& q = Consulta("select BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + Int(E) +
+                              " and BDREFEMP > " + Int(prRef) + " order by BDREFEMP");
+        for (q.First(); !q.Eof(); q.Next()) wRefs.push_back(q.FN("BDREFEMP").AsInteger());
+        for (int r : wRefs)
+            Executa("update or insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (" + Int(E) +
+                    ", " + Int(r) + ", " + Int(wCandidato) + ") matching (BDCODEMP, BDREFEMP)");
+        prPlaConvSau = wCandidato;
+        Executa("update TDEFESTABDOWN set BDPLACONVSAU = " + Int(wCandidato) + " where BDCODESTAB = " + Int(E));
+    }
+
+    // A current link at R; its start in prRefIni.
+    bool ExisteVinculoConvenioVincCol(int E, int C, int prOper, int prConv, int R, bool prVerificarDep, int& prRefIni) {
+        TSQLMGR& q = *FImp.FDaoVincCol;
+        q.SetCompentencia(R);
+        q.CommandText("select * from SP_KRHM_EMP_VINC_COL_CONV_ATU(" + Texto("BDCODEMP = " + Int(E)) + ", " +
+                          Texto("BDCODCOL = " + Int(C)) + ", " + Int(R) + ", " + Int(prOper) + ", " + Int(prConv) + ")",
+                      eaNone);
+        if (!q.Eof()) {
+            prRefIni = q.FN("BDREFINI").AsInteger();
+            return true;
+        }
+        return prVerificarDep && ExisteVinculoConvenioVincDep(E, C, 0, prOper, prConv, R, prRefIni);
+    }
+
+    // prDep 0: any dependant.
+    bool ExisteVinculoConvenioVincDep(int E, int C, int prDep, int prOper, int prConv, int R, int& prRefIni) {
+        TSQLMGR& q = *FImp.FDaoVincDep;
+        q.SetCompentencia(R);
+        q.CommandText("select * from SP_KRHM_VINC_DEP_CONV_ATU_IR(" + Texto("bdcodemp = " + Int(E)) + ", " + Int(R) +
+                          ", " + Texto("bdcodcol = " + Int(C)) + ", " + (prDep == 0 ? "null" : Int(prDep)) + ", " +
+                          Int(prOper) + ", " + Int(prConv) + ")",
+                      eaNone);
+        if (q.Eof()) return false;
+        prRefIni = q.FN("BDREFINI").AsInteger();
+        return true;
+    }
+
+    void PlanoSaude(const TObjPlanSaude5002& o) {
+        const int E = o.FCodEmp, C = o.FCodCol;
+        const int R = Referencia(E, o.FPerApur);
+        const std::string wCnpj = fTrataCNPJ(o.FCnpjOper);
+        const int wANS = Numero(o.FRegANS, 0);
+        const int wOper = Operadora(wCnpj, wANS);
+        TSQLMGR& q =
+            Consulta("select first 1 BDCODPLACONVSAU, BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + Int(E) +
+                     " order by case when BDREFEMP <= " + Int(R) +
+                     " then 0 else 1 end, case when BDREFEMP <= " + Int(R) + " then -BDREFEMP else BDREFEMP end");
+        int wPlano = q.FN("BDCODPLACONVSAU").AsInteger();
+        const int wRefPlano = q.FN("BDREFEMP").AsInteger();
+        if (wPlano == 0) pImportarPlanosEmp(E, wRefPlano, wPlano);
+        if (wPlano <= 0) return;
+        const int wConv =
+            Consulta(
+                "select first 1 BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS where BDCODOPERADORA = " + Int(wOper) +
+                " and BDCODPLACONVSAU = " + Int(wPlano) + " and BDDESCRICAO = " + Texto(cImportadoDownload))
+                .FN("BDCODCONVENIO")
+                .AsInteger();
+        const std::string wSubOper = SubSelectOperadora(wCnpj, wANS);
+        const std::string wSubConv = SubSelectConvenio(wCnpj, wANS, wPlano);
+        if (wConv == 0)
+            FLista.Adicionar(Upsert("KRH_BASE_CONVENIO_OPERADORAS",
+                                    {{"BDCODOPERADORA", wSubOper},
+                                     {"BDCODPLACONVSAU", Int(wPlano)},
+                                     {"BDDESCRICAO", Texto(cImportadoDownload)},
+                                     {"BDCODTIPOCONV", "(select min(BDCODTIPOCONV) from KRHM_BASE_TTIPOCONVENIO)"}},
+                                    "BDCODOPERADORA, BDCODPLACONVSAU, BDDESCRICAO"));
+        FLista.Adicionar(Upsert("KRHM_EMP_COPAR_COL",
+                                {{"BDCODPLACONVSAU", Int(wPlano)},
+                                 {"BDCODOPERADORA", wSubOper},
+                                 {"BDCODCONVENIO", wSubConv},
+                                 {"BDCODEMP", Int(E)},
+                                 {"BDCODCOL", Int(C)},
+                                 {"BDREF", Int(R)},
+                                 {"BDVALORMENSALIDADE", Moeda(o.FVlrSaudeTit)},
+                                 {"BDCODTIPO", "1"}},
+                                "BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, BDREF"));
+        int wInicio = R;
+        if (!ExisteVinculoConvenioVincCol(E, C, wOper, wConv, R, false, wInicio)) {
+            wInicio = R;
+            FLista.Adicionar(Upsert("KRH_EMP_VINC_COL_CONV",
+                                    {{"BDCODCONVENIO", wSubConv},
+                                     {"BDCODOPERADORA", wSubOper},
+                                     {"BDCODPLACONVSAU", Int(wPlano)},
+                                     {"BDCODEMP", Int(E)},
+                                     {"BDCODCOL", Int(C)},
+                                     {"BDREFINI", Int(R)}},
+                                    "BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, BDREFINI"));
+        }
+        const std::string wChaveCol =
+            Int(E) + "|" + Int(C) + "|" + Int(wPlano) + "|" + o.FCnpjOper + "|" + o.FRegANS + "|" + Int(wInicio);
+        AdicionaUnico(FImp.FListaVincColPlanoSaude, wChaveCol);
+        AdicionaUnico(FColabPlanoSaudeAtual, wChaveCol);
+        for (const TValorPlanoDep5002& d : o.FListaValoresPlaSau) {
+            const std::string wCpf = fTrataCPF(d.CpfDep);
+            const int wDep =
+                RegraDependente(E, C, R, "BDCONVMEDDPN",
+                                {wCpf, d.IdeDep.FNome, d.IdeDep.FDtNascto, d.IdeDep.FTpDep, d.IdeDep.FDescrDep}, true);
+            const std::string wSubDep = SubSelectDependente(E, C, wCpf);
+            FLista.Adicionar(
+                Upsert("KRHM_EMP_COPAR_DEP",
+                       {{"BDCODPLACONVSAU", Int(wPlano)},
+                        {"BDCODOPERADORA", wSubOper},
+                        {"BDCODCONVENIO", wSubConv},
+                        {"BDCODEMP", Int(E)},
+                        {"BDCODCOL", Int(C)},
+                        {"BDCODDPN", wSubDep},
+                        {"BDREF", Int(R)},
+                        {"BDVALORMENSALIDADE", Moeda(d.Valor)},
+                        {"BDCODTIPO", "1"}},
+                       "BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, BDCODDPN, BDREF"));
+            int wInicioDep = R;
+            if (!ExisteVinculoConvenioVincDep(E, C, wDep > 0 ? wDep : -1, wOper, wConv, R, wInicioDep)) {
+                wInicioDep = R;
+                FLista.Adicionar(
+                    Upsert("KRH_EMP_VINC_DEP_CONV",
+                           {{"BDCODCONVENIO", wSubConv},
+                            {"BDCODOPERADORA", wSubOper},
+                            {"BDCODPLACONVSAU", Int(wPlano)},
+                            {"BDCODEMP", Int(E)},
+                            {"BDCODCOL", Int(C)},
+                            {"BDCODDPN", wSubDep},
+                            {"BDREFINI", Int(R)}},
+                           "BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, BDCODDPN, BDREFINI"));
+            }
+            const std::string wChaveDep = Int(E) + "|" + Int(C) + "|" + d.CpfDep + "|" + Int(wPlano) + "|" +
+                                          o.FCnpjOper + "|" + o.FRegANS + "|" + Int(wInicioDep);
+            AdicionaUnico(FImp.FListaVincDepPlanoSaude, wChaveDep);
+            AdicionaUnico(FDependentePlanoSaudeAtual, wChaveDep);
+        }
+    }
+
+    // The end of a link the current return no longer carries: the month before this return's
+    // payroll month, never before the link's start.
+    int FimVinculo(int E, int prInicio) {
+        int wFim = FImp.FRefPerApur;
+        if (FImp.BuscaPagamentoEmpresa(E, FImp.FRefPerApur) == 0) wFim = TReferencia_QDR::IncRef(wFim, -1);
+        wFim = TReferencia_QDR::IncRef(wFim, -1);
+        return wFim < prInicio ? prInicio : wFim;
+    }
+
+    void VerificaFimVincColPlanoSaude() {
+        std::vector<std::string> wRestantes;
+        for (const std::string& k : FImp.FListaVincColPlanoSaude)
+            if (std::find(FColabPlanoSaudeAtual.begin(), FColabPlanoSaudeAtual.end(), k) == FColabPlanoSaudeAtual.end())
+                wRestantes.push_back(k);
+        for (const std::string& k : wRestantes) {
+            const std::vector<std::string> p = Partes(k);
+            if (p.size() != 6) continue;
+            const int E = Numero(p[0], 0), C = Numero(p[1], 0), wPlano = Numero(p[2], 0), wInicio = Numero(p[5], 0);
+            const std::string wCnpj = fTrataCNPJ(p[3]);
+            const int wANS = Numero(p[4], 0);
+            FLista.Adicionar("update KRH_EMP_VINC_COL_CONV set BDREFFIM = " + Int(FimVinculo(E, wInicio)) +
+                             " where BDCODCONVENIO = " + SubSelectConvenio(wCnpj, wANS, wPlano) +
+                             " and BDCODOPERADORA = " + SubSelectOperadora(wCnpj, wANS) +
+                             " and BDCODPLACONVSAU = " + Int(wPlano) + " and BDCODEMP = " + Int(E) +
+                             " and BDCODCOL = " + Int(C) + " and BDREFINI = " + Int(wInicio));
+            auto& l = FImp.FListaVincColPlanoSaude;
+            l.erase(std::remove(l.begin(), l.end(), k), l.end());
+        }
+    }
+
+    void VerificaFimVincDepPlanoSaude() {
+        std::vector<std::string> wRestantes;
+        for (const std::string& k : FImp.FListaVincDepPlanoSaude)
+            if (std::find(FDependentePlanoSaudeAtual.begin(), FDependentePlanoSaudeAtual.end(), k) ==
+                FDependentePlanoSaudeAtual.end())
+                wRestantes.push_back(k);
+        for (const std::string& k : wRestantes) {
+            const std::vector<std::string> p = Partes(k);
+            if (p.size() != 7) continue;
+            const int E = Numero(p[0], 0), C = Numero(p[1], 0), wPlano = Numero(p[3], 0), wInicio = Numero(p[6], 0);
+            const std::string wCnpj = fTrataCNPJ(p[4]);
+            const int wANS = Numero(p[5], 0);
+            FLista.Adicionar(
+                "update KRH_EMP_VINC_DEP_CONV set BDREFFIM = " + Int(FimVinculo(E, wInicio)) +
+                " where BDCODCONVENIO = " + SubSelectConvenio(wCnpj, wANS, wPlano) +
+                " and BDCODOPERADORA = " + SubSelectOperadora(wCnpj, wANS) + " and BDCODPLACONVSAU = " + Int(wPlano) +
+                " and BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) +
+                " and BDCODDPN = " + SubSelectDependente(E, C, fTrataCPF(p[2])) + " and BDREFINI = " + Int(wInicio));
+            auto& l = FImp.FListaVincDepPlanoSaude;
+            l.erase(std::remove(l.begin(), l.end(), k), l.end());
+        }
+    }
+
+    void Previdencia(const TObjPrevCompl5002& o) {
+        const std::string wCnpj = fTrataCNPJ(o.FCnpjEntidPC);
+        const std::string wDescricao = "Importado do eSocial download";
+        FLista.Adicionar(Upsert("KRH_BASE_TCADPREVCOMP",
+                                {{"BDDESCPREV", Texto(wDescricao)},
+                                 {"BDDESCRICAO", Texto(wDescricao)},
+                                 {"BDCNPJ", Texto(wCnpj)},
+                                 {"BDNATPREV", "0"}},
+                                "BDDESCPREV, BDCNPJ"));
+        const int R = Referencia(o.FCodEmp, o.FPerApur);
+        FLista.Adicionar(
+            Upsert("KRH_EMP_TLANCPREVCOMP",
+                   {{"BDCODEMP", Int(o.FCodEmp)},
+                    {"BDCODCOL", Int(o.FCodCol)},
+                    {"BDCODCADPREV",
+                     "(select max(BDCODCADPREV) from KRH_BASE_TCADPREVCOMP where BDCNPJ = " + Texto(wCnpj) + ")"},
+                    {"BDREFINI", Int(R)},
+                    {"BDVALMENSAL", Moeda(o.FVlrDedPC)},
+                    {"BDVAL13SAL", Moeda(o.FVlrDedPC13)}},
+                   "BDCODEMP, BDCODCOL, BDCODCADPREV, BDREFINI"));
+    }
+
+    void Reembolso(const TObjReembolso5002& o) {
+        const int E = o.FCodEmp, C = o.FCodCol;
+        const int R = Referencia(E, o.FPerApur);
+        const std::string wCnpj = fTrataCNPJ(o.FCnpjOper);
+        const int wANS = Numero(o.FRegANS, 0);
+        Operadora(wCnpj, wANS);
+        const std::string wSubOper = SubSelectOperadora(wCnpj, wANS);
+        const std::string wPrestador = o.FNrInsc.size() == 11 ? fTrataCPF(o.FNrInsc) : fTrataCNPJ(o.FNrInsc);
+        const std::vector<std::pair<std::string, std::string>> wValores = {{"BDREF", Int(R)},
+                                                                           {"BDORIGEM", Int(o.FIndOrgReemb)},
+                                                                           {"BDORDEM", wSubOper},
+                                                                           {"BDPRESTADOR", Texto(wPrestador)},
+                                                                           {"BDOPERADORA", wSubOper},
+                                                                           {"BDREEMBOLSO", Moeda(o.FVlrReemb)},
+                                                                           {"BDREEMBOLSORRA", Moeda(o.FVlrReembAnt)}};
+        if (o.FTpReg == 1) {
+            std::vector<std::pair<std::string, std::string>> c = {{"BDCODEMP", Int(E)}, {"BDCODCOL", Int(C)}};
+            c.insert(c.end(), wValores.begin(), wValores.end());
+            FLista.Adicionar(Upsert("KRH_EMP_TREEMBOLSO_PLANOSAUDE", c,
+                                    "BDCODEMP, BDCODCOL, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR"));
+        } else if (o.FTpReg == 2) {
+            const std::string wCpf = fTrataCPF(o.FCpfBenef);
+            RegraDependente(
+                E, C, R, "BDCONVMEDDPN",
+                {wCpf, "Importado eSocial download", o.FIdeDep.FDtNascto, o.FIdeDep.FTpDep, o.FIdeDep.FDescrDep},
+                false);
+            std::vector<std::pair<std::string, std::string>> c = {
+                {"BDCODEMP", Int(E)}, {"BDCODCOL", Int(C)}, {"BDCODDEP", SubSelectDependente(E, C, wCpf)}};
+            c.insert(c.end(), wValores.begin(), wValores.end());
+            FLista.Adicionar(Upsert("KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP", c,
+                                    "BDCODEMP, BDCODCOL, BDCODDEP, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR"));
+        }
+    }
+
+    TImporta5002& FImp;
+    TListaComandos5002& FLista;
+    TSQLMGRPool FDao;
+    std::set<std::string> FCadastroDependente;     // company.person.CPF created in this call
+    std::set<std::string> FCadastroRefDependente;  // company.worker.CPF.month copied in this call
+    std::vector<std::string> FColabPlanoSaudeAtual;
+    std::vector<std::string> FDependentePlanoSaudeAtual;
+};
+
+void TImporta5002::pImportaInfoIRComplemFicha(TListaComandos5002& prLista) {
+    TGravadorComplementar5002(*this, prLista).Executar();
+}
