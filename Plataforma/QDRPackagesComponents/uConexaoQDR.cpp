@@ -21,6 +21,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
 
 using namespace Firebird;
@@ -30,10 +31,18 @@ namespace {
 const int cCharsetUTF8 = 4;
 const int cCharsetOctets = 1;
 
-// A lock row the process holds: the transaction that wrote it and the holds counted.
+// A lock row the process holds: the transaction that wrote it, the holds counted and the
+// group whose transaction it shares (0: a transaction of its own).
 struct TTravaMantida {
     ITransaction* Transacao = nullptr;
     int Nivel = 0;
+    uint64_t Grupo = 0;
+};
+
+// The transaction of a group of lock rows and how many of the rows it holds.
+struct TGrupoTravas {
+    ITransaction* Transacao = nullptr;
+    int Recursos = 0;
 };
 
 // A statement prepared on the attachment, kept by its text.
@@ -60,6 +69,8 @@ struct TEstado {
     int NivelUnidade = 0;
     bool UnidadeFalhou = false;
     std::map<std::string, TTravaMantida> Travas;
+    std::map<uint64_t, TGrupoTravas> GruposTravas;
+    uint64_t ProximoGrupo = 1;
     uint64_t Geracao = 1;  // changes whenever Fechar drops the attachment and its locks
     std::unordered_map<std::string, TComandoPreparado> Comandos;
     uint64_t RelogioComandos = 0;
@@ -965,8 +976,11 @@ void TConexaoQDR::Fechar() {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     if (!e.Conexao) return;
     // The locks and the unit go first: Firebird refuses to detach with transactions open.
-    for (auto& t : e.Travas) Desfazer(t.second.Transacao);
+    for (auto& t : e.Travas)
+        if (t.second.Grupo == 0) Desfazer(t.second.Transacao);
+    for (auto& g : e.GruposTravas) Desfazer(g.second.Transacao);
     e.Travas.clear();
+    e.GruposTravas.clear();
     LiberarComandos();
     e.CompetenciaDefinida = 0;
     ++e.Geracao;
@@ -1285,8 +1299,57 @@ void LiberarTrava(const std::string& prRecurso, uint64_t prGeracao) noexcept {
     auto i = e.Travas.find(prRecurso);
     if (i == e.Travas.end() || --i->second.Nivel > 0) return;
     ITransaction* t = i->second.Transacao;
+    const uint64_t wGrupo = i->second.Grupo;
     e.Travas.erase(i);
+    if (wGrupo != 0) {
+        // A row of a group stays written until the last of the group goes: one row of a
+        // transaction cannot be rolled back alone.
+        auto g = e.GruposTravas.find(wGrupo);
+        if (g == e.GruposTravas.end() || --g->second.Recursos > 0) return;
+        e.GruposTravas.erase(g);
+    }
     Desfazer(t);
+}
+
+TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGrupo, uint64_t& prGeracao) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    ExigeConexao();
+    static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                         isc_tpb_nowait};
+    static const char* const cSQL =
+        "update or insert into KRH_TRAVAS (BDRECURSO, BDINICIO, BDUSUARIO, BDPROCESSO) "
+        "values (?, current_timestamp, current_user, ?) matching (BDRECURSO)";
+    const std::vector<Variant> wParametros{Variant(prRecurso), Variant(static_cast<int>(getpid()))};
+    TStatus st;
+    auto g = e.GruposTravas.find(prGrupo);
+    const bool wNovo = g == e.GruposTravas.end();
+    ITransaction* t = wNovo ? nullptr : g->second.Transacao;
+    try {
+        if (wNovo) {
+            ++e.Contadores.Transacoes;
+            t = e.Conexao->startTransaction(&st, sizeof cTPB, cTPB);
+        }
+        ExecutarEm(st, t, cSQL, &wParametros);
+    } catch (const FbException& ex) {
+        const TCodigosStatus wCodigos(ex.getStatus()->getErrors());
+        const EDatabaseError wErro = ErroDe(ex);
+        // A failed statement leaves the group's transaction and its rows as they were; a
+        // transaction started for this try only goes.
+        if (wNovo) Desfazer(t);
+        if (wCodigos.TemGds({isc_lock_conflict, isc_lock_timeout, isc_update_conflict, isc_deadlock,
+                             isc_unique_key_violation, isc_no_dup}))
+            return TTentativaTrava::Ocupada;
+        throw wErro;
+    }
+    if (wNovo) {
+        prGrupo = e.ProximoGrupo++;
+        g = e.GruposTravas.emplace(prGrupo, TGrupoTravas{t, 0}).first;
+    }
+    ++g->second.Recursos;
+    e.Travas[prRecurso] = TTravaMantida{t, 1, prGrupo};
+    prGeracao = e.Geracao;
+    return TTentativaTrava::Obtida;
 }
 
 }  // namespace fbinterno

@@ -1,11 +1,12 @@
 // The named database lock: waiting, retrying and nesting over the lock rows that the
-// connection keeps (uFirebirdInterno.h).
+// connection keeps (uFirebirdInterno.h), alone or in groups (uConexaoQDRTravas.h).
 #include "uTravaBanco.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 
+#include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
 
 namespace {
@@ -16,11 +17,8 @@ std::atomic<int> gEsperaDefinida{-1};
 // A holder that commits at every try would keep a waiter going forever.
 const int cMaximoTentativas = 1000;
 
-}  // namespace
-
-bool TTravaBanco::Adquirir(int prSegundos) {
-    if (FAdquirida) return true;
-    if (fbinterno::AninharTrava(FRecurso, FGeracao)) return FAdquirida = true;
+// Waits up to prSegundos for prRecurso in a transaction of its own; true once held.
+bool EsperarTrava(const std::string& prRecurso, int prSegundos, uint64_t& prGeracao) {
     using namespace std::chrono;
     const steady_clock::time_point wLimite = steady_clock::now() + seconds(prSegundos > 0 ? prSegundos : 0);
     for (int i = 0; i < cMaximoTentativas; ++i) {
@@ -29,9 +27,9 @@ bool TTravaBanco::Adquirir(int prSegundos) {
         // the time is over, one try that does not wait still takes a lock freed meanwhile.
         const auto wResta = duration_cast<milliseconds>(wLimite - steady_clock::now()).count();
         const int wSegundos = wResta > 0 ? static_cast<int>((wResta + 500) / 1000) : 0;
-        switch (fbinterno::TentarTrava(FRecurso, wSegundos, FGeracao)) {
+        switch (fbinterno::TentarTrava(prRecurso, wSegundos, prGeracao)) {
             case fbinterno::TTentativaTrava::Obtida:
-                return FAdquirida = true;
+                return true;
             case fbinterno::TTentativaTrava::Ocupada:
                 return false;
             case fbinterno::TTentativaTrava::Repetir:
@@ -40,6 +38,14 @@ bool TTravaBanco::Adquirir(int prSegundos) {
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool TTravaBanco::Adquirir(int prSegundos) {
+    if (FAdquirida) return true;
+    if (fbinterno::AninharTrava(FRecurso, FGeracao)) return FAdquirida = true;
+    return FAdquirida = EsperarTrava(FRecurso, prSegundos, FGeracao);
 }
 
 void TTravaBanco::Liberar() noexcept {
@@ -62,4 +68,20 @@ int TTravaBanco::EsperaPadrao() {
 
 void TTravaBanco::SetEsperaPadrao(int prSegundos) {
     gEsperaDefinida = prSegundos < 0 ? -1 : prSegundos;
+}
+
+bool TTravasBanco::Adquirir(const std::string& prRecurso, int prSegundos) {
+    if (Adquirida(prRecurso)) return true;
+    uint64_t wGeracao = 0;
+    bool wObtida = fbinterno::AninharTrava(prRecurso, wGeracao) ||
+                   fbinterno::TentarTravaNoGrupo(prRecurso, FGrupo, wGeracao) == fbinterno::TTentativaTrava::Obtida;
+    if (!wObtida && prSegundos > 0) wObtida = EsperarTrava(prRecurso, prSegundos, wGeracao);
+    if (wObtida) FRecursos.emplace(prRecurso, wGeracao);
+    return wObtida;
+}
+
+void TTravasBanco::Liberar() noexcept {
+    for (const auto& r : FRecursos) fbinterno::LiberarTrava(r.first, r.second);
+    FRecursos.clear();
+    FGrupo = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 // The lock of one resource (a text such as "esocial.geracao.2.7"). Holding it is a row of
@@ -43,4 +44,32 @@ private:
     std::string FRecurso;
     bool FAdquirida = false;
     uint64_t FGeracao = 0;
+};
+
+// The locks of one run over many resources (a generation over a thousand companies), taken
+// together: a free resource is written, without waiting, in one transaction that the whole
+// group shares, so that the run starts one transaction for all of them instead of one each;
+// a resource another attachment holds is waited for as TTravaBanco does, in a transaction of
+// its own. A resource the process already holds nests as in TTravaBanco. Every resource of
+// the group is held until Liberar (or the group's end): a row of the shared transaction
+// cannot be given back alone. The guarantees are TTravaBanco's: across processes and
+// machines, released by the server with a dead process or a lost connection.
+class TTravasBanco {
+public:
+    TTravasBanco() = default;
+    ~TTravasBanco() { Liberar(); }
+    TTravasBanco(const TTravasBanco&) = delete;
+    TTravasBanco& operator=(const TTravasBanco&) = delete;
+
+    // Takes prRecurso into the group, waiting up to prSegundos (0: not at all) while another
+    // attachment holds it. True once held (at once when the group holds it already). Raises
+    // EDatabaseError when there is no connection or the database fails otherwise.
+    bool Adquirir(const std::string& prRecurso, int prSegundos);
+    bool Adquirida(const std::string& prRecurso) const { return FRecursos.count(prRecurso) > 0; }
+    // Gives every resource of the group back. Never raises.
+    void Liberar() noexcept;
+
+private:
+    uint64_t FGrupo = 0;
+    std::map<std::string, uint64_t> FRecursos;  // held, with the generation of its attachment
 };

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 
 #include "CicloTeste.h"
+#include "DocumentosTeste.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "SQLTeste.h"
 #include "uevtTesteTabelaCiclo.h"
 
@@ -72,6 +75,61 @@ TEST_F(Drivers, MatrizRespondePelaFilialSalvoNosEstabelecimentosELotacoes) {
         EXPECT_EQ(g.CodigoEmpresa(), 2);  // the caller's value again
         const int wEmpresaDoEvento = c.Processadas[0] == "BeforeExecuteTabelas(1)" ? 1 : 2;
         EXPECT_EQ(Linhas(wEmpresaDoEvento, c.Tipo).size(), 1u);
+    }
+}
+
+// A run over every company reads the employer rows of all of them together: each company's
+// documents are those of a run for that company alone (apart from the Id), the head office
+// answering for its branch; and the same generator object run again after a registration
+// changed reads it anew.
+TEST_F(Drivers, TodasAsEmpresasComoCadaUmaEOutraRodadaLeDeNovo) {
+    Empresa(1).Criar();
+    Faseamento(1).Criar();
+    Empresa(2).Matriz(1).Criar();
+    Faseamento(2).Criar();
+    for (int e : {3, 4}) {
+        Empresa(e).Criar();
+        Faseamento(e).Criar();
+    }
+    // Phase rows from another month: the employer query of company 4 reads another month.
+    Executar(
+        "update KRH_ESOCIAL_TFASEAMENTO set BDDATAINITABELA = '2024-05-01', BDREFINITABELA = 202405 where "
+        "BDCODEMP = 4");
+    const std::regex cId("Id=\"ID[0-9]+\"");
+    auto wDocumentos = [&cId](TTipoArquivoeSocial prTipo) {
+        std::vector<std::string> w;
+        for (int e = 1; e <= 4; ++e)
+            for (const TLinhaEvento& l : Linhas(e, prTipo))
+                w.push_back(std::to_string(e) + ": " + std::regex_replace(l.Documento, cId, "Id=\"\""));
+        return w;
+    };
+    for (const TTipoArquivoeSocial wTipo : {taesS1000InfoEmpregador, taesS1005TabEstab}) {
+        SCOPED_TRACE(static_cast<int>(wTipo));
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        for (int e = 1; e <= 4; ++e) {
+            TevtTesteTabelaCiclo g(nullptr, wTipo);
+            g.SetCodigoEmpresa(e);
+            g.SetDataEvento(Mes(202403));
+            g.ExecuteTabela(false);
+        }
+        const std::vector<std::string> wUmaAUma = wDocumentos(wTipo);
+        ASSERT_EQ(wUmaAUma.size(), wTipo == taesS1000InfoEmpregador ? 3u : 4u);
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        TevtTesteTabelaCiclo g(nullptr, wTipo);
+        g.SetDataEvento(Mes(202403));
+        g.ExecuteTabela(false);
+        EXPECT_EQ(wDocumentos(wTipo), wUmaAUma);
+
+        // The establishment's registration changes; the same object's next run stores its
+        // new document.
+        if (wTipo != taesS1005TabEstab) continue;
+        const std::string wNovo = CnpjValido(77);
+        Executar("update TEMPRESAS set BDCNPJEMP = ? where BDCODEMP = 3", {Variant(wNovo)});
+        g.ExecuteTabela(false);
+        const std::vector<TLinhaEvento> wLinhas3 = Linhas(3, wTipo);
+        ASSERT_EQ(wLinhas3.size(), 2u);
+        const std::string wEstab = "<nrInsc>" + TCNPJ_CPF_CEI_CAEPF_QDR::SemPontuacao(wNovo) + "</nrInsc>";
+        EXPECT_NE(wLinhas3.back().Documento.find(wEstab), std::string::npos) << wLinhas3.back().Documento;
     }
 }
 

@@ -235,6 +235,35 @@ TEST_F(GeracaoS1010, TodasAsEmpresas) {
     EXPECT_EQ(Linhas(3).size(), 1u);
 }
 
+// Every company and no pay item (the monthly run over the office): each head office sends
+// the pay items its payroll used, as its own run would, and the next run sends nothing again.
+TEST_F(GeracaoS1010, TodasAsEmpresasSemRubricaComoCadaEmpresa) {
+    Empresa(3).Criar();
+    Faseamento(3).Criar();
+    RubricaUsada(10, 201801, 202403);
+    RubricaUsada(20, 201801, 0);
+    RubricaUsada(30, 201801, 0);  // used by nobody
+    for (int v : {10, 20})
+        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (3, 100, 202403, ?)",
+                 {Variant(v)});
+    auto wVerbas = [](int prEmpresa) {
+        std::vector<int> w;
+        for (const TLinhaRubrica& l : Linhas(prEmpresa)) w.push_back(l.CodVer);
+        return w;
+    };
+    auto g = Gerador(0, 202403);
+    g->ExecuteTabela(false);
+    EXPECT_EQ(g->QtdEventosGravados(), 3);
+    EXPECT_EQ(wVerbas(1), std::vector<int>{10});
+    EXPECT_EQ(wVerbas(3), (std::vector<int>{10, 20}));
+    for (const int e : {1, 3})
+        for (const TLinhaRubrica& l : Linhas(e)) EXPECT_EQ(l.Referencia, 201801) << e << " " << l.CodVer;
+
+    auto wDeNovo = Gerador(0, 202403);
+    wDeNovo->ExecuteTabela(false);
+    EXPECT_EQ(wDeNovo->QtdEventosGravados(), 0);
+}
+
 }  // namespace
 
 namespace {

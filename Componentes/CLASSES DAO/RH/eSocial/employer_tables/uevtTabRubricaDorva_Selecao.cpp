@@ -262,9 +262,11 @@ std::string TevtTabRubricaDorva::SqlGeral() {
                 "RF.BDREFVER = " +
                 VigenciaEm("RF.BDCODVER", wR, "RI");
     } else {
-        wRefVerba = "select RF.BDCODVER, RF.BDREFVER as BDREFVERBA from KRH_BASE_TVERBAS_REF RF where RF.BDCODVER = " +
-                    IntSQL(wW) + " and RF.BDREFVER " + (wDesde ? ">=" : "=") + " " +
-                    VigenciaEm("RF.BDCODVER", wR, "RI");
+        // Over every company: pay item W when one is given, else every pay item (pay item 0
+        // does not exist, so restricting to it would select nothing the payroll used).
+        wRefVerba = "select RF.BDCODVER, RF.BDREFVER as BDREFVERBA from KRH_BASE_TVERBAS_REF RF where " +
+                    (wW > 0 ? "RF.BDCODVER = " + IntSQL(wW) + " and " : std::string()) + "RF.BDREFVER " +
+                    (wDesde ? ">=" : "=") + " " + VigenciaEm("RF.BDCODVER", wR, "RI");
     }
     wRefVerba +=
         " union select PV.BDCODVERBA, P.BDREFINIPROCESSO from KRH_EMP_TPROCESSOS_VERBAS PV "

@@ -65,6 +65,48 @@ TSQLMGR* TCacheDadosEventos::GetDaoEmpresa() {
     return wObjDaoEmpresa.get();
 }
 
+TSQLMGR* TCacheDadosEventos::EmpregadorGuardado(int prEmpresa, int prRef) {
+    if (wDaoEmpregadorAtual == nullptr || wEmpresa != prEmpresa || wRefEmpresa != prRef) {
+        auto i = wLinhasEmpregadores.find(prEmpresa);
+        if (i == wLinhasEmpregadores.end()) return nullptr;
+        auto l = i->second.find(prRef);
+        if (l == i->second.end()) return nullptr;
+        wDaoEmpregadorAtual = wDaosEmpregadores[prRef].get();
+        wLinhaEmpregadorAtual = l->second;
+        wEmpresa = prEmpresa;
+        wRefEmpresa = prRef;
+        wLinhasEmpregadores.erase(i);
+        wEmpresasRodada.erase(prEmpresa);
+    }
+    if (wLinhaEmpregadorAtual > 0)
+        wDaoEmpregadorAtual->SetRecNo(wLinhaEmpregadorAtual);
+    else
+        wDaoEmpregadorAtual->First();
+    return wDaoEmpregadorAtual;
+}
+
+TSQLMGR* TCacheDadosEventos::NovoDaoEmpregadores(int prRef) {
+    auto& wDao = wDaosEmpregadores[prRef];
+    if (!wDao) wDao = std::make_unique<TSQLMGR>(nullptr);
+    if (wDaoEmpregadorAtual == wDao.get()) {
+        wDaoEmpregadorAtual = nullptr;
+        wEmpresa = wRefEmpresa = -1;
+    }
+    for (auto& l : wLinhasEmpregadores) l.second.erase(prRef);
+    return wDao.get();
+}
+
+void TCacheDadosEventos::RegistraEmpregador(int prEmpresa, int prRef, int prLinha) {
+    wLinhasEmpregadores[prEmpresa][prRef] = prLinha;
+}
+
+void TCacheDadosEventos::EmpregadorLido(int prEmpresa, int prRef) {
+    wDaoEmpregadorAtual = GetDaoEmpresa();
+    wLinhaEmpregadorAtual = 0;
+    wEmpresa = prEmpresa;
+    wRefEmpresa = prRef;
+}
+
 TSQLMGR* TCacheDadosEventos::GetDaoPaises() {
     if (!wDaoPaises) {
         wDaoPaises = std::make_unique<TSQLMGR>(nullptr);
@@ -97,6 +139,11 @@ void TCacheDadosEventos::NovaRodada() {
     wEmpresa = -1;
     wRefEmpresa = -1;
     wInicioTabela.clear();
+    wEmpresasRodada.clear();
+    wLinhasEmpregadores.clear();
+    wDaosEmpregadores.clear();
+    wDaoEmpregadorAtual = nullptr;
+    wLinhaEmpregadorAtual = 0;
     wListaCacheEmpresas.Clear();
     wCacheColaboradores = nullptr;
     wListaCacheCol.clear();

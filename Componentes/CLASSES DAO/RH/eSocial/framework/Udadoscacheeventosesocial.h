@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -36,6 +37,23 @@ public:
     int wRefEmpresa = -1;
     // Company code -> tables start date, for the employer load.
     std::map<int, TDateTime> wInicioTabela;
+    // The employer rows kept: the one last loaded, and those of the run's companies
+    // (wEmpresasRodada) read together, a query per month. EmpregadorGuardado answers the
+    // query holding the row of prEmpresa at prRef, positioned on it (nullptr: none kept). A
+    // company's row read together is handed out once (the company then leaves
+    // wEmpresasRodada) and then kept as the last loaded only,
+    // so that a company loaded again after another one (once the run stored its events and
+    // their write-backs) is read from the database again.
+    TSQLMGR* EmpregadorGuardado(int prEmpresa, int prRef);
+    std::set<int> wEmpresasRodada;
+    // The query (run by the caller) that reads the rows of month prRef together, and each
+    // company's row in it; the months read so far.
+    TSQLMGR* NovoDaoEmpregadores(int prRef);
+    void RegistraEmpregador(int prEmpresa, int prRef, int prLinha);
+    bool EmpregadoresLidos(int prRef) const { return wDaosEmpregadores.count(prRef) > 0; }
+    size_t MesesEmpregadoresLidos() const { return wDaosEmpregadores.size(); }
+    // GetDaoEmpresa now holds the rows of prEmpresa at prRef.
+    void EmpregadorLido(int prEmpresa, int prRef);
 
     // The countries query (select * from TPAIS), opened on first request.
     TSQLMGR* GetDaoPaises();
@@ -62,6 +80,10 @@ private:
     TCacheColaboradores* wCacheColaboradores = nullptr;                          // last handed out, not an owner
     std::map<std::string, std::unique_ptr<TSQLMGR>> wListaDaos;                  // upper-cased key
     std::unique_ptr<TSQLMGR> wObjDaoEmpresa;
+    std::map<int, std::map<int, int>> wLinhasEmpregadores;      // company -> month -> its row read together
+    std::map<int, std::unique_ptr<TSQLMGR>> wDaosEmpregadores;  // the rows read together, by month
+    TSQLMGR* wDaoEmpregadorAtual = nullptr;                     // holds the employer last loaded
+    int wLinhaEmpregadorAtual = 0;
     std::unique_ptr<TSQLMGR> wDaoPaises;
     std::unique_ptr<TSQLMGR> wSqlKRH_EMP_TCOLCON;
     std::unique_ptr<TSQLMGR> wDaoCadColCon;

@@ -704,6 +704,9 @@ private:
     void IniciaRodada();
     // The company that answers for prCodEmp in eSocial: its head office when that is active.
     int EmpresaResponsavelESocial(int prCodEmp);
+    // The phase rows and employer rows of the run's employers, read in one query each into
+    // the run's cache, for SetSQLEmpregador to take each company's row from there once.
+    void CarregaEmpregadoresDaRodada(const std::set<int>& prEmpresas);
     // The debug copy of a recorded document; never fails.
     void GravaCopiaDepuracao(const std::string& prXML);
     // Stores the current document with its exclusions and write-backs in one unit of work;

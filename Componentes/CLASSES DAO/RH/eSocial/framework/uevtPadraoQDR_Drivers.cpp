@@ -5,7 +5,10 @@
 // A driver leaves the caller's company, worker, cost centre and service taker as they were,
 // also when a row fails; a failure always reaches the caller. Each driver holds the
 // generation lock of its kind for the company it works on, so that two users generating the
-// same kind for the same company (on the same server) run one after the other.
+// same kind for the same company (on the same server) run one after the other; a table run
+// takes the locks of all its companies at its start (TTravaGeracao says why).
+#include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -35,37 +38,72 @@ struct TNivelTabela {
     ~TNivelTabela() { --tNivelExecuteTabela; }
 };
 
-// The generation lock of one kind, held for one company at a time: a run that reaches the
-// company while another run (another user, another machine) holds it waits for that run to
-// end, and then reads the events it stored. Released on moving to another company and at
-// the end of the scope, also on a failure.
+// The generation locks of one kind for the companies of a run. A run holds a company from
+// before anything of its events is read until the run ends; another run (another user,
+// another machine) that reaches it meanwhile waits for this one to end, and then reads the
+// events it stored.
+//
+// Why held to the end of the run, in one transaction: taking and giving back each company's
+// lock in a transaction of its own cost a transaction start and end per company (pages the
+// engine writes to disk at once), about as much as storing the company's event. The lock row
+// cannot go into the event's own unit of work instead: the unit commits, so the row would be
+// released at each event while the run goes on with the company, and a run holding it from
+// the first read to the last store would need a unit that waits for locks, which every unit
+// then would. So the run writes the rows of all its companies, without waiting, in one
+// transaction it keeps open (TTravasBanco) and rolls back at its end: they hold across
+// processes and machines as before (a row written and not committed), a dead process or a
+// dropped connection still releases them with its attachment, and two runs never store the
+// same company's events at once. Only a company another run holds costs a transaction of
+// its own, to wait for it. The companies are taken in ascending order before the first is
+// worked on, so that two runs never wait for each other in a circle; a run waits for others
+// TTravaBanco::EsperaPadrao seconds in all, not per company, since the run it waits for
+// holds all of its companies until it ends. The price: a second run over the same companies
+// waits for the first to end instead of following it company by company.
 class TTravaGeracao {
 public:
     explicit TTravaGeracao(TTipoArquivoeSocial prTipo) : FTipo(prTipo) {}
 
-    // Holds the lock of prEmpresa, giving back the company held before. False when another
-    // run still held it at the end of the wait (TTravaBanco::EsperaPadrao); prBarra, when
-    // given, tells the user what the run waits for.
+    // Holds the lock of prEmpresa for the rest of the run. False when another run still held
+    // it at the end of the wait; prBarra, when given, tells the user what the run waits for.
+    // A company asked again gets the first answer.
     bool Empresa(int prEmpresa, TfrStatusProcesso* prBarra) {
-        if (FTrava && FEmpresa == prEmpresa) return true;
-        FTrava.reset();
-        FEmpresa = prEmpresa;
-        FTrava = std::make_unique<TTravaBanco>("esocial.geracao." + TipoArquivoeSocialToIntStr(FTipo) + "." +
-                                               std::to_string(prEmpresa));
-        if (FTrava->Adquirir(0)) return true;
-        if (prBarra != nullptr)
-            prBarra->SetTextoPrimario("Empresa " + std::to_string(prEmpresa) +
-                                      ": aguardando outro usuário terminar de gerar o evento " +
-                                      TipoArquivoeSocialToStr(FTipo));
-        if (FTrava->Adquirir()) return true;
-        FTrava.reset();
-        return false;
+        const auto i = FRespostas.find(prEmpresa);
+        if (i != FRespostas.end()) return i->second;
+        const std::string wRecurso =
+            "esocial.geracao." + TipoArquivoeSocialToIntStr(FTipo) + "." + std::to_string(prEmpresa);
+        bool wObtida = FTravas.Adquirir(wRecurso, 0);
+        if (!wObtida) {
+            if (prBarra != nullptr)
+                prBarra->SetTextoPrimario("Empresa " + std::to_string(prEmpresa) +
+                                          ": aguardando outro usuário terminar de gerar o evento " +
+                                          TipoArquivoeSocialToStr(FTipo));
+            wObtida = FTravas.Adquirir(wRecurso, EsperaRestante());
+        }
+        FRespostas.emplace(prEmpresa, wObtida);
+        return wObtida;
+    }
+    // Holds the locks of prEmpresas, in ascending order.
+    void Empresas(const std::set<int>& prEmpresas, TfrStatusProcesso* prBarra) {
+        for (const int e : prEmpresas) Empresa(e, prBarra);
     }
 
 private:
+    // Whole seconds left of the run's wait, which starts at its first wait.
+    int EsperaRestante() {
+        using namespace std::chrono;
+        if (!FEsperou) {
+            FEsperou = true;
+            FLimite = steady_clock::now() + seconds(TTravaBanco::EsperaPadrao());
+        }
+        const auto wResta = duration_cast<milliseconds>(FLimite - steady_clock::now()).count();
+        return wResta > 0 ? static_cast<int>((wResta + 999) / 1000) : 0;
+    }
+
     TTipoArquivoeSocial FTipo;
-    int FEmpresa = 0;
-    std::unique_ptr<TTravaBanco> FTrava;
+    TTravasBanco FTravas;
+    std::map<int, bool> FRespostas;  // company -> held
+    bool FEsperou = false;
+    std::chrono::steady_clock::time_point FLimite;
 };
 
 // Tells the user that the company's events of the kind were not generated because another
@@ -118,6 +156,27 @@ void TevtPadraoQDR::SetDataEventoCertificado() {
     if (TryEncodeDate(wRef / 100, wRef % 100, 1, wData)) FDataEvento = wData;
 }
 
+namespace {
+
+// The company that answers in eSocial for each company (as EmpresaResponsavelESocial), in one
+// query for a run over many.
+std::map<int, int> ResponsaveisESocial() {
+    TSQLMGRPool q;
+    q->CommandText(
+        "select EMP.BDCODEMP, EMP.BDCODMATRIZ, MAT.BDSITUACAOESOCIAL from TEMPRESAS EMP left join TEMPRESAS MAT on "
+        "MAT.BDCODEMP = EMP.BDCODMATRIZ",
+        eaNone);
+    std::map<int, int> w;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int wEmpresa = q->FN("BDCODEMP").AsInteger();
+        const int wMatriz = q->FN("BDCODMATRIZ").AsInteger();
+        w[wEmpresa] = wMatriz > 0 && q->FN("BDSITUACAOESOCIAL").AsInteger() == 1 ? wMatriz : wEmpresa;
+    }
+    return w;
+}
+
+}  // namespace
+
 int TevtPadraoQDR::EmpresaResponsavelESocial(int prCodEmp) {
     TSQLMGRPool q;
     q->CommandText(
@@ -161,10 +220,13 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
         TFim wFim{*this, wEmpresaChamador, wCentroChamador, wTpccChamador, wComBarra};
         // Whose events a row makes: the company responsible for it in eSocial (its head office,
         // when active there), but the row's own company for establishments and lotations.
-        auto wEmpregador = [this](int prEmpresa) {
-            if (FTipoArquivoeSocial == taesS1005TabEstab || FTipoArquivoeSocial == taesS1020TabLotacao)
-                return prEmpresa;
-            return EmpresaResponsavelESocial(prEmpresa);
+        const bool wDaPropriaEmpresa =
+            FTipoArquivoeSocial == taesS1005TabEstab || FTipoArquivoeSocial == taesS1020TabLotacao;
+        std::map<int, int> wResponsaveis;  // of every company, once the run has several rows
+        auto wEmpregador = [this, wDaPropriaEmpresa, &wResponsaveis](int prEmpresa) {
+            if (wDaPropriaEmpresa) return prEmpresa;
+            const auto i = wResponsaveis.find(prEmpresa);
+            return i != wResponsaveis.end() ? i->second : EmpresaResponsavelESocial(prEmpresa);
         };
         TTravaGeracao wTravaGeracao(FTipoArquivoeSocial);
         // A run for one company holds it before its rows are even chosen: choosing them may
@@ -186,6 +248,18 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
         wDao->First();
         if (!wDao->IsEmpty() && wComBarra) CriarProgressao();
         const int wTotal = wDao->RecordCount();
+        // The employers of every row, known before the first is worked on: their locks are
+        // taken together, and their employer rows read together.
+        if (!wDaPropriaEmpresa && wTotal > 1) wResponsaveis = ResponsaveisESocial();
+        std::set<int> wEmpregadores;
+        for (wDao->First(); !wDao->Eof(); wDao->Next())
+            wEmpregadores.insert(wEmpregador(wDao->FN("BDCODEMP").AsInteger()));
+        wDao->First();
+        wTravaGeracao.Empresas(wEmpregadores, wComBarra ? FBarraProgressao : nullptr);
+        std::set<int> wEmpregadoresTravados;
+        for (const int e : wEmpregadores)
+            if (wTravaGeracao.Empresa(e, nullptr)) wEmpregadoresTravados.insert(e);
+        CarregaEmpregadoresDaRodada(wEmpregadoresTravados);
         std::set<int> wLinhasIgnoradas;        // row companies whose employer another run held
         std::set<int> wEmpregadoresIgnorados;  // those employers, reported once each
         for (; !wDao->Eof(); wDao->Next()) {

@@ -1,6 +1,10 @@
 // The employer load of a generator: one query over the company tables and its
 // reference-dependent views, kept in the per-run cache by company and query month, filling the
-// employer holder Empresa; and the installation's personalisation code.
+// employer holder Empresa (a run over many companies reads all their rows in one query at its
+// start); and the installation's personalisation code.
+#include <map>
+#include <set>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -9,7 +13,8 @@
 
 namespace {
 
-std::string SqlEmpregador(int prCodEmp) {
+// The employer query of the companies prOnde (a condition on EMP) chooses.
+std::string SqlEmpregador(const std::string& prOnde) {
     return "select EMP.*, REF.*,"
            " FAS.BDDATAINITABELA, FAS.BDDATAININAOPERIOD, FAS.BDDATAINIPERIOD, FAS.BDDATAINISST,"
            " FAS.BDREFINITABELA, FAS.BDREFININAOPERIOD, FAS.BDREFINIPERIOD,"
@@ -53,9 +58,15 @@ std::string SqlEmpregador(int prCodEmp) {
            " left outer join KRH_EMP_ESOCIAL_TCONFIGSST SST on SST.BDCODEMP = EMP.BDCODEMP"
            " left outer join TEMPRESAS SO on SO.BDCODEMP = (select first 1 SCP.BDCODEMP from TEMPRESAS_SCP SCP"
            " where SCP.BDCODEMPSCP = EMP.BDCODEMP order by SCP.BDCODEMP)"
-           " where EMP.BDCODEMP = " +
-           IntSQL(prCodEmp);
+           " where " +
+           prOnde;
 }
+
+std::string SqlEmpregador(int prCodEmp) {
+    return SqlEmpregador("EMP.BDCODEMP = " + IntSQL(prCodEmp));
+}
+
+const char* const cSqlInicioTabela = "select BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO FAS where FAS.bdcodemp = ";
 
 std::string Texto(TDAOFactory& prDao, const char* prCampo) {
     return prDao.FN(prCampo).AsString();
@@ -91,6 +102,36 @@ void PreencheDocumentos(TevtDadosEmpresa& prEmpresa, TDAOFactory& prDao) {
     }
 }
 
+// Months whose employer rows a run reads together at most: the month of the query follows
+// the event date, which some kinds set per row, and each month read costs a query over
+// every company of the run.
+const size_t cMesesJuntos = 3;
+
+// Reads the rows of the run's companies still to come at prMes in one query, when prEmpresa
+// is one of them, others are left and the month was not read yet. True when read.
+bool LeEmpregadoresJuntos(TCacheDadosEventos& prCache, int prEmpresa, int prMes) {
+    const std::set<int>& wEmpresas = prCache.wEmpresasRodada;
+    if (wEmpresas.size() < 2 || wEmpresas.count(prEmpresa) == 0 || prCache.EmpregadoresLidos(prMes) ||
+        prCache.MesesEmpregadoresLidos() >= cMesesJuntos)
+        return false;
+    TSQLMGR* wDao = prCache.NovoDaoEmpregadores(prMes);
+    wDao->SetCompentencia(prMes);
+    wDao->CommandTextParams(SqlEmpregador("EMP.BDCODEMP between ? and ?"),
+                            {Variant(*wEmpresas.begin()), Variant(*wEmpresas.rbegin())}, eaNone);
+    // A company of more than one row is read alone, as before: which of its rows comes first
+    // is the engine's choice in each query.
+    std::map<int, int> wLinhas;
+    std::set<int> wRepetidas;
+    for (wDao->First(); !wDao->Eof(); wDao->Next()) {
+        const int e = Inteiro(*wDao, "BDCODEMP");
+        if (wEmpresas.count(e) == 0) continue;
+        if (!wLinhas.emplace(e, wDao->GetRecNo()).second) wRepetidas.insert(e);
+    }
+    for (const auto& [e, wLinha] : wLinhas)
+        if (wRepetidas.count(e) == 0) prCache.RegistraEmpregador(e, prMes, wLinha);
+    return true;
+}
+
 }  // namespace
 
 void TevtPadraoQDR::SetSQLEmpregador() {
@@ -102,9 +143,7 @@ void TevtPadraoQDR::SetSQLEmpregador() {
     auto wInicio = wCache->wInicioTabela.find(FCodigoEmpresa);
     if (wInicio == wCache->wInicioTabela.end()) {
         TSQLMGRPool wDao;
-        wDao->CommandText(
-            "select BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO FAS where FAS.bdcodemp = " + IntSQL(FCodigoEmpresa),
-            eaNone, false);
+        wDao->CommandText(cSqlInicioTabela + IntSQL(FCodigoEmpresa), eaNone, false);
         wInicio = wCache->wInicioTabela.emplace(FCodigoEmpresa, Data(*wDao, "BDDATAINITABELA")).first;
     }
     const TDateTime wInicioTabela = wInicio->second;
@@ -122,14 +161,14 @@ void TevtPadraoQDR::SetSQLEmpregador() {
     }
     FDadosEmpresa->BDDATAINITABELA = wInicioTabela;
 
-    TSQLMGR* wDao = wCache->GetDaoEmpresa();
-    if (wCache->wEmpresa == FCodigoEmpresa && wCache->wRefEmpresa == wMes) {
-        wDao->First();
-    } else {
+    TSQLMGR* wDao = wCache->EmpregadorGuardado(FCodigoEmpresa, wMes);
+    if (wDao == nullptr && LeEmpregadoresJuntos(*wCache, FCodigoEmpresa, wMes))
+        wDao = wCache->EmpregadorGuardado(FCodigoEmpresa, wMes);
+    if (wDao == nullptr) {
+        wDao = wCache->GetDaoEmpresa();
         wDao->SetCompentencia(wMes);
         wDao->CommandText(SqlEmpregador(FCodigoEmpresa), eaNone, false);
-        wCache->wEmpresa = FCodigoEmpresa;
-        wCache->wRefEmpresa = wMes;
+        wCache->EmpregadorLido(FCodigoEmpresa, wMes);
     }
 
     TevtDadosEmpresa& e = *FDadosEmpresa;
@@ -198,6 +237,25 @@ void TevtPadraoQDR::SetSQLEmpregador() {
     e.BDCODLOTACAO = Texto(d, "BDCODLOTACAO");
     // A company without rows leaves BDCODEMP 0, so the next call loads again.
     FRefEmpregadorCarregado = e.BDCODEMP != 0 ? wMes : -1;
+}
+
+void TevtPadraoQDR::CarregaEmpregadoresDaRodada(const std::set<int>& prEmpresas) {
+    if (prEmpresas.size() < 2) return;
+    TCacheDadosEventos* wCache = GetDadosCache();
+    wCache->wEmpresasRodada.insert(prEmpresas.begin(), prEmpresas.end());
+    // The tables start of every company (a company without a phase row starts at 0, as
+    // SetSQLEmpregador reads it alone).
+    TSQLMGRPool wDao;
+    wDao->CommandTextParams(
+        "select FAS.BDCODEMP, FAS.BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO FAS where FAS.BDCODEMP between ? and ?",
+        {Variant(*prEmpresas.begin()), Variant(*prEmpresas.rbegin())}, eaNone);
+    std::map<int, TDateTime> wInicios;
+    for (wDao->First(); !wDao->Eof(); wDao->Next())
+        wInicios.emplace(Inteiro(*wDao, "BDCODEMP"), Data(*wDao, "BDDATAINITABELA"));
+    for (const int e : prEmpresas) {
+        const auto i = wInicios.find(e);
+        wCache->wInicioTabela.emplace(e, i != wInicios.end() ? i->second : TDateTime(0));
+    }
 }
 
 int TevtPadraoQDR::GetCodPersonalizacao() {
