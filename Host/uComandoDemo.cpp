@@ -19,6 +19,7 @@
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtPadraoQDR.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void Semear() {
 void SemearTrabalhadores() {
     TStringList s;
     s.Add(
-        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (105, 'BRASIL', 105) matching "
+        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (30, 'BRASIL', 105) matching "
         "(BDCODPAIS);");
     s.Add(
         "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (63, 'ARGENTINA', 63) matching "
@@ -154,12 +155,14 @@ void SemearTrabalhadores() {
         bool Estatutario;
         int TipoCol;
     };
-    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, 105, false, 0},
+    // Countries by the host's own code: 30 is Brazil (eSocial 105).
+    const int cBrasil = 30;
+    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, cBrasil, false, 0},
                                     {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0},
-                                    {3, "HELENA CASTRO", "390.533.447-05", 301, 105, true, 0},
-                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, 105, false, 0},
-                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, 105, false, 0},
-                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, 105, false, 4}};
+                                    {3, "HELENA CASTRO", "390.533.447-05", 301, cBrasil, true, 0},
+                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, cBrasil, false, 0},
+                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, cBrasil, false, 0},
+                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, cBrasil, false, 4}};
     const std::string e = IntSQL(cEmpresa), adm = DataSQL(EncodeDate(2024, 1, 8));
     for (const TTrab& t : cTrabalhadores) {
         const std::string c = IntSQL(t.Codigo), p = IntSQL(t.Pais);
@@ -177,7 +180,7 @@ void SemearTrabalhadores() {
             v + ", 202401, " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + p +
             ", 'Rua', 'DAS PADARIAS', '12', 'CENTRO', '01001-000', "
             "'11', '3333-4444', 'demo@padaria.com.br', " +
-            (t.Pais == 105 ? "null, null" : "1, 1") + ");");
+            (t.Pais == cBrasil ? "null, null" : "1, 1") + ");");
         s.Add("insert into KRH_EMP_TCOLCON_FIS (BDCODEMP, BDCODCOL, BDCORCOL) values (" + v + ", 1);");
         s.Add("insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDCODPAIS, BDCODPAISNAS) values (" + v + ", " + p +
               ", " + p + ");");
@@ -201,7 +204,23 @@ void SemearTrabalhadores() {
         s.Add("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASSEMANAISCOL) values (" +
               v + ", 202401, " + IntSQL(t.TipoCol) + ", 44);");
         s.Add("insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDCODTIPOCONTRATO) values (" + v + ", 1);");
+        // Every worker works at the bakery itself.
+        s.Add(
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDORDEM) values (" +
+            v + ", 202401, 1, 1, " + adm + ", 1);");
     }
+    // The first worker moves in May (a registration change), and on 2024-03-04 gets a raise
+    // agreed back to 2024-02-26 (a contract change with its own effect date).
+    s.Add(
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
+        "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, BDFONECOL, "
+        "BDEMAILCOL) select BDCODEMP, BDCODCOL, 202405, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, BDGRAUINSTCOL, "
+        "BDCODPAISRES, BDLOGRCOL, 'DOS CONFEITEIROS', '480', 'VILA MARIANA', '04101-000', BDDDDCOL, BDFONECOL, "
+        "BDEMAILCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = " +
+        e + " and BDCODCOL = 1 and BDREFCOL = 202401;");
+    s.Add("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) values (" +
+          e + ", 1, " + DataSQL(EncodeDate(2024, 3, 4)) + ", " + DataSQL(EncodeDate(2024, 2, 26)) + ", 2585);");
     s.Add(
         "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDDATAENTREDPN, "
         "BDPARENESCODPN) values (" +
@@ -339,6 +358,35 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
                                  (r.Concluida ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
                                                     std::to_string(r.DocumentosRejeitados) + " recusado(s)"
                                               : "falhou: " + r.Falha));
+    }
+    // The first worker's changes, as the registration screen asks for them: the new address
+    // of May, and the raise of 2024-03-04 with its effect date.
+    {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS2205AltCadastral;
+        p.Empresa = cEmpresa;
+        p.Colaborador = 1;
+        p.Referencia = 202405;
+        p.Usuario = 1;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        wLinhasGeracao.push_back("S-2205: " + (r.Concluida
+                                                   ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
+                                                         std::to_string(r.DocumentosRejeitados) + " recusado(s)"
+                                                   : "falhou: " + r.Falha));
+    }
+    if (TTabelaEventoseSocial::PorTipo(taesS2206AltContratual)->Fabrica) {
+        TComponent wTela(nullptr);
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2206AltContratual, &wTela));
+        g->SetPropValue("CodigoEmpresa", Variant(cEmpresa));
+        g->SetPropValue("CodigoColaborador", Variant(1));
+        g->SetPropValue("DataEvento", Variant::FromDate(EncodeDate(2024, 3, 4)));
+        g->SetPropValue("AumentoADC", Variant(true));
+        g->SetPropValue("DataEfeito", Variant::FromDate(EncodeDate(2024, 2, 26)));
+        g->SetNaoMostrarBarra(true);
+        g->InvokeMethod("ExecuteColCon_Terc", {Variant(false)});
+        wLinhasGeracao.push_back("S-2206: " + std::to_string(g->QtdEventosGravados()) +
+                                 " evento(s) gravado(s) (aumento de 2024-03-04 com efeito em 2024-02-26), " +
+                                 std::to_string(g->QtdDocumentosRejeitados()) + " recusado(s)");
     }
     // Each stored event's document, as "dorva esocial xml" writes them.
     const std::string wPastaEventos = wPasta + "eventos/";

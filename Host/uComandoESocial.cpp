@@ -36,7 +36,8 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM] [--usuario N] [--somente-auditar] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
-    "      usam a tabela, com --referencia obrigatória; colaborador 0 ou ausente: todos os\n"
+    "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
+    "      --referencia obrigatória; colaborador 0 ou ausente: todos os\n"
     "      colaboradores da empresa) e termina\n"
     "      com um resumo; --somente-auditar grava só as inconformidades. Código de saída 3: algum\n"
     "      documento foi recusado (veja as inconformidades) ou alguma empresa ficou de fora porque\n"
@@ -46,8 +47,15 @@ const char* const cAjudaESocial =
     "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX]\n"
     "      grava o XML de cada evento gravado em DIR/<Id>.xml; um documento danificado no banco é\n"
     "      listado e não vira arquivo (código de saída 3)\n"
-    "  dorva esocial inconformidades --banco ARQ [--empresa N]\n"
-    "      lista as inconformidades gravadas\n";
+    "  dorva esocial auditar --banco ARQ --evento S-XXXX --empresa N [--colaborador N]\n"
+    "                        [--tela CLASSE] [--referencia AAAAMM]\n"
+    "      audita o cadastro como a tela de cadastro faz ao salvar e lista as inconformidades\n"
+    "      gravadas, sem gerar evento (veja auditar --help)\n"
+    "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
+    "      lista as inconformidades gravadas\n"
+    "  dorva esocial importar-s5002 --banco ARQ (--arquivo X.xml ... | --pasta DIR) [--empresa N]\n"
+    "                               [--modo download|relatorio] [--sim|--nao]\n"
+    "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n";
 
 // The database of the command, opened as the process's connection.
 void AbrirBanco(const TLinhaComando& prLinha) {
@@ -203,58 +211,6 @@ int Xml(const std::vector<std::string>& prArgs) {
     return wDanificados.empty() ? 0 : cSaidaParcial;
 }
 
-std::string DescricaoTipoInconformidade(int prTipo) {
-    switch (prTipo) {
-        case TInconformidade::cErro:
-            return "erro";
-        case TInconformidade::cAtencao:
-            return "atenção";
-        case TInconformidade::cInformativo:
-            return "informativo";
-        case TInconformidade::cLegislacao:
-            return "legislação";
-        default:
-            return std::to_string(prTipo);
-    }
-}
-
-int Inconformidades(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--empresa"}, {});
-    if (wLinha.PediuAjuda()) {
-        std::fputs(cAjudaESocial, stdout);
-        return 0;
-    }
-    const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
-    AbrirBanco(wLinha);
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    std::string wSQL =
-        "select INC.BDCODEMP, INC.BDEVENTO, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO, INC.BDTIPO, INC.BDNUMEROINC, "
-        "INC.BDDESCRICAO, INC.BDIGNORAINC from KRH_ESOCIAL_INCONFORMIDADES INC where 1 = 1";
-    if (wEmpresa != 0) wSQL += " and INC.BDCODEMP = " + IntSQL(wEmpresa);
-    wSQL += " order by INC.BDCODEMP, INC.BDEVENTO, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO";
-    q->CommandText(wSQL, eaNone);
-    // A company's key runs code, rule and month together ("1228202403"): spelt out from the
-    // row's own columns, as the audit screen shows it; any other key as stored.
-    int wQtde = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wIgnorada = q->FN("BDIGNORAINC").AsBoolean() ? " (ignorada)" : "";
-        const std::string wChave = TKRH_ESOCIAL_INCONFORMIDADESMGR::ChaveExibicao(
-            q->FN("BDCODEMP").AsInteger(), q->FN("BDNUMEROINC").AsInteger(), q->FN("BDREFINC").AsInteger(),
-            q->FN("BDCHAVECAD").AsString());
-        std::printf("Empresa %d  %s  ref. %d  chave %s  campo %s  %s%s  regra %d\n  %s\n",
-                    q->FN("BDCODEMP").AsInteger(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(),
-                    q->FN("BDREFINC").AsInteger(), TextoParaTerminal(wChave, true).c_str(),
-                    TextoParaTerminal(q->FN("BDCAMPO").AsString(), true).c_str(),
-                    DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
-                    q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
-        ++wQtde;
-    }
-    std::printf("%d inconformidade(s)\n", wQtde);
-    q.reset();
-    TConexaoQDR::Fechar();
-    return 0;
-}
-
 int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs, {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario"},
                          {"--somente-auditar", "--sim", "--nao"});
@@ -284,7 +240,9 @@ int Gerar(const std::vector<std::string>& prArgs) {
         if (wParametros.Referencia < 190001 || wParametros.Referencia > 999912 || wMes < 1 || wMes > 12)
             throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
     }
-    if (wEvento->Driver != TDriverEvento::deTabela && wParametros.Empresa == 0)
+    // Table and worker kinds run for every company without --empresa; a kind run directly
+    // has no list of companies to go through.
+    if (wEvento->Driver == TDriverEvento::deDireto && wParametros.Empresa == 0)
         throw EUsoInvalido("O evento " + wEvento->Codigo + " é gerado por empresa: informe --empresa N");
     // Without a company there is no phase start to date the events by: a run would select
     // nothing and report success.
@@ -326,6 +284,8 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "gerar") return Gerar(wResto);
     if (wSub == "eventos") return Eventos(wResto);
     if (wSub == "xml") return Xml(wResto);
-    if (wSub == "inconformidades") return Inconformidades(wResto);
+    if (wSub == "auditar") return ComandoAuditar(wResto);
+    if (wSub == "inconformidades") return ComandoInconformidades(wResto);
+    if (wSub == "importar-s5002") return ComandoImportarS5002(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }

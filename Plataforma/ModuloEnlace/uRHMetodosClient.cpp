@@ -1,11 +1,14 @@
 // The payroll methods of the application server, served over the open database.
 #include "uRHMetodosClient.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include "../QDRPackagesComponents/Usqldbmgr.h"
 #include "../QDRPackagesComponents/Uutilesocial.h"
+#include "VCL/SysUtils.h"
 
 namespace {
 
@@ -28,9 +31,68 @@ public:
     // The next key of the block, reserving a new block when it is used up.
     int64_t Proxima() {
         std::lock_guard<std::mutex> wTrava(FTrava);
+        return ProximaTravada();
+    }
+    // The rest of the block is left: the next key reserves a new one. Keys already taken for
+    // Ids stay pending for their rows: a run started inside another (a follow-up event built
+    // while the outer one is stored) must not take the outer event's key.
+    void Descartar() {
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        FGeracao = 0;
+        ++FRodada;
+    }
+    // A key taken for an event's Id, which the event's row then takes as its key.
+    int64_t ParaId() {
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        const int64_t wChave = ProximaTravada();
+        if (FPendentes.size() >= cMaxPendentes) FPendentes.erase(FPendentes.begin());
+        FPendentes.push_back(wChave);
+        FUltimoId = wChave;
+        FRodadaUltimoId = FRodada;
+        return wChave;
+    }
+    // The key of the last Id this run took, when no row took it yet; else the next one.
+    int64_t ParaLinha() {
+        std::lock_guard<std::mutex> wTrava(FTrava);
+        LimpaOutraConexao();
+        if (FUltimoId != 0 && FRodadaUltimoId == FRodada) return Retira(FUltimoId);
+        return ProximaTravada();
+    }
+    // The key the Id's sequence (its last five digits) came from, when no row took it yet;
+    // else as ParaLinha.
+    int64_t ParaLinhaDoId(int prSequencia) {
+        {
+            std::lock_guard<std::mutex> wTrava(FTrava);
+            LimpaOutraConexao();
+            for (auto i = FPendentes.rbegin(); i != FPendentes.rend(); ++i)
+                if (*i % 100000 == prSequencia) return Retira(*i);
+        }
+        return ParaLinha();
+    }
+
+private:
+    static constexpr size_t cMaxPendentes = 32;
+
+    // Keys of another attachment's blocks are not this one's to use.
+    void LimpaOutraConexao() {
+        const uint64_t wGeracao = TConexaoQDR::Geracao();
+        if (FGeracaoPendentes != wGeracao) {
+            FPendentes.clear();
+            FUltimoId = 0;
+            FGeracaoPendentes = wGeracao;
+        }
+    }
+    // prChave leaves the pending keys: a row takes it.
+    int64_t Retira(int64_t prChave) {
+        FPendentes.erase(std::remove(FPendentes.begin(), FPendentes.end(), prChave), FPendentes.end());
+        if (FUltimoId == prChave) FUltimoId = 0;
+        return prChave;
+    }
+
+    int64_t ProximaTravada() {
+        LimpaOutraConexao();
         const uint64_t wGeracao = TConexaoQDR::Geracao();
         if (wGeracao != FGeracao || FProxima > FUltima) {
-            FPendente = 0;
             TSQLMGRPool wQuery;
             wQuery->CommandText("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, " + std::to_string(cTamanhoBloco) +
                                     ") as BDVALOR from RDB$DATABASE",
@@ -41,38 +103,16 @@ public:
         }
         return FProxima++;
     }
-    // The rest of the block is left: the next key reserves a new one.
-    void Descartar() {
-        std::lock_guard<std::mutex> wTrava(FTrava);
-        FGeracao = 0;
-        FPendente = 0;
-    }
-    // A key taken for an event's Id, which the event's row then takes as its key.
-    int64_t ParaId() {
-        const int64_t wChave = Proxima();
-        std::lock_guard<std::mutex> wTrava(FTrava);
-        FPendente = wChave;
-        return wChave;
-    }
-    // The key of the last Id when no row took it yet, else the next one.
-    int64_t ParaLinha() {
-        {
-            std::lock_guard<std::mutex> wTrava(FTrava);
-            if (FPendente != 0 && FGeracao == TConexaoQDR::Geracao()) {
-                const int64_t wChave = FPendente;
-                FPendente = 0;
-                return wChave;
-            }
-        }
-        return Proxima();
-    }
 
-private:
     std::mutex FTrava;
     uint64_t FGeracao = 0;
     int64_t FProxima = 1;
     int64_t FUltima = 0;
-    int64_t FPendente = 0;
+    uint64_t FGeracaoPendentes = 0;
+    uint64_t FRodada = 0;
+    std::vector<int64_t> FPendentes;  // keys of Ids no row took yet, newest last
+    int64_t FUltimoId = 0;            // the latest of them, for a row that names no Id
+    uint64_t FRodadaUltimoId = 0;
 };
 
 TBlocoChaves& BlocoChaves() {
@@ -119,6 +159,15 @@ void TRHMetodosClient::AntesDaChamada(const std::string& prMetodo) {
 int TRHMetodosClient::GetChaveEvtESocial(int prCodEmp) {
     (void)prCodEmp;  // one sequence serves every company
     AntesDaChamada("GetChaveEvtESocial");
+    return static_cast<int>(BlocoChaves().ParaLinha());
+}
+
+int TRHMetodosClient::GetChaveEvtESocial(int prCodEmp, const std::string& prIdEvento) {
+    (void)prCodEmp;
+    AntesDaChamada("GetChaveEvtESocial");
+    int wSequencia = -1;
+    if (prIdEvento.size() == 36 && TryStrToInt(prIdEvento.substr(31), wSequencia))
+        return static_cast<int>(BlocoChaves().ParaLinhaDoId(wSequencia));
     return static_cast<int>(BlocoChaves().ParaLinha());
 }
 

@@ -16,6 +16,9 @@ public:
     // GEN_KRH_ESOCIAL_TARQUIVO, one sequence for every company, reserved by this process in
     // blocks of 1,000). Right after GetIdEventoeSocial it is the key that Id's sequence came from.
     int GetChaveEvtESocial(int prCodEmp);
+    // The same for the row of the event whose Id is prIdEvento: the key its sequence came
+    // from, also when other events were built and stored in between (follow-ups).
+    int GetChaveEvtESocial(int prCodEmp, const std::string& prIdEvento);
 
     // The event Id: "ID", the inscription type (2 for a CPF of 11 digits, else 1), the
     // inscription in 14 digits (a CNPJ's 8-digit root padded on the right with zeros, the

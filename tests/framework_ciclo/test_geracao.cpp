@@ -75,7 +75,9 @@ TEST_F(Geracao, ColaboradorPorEmpresa) {
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
     EXPECT_TRUE(r.Concluida) << r.Falha;
     EXPECT_EQ(r.EventosGravados, 1);
+    // Every company needs the run's month.
     p.Empresa = 0;
+    p.Referencia = 0;
     EXPECT_THROW(TGeracaoeSocial::Executar(p), Exception);
 }
 

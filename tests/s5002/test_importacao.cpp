@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BancoTeste.h"
+#include "ConsultasTeste.h"
 #include "RetornosTeste.h"
 #include "TerceiroTeste.h"
 #include "TesteComContexto.h"
@@ -16,35 +17,12 @@ const std::string cCpfDep = "98765432100";
 const std::string cCpfDep2 = "11122233396";
 constexpr int cEmp = 10, cCol = 1, cTer = 5;
 
-// The rows of a query as "a|b|c" texts, in its order.
-std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(prSQL, eaNone);
-    std::vector<std::string> w;
-    for (q->First(); !q->Eof(); q->Next()) {
-        std::string l;
-        for (int i = 0; i < q->GetInstanceFactory()->FieldCount(); ++i)
-            l += (i ? "|" : "") + q->GetInstanceFactory()->Fields(i).AsString();
-        w.push_back(l);
-    }
-    return w;
-}
-
 const char* const cFicha =
     "select BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR, BDVALINSSFIR, BDVALIRFIR, BDVALABOFIR, BDVALDEPFIR, "
     "BDPENALIMFIR, BDDATAFIR, BDCODTIPO from KRHF_EMP_TFICHAIRRF order by BDCODCOL, BDREFIRFIR, BDTIPOCALCFIR";
 
-// Every table the import writes, row by row: what "the database as it was" compares.
 std::vector<std::string> Tudo() {
-    std::vector<std::string> w;
-    for (const char* t : {"KRHF_EMP_TFICHAIRRF", "KRHF_EMP_TFICHAIRRF_TERC", "KRH_BASE_TSERVTERC",
-                          "KRHF_BASE_TPERIODORRA", "KRHF_BASE_TPERIODORRA_ADV", "KRH_EMP_TDEP", "KRH_EMP_TDEP_REF",
-                          "KRH_EMP_TCOLCON_BENEF", "KRH_BASE_TCONVSAUDE", "KRH_BASE_TPLANO_CONVSAUDE",
-                          "KRHF_BASE_TEMPVINC", "KRH_BASE_CONVENIO_OPERADORAS", "KRHM_EMP_COPAR_COL",
-                          "KRHM_EMP_COPAR_DEP", "KRH_EMP_VINC_COL_CONV", "KRH_EMP_VINC_DEP_CONV", "TDEFESTABDOWN"}) {
-        for (const std::string& l : Linhas(std::string("select * from ") + t)) w.push_back(std::string(t) + ": " + l);
-    }
-    return w;
+    return TabelasDaImportacao();
 }
 
 class Importacao5002 : public TesteComContexto {

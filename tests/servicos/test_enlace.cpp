@@ -2,6 +2,7 @@
 // key blocks per company, the action log, and the stored form of BDXML.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <set>
@@ -100,13 +101,37 @@ TEST_F(Enlace, ChaveDoEventoVemDoGeradorEmOrdem) {
     EXPECT_EQ(b, a + 1);
 }
 
+// A follow-up event built and stored while another is being stored (its own run inside the
+// outer one) takes its own key, and the outer row still gets the key its Id's sequence names.
+TEST_F(Enlace, ChaveDaLinhaSegueOIdMesmoComEventoAninhado) {
+    auto wProxy = Proxy();
+    TRHMetodosClient::NovaRodada();
+    const std::string wExterno = wProxy->GetIdEventoeSocial("12345678000195", 2062);
+    TRHMetodosClient::NovaRodada();
+    const std::string wInterno = wProxy->GetIdEventoeSocial("12345678000195", 2062);
+    auto wSequencia = [](int prChave) {
+        char w[8];
+        std::snprintf(w, sizeof w, "%05d", prChave % 100000);
+        return std::string(w);
+    };
+    const int wChaveInterna = wProxy->GetChaveEvtESocial(1, wInterno);
+    const int wChaveExterna = wProxy->GetChaveEvtESocial(1, wExterno);
+    EXPECT_EQ(wSequencia(wChaveInterna), wInterno.substr(31));
+    EXPECT_EQ(wSequencia(wChaveExterna), wExterno.substr(31));
+    EXPECT_NE(wChaveInterna, wChaveExterna);
+    // Taken once: the same Id again gets a fresh key.
+    const int wOutra = wProxy->GetChaveEvtESocial(1, wExterno);
+    EXPECT_NE(wOutra, wChaveExterna);
+    EXPECT_NE(wOutra, wChaveInterna);
+}
+
 TEST_F(Enlace, ChavesDoServidorEmBlocosPorEmpresa) {
     TdmQDRConnection& dm = dmQDRConnection();
     EXPECT_EQ(dm.GetChaveDoServidor("KTRE_EMP_TLANCAMENTO", 1, 1), 1);
     EXPECT_EQ(dm.GetChaveDoServidor("KTRE_EMP_TLANCAMENTO", 1, 10), 2);  // 2 to 11
     EXPECT_EQ(dm.GetChaveDoServidor("ktre_emp_tlancamento", 1, 1), 12);
-    EXPECT_EQ(dm.GetChaveDoServidor("KTRE_EMP_TLANCAMENTO", 2, 5), 1);   // another company counts apart
-    EXPECT_EQ(dm.GetChaveDoServidor("KCT_TTAREFA", 0, 1), 1);            // another table too
+    EXPECT_EQ(dm.GetChaveDoServidor("KTRE_EMP_TLANCAMENTO", 2, 5), 1);  // another company counts apart
+    EXPECT_EQ(dm.GetChaveDoServidor("KCT_TTAREFA", 0, 1), 1);           // another table too
     EXPECT_EQ(dm.GetChaveDoServidor("KTRE_EMP_TLANCAMENTO", 2, 1), 6);
     {
         TUnidadeTrabalho wUnidade;  // the caller's unit: undone with it
@@ -162,8 +187,10 @@ TEST_F(Enlace, LogEventReiniciadoEntreEntradas) {
         wLog.InicializaVariaveis(true);
     }
     TSQLMGRPool q;
-    q->CommandText("select BDDADOSPRINCIPAIS, BDACOES, BDTELA from KRH_LOG_ACOES where BDTABELA = 'KRHF_EMP_TFICHAIRRF' "
-                   "order by BDCODIGO", eaNone);
+    q->CommandText(
+        "select BDDADOSPRINCIPAIS, BDACOES, BDTELA from KRH_LOG_ACOES where BDTABELA = 'KRHF_EMP_TFICHAIRRF' "
+        "order by BDCODIGO",
+        eaNone);
     ASSERT_EQ(q->RecordCount(), 2);
     q->Next();
     EXPECT_EQ(q->FN("BDDADOSPRINCIPAIS").AsString(), "BDCODEMP=5; BDCODCOL=2");
@@ -173,7 +200,8 @@ TEST_F(Enlace, LogEventReiniciadoEntreEntradas) {
 
 TEST_F(Enlace, XMLCompactadoVoltaIgualDoBanco) {
     TSQLMGRPool q;
-    q->CommandText("recreate table TMP_ZIPBLOB (BDCODIGO integer not null primary key, BDXML blob sub_type 0)", eaExecute);
+    q->CommandText("recreate table TMP_ZIPBLOB (BDCODIGO integer not null primary key, BDXML blob sub_type 0)",
+                   eaExecute);
     std::string wXML = "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAdmissao/v_S_01_03_00\">";
     for (int i = 0; i < 500; ++i) wXML += "<nmTrab>José da Conceição " + IntToStr(i) + "</nmTrab>";
     wXML += "</eSocial>";

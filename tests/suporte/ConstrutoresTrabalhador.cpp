@@ -6,7 +6,7 @@
 #include "SQLTeste.h"
 
 void TabelasAdmissaoTeste() {
-    ExecutarSQL("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (105, 'BRASIL', 105)");
+    ExecutarSQL("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (30, 'BRASIL', 105)");
     ExecutarSQL("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (63, 'ARGENTINA', 63)");
     ExecutarSQL("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (35, 'SP', 'SÃO PAULO')");
     ExecutarSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'SÃO PAULO', 35, 3550308)");
@@ -121,10 +121,10 @@ void TAdmissaoTeste::Criar() const {
         "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, BDFONECOL, "
         "BDDDDCELCOL, BDCELCOL, BDEMAILCOL, BDCODCLE, BDCONDICAOINGRESSO, BDTEMPORESIDENCIA) values (?, ?, ?, ?, 1, 0, "
         "1, '7', ?, 'Rua', ?, '100', 'CENTRO', '01001-000', ?, ?, ?, ?, ?, ?, ?, ?)",
-        {e, c, ref, Variant(FNome), Variant(FPais), Variant(std::string(FPais == 105 ? "DAS FLORES" : "AV. DE MAYO")),
-         Texto(FDdd), Texto(FFone), Texto(FDddCel), Texto(FCel), Texto(FEmail),
-         FPais == 105 ? Variant::Null() : Variant(1), FPais == 105 ? Variant::Null() : Variant(1),
-         FPais == 105 ? Variant::Null() : Variant(1)});
+        {e, c, ref, Variant(FNome), Variant(FPais),
+         Variant(std::string(FPais == cPaisBrasil ? "DAS FLORES" : "AV. DE MAYO")), Texto(FDdd), Texto(FFone),
+         Texto(FDddCel), Texto(FCel), Texto(FEmail), FPais == cPaisBrasil ? Variant::Null() : Variant(1),
+         FPais == cPaisBrasil ? Variant::Null() : Variant(1), FPais == cPaisBrasil ? Variant::Null() : Variant(1)});
     if (!FEmail2.empty())
         ExecutarSQL("update KRH_EMP_TCOLCON set BDEMAIL2COL = ? where BDCODEMP = ? and BDCODCOL = ?",
                     {Variant(FEmail2), e, c});

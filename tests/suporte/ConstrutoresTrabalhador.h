@@ -9,10 +9,13 @@
 
 #include "VCL/SysUtils.h"
 
-// Countries 105 (Brazil) and 63 (Argentina), city 1 (São Paulo, SP), street type "Rua",
+// Countries 30 (Brazil, eSocial code 105) and 63 (Argentina), city 1 (São Paulo, SP), street type "Rua",
 // job 10 of plan 1 (CBO 252105), union 1 (base "0105"), schedule 1 of plan 1 (Monday to
 // Friday 08:00-12:00 and 13:00-17:00, Sunday paid rest, Saturday compensated).
 void TabelasAdmissaoTeste();
+
+// The host's own code of Brazil in TPAIS (its eSocial code is 105).
+const int cPaisBrasil = 30;
 
 class TAdmissaoTeste {
 public:
@@ -48,7 +51,7 @@ private:
     std::string FMatricula;
     TDateTime FAdmissao;
     int FCategoria = 101;
-    int FPais = 105;
+    int FPais = cPaisBrasil;
     bool FEstatutario = false;
     std::string FCnpjEntidade;
     bool FTemporario = false;

@@ -3,7 +3,9 @@
 
 #include "uTabelaEventoseSocial.h"
 #include "uevtInfoEmpregadorDorva.h"
+#include "uevtTabCargoDorva.h"
 #include "uevtTabEstabDorva.h"
+#include "uevtTabHorTurDorva.h"
 #include "uevtTabLotacaoDorva.h"
 #include "uevtTabProcessoDorva.h"
 #include "uevtTabRubricaDorva.h"
@@ -21,6 +23,8 @@ std::vector<TGeradorTabela> GeradoresTabelas() {
         {taesS1005TabEstab, &TevtTabEstabDorva::Criar},
         {taesS1010TabRubrica, &TevtTabRubricaDorva::Criar},
         {taesS1020TabLotacao, &TevtTabLotacaoDorva::Criar},
+        {taesS1030TabCargo, &TevtTabCargoDorva::Criar},
+        {taesS1050TabHorTur, &TevtTabHorTurDorva::Criar},
         {taesS1070TabProcesso, &TevtTabProcessoDorva::Criar},
     };
 }

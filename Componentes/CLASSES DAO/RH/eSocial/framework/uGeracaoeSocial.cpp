@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -56,6 +57,19 @@ void ContaInconformidades(const TParametrosGeracaoeSocial& p, TResultadoGeracaoe
     }
 }
 
+// The companies a worker kind runs for when no company is given: every company with a
+// monthly row on or before the run's month (those the per-reference company view answers
+// for that month), in code order.
+std::vector<int> EmpresasDaReferencia(int prReferencia) {
+    TSQLMGRPool q;
+    q->CommandText("select BDCODEMP from TEMPRESAS_REF where BDREFEMP <= " + IntSQL(prReferencia) +
+                       " group by BDCODEMP order by BDCODEMP",
+                   eaNone);
+    std::vector<int> w;
+    for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDCODEMP").AsInteger());
+    return w;
+}
+
 thread_local int tEmpresasIgnoradas = 0;
 
 }  // namespace
@@ -94,8 +108,13 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     if (wEvento == nullptr || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum)
         throw Exception("O evento " + (wEvento ? wEvento->Codigo : std::string("informado")) +
                         " não tem gerador no sistema.");
-    if (wEvento->Driver != TDriverEvento::deTabela && prParametros.Empresa == 0)
+    // A worker kind without a company runs for every company of the month, as a table kind
+    // runs for every company that uses the table; a kind run directly needs its company.
+    const bool wTodasEmpresas = prParametros.Empresa == 0 && wEvento->Driver == TDriverEvento::deColConTerc;
+    if (wEvento->Driver == TDriverEvento::deDireto && prParametros.Empresa == 0)
         throw Exception("Informe a empresa para gerar o evento " + wEvento->Codigo + ".");
+    if (wTodasEmpresas && prParametros.Referencia == 0)
+        throw Exception("Informe a referência para gerar o evento " + wEvento->Codigo + " de todas as empresas.");
 
     TContextoHost& wContexto = ContextoHost();
     wContexto.WP_EMPRESA = prParametros.Empresa;
@@ -121,13 +140,26 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     wGerador->SetInconsistencia(wLista);
     wGerador->SetBarraProgressao(wBarra);
     const int wIgnoradasAntes = TEmpresasIgnoradas::Total();
+    int wEmpresaAtual = 0;  // the company of a run over every company, while it runs
     try {
         switch (wEvento->Driver) {
             case TDriverEvento::deTabela:
                 wGerador->ExecuteTabela(false);
                 break;
             case TDriverEvento::deColConTerc:
-                wGerador->ExecuteColCon_Terc(false);
+                if (!wTodasEmpresas) {
+                    wGerador->ExecuteColCon_Terc(false);
+                    break;
+                }
+                // One driver run per company: each holds its company's lock for its own run and
+                // counts the company as left out when another run holds it.
+                for (const int e : EmpresasDaReferencia(prParametros.Referencia)) {
+                    wEmpresaAtual = e;
+                    wContexto.WP_EMPRESA = e;
+                    wGerador->SetCodigoEmpresa(e);
+                    wGerador->ExecuteColCon_Terc(false);
+                }
+                wEmpresaAtual = 0;
                 break;
             default:
                 wGerador->Execute();
@@ -135,10 +167,11 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
         }
         r.Concluida = true;
     } catch (const std::exception& e) {
-        r.Falha = e.what();
+        r.Falha = (wEmpresaAtual != 0 ? "Empresa " + std::to_string(wEmpresaAtual) + ": " : std::string()) + e.what();
     } catch (...) {
         r.Falha = "erro inesperado na geração do evento " + wEvento->Codigo;
     }
+    if (wTodasEmpresas) wContexto.WP_EMPRESA = 0;
     wBarra->Finalizar();
     // With the follow-up events the run stored through other kinds' generators.
     r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdEventosVinculadosGravados();

@@ -11,7 +11,9 @@
 
 struct TParametrosGeracaoeSocial {
     TTipoArquivoeSocial Tipo = taesNenhum;
-    int Empresa = 0;      // 0: every company that uses the table (table kinds only)
+    // 0: every company that uses the table (table kinds), every company of the month
+    // (worker kinds, Referencia required)
+    int Empresa = 0;
     int Colaborador = 0;  // 0: every worker of the company
     int Referencia = 0;   // YYYYMM of the event; 0: the phase start of the kind
     int Usuario = 0;      // the user the findings are recorded for
@@ -45,10 +47,12 @@ struct TResultadoGeracaoeSocial {
 
 class TGeracaoeSocial {
 public:
-    // Runs the kind's generator. Sets the host's current company, user and month first.
-    // Raises Exception for a kind without a generator, or a worker kind without a company;
-    // every failure of the run itself, and of counting its findings afterwards, is reported
-    // in the result.
+    // Runs the kind's generator. Sets the host's current company, user and month first. A
+    // worker kind without a company runs its driver once per company of the month, in code
+    // order, with the same generator (the counts add up); a failure stops the run there, and
+    // names the company. Raises Exception for a kind without a generator, a kind run
+    // directly without a company, or a worker kind without company and month; every failure
+    // of the run itself, and of counting its findings afterwards, is reported in the result.
     static TResultadoGeracaoeSocial Executar(const TParametrosGeracaoeSocial& prParametros);
 };
 

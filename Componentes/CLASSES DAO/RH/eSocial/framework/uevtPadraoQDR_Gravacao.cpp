@@ -104,7 +104,8 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
         PontoDeFalha("gravacao.substituicao");
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wArqXML(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(this, true));
-        FCodigoEvento = GetChaveLancamento();
+        FCodigoEvento = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao())
+                            ->GetChaveEvtESocial(FDadosEmpresa->BDCODEMP, wId);
         if (FTipoArquivoeSocial == taesS1200Remun || FTipoArquivoeSocial == taesS2299Deslig ||
             FTipoArquivoeSocial == taesS2399TSVTermino)
             ExcluiRemuneracaoAoGravar();

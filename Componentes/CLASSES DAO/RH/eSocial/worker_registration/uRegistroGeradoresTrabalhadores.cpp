@@ -7,7 +7,10 @@
 #include "uevtAdmPrelimDorva.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAfastTempDorva.h"
+#include "uevtAltCadastralDorva.h"
+#include "uevtAltContratualDorva.h"
 #include "uevtAvPrevioDorva.h"
+#include "uevtConvIntermDorva.h"
 
 namespace {
 
@@ -20,8 +23,11 @@ std::vector<TGeradorTrabalhador> GeradoresTrabalhadores() {
     return {
         {taesS2190AdmPrelim, &TevtAdmPrelimDorva::Criar},
         {taesS2200Admissao, &TevtAdmissaoDorva::Criar},
+        {taesS2205AltCadastral, &TevtAltCadastralDorva::Criar},
+        {taesS2206AltContratual, &TevtAltContratualDorva::Criar},
         {taesS2230AfastTemp, &TevtAfastTempDorva::Criar},
         {taesS2250AvPrevio, &TevtAvPrevioDorva::Criar},
+        {taesS2260ConvInterm, &TevtConvIntermDorva::Criar},
     };
 }
 

@@ -7,8 +7,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
-#include "QDReSocial2PackagesComponents/uOrdemEsquema_1_2.h"
-#include "QDReSocial2PackagesComponents/uXMLDocumentoeSocial.h"
+#include "QDReSocial2PackagesComponents/Uevtadmprelim_1_2.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudAdmPrelimDorva.h"
@@ -311,37 +310,37 @@ std::string TevtAdmPrelimDorva::GerarXML_eSocial_1_2() {
 }
 
 std::string TevtAdmPrelimDorva::MontaXML() {
-    TXMLDocumentoeSocial wDoc(OrdemEsquemaeSocial_1_2(), "evtAdmPrelim");
-    TXMLNoeSocial* e = wDoc.GetEvento();
-    e->Set("Id", GetIdEvento());
-    TXMLNoeSocial* ide = e->Grupo("ideEvento");
+    auto wDoc = Uevtadmprelim_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtAdmPrelim();
+    e->Set_Id(GetIdEvento());
+    auto* ide = e->Get_IdeEvento();
     const int wRetif = GetIndRetif();
-    ide->SetInteiro("indRetif", wRetif);
-    if (wRetif == 2) ide->Set("nrRecibo", GetNrRecibo());
-    ide->SetInteiro("tpAmb", GetTpAmb());
-    ide->SetInteiro("procEmi", 1);
-    ide->Set("verProc", TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    TXMLNoeSocial* emp = e->Grupo("ideEmpregador");
-    emp->SetInteiro("tpInsc", GetTpInsc());
-    emp->Set("nrInsc", GetNrInsc());
+    ide->Set_IndRetif(wRetif);
+    if (wRetif == 2) ide->Set_NrRecibo(GetNrRecibo());
+    ide->Set_TpAmb(GetTpAmb());
+    ide->Set_ProcEmi(1);
+    ide->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
+    auto* emp = e->Get_IdeEmpregador();
+    emp->Set_TpInsc(GetTpInsc());
+    emp->Set_NrInsc(GetNrInsc());
 
     const TevtDadosColCon& c = *FDadosColaborador;
-    TXMLNoeSocial* reg = e->Grupo("infoRegPrelim");
-    reg->Set("cpfTrab", Digitos(c.BDCPFCOL));
-    reg->Set("dtNascto", GetDataToString(c.BDDATANASCCOL));
-    reg->Set("dtAdm", GetDataToString(c.BDDATAADMCOL));
-    reg->Set("matricula", FMatricula);
-    reg->SetInteiro("codCateg", FCategoriaESocial);
-    if (DeveGerarNatAtividade()) reg->SetInteiro("natAtividade", GetNatAtividade());
+    auto* reg = e->Get_InfoRegPrelim();
+    reg->Set_CpfTrab(Digitos(c.BDCPFCOL));
+    reg->Set_DtNascto(GetDataToString(c.BDDATANASCCOL));
+    reg->Set_DtAdm(GetDataToString(c.BDDATAADMCOL));
+    reg->Set_Matricula(FMatricula);
+    reg->Set_CodCateg(FCategoriaESocial);
+    if (DeveGerarNatAtividade()) reg->Set_NatAtividade(GetNatAtividade());
     if (AlgumDadoContratualPreenchido()) {
-        TXMLNoeSocial* ctps = reg->Grupo("infoRegCTPS");
-        ctps->Set("CBOCargo", GetCBOTexto());
+        auto* ctps = reg->Get_InfoRegCTPS();
+        ctps->Set_CBOCargo(GetCBOTexto());
         const int wUnidade = GetUndSalFixo();
-        ctps->Set("vrSalFx", wUnidade == 7 ? std::string("0") : GetSalarioTexto());
+        ctps->Set_VrSalFx(wUnidade == 7 ? std::string("0") : GetSalarioTexto());
         // Variable pay sends unit 1 with the value 0.
-        ctps->SetInteiro("undSalFixo", FTipoCol == 5 ? 1 : wUnidade);
-        ctps->SetInteiro("tpContr", GetTipoContrato());
-        if (FDataFimPrazo > 0) ctps->Set("dtTerm", GetDataToString(FDataFimPrazo));
+        ctps->Set_UndSalFixo(FTipoCol == 5 ? 1 : wUnidade);
+        ctps->Set_TpContr(GetTipoContrato());
+        if (FDataFimPrazo > 0) ctps->Set_DtTerm(FDataFimPrazo);
     }
-    return wDoc.GetXMLComDeclaracao();
+    return wDoc->GetXMLComDeclaracao();
 }

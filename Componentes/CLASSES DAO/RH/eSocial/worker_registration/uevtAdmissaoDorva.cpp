@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uaudCadInicialDorva.h"
 
 namespace {
 
@@ -25,12 +26,17 @@ TevtAdmissaoDorva::TevtAdmissaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner)
     FHorarios = std::make_unique<TStringList>(true);
     FTreinamentos = std::make_unique<TStringList>(true);
     FQtdValida = 0;
+    // A child of the generator: freed with it, and bound to it again at every validation.
+    FClassAud_TAdmissaoDorva = new TaudAdmissaoDorva(this, FSCriptInconformidades.get());
     PublicaPropriedadesAdmissao();
 }
 
 TevtAdmissaoDorva::~TevtAdmissaoDorva() {
-    // The findings list is the caller's; the queries are the cache's.
+    // The findings list is the caller's; the queries are the cache's; the auditor goes before
+    // the lists it was handed.
     FInconformidade = nullptr;
+    delete FClassAud_TAdmissaoDorva;
+    FClassAud_TAdmissaoDorva = nullptr;
 }
 
 TevtPadraoQDR* TevtAdmissaoDorva::Criar(TComponent* prOwner) {
@@ -164,6 +170,10 @@ bool TevtAdmissaoDorva::PodeValidar() {
 bool TevtAdmissaoDorva::ValidaCampos(int prCadastro) {
     TevtPadraoQDR::ValidaCampos(prCadastro);
     ClearStringList(FInconsistencias.get());
+    if (PodeValidar()) {
+        FClassAud_TAdmissaoDorva->LoadClass(this, GetCodFun());
+        FClassAud_TAdmissaoDorva->ProcessaInconformidades(FInconsistencias.get());
+    }
     return FInconsistencias->Count() > 0;
 }
 

@@ -20,6 +20,7 @@
 
 class TClientDataSetQDR;
 class TXMLNoeSocial;
+class TaudAdmissaoDorva;
 
 using TArrayTDependetes = std::vector<TDependente>;
 
@@ -61,7 +62,8 @@ public:
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;  // BDDESCRICAO = name
     int GetRefInicialDadoMensal() override;
     bool ValidacaoDadoMensalouDiario(TComponent* prComponent) override;
-    // Clears the findings; the admission auditor adds its own when it is bound.
+    // The inherited checks, then the findings list cleared and, when PodeValidar, the
+    // admission auditor's findings; true when the list holds a finding.
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;
     // Initial reference of the worker (cached per bond start) and the event date.
@@ -387,7 +389,21 @@ public:
     TSQLMGR* ConsultaDependentes() const { return wSQLInfoColaboradorDep; }
     TSQLMGR* ConsultaHorarios() const { return wSQLInfoColaboradorHor; }
 
+    // The auditor this generator owns (created by the constructor).
+    TaudAdmissaoDorva* Auditor() const { return FClassAud_TAdmissaoDorva; }
+
 protected:
+    // Which event's variant of the worker queries SetSQLEvento opens: the change events read
+    // the salary, leave and reinstatement at the event date and leave out what they do not send.
+    enum class TVarianteConsulta { Admissao, AltCadastral, AltContratual };
+    // Opens the worker queries of the variant for the current worker and event.
+    void AbreConsultas(TVarianteConsulta prVariante);
+    // The salary row in force at the event date, one row at most (joined as C1): the newest
+    // effect on or before the event date.
+    virtual std::string SqlSalario();
+    // The worker query's text for the current worker and event.
+    std::string SqlColaborador(TVarianteConsulta prVariante);
+
     // A follow-up generator of kind prTipo owned by this generator, or nullptr (with a line in
     // the run's findings list) when the kind's generator does not exist in this version.
     std::unique_ptr<TevtPadraoQDR> CriarSeguimento(TTipoArquivoeSocial prTipo);
@@ -403,6 +419,7 @@ protected:
     std::string FReciboPreliminarCad;
     int FCodCategESocialVelnor = 0;
     int FQtdVinculadosGravados = 0;
+    TaudAdmissaoDorva* FClassAud_TAdmissaoDorva = nullptr;  // child of this generator
 
     TSQLMGR* wSQLInfoColaborador = nullptr;
     TSQLMGR* wSQLInfoColaboradorHor = nullptr;
@@ -419,9 +436,7 @@ protected:
 
 private:
     void PublicaPropriedadesAdmissao();
-    // The worker query's text for the current worker and event.
-    std::string SqlColaborador();
-    // Both builders: one program over the generic binding of the layout.
+    // Both builders: one program over the typed binding of the layout.
     std::string MontaXML(TVersaoLayout prLayout);
     void MontaDuracao(TXMLNoeSocial* prContrato, bool& prValido);
     // The special hourly-salary list of the current worker up to the event date (nullptr

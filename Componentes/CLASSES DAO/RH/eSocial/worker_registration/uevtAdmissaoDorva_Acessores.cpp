@@ -407,11 +407,11 @@ int TevtAdmissaoDorva::GetIndAdmissao() {
     return v < 0 || v == 99 ? v : v + 1;
 }
 int TevtAdmissaoDorva::GetGrauParentesco() {
-    return Codigo(wSQLInfoColaboradorDep->FN("BDPARENESCODPN").AsInteger(), 11);
+    return Codigo(Inteiro(wSQLInfoColaboradorDep, "BDPARENESCODPN"), 11);
 }
 int TevtAdmissaoDorva::GetHipLeg() {
     if (!TemLinha(wSQLInfoColaboradorTempor)) return 0;
-    const int v = Codigo(wSQLInfoColaboradorTempor->FN("BDHIPLEG").AsInteger(), 2);
+    const int v = Codigo(Inteiro(wSQLInfoColaboradorTempor, "BDHIPLEG"), 2);
     return v < 0 || v == 99 ? v : v + 1;
 }
 int TevtAdmissaoDorva::GetRacaCor() {
@@ -532,9 +532,14 @@ std::string TevtAdmissaoDorva::GetIndHorarioNoturno() {
 }
 std::string TevtAdmissaoDorva::GetInfoCota() {
     int v = 0;
-    if (ColConVinculado())
-        v = Inteiro(wSQLInfoColaborador, "BDCOTADEF");
-    else if (ContrComCadCol())
+    if (ColConVinculado()) {
+        // The registration keeps the quota flag as 'TRUE'/'FALSE' text; a numeric code is read as one.
+        const std::string t = UpperCase(Trim(wSQLInfoColaborador->FN("BDCOTADEF").AsString()));
+        if (t == "TRUE" || t == "FALSE")
+            v = t == "TRUE" ? 2 : 1;
+        else
+            v = Inteiro(wSQLInfoColaborador, "BDCOTADEF");
+    } else if (ContrComCadCol())
         v = ConsColContr()->FN("BDCOTADEF").AsBoolean() ? 2 : 1;
     else
         return "";
@@ -1035,10 +1040,10 @@ TDateTime TevtAdmissaoDorva::GetFimContrAprend() {
     return Data(wSQLInfoColAprendiz, "BDFIMCONTRATO");
 }
 int TevtAdmissaoDorva::GetIndAprend() {
-    return wSQLInfoColAprendiz->FN("BDINDCONTRATACAO").AsInteger();
+    return Inteiro(wSQLInfoColAprendiz, "BDINDCONTRATACAO");
 }
 std::string TevtAdmissaoDorva::GetNrInscAprend() {
-    return SemPont(wSQLInfoColAprendiz->FN("BDCNPJINSTEST").AsString());
+    return SemPont(Texto(wSQLInfoColAprendiz, "BDCNPJINSTEST"));
 }
 
 // ---- working hours and allocation ----

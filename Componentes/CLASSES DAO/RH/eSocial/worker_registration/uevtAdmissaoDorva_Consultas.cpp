@@ -22,11 +22,26 @@ std::string NaReferencia(const std::string& prTabela, const std::string& prAlias
 
 }  // namespace
 
-std::string TevtAdmissaoDorva::SqlColaborador() {
+std::string TevtAdmissaoDorva::SqlSalario() {
+    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    return "select first 1 X.BDCODEMP, X.BDCODCOL, X.BDDATACOL, X.BDSALBASECOL, X.BDDESCSALVAR, X.BDDATAEFEITO from "
+           "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = " +
+           IntSQL(FDadosEmpresa->BDCODEMP) + " and X.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
+           " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wData +
+           " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
+}
+
+std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
+    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
     const std::string wRef = IntSQL(GetRefEvento());
     const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    // A change is sent with the leave and the reinstatement of its own date: the admission's
+    // filter date (vacations included) and the non-periodic start say nothing about a later day.
     const std::string wFiltro = DataSQL(DateOf(GetFiltroFerSit()));
-    const std::string wInicio = DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD));
+    // Situations started before wSitAntes and not ended before wSitAte.
+    const std::string wSitAntes = wAdmissao ? wFiltro : DataSQL(DateOf(GetDataEvento()) + 1);
+    const std::string wSitAte = wAdmissao ? wFiltro : wData;
+    const std::string wInicio = wAdmissao ? DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD)) : wData;
     std::string s =
         "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
         "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
@@ -79,9 +94,12 @@ std::string TevtAdmissaoDorva::SqlColaborador() {
         "case when TC.BDCODTIPOCONTRATO = 1 then 1 else 2 end as BDTIPOCONTRPAR, TC.BDCODTIPOCONTRATO, "
         "case when TC.BDCODTIPOCONTRATO in (2, 4) then 'TRUE' when TC.BDCODTIPOCONTRATO in (3, 5) then 'FALSE' "
         "else null end as BDCLAUASSEC, "
-        "RED.BDREDSAL, RED.BDREDJOR, RED.BDPERCREDSAL, RED.BDDATAINIREDSAL, RED.BDDATAFIMREDSAL, "
-        "coalesce(SIT.BDDATAINISEFIP, FER.BDINIPERGOZOFE) as BDDATAINISIT, "
-        "case when FER.BDCODCOL is not null then 15 else ESITDIA.BDCODMOTESSIT end as BDCODSIT, "
+        "RED.BDREDSAL, RED.BDREDJOR, RED.BDPERCREDSAL, RED.BDDATAINIREDSAL, RED.BDDATAFIMREDSAL, " +
+        std::string(wAdmissao
+                        ? "coalesce(SIT.BDDATAINISEFIP, FER.BDINIPERGOZOFE) as BDDATAINISIT, "
+                          "case when FER.BDCODCOL is not null then 15 else ESITDIA.BDCODMOTESSIT end as BDCODSIT, "
+                        : "SIT.BDDATAINISEFIP as BDDATAINISIT, ESITDIA.BDCODMOTESSIT as BDCODSIT, ") +
+        "C1.BDDATAEFEITO, C1.BDDATACOL as BDDATACOLSALARIO, "
         "SIT.BDDATAINISEFIP, SIT.BDDATAINIAFASTAUX, SIT.BDCODSIT as BDSITUACAO, ESITDIA.BDCODMOTESSIT as "
         "BDCODMOTESSIT, "
         "coalesce(RESC.BDDATARESCISAO, RR.BDDATARESCISAO) as BDDATARESCISAO, "
@@ -105,21 +123,19 @@ std::string TevtAdmissaoDorva::SqlColaborador() {
         NaReferencia("KRH_EMP_TCOLCON_VINC", "V2", wRef) +
         " left join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = COL.BDCODEMP and COL2.BDCODCOL = ADM.BDCOLSUBST" +
         NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef) +
-        // The salary in force at the event date: the newest effect on or before it.
-        " left join KRH_EMP_TCOLCON_CALCDIA C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL and "
-        "C1.BDDATACOL = (select first 1 X.BDDATACOL from KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = COL.BDCODEMP "
-        "and X.BDCODCOL = COL.BDCODCOL and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " +
-        wData + " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc)" +
+        // The salary of the event: one row, even with several salary rows on one day.
+        " left join (" + SqlSalario() + ") C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL" +
         NaReferencia("KRHF_EMP_TCOL_CALC", "C2", wRef) + NaReferencia("KRHF_EMP_TCOLCON_CALC", "C3", wRef) +
         // One situation and one vacation at the filter date: the newest that covers it.
         " left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = COL.BDCODEMP and SIT.BDCODCOL = COL.BDCODCOL and "
         "SIT.BDDATAINISIT = (select first 1 X.BDDATAINISIT from KRH_EMP_TSITCOL X where X.BDCODEMP = COL.BDCODEMP "
         "and X.BDCODCOL = COL.BDCODCOL and X.BDDATAINISEFIP < " +
-        wFiltro + " and (X.BDDATAFIMSIT is null or X.BDDATAFIMSIT >= " + wFiltro +
-        ") order by X.BDDATAINISEFIP desc, X.BDDATAINISIT desc)"
-        " left join KRH_EMP_TFERIAS FER on FER.BDCODEMP = COL.BDCODEMP and FER.BDCODCOL = COL.BDCODCOL and "
-        "FER.BDINIPERGOZOFE < " +
-        wFiltro + " and FER.BDFIMPERGOZOFE >= " + wFiltro +
+        wSitAntes + " and (X.BDDATAFIMSIT is null or X.BDDATAFIMSIT >= " + wSitAte +
+        ") order by X.BDDATAINISEFIP desc, X.BDDATAINISIT desc)" +
+        (wAdmissao ? " left join KRH_EMP_TFERIAS FER on FER.BDCODEMP = COL.BDCODEMP and FER.BDCODCOL = COL.BDCODCOL "
+                     "and FER.BDINIPERGOZOFE < " +
+                         wFiltro + " and FER.BDFIMPERGOZOFE >= " + wFiltro
+                   : std::string()) +
         " left join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL.BDCODEMP and RESC.BDCODCOL = COL.BDCODCOL"
         " left join KRH_BASE_TPREPRESC P on P.BDCODPRES = RESC.BDCODPRES"
         " left join KRH_EMP_TRESCISAO_REINTEGRACAO RR on RR.BDCODEMP = COL.BDCODEMP and RR.BDCODCOL = COL.BDCODCOL "
@@ -192,6 +208,12 @@ std::string TevtAdmissaoDorva::CodTreinamentos() {
 }
 
 void TevtAdmissaoDorva::SetSQLEvento() {
+    AbreConsultas(TVarianteConsulta::Admissao);
+}
+
+void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
+    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
+    const bool wContratual = prVariante == TVarianteConsulta::AltContratual;
     TCacheDadosEventos* wCache = GetDadosCache();
     const std::string wClasse = ClassName();
     auto Consulta = [&](const char* prNome) { return wCache->getObjSqlMgr(wClasse, "", prNome); };
@@ -204,7 +226,9 @@ void TevtAdmissaoDorva::SetSQLEvento() {
     const std::string wData = DataSQL(DateOf(GetDataEvento()));
 
     wSQLInfoAdmPreliminarCadCriar.reset();
-    wSQLInfoAdmPreliminarCad = wCache->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL);
+    // The change events do not read the preliminary admission's registration.
+    wSQLInfoAdmPreliminarCad =
+        wAdmissao ? wCache->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL) : nullptr;
 
     wSQLInfoAdmPreliminar = Consulta("wSQLInfoAdmPreliminar");
     wSQLInfoAdmPreliminar->CommandText(
@@ -215,7 +239,7 @@ void TevtAdmissaoDorva::SetSQLEvento() {
 
     wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
     wSQLInfoColaborador->SetCompentencia(wRefNum);
-    wSQLInfoColaborador->CommandText(SqlColaborador(), eaNone);
+    wSQLInfoColaborador->CommandText(SqlColaborador(prVariante), eaNone);
     // The accessors read one row: a join that matched twice would have them read either.
     wSQLInfoColaborador->Last();
     wSQLInfoColaborador->First();
@@ -237,9 +261,13 @@ void TevtAdmissaoDorva::SetSQLEvento() {
       << "and (DEP.BDDATABAUXADPN is null or coalesce(AAAAMM(DEP.BDDATABAUXADPN), 0) > " << wRef << ")";
     if (FCodigoDependente != 0) d << "\nand DEP.BDCODDPN = " << IntSQL(FCodigoDependente);
     d << "\norder by DEP.BDCODDPN";
-    wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
-    wSQLInfoColaboradorDep->SetCompentencia(wRefNum);
-    wSQLInfoColaboradorDep->CommandText(d.str(), eaNone);
+    // A contract change sends no dependants: no query, rather than another worker's rows.
+    wSQLInfoColaboradorDep = nullptr;
+    if (!wContratual) {
+        wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
+        wSQLInfoColaboradorDep->SetCompentencia(wRefNum);
+        wSQLInfoColaboradorDep->CommandText(d.str(), eaNone);
+    }
 
     wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
     wSQLInfoColaboradorDepPlan->SetCompentencia(wRefNum);
@@ -334,8 +362,10 @@ void TevtAdmissaoDorva::SetSQLEvento() {
         eaNone);
 
     const int wCategoria = GetCodCateg();
+    // The registration change reads neither youth employment, apprenticeship nor trainings.
+    const bool wContrato = prVariante != TVarianteConsulta::AltCadastral;
     wSQLInfoColVerdeAmarelo = nullptr;
-    if (wCategoria == 107 || wCategoria == 108) {
+    if (wContrato && (wCategoria == 107 || wCategoria == 108)) {
         wSQLInfoColVerdeAmarelo = Consulta("wSQLInfoColVerdeAmarelo");
         wSQLInfoColVerdeAmarelo->SetCompentencia(wRefNum);
         wSQLInfoColVerdeAmarelo->CommandText("select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = " + eGer +
@@ -343,7 +373,7 @@ void TevtAdmissaoDorva::SetSQLEvento() {
                                              eaNone);
     }
     wSQLInfoColAprendiz = nullptr;
-    if (isMenorAprendiz()) {
+    if (wContrato && isMenorAprendiz()) {
         wSQLInfoColAprendiz = Consulta("wSQLInfoColAprendiz");
         wSQLInfoColAprendiz->SetCompentencia(wRefNum);
         wSQLInfoColAprendiz->CommandText(
@@ -354,7 +384,7 @@ void TevtAdmissaoDorva::SetSQLEvento() {
             eaNone);
     }
     wSQLInfoColTreinamentos = nullptr;
-    if (FDadosEmpresa->BDDATAINICIOTR > 0) {
+    if (wContrato && FDadosEmpresa->BDDATAINICIOTR > 0) {
         const std::string wCodigos = CodTreinamentos();
         if (!wCodigos.empty()) {
             wSQLInfoColTreinamentos = Consulta("wSQLInfoColTreinamentos");
@@ -365,7 +395,10 @@ void TevtAdmissaoDorva::SetSQLEvento() {
                 "where TRM.BDCODEMP = " +
                     eGer + " and TRM.BDCODCOL = " + wGer + " and TRM.BDCODTREINAMENTO in (" + wCodigos +
                     ") and (TRM.BDDATAVALIDADE >= " + DataSQL(DateOf(FDadosEmpresa->BDDATAINICIOTR)) +
-                    " or TRM.BDDATAVALIDADE is null) and TRM.BDDATAEMICER <= COL.BDDATAADMCOL",
+                    " or TRM.BDDATAVALIDADE is null) and " +
+                    // The admission sends what the worker brought; a contract change what was
+                    // certified during the contract.
+                    (wContratual ? "TRM.BDDATAEMICER > COL.BDDATAADMCOL" : "TRM.BDDATAEMICER <= COL.BDDATAADMCOL"),
                 eaNone);
         }
     }

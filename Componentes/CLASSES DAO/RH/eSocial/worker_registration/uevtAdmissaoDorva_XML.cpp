@@ -1,12 +1,15 @@
-// The admission document (evtAdmissao) in layouts S-1.2 and S-1.3: one program over the
-// binding of each layout (S-1.3 adds matAnotJud), filled in the layout's element order from
-// the accessors. The side effects of an admission's document (the S-2190 refresh before it,
-// the S-2205 of later dependants after it) run once per event, around the settled text.
-#include "ModuloEnlace/uFormatadoresSQL.h"
+// The admission document (evtAdmissao) in layouts S-1.2 and S-1.3: one program over the typed
+// binding of each layout (Uevtadmissao_1_2, Uevtadmissao_1_3; S-1.3 adds matAnotJud), filled
+// from the accessors. The side effects of an admission's document (the S-2190 refresh before
+// it, the S-2205 of later dependants after it) run once per event, around the settled text.
+#include <charconv>
+#include <functional>
+
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
-#include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
+#include "QDReSocial2PackagesComponents/Uevtadmissao_1_2.h"
+#include "QDReSocialPackagesComponents/Uevtadmissao_1_3.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 
@@ -19,17 +22,280 @@ std::string Seis(int prValor) {
     const std::string w = std::to_string(prValor);
     return w.size() >= 6 ? w : std::string(6 - w.size(), '0') + w;
 }
-// "44.00": weekly hours with two decimals and a point.
+// "44.00": weekly hours with two decimals and a point, whatever the process's locale.
 std::string Horas(double prValor) {
-    char w[32];
-    std::snprintf(w, sizeof w, "%.2f", prValor);
-    return w;
+    char w[64];
+    const auto r = std::to_chars(w, w + sizeof w, prValor, std::chars_format::fixed, 2);
+    return std::string(w, r.ptr);
 }
-void SetSeNaoVazio(TXMLNoeSocial* prNo, const char* prNome, const std::string& prValor) {
-    if (!prValor.empty()) prNo->Set(prNome, prValor);
+
+// What the document reads of the generator besides its public accessors, and what the build
+// tells back. Filled by MontaXML, whose lambdas reach the generator's own state.
+struct TEntradaDocumento {
+    bool Layout13 = false;
+    bool TemAprendiz = false;  // the apprenticeship query has the worker's row
+    std::function<std::vector<std::string>()> Substituidos;
+    std::function<void(std::string&, std::string&)> Horarios;  // night-work indicator, description
+    bool DependenteFuturo = false;  // set when a dependant entering after the event's month was left out
+};
+
+// The end of a contract as the document states it (duracao).
+struct TDuracao {
+    int TpContr = 1;
+    std::string DtTerm;
+    std::string ClauAssec;
+    std::string ObjDet;
+};
+
+template <class TContrato>
+void GravaDuracao(TContrato& prContrato, const TDuracao& prDuracao) {
+    auto* d = prContrato.Get_Duracao();
+    d->Set_TpContr(prDuracao.TpContr);
+    if (!prDuracao.DtTerm.empty()) d->Set_DtTerm(prDuracao.DtTerm);
+    if (!prDuracao.ClauAssec.empty()) d->Set_ClauAssec(prDuracao.ClauAssec);
+    if (!prDuracao.ObjDet.empty()) d->Set_ObjDet(prDuracao.ObjDet);
 }
-void SetData(TXMLNoeSocial* prNo, const char* prNome, TDateTime prData) {
-    prNo->Set(prNome, GetDataToString(prData));
+
+// Fills the whole document but the contract's duration; gives the contract group when the
+// duration is due (every regime but the statutory one), nullptr otherwise.
+template <class TDocumento>
+TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntradaDocumento& prEntrada) {
+    TevtDadosEmpresa& wEmpresa = *g.Empresa();
+    auto* e = prDoc.Get_EvtAdmissao();
+    e->Set_Id(g.GetIdEvento());
+    auto* ide = e->Get_IdeEvento();
+    ide->Set_IndRetif(g.GetIndRetif());
+    if (g.GetIndRetif() == 2) ide->Set_NrRecibo(g.GetNrRecibo());
+    ide->Set_TpAmb(g.GetTpAmb());
+    ide->Set_ProcEmi(1);
+    ide->Set_VerProc(g.GetVerProc());
+    auto* emp = e->Get_IdeEmpregador();
+    emp->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInsc()));
+    emp->Set_NrInsc(GetInscricaoEmpregador(g.GetNrInsc(), StrToIntDef(g.GetNatJur(), 0), wEmpresa.BDCNPJSOCIOOST));
+
+    auto* t = e->Get_Trabalhador();
+    t->Set_CpfTrab(g.GetCPFTrab());
+    t->Set_NmTrab(g.GetNMTrab());
+    t->Set_Sexo(g.GetSexo());
+    t->Set_RacaCor(g.GetRacaCor());
+    const int wEstCiv = g.GetEstCiv();
+    if (wEstCiv >= 1 && wEstCiv <= 5) t->Set_EstCiv(wEstCiv);
+    if (const std::string w = g.GetGrauInstr(); !w.empty()) t->Set_GrauInstr(w);
+    if (const std::string w = g.GetNmSoc(); !w.empty()) t->Set_NmSoc(w);
+    auto* nasc = t->Get_Nascimento();
+    if (g.GetDtNascto() > 0) nasc->Set_DtNascto(g.GetDtNascto());
+    nasc->Set_PaisNascto(g.GetPaisNascto());
+    nasc->Set_PaisNac(g.GetPaisNac());
+    if (g.GetMoraExterior()) {
+        auto* x = t->Get_Endereco()->Get_Exterior();
+        x->Set_PaisResid(g.GetPaisResid());
+        x->Set_DscLograd(g.GetDscLogradEXT());
+        x->Set_NrLograd(g.GetNrLogradEXT());
+        if (const std::string w = CortaUTF8(g.GetComplementoEXT(), 30); !w.empty()) x->Set_Complemento(w);
+        if (const std::string w = g.GetBairroEXT(); !w.empty()) x->Set_Bairro(w);
+        x->Set_NmCid(g.GetNmCidEXT());
+        if (const std::string w = g.GetCodPostal(); !w.empty()) x->Set_CodPostal(w);
+    } else {
+        auto* b = t->Get_Endereco()->Get_Brasil();
+        if (const std::string w = g.GetTpLogradBRA(); !w.empty()) b->Set_TpLograd(w);
+        b->Set_DscLograd(g.GetDscLogradBRA());
+        b->Set_NrLograd(g.GetNrLogradBRA());
+        if (const std::string w = CortaUTF8(g.GetComplementoBRA(), 30); !w.empty()) b->Set_Complemento(w);
+        if (const std::string w = g.GetBairroBRA(); !w.empty()) b->Set_Bairro(w);
+        b->Set_Cep(g.GetCEPBRA());
+        b->Set_CodMunic(g.GetCodMunicBRA());
+        b->Set_Uf(g.GetUFBRA());
+    }
+    if (g.GetPaisNac() != "105") {
+        auto* im = t->Get_TrabImig();
+        const TDateTime wAdm = DateOf(g.GetDtAdm());
+        const int wAmb = g.GetTpAmb();
+        if ((wAdm >= EncodeDate(2021, 7, 19) && wAmb == 1) || (wAdm >= EncodeDate(2020, 7, 19) && wAmb == 2))
+            im->Set_TmpResid(g.GetTempoResidencia());
+        im->Set_CondIng(g.GetCondicaoIngresso());
+    }
+    if (g.GetMarcadoDef()) {
+        auto* df = t->Get_InfoDeficiencia();
+        df->Set_DefFisica(g.GetDefFisica());
+        df->Set_DefVisual(g.GetDefVisual());
+        df->Set_DefAuditiva(g.GetDefAuditiva());
+        df->Set_DefMental(g.GetDefMental());
+        df->Set_DefIntelectual(g.GetDefIntelectual());
+        df->Set_ReabReadap(g.GetReabReadap());
+        df->Set_InfoCota(g.GetInfoCota());
+        if (const std::string w = g.GetObservacao(); !w.empty()) df->Set_Observacao(w);
+    }
+    TStringList* wDependentes = g.Dependentes();
+    TevtPadraoQDR::ClearStringList(wDependentes);
+    g.GetDependentes(wDependentes);
+    TSQLMGR* wConsultaDep = g.ConsultaDependentes();
+    for (int i = 0; i < wDependentes->Count(); ++i) {
+        const auto* r = dynamic_cast<const TDependente*>(wDependentes->Objects(i));
+        if (r == nullptr || !wConsultaDep->SearchKey("BDCODDPN", {Variant(r->FCodigoDependente)})) continue;
+        const TField& wEntrada = wConsultaDep->FN("BDDATAENTREDPN");
+        if (!wEntrada.IsNull() && TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) > g.GetRefEvento()) {
+            prEntrada.DependenteFuturo = true;
+            continue;
+        }
+        auto* dep = t->Get_Dependente()->Add();
+        dep->Set_TpDep(r->FTipo);
+        dep->Set_NmDep(r->FNome);
+        if (r->FDataNascimento > 0) dep->Set_DtNascto(r->FDataNascimento);
+        if (!r->FCPF.empty() && SemPontuacao(r->FCPF) != "00000000000") dep->Set_CpfDep(r->FCPF);
+        dep->Set_DepIRRF(r->FDependenteIRRF);
+        dep->Set_DepSF(r->FDependenteSF);
+        dep->Set_IncTrab(r->FIncTrab);
+        if (r->FTipo == "99" && !r->FDescricaoDependencia.empty()) dep->Set_DescrDep(r->FDescricaoDependencia);
+    }
+    // The alternative phone and e-mail stand in for a missing main one; no contact, no group.
+    std::string wFone, wEmail;
+    if (!g.GetDDDPrinc().empty() && !g.GetFonePrinc().empty()) wFone = Digitos(g.GetDDDPrinc()) + g.GetFonePrinc();
+    if (wFone.empty() && !g.GetDDDAlternat().empty() && !g.GetFoneAlternat().empty())
+        wFone = Digitos(g.GetDDDAlternat()) + g.GetFoneAlternat();
+    wEmail = g.GetEmailPrinc();
+    if (wEmail.empty()) wEmail = g.GetEmailAlternat();
+    if (!wFone.empty()) t->Get_Contato()->Set_FonePrinc(wFone);
+    if (!wEmail.empty()) t->Get_Contato()->Set_EmailPrinc(wEmail);
+
+    auto* v = e->Get_Vinculo();
+    v->Set_Matricula(g.GetMatricula());
+    const int wRegTrab = g.GetTpRegTrab();
+    v->Set_TpRegTrab(wRegTrab);
+    v->Set_TpRegPrev(g.GetTpRegPrev());
+    v->Set_CadIni(g.GetCadIni());
+    if (wRegTrab == 1) {
+        auto* cl = v->Get_InfoRegimeTrab()->Get_InfoCeletista();
+        const TDateTime wNova = g.GetTemProcessoRT() ? g.GetNovaDataAdmissaoRT() : 0;
+        cl->Set_DtAdm(GetDataToString(wNova > 0 ? wNova : g.GetDtAdm()));
+        cl->Set_TpAdmissao(g.GetTpAdmissao());
+        cl->Set_IndAdmissao(g.GetIndAdmissao());
+        if (g.GetTemProcessoRT()) cl->Set_NrProcTrab(Digitos(g.GetNumeroProcessoRT()));
+        cl->Set_TpRegJor(g.GetTpRegJor());
+        cl->Set_NatAtividade(g.GetNatAtividade());
+        if (g.GetDtBase() != 0) cl->Set_DtBase(g.GetDtBase());
+        cl->Set_CnpjSindCategProf(g.GetCNPJSindCategProf());
+        if (prEntrada.Layout13 && !Trim(g.GetMatriculaRT()).empty()) cl->Set_MatAnotJud(g.GetMatriculaRT());
+        if (g.DeveGerarFGTS()) cl->Get_FGTS()->Set_DtOpcFGTS(GetDataToString(g.GetdtOpcFGTS()));
+        const int wHip = g.GetHipLeg();
+        const int wIncl = g.GetTpInclContr();
+        if ((wHip == 1 || wHip == 2) && !g.GetJustContr().empty() && wIncl >= 1 && wIncl <= 3) {
+            auto* tt = cl->Get_TrabTemporario();
+            tt->Set_HipLeg(wHip);
+            tt->Set_JustContr(g.GetJustContr());
+            if (g.GetTpInscTOM() != 0 && !g.GetNrInscTOM().empty()) {
+                auto* ev = tt->Get_IdeEstabVinc();
+                ev->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInscTOM()));
+                ev->Set_NrInsc(g.GetNrInscTOM());
+            }
+            for (const std::string& c : prEntrada.Substituidos())
+                tt->Get_IdeTrabSubstituido()->Add()->Set_CpfTrabSubst(c);
+        }
+        if (g.isMenorAprendiz() && prEntrada.TemAprendiz) {
+            auto* ap = cl->Get_Aprend();
+            const int wInd = g.GetIndAprend();
+            ap->Set_IndAprend(wInd);
+            if (wInd == 1) ap->Set_CnpjEntQual(g.GetCnpjEntQual());
+            if (wInd == 2) {
+                const int wTp = g.GetTpInscAprend();
+                const std::string wNr = g.GetNrInscAprend();
+                const std::string wEmp = emp->Get_NrInsc();
+                ap->Set_TpInsc(wTp);
+                if ((wTp == 1 && wNr.substr(0, 8) != wEmp) ||
+                    (wTp == 2 && wNr != g.GetCPFTrab() && GetTipoInscricaoEmpregador(g.GetNrInscGeral()) == 1 &&
+                     wNr != wEmp))
+                    ap->Set_NrInsc(wNr);
+            }
+            if (const std::string w = g.GetCnpjPrat(); !w.empty()) ap->Set_CnpjPrat(w);
+        }
+    } else if (wRegTrab == 2) {
+        auto* es = v->Get_InfoRegimeTrab()->Get_InfoEstatutario();
+        es->Set_TpProv(g.GetTpProv());
+        es->Set_DtExercicio(GetDataToString(g.GetDtExercicio()));
+        if (g.GetTpRegPrev() == 2) {
+            es->Set_TpPlanRP(g.GetTpPlanRP());
+            es->Set_IndTetoRGPS(g.GetIndTetoRGPS());
+            es->Set_IndAbonoPerm(g.GetIndAbonoPerm());
+            const int p = g.GetTpProv();
+            if (g.GetIndAbonoPerm() == "S" && g.GetCadIni() == "N" && (p == 5 || p == 8 || p == 10))
+                es->Set_DtIniAbono(GetDataToString(g.GetDtIniAbono()));
+        }
+    }
+    auto* ic = v->Get_InfoContrato();
+    ic->Set_NmCargo(g.GetDescTFuc());
+    ic->Set_CBOCargo(Seis(g.GetCodCBO()));
+    if (wRegTrab == 2 && g.GetTpProv() == 2) {
+        ic->Set_NmFuncao(g.GetDescTFucCargoComis());
+        ic->Set_CBOFuncao(Seis(g.GetCodCBOCargoComis()));
+    }
+    if (g.GetCadIni() == "N" && g.DeveGerarAcumCargo())
+        if (const std::string w = g.GetAcumCargo(); !w.empty()) ic->Set_AcumCargo(w);
+    ic->Set_CodCateg(g.GetCodCateg());
+    if (wRegTrab != 2) {
+        auto* r = ic->Get_Remuneracao();
+        const int wUnd = g.GetUndSalFixo();
+        r->Set_VrSalFx(wUnd == 7 ? "0" : g.GetVrSalFx());
+        r->Set_UndSalFixo(wUnd == 8 ? 1 : wUnd);
+        const std::string wDsc = g.GetDscSalVar();
+        if (!wDsc.empty() || wUnd == 7) r->Set_DscSalVar(wDsc);
+    }
+    const std::string wNrGeral = g.GetNrInscGeral();
+    const int wTpGeral = GetTipoInscricaoEmpregador(wNrGeral);
+    const bool wCaepf = !SemPontuacao(wEmpresa.BDCAEPF).empty();
+    if (((wTpGeral == 1 || wTpGeral == 3 || wTpGeral == 4) && !wNrGeral.empty()) || (wTpGeral == 2 && wCaepf)) {
+        auto* lg = ic->Get_LocalTrabalho()->Get_LocalTrabGeral();
+        lg->Set_TpInsc(wCaepf ? 3 : wTpGeral);
+        lg->Set_NrInsc(wNrGeral);
+        if (const std::string w = g.GetDescComp(); !w.empty()) lg->Set_DescComp(w);
+    }
+    if (g.GetCodCateg() == 106 && g.GetExisteTemporario()) {
+        auto* dom = ic->Get_LocalTrabalho()->Get_LocalTempDom();
+        if (const std::string w = g.GetTpLogradDOM(); !w.empty()) dom->Set_TpLograd(w);
+        dom->Set_DscLograd(g.GetDscLogradDOM());
+        dom->Set_NrLograd(g.GetNrLogradDOM());
+        if (const std::string w = CortaUTF8(g.GetComplementoDOM(), 30); !w.empty()) dom->Set_Complemento(w);
+        if (const std::string w = g.GetBairroDOM(); !w.empty()) dom->Set_Bairro(w);
+        dom->Set_Cep(g.GetCEPDOM());
+        dom->Set_CodMunic(g.GetCodMunicDOM());
+        dom->Set_Uf(g.GetUFDOM());
+    }
+    if (wRegTrab != 2 && g.GetTpRegJor() == 1) {
+        auto* h = ic->Get_HorContratual();
+        if (g.GetCodCateg() != 111) h->Set_QtdHrsSem(Horas(g.GetQtdHrsSem()));
+        h->Set_TpJornada(g.GetTpJornada());
+        h->Set_TmpParc(g.GetTmpParc());
+        std::string wNoturno, wDesc;
+        prEntrada.Horarios(wNoturno, wDesc);
+        if (!wNoturno.empty()) h->Set_HorNoturno(wNoturno);
+        h->Set_DscJorn(CortaUTF8(wDesc, 999));
+    }
+    if (const std::string w = g.GetNrProcJudAlva(); !w.empty()) ic->Get_AlvaraJudicial()->Set_NrProcJud(w);
+    const std::string wObs = g.GetObsContrato();
+    if (!Trim(StrTran(StrTran(wObs, "\t", ""), "\r", "")).empty()) ic->Get_Observacoes()->Add()->Set_Observacao(wObs);
+    TStringList* wTreinamentos = g.Treinamentos();
+    TevtPadraoQDR::ClearStringList(wTreinamentos);
+    g.GetTreinamentos(wTreinamentos);
+    for (int i = 0; i < wTreinamentos->Count(); ++i)
+        ic->Get_TreiCap()->Add()->Set_CodTreiCap(StrToInt(wTreinamentos->Strings(i)));
+    const int wProv = g.GetTpProv();
+    if ((wRegTrab != 2 || wProv == 5 || wProv == 8) && !g.GetCNPJEmpregAnt().empty() && g.GetDtTransf() > 0) {
+        auto* s = v->Get_SucessaoVinc();
+        s->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetCNPJEmpregAnt()));
+        s->Set_NrInsc(g.GetCNPJEmpregAnt());
+        if (const std::string w = g.GetMatricAnt(); !w.empty()) s->Set_MatricAnt(w);
+        s->Set_DtTransf(g.GetDtTransf());
+    }
+    const TDateTime wInicio = DateOf(wEmpresa.BDDATAININAOPERIOD);
+    const TDateTime wAfast = g.GetDtIniAfast();
+    if (wAfast > 0 && (DateOf(wAfast) < wInicio || (g.GetDtTransf() > 0 && DateOf(wAfast) < DateOf(g.GetDtTransf()))) &&
+        !g.GetCodMotAfast().empty()) {
+        auto* a = v->Get_Afastamento();
+        a->Set_DtIniAfast(wAfast);
+        a->Set_CodMotAfast(g.GetCodMotAfast());
+    }
+    const TDateTime wDeslig = g.GetDtDeslig();
+    if (wDeslig > 0 && DateOf(wDeslig) < wInicio && g.GetMotDeslig() != 0 && g.GetMotDeslig() != 99)
+        v->Get_Desligamento()->Set_DtDeslig(wDeslig);
+    return wRegTrab != 2 ? ic : nullptr;
 }
 
 }  // namespace
@@ -56,283 +322,68 @@ std::string TevtAdmissaoDorva::GerarXML() {
 }
 
 void TevtAdmissaoDorva::MontaDuracao(TXMLNoeSocial* prContrato, bool& prValido) {
-    TXMLNoeSocial* d = prContrato->Grupo("duracao");
+    TDuracao wDuracao;
     const TDateTime wInicio = FDadosEmpresa->BDDATAININAOPERIOD;
     const TDateTime wControle =
         (GetDtTransf() > 0 && DateOf(GetDtTransf()) > DateOf(wInicio)) ? GetDtTransf() : wInicio;
     const int wTipo = GetTipoContrato();
     const TDateTime wFato = GetDtTerminoContFato();
-    if ((wTipo == 4 || wTipo == 5) && wFato > 0 && DateOf(wFato) > DateOf(wControle)) {
-        d->SetInteiro("tpContr", 3);
-        SetSeNaoVazio(d, "clauAssec", GetClauAsseg());
-        SetSeNaoVazio(d, "objDet", GetObjDet());
-        return;
-    }
     const int c = GetCodCateg();
     const TDateTime wPrazo = GetDtFimPrazo(), wProrr = GetDtFimPrazoProrr();
-    TDateTime wTermo = -1;  // -1: an indefinite contract (no dtTerm)
-    int wTpContr = 2;
-    if (c == 106) {
-        wTermo = ((wPrazo > 0 && DateOf(wPrazo) > DateOf(wControle)) || wProrr == 0) ? wPrazo : wProrr;
-    } else if (c == 107 || c == 108) {
-        wTpContr = wTipo;
-        wTermo = wPrazo;
-    } else if (wPrazo > 0 && DateOf(wPrazo) > DateOf(wControle)) {
-        wTermo = wPrazo;
-    } else if (wProrr > 0 && DateOf(wProrr) > DateOf(wControle)) {
-        wTermo = wProrr;
+    if ((wTipo == 4 || wTipo == 5) && wFato > 0 && DateOf(wFato) > DateOf(wControle)) {
+        wDuracao.TpContr = 3;
+        wDuracao.ClauAssec = GetClauAsseg();
+        wDuracao.ObjDet = GetObjDet();
     } else {
-        d->SetInteiro("tpContr", 1);
-        return;
+        TDateTime wTermo = -1;  // -1: an indefinite contract (no dtTerm)
+        bool wIndeterminado = false;
+        wDuracao.TpContr = 2;
+        if (c == 106) {
+            wTermo = ((wPrazo > 0 && DateOf(wPrazo) > DateOf(wControle)) || wProrr == 0) ? wPrazo : wProrr;
+        } else if (c == 107 || c == 108) {
+            wDuracao.TpContr = wTipo;
+            wTermo = wPrazo;
+        } else if (wPrazo > 0 && DateOf(wPrazo) > DateOf(wControle)) {
+            wTermo = wPrazo;
+        } else if (wProrr > 0 && DateOf(wProrr) > DateOf(wControle)) {
+            wTermo = wProrr;
+        } else {
+            wDuracao.TpContr = 1;
+            wIndeterminado = true;
+        }
+        if (!wIndeterminado) {
+            if (wTermo > 0) {
+                wDuracao.DtTerm = GetDataToString(wTermo);
+            } else if (wDuracao.TpContr == 2) {
+                // A fixed-term contract without its end: no date is made up from an empty one.
+                prValido = false;
+                if (FInconformidade != nullptr)
+                    FInconformidade->Add_Erro(ComplementoInconformidade(
+                        "O evento S-2200 não foi gerado: o contrato é por prazo determinado e não tem a data de "
+                        "término do prazo (nem da prorrogação). Informe-a no cadastro e gere o evento novamente."));
+            }
+            wDuracao.ClauAssec = GetClauAsseg();
+        }
     }
-    d->SetInteiro("tpContr", wTpContr);
-    if (wTermo > 0) {
-        SetData(d, "dtTerm", wTermo);
-    } else if (wTpContr == 2) {
-        // A fixed-term contract without its end: no date is made up from an empty one.
-        prValido = false;
-        if (FInconformidade != nullptr)
-            FInconformidade->Add_Erro(ComplementoInconformidade(
-                "O evento S-2200 não foi gerado: o contrato é por prazo determinado e não tem a data de término do "
-                "prazo (nem da prorrogação). Informe-a no cadastro e gere o evento novamente."));
-    }
-    SetSeNaoVazio(d, "clauAssec", GetClauAsseg());
+    if (auto* w13 = dynamic_cast<Uevtadmissao_1_3::IXMLInfoContrato*>(prContrato))
+        GravaDuracao(*w13, wDuracao);
+    else if (auto* w12 = dynamic_cast<Uevtadmissao_1_2::IXMLInfoContrato*>(prContrato))
+        GravaDuracao(*w12, wDuracao);
 }
 
 std::string TevtAdmissaoDorva::MontaXML(TVersaoLayout prLayout) {
-    bool wValido = true;
-    auto wDoc = NovoDocumentoeSocial("evtAdmissao", prLayout);
-    TXMLNoeSocial* e = wDoc->GetEvento();
-    e->Set("Id", GetIdEvento());
-    TXMLNoeSocial* ide = e->Grupo("ideEvento");
-    ide->SetInteiro("indRetif", GetIndRetif());
-    if (GetIndRetif() == 2) ide->Set("nrRecibo", GetNrRecibo());
-    ide->SetInteiro("tpAmb", GetTpAmb());
-    ide->SetInteiro("procEmi", 1);
-    ide->Set("verProc", GetVerProc());
-    TXMLNoeSocial* emp = e->Grupo("ideEmpregador");
-    emp->SetInteiro("tpInsc", GetTipoInscricaoEmpregador(GetNrInsc()));
-    emp->Set("nrInsc", GetInscricaoEmpregador(GetNrInsc(), StrToIntDef(GetNatJur(), 0), FDadosEmpresa->BDCNPJSOCIOOST));
-
-    TXMLNoeSocial* t = e->Grupo("trabalhador");
-    t->Set("cpfTrab", GetCPFTrab());
-    t->Set("nmTrab", GetNMTrab());
-    t->Set("sexo", GetSexo());
-    t->Set("racaCor", std::to_string(GetRacaCor()));
-    const int wEstCiv = GetEstCiv();
-    if (wEstCiv >= 1 && wEstCiv <= 5) t->Set("estCiv", std::to_string(wEstCiv));
-    SetSeNaoVazio(t, "grauInstr", GetGrauInstr());
-    SetSeNaoVazio(t, "nmSoc", GetNmSoc());
-    TXMLNoeSocial* nasc = t->Grupo("nascimento");
-    if (GetDtNascto() > 0) SetData(nasc, "dtNascto", GetDtNascto());
-    nasc->Set("paisNascto", GetPaisNascto());
-    nasc->Set("paisNac", GetPaisNac());
-    if (GetMoraExterior()) {
-        TXMLNoeSocial* x = t->Grupo("endereco")->Grupo("exterior");
-        x->Set("paisResid", GetPaisResid());
-        x->Set("dscLograd", GetDscLogradEXT());
-        x->Set("nrLograd", GetNrLogradEXT());
-        SetSeNaoVazio(x, "complemento", CortaUTF8(GetComplementoEXT(), 30));
-        SetSeNaoVazio(x, "bairro", GetBairroEXT());
-        x->Set("nmCid", GetNmCidEXT());
-        SetSeNaoVazio(x, "codPostal", GetCodPostal());
-    } else {
-        TXMLNoeSocial* b = t->Grupo("endereco")->Grupo("brasil");
-        SetSeNaoVazio(b, "tpLograd", GetTpLogradBRA());
-        b->Set("dscLograd", GetDscLogradBRA());
-        b->Set("nrLograd", GetNrLogradBRA());
-        SetSeNaoVazio(b, "complemento", CortaUTF8(GetComplementoBRA(), 30));
-        SetSeNaoVazio(b, "bairro", GetBairroBRA());
-        b->Set("cep", GetCEPBRA());
-        b->SetInteiro("codMunic", GetCodMunicBRA());
-        b->Set("uf", GetUFBRA());
-    }
-    if (GetPaisNac() != "105") {
-        TXMLNoeSocial* im = t->Grupo("trabImig");
-        const TDateTime wAdm = DateOf(GetDtAdm());
-        const int wAmb = GetTpAmb();
-        if ((wAdm >= EncodeDate(2021, 7, 19) && wAmb == 1) || (wAdm >= EncodeDate(2020, 7, 19) && wAmb == 2))
-            im->SetInteiro("tmpResid", GetTempoResidencia());
-        im->SetInteiro("condIng", GetCondicaoIngresso());
-    }
-    if (GetMarcadoDef()) {
-        TXMLNoeSocial* df = t->Grupo("infoDeficiencia");
-        df->Set("defFisica", GetDefFisica());
-        df->Set("defVisual", GetDefVisual());
-        df->Set("defAuditiva", GetDefAuditiva());
-        df->Set("defMental", GetDefMental());
-        df->Set("defIntelectual", GetDefIntelectual());
-        df->Set("reabReadap", GetReabReadap());
-        df->Set("infoCota", GetInfoCota());
-        SetSeNaoVazio(df, "observacao", GetObservacao());
-    }
-    ClearStringList(FDependentes.get());
-    GetDependentes(FDependentes.get());
-    for (int i = 0; i < FDependentes->Count(); ++i) {
-        const auto* r = dynamic_cast<const TDependente*>(FDependentes->Objects(i));
-        if (r == nullptr || !wSQLInfoColaboradorDep->SearchKey("BDCODDPN", {Variant(r->FCodigoDependente)})) continue;
-        const TField& wEntrada = wSQLInfoColaboradorDep->FN("BDDATAENTREDPN");
-        if (!wEntrada.IsNull() && TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) > GetRefEvento()) {
-            FDependenteFuturo = true;
-            continue;
-        }
-        TXMLNoeSocial* dep = t->Add("dependente");
-        dep->Set("tpDep", r->FTipo);
-        dep->Set("nmDep", r->FNome);
-        if (r->FDataNascimento > 0) SetData(dep, "dtNascto", r->FDataNascimento);
-        if (!r->FCPF.empty() && SemPontuacao(r->FCPF) != "00000000000") dep->Set("cpfDep", r->FCPF);
-        dep->Set("depIRRF", r->FDependenteIRRF);
-        dep->Set("depSF", r->FDependenteSF);
-        dep->Set("incTrab", r->FIncTrab);
-        if (dep->Get("tpDep") == "99") SetSeNaoVazio(dep, "descrDep", r->FDescricaoDependencia);
-    }
-    TXMLNoeSocial* ct = nullptr;
-    auto wContato = [&]() { return ct != nullptr ? ct : (ct = t->Grupo("contato")); };
-    if (!GetDDDPrinc().empty() && !GetFonePrinc().empty())
-        wContato()->Set("fonePrinc", Digitos(GetDDDPrinc()) + GetFonePrinc());
-    if (!GetDDDAlternat().empty() && !GetFoneAlternat().empty() && (ct == nullptr || ct->Get("fonePrinc").empty()))
-        wContato()->Set("fonePrinc", Digitos(GetDDDAlternat()) + GetFoneAlternat());
-    if (!GetEmailPrinc().empty()) wContato()->Set("emailPrinc", GetEmailPrinc());
-    if (!GetEmailAlternat().empty() && (ct == nullptr || ct->Get("emailPrinc").empty()))
-        wContato()->Set("emailPrinc", GetEmailAlternat());
-
-    TXMLNoeSocial* v = e->Grupo("vinculo");
-    v->Set("matricula", GetMatricula());
-    const int wRegTrab = GetTpRegTrab();
-    v->SetInteiro("tpRegTrab", wRegTrab);
-    v->SetInteiro("tpRegPrev", GetTpRegPrev());
-    v->Set("cadIni", GetCadIni());
-    if (wRegTrab == 1) {
-        TXMLNoeSocial* cl = v->Grupo("infoRegimeTrab")->Grupo("infoCeletista");
-        const TDateTime wNova = GetTemProcessoRT() ? GetNovaDataAdmissaoRT() : 0;
-        SetData(cl, "dtAdm", wNova > 0 ? wNova : GetDtAdm());
-        cl->SetInteiro("tpAdmissao", GetTpAdmissao());
-        cl->SetInteiro("indAdmissao", GetIndAdmissao());
-        if (GetTemProcessoRT()) cl->Set("nrProcTrab", Digitos(GetNumeroProcessoRT()));
-        cl->SetInteiro("tpRegJor", GetTpRegJor());
-        cl->SetInteiro("natAtividade", GetNatAtividade());
-        if (GetDtBase() != 0) cl->SetInteiro("dtBase", GetDtBase());
-        cl->Set("cnpjSindCategProf", GetCNPJSindCategProf());
-        if (prLayout == TVersaoLayout::tvl_eSocial_1_3 && !Trim(GetMatriculaRT()).empty())
-            cl->Set("matAnotJud", GetMatriculaRT());
-        if (DeveGerarFGTS()) SetData(cl->Grupo("FGTS"), "dtOpcFGTS", GetdtOpcFGTS());
-        const int wHip = GetHipLeg();
-        const int wIncl = GetTpInclContr();
-        if ((wHip == 1 || wHip == 2) && !GetJustContr().empty() && wIncl >= 1 && wIncl <= 3) {
-            TXMLNoeSocial* tt = cl->Grupo("trabTemporario");
-            tt->SetInteiro("hipLeg", wHip);
-            tt->Set("justContr", GetJustContr());
-            if (GetTpInscTOM() != 0 && !GetNrInscTOM().empty()) {
-                TXMLNoeSocial* ev = tt->Grupo("ideEstabVinc");
-                ev->SetInteiro("tpInsc", GetTipoInscricaoEmpregador(GetNrInscTOM()));
-                ev->Set("nrInsc", GetNrInscTOM());
-            }
-            for (const std::string& c : CPFsSubstituidos()) tt->Add("ideTrabSubstituido")->Set("cpfTrabSubst", c);
-        }
-        if (isMenorAprendiz() && wSQLInfoColAprendiz != nullptr && !wSQLInfoColAprendiz->IsEmpty()) {
-            TXMLNoeSocial* ap = cl->Grupo("aprend");
-            const int wInd = GetIndAprend();
-            ap->SetInteiro("indAprend", wInd);
-            if (wInd == 1) ap->Set("cnpjEntQual", GetCnpjEntQual());
-            if (wInd == 2) {
-                const int wTp = GetTpInscAprend();
-                const std::string wNr = GetNrInscAprend();
-                const std::string wEmp = emp->Get("nrInsc");
-                ap->SetInteiro("tpInsc", wTp);
-                if ((wTp == 1 && wNr.substr(0, 8) != wEmp) ||
-                    (wTp == 2 && wNr != GetCPFTrab() && GetTipoInscricaoEmpregador(GetNrInscGeral()) == 1 &&
-                     wNr != wEmp))
-                    ap->Set("nrInsc", wNr);
-            }
-            SetSeNaoVazio(ap, "cnpjPrat", GetCnpjPrat());
-        }
-    } else if (wRegTrab == 2) {
-        TXMLNoeSocial* es = v->Grupo("infoRegimeTrab")->Grupo("infoEstatutario");
-        es->SetInteiro("tpProv", GetTpProv());
-        SetData(es, "dtExercicio", GetDtExercicio());
-        if (GetTpRegPrev() == 2) {
-            es->SetInteiro("tpPlanRP", GetTpPlanRP());
-            es->Set("indTetoRGPS", GetIndTetoRGPS());
-            es->Set("indAbonoPerm", GetIndAbonoPerm());
-            const int p = GetTpProv();
-            if (GetIndAbonoPerm() == "S" && GetCadIni() == "N" && (p == 5 || p == 8 || p == 10))
-                SetData(es, "dtIniAbono", GetDtIniAbono());
-        }
-    }
-    TXMLNoeSocial* ic = v->Grupo("infoContrato");
-    ic->Set("nmCargo", GetDescTFuc());
-    ic->Set("CBOCargo", Seis(GetCodCBO()));
-    if (wRegTrab == 2 && GetTpProv() == 2) {
-        ic->Set("nmFuncao", GetDescTFucCargoComis());
-        ic->Set("CBOFuncao", Seis(GetCodCBOCargoComis()));
-    }
-    if (GetCadIni() == "N" && DeveGerarAcumCargo()) SetSeNaoVazio(ic, "acumCargo", GetAcumCargo());
-    ic->SetInteiro("codCateg", GetCodCateg());
-    if (wRegTrab != 2) {
-        TXMLNoeSocial* r = ic->Grupo("remuneracao");
-        const int wUnd = GetUndSalFixo();
-        r->Set("vrSalFx", wUnd == 7 ? "0" : GetVrSalFx());
-        r->SetInteiro("undSalFixo", wUnd == 8 ? 1 : wUnd);
-        const std::string wDsc = GetDscSalVar();
-        if (!wDsc.empty() || wUnd == 7) r->Set("dscSalVar", wDsc);
-        MontaDuracao(ic, wValido);
-    }
-    const std::string wNrGeral = GetNrInscGeral();
-    const int wTpGeral = GetTipoInscricaoEmpregador(wNrGeral);
-    const bool wCaepf = !SemPontuacao(FDadosEmpresa->BDCAEPF).empty();
-    if (((wTpGeral == 1 || wTpGeral == 3 || wTpGeral == 4) && !wNrGeral.empty()) || (wTpGeral == 2 && wCaepf)) {
-        TXMLNoeSocial* g = ic->Grupo("localTrabalho")->Grupo("localTrabGeral");
-        g->SetInteiro("tpInsc", wCaepf ? 3 : wTpGeral);
-        g->Set("nrInsc", wNrGeral);
-        SetSeNaoVazio(g, "descComp", GetDescComp());
-    }
-    if (GetCodCateg() == 106 && GetExisteTemporario()) {
-        TXMLNoeSocial* dom = ic->Grupo("localTrabalho")->Grupo("localTempDom");
-        SetSeNaoVazio(dom, "tpLograd", GetTpLogradDOM());
-        dom->Set("dscLograd", GetDscLogradDOM());
-        dom->Set("nrLograd", GetNrLogradDOM());
-        SetSeNaoVazio(dom, "complemento", CortaUTF8(GetComplementoDOM(), 30));
-        SetSeNaoVazio(dom, "bairro", GetBairroDOM());
-        dom->Set("cep", GetCEPDOM());
-        dom->SetInteiro("codMunic", GetCodMunicDOM());
-        dom->Set("uf", GetUFDOM());
-    }
-    if (wRegTrab != 2 && GetTpRegJor() == 1) {
-        TXMLNoeSocial* h = ic->Grupo("horContratual");
-        if (GetCodCateg() != 111) h->Set("qtdHrsSem", Horas(GetQtdHrsSem()));
-        h->SetInteiro("tpJornada", GetTpJornada());
-        h->SetInteiro("tmpParc", GetTmpParc());
-        std::string wNoturno, wDesc;
-        GetHorariosInfoXML(FHorarios.get(), wNoturno, wDesc);
-        SetSeNaoVazio(h, "horNoturno", wNoturno);
-        h->Set("dscJorn", CortaUTF8(wDesc, 999));
-    }
-    if (!GetNrProcJudAlva().empty()) ic->Grupo("alvaraJudicial")->Set("nrProcJud", GetNrProcJudAlva());
-    const std::string wObs = GetObsContrato();
-    if (!Trim(StrTran(StrTran(wObs, "\t", ""), "\r", "")).empty()) ic->Add("observacoes")->Set("observacao", wObs);
-    ClearStringList(FTreinamentos.get());
-    GetTreinamentos(FTreinamentos.get());
-    for (int i = 0; i < FTreinamentos->Count(); ++i)
-        ic->Add("treiCap")->SetInteiro("codTreiCap", StrToInt(FTreinamentos->Strings(i)));
-    const int wProv = GetTpProv();
-    if ((wRegTrab != 2 || wProv == 5 || wProv == 8) && !GetCNPJEmpregAnt().empty() && GetDtTransf() > 0) {
-        TXMLNoeSocial* s = v->Grupo("sucessaoVinc");
-        s->SetInteiro("tpInsc", GetTipoInscricaoEmpregador(GetCNPJEmpregAnt()));
-        s->Set("nrInsc", GetCNPJEmpregAnt());
-        SetSeNaoVazio(s, "matricAnt", GetMatricAnt());
-        SetData(s, "dtTransf", GetDtTransf());
-    }
-    const TDateTime wInicio = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
-    const TDateTime wAfast = GetDtIniAfast();
-    if (wAfast > 0 && (DateOf(wAfast) < wInicio || (GetDtTransf() > 0 && DateOf(wAfast) < DateOf(GetDtTransf()))) &&
-        !GetCodMotAfast().empty()) {
-        TXMLNoeSocial* a = v->Grupo("afastamento");
-        SetData(a, "dtIniAfast", wAfast);
-        a->Set("codMotAfast", GetCodMotAfast());
-    }
-    const TDateTime wDeslig = GetDtDeslig();
-    if (wDeslig > 0 && DateOf(wDeslig) < wInicio && GetMotDeslig() != 0 && GetMotDeslig() != 99)
-        SetData(v->Grupo("desligamento"), "dtDeslig", wDeslig);
-    if (!wValido) return "";
-    return wDoc->GetXMLComDeclaracao();
+    TEntradaDocumento wEntrada;
+    wEntrada.Layout13 = prLayout == TVersaoLayout::tvl_eSocial_1_3;
+    wEntrada.TemAprendiz = wSQLInfoColAprendiz != nullptr && !wSQLInfoColAprendiz->IsEmpty();
+    wEntrada.Substituidos = [this] { return CPFsSubstituidos(); };
+    wEntrada.Horarios = [this](std::string& prNoturno, std::string& prDesc) {
+        GetHorariosInfoXML(FHorarios.get(), prNoturno, prDesc);
+    };
+    auto wMonta = [&](auto prDoc) {
+        bool wValido = true;
+        if (TXMLNoeSocial* wContrato = PreencheDocumento(*this, *prDoc, wEntrada)) MontaDuracao(wContrato, wValido);
+        if (wEntrada.DependenteFuturo) FDependenteFuturo = true;
+        return wValido ? prDoc->GetXMLComDeclaracao() : std::string();
+    };
+    return wEntrada.Layout13 ? wMonta(Uevtadmissao_1_3::NeweSocial()) : wMonta(Uevtadmissao_1_2::NeweSocial());
 }

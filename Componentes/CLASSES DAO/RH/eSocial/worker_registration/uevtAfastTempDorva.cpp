@@ -16,8 +16,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
-#include "QDReSocial2PackagesComponents/uOrdemEsquema_1_2.h"
-#include "QDReSocial2PackagesComponents/uXMLDocumentoeSocial.h"
+#include "QDReSocial2PackagesComponents/Uevtafasttemp_1_2.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uaudAfastTempDorva.h"
@@ -529,53 +528,53 @@ std::string TevtAfastTempDorva::GerarXML_eSocial_1_2() {
 }
 
 std::string TevtAfastTempDorva::MontaXML() {
-    TXMLDocumentoeSocial wDoc(OrdemEsquemaeSocial_1_2(), "evtAfastTemp");
-    TXMLNoeSocial* e = wDoc.GetEvento();
-    e->Set("Id", GetIdEvento());
-    TXMLNoeSocial* ide = e->Grupo("ideEvento");
+    auto wDoc = Uevtafasttemp_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtAfastTemp();
+    e->Set_Id(GetIdEvento());
+    auto* ide = e->Get_IdeEvento();
     const int wRetif = GetIndRetif();
-    ide->SetInteiro("indRetif", wRetif);
-    if (wRetif == 2) ide->Set("nrRecibo", GetNrRecibo());
-    ide->SetInteiro("tpAmb", GetTpAmb());
-    ide->SetInteiro("procEmi", 1);
-    ide->Set("verProc", TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    TXMLNoeSocial* emp = e->Grupo("ideEmpregador");
-    emp->SetInteiro("tpInsc", GetTpInsc());
-    emp->Set("nrInsc", GetNrInsc());
+    ide->Set_IndRetif(wRetif);
+    if (wRetif == 2) ide->Set_NrRecibo(GetNrRecibo());
+    ide->Set_TpAmb(GetTpAmb());
+    ide->Set_ProcEmi(1);
+    ide->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
+    auto* emp = e->Get_IdeEmpregador();
+    emp->Set_TpInsc(GetTpInsc());
+    emp->Set_NrInsc(GetNrInsc());
 
-    TXMLNoeSocial* vin = e->Grupo("ideVinculo");
-    vin->Set("cpfTrab", FCpfTrab);
+    auto* vin = e->Get_IdeVinculo();
+    vin->Set_CpfTrab(FCpfTrab);
     if (!FMatricula.empty())
-        vin->Set("matricula", FMatricula);
+        vin->Set_Matricula(FMatricula);
     else
-        vin->SetInteiro("codCateg", FCategoria);
+        vin->Set_CodCateg(FCategoria);
 
-    TXMLNoeSocial* info = e->Grupo("infoAfastamento");
+    auto* info = e->Get_InfoAfastamento();
     const bool wNoInicio = DateOf(GetDataEvento()) == DateOf(FDtIniAfast);
     if ((wNoInicio || FIsFerias) && DateOf(FDtIniAfast) >= DateOf(FDadosEmpresa->BDDATAININAOPERIOD)) {
-        TXMLNoeSocial* ini = info->Grupo("iniAfastamento");
-        ini->Set("dtIniAfast", GetDataToString(FDtIniAfast));
-        ini->Set("codMotAfast", FCodMotAfast);
+        auto* ini = info->Get_IniAfastamento();
+        ini->Set_DtIniAfast(GetDataToString(FDtIniAfast));
+        ini->Set_CodMotAfast(FCodMotAfast);
         const int wMotivo = StrToIntDef(FCodMotAfast, 0);
-        if (wMotivo == 1 || wMotivo == 3 || wMotivo == 35) ini->Set("infoMesmoMtv", FInfoMesmoMtv);
+        if (wMotivo == 1 || wMotivo == 3 || wMotivo == 35) ini->Set_InfoMesmoMtv(FInfoMesmoMtv);
         if ((wMotivo == 1 || wMotivo == 3) && FTpAcidTransito >= 1 && FTpAcidTransito <= 3)
-            ini->SetInteiro("tpAcidTransito", FTpAcidTransito);
-        if (!FObservacao.empty()) ini->Set("observacao", FObservacao);
+            ini->Set_TpAcidTransito(FTpAcidTransito);
+        if (!FObservacao.empty()) ini->Set_Observacao(FObservacao);
         if (DeveGerarPerAquis()) {
-            TXMLNoeSocial* per = ini->Grupo("perAquis");
-            per->Set("dtInicio", GetDataToString(FDtIniPerAquis));
-            if (FDtFimPerAquis > 0) per->Set("dtFim", GetDataToString(FDtFimPerAquis));
+            auto* per = ini->Get_PerAquis();
+            per->Set_DtInicio(GetDataToString(FDtIniPerAquis));
+            if (FDtFimPerAquis > 0) per->Set_DtFim(FDtFimPerAquis);
         }
         if (!FCnpjSind.empty()) {
-            TXMLNoeSocial* sind = ini->Grupo("infoMandSind");
-            sind->Set("cnpjSind", FCnpjSind);
+            auto* sind = ini->Get_InfoMandSind();
+            sind->Set_CnpjSind(FCnpjSind);
             // Who pays the mandate is the entry's own; a document without it is refused by the
             // layout and reported, never sent with another leave's answer.
-            if (FInfOnusRemun > 0) sind->SetInteiro("infOnusRemun", FInfOnusRemun);
+            if (FInfOnusRemun > 0) sind->Set_InfOnusRemun(FInfOnusRemun);
         }
     }
     const bool wLinksIguais = FCodEvtInicio == FCodEvtFim && !FTransferenciaSituacao;
     if (FDtTermAfast > 0 && (wLinksIguais || FIsFerias || FIsDataFim))
-        info->Grupo("fimAfastamento")->Set("dtTermAfast", GetDataToString(FDtTermAfast));
-    return wDoc.GetXMLComDeclaracao();
+        info->Get_FimAfastamento()->Set_DtTermAfast(FDtTermAfast);
+    return wDoc->GetXMLComDeclaracao();
 }

@@ -1,0 +1,92 @@
+// Regeneration of the archived admissions and contract changes of the workers a job or
+// schedule change touches, shared by the job (S-1030) and working-hours (S-1050) generators.
+// The worker generators are reached through the table of event kinds, and the contract-change
+// properties by their published names, so that this code needs neither generator's header.
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "ModuloEnlace/uZipBlob.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtTabCargoDorva.h"
+
+namespace {
+
+TDateTime DataDoCampo(TField& prCampo) {
+    return prCampo.IsNull() ? 0 : DateOf(prCampo.AsDateTime());
+}
+
+}  // namespace
+
+int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(prSql, eaNone);
+    if (q->IsEmpty()) return 0;
+
+    std::unique_ptr<TevtPadraoQDR> wAdmissao;
+    std::unique_ptr<TevtPadraoQDR> wAlteracao;
+    // The linked entries handed to the contract-change generator live as long as the call.
+    std::vector<std::unique_ptr<TevtDadosEventoVinc>> wEntradas;
+    std::set<std::tuple<int, int, int, double, double>> wProcessadas;
+    int wGravados = 0;
+    auto wContar = [&wGravados](TevtPadraoQDR& g, int prAntes) {
+        wGravados += g.QtdEventosGravados() + g.QtdEventosVinculadosGravados() - prAntes;
+    };
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int wTipo = q->FN("BDCODTIPO").AsInteger();
+        const int wEmpresa = q->FN("BDCODEMP").AsInteger();
+        const int wColaborador = q->FN("BDCODCOL").AsInteger();
+        const TDateTime wEvento = DataDoCampo(q->FN("BDDATAEVENTO"));
+        const TDateTime wEfeito = DataDoCampo(q->FN("BDDATAEFEITO"));
+        // The rows of a key come best first: only the first of each is regenerated.
+        if (!wProcessadas.insert({wTipo, wEmpresa, wColaborador, wEvento, wEfeito}).second) continue;
+        // Workers without employment bond (S-2300, S-2306) are not regenerated from here.
+        if (wTipo != static_cast<int>(taesS2200Admissao) && wTipo != static_cast<int>(taesS2206AltContratual)) continue;
+        const bool wEhAdmissao = wTipo == static_cast<int>(taesS2200Admissao);
+        std::unique_ptr<TevtPadraoQDR>& wGerador = wEhAdmissao ? wAdmissao : wAlteracao;
+        if (!wGerador)
+            wGerador.reset(TTabelaEventoseSocial::CriarGerador(wEhAdmissao ? taesS2200Admissao : taesS2206AltContratual,
+                                                               &prGerador));
+        TevtPadraoQDR& g = *wGerador;
+        if (prCache != nullptr) g.SetDadosCache(prCache);
+        g.SetCodigoEmpresa(wEmpresa);
+        g.SetCodigoColaborador(wColaborador);
+        g.SetDataEvento(wEvento);
+        g.SetInconsistencia(prGerador.Inconsistencia());
+        g.SetNaoExportarAgregados(true);
+        if (!wEhAdmissao) {
+            g.SetPropValue("AumentoADC", Variant(wEfeito > 0 && wEfeito != wEvento));
+            g.SetPropValue("DataEfeito", Variant::FromDate(wEfeito));
+            auto e = std::make_unique<TevtDadosEventoVinc>(nullptr);
+            e->BDSTATUS = q->FN("BDSTATUS").AsInteger();
+            e->BDCODIGO = q->FN("BDCODIGO").AsInteger();
+            e->BDRECIBO = q->FN("BDRECIBO").AsString();
+            e->BDREFARQ = q->FN("BDREFARQ").AsInteger();
+            e->BDDATAEVENTO = wEvento;
+            e->BDDATAEFEITO = wEfeito;
+            e->BDRETALT = e->BDSTATUS == 1 || e->BDSTATUS == 2;
+            e->BDCHAVETABELA = q->FN("BDCHAVETABELA").AsString();
+            e->BDCHAVE = q->FN("BDCHAVE").AsString();
+            const std::string wXml = q->FN("BDXML").AsString();
+            e->BDXML = wXml.empty() ? "" : UnZipBlob(wXml);
+            e->BDVERSAOATUAL = q->FN("BDVERSAOXML").AsInteger();
+            g.SetGerarEventoEspecifico(e.get());
+            wEntradas.push_back(std::move(e));
+        }
+        const int wAntes = g.QtdEventosGravados() + g.QtdEventosVinculadosGravados();
+        try {
+            g.ExecuteColCon_Terc(false);
+        } catch (...) {
+            wContar(g, wAntes);
+            g.SetGerarEventoEspecifico(nullptr);
+            throw;
+        }
+        wContar(g, wAntes);
+        g.SetGerarEventoEspecifico(nullptr);
+    }
+    // The entries go after the generators that borrowed them.
+    wAdmissao.reset();
+    wAlteracao.reset();
+    return wGravados;
+}

@@ -1,0 +1,667 @@
+// The S-5002 import driver: selection of the returns, the replace question and the rights
+// check, the admission of each return, its import through TImporta5002, and the findings and
+// action-log lines of every outcome.
+#include "uImportaFichaFinanceiraIRRF5002.h"
+
+#include <algorithm>
+#include <set>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesBase/uXMLX_Busca.h"
+#include "QDRPackagesBase/uXMLX_Doc.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uLogEvent.h"
+#include "QDRPackagesComponents/uStatusProcesso.h"
+#include "uFormatos5002.h"
+#include "uLeitor5002.h"
+
+namespace {
+
+const char* const cTituloLog = "Importação da ficha financeira de IRRF - ";
+const char* const cNadaFeito = "Nenhuma ação será executada e os dados atuais serão mantidos!";
+const char* const cSemDados = "Não há dados a serem importados!";
+const char* const cTipoCadastro = "TIPOCADASTRO";
+
+std::string Substitui(std::string prTexto, const std::string& prDe, const std::string& prPara) {
+    for (size_t p = prTexto.find(prDe); p != std::string::npos; p = prTexto.find(prDe, p + prPara.size()))
+        prTexto.replace(p, prDe.size(), prPara);
+    return prTexto;
+}
+
+// "MM/YYYY" of a "YYYYMM" text (characters 5-6 and 1-4).
+std::string MesAno(const std::string& prRefArq) {
+    const std::string r = prRefArq.size() >= 6 ? prRefArq : std::string(6 - prRefArq.size(), '0') + prRefArq;
+    return r.substr(4, 2) + "/" + r.substr(0, 4);
+}
+
+// A whole non-negative decimal integer, or false.
+bool Inteiro(const std::string& prTexto, int& prValor) {
+    const std::string t = Trim(prTexto);
+    if (t.empty() || t.size() > 9) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    prValor = std::stoi(t);
+    return true;
+}
+
+std::vector<std::string> Partes(const std::string& prTexto, char prSeparador) {
+    std::vector<std::string> w;
+    for (size_t i = 0, j;; i = j + 1) {
+        j = prTexto.find(prSeparador, i);
+        w.push_back(prTexto.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        if (j == std::string::npos) break;
+    }
+    return w;
+}
+
+std::string Digitos(const std::string& prTexto) {
+    std::string w;
+    for (char c : prTexto)
+        if (c >= '0' && c <= '9') w += c;
+    return w;
+}
+
+}  // namespace
+
+// Who is registered, read once per run of the file import.
+struct TImportaFichaFinanceiraIRRF5002::TCadastros {
+    struct TEmpresa {
+        int Codigo, Matriz;
+        std::string Documento;  // digits
+    };
+    std::vector<TEmpresa> Empresas;
+    std::map<int, std::map<std::string, std::pair<int, std::string>>> Colaboradores;  // company -> CPF -> code, name
+    std::map<std::string, std::pair<int, std::string>> Terceiros;                     // document -> code, name
+    std::map<int, std::string> NomesEmpresas;
+    bool EmpresasLidas = false, TerceirosLidos = false;
+};
+
+TImportaFichaFinanceiraIRRF5002::TImportaFichaFinanceiraIRRF5002(TComponent* prOwner)
+    : TComponent(prOwner),
+      FDaoProcesso(TSQLMGR::CreateMgr(this)),
+      FSqlFichaColCon(TSQLMGR::CreateMgr(this)),
+      FSqlFichaTerc(TSQLMGR::CreateMgr(this)) {}
+
+TImportaFichaFinanceiraIRRF5002::~TImportaFichaFinanceiraIRRF5002() = default;
+
+void TImportaFichaFinanceiraIRRF5002::SetaDadosIniciais(bool prEhPeloAmbienteDeTransmissao,
+                                                        TInconsistencias_QDR* prInconsistencia, bool prSubstituirDados,
+                                                        const std::vector<int>& prEmpresas, const std::string& prCPFs,
+                                                        int prRefInicial, int prRefFinal,
+                                                        const TStringList* prListaEventosAProcessar) {
+    EhPeloAmbienteDeTransmissao = prEhPeloAmbienteDeTransmissao;
+    Inconsistencia = prInconsistencia;
+    SubstituirDados = prSubstituirDados;
+    CampoEmpresas = prEmpresas;
+    CPFs = prCPFs;
+    ListaEventosAProcessar = prListaEventosAProcessar;
+    FRefEvtsMenorQue202501 = false;
+    RefInicial = RefFinal = 0;
+    if (prListaEventosAProcessar) {
+        bool wAlgumAnterior = false;
+        for (int i = 0; i < prListaEventosAProcessar->Count(); ++i) {
+            const std::vector<std::string> p = Partes((*prListaEventosAProcessar)[i], '.');
+            int r = 0;
+            if (p.size() < 3 || !Inteiro(p[2], r)) r = 0;
+            if (r <= 0) continue;
+            if (r < 202501) {
+                wAlgumAnterior = true;
+                continue;
+            }
+            if (RefInicial == 0 || r < RefInicial) RefInicial = r;
+            if (r > RefFinal) RefFinal = r;
+        }
+        FRefEvtsMenorQue202501 = RefFinal == 0 && wAlgumAnterior;
+    } else if (prRefInicial != 0 && prRefFinal != 0) {
+        RefInicial = prRefInicial;
+        RefFinal = prRefFinal;
+    }
+}
+
+TEventosASeremProcessados* TImportaFichaFinanceiraIRRF5002::GetObjEvento(int prEmpresa) {
+    for (TEventosASeremProcessados* e : FListObjEventos)
+        if (e->FEmpresa == prEmpresa) return e;
+    FListObjEventos.push_back(new TEventosASeremProcessados(this, prEmpresa));
+    return FListObjEventos.back();
+}
+
+void TImportaFichaFinanceiraIRRF5002::SetInfosEvtQuandoApartirdoAmbienteESocial() {
+    if (!ListaEventosAProcessar) return;
+    for (int i = 0; i < ListaEventosAProcessar->Count(); ++i) {
+        const std::string& wLinha = (*ListaEventosAProcessar)[i];
+        const std::vector<std::string> p = Partes(wLinha, '.');
+        int wEmpresa = 0, wCodigo = 0;
+        // The codes go into the statement unquoted: only whole numbers pass.
+        if (p.size() < 2 || !Inteiro(p[0], wEmpresa) || !Inteiro(p[1], wCodigo))
+            throw EConvertError("Evento a importar inválido: '" + wLinha + "' (esperado empresa.código.AAAAMM)");
+        std::vector<int>& wLista = GetObjEvento(wEmpresa)->FListaEventos;
+        if (std::find(wLista.begin(), wLista.end(), wCodigo) == wLista.end()) wLista.push_back(wCodigo);
+    }
+}
+
+std::string TImportaFichaFinanceiraIRRF5002::MontaWhereEvts() const {
+    std::string w;
+    for (const TEventosASeremProcessados* e : FListObjEventos) {
+        if (e->FListaEventos.empty()) continue;
+        if (!w.empty()) w += " OR ";
+        w += " ((ARQ.BDCODEMP = " + IntSQL(e->FEmpresa) + ") and  ARQ.BDCODIGO IN (" + ListaIntSQL(e->FListaEventos) +
+             "))";
+    }
+    return w;
+}
+
+std::string TImportaFichaFinanceiraIRRF5002::CondicaoEmpresas(const std::string& prColuna) const {
+    if (CampoEmpresas.empty()) return "";
+    return prColuna + " in (" + ListaIntSQL(CampoEmpresas) + ")";
+}
+
+void TImportaFichaFinanceiraIRRF5002::MontaConsulta() {
+    SetInfosEvtQuandoApartirdoAmbienteESocial();
+    const std::string wEventos = MontaWhereEvts();
+    std::string wSQL = "SELECT * FROM SP_KRHF_IMPORTAFICHA5002(";
+    if (EhPeloAmbienteDeTransmissao || !wEventos.empty())
+        wSQL +=
+            "'', '', " + QuotedStr(wEventos) + ", " + IntSQL(RefInicial) + ", " + IntSQL(RefFinal) + ", 0, null, null)";
+    else
+        wSQL += QuotedStr(CondicaoEmpresas("ARQ.BDCODEMP")) + ", " + QuotedStr(CPFs) + ", '', " + IntSQL(RefInicial) +
+                ", " + IntSQL(RefFinal) + ", 1, null, null)";
+    FDaoProcesso->SetCompentencia(RefFinal);
+    FDaoProcesso->CommandText(wSQL, eaNone);
+}
+
+void TImportaFichaFinanceiraIRRF5002::LimpaExecucao() {
+    FLog.clear();
+    FIndiceLog.clear();
+    FQtdImportados = FQtdNaoImportados = FQtdRecusados = 0;
+    FCancelado = false;
+    FResposta = 0;
+    FCadastros = std::make_unique<TCadastros>();
+}
+
+bool TImportaFichaFinanceiraIRRF5002::ConfirmaSubstituicao() {
+    if (EhPeloAmbienteDeTransmissao) {
+        FResposta =
+            MessageDlgQDR("Deseja realizar a substituição dos dados da ficha financeira de IRRF na importação? ",
+                          mtWarning, {mbYes, mbNo, mbCancel}, 0, {"&Substituir", "&Não substituir", "&Cancelar"});
+        if (FResposta != mrYes && FResposta != mrNo) {
+            FCancelado = true;
+            GravaLog({std::string(cTituloLog) + "Opção selecionada: Cancelar"});
+            DlgInfOk(cNadaFeito);
+            return false;
+        }
+        if (FResposta == mrYes && !ShowSegurancaProcesso()) {
+            FCancelado = true;
+            DlgInfOk(cNadaFeito);
+            return false;
+        }
+        return true;
+    }
+    if (SubstituirDados && !ShowSegurancaProcesso()) {
+        FCancelado = true;
+        DlgInfOk(cNadaFeito);
+        return false;
+    }
+    return true;
+}
+
+void TImportaFichaFinanceiraIRRF5002::Execute() {
+    LimpaExecucao();
+    if (EhPeloAmbienteDeTransmissao && FRefEvtsMenorQue202501) {
+        DlgInfOk(std::string(cSemDados) + " \rOs eventos selecionados devem ter referência maior que 01/2025!");
+        return;
+    }
+    MontaConsulta();
+    if (FDaoProcesso->IsEmpty()) {
+        DlgInfOk(cSemDados);
+        return;
+    }
+    if (!ConfirmaSubstituicao()) return;
+    std::vector<TLinha> wLinhas;
+    for (FDaoProcesso->First(); !FDaoProcesso->Eof(); FDaoProcesso->Next()) {
+        TLinha l;
+        l.CodEmp = FDaoProcesso->FN("BDCODEMP").AsInteger();
+        l.CodCol = FDaoProcesso->FN("BDCODCOL").AsInteger();
+        l.CodTer = FDaoProcesso->FN("BDCODTER").AsInteger();
+        l.Codigo = FDaoProcesso->FN("BDCODIGO").AsInteger();
+        l.Xml = UnZipBlob(FDaoProcesso->FN("BDXML").AsString());
+        l.Cpf = FDaoProcesso->FN("BDCPF").AsString();
+        l.Nome = FDaoProcesso->FN("BDNOME").AsString();
+        l.NomeEmp = FDaoProcesso->FN("BDNOMEMP").AsString();
+        l.RefArq = FDaoProcesso->FN("BDREFARQ").AsString();
+        wLinhas.push_back(std::move(l));
+    }
+    Percorre(wLinhas);
+}
+
+void TImportaFichaFinanceiraIRRF5002::ExecuteArquivos(const std::vector<TArquivoRetorno5002>& prArquivos,
+                                                      int prEmpresa) {
+    LimpaExecucao();
+    EhPeloAmbienteDeTransmissao = true;
+    std::vector<TLinha> wLinhas;
+    for (const TArquivoRetorno5002& a : prArquivos) {
+        std::string wErro;
+        std::vector<TLinha> w = LinhasDoArquivo(a, prEmpresa, wErro);
+        if (!wErro.empty()) {
+            // The file as a whole: no company or person to name.
+            ++FQtdRecusados;
+            if (Inconsistencia)
+                Inconsistencia->Add_Erro("Arquivo " + a.Nome + " não importado: " + wErro,
+                                         TIndexFieldsKey{"Dados não Importados", "Arquivo: " + a.Nome, "", "", ""});
+            continue;
+        }
+        for (TLinha& l : w) wLinhas.push_back(std::move(l));
+    }
+    RefInicial = RefFinal = 0;
+    for (const TLinha& l : wLinhas) {
+        int r = 0;
+        if (!l.Erro.empty() || !Inteiro(l.RefArq, r)) continue;
+        if (RefInicial == 0 || r < RefInicial) RefInicial = r;
+        if (r > RefFinal) RefFinal = r;
+    }
+    if (wLinhas.empty()) {
+        DlgInfOk(cSemDados);
+        return;
+    }
+    // Events that cannot be imported at all are reported without asking anything.
+    const bool wAlgumaValida =
+        std::any_of(wLinhas.begin(), wLinhas.end(), [](const TLinha& l) { return l.Erro.empty(); });
+    if (wAlgumaValida && !ConfirmaSubstituicao()) return;
+    Percorre(wLinhas);
+}
+
+void TImportaFichaFinanceiraIRRF5002::Percorre(std::vector<TLinha>& prLinhas) {
+    std::unique_ptr<TImporta5002> wImportador(CriaImportador());
+    FImportador = wImportador.get();
+    TfrStatusProcesso* wStatus = TfrStatusProcesso::createStatusProcess(Owner() ? Owner() : this, tspProgress);
+    std::unique_ptr<TfrStatusProcesso> wDonoStatus(wStatus);
+    const auto wRotulo = [](const TLinha& l) {
+        return "Importando dados da ficha para o CPF: " + l.Cpf + " - " + l.Nome;
+    };
+    wStatus->SetCaption("Importação dos dados da ficha financeira de IRRF do S-5002!");
+    wStatus->SetPrimario(prLinhas.empty() ? "" : wRotulo(prLinhas.front()), 0, 100);
+    // The log is written and the window closed also when a row raises.
+    struct TFinal {
+        TImportaFichaFinanceiraIRRF5002& D;
+        TfrStatusProcesso& S;
+        ~TFinal() {
+            S.SetPosicaoPrimario(100);
+            S.Finalizar();
+            D.FImportador = nullptr;
+            try {
+                D.GravaLog();
+            } catch (...) {
+                // Unwinding already: the row's own error is the one to report.
+            }
+        }
+    } wFinal{*this, *wStatus};
+    TDateTime wUltima = 0;
+    for (size_t i = 0; i < prLinhas.size(); ++i) {
+        const TDateTime wAgora = ContextoHost().Agora();
+        if (i == 0 || (wAgora - wUltima) * 86400.0 > 1.0) {
+            wUltima = wAgora;
+            wStatus->SetTextoPrimario(wRotulo(prLinhas[i]));
+            wStatus->SetPosicaoPrimario(static_cast<int>(i * 100 / prLinhas.size()));
+            wStatus->Update();
+        }
+        ExecutaProcesso(prLinhas[i]);
+    }
+}
+
+TIndexFieldsKey TImportaFichaFinanceiraIRRF5002::GetArrayFKInconsistencia(const std::string& prDescricao,
+                                                                          const TLinha& prLinha,
+                                                                          bool prTerceiro) const {
+    const std::string wTipo = prTerceiro ? "Terceiro" : "Colaborador";
+    const int wCodigo = prTerceiro ? prLinha.CodTer : prLinha.CodCol;
+    return TIndexFieldsKey{prDescricao,
+                           "Código da empresa: " + std::to_string(prLinha.CodEmp) + " - " + prLinha.NomeEmp,
+                           "CPF: " + prLinha.Cpf, "Tipo de Cadastro: " + wTipo,
+                           wTipo + ": " + std::to_string(wCodigo) + " - " + prLinha.Nome};
+}
+
+void TImportaFichaFinanceiraIRRF5002::Finding(TTipoItemInconsistencia prTipo, const std::string& prTexto,
+                                              const std::string& prDescricao, const TLinha& prLinha) {
+    if (!Inconsistencia) return;
+    const auto add = [&](bool prTerceiro) {
+        const TIndexFieldsKey k = GetArrayFKInconsistencia(prDescricao, prLinha, prTerceiro);
+        if (prTipo == tiiErro)
+            Inconsistencia->Add_Erro(prTexto, k);
+        else if (prTipo == tiiAtencao)
+            Inconsistencia->Add_Atencao(prTexto, k);
+        else
+            Inconsistencia->Add_Informativo(prTexto, k);
+    };
+    if (prLinha.CodCol > 0) add(false);
+    if (prLinha.CodTer > 0) add(true);
+    // A row that names neither (a return whose person is not registered) still gets its finding.
+    if (prLinha.CodCol <= 0 && prLinha.CodTer <= 0) add(false);
+}
+
+void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
+    const std::string wChaveDoc = std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." +
+                                  std::to_string(prLinha.CodTer) + "." + std::to_string(prLinha.Codigo);
+    const std::string wChaveLog =
+        std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." + std::to_string(prLinha.CodTer);
+    const std::string wMesAno = MesAno(prLinha.RefArq);
+    const std::string wNaoImportada = "Não foi importada a ficha para o TIPOCADASTRO nessa competência " + wMesAno;
+
+    if (!prLinha.Erro.empty()) {
+        ++FQtdRecusados;
+        AddLog(wChaveLog, wNaoImportada + ": " + prLinha.Erro);
+        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - " + prLinha.Erro, "Dados não Importados",
+                prLinha);
+        return;
+    }
+
+    // Admission.
+    const bool wVerifica = EhPeloAmbienteDeTransmissao ? FResposta == mrNo : !SubstituirDados;
+    if (wVerifica) {
+        int wRef = 0;
+        if (!Inteiro(prLinha.RefArq, wRef)) wRef = 0;
+        VerificaImportacaoFicha(prLinha.CodEmp, prLinha.CodCol, wRef, prLinha.CodTer);
+        if (FColConTemDadosFicha || FTercTemDadosFicha) {
+            ++FQtdNaoImportados;
+            const auto aviso = [&](bool prTerceiro, const std::string& prTexto) {
+                if (Inconsistencia)
+                    Inconsistencia->Add_Atencao(prTexto,
+                                                GetArrayFKInconsistencia("Dados não Importados", prLinha, prTerceiro));
+            };
+            if (EhPeloAmbienteDeTransmissao) {
+                AddLog(wChaveLog, wNaoImportada + "!");
+                const std::string t = "Referências não Importadas (Opção selecionada: Não substituir): " + wMesAno;
+                if (FColConTemDadosFicha) aviso(false, t);
+                if (FTercTemDadosFicha) aviso(true, t);
+            } else {
+                const std::string T =
+                    "Este TIPOCADASTRO já possui dados preenchidos na ficha financeira de IRRF na "
+                    "referência " +
+                    wMesAno +
+                    ". Caso deseje substituir as informações deve ser selecionado o parâmetro "
+                    "\"Substituir dados da ficha\" e refazer o processo.";
+                AddLog(wChaveLog, T);
+                if (FColConTemDadosFicha)
+                    aviso(false, "Referências não Importadas: " + Substitui(T, cTipoCadastro, "colaborador"));
+                if (FTercTemDadosFicha)
+                    aviso(true, "Referências não Importadas: " + Substitui(T, cTipoCadastro, "terceiro"));
+            }
+            return;
+        }
+    }
+
+    // Load: a document that is not a well-formed S-5002 return writes nothing.
+    TXMLX_Doc wDoc;
+    std::string wMotivo;
+    try {
+        wDoc.LoadFromText(prLinha.Xml);
+        wMotivo = fMotivoNaoEhRetorno5002(wDoc);
+    } catch (const EXMLX& e) {
+        wMotivo = prLinha.Xml.empty() ? "o documento está vazio" : e.what();
+    }
+    if (!wMotivo.empty()) {
+        ++FQtdRecusados;
+        AddLog(wChaveLog, wNaoImportada + " poís o XML com os dados estava a estrutura errada! (" + wMotivo + ")");
+        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - XML com a estrutura errada: " + wMotivo,
+                "Dados não Importados", prLinha);
+        return;
+    }
+
+    // Only a return that was written is reported as imported.
+    const std::vector<TResultadoImporta5002> r = FImportador->Importa5002(Tabela, {{wChaveDoc, &wDoc}}, 1);
+    const std::string wErro = r.empty() ? std::string("o retorno não foi importado") : r.front().Erro;
+    if (!wErro.empty()) {
+        ++FQtdRecusados;
+        AddLog(wChaveLog, wNaoImportada + ": " + wErro);
+        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - " + wErro, "Dados não Importados", prLinha);
+        return;
+    }
+    ++FQtdImportados;
+    AddLog(wChaveLog, "Foi importada a ficha para o TIPOCADASTRO nessa competência " + wMesAno + "!");
+    Finding(tiiInformativo, "Referências Importadas: " + wMesAno, "Dados Importados", prLinha);
+}
+
+void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int prCodCol, int prRef, int prCodTer) {
+    FColConTemDadosFicha = FTercTemDadosFicha = false;
+    const std::string wEmpresas = CondicaoEmpresas("BDCODEMP");
+    if (prCodCol > 0) {
+        std::string wSQL =
+            " select BDCODEMP, BDCODCOL, BDREFIRFIR from KRHF_EMP_TFICHAIRRF   where BDREFIRFIR between " +
+            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+        if (!wEmpresas.empty()) wSQL += " and " + wEmpresas;
+        if (!FSqlFichaColCon->Active() || FSqlFichaColCon->GetCommandText() != wSQL)
+            FSqlFichaColCon->CommandText(wSQL, eaNone);
+        if (!FSqlFichaColCon->IsEmpty())
+            FColConTemDadosFicha = FSqlFichaColCon->SearchKey("BDCODEMP;BDCODCOL;BDREFIRFIR",
+                                                              {Variant(prCodEmp), Variant(prCodCol), Variant(prRef)});
+    }
+    if (prCodTer > 0) {
+        std::string wSQL =
+            " select TERC.BDCODEMP, TERC.BDCODTER, SERV.BDREFPAGSERV from KRHF_EMP_TFICHAIRRF_TERC TERC inner join "
+            "KRH_BASE_TSERVTERC SERV on SERV.BDCODEMP = TERC.BDCODEMP and SERV.BDCODTER = TERC.BDCODTER and "
+            "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between " +
+            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+        if (!wEmpresas.empty()) wSQL += " and " + Substitui(wEmpresas, "BDCODEMP", "TERC.BDCODEMP");
+        if (!FSqlFichaTerc->Active() || FSqlFichaTerc->GetCommandText() != wSQL)
+            FSqlFichaTerc->CommandText(wSQL, eaNone);
+        if (!FSqlFichaTerc->IsEmpty())
+            FTercTemDadosFicha = FSqlFichaTerc->SearchKey("BDCODEMP;BDCODTER;BDREFPAGSERV",
+                                                          {Variant(prCodEmp), Variant(prCodTer), Variant(prRef)});
+    }
+}
+
+std::string TImportaFichaFinanceiraIRRF5002::PrimeiraLinhaLog() const {
+    if (EhPeloAmbienteDeTransmissao)
+        return std::string(cTituloLog) +
+               (FResposta == mrNo ? "Opção selecionada: Não substituir" : "Opção selecionada: Substituir");
+    return std::string(cTituloLog) + (SubstituirDados ? "Opção \"Substituir dados da ficha\": Marcada"
+                                                      : "Opção \"Substituir dados da ficha\": Desmarcada");
+}
+
+void TImportaFichaFinanceiraIRRF5002::AddLog(const std::string& prChaveLog, const std::string& prTexto) {
+    auto it = FIndiceLog.find(prChaveLog);
+    if (it == FIndiceLog.end()) {
+        it = FIndiceLog.emplace(prChaveLog, FLog.size()).first;
+        FLog.push_back({prChaveLog, {PrimeiraLinhaLog()}});
+    }
+    FLog[it->second].second.push_back(prTexto);
+}
+
+namespace {
+
+TLogEvent* NovoLog(TComponent* prDono, bool prTransmissao) {
+    TLogEvent* wLog = new TLogEvent(prDono, nullptr, logProcesso);
+    TComponent* wTela = prTransmissao ? prDono->Owner() : (prDono->Owner() ? prDono->Owner()->Owner() : nullptr);
+    if (wTela) {
+        const std::string c = wTela->ClassName();
+        if ((prTransmissao && c == "TfrAmbienteTransmissaoeSocial") ||
+            (!prTransmissao && (c == "TfrConsultaFichaIRTreeview" || c == "TfrConsultaFichaIRTerceirosTreeview")))
+            wLog->setNomeTela(wTela);
+    }
+    wLog->SetTipoAcao(logProcesso);
+    return wLog;
+}
+
+}  // namespace
+
+void TImportaFichaFinanceiraIRRF5002::GravaLog(const std::vector<std::string>& prLinhas) {
+    std::unique_ptr<TLogEvent> wLog(NovoLog(this, EhPeloAmbienteDeTransmissao));
+    for (const std::string& l : prLinhas) wLog->AddAcao(l);
+    wLog->Logger("");
+}
+
+void TImportaFichaFinanceiraIRRF5002::GravaLog() {
+    if (FLog.empty()) return;
+    std::unique_ptr<TLogEvent> wLog(NovoLog(this, EhPeloAmbienteDeTransmissao));
+    for (const auto& [wChave, wLinhas] : FLog) {
+        const std::vector<std::string> p = Partes(wChave, '.');
+        int wEmp = 0, wCol = 0, wTer = 0;
+        if (p.size() == 3) {
+            Inteiro(p[0], wEmp);
+            Inteiro(p[1], wCol);
+            Inteiro(p[2], wTer);
+        }
+        const auto grava = [&](const char* prCampo, int prCodigo, const char* prTipo) {
+            if (wEmp > 0) wLog->SetDadosPrincipais("BDCODEMP", Variant(wEmp));
+            wLog->SetDadosPrincipais(prCampo, Variant(prCodigo));
+            for (const std::string& l : wLinhas) wLog->AddAcao(Substitui(l, cTipoCadastro, prTipo));
+            wLog->Logger("");
+            wLog->InicializaVariaveis(true);
+        };
+        if (wCol > 0) grava("BDCODCOL", wCol, "colaborador");
+        if (wTer > 0) grava("BDCODTER", wTer, "autônomo");
+        // A return whose person was not found is logged under its company alone.
+        if (wCol <= 0 && wTer <= 0) {
+            if (wEmp > 0) wLog->SetDadosPrincipais("BDCODEMP", Variant(wEmp));
+            for (const std::string& l : wLinhas) wLog->AddAcao(Substitui(l, cTipoCadastro, "trabalhador"));
+            wLog->Logger("");
+            wLog->InicializaVariaveis(true);
+        }
+    }
+    FLog.clear();
+    FIndiceLog.clear();
+}
+
+std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF5002::LinhasDoArquivo(
+    const TArquivoRetorno5002& prArquivo, int prEmpresa, std::string& prErro) {
+    std::vector<TLinha> wLinhas;
+    TXMLX_Doc wDoc;
+    try {
+        if (Trim(prArquivo.Texto).empty()) throw EXMLX("o arquivo está vazio");
+        wDoc.LoadFromText(prArquivo.Texto);
+    } catch (const EXMLX& e) {
+        prErro = e.what();
+        return wLinhas;
+    }
+    prErro = fMotivoNaoEhRetorno5002(wDoc);
+    if (!prErro.empty()) return wLinhas;
+
+    // The documents of the events: each totalizer's eSocial document of a batch, or the file.
+    std::vector<std::string> wDocumentos;
+    if (!GetListNodes(GetFirstNodeName(wDoc, "retornoEventos"), "evento").empty()) {
+        for (const TXMLX_Node& t : GetListNodes(wDoc, "tot"))
+            for (const TXMLX_Node& e : t.Children())
+                if (e.LocalName() == "evtIrrfBenef" || GetFirstNodeName(e, "evtIrrfBenef"))
+                    wDocumentos.push_back(e.XML());
+    } else {
+        if (GetListNodes(wDoc, "evtIrrfBenef").size() > 1) {
+            prErro = "o arquivo traz mais de um evento evtIrrfBenef fora de um lote de retorno";
+            return wLinhas;
+        }
+        wDocumentos.push_back(wDoc.XML());
+    }
+    if (wDocumentos.empty()) {
+        prErro = "o lote de retorno não traz nenhum evento S-5002 (evtIrrfBenef)";
+        return wLinhas;
+    }
+
+    TCadastros& c = *FCadastros;
+    if (!c.EmpresasLidas) {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select BDCODEMP, BDCODMATRIZ, BDCNPJEMP from TEMPRESAS order by BDCODEMP", eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            c.Empresas.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODMATRIZ").AsInteger(),
+                                  Digitos(q->FN("BDCNPJEMP").AsString())});
+        c.EmpresasLidas = true;
+    }
+    const auto nomeEmpresa = [&](int prEmp) -> std::string {
+        auto it = c.NomesEmpresas.find(prEmp);
+        if (it != c.NomesEmpresas.end()) return it->second;
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText(
+            "select first 1 BDNOMEMP from TEMPRESAS_REF where BDCODEMP = " + IntSQL(prEmp) + " order by BDREFEMP desc",
+            eaNone);
+        return c.NomesEmpresas[prEmp] = q->FN("BDNOMEMP").AsString();
+    };
+    const auto colaboradores = [&](int prEmp) -> const std::map<std::string, std::pair<int, std::string>>& {
+        auto it = c.Colaboradores.find(prEmp);
+        if (it != c.Colaboradores.end()) return it->second;
+        auto& m = c.Colaboradores[prEmp];
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        // The main contract of a CPF first, then the latest code.
+        q->CommandText(
+            "select C.BDCODCOL, C.BDCPFCOL, (select first 1 CAD.BDNOMCOL from KRH_EMP_TCOLCON_CAD CAD where "
+            "CAD.BDCODEMP = C.BDCODEMP and CAD.BDCODCOL = C.BDCODCOL order by CAD.BDREFCOL desc) as BDNOME from "
+            "KRH_EMP_TCOLCON C where C.BDCODEMP = " +
+                IntSQL(prEmp) + " order by coalesce(C.BDCONTRCOL, 0) desc, C.BDCODCOL",
+            eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::string d = Digitos(q->FN("BDCPFCOL").AsString());
+            if (!d.empty()) m[d] = {q->FN("BDCODCOL").AsInteger(), q->FN("BDNOME").AsString()};
+        }
+        return m;
+    };
+    if (!c.TerceirosLidos) {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandText("select BDCODTER, BDCGCTER, BDNOMETER from TTERCEIRO order by BDCODTER desc", eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::string d = Digitos(q->FN("BDCGCTER").AsString());
+            if (!d.empty()) c.Terceiros[d] = {q->FN("BDCODTER").AsInteger(), q->FN("BDNOMETER").AsString()};
+        }
+        c.TerceirosLidos = true;
+    }
+
+    for (const std::string& wTexto : wDocumentos) {
+        TLinha l;
+        l.Xml = wTexto;
+        l.Origem = prArquivo.Nome;
+        TXMLX_Doc d;
+        d.LoadFromText(wTexto);
+        const TXMLX_Node e = d.DocumentElement().LocalName() == "evtIrrfBenef" ? d.DocumentElement()
+                                                                               : GetFirstNodeName(d, "evtIrrfBenef");
+        const std::string wPer = GetFirstNodeValueByName_Str(e, "perApur");
+        l.RefArq = Substitui(wPer, "-", "");
+        const std::string wCpf = Digitos(GetFirstNodeValueByName_Str(e, "cpfBenef"));
+        l.Cpf = wCpf.empty() ? "" : fTrataCPF(wCpf);
+        const TXMLX_Node wEmpregador = GetFirstNodeName(e, "ideEmpregador");
+        const std::string wTpInsc = GetFirstNodeValueByName_Str(wEmpregador, "tpInsc");
+        const std::string wNrInsc = Digitos(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
+        // An employer by CNPJ is given by its root (8 digits); by CPF, whole.
+        const auto ehDoEmpregador = [&](const TCadastros::TEmpresa& x) {
+            if (wNrInsc.empty()) return false;
+            if (wTpInsc == "1") return x.Documento.size() == 14 && x.Documento.compare(0, 8, wNrInsc.substr(0, 8)) == 0;
+            return x.Documento == wNrInsc;
+        };
+        const TCadastros::TEmpresa* wEmpresa = nullptr;
+        for (const TCadastros::TEmpresa& x : c.Empresas) {
+            if (prEmpresa != 0 ? x.Codigo != prEmpresa : !ehDoEmpregador(x)) continue;
+            // The head office of the root first.
+            if (!wEmpresa || (wEmpresa->Matriz != 0 && wEmpresa->Matriz != wEmpresa->Codigo && x.Matriz == 0))
+                wEmpresa = &x;
+        }
+        if (prEmpresa != 0 && wEmpresa && !ehDoEmpregador(*wEmpresa)) {
+            l.CodEmp = prEmpresa;
+            l.Erro = "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);
+        } else if (!wEmpresa) {
+            l.CodEmp = prEmpresa;
+            l.Erro = prEmpresa != 0
+                         ? "a empresa " + std::to_string(prEmpresa) + " não está cadastrada"
+                         : "nenhuma empresa cadastrada tem a inscrição do empregador do retorno (" + wNrInsc + ")";
+        } else {
+            l.CodEmp = wEmpresa->Codigo;
+            l.NomeEmp = nomeEmpresa(l.CodEmp);
+            // A return of self-employed work only (categories 7xx) goes to the third party
+            // first; any other to the worker first.
+            bool wAutonomo = true;
+            for (const TXMLX_Node& dm : GetListNodes(e, "dmDev"))
+                wAutonomo = wAutonomo && GetFirstNodeValueByName_Str(dm, "codCateg").rfind('7', 0) == 0;
+            const auto& wCols = colaboradores(l.CodEmp);
+            const auto col = wCols.find(wCpf);
+            const auto ter = c.Terceiros.find(wCpf);
+            const bool wTemCol = !wCpf.empty() && col != wCols.end();
+            const bool wTemTer = !wCpf.empty() && ter != c.Terceiros.end();
+            if (wTemTer && (wAutonomo || !wTemCol)) {
+                l.CodTer = ter->second.first;
+                l.Nome = ter->second.second;
+            } else if (wTemCol) {
+                l.CodCol = col->second.first;
+                l.Nome = col->second.second;
+            } else {
+                l.Erro = "nenhum colaborador da empresa " + std::to_string(l.CodEmp) + " nem terceiro tem o CPF " +
+                         (l.Cpf.empty() ? std::string("(vazio)") : l.Cpf);
+            }
+        }
+        wLinhas.push_back(std::move(l));
+    }
+    return wLinhas;
+}

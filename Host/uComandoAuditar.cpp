@@ -1,0 +1,301 @@
+// "dorva esocial auditar" and "dorva esocial inconformidades": the audit of a worker's or a
+// company's registration as the host's registration screen runs it when the clerk saves
+// (findings stored, no event), and the list of the stored findings.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uInconformidade.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uAuditoriaCadastro.h"
+#include "uComandos.h"
+#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uLinhaComando.h"
+#include "uTabelaEventoseSocial.h"
+#include "uaudTabEstabDorva.h"
+#include "uaudTabLotacaoDorva.h"
+#include "uaudTabRubricaDorva.h"
+#include "uevtTabEstabDorva.h"
+#include "uevtTabLotacaoDorva.h"
+#include "uevtTabRubricaDorva.h"
+
+namespace {
+
+const char* const cAjudaAuditar =
+    "Uso:\n"
+    "  dorva esocial auditar --banco ARQ --evento S-XXXX --empresa N [--colaborador N]\n"
+    "                        [--tela CLASSE] [--referencia AAAAMM]\n"
+    "      audita o cadastro como a tela de cadastro CLASSE faz ao salvar (padrão: a tela do\n"
+    "      evento: TfrCadColaboradores para o S-2200, TfrCadEmpresas para o S-1000, S-1005 e\n"
+    "      S-1020, TfrCadVerbas para o S-1010): grava as inconformidades encontradas, não gera\n"
+    "      nem grava evento, e lista as inconformidades gravadas do evento. Eventos: S-1000,\n"
+    "      S-1005, S-1010, S-1020 e S-2200 (este com --colaborador obrigatório). Sem --referencia,\n"
+    "      as tabelas são auditadas no mês corrente e o colaborador no mês do seu cadastro. Código de saída\n"
+    "      0 quando a auditoria foi feita, com ou sem inconformidades; 1 quando falhou; 2 para\n"
+    "      uso inválido\n"
+    "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
+    "      lista as inconformidades gravadas\n";
+
+// The table events whose run checks nothing on its rows: their registration screens call
+// the auditor's rules one by one on the row being saved. The audit does the same on every row
+// of its run, after the run's own validation, so that each rule deletes its earlier finding
+// or records a new one in the same findings script.
+template <class TGerador, class TAuditor>
+class TGeradorTelaCadastro : public TGerador {
+public:
+    using TRegra = std::unique_ptr<TInconformidade> (TAuditor::*)();
+    TGeradorTelaCadastro(TComponent* prOwner, const char* prClasse, std::vector<TRegra> prRegras)
+        : TGerador(prOwner), FRegras(std::move(prRegras)) {
+        // The generator's own class name: its caches and the logs go by it.
+        this->SetClassName(prClasse);
+    }
+    bool ValidaCampos(int prCadastro) override {
+        TGerador::ValidaCampos(prCadastro);
+        TAuditor* a = this->Auditor();
+        if (a != nullptr && this->PodeValidar() && a->_aud_PodeFazerAuditoria())
+            for (const TRegra r : FRegras) this->AddInconsistencia((a->*r)());
+        return this->Inconsistencias()->Count() > 0;
+    }
+
+private:
+    std::vector<TRegra> FRegras;
+};
+
+using TEstabTela = TGeradorTelaCadastro<TevtTabEstabDorva, TaudTabEstabDorva>;
+using TLotacaoTela = TGeradorTelaCadastro<TevtTabLotacaoDorva, TaudTabLotacaoDorva>;
+using TRubricaTela = TGeradorTelaCadastro<TevtTabRubricaDorva, TaudTabRubricaDorva>;
+
+TevtPadraoQDR* CriarEstabTela(TComponent* prOwner) {
+    using A = TaudTabEstabDorva;
+    return new TEstabTela(prOwner, "TevtTabEstabDorva",
+                          {&A::Get_Inc_aud_Valida_CNAETomador, &A::Get_Inc_aud_Valida_CNAEEmpresa,
+                           &A::Get_Inc_aud_Valida_ProcessoRATEmpresa, &A::Get_Inc_aud_Valida_ProcessoRATTomador,
+                           &A::Get_Inc_aud_Valida_ProcessoRATEmpresaDivergente,
+                           &A::Get_Inc_aud_Valida_ProcessoRATTomadorDivergente, &A::Get_Inc_aud_Valida_FAPTomador,
+                           &A::Get_Inc_aud_Valida_FAPTomadorDivergente, &A::Get_Inc_aud_Valida_FAPEmpresaDivergente,
+                           &A::Get_Inc_aud_Valida_AprendizProcesso, &A::Get_Inc_aud_Valida_AprendizEntidade,
+                           &A::Get_Inc_aud_Valida_ContratacaoPCDProcesso, &A::Get_Inc_aud_Valida_CEITomador,
+                           &A::Get_Inc_aud_Valida_CEITomadorDivergente, &A::Get_Inc_aud_Valida_TamanhoCAEPF});
+}
+
+// Without the unit-without-FPAS check: the run's own validation makes it.
+TevtPadraoQDR* CriarLotacaoTela(TComponent* prOwner) {
+    using A = TaudTabLotacaoDorva;
+    return new TLotacaoTela(
+        prOwner, "TevtTabLotacaoDorva",
+        {&A::Get_Inc_aud_Valida_FPASEmpresaEmBranco, &A::Get_Inc_aud_Valida_TerceirosEmpresa,
+         &A::Get_Inc_aud_Valida_FPASEmpresaInvalido, &A::Get_Inc_aud_Valida_TipoLotacaoTom,
+         &A::Get_Inc_aud_Valida_CNPJContIncTom, &A::Get_Inc_aud_Valida_CNPJPropTom, &A::Get_Inc_aud_Valida_CNPJProp1Tom,
+         &A::Get_Inc_aud_Valida_CNPJCont1Tom, &A::Get_Inc_aud_Valida_CNPJProp2Tom, &A::Get_Inc_aud_Valida_CNPJCont2Tom,
+         &A::Get_Inc_aud_Valida_CNPJCont3Tom, &A::Get_Inc_aud_Valida_CNPJCont4Tom, &A::Get_Inc_aud_Valida_CNPJCont5Tom,
+         &A::Get_Inc_aud_Valida_CNPJCont6Tom, &A::Get_Inc_aud_Valida_TercTom, &A::Get_Inc_aud_Valida_FPASTom});
+}
+
+TevtPadraoQDR* CriarRubricaTela(TComponent* prOwner) {
+    using A = TaudTabRubricaDorva;
+    return new TRubricaTela(
+        prOwner, "TevtTabRubricaDorva",
+        {&A::Get_Inc_aud_Valida_Rubrica_eSocial, &A::Get_Inc_aud_Valida_INSS_eSocial,
+         &A::Get_Inc_aud_Valida_IRRF_eSocial, &A::Get_Inc_aud_Valida_FGTS_eSocial, &A::Get_Inc_aud_Valida_IRRF1_eSocial,
+         &A::Get_Inc_aud_Valida_Rubrica2_eSocial, &A::Get_Inc_aud_Valida_ProvDescEmBranco,
+         &A::Get_Inc_aud_Valida_INSSESInvalido, &A::Get_Inc_aud_Valida_FGTSESInvalido,
+         &A::Get_Inc_aud_Valida_ProvDescInvalido, &A::Get_Inc_aud_Valida_INSSESInvalido3,
+         &A::Get_Inc_aud_Valida_FGTSESInvalido3, &A::Get_Inc_aud_Valida_IRRFESInvalido3,
+         &A::Get_Inc_aud_Valida_INSSESInvalido4, &A::Get_Inc_aud_Valida_FGTSESInvalido4});
+}
+
+// The kinds with an auditor, their usual registration screen and, for those whose run checks
+// nothing, the generator that calls the rules as that screen does.
+struct TEventoAuditavel {
+    TTipoArquivoeSocial Tipo;
+    const char* Tela;
+    bool PorColaborador;
+    TFabricaGeradoreSocial Fabrica;  // empty: the kind's own generator
+};
+
+const std::vector<TEventoAuditavel>& EventosAuditaveis() {
+    static const std::vector<TEventoAuditavel> w = {
+        {taesS1000InfoEmpregador, "TfrCadEmpresas", false, nullptr},
+        {taesS1005TabEstab, "TfrCadEmpresas", false, &CriarEstabTela},
+        {taesS1010TabRubrica, "TfrCadVerbas", false, &CriarRubricaTela},
+        {taesS1020TabLotacao, "TfrCadEmpresas", false, &CriarLotacaoTela},
+        {taesS2200Admissao, "TfrCadColaboradores", true, nullptr},
+    };
+    return w;
+}
+
+std::string CodigosAuditaveis() {
+    std::string w;
+    for (const TEventoAuditavel& e : EventosAuditaveis())
+        w += (w.empty() ? "" : ", ") + TipoArquivoeSocialToStr(e.Tipo);
+    return w;
+}
+
+void AbrirBanco(const TLinhaComando& prLinha) {
+    const std::string wBanco = prLinha.Valor("--banco");
+    if (wBanco.empty()) throw EUsoInvalido(std::string("Falta a opção --banco ARQ\n\n") + cAjudaAuditar);
+    if (wBanco.find(':') == std::string::npos && !FileExists(wBanco))
+        throw Exception("O banco \"" + wBanco + "\" não existe");
+    TConexaoQDR::Abrir(wBanco);
+}
+
+std::string CodigoDoTipo(int prCodTipo) {
+    if (prCodTipo < 0 || prCodTipo >= cQuantidadeTiposArquivoeSocial) return std::to_string(prCodTipo);
+    const std::string w = TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prCodTipo));
+    return w.empty() ? std::to_string(prCodTipo) : w;
+}
+
+std::string DescricaoTipoInconformidade(int prTipo) {
+    switch (prTipo) {
+        case TInconformidade::cErro:
+            return "erro";
+        case TInconformidade::cAtencao:
+            return "atenção";
+        case TInconformidade::cInformativo:
+            return "informativo";
+        case TInconformidade::cLegislacao:
+            return "legislação";
+        default:
+            return std::to_string(prTipo);
+    }
+}
+
+struct TFiltroInconformidades {
+    int Empresa = 0;  // 0: every company
+    TTipoArquivoeSocial Tipo = taesNenhum;
+    int Colaborador = 0;  // 0: every worker, and findings without one
+};
+
+// Prints the stored findings of the filter, one entry of two lines each; answers how many.
+int ListarInconformidades(const TFiltroInconformidades& prFiltro) {
+    TSQLMGRPool q;
+    std::string wSQL =
+        "select INC.BDCODEMP, INC.BDCOLCON, INC.BDEVENTO, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO, INC.BDTIPO, "
+        "INC.BDNUMEROINC, INC.BDDESCRICAO, INC.BDIGNORAINC from KRH_ESOCIAL_INCONFORMIDADES INC where 1 = 1";
+    if (prFiltro.Empresa != 0) wSQL += " and INC.BDCODEMP = " + IntSQL(prFiltro.Empresa);
+    if (prFiltro.Tipo != taesNenhum) wSQL += " and INC.BDEVENTO = " + IntSQL(static_cast<int>(prFiltro.Tipo));
+    if (prFiltro.Colaborador != 0) wSQL += " and INC.BDCOLCON = " + IntSQL(prFiltro.Colaborador);
+    wSQL += " order by INC.BDCODEMP, INC.BDEVENTO, INC.BDCOLCON, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO";
+    q->CommandText(wSQL, eaNone);
+    // A company's key runs code, rule and month together ("1228202403"): spelt out from the
+    // row's own columns, as the audit screen shows it; any other key as stored.
+    int wQtde = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string wIgnorada = q->FN("BDIGNORAINC").AsBoolean() ? " (ignorada)" : "";
+        const std::string wColaborador = q->FN("BDCOLCON").IsNull()
+                                             ? std::string()
+                                             : "  colaborador " + std::to_string(q->FN("BDCOLCON").AsInteger());
+        const std::string wChave = TKRH_ESOCIAL_INCONFORMIDADESMGR::ChaveExibicao(
+            q->FN("BDCODEMP").AsInteger(), q->FN("BDNUMEROINC").AsInteger(), q->FN("BDREFINC").AsInteger(),
+            q->FN("BDCHAVECAD").AsString());
+        std::printf(
+            "Empresa %d%s  %s  ref. %d  chave %s  campo %s  %s%s  regra %d\n  %s\n", q->FN("BDCODEMP").AsInteger(),
+            wColaborador.c_str(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), q->FN("BDREFINC").AsInteger(),
+            TextoParaTerminal(wChave, true).c_str(), TextoParaTerminal(q->FN("BDCAMPO").AsString(), true).c_str(),
+            DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
+            q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
+        ++wQtde;
+    }
+    return wQtde;
+}
+
+// A --empresa or --colaborador code: a positive number.
+int CodigoPositivo(const TLinhaComando& prLinha, const std::string& prOpcao) {
+    const int w = prLinha.ValorInteiro(prOpcao, 0);
+    if (w <= 0) throw EUsoInvalido("Valor inválido para " + prOpcao + ": " + prLinha.Valor(prOpcao));
+    return w;
+}
+
+}  // namespace
+
+int ComandoAuditar(const std::vector<std::string>& prArgs) {
+    TLinhaComando wLinha(prArgs, {"--banco", "--evento", "--empresa", "--colaborador", "--tela", "--referencia"}, {});
+    if (wLinha.PediuAjuda()) {
+        std::fputs(cAjudaAuditar, stdout);
+        return 0;
+    }
+    if (!wLinha.Tem("--evento")) throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaAuditar);
+    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorCodigo(wLinha.Valor("--evento"));
+    if (wEvento == nullptr)
+        throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento") +
+                           ". Eventos auditáveis: " + CodigosAuditaveis());
+    const TEventoAuditavel* wAuditavel = nullptr;
+    for (const TEventoAuditavel& e : EventosAuditaveis())
+        if (e.Tipo == wEvento->Tipo) wAuditavel = &e;
+    if (wAuditavel == nullptr || !wEvento->Fabrica)
+        throw EUsoInvalido("O evento " + wEvento->Codigo +
+                           " não tem auditoria de cadastro. Eventos auditáveis: " + CodigosAuditaveis());
+    if (!wLinha.Tem("--empresa")) throw EUsoInvalido(std::string("Falta a opção --empresa N\n\n") + cAjudaAuditar);
+    TParametrosAuditoriaCadastro p;
+    p.Tipo = wEvento->Tipo;
+    p.Empresa = CodigoPositivo(wLinha, "--empresa");
+    if (wAuditavel->PorColaborador) {
+        if (!wLinha.Tem("--colaborador"))
+            throw EUsoInvalido("O evento " + wEvento->Codigo + " audita um colaborador: informe --colaborador N");
+        p.Colaborador = CodigoPositivo(wLinha, "--colaborador");
+    } else if (wLinha.Tem("--colaborador")) {
+        throw EUsoInvalido("O evento " + wEvento->Codigo + " é da empresa: --colaborador não se aplica");
+    }
+    p.ClasseTela = wLinha.Valor("--tela", wAuditavel->Tela);
+    if (!TAuditoriaCadastro::ClasseValida(p.ClasseTela))
+        throw EUsoInvalido("Classe de tela inválida: " + p.ClasseTela + " (use o nome da classe, como " +
+                           wAuditavel->Tela + ")");
+    p.Referencia = wLinha.ValorInteiro("--referencia", 0);
+    if (wLinha.Tem("--referencia")) {
+        const int wMes = p.Referencia % 100;
+        if (p.Referencia < 190001 || p.Referencia > 999912 || wMes < 1 || wMes > 12)
+            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
+    }
+
+    AbrirBanco(wLinha);
+    TResultadoAuditoriaCadastro r;
+    {
+        // The kinds whose run checks nothing audit through the generator that calls the rules.
+        std::unique_ptr<TTabelaEventoseSocial::TRegistroTemporario> wRegistro;
+        if (wAuditavel->Fabrica)
+            wRegistro = std::make_unique<TTabelaEventoseSocial::TRegistroTemporario>(p.Tipo, wAuditavel->Fabrica);
+        r = TAuditoriaCadastro::Executar(p);
+    }
+    for (const std::string& m : r.Mensagens) std::printf("  - %s\n", TextoParaTerminal(m, true).c_str());
+    if (!r.Concluida) {
+        TConexaoQDR::Fechar();
+        std::fprintf(stderr, "dorva: a auditoria do %s falhou: %s\n", wEvento->Codigo.c_str(),
+                     TextoParaTerminal(r.Falha, true).c_str());
+        return 1;
+    }
+    TFiltroInconformidades wFiltro;
+    wFiltro.Empresa = p.Empresa;
+    wFiltro.Tipo = p.Tipo;
+    wFiltro.Colaborador = p.Colaborador;
+    std::printf("Auditoria do %s pela tela %s concluída.\n", wEvento->Codigo.c_str(), p.ClasseTela.c_str());
+    const int wQtde = ListarInconformidades(wFiltro);
+    std::printf("%d inconformidade(s) gravada(s)\n", wQtde);
+    TConexaoQDR::Fechar();
+    return 0;
+}
+
+int ComandoInconformidades(const std::vector<std::string>& prArgs) {
+    TLinhaComando wLinha(prArgs, {"--banco", "--empresa", "--evento", "--colaborador"}, {});
+    if (wLinha.PediuAjuda()) {
+        std::fputs(cAjudaAuditar, stdout);
+        return 0;
+    }
+    TFiltroInconformidades wFiltro;
+    wFiltro.Empresa = wLinha.ValorInteiro("--empresa", 0);
+    wFiltro.Colaborador = wLinha.ValorInteiro("--colaborador", 0);
+    if (wLinha.Tem("--evento")) {
+        const TEventoeSocial* e = TTabelaEventoseSocial::PorCodigo(wLinha.Valor("--evento"));
+        if (e == nullptr) throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento"));
+        wFiltro.Tipo = e->Tipo;
+    }
+    AbrirBanco(wLinha);
+    const int wQtde = ListarInconformidades(wFiltro);
+    std::printf("%d inconformidade(s)\n", wQtde);
+    TConexaoQDR::Fechar();
+    return 0;
+}

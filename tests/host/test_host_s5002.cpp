@@ -1,0 +1,146 @@
+// "dorva esocial importar-s5002" as a user runs it: a folder of return files (a batch, a
+// single return and a damaged file) imported with a summary and exit code 3 for the refused
+// file, a later run answering "não substituir" that finds the months already written, and
+// the usage errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "../s5002/RetornosTeste.h"
+#include "VCL/SysUtils.h"
+
+namespace {
+
+struct TSaida {
+    int Codigo = -1;
+    std::string Texto;  // stdout and stderr together
+};
+
+// Runs the program with no terminal on its input.
+TSaida Dorva(const std::string& prArgs) {
+    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null 2>&1";
+    TSaida r;
+    FILE* p = popen(wComando.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> wBuf{};
+    size_t n;
+    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
+    const int st = pclose(p);
+    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string Aspas(const std::string& prTexto) {
+    return "'" + prTexto + "'";
+}
+
+const char* const cCpf1 = "12345678909";
+const char* const cCpf2 = "98765432100";
+const char* const cRaiz = "11222333";  // CNPJ root of company 10
+
+class HostS5002 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char wModelo[] = "/tmp/dorva-hosts5002-XXXXXX";
+        FPasta = mkdtemp(wModelo);
+        FBanco = FPasta + "/irrf.fdb";
+        ASSERT_EQ(Dorva("db criar " + Aspas(FBanco)).Codigo, 0);
+        GravarArquivoTexto(FPasta + "/cadastro.sql",
+                           "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP) values (10, 0, "
+                           "'11.222.333/0001-81');\n"
+                           "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (10, 200001, 'PADARIA');\n"
+                           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL) values (10, 1, "
+                           "'123.456.789-09');\n"
+                           "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL) values (10, 2, '98765432100');\n"
+                           "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (10, 202401, 1);\n");
+        const TSaida s = Dorva("db sql " + Aspas(FBanco) + " " + Aspas(FPasta + "/cadastro.sql"));
+        ASSERT_EQ(s.Codigo, 0) << s.Texto;
+        std::filesystem::create_directories(FPasta + "/retornos");
+    }
+    void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+    static std::string Mensal(const std::string& prCpf, const std::string& prPer) {
+        TConsolidTeste c;
+        c.CRMen = "056111";
+        return Retorno(prCpf, prPer).Empregador(cRaiz).Consolid(c).XML();
+    }
+    std::string Arquivo(const std::string& prNome, const std::string& prTexto) {
+        const std::string w = FPasta + "/retornos/" + prNome;
+        GravarArquivoTexto(w, prTexto);
+        return w;
+    }
+    std::string Importar(const std::string& prResto) {
+        return "esocial importar-s5002 --banco " + Aspas(FBanco) + " " + prResto;
+    }
+
+    std::string FPasta, FBanco;
+};
+
+}  // namespace
+
+TEST_F(HostS5002, PastaComLoteEArquivoDanificadoImportaOsBonsESaiCom3) {
+    Arquivo("a_lote.xml", LoteRetorno({Mensal(cCpf1, "2025-01"), Mensal(cCpf2, "2025-01")}));
+    Arquivo("b_unico.xml", Mensal(cCpf1, "2025-02"));
+    const std::string wInteiro = Mensal(cCpf2, "2025-02");
+    Arquivo("c_danificado.xml", wInteiro.substr(0, wInteiro.size() - 40));
+    Arquivo("leia-me.txt", "não é retorno");
+    const TSaida r = Dorva(Importar("--pasta " + Aspas(FPasta + "/retornos") + " --sim"));
+    EXPECT_EQ(r.Codigo, 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("3 retorno(s) importado(s), 0 não importado(s) por já haver dados na ficha, 1 recusado(s)"),
+              std::string::npos)
+        << r.Texto;
+    EXPECT_NE(r.Texto.find("[erro] Arquivo c_danificado.xml não importado: XML mal formado"), std::string::npos)
+        << r.Texto;
+    EXPECT_EQ(r.Texto.find("leia-me"), std::string::npos) << r.Texto;
+
+    // Not replacing: the three months written are found; the damaged file's month was not
+    // written, so its whole copy is imported now.
+    const std::string wCopia = Arquivo("d_inteiro.xml", wInteiro);
+    const TSaida n = Dorva(Importar("--arquivo " + Aspas(FPasta + "/retornos/b_unico.xml") + " " + Aspas(wCopia) +
+                                    " --arquivo " + Aspas(FPasta + "/retornos/a_lote.xml") + " --nao"));
+    EXPECT_EQ(n.Codigo, 0) << n.Texto;
+    EXPECT_NE(n.Texto.find("1 retorno(s) importado(s), 3 não importado(s) por já haver dados na ficha, 0 recusado(s)"),
+              std::string::npos)
+        << n.Texto;
+    EXPECT_NE(n.Texto.find("[atenção] Referências não Importadas (Opção selecionada: Não substituir): 02/2025"),
+              std::string::npos)
+        << n.Texto;
+}
+
+TEST_F(HostS5002, RetornoDeOutroEmpregadorOuCpfDesconhecidoEhRecusado) {
+    const std::string a = Arquivo("outro.xml", Retorno(cCpf1, "2025-01").Empregador("99888777").Consolid({}).XML());
+    const std::string b = Arquivo("cpf.xml", Mensal("11122233396", "2025-01"));
+    const TSaida r = Dorva(Importar("--arquivo " + Aspas(a) + " " + Aspas(b) + " --sim"));
+    EXPECT_EQ(r.Codigo, 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("nenhuma empresa cadastrada tem a inscrição do empregador do retorno (99888777)"),
+              std::string::npos)
+        << r.Texto;
+    EXPECT_NE(r.Texto.find("nenhum colaborador da empresa 10 nem terceiro tem o CPF 111.222.333-96"), std::string::npos)
+        << r.Texto;
+    EXPECT_NE(r.Texto.find("0 retorno(s) importado(s)"), std::string::npos) << r.Texto;
+}
+
+TEST_F(HostS5002, UsoErradoSaiCom2) {
+    const std::string a = Arquivo("x.xml", Mensal(cCpf1, "2025-01"));
+    struct TCaso {
+        const char* Id;
+        std::string Args;
+        const char* Mensagem;
+    };
+    const std::vector<TCaso> wCasos = {
+        {"sem fonte", Importar("--sim"), "--arquivo X.xml ... ou com --pasta DIR"},
+        {"duas fontes", Importar("--arquivo " + Aspas(a) + " --pasta " + Aspas(FPasta) + " --sim"), "um dos dois"},
+        {"modo", Importar("--arquivo " + Aspas(a) + " --modo tudo --sim"), "Modo inválido: tudo"},
+        {"sem resposta", Importar("--arquivo " + Aspas(a)), "responda com --sim (substituir) ou --nao"},
+        {"sem banco", "esocial importar-s5002 --arquivo " + Aspas(a) + " --sim", "Falta a opção --banco"},
+    };
+    for (const TCaso& c : wCasos) {
+        const TSaida r = Dorva(c.Args);
+        EXPECT_EQ(r.Codigo, 2) << c.Id << "\n" << r.Texto;
+        EXPECT_NE(r.Texto.find(c.Mensagem), std::string::npos) << c.Id << "\n" << r.Texto;
+    }
+}
