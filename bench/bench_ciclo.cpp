@@ -7,24 +7,18 @@
 // an event file that already holds 50,000 rows of another kind, against an empty one.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <ibase.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ApoioBench.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudPadraoQDR.h"
@@ -122,19 +116,8 @@ std::string Cnpj(int prSemente) {
     return w;
 }
 
-struct TBancoCiclo {
-    std::string Pasta;
-    std::string Arquivo;
-    IMaster* Master = fb_get_master_interface();
-    IAttachment* Direta = nullptr;
-
-    TBancoCiclo() {
-        char wModelo[] = "/tmp/dorva-bench-ciclo-XXXXXX";
-        Pasta = mkdtemp(wModelo);
-        Arquivo = Pasta + "/ciclo.fdb";
-        TEsquemaBanco::CriarBanco(Arquivo, DORVA_BANCO_DIR);
-        ContextoHost().SetPastaUnidadeC(Pasta + "/c/");
-        ContextoHost().SetPastaPrograma(Pasta + "/programa/");
+struct TBancoCiclo : TBancoBench {
+    TBancoCiclo() : TBancoBench("ciclo", true) {
         TStringList s;
         for (int e = 1; e <= cEventos; ++e) {
             s.Add(
@@ -154,22 +137,7 @@ struct TBancoCiclo {
             "'Get_Inc_aud_Valida_Bench', 'Regra do benchmark', 1001, 1);");
         const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
         if (!wErro.empty()) throw Exception(wErro);
-
-        ThrowStatusWrapper st(Master->getStatus());
-        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        Direta = Master->getDispatcher()->attachDatabase(&st, Arquivo.c_str(), dpb->getBufferLength(&st),
-                                                         dpb->getBuffer(&st));
-        dpb->dispose();
-        st.dispose();
-    }
-    ~TBancoCiclo() {
-        ThrowStatusWrapper st(Master->getStatus());
-        Direta->detach(&st);
-        st.dispose();
-        TConexaoQDR::Fechar();
-        std::filesystem::remove_all(Pasta);
+        AnexaDireto();
     }
 };
 
@@ -203,72 +171,32 @@ std::vector<TLinhaBench> LinhasGravadas() {
     return w;
 }
 
-// An input message laid out by the statement's own metadata.
-class TMensagem {
-public:
-    TMensagem(ThrowStatusWrapper& prStatus, IStatement* prComando) : FStatus(prStatus) {
-        FMeta = prComando->getInputMetadata(&FStatus);
-        FBuffer.assign(FMeta->getMessageLength(&FStatus), 0);
-    }
-    ~TMensagem() { FMeta->release(); }
-    void Inteiro(unsigned prIndice, int32_t prValor) { std::memcpy(Dado(prIndice), &prValor, sizeof prValor); }
-    void Texto(unsigned prIndice, const std::string& prValor) {
-        const auto n = static_cast<uint16_t>(std::min<size_t>(prValor.size(), FMeta->getLength(&FStatus, prIndice)));
-        unsigned char* p = Dado(prIndice);
-        std::memcpy(p, &n, 2);
-        std::memcpy(p + 2, prValor.data(), n);
-    }
-    ISC_QUAD* Blob(unsigned prIndice) { return reinterpret_cast<ISC_QUAD*>(Dado(prIndice)); }
-    IMessageMetadata* Meta() const { return FMeta; }
-    void* Dados() { return FBuffer.data(); }
-
-private:
-    unsigned char* Dado(unsigned prIndice) {
-        *reinterpret_cast<short*>(FBuffer.data() + FMeta->getNullOffset(&FStatus, prIndice)) = 0;
-        return FBuffer.data() + FMeta->getOffset(&FStatus, prIndice);
-    }
-    ThrowStatusWrapper& FStatus;
-    IMessageMetadata* FMeta;
-    std::vector<unsigned char> FBuffer;
-};
-
 // The same rows through Firebird's interface: an event row and its document row, one
 // transaction an event.
 void InsereDireto(TBancoCiclo& b, const std::vector<TLinhaBench>& prLinhas) {
     ThrowStatusWrapper st(b.Master->getStatus());
     ITransaction* wPreparo = b.Direta->startTransaction(&st, 0, nullptr);
-    IStatement* wInsEvento = b.Direta->prepare(
-        &st, wPreparo, 0,
-        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, BDIDEVENTO, "
-        "BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, 2, ?, 0, ?, ?, 1300, current_timestamp, "
-        "current_time, 'Inclusão')",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    IStatement* wInsDoc = b.Direta->prepare(
-        &st, wPreparo, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    wPreparo->commit(&st);
     {
-        TMensagem wEvento(st, wInsEvento);
-        TMensagem wDocumento(st, wInsDoc);
+        TComandoDireto wEvento(
+            st, b.Direta, wPreparo,
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
+            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, 2, ?, 0, ?, ?, 1300, "
+            "current_timestamp, current_time, 'Inclusão')");
+        TComandoDireto wDocumento(st, b.Direta, wPreparo, cInsereDocumentoDireto);
+        wPreparo->commit(&st);
         for (const TLinhaBench& l : prLinhas) {
             ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
-            wEvento.Inteiro(0, l.Codigo);
-            wEvento.Inteiro(1, l.Empresa);
-            wEvento.Texto(2, l.Chave);
-            wEvento.Inteiro(3, l.Referencia);
-            wEvento.Texto(4, l.Id);
-            wInsEvento->execute(&st, t, wEvento.Meta(), wEvento.Dados(), nullptr, nullptr);
-            wDocumento.Inteiro(0, l.Codigo);
-            wDocumento.Inteiro(1, l.Empresa);
-            IBlob* wBlob = b.Direta->createBlob(&st, t, wDocumento.Blob(2), 0, nullptr);
-            wBlob->putSegment(&st, static_cast<unsigned>(l.Blob.size()), l.Blob.data());
-            wBlob->close(&st);
-            wInsDoc->execute(&st, t, wDocumento.Meta(), wDocumento.Dados(), nullptr, nullptr);
+            TMensagem& e = wEvento.Mensagem();
+            e.Inteiro(0, l.Codigo);
+            e.Inteiro(1, l.Empresa);
+            e.Texto(2, l.Chave);
+            e.Inteiro(3, l.Referencia);
+            e.Texto(4, l.Id);
+            wEvento.Executa(t);
+            InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
             t->commit(&st);
         }
     }
-    wInsEvento->free(&st);
-    wInsDoc->free(&st);
     st.dispose();
 }
 
@@ -324,9 +252,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         try {
             InsereDireto(b, wLinhas);
         } catch (const FbException& e) {
-            char wTexto[1024];
-            b.Master->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, e.getStatus());
-            prEstado.SkipWithError(wTexto);
+            prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
@@ -349,36 +275,25 @@ const int cHistorico = 50000;
 void InsereHistorico(TBancoCiclo& b, const std::string& prDocumento) {
     ThrowStatusWrapper st(b.Master->getStatus());
     ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
-    IStatement* wInsEvento = b.Direta->prepare(
-        &st, t, 0,
-        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, BDIDEVENTO, "
-        "BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, 3, ?, 2, 202301, ?, 1300, "
-        "current_timestamp, current_time, 'Inclusão')",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    IStatement* wInsDoc = b.Direta->prepare(
-        &st, t, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)", SQL_DIALECT_V6,
-        IStatement::PREPARE_PREFETCH_METADATA);
     {
-        TMensagem wEvento(st, wInsEvento);
-        TMensagem wDocumento(st, wInsDoc);
+        TComandoDireto wEvento(
+            st, b.Direta, t,
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
+            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, 3, ?, 2, 202301, ?, 1300, "
+            "current_timestamp, current_time, 'Inclusão')");
+        TComandoDireto wDocumento(st, b.Direta, t, cInsereDocumentoDireto);
         for (int i = 0; i < cHistorico; ++i) {
             const int wCodigo = 1000000000 + i;
             const int wEmpresa = i % cEventos + 1;
-            wEvento.Inteiro(0, wCodigo);
-            wEvento.Inteiro(1, wEmpresa);
-            wEvento.Texto(2, "V" + std::to_string(i));
-            wEvento.Texto(3, "ID" + std::to_string(wCodigo));
-            wInsEvento->execute(&st, t, wEvento.Meta(), wEvento.Dados(), nullptr, nullptr);
-            wDocumento.Inteiro(0, wCodigo);
-            wDocumento.Inteiro(1, wEmpresa);
-            IBlob* wBlob = b.Direta->createBlob(&st, t, wDocumento.Blob(2), 0, nullptr);
-            wBlob->putSegment(&st, static_cast<unsigned>(prDocumento.size()), prDocumento.data());
-            wBlob->close(&st);
-            wInsDoc->execute(&st, t, wDocumento.Meta(), wDocumento.Dados(), nullptr, nullptr);
+            TMensagem& e = wEvento.Mensagem();
+            e.Inteiro(0, wCodigo);
+            e.Inteiro(1, wEmpresa);
+            e.Texto(2, "V" + std::to_string(i));
+            e.Texto(3, "ID" + std::to_string(wCodigo));
+            wEvento.Executa(t);
+            InsereDocumento(wDocumento, t, wCodigo, wEmpresa, prDocumento);
         }
     }
-    wInsEvento->free(&st);
-    wInsDoc->free(&st);
     t->commit(&st);
     st.dispose();
 }
@@ -396,9 +311,7 @@ void BM_Ciclo_ArquivoComHistorico_ContraVazio(benchmark::State& prEstado) {
         try {
             InsereHistorico(b, wLinhas.empty() ? std::string("x") : wLinhas.front().Blob);
         } catch (const FbException& e) {
-            char wTexto[1024];
-            b.Master->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, e.getStatus());
-            prEstado.SkipWithError(wTexto);
+            prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;
         }
         wCrescido = RodaCiclo();

@@ -5,11 +5,10 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ApoioBench.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 
@@ -19,40 +18,16 @@ namespace {
 
 const int cLote = 1000;
 
-struct TBancoBench {
-    std::string Pasta;
-    std::string Arquivo;
-    IMaster* Master = fb_get_master_interface();
-    IAttachment* Direta = nullptr;
-
-    TBancoBench() {
-        char wModelo[] = "/tmp/dorva-bench-XXXXXX";
-        Pasta = mkdtemp(wModelo);
-        Arquivo = Pasta + "/bench.fdb";
-        TConexaoQDR::CriarBanco(Arquivo);
-        TConexaoQDR::Abrir(Arquivo);
+struct TBancoInsercoes : TBancoBench {
+    TBancoInsercoes() : TBancoBench("insercoes", false) {
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
         q->CommandText("create table TBENCH (BDCODIGO integer, BDNOME varchar(60), BDVALOR numeric(15,4))", eaExecute);
-        ThrowStatusWrapper st(Master->getStatus());
-        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        Direta = Master->getDispatcher()->attachDatabase(&st, Arquivo.c_str(), dpb->getBufferLength(&st),
-                                                         dpb->getBuffer(&st));
-        dpb->dispose();
-        st.dispose();
-    }
-    ~TBancoBench() {
-        ThrowStatusWrapper st(Master->getStatus());
-        Direta->detach(&st);
-        st.dispose();
-        TConexaoQDR::Fechar();
-        std::filesystem::remove_all(Pasta);
+        AnexaDireto();
     }
 };
 
-TBancoBench& Banco() {
-    static TBancoBench wBanco;
+TBancoInsercoes& Banco() {
+    static TBancoInsercoes wBanco;
     return wBanco;
 }
 
@@ -71,7 +46,7 @@ void BM_TDAOFactory_UmComandoPorLinha(benchmark::State& prEstado) {
 }
 
 void BM_Direto_UmComandoPorLinha(benchmark::State& prEstado) {
-    TBancoBench& b = Banco();
+    TBancoInsercoes& b = Banco();
     ThrowStatusWrapper st(b.Master->getStatus());
     int64_t i = 0;
     for (auto _ : prEstado) {
@@ -99,7 +74,7 @@ void BM_TDAOFactory_Script1000(benchmark::State& prEstado) {
 }
 
 void BM_Direto_Script1000(benchmark::State& prEstado) {
-    TBancoBench& b = Banco();
+    TBancoInsercoes& b = Banco();
     ThrowStatusWrapper st(b.Master->getStatus());
     int64_t i = 0;
     for (auto _ : prEstado) {

@@ -6,24 +6,17 @@
 // measures both and reports their ratio.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <ibase.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ApoioBench.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
-#include "QDRPackagesComponents/uConexaoQDR.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
 
@@ -33,39 +26,13 @@ namespace {
 
 const int cTrabalhadores = 1000;
 
-struct TBancoAdmissao {
-    std::string Pasta;
-    std::string Arquivo;
-    IMaster* Master = fb_get_master_interface();
-    IAttachment* Direta = nullptr;
-
-    TBancoAdmissao() {
-        char wModelo[] = "/tmp/dorva-bench-s2200-XXXXXX";
-        Pasta = mkdtemp(wModelo);
-        Arquivo = Pasta + "/s2200.fdb";
-        TEsquemaBanco::CriarBanco(Arquivo, DORVA_BANCO_DIR);
-        ContextoHost().SetPastaUnidadeC(Pasta + "/c/");
-        ContextoHost().SetPastaPrograma(Pasta + "/programa/");
+struct TBancoAdmissao : TBancoBench {
+    TBancoAdmissao() : TBancoBench("s2200", true) {
         Empresa(1).Referencia(201801).Criar();
         Faseamento(1).Criar();
         TabelasAdmissaoTeste();
         for (int c = 1; c <= cTrabalhadores; ++c) AdmissaoTeste(1, c).Criar();
-
-        ThrowStatusWrapper st(Master->getStatus());
-        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        Direta = Master->getDispatcher()->attachDatabase(&st, Arquivo.c_str(), dpb->getBufferLength(&st),
-                                                         dpb->getBuffer(&st));
-        dpb->dispose();
-        st.dispose();
-    }
-    ~TBancoAdmissao() {
-        ThrowStatusWrapper st(Master->getStatus());
-        Direta->detach(&st);
-        st.dispose();
-        TConexaoQDR::Fechar();
-        std::filesystem::remove_all(Pasta);
+        AnexaDireto();
     }
 };
 
@@ -117,99 +84,39 @@ std::vector<TLinhaAdmissao> LinhasGravadas() {
     return w;
 }
 
-// An input message laid out by the statement's own metadata, or with every parameter taken
-// as text (the database converts it to the column's type).
-class TMensagem {
-public:
-    TMensagem(ThrowStatusWrapper& prStatus, IStatement* prComando, bool prTudoTexto = false) : FStatus(prStatus) {
-        FMeta = prComando->getInputMetadata(&FStatus);
-        if (prTudoTexto) {
-            IMetadataBuilder* b = FMeta->getBuilder(&FStatus);
-            for (unsigned i = 0; i < FMeta->getCount(&FStatus); ++i) {
-                b->setType(&FStatus, i, SQL_VARYING + 1);
-                b->setLength(&FStatus, i, 32);
-                b->setCharSet(&FStatus, i, 0);
-            }
-            FMeta->release();
-            FMeta = b->getMetadata(&FStatus);
-            b->release();
-        }
-        FBuffer.assign(FMeta->getMessageLength(&FStatus), 0);
-    }
-    ~TMensagem() { FMeta->release(); }
-    void Inteiro(unsigned prIndice, int32_t prValor) { std::memcpy(Dado(prIndice), &prValor, sizeof prValor); }
-    // An empty text of a text-only message is null.
-    void Texto(unsigned prIndice, const std::string& prValor, bool prVazioNulo = false) {
-        if (prVazioNulo && prValor.empty()) {
-            *reinterpret_cast<short*>(FBuffer.data() + FMeta->getNullOffset(&FStatus, prIndice)) = -1;
-            return;
-        }
-        const auto n = static_cast<uint16_t>(std::min<size_t>(prValor.size(), FMeta->getLength(&FStatus, prIndice)));
-        unsigned char* p = Dado(prIndice);
-        std::memcpy(p, &n, 2);
-        std::memcpy(p + 2, prValor.data(), n);
-    }
-    ISC_QUAD* Blob(unsigned prIndice) { return reinterpret_cast<ISC_QUAD*>(Dado(prIndice)); }
-    IMessageMetadata* Meta() const { return FMeta; }
-    void* Dados() { return FBuffer.data(); }
-
-private:
-    unsigned char* Dado(unsigned prIndice) {
-        *reinterpret_cast<short*>(FBuffer.data() + FMeta->getNullOffset(&FStatus, prIndice)) = 0;
-        return FBuffer.data() + FMeta->getOffset(&FStatus, prIndice);
-    }
-    ThrowStatusWrapper& FStatus;
-    IMessageMetadata* FMeta;
-    std::vector<unsigned char> FBuffer;
-};
-
 // The same rows through Firebird's interface: the event row, its document and its
 // sent-record row, one transaction an event.
 void InsereDireto(TBancoAdmissao& b, const std::vector<TLinhaAdmissao>& prLinhas) {
     ThrowStatusWrapper st(b.Master->getStatus());
     ITransaction* wPreparo = b.Direta->startTransaction(&st, 0, nullptr);
-    IStatement* wInsEvento = b.Direta->prepare(
-        &st, wPreparo, 0,
-        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
-        "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, 24, ?, 0, ?, ?, 1300, "
-        "current_timestamp, current_time, 'Inclusão')",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    IStatement* wInsDoc = b.Direta->prepare(
-        &st, wPreparo, 0, "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)",
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    IStatement* wInsRegistro = b.Direta->prepare(
-        &st, wPreparo, 0,
-        (std::string("insert into KRH_ESOCIAL_TCOLABORADOR (") + cColunasRegistro + ") values (?, ?, ?, ?, ?, ?, ?, ?)")
-            .c_str(),
-        SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    wPreparo->commit(&st);
     {
-        TMensagem wEvento(st, wInsEvento);
-        TMensagem wDocumento(st, wInsDoc);
-        TMensagem wRegistro(st, wInsRegistro, true);
+        TComandoDireto wEvento(
+            st, b.Direta, wPreparo,
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
+            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, 24, ?, 0, ?, ?, 1300, "
+            "current_timestamp, current_time, 'Inclusão')");
+        TComandoDireto wDocumento(st, b.Direta, wPreparo, cInsereDocumentoDireto);
+        TComandoDireto wRegistro(st, b.Direta, wPreparo,
+                                 std::string("insert into KRH_ESOCIAL_TCOLABORADOR (") + cColunasRegistro +
+                                     ") values (?, ?, ?, ?, ?, ?, ?, ?)",
+                                 true);
+        wPreparo->commit(&st);
         for (const TLinhaAdmissao& l : prLinhas) {
             ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
-            wEvento.Inteiro(0, l.Codigo);
-            wEvento.Inteiro(1, l.Empresa);
-            wEvento.Inteiro(2, l.Colaborador);
-            wEvento.Texto(3, l.Chave);
-            wEvento.Inteiro(4, l.Referencia);
-            wEvento.Texto(5, l.Id);
-            wInsEvento->execute(&st, t, wEvento.Meta(), wEvento.Dados(), nullptr, nullptr);
-            wDocumento.Inteiro(0, l.Codigo);
-            wDocumento.Inteiro(1, l.Empresa);
-            IBlob* wBlob = b.Direta->createBlob(&st, t, wDocumento.Blob(2), 0, nullptr);
-            wBlob->putSegment(&st, static_cast<unsigned>(l.Blob.size()), l.Blob.data());
-            wBlob->close(&st);
-            wInsDoc->execute(&st, t, wDocumento.Meta(), wDocumento.Dados(), nullptr, nullptr);
-            for (unsigned i = 0; i < cQtdColunasRegistro; ++i) wRegistro.Texto(i, l.Registro[i], true);
-            wInsRegistro->execute(&st, t, wRegistro.Meta(), wRegistro.Dados(), nullptr, nullptr);
+            TMensagem& e = wEvento.Mensagem();
+            e.Inteiro(0, l.Codigo);
+            e.Inteiro(1, l.Empresa);
+            e.Inteiro(2, l.Colaborador);
+            e.Texto(3, l.Chave);
+            e.Inteiro(4, l.Referencia);
+            e.Texto(5, l.Id);
+            wEvento.Executa(t);
+            InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
+            for (unsigned i = 0; i < cQtdColunasRegistro; ++i) wRegistro.Mensagem().Texto(i, l.Registro[i], true);
+            wRegistro.Executa(t);
             t->commit(&st);
         }
     }
-    wInsEvento->free(&st);
-    wInsDoc->free(&st);
-    wInsRegistro->free(&st);
     st.dispose();
 }
 
@@ -236,9 +143,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         try {
             InsereDireto(b, wLinhas);
         } catch (const FbException& e) {
-            char wTexto[1024];
-            b.Master->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, e.getStatus());
-            prEstado.SkipWithError(wTexto);
+            prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();

@@ -6,19 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ApoioBench.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
-#include "QDRPackagesComponents/uConexaoQDR.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "uImportaFichaFinanceiraIRRF5002.h"
@@ -68,18 +64,8 @@ std::string Lote() {
     return x + "</retornoEventos></retornoProcessamentoLoteEventos></eSocial>";
 }
 
-struct TBanco5002 {
-    std::string Pasta, Arquivo;
-    IMaster* Master = fb_get_master_interface();
-    IAttachment* Direta = nullptr;
-
-    TBanco5002() {
-        char wModelo[] = "/tmp/dorva-bench-s5002-XXXXXX";
-        Pasta = mkdtemp(wModelo);
-        Arquivo = Pasta + "/s5002.fdb";
-        TEsquemaBanco::CriarBanco(Arquivo, DORVA_BANCO_DIR);
-        ContextoHost().SetPastaUnidadeC(Pasta + "/c/");
-        ContextoHost().SetPastaPrograma(Pasta + "/programa/");
+struct TBanco5002 : TBancoBench {
+    TBanco5002() : TBancoBench("s5002", true) {
         TStringList s;
         s.Add("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP) values (10, 0, '11.222.333/0001-81');");
         s.Add("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (10, 200001, 'EMPRESA');");
@@ -89,21 +75,7 @@ struct TBanco5002 {
                   QuotedStr(Cpf(i)) + ");");
         const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
         if (!wErro.empty()) throw Exception(wErro);
-        ThrowStatusWrapper st(Master->getStatus());
-        IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        Direta = Master->getDispatcher()->attachDatabase(&st, Arquivo.c_str(), dpb->getBufferLength(&st),
-                                                         dpb->getBuffer(&st));
-        dpb->dispose();
-        st.dispose();
-    }
-    ~TBanco5002() {
-        ThrowStatusWrapper st(Master->getStatus());
-        Direta->detach(&st);
-        st.dispose();
-        TConexaoQDR::Fechar();
-        std::filesystem::remove_all(Pasta);
+        AnexaDireto();
     }
 };
 
@@ -177,9 +149,7 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
         try {
             InsereDireto(b, wLinhas);
         } catch (const FbException& e) {
-            char wTexto[1024];
-            b.Master->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, e.getStatus());
-            prEstado.SkipWithError(wTexto);
+            prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();

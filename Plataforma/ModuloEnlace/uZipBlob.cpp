@@ -15,17 +15,57 @@ bool CabecalhoZlib(const std::string& prBlob) {
     return (wCmf & 0x0F) == 8 && (wCmf >> 4) <= 7 && (wCmf * 256 + wFlg) % 31 == 0;
 }
 
+// One deflate state per thread, reset between blobs: setting up and freeing it for every blob
+// cost more than compressing a small document. The parameters are compress2's, so the bytes
+// are the same as before.
+class TCompactador {
+public:
+    TCompactador() {
+        const int wRes = deflateInit(&FFluxo, Z_DEFAULT_COMPRESSION);
+        if (wRes != Z_OK) throw Exception("ZipBlob: Falha ao compactar (" + IntToStr(wRes) + ")");
+    }
+    ~TCompactador() { deflateEnd(&FFluxo); }
+    TCompactador(const TCompactador&) = delete;
+    TCompactador& operator=(const TCompactador&) = delete;
+
+    std::string Compacta(const std::string& prTexto) {
+        // Reset first: a blob that failed halfway leaves nothing behind for the next one.
+        int wRes = deflateReset(&FFluxo);
+        if (wRes != Z_OK) throw Exception("ZipBlob: Falha ao compactar (" + IntToStr(wRes) + ")");
+        std::string r(compressBound(static_cast<uLong>(prTexto.size())), '\0');
+        // zlib counts in uInt: large texts go in and come out in pieces, as compress2 feeds them.
+        const uInt wMaximo = static_cast<uInt>(-1);
+        size_t wEntrada = prTexto.size();
+        size_t wSaida = r.size();
+        FFluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(prTexto.data()));
+        FFluxo.avail_in = 0;
+        FFluxo.next_out = reinterpret_cast<Bytef*>(r.data());
+        FFluxo.avail_out = 0;
+        do {
+            if (FFluxo.avail_out == 0) {
+                FFluxo.avail_out = wSaida > wMaximo ? wMaximo : static_cast<uInt>(wSaida);
+                wSaida -= FFluxo.avail_out;
+            }
+            if (FFluxo.avail_in == 0) {
+                FFluxo.avail_in = wEntrada > wMaximo ? wMaximo : static_cast<uInt>(wEntrada);
+                wEntrada -= FFluxo.avail_in;
+            }
+            wRes = deflate(&FFluxo, wEntrada > 0 ? Z_NO_FLUSH : Z_FINISH);
+        } while (wRes == Z_OK);
+        if (wRes != Z_STREAM_END) throw Exception("ZipBlob: Falha ao compactar (" + IntToStr(wRes) + ")");
+        r.resize(r.size() - wSaida - FFluxo.avail_out);
+        return r;
+    }
+
+private:
+    z_stream FFluxo{};
+};
+
 }  // namespace
 
 std::string ZipBlob(const std::string& prTexto) {
-    uLongf wTamanho = compressBound(static_cast<uLong>(prTexto.size()));
-    std::string r(wTamanho, '\0');
-    const int wRes =
-        compress2(reinterpret_cast<Bytef*>(r.data()), &wTamanho, reinterpret_cast<const Bytef*>(prTexto.data()),
-                  static_cast<uLong>(prTexto.size()), Z_DEFAULT_COMPRESSION);
-    if (wRes != Z_OK) throw Exception("ZipBlob: Falha ao compactar (" + IntToStr(wRes) + ")");
-    r.resize(wTamanho);
-    return r;
+    thread_local TCompactador wCompactador;
+    return wCompactador.Compacta(prTexto);
 }
 
 bool UnZipBlobInteiro(const std::string& prBlob, std::string& prTexto) {

@@ -15,9 +15,9 @@ protected:
         TesteS1010::SetUp();
         for (int wRegra : {7, 92, 93, 94, 95, 97, 259, 260, 261, 264, 267, 268, 269, 309, 310})
             Executar(
-                "insert into KAUD_INTRANET_INCONFORMIDADE (BDCODINCONFINTER, BDEVENTO, BDCODINCONF, BDTIPO, "
-                "BDTITULO, BDCAMPO, BDDESCRICAO, BDACAO, BDCODTELA, BDCODCAMPO) values (?, 3, ?, 1, ?, ?, ?, "
-                "'Corrija a rubrica.', 1010, 1)",
+                "update or insert into KAUD_INTRANET_INCONFORMIDADE (BDCODINCONFINTER, BDEVENTO, BDCODINCONF, "
+                "BDTIPO, BDTITULO, BDCAMPO, BDDESCRICAO, BDACAO, BDCODTELA, BDCODCAMPO) values (?, 3, ?, 1, ?, ?, "
+                "?, 'Corrija a rubrica.', 1010, 1) matching (BDCODINCONFINTER)",
                 {Variant(wRegra), Variant(wRegra), Variant("Regra " + std::to_string(wRegra)),
                  Variant("Rubrica" + std::to_string(wRegra)), Variant("Rubrica inconsistente")});
         Executar(
@@ -156,6 +156,26 @@ TEST_F(AuditorS1010, CodigoNaoNumericoViraErroDaRegra) {
     EXPECT_EQ(f->FCodigo, 261);
     EXPECT_EQ(f->FInconformidade, "Get_Inc_aud_Valida_FGTSESInvalido");
     EXPECT_EQ(f->FCodEmpresa, 1);
+}
+
+// An empty code is the blank-code rules' to report (warnings): the code rules find nothing
+// in it, so a pay item that only lacks a code is not stopped by errors.
+TEST_F(AuditorS1010, CodigoVazioNaoViraErro) {
+    auto g = GeradorValido(false);
+    g->Set_CodIncCP("");
+    g->Set_CodIncIRRF("");
+    g->Set_CodIncFGTS("");
+    auto* a = g->Auditor();
+    for (TRegra r : {&TaudTabRubricaDorva::Get_Inc_aud_Valida_FGTSESInvalido,
+                     &TaudTabRubricaDorva::Get_Inc_aud_Valida_INSSESInvalido3,
+                     &TaudTabRubricaDorva::Get_Inc_aud_Valida_FGTSESInvalido3,
+                     &TaudTabRubricaDorva::Get_Inc_aud_Valida_IRRFESInvalido3,
+                     &TaudTabRubricaDorva::Get_Inc_aud_Valida_INSSESInvalido4,
+                     &TaudTabRubricaDorva::Get_Inc_aud_Valida_FGTSESInvalido4})
+        EXPECT_EQ((a->*r)(), nullptr);
+    const std::unique_ptr<TInconformidade> f = a->Get_Inc_aud_Valida_FGTS_eSocial();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FCodigo, 94);
 }
 
 // Rules 267 to 269 stand down while a process row exists for the event.

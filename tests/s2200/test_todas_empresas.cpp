@@ -9,6 +9,7 @@
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "TesteComContexto.h"
@@ -38,8 +39,11 @@ class S2200TodasEmpresas : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
+        // Each company its own employer, so that a document built with another company's
+        // employer row shows.
+        const char* const cCnpjs[] = {"11.222.333/0001-81", "33.000.167/0001-01", "61.198.164/0001-60"};
         for (const int e : {1, 2, 3}) {
-            Empresa(e).Referencia(201801).Criar();
+            Empresa(e).Referencia(201801).Cnpj(cCnpjs[e - 1]).Criar();
             Faseamento(e).Criar();
         }
         // A company whose first month comes after the run's: not of the month, not run.
@@ -71,6 +75,24 @@ TEST_F(S2200TodasEmpresas, CadaEmpresaRecebeAsAdmissoesDosSeusTrabalhadores) {
     EXPECT_EQ(Admissoes(), wEsperado) << Mensagens(r);
     EXPECT_EQ(r.EventosGravados, 3) << Mensagens(r);
     EXPECT_EQ(ContextoHost().WP_EMPRESA, 0) << "the run over every company leaves none current";
+    // Every admission names its own company as the employer (CNPJ root).
+    {
+        TSQLMGRPool q;
+        q->CommandText(
+            "select A.BDCODEMP, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
+            "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODTIPO = 24",
+            eaNone);
+        const std::map<int, std::string> cRaizes = {{1, "11222333"}, {2, "33000167"}};
+        int wDocumentos = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++wDocumentos) {
+            const std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
+            const int wEmpresa = q->FN("BDCODEMP").AsInteger();
+            EXPECT_NE(wXML.find("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>" + cRaizes.at(wEmpresa) + "</nrInsc>"),
+                      std::string::npos)
+                << "empresa " << wEmpresa << ": " << wXML.substr(0, 400);
+        }
+        EXPECT_EQ(wDocumentos, 3);
+    }
 
     // Nothing changed: the second run over every company stores nothing.
     const TResultadoGeracaoeSocial r2 = TGeracaoeSocial::Executar(Parametros());

@@ -3,6 +3,7 @@
 
 #include "uTabelaEventoseSocial.h"
 #include "uevtInfoEmpregadorDorva.h"
+#include "uevtTabAmbTrabalhoDorva.h"
 #include "uevtTabCargoDorva.h"
 #include "uevtTabEstabDorva.h"
 #include "uevtTabHorTurDorva.h"
@@ -25,6 +26,7 @@ std::vector<TGeradorTabela> GeradoresTabelas() {
         {taesS1020TabLotacao, &TevtTabLotacaoDorva::Criar},
         {taesS1030TabCargo, &TevtTabCargoDorva::Criar},
         {taesS1050TabHorTur, &TevtTabHorTurDorva::Criar},
+        {taesS1060TabAmbiente, &TevtTabAmbTrabalhoDorva::Criar},
         {taesS1070TabProcesso, &TevtTabProcessoDorva::Criar},
     };
 }

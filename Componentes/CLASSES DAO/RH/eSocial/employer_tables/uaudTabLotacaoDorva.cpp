@@ -39,10 +39,11 @@ std::unique_ptr<TInconformidade> TaudTabLotacaoDorva::Regra(int prNumero, TChave
     if (g == nullptr) return nullptr;
     return RegraProtegida(prNumero, prNome, [&]() -> std::unique_ptr<TInconformidade> {
         std::unique_ptr<TInconformidade> wResult;
-        DeleteInconformidadesEvento(g, prNumero, "", 0, 0, 0);
-        if (!prCondicao(*g)) return wResult;
         const int wPrimeira = prChaves == TChaves::Centro ? g->CodCentroCusto() : g->CodigoEmpresa();
         const std::string wChave = std::to_string(wPrimeira) + "." + std::to_string(g->CodTpcc());
+        // Only this unit's finding: the company's other units keep theirs.
+        DeleteInconformidadesEvento(g, prNumero, wChave, 0, 0, 0);
+        if (!prCondicao(*g)) return wResult;
         if (SearchDescricaoInconformidade(prNumero, {Variant(wPrimeira), Variant(g->CodTpcc())}))
             MontaResultInconformidade(wResult, taesS1020TabLotacao, wChave, prTipoTitulo);
         return wResult;

@@ -6,10 +6,14 @@
 
 namespace {
 
-// A code read as a number; a code that is not numeric raises and the rule answers none.
+// A code read as a number. An empty code reads as 0: the blank-code rules report it, and the
+// code rules must not turn it into an error that stops the event. Any other text that is not
+// a number raises, and the rule answers its error finding.
 int Numero(const std::string& prCodigo) {
+    const std::string wCodigo = Trim(prCodigo);
+    if (wCodigo.empty()) return 0;
     int w = 0;
-    if (!TryStrToInt(Trim(prCodigo), w)) throw EConvertError("Código não numérico: " + prCodigo);
+    if (!TryStrToInt(wCodigo, w)) throw EConvertError("Código não numérico: " + prCodigo);
     return w;
 }
 

@@ -87,6 +87,9 @@ void TKRH_ESOCIAL_INCONFORMIDADESMGR::DeleteNaoInconsistentes(TComponent* Sender
                     QuotedStr(f.FEventoDescReduz) + "," + IntSQL(f.FCadastro) + "," + QuotedStr(f.FChave) + "," +
                     IntSQL(f.FReferencia) + "," + QuotedStr(f.FCampo) + ");");
     }
+    // The file records the deletions run; with no passed check there is nothing to record or
+    // run, and an empty file per event would only fill the project folder.
+    if (wScript.Count() == 0) return;
     SalvaTextoArquivoProjeto(
         wScript.Text(),
         "ExcluiInconsistencias_" + FormatDateTime("yyyy_mm_dd_hh_nn_ss", ContextoHost().Agora()) + ".sql");

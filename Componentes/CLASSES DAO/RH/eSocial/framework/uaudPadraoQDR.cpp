@@ -95,6 +95,17 @@ void TaudPadraoQDR::SetPodeAuditar(TComponent* prOwner) {
     const TTipoFasesEventoeSocial wFase = GetFaseEventoAtravesTipoEvento(wGerador->TipoArquivo());
     if (wFase == tfeNenhuma) return;
 
+    // Inside the run cycle the employer holder was just loaded for the event's company, and its
+    // tables start is the phase row's (a null one read as 0): no query per event. Only the
+    // tables phase: the worker drivers move the holder's company code without reloading it.
+    const TevtDadosEmpresa* wEmpresa = wGerador->Empresa();
+    if (wFase == tfeTabelas && wGerador->EventoVincAtual() != nullptr && wEmpresa != nullptr &&
+        wEmpresa->BDCODEMP != 0 && wEmpresa->BDCODEMP == wGerador->CodigoEmpresa()) {
+        FPodeFazerAuditoria =
+            wEmpresa->BDDATAINITABELA > 0 && DateOf(wGerador->GetDataEvento()) >= DateOf(wEmpresa->BDDATAINITABELA);
+        return;
+    }
+
     TSQLMGRPool wQuery;
     wQuery->CommandText(
         "select BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, BDDATAINISST, BDREFINITABELA, "

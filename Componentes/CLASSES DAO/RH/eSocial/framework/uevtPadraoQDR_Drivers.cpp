@@ -462,6 +462,8 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                 SetDataEventoColCon();
             }
             if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || wColLinha != FDadosColaborador->BDCODCOL) {
+                // Another company: its employer row must be read, not the last company's kept.
+                if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
                 FDadosEmpresa->BDCODEMP = wEmpresaLinha;
                 TevtDadosColCon& c = *FDadosColaborador;
                 c.BDCODCOL = wColLinha;
@@ -494,6 +496,7 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                     if (TField* f = wDao->FindField("BDDISPPAISNIF")) FDadosTerceiro->BDDISPPAISNIF = f->AsString();
                 }
                 FDadosColaborador->BDNOMCOL = wDao->FN("BDNOMCOL").AsString();
+                if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
                 FDadosEmpresa->BDCODEMP = wEmpresaLinha;
             } else {
                 GeraMatricula();

@@ -257,9 +257,6 @@ private:
     bool Menor();
     // CNPJ check digits for 14 characters, CPF for 11; other lengths pass.
     static bool DocumentoValido(const std::string& prDocumento);
-    // Walks of the schedule rows that the generator has no accessor for.
-    bool ExisteHorariosNaoPreenchidos();
-    bool HorNotCompativel();
 
     TevtAdmissaoDorva* FEvtAdmissaoDorva = nullptr;
     int FIndex = 0;

@@ -1,8 +1,6 @@
 // Admission auditor rules on the working hours: regime and working-day type, weekly hours,
 // the schedule, the night-work indicator against the union's night period, the base salary,
 // the commission text and the union with its CNPJ.
-#include <cmath>
-
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
@@ -14,36 +12,6 @@ namespace {
 
 const int cRegimeHorario = 1;  // submitted to working hours
 
-// "hh:mm" as minutes of the day; -1 when the text is not a time.
-int Minutos(const std::string& prHora) {
-    const std::string t = Trim(prHora);
-    const size_t p = t.find(':');
-    if (p == std::string::npos) return -1;
-    int h = 0, m = 0;
-    if (!TryStrToInt(t.substr(0, p), h) || !TryStrToInt(t.substr(p + 1, 2), m)) return -1;
-    return h * 60 + m;
-}
-
-// A time of day held as a fraction of a day, in minutes.
-int Minutos(TDateTime prHora) {
-    const double f = prHora - std::floor(prHora);
-    return static_cast<int>(std::lround(f * 24 * 60)) % (24 * 60);
-}
-
-// Keeps the cursor of a query where it was while a walk moves it.
-struct TGuardaCursor {
-    TSQLMGR* Q;
-    int Linha;
-    explicit TGuardaCursor(TSQLMGR* q) : Q(q), Linha(q->GetRecNo()) {}
-    ~TGuardaCursor() {
-        if (Linha > 0) Q->SetRecNo(Linha);
-    }
-};
-
-bool ComLinhas(TSQLMGR* q) {
-    return q != nullptr && q->Active() && !q->IsEmpty();
-}
-
 bool SindicatoComPeriodoNoturno(TevtAdmissaoDorva* g) {
     return !(g->GetIniHorNotST() == 0 && g->GetFimHorNotST() == 0);
 }
@@ -54,33 +22,6 @@ std::string TextoSalario(TevtAdmissaoDorva* g) {
 }
 
 }  // namespace
-
-bool TaudAdmissaoDorva::ExisteHorariosNaoPreenchidos() {
-    TSQLMGR* q = FEvtAdmissaoDorva->ConsultaHorarios();
-    if (!ComLinhas(q)) return false;
-    TGuardaCursor wGuarda(q);
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string e = Trim(q->FN("BDQHHSENT").AsString()), s = Trim(q->FN("BDQHHSSAI").AsString());
-        if (e.empty() || (s.empty() && q->FN("BDTIPODSR").AsInteger() == 0)) return true;
-    }
-    return false;
-}
-
-bool TaudAdmissaoDorva::HorNotCompativel() {
-    TSQLMGR* q = FEvtAdmissaoDorva->ConsultaHorarios();
-    if (!ComLinhas(q)) return false;
-    const int wInicio = Minutos(FEvtAdmissaoDorva->GetIniHorNotST());
-    const int wFim = Minutos(FEvtAdmissaoDorva->GetFimHorNotST());
-    TGuardaCursor wGuarda(q);
-    for (q->First(); !q->Eof(); q->Next()) {
-        if (q->FN("BDTIPODSR").AsInteger() != 0) continue;
-        const int e = Minutos(q->FN("BDQHHSENT").AsString()), s = Minutos(q->FN("BDQHHSSAI").AsString());
-        // A row without both times has no period to compare.
-        if (e < 0 || s < 0) continue;
-        if (s > wInicio || (s < e && wInicio > s) || e < wFim) return true;
-    }
-    return false;
-}
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_RegimeJorEmBranco() {
     return Regra(
@@ -174,8 +115,9 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndHorNotInvali
         [this] {
             return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
                    FEvtAdmissaoDorva->GetCodigoEscala() != 0 && FEvtAdmissaoDorva->GetCodSindTrab() != 0 &&
-                   FEvtAdmissaoDorva->GetIndHorarioNoturno() != "S" && HorNotCompativel() &&
-                   SindicatoComPeriodoNoturno(FEvtAdmissaoDorva) && !ExisteHorariosNaoPreenchidos();
+                   FEvtAdmissaoDorva->GetIndHorarioNoturno() != "S" && FEvtAdmissaoDorva->GetHorNotCompativel() &&
+                   SindicatoComPeriodoNoturno(FEvtAdmissaoDorva) &&
+                   !FEvtAdmissaoDorva->GetExisteHorariosNaoPreenchidos();
         },
         [this] { return ChaveData(); });
 }
@@ -186,7 +128,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_IndHorNotInvali
         [this] {
             return FEvtAdmissaoDorva->GetCodCateg() != 111 && FEvtAdmissaoDorva->GetCodigoEscala() != 0 &&
                    FEvtAdmissaoDorva->GetCodSindTrab() != 0 && FEvtAdmissaoDorva->GetIndHorarioNoturno() == "S" &&
-                   !HorNotCompativel() && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
+                   !FEvtAdmissaoDorva->GetHorNotCompativel() && FEvtAdmissaoDorva->GetTpRegJor() == cRegimeHorario &&
                    SindicatoComPeriodoNoturno(FEvtAdmissaoDorva);
         },
         [this] { return ChaveData(); });

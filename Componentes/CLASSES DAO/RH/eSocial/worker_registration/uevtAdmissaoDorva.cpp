@@ -327,98 +327,21 @@ void TevtAdmissaoDorva::DefineCamposMemoria() {
     ListaCamposDevemGerarEventos()->Clear();
     ListaCamposNAODevemGerarEventos()->Clear();
     if (IsCadastroColaborador() || IsCadastroContribuinte()) {
-        for (const char* c : {"edRESERVISTACOL",
-                              "cbCABELOSCOL",
-                              "cbOLHOSCOL",
-                              "edPESOCOL",
-                              "edALTURACOL",
-                              "ckSINAISCOL",
-                              "edCODCIDNASCCONJ",
-                              "edNOMCONJCOL",
-                              "dtDATANASCCONJCOL",
-                              "edPERCADISAL",
-                              "ckCONTSINDICAL",
-                              "edCODCOLPONTO",
-                              "edLIVROREGCOL",
-                              "edCTAFGTSCOL",
-                              "cbTIPOSANGUECOL",
-                              "edCODEMP",
-                              "edCARTAOSALCOL",
-                              "edCODAG",
-                              "edCTADEPCOL",
-                              "edDIGCTADEPCOL",
-                              "cbMODOPAGTOCOL",
-                              "edCODBAN",
-                              "cbTIPOCTACOL",
-                              "ckCALCADIANTACOL",
-                              "ckCALCDSRHECOL",
-                              "ckCALCVALREFCOL",
-                              "ckCALCVALTRANSCOL",
-                              "edCARTAOVA",
-                              "edCARTAOVR",
-                              "edCARTAOVT",
-                              "edCODCOL",
-                              "edCONTRCOL",
-                              "edNRODEPSALFAMCOL",
-                              "edNRODEPIRCOL",
-                              "edEMAILCOL",
-                              "edEMAIL2COL",
-                              "edCODCIDNASC",
-                              "dtDATACADCOL",
-                              "dtDATAADICCOL",
-                              "edDTAPOSENT",
-                              "cbCODCLE",
-                              "ckNATURALIZADOCOL",
-                              "ckCASADOBR",
-                              "ckFILHOSBR",
-                              "edPORTNAT",
-                              "edDATANATURALIZACAO",
-                              "edNIF",
-                              "cbCODREND",
-                              "ckDISPNIF",
-                              "ckDISPPAISNIF",
-                              "edPISCOL",
-                              "edRGCOL",
-                              "edCODUFRG",
-                              "dtDATAEMIPISCOL",
-                              "dtDATAEMIRGCOL",
-                              "edORGEMIRGCOL",
-                              "edCTPSCOL",
-                              "cbCODUF",
-                              "edSERIECTPSCOL",
-                              "edDSERIECTPSCOL",
-                              "dtDATAEMICTPSCOL",
-                              "edTITELEICOL",
-                              "edZONAELEICOL",
-                              "edSECAOELEICOL",
-                              "edCNHCOL",
-                              "edCATCNHCOL",
-                              "edDATAEMICNH",
-                              "dtVENCCNHCOL",
-                              "edDTPRIMCNH",
-                              "edSUS",
-                              "cbTIPOCERTCIVILCOL",
-                              "edTERMOCERTCIVILCOL",
-                              "edDATACERTCIVILCOL",
-                              "edCARTORIOCERTCIVILCOL",
-                              "edLIVROCERTCIVILCOL",
-                              "edFOLHACERTCIVILCOL",
-                              "edCODCIDCERTCIVIL",
-                              "edNUMRICCOL",
-                              "edDATAEMIRICCOL",
-                              "edORGAORICCOL",
-                              "edREGPROF",
-                              "edDATAEMIOCCOL",
-                              "edDATAVALOCCOL",
-                              "edORGAOOCCOL",
-                              "edNUMRNECOL",
-                              "edORGAORNECOL",
-                              "edDATAEMIRNECOL",
-                              "dtDATACHEBRASILCOL",
-                              "ckSINDICALIZADOCOL",
-                              "cbVINCEMPCOL",
-                              "edCODCENTRO"})
+        for (const char* c :
+             {"edRESERVISTACOL", "cbCABELOSCOL",      "cbOLHOSCOL",        "edPESOCOL",         "edALTURACOL",
+              "ckSINAISCOL",     "edCODCIDNASCCONJ",  "edNOMCONJCOL",      "dtDATANASCCONJCOL", "edPERCADISAL",
+              "ckCONTSINDICAL",  "edCODCOLPONTO",     "edLIVROREGCOL",     "edCTAFGTSCOL",      "cbTIPOSANGUECOL",
+              "edCODEMP",        "edCARTAOSALCOL",    "edCODAG",           "edCTADEPCOL",       "edDIGCTADEPCOL",
+              "cbMODOPAGTOCOL",  "edCODBAN",          "cbTIPOCTACOL",      "ckCALCADIANTACOL",  "ckCALCDSRHECOL",
+              "ckCALCVALREFCOL", "ckCALCVALTRANSCOL", "edCARTAOVA",        "edCARTAOVR",        "edCARTAOVT",
+              "edCODCOL",        "edCONTRCOL",        "edNRODEPSALFAMCOL", "edNRODEPIRCOL",     "edEMAILCOL",
+              "edEMAIL2COL"})
             ListaCamposNAODevemGerarEventos()->Add(c);
+        ExcluiCamposDocumentosColaborador();
+        for (const char* c : {"edCNHCOL", "edCATCNHCOL", "edDATAEMICNH", "dtVENCCNHCOL", "edDTPRIMCNH"})
+            ListaCamposNAODevemGerarEventos()->Add(c);
+        ExcluiCamposRegistrosColaborador();
+        for (const char* c : {"cbVINCEMPCOL", "edCODCENTRO"}) ListaCamposNAODevemGerarEventos()->Add(c);
     } else if (IsCadastroDependente()) {
         for (const char* c :
              {"edNOMEDPN", "dtDATANASCDPN", "edCPFDPN", "ckINVALIDODPN", "cbPARENESCODPN", "dtDATAENTREDPN",
@@ -546,7 +469,7 @@ void TevtAdmissaoDorva::PublicaPropriedadesAdmissao() {
     wInt("_DiaSemana", [this] { return GetDia(); });
     wInt("_DiaSemanaQH", [this] { return GetDiaSemana(); });
     wInt("_TipoDSRQH", [this] { return GetTipoDSR(); });
-    wBool("_HorNotCompativel", [] { return false; });
+    wBool("_HorNotCompativel", [this] { return GetHorNotCompativel(); });
     wInt("_PlanoCentro", [this] { return GetPlanoCusto(); });
     wTexto("_CodTomador", [this] { return GetCodTomador(); });
     wTexto("_CodContratante", [this] { return GetCodContratante(); });
@@ -560,7 +483,7 @@ void TevtAdmissaoDorva::PublicaPropriedadesAdmissao() {
     wInt("_RefIniCol", [this] { return GetRefIniCol(); });
     wInt("_UFCidade", [this] { return GetCodUFBRA(); });
     wBool("_MatriculaNInformada", [this] { return GetMatriculaNInformada(); });
-    wBool("_ExisteHorNaoPreench", [] { return false; });
+    wBool("_ExisteHorNaoPreench", [this] { return GetExisteHorariosNaoPreenchidos(); });
     PublishProperty(
         "_CodCategESocVelnor", [this] { return Variant(FCodCategESocialVelnor); },
         [this](const Variant& v) { FCodCategESocialVelnor = v.AsInteger(); });

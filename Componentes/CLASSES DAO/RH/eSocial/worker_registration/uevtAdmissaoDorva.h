@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QDRPackagesComponents/uDependente.h"
@@ -370,8 +371,30 @@ public:
     TDateTime GetDataEntradaLotacao();
     // Night-work indicator and description of the contractual hours.
     void GetHorariosInfoXML(TStringList* prLista, std::string& prHorNoturna, std::string& prDescHorario);
+    // Night-work indicator and the schedule in words ("Segunda-feira, Terça-feira: Das 08:00
+    // às 12:00 e das 13:00 às 17:00; Domingo: Descanso Semanal Remunerado"), one entry per
+    // time table, then the compensated and the paid rest days. prLista is not filled.
+    void GetHorarios(TStringList* prLista, std::string& prHorNoturna, std::string& prDescHorario);
+    // The same entries keyed by time table code, "COMP" and "DSR" (the description joins them
+    // in key order).
+    std::vector<std::pair<std::string, std::string>> DicionarioHorarios();
+    // The walks over the schedule rows below leave the query's cursor where it was.
     bool GetExisteHorarios();
+    // Some row without entry time, or a work day's row with entry and no exit time.
+    bool GetExisteHorariosNaoPreenchidos();
     bool GetHorarioFlexivel();
+    // Some work day's pair touches the union's night period (GetIniHorNotST..GetFimHorNotST).
+    bool GetHorNotCompativel();
+    // The whole hours of the schedule's pairs add up to a multiple of 12 (also when none).
+    bool is12Horas();
+    // Codes of the table events (S-1030, S-1050) of the worker's job and time table; empty
+    // when the worker has none or no event was generated for it.
+    std::string GetCodCargo();
+    std::string GetCodHorContrat();
+    // The worker's time tables at the event reference: a pair without entry, or with entry
+    // and no exit time; a pair whose entry equals its exit.
+    bool GetHorTurBranco();
+    bool GetHorTurInvalido();
     void GetTreinamentos(TStringList* prLista);
     std::string GetVrSalFx();
     std::string GetDscSalVar();
@@ -433,6 +456,25 @@ protected:
     TSQLMGR* wSQLInfoColVerdeAmarelo = nullptr;
     TSQLMGR* wSQLInfoColAprendiz = nullptr;
     TSQLMGR* wSQLInfoColTreinamentos = nullptr;
+
+    // ---- shared with the change events S-2205 and S-2206 (uevtAlteracoesDorva_Comum.cpp) ----
+    // Put on the exclusion list the form fields whose change alone makes no event: the
+    // worker's birthplace, register dates, nationality, work, identity and voter documents;
+    // and the health card, civil certificate, foreign identity, professional register and
+    // union membership.
+    void ExcluiCamposDocumentosColaborador();
+    void ExcluiCamposRegistrosColaborador();
+    // The admission's event date of the worker, then the change event's own date back
+    // (with prNormaliza, through DataAlteracaoNormalizada).
+    void SetDataEventoAlteracao(bool prNormaliza);
+    // The company takes part and the event date is on or after the non-periodic start (or a
+    // later transfer): where every change event's export window starts.
+    bool PodeExportarAlteracao(bool prDeveOlharSemExpInicial);
+    // SelectPosterioresAlteracao and SelectDatasPosterioresAuditor for the current worker,
+    // event kind and date.
+    std::string SelectPosterioresAlteracaoColaborador(const std::string& prColunasExtras,
+                                                      const std::string& prCondicaoExtra);
+    std::string SelectDatasPosterioresColaborador();
 
 private:
     void PublicaPropriedadesAdmissao();

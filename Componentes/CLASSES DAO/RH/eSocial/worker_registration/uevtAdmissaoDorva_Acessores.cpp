@@ -3,6 +3,7 @@
 // with the sentinels the auditor tests (99 above the layout's range, -1 for a negative
 // code, "Invalido" and "Branco" for coded texts); and the values with lookups of their own.
 // A query that was not opened, or that has no row, gives the no-data value of its kind.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uClasses_QDR.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 
@@ -1078,21 +1080,264 @@ TDateTime TevtAdmissaoDorva::GetDataEntradaLotacao() {
     return Data(wSQLInfoColaboradorPFN, "BDDATAENTRADA");
 }
 
+namespace {
+
+// Keeps the cursor of a query where it was while a walk moves it: the current-row accessors
+// (GetCodigoEscala, GetDia ...) read the same row before and after a walk.
+struct TGuardaCursor {
+    TSQLMGR* Q;
+    int Linha;
+    explicit TGuardaCursor(TSQLMGR* q) : Q(q), Linha(q->GetRecNo()) {}
+    ~TGuardaCursor() {
+        if (Linha > 0) Q->SetRecNo(Linha);
+    }
+};
+
+bool ComLinhas(TSQLMGR* q) {
+    return q != nullptr && q->Active() && !q->IsEmpty();
+}
+
+// "hh:mm" as minutes of the day; -1 for an empty text or one that is not a time.
+int Minutos(const std::string& prHora) {
+    const std::string t = Trim(prHora);
+    const size_t p = t.find(':');
+    if (p == std::string::npos || p == 0) return -1;
+    int h = 0, m = 0;
+    if (!TryStrToInt(t.substr(0, p), h) || !TryStrToInt(t.substr(p + 1), m)) return -1;
+    if (h < 0 || h > 23 || m < 0 || m > 59) return -1;
+    return h * 60 + m;
+}
+
+// A time of day held as a fraction of a day, in minutes.
+int Minutos(TDateTime prHora) {
+    const double f = prHora - std::floor(prHora);
+    return static_cast<int>(std::lround(f * 24 * 60)) % (24 * 60);
+}
+
+// Minutes of a pair; an exit before the entry is on the next day.
+int DuracaoPar(int prEntrada, int prSaida) {
+    return (prSaida - prEntrada + 24 * 60) % (24 * 60);
+}
+
+// Sum of "hh:mm" durations as "hh:mm" (hours may pass 24); empty when nothing adds up.
+std::string SomaHoras(const std::vector<std::string>& prHoras) {
+    int wTotal = 0;
+    for (const std::string& h : prHoras) {
+        const std::string t = Trim(h);
+        const size_t p = t.find(':');
+        int wH = 0, wM = 0;
+        if (p == std::string::npos || !TryStrToInt(t.substr(0, p), wH) || !TryStrToInt(t.substr(p + 1), wM) || wH < 0 ||
+            wM < 0)
+            continue;
+        wTotal += wH * 60 + wM;
+    }
+    if (wTotal <= 0) return "";
+    char w[16];
+    std::snprintf(w, sizeof w, "%02d:%02d", wTotal / 60, wTotal % 60);
+    return w;
+}
+
+std::string DescDiaSemana(int prDia) {
+    static const char* const cDias[] = {"Domingo",      "Segunda-feira", "Terça-feira", "Quarta-feira",
+                                        "Quinta-feira", "Sexta-feira",   "Sábado"};
+    return prDia >= 0 && prDia <= 6 ? cDias[prDia] : "";
+}
+
+// Puts ", " + prDia before the first prMarca of prValor (the days sharing one entry).
+std::string JuntaDia(const std::string& prValor, const std::string& prDia, const std::string& prMarca) {
+    const size_t p = prValor.find(prMarca);
+    if (p == std::string::npos) return prValor;
+    return prValor.substr(0, p) + ", " + prDia + prValor.substr(p);
+}
+
+}  // namespace
+
 bool TevtAdmissaoDorva::GetExisteHorarios() {
     TSQLMGR* q = wSQLInfoColaboradorHor;
-    if (q == nullptr) return false;
+    if (!ComLinhas(q)) return false;
+    TGuardaCursor wGuarda(q);
     for (q->First(); !q->Eof(); q->Next())
         if (!Trim(q->FN("BDQHHSENT").AsString()).empty() ||
             (q->FN("BDTIPODSR").AsInteger() == 0 && !Trim(q->FN("BDQHHSSAI").AsString()).empty()))
             return true;
     return false;
 }
+bool TevtAdmissaoDorva::GetExisteHorariosNaoPreenchidos() {
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (!ComLinhas(q)) return false;
+    TGuardaCursor wGuarda(q);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string e = Trim(q->FN("BDQHHSENT").AsString()), s = Trim(q->FN("BDQHHSSAI").AsString());
+        if (e.empty() || (s.empty() && q->FN("BDTIPODSR").AsInteger() == 0)) return true;
+    }
+    return false;
+}
 bool TevtAdmissaoDorva::GetHorarioFlexivel() {
     TSQLMGR* q = wSQLInfoColaboradorHor;
-    if (q == nullptr) return false;
+    if (!ComLinhas(q)) return false;
+    TGuardaCursor wGuarda(q);
     for (q->First(); !q->Eof(); q->Next())
         if (q->FN("BDHORFLEXIVEL").AsInteger() == 1) return true;
     return false;
+}
+bool TevtAdmissaoDorva::GetHorNotCompativel() {
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (!ComLinhas(q)) return false;
+    // Without a night period (both ends empty) there is nothing to touch.
+    if (GetIniHorNotST() == 0 && GetFimHorNotST() == 0) return false;
+    const int wInicio = Minutos(GetIniHorNotST());
+    const int wFim = Minutos(GetFimHorNotST());
+    TGuardaCursor wGuarda(q);
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FN("BDTIPODSR").AsInteger() != 0) continue;
+        const int e = Minutos(q->FN("BDQHHSENT").AsString()), s = Minutos(q->FN("BDQHHSSAI").AsString());
+        // A pair without both times has no period to compare (the unfilled pair is its own finding).
+        if (e < 0 || s < 0) continue;
+        if (s > wInicio || (s < e && wInicio > s) || e < wFim) return true;
+    }
+    return false;
+}
+bool TevtAdmissaoDorva::is12Horas() {
+    // The pairs of each day's time table are the rows of the schedule query; a pair crossing
+    // midnight counts the hours up to its exit on the next day.
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (!ComLinhas(q)) return true;
+    TGuardaCursor wGuarda(q);
+    int wHoras = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FN("BDCODQHH").AsInteger() <= 0) continue;
+        const int e = Minutos(q->FN("BDQHHSENT").AsString()), s = Minutos(q->FN("BDQHHSSAI").AsString());
+        if (e < 0 || s < 0) continue;
+        wHoras += DuracaoPar(e, s) / 60;
+    }
+    return wHoras % 12 == 0;
+}
+
+std::vector<std::pair<std::string, std::string>> TevtAdmissaoDorva::DicionarioHorarios() {
+    TDictionaryQDR<std::string, std::string> wDic;
+    TSQLMGR* q = wSQLInfoColaboradorHor;
+    if (!ComLinhas(q)) return {};
+    const bool wFlexivel = GetHorarioFlexivel();
+    TGuardaCursor wGuarda(q);
+    q->First();
+    while (!q->Eof()) {
+        const int wDia = q->FN("BDDIASEMQH").AsInteger();
+        const std::string wNomeDia = DescDiaSemana(wDia);
+        const int wCodigo = q->FN("BDCODQHH").AsInteger();
+        const int wTipo = q->FN("BDTIPODSR").AsInteger();
+        // The rows of one weekday (one per pair of its time table) are consecutive.
+        auto MesmoDia = [&] { return !q->Eof() && q->FN("BDDIASEMQH").AsInteger() == wDia; };
+        if (wCodigo < 1) {
+            if (wTipo == 1 || wTipo == 2) {
+                const std::string wChave = wTipo == 1 ? "DSR" : "COMP";
+                std::string v;
+                if (wDic.TryGetValue(wChave, v))
+                    wDic.SetItems(wChave, JuntaDia(v, wNomeDia, ":"));
+                else
+                    wDic.Add(wChave, wNomeDia + (wTipo == 1 ? ": Descanso Semanal Remunerado" : ": Dia compensado"));
+            }
+            do q->Next();
+            while (MesmoDia());
+            continue;
+        }
+        const std::string wChave = std::to_string(wCodigo);
+        std::string v;
+        if (wDic.TryGetValue(wChave, v)) {
+            wDic.SetItems(wChave, JuntaDia(v, wNomeDia, ": "));
+            do q->Next();
+            while (MesmoDia());
+            continue;
+        }
+        std::string wTexto;
+        std::vector<std::string> wTrabalhadas, wIntervalos;
+        do {
+            const std::string e = Trim(q->FN("BDQHHSENT").AsString()), s = Trim(q->FN("BDQHHSSAI").AsString());
+            if (wFlexivel) {
+                wTrabalhadas.push_back(q->FN("BDHORAFLEX").AsString());
+                wIntervalos.push_back(q->FN("BDINTERVALO").AsString());
+            } else if (!e.empty() || !s.empty()) {
+                wTexto += (wTexto.empty() ? "Das " : " e das ") + e + " às " + s;
+            }
+            q->Next();
+        } while (MesmoDia());
+        if (wFlexivel) {
+            const std::string wTotal = SomaHoras(wTrabalhadas), wIntervalo = SomaHoras(wIntervalos);
+            if (wTotal.empty()) continue;
+            wTexto = wTotal + " hora(s) trabalhadas";
+            if (!wIntervalo.empty()) wTexto += " e " + wIntervalo + " hora(s) de intervalo";
+        }
+        wDic.Add(wChave, wNomeDia + ": " + wTexto);
+    }
+    return wDic.ToArray();
+}
+
+void TevtAdmissaoDorva::GetHorarios(TStringList* /*prLista*/, std::string& prHorNoturna, std::string& prDescHorario) {
+    prHorNoturna = GetIndHorarioNoturno();
+    prDescHorario = GetHorarioFlexivel() ? "Horário flexível" : "";
+    for (const auto& p : DicionarioHorarios()) prDescHorario += (prDescHorario.empty() ? "" : "; ") + p.second;
+}
+
+std::string TevtAdmissaoDorva::GetCodCargo() {
+    if (Texto(wSQLInfoColaborador, "BDCODPLAFUC").empty() || Texto(wSQLInfoColaborador, "BDCODTFUC").empty()) return "";
+    // The job's S-1030 of the company that sends the tables (the head office of a branch),
+    // the sent ones before those still to send.
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A join SP_ESOCIAL_TEMPRESA_TABELAS(?) T on "
+        "T.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = 5 and A.BDCODPLAFUC = ? and A.BDCODTFUC = ? and "
+        "A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
+        {Variant(GetCodEmpresa()), Variant(GetCodPlaFuc()), Variant(GetCodTFuc())}, eaNone);
+    return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
+}
+
+std::string TevtAdmissaoDorva::GetCodHorContrat() {
+    if (Texto(wSQLInfoColaboradorHor, "BDCODQHH").empty()) return "";
+    if (FEmpresasGrupo.empty()) pSetEmpresas();
+    // The group's codes are read back as integers; an empty group is the company alone.
+    std::string wEmpresas;
+    size_t wInicio = 0;
+    while (wInicio <= FEmpresasGrupo.size()) {
+        const size_t wFim = std::min(FEmpresasGrupo.find(',', wInicio), FEmpresasGrupo.size());
+        int v = 0;
+        if (TryStrToInt(Trim(FEmpresasGrupo.substr(wInicio, wFim - wInicio)), v))
+            wEmpresas += (wEmpresas.empty() ? "" : ", ") + IntSQL(v);
+        wInicio = wFim + 1;
+    }
+    if (wEmpresas.empty()) wEmpresas = IntSQL(GetCodEmpresa());
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP in (" + wEmpresas +
+            ") and A.BDCODTIPO = 7 and A.BDCODQHH = ? and (A.BDCODPQUA = ? or A.BDCODPQUA is null) "
+            "and A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
+        {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH")), Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA"))},
+        eaNone);
+    return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
+}
+
+namespace {
+// Some pair of the worker's time tables at the reference meets prCondicao (over HORAS).
+bool ParHorarioCom(int prEmpresa, int prColaborador, int prReferencia, const std::string& prCondicao) {
+    TSQLMGRPool q;
+    q->SetCompentencia(prReferencia);
+    q->CommandTextParams(
+        "select first 1 1 as X from VW_TCOLCON_VINCDIA DIA join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH "
+        "and DIAS.BDCODPQUA = DIA.BDCODPQUA join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH where "
+        "DIA.BDCODEMP = ? and DIA.BDCODCOL = ? and DIAS.BDCODQHH is not null and (" +
+            prCondicao + ")",
+        {Variant(prEmpresa), Variant(prColaborador)}, eaNone);
+    return !q->IsEmpty();
+}
+}  // namespace
+
+bool TevtAdmissaoDorva::GetHorTurBranco() {
+    // A blank time counts as a missing one.
+    return ParHorarioCom(GetCodEmpresa(), GetCodFun(), GetRefEvento(),
+                         "coalesce(nullif(trim(HORAS.BDQHHSENT), ''), '-1') = '-1' or "
+                         "coalesce(nullif(trim(HORAS.BDQHHSSAI), ''), '-1') = '-1'");
+}
+bool TevtAdmissaoDorva::GetHorTurInvalido() {
+    return ParHorarioCom(GetCodEmpresa(), GetCodFun(), GetRefEvento(),
+                         "trim(HORAS.BDQHHSENT) <> '' and trim(HORAS.BDQHHSENT) = trim(HORAS.BDQHHSSAI)");
 }
 
 void TevtAdmissaoDorva::GetHorariosInfoXML(TStringList* prLista, std::string& prHorNoturna,

@@ -15,59 +15,6 @@ const char* const cDescricao = "S-2205 - Alteração de Dados Cadastrais do Trab
 
 }  // namespace
 
-TDateTime DataAlteracaoNormalizada(TDateTime prData, TDateTime prInicioColaborador, TDateTime prInicioNaoPeriodico) {
-    const int wRef = TDateTime_QDR::GetAnoMes(prData);
-    if (prInicioColaborador > 0 && TDateTime_QDR::GetAnoMes(prInicioColaborador) == wRef)
-        return DateOf(prInicioColaborador);
-    if (prInicioNaoPeriodico > 0 && TDateTime_QDR::GetAnoMes(prInicioNaoPeriodico) == wRef)
-        return DateOf(prInicioNaoPeriodico);
-    return EncodeDate(wRef / 100, wRef % 100, 1);
-}
-
-std::string SelectPosterioresAlteracao(int prCodEmp, int prCodCol, TTipoArquivoeSocial prTipo, TDateTime prData,
-                                       bool prAltPosteriores, bool prAltDiario, const std::string& prColunasExtras,
-                                       const std::string& prCondicaoExtra) {
-    const std::string wRef = IntSQL(TDateTime_QDR::GetAnoMes(prData));
-    std::string wData;
-    if (prAltPosteriores)
-        wData = " and ARQ.BDREFARQ >= " + wRef;
-    else if (prAltDiario)
-        wData = " and ARQ.BDREFARQ = " + wRef;
-    else
-        wData = " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(prData));
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, " + prColunasExtras +
-           "ARQ.BDDATAEVENTO, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO "
-           "ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on (XML.BDCODEMP = ARQ.BDCODEMP) and (XML.BDCODIGO = "
-           "ARQ.BDCODIGO) where ARQ.BDCODEMP = " +
-           IntSQL(prCodEmp) + " and ARQ.BDCODCOL = " + IntSQL(prCodCol) +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(prTipo)) +
-           " and ARQ.BDSTATUS not in (6, 7, 8) and "
-           "((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in (0, 1, 2)) or (ARQ.BDEVENTOVINC is null)) and "
-           "not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ARQ.BDCODEMP and A.BDCODCOL = "
-           "ARQ.BDCODCOL and A.BDCODTIPO = ARQ.BDCODTIPO and A.BDREFARQ = ARQ.BDREFARQ and A.BDEVENTOVINC = "
-           "ARQ.BDCODIGO and A.BDSTATUS in (0, 1, 2))" +
-           wData + prCondicaoExtra + " order by BDDATAGERADO desc, BDHORAGERADO desc";
-}
-
-std::string SelectDatasPosterioresAuditor(int prCodEmp, int prCodCol, TDateTime prData) {
-    const std::string e = IntSQL(prCodEmp), w = IntSQL(prCodCol);
-    const std::string wRef = IntSQL(TDateTime_QDR::GetAnoMes(prData));
-    const std::string wData = DataSQL(DateOf(prData));
-    const std::string wOnde = " and COL.BDCODCOL = " + w;
-    return "select RCOL.BDCODEMP, RCOL.BDCODCOL, cast((right(RCOL.BDREFCOL, 2) || '-01-' || left(RCOL.BDREFCOL, 4)) "
-           "as date) BDDATACOL from KRH_EMP_TCOLCON_REF RCOL join KRH_EMP_TCOLCON COL on COL.BDCODEMP = RCOL.BDCODEMP "
-           "and COL.BDCODCOL = RCOL.BDCODCOL where RCOL.BDCODEMP = " +
-           e + wOnde + " and RCOL.BDREFCOL >= " + wRef +
-           " union select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL from KRH_EMP_TCOLCON_DIA DIA join KRH_EMP_TCOLCON "
-           "COL on COL.BDCODEMP = DIA.BDCODEMP and COL.BDCODCOL = DIA.BDCODCOL where DIA.BDCODEMP = " +
-           e + wOnde + " and DIA.BDDATACOL >= " + wData +
-           " union select BDCODEMP, BDCODCOL, BDDATACOL from SP_SELECT_POSTERIORES_AUDITOR(" + e + ", " + w + ", " +
-           wRef +
-           ") union select PFN.BDCODEMP, PFN.BDCODCOL, PFN.BDDATAENTRADA from KRHF_EMP_TPREPFN PFN join "
-           "KRH_EMP_TCOLCON COL on COL.BDCODEMP = PFN.BDCODEMP and COL.BDCODCOL = PFN.BDCODCOL where PFN.BDCODEMP = " +
-           e + wOnde + " and PFN.BDDATAENTRADA >= " + wData + " order by 1, 2, 3 desc";
-}
-
 TevtAltCadastralDorva::TevtAltCadastralDorva(TComponent* AOwner) : TevtAdmissaoDorva(AOwner) {
     FTipoArquivoeSocial = taesS2205AltCadastral;
 }
@@ -105,11 +52,7 @@ std::string TevtAltCadastralDorva::GerarXML_eSocial_1_3() {
 }
 
 void TevtAltCadastralDorva::SetDataEventoColCon() {
-    const TDateTime wData = FDataEvento;
-    TevtAdmissaoDorva::SetDataEventoColCon();
-    FDataEvento = wData;
-    FDataEvento =
-        DataAlteracaoNormalizada(GetDataEvento(), FDadosColaborador->BDDATAINI, FDadosEmpresa->BDDATAININAOPERIOD);
+    SetDataEventoAlteracao(true);
 }
 
 bool TevtAltCadastralDorva::PodeIniciarProcesso() {
@@ -118,10 +61,7 @@ bool TevtAltCadastralDorva::PodeIniciarProcesso() {
 
 bool TevtAltCadastralDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     const TDateTime wData = DateOf(GetDataEvento());
-    const TDateTime wNaoPeriodico = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
-    const TDateTime wTransf = DateOf(FDadosColaborador->BDDATATRANSCOL);
-    const TDateTime wInicio = wTransf > wNaoPeriodico ? wTransf : wNaoPeriodico;
-    const bool a = GetEmpresaeSocial(prDeveOlharSemExpInicial) && wData >= wInicio;
+    const bool a = PodeExportarAlteracao(prDeveOlharSemExpInicial);
     const TDateTime wAdm = DateOf(FDadosColaborador->BDDATAADMCOL);
     const bool b = a && (FExportacaoInicial ? wData > wAdm : wData >= wAdm);
     const TDateTime wDeslig = GetDtDeslig();
@@ -129,12 +69,11 @@ bool TevtAltCadastralDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 }
 
 std::string TevtAltCadastralDorva::GetSelectPosteriores() {
-    return SelectPosterioresAlteracao(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, FTipoArquivoeSocial,
-                                      GetDataEvento(), FAltPosteriores, FAltDiario, "", "");
+    return SelectPosterioresAlteracaoColaborador("", "");
 }
 
 std::string TevtAltCadastralDorva::getSelectPosterioresAuditor() {
-    return SelectDatasPosterioresAuditor(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, GetDataEvento());
+    return SelectDatasPosterioresColaborador();
 }
 
 void TevtAltCadastralDorva::DefineCamposMemoria() {

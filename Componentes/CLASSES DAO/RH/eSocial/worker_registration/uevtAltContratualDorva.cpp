@@ -11,7 +11,7 @@
 #include "QDReSocial2PackagesComponents/Uevtaltcontratual_1_2.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uevtAdmissaoDorva_Interno.h"
-#include "uevtAltCadastralDorva.h"
+#include "uevtAlteracoesDorva_Comum.h"
 
 namespace {
 
@@ -84,20 +84,12 @@ bool TevtAltContratualDorva::PodeIniciarProcesso() {
 }
 
 void TevtAltContratualDorva::SetDataEventoColCon() {
-    const TDateTime wData = FDataEvento;
-    TevtAdmissaoDorva::SetDataEventoColCon();
-    FDataEvento = wData;
-    if (FAltDiario)
-        FDataEvento =
-            DataAlteracaoNormalizada(GetDataEvento(), FDadosColaborador->BDDATAINI, FDadosEmpresa->BDDATAININAOPERIOD);
+    SetDataEventoAlteracao(FAltDiario);
 }
 
 bool TevtAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     const TDateTime wData = DateOf(GetDataEvento());
-    const TDateTime wNaoPeriodico = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
-    const TDateTime wTransf = DateOf(FDadosColaborador->BDDATATRANSCOL);
-    const TDateTime wInicio = wTransf > wNaoPeriodico ? wTransf : wNaoPeriodico;
-    const bool a = GetEmpresaeSocial(prDeveOlharSemExpInicial) && wData >= wInicio;
+    const bool a = PodeExportarAlteracao(prDeveOlharSemExpInicial);
     // Never on the admission date: the admission itself carries that contract.
     if (!(a && wData > DateOf(FDadosColaborador->BDDATAADMCOL))) return false;
     const TDateTime wDeslig = DateOf(GetDtDeslig());
@@ -111,12 +103,11 @@ std::string TevtAltContratualDorva::GetSelectPosteriores() {
     const std::string wEfeito =
         FDataEfeito > 0 ? " and ARQ.BDDATAEFEITO = " + DataSQL(DateOf(FDataEfeito))
                         : std::string(" and ARQ.BDDATAEVENTO = coalesce(ARQ.BDDATAEFEITO, ARQ.BDDATAEVENTO)");
-    return SelectPosterioresAlteracao(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, FTipoArquivoeSocial,
-                                      GetDataEvento(), FAltPosteriores, FAltDiario, "ARQ.BDDATAEFEITO, ", wEfeito);
+    return SelectPosterioresAlteracaoColaborador("ARQ.BDDATAEFEITO, ", wEfeito);
 }
 
 std::string TevtAltContratualDorva::getSelectPosterioresAuditor() {
-    return SelectDatasPosterioresAuditor(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, GetDataEvento());
+    return SelectDatasPosterioresColaborador();
 }
 
 bool TevtAltContratualDorva::IsAumento() {
@@ -239,86 +230,17 @@ std::string TevtAltContratualDorva::SqlSalario() {
 void TevtAltContratualDorva::DefineCamposMemoria() {
     TevtAdmissaoDorva::DefineCamposMemoria();
     if (!(IsCadastroColaborador() || IsCadastroContribuinte())) return;
-    for (const char* c : {"edNOMCOL",
-                          "cbCORCOL",
-                          "edCNHCOL",
-                          "edDATAEMICNH",
-                          "cbUFCNH",
-                          "edCATCNHCOL",
-                          "dtVENCCNHCOL",
-                          "edDTPRIMCNH",
-                          "edBAICOL",
-                          "edCODCID",
-                          "edDDDCOL",
-                          "edENDCOL",
-                          "cbLOGRCOL",
-                          "edCOMPLCOL",
-                          "edNUMCOL",
-                          "edEMAILCOL",
-                          "edCEPCOL",
-                          "edDDDCELCOL",
-                          "edCODPAISRES",
-                          "edCODPOSTESTRCOL",
-                          "edEMAIL2COL",
-                          "edFONECOL",
-                          "edCELCOL",
-                          "edNOMMAECOL",
-                          "cbESTCIVCOL",
-                          "dtDATAFIMPRAZO1COL",
-                          "dtDATAFIMPRAZO2COL",
-                          "edDIASPRAZO1COL",
-                          "edDIASPRAZO2COL",
-                          "cbGRAUINSTCOL",
-                          "edCODCIDNASC",
-                          "dtDATACADCOL",
-                          "dtDATAADICCOL",
-                          "edDTAPOSENT",
-                          "cbCODCLE",
-                          "ckNATURALIZADOCOL",
-                          "ckCASADOBR",
-                          "ckFILHOSBR",
-                          "edPORTNAT",
-                          "edDATANATURALIZACAO",
-                          "edNIF",
-                          "cbCODREND",
-                          "ckDISPNIF",
-                          "ckDISPPAISNIF",
-                          "edPISCOL",
-                          "edRGCOL",
-                          "edCODUFRG",
-                          "dtDATAEMIPISCOL",
-                          "dtDATAEMIRGCOL",
-                          "edORGEMIRGCOL",
-                          "edCTPSCOL",
-                          "cbCODUF",
-                          "edSERIECTPSCOL",
-                          "edDSERIECTPSCOL",
-                          "dtDATAEMICTPSCOL",
-                          "edTITELEICOL",
-                          "edZONAELEICOL",
-                          "edSECAOELEICOL",
-                          "edSUS",
-                          "cbTIPOCERTCIVILCOL",
-                          "edTERMOCERTCIVILCOL",
-                          "edDATACERTCIVILCOL",
-                          "edCARTORIOCERTCIVILCOL",
-                          "edLIVROCERTCIVILCOL",
-                          "edFOLHACERTCIVILCOL",
-                          "edCODCIDCERTCIVIL",
-                          "edNUMRICCOL",
-                          "edDATAEMIRICCOL",
-                          "edORGAORICCOL",
-                          "edREGPROF",
-                          "edDATAEMIOCCOL",
-                          "edDATAVALOCCOL",
-                          "edORGAOOCCOL",
-                          "edNUMRNECOL",
-                          "edORGAORNECOL",
-                          "edDATAEMIRNECOL",
-                          "dtDATACHEBRASILCOL",
-                          "ckSINDICALIZADOCOL",
-                          "edCODPAISNAS"})
+    for (const char* c :
+         {"edNOMCOL",           "cbCORCOL",           "edCNHCOL",        "edDATAEMICNH",    "cbUFCNH",
+          "edCATCNHCOL",        "dtVENCCNHCOL",       "edDTPRIMCNH",     "edBAICOL",        "edCODCID",
+          "edDDDCOL",           "edENDCOL",           "cbLOGRCOL",       "edCOMPLCOL",      "edNUMCOL",
+          "edEMAILCOL",         "edCEPCOL",           "edDDDCELCOL",     "edCODPAISRES",    "edCODPOSTESTRCOL",
+          "edEMAIL2COL",        "edFONECOL",          "edCELCOL",        "edNOMMAECOL",     "cbESTCIVCOL",
+          "dtDATAFIMPRAZO1COL", "dtDATAFIMPRAZO2COL", "edDIASPRAZO1COL", "edDIASPRAZO2COL", "cbGRAUINSTCOL"})
         ListaCamposNAODevemGerarEventos()->Add(c);
+    ExcluiCamposDocumentosColaborador();
+    ExcluiCamposRegistrosColaborador();
+    ListaCamposNAODevemGerarEventos()->Add("edCODPAISNAS");
 }
 
 std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {

@@ -1,0 +1,138 @@
+// The benches' shared database set-up and direct inserts through Firebird's interface.
+#include "ApoioBench.h"
+
+#include <ibase.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
+
+using namespace Firebird;
+
+TBancoBench::TBancoBench(const std::string& prNome, bool prEsquema) {
+    std::string wModelo = "/tmp/dorva-bench-" + prNome + "-XXXXXX";
+    Pasta = mkdtemp(wModelo.data());
+    Arquivo = Pasta + "/" + prNome + ".fdb";
+    if (prEsquema) {
+        TEsquemaBanco::CriarBanco(Arquivo, DORVA_BANCO_DIR);
+        ContextoHost().SetPastaUnidadeC(Pasta + "/c/");
+        ContextoHost().SetPastaPrograma(Pasta + "/programa/");
+    } else {
+        TConexaoQDR::CriarBanco(Arquivo);
+        TConexaoQDR::Abrir(Arquivo);
+    }
+}
+
+TBancoBench::~TBancoBench() {
+    if (Direta != nullptr) {
+        ThrowStatusWrapper st(Master->getStatus());
+        Direta->detach(&st);
+        st.dispose();
+    }
+    TConexaoQDR::Fechar();
+    std::filesystem::remove_all(Pasta);
+}
+
+void TBancoBench::AnexaDireto() {
+    ThrowStatusWrapper st(Master->getStatus());
+    IXpbBuilder* dpb = Master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    Direta =
+        Master->getDispatcher()->attachDatabase(&st, Arquivo.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    st.dispose();
+}
+
+TMensagem::TMensagem(ThrowStatusWrapper& prStatus, IStatement* prComando, bool prTudoTexto) : FStatus(prStatus) {
+    FMeta = prComando->getInputMetadata(&FStatus);
+    if (prTudoTexto) {
+        IMetadataBuilder* b = FMeta->getBuilder(&FStatus);
+        for (unsigned i = 0; i < FMeta->getCount(&FStatus); ++i) {
+            b->setType(&FStatus, i, SQL_VARYING + 1);
+            b->setLength(&FStatus, i, 32);
+            b->setCharSet(&FStatus, i, 0);
+        }
+        FMeta->release();
+        FMeta = b->getMetadata(&FStatus);
+        b->release();
+    }
+    FBuffer.assign(FMeta->getMessageLength(&FStatus), 0);
+}
+
+TMensagem::~TMensagem() {
+    FMeta->release();
+}
+
+void TMensagem::Inteiro(unsigned prIndice, int32_t prValor) {
+    std::memcpy(Dado(prIndice), &prValor, sizeof prValor);
+}
+
+void TMensagem::Texto(unsigned prIndice, const std::string& prValor, bool prVazioNulo) {
+    if (prVazioNulo && prValor.empty()) {
+        *reinterpret_cast<short*>(FBuffer.data() + FMeta->getNullOffset(&FStatus, prIndice)) = -1;
+        return;
+    }
+    const auto n = static_cast<uint16_t>(std::min<size_t>(prValor.size(), FMeta->getLength(&FStatus, prIndice)));
+    unsigned char* p = Dado(prIndice);
+    std::memcpy(p, &n, 2);
+    std::memcpy(p + 2, prValor.data(), n);
+}
+
+ISC_QUAD* TMensagem::Blob(unsigned prIndice) {
+    return reinterpret_cast<ISC_QUAD*>(Dado(prIndice));
+}
+
+unsigned char* TMensagem::Dado(unsigned prIndice) {
+    *reinterpret_cast<short*>(FBuffer.data() + FMeta->getNullOffset(&FStatus, prIndice)) = 0;
+    return FBuffer.data() + FMeta->getOffset(&FStatus, prIndice);
+}
+
+TComandoDireto::TComandoDireto(ThrowStatusWrapper& prStatus, IAttachment* prBanco, ITransaction* prTransacao,
+                               const std::string& prSQL, bool prTudoTexto)
+    : FStatus(prStatus),
+      FBanco(prBanco),
+      FComando(prBanco->prepare(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6,
+                                IStatement::PREPARE_PREFETCH_METADATA)) {
+    FMensagem.emplace(FStatus, FComando, prTudoTexto);
+}
+
+TComandoDireto::~TComandoDireto() {
+    FMensagem.reset();
+    // A destructor must not throw: a failed free is only reported in its own status.
+    CheckStatusWrapper st(Firebird::fb_get_master_interface()->getStatus());
+    FComando->free(&st);
+    st.dispose();
+}
+
+void TComandoDireto::Blob(unsigned prIndice, ITransaction* prTransacao, const std::string& prTexto) {
+    IBlob* wBlob = FBanco->createBlob(&FStatus, prTransacao, FMensagem->Blob(prIndice), 0, nullptr);
+    wBlob->putSegment(&FStatus, static_cast<unsigned>(prTexto.size()), prTexto.data());
+    wBlob->close(&FStatus);
+}
+
+void TComandoDireto::Executa(ITransaction* prTransacao) {
+    FComando->execute(&FStatus, prTransacao, FMensagem->Meta(), FMensagem->Dados(), nullptr, nullptr);
+}
+
+const char* const cInsereDocumentoDireto =
+    "insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (?, ?, ?)";
+
+void InsereDocumento(TComandoDireto& prDocumento, ITransaction* prTransacao, int prCodigo, int prEmpresa,
+                     const std::string& prXML) {
+    prDocumento.Mensagem().Inteiro(0, prCodigo);
+    prDocumento.Mensagem().Inteiro(1, prEmpresa);
+    prDocumento.Blob(2, prTransacao, prXML);
+    prDocumento.Executa(prTransacao);
+}
+
+std::string TextoErroFirebird(const FbException& prErro) {
+    char wTexto[1024];
+    Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, prErro.getStatus());
+    return wTexto;
+}

@@ -1,0 +1,83 @@
+// What the benches share: a fresh embedded database in a folder of its own with a second,
+// direct attachment through Firebird's interface (the yardstick each bench measures the data
+// layer against), the prepared statements and input messages of the direct inserts, the
+// direct insert of an event's document row, and the text of a Firebird failure.
+#pragma once
+
+#include <firebird/Interface.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A new database prNome.fdb in a new folder /tmp/dorva-bench-prNome-XXXXXX, opened by the data
+// layer: with the system's schema and the host's folders inside that folder (prEsquema), or
+// empty. The bench seeds it, then calls AnexaDireto. The destructor detaches, closes the data
+// layer's connection and removes the folder.
+struct TBancoBench {
+    std::string Pasta;
+    std::string Arquivo;
+    Firebird::IMaster* Master = Firebird::fb_get_master_interface();
+    Firebird::IAttachment* Direta = nullptr;
+
+    TBancoBench(const std::string& prNome, bool prEsquema);
+    ~TBancoBench();
+    TBancoBench(const TBancoBench&) = delete;
+    TBancoBench& operator=(const TBancoBench&) = delete;
+    // The direct attachment (SYSDBA, UTF8), made once the seed rows are in.
+    void AnexaDireto();
+};
+
+// An input message laid out by the statement's own metadata, or with every parameter taken
+// as text (the database converts it to the column's type).
+class TMensagem {
+public:
+    TMensagem(Firebird::ThrowStatusWrapper& prStatus, Firebird::IStatement* prComando, bool prTudoTexto = false);
+    ~TMensagem();
+    TMensagem(const TMensagem&) = delete;
+    TMensagem& operator=(const TMensagem&) = delete;
+    void Inteiro(unsigned prIndice, int32_t prValor);
+    // An empty text of a text-only message is null when prVazioNulo.
+    void Texto(unsigned prIndice, const std::string& prValor, bool prVazioNulo = false);
+    ISC_QUAD* Blob(unsigned prIndice);
+    Firebird::IMessageMetadata* Meta() const { return FMeta; }
+    void* Dados() { return FBuffer.data(); }
+
+private:
+    unsigned char* Dado(unsigned prIndice);
+    Firebird::ThrowStatusWrapper& FStatus;
+    Firebird::IMessageMetadata* FMeta;
+    std::vector<unsigned char> FBuffer;
+};
+
+// A statement prepared on the direct attachment in prTransacao, with its input message;
+// the message is released and the statement freed with the object.
+class TComandoDireto {
+public:
+    TComandoDireto(Firebird::ThrowStatusWrapper& prStatus, Firebird::IAttachment* prBanco,
+                   Firebird::ITransaction* prTransacao, const std::string& prSQL, bool prTudoTexto = false);
+    ~TComandoDireto();
+    TComandoDireto(const TComandoDireto&) = delete;
+    TComandoDireto& operator=(const TComandoDireto&) = delete;
+    TMensagem& Mensagem() { return *FMensagem; }
+    // Writes prTexto to a new blob of prTransacao and puts its id in parameter prIndice.
+    void Blob(unsigned prIndice, Firebird::ITransaction* prTransacao, const std::string& prTexto);
+    void Executa(Firebird::ITransaction* prTransacao);
+
+private:
+    Firebird::ThrowStatusWrapper& FStatus;
+    Firebird::IAttachment* FBanco;
+    Firebird::IStatement* FComando;
+    std::optional<TMensagem> FMensagem;
+};
+
+// The insert of an event's document row, for TComandoDireto and InsereDocumento.
+extern const char* const cInsereDocumentoDireto;
+// Event prCodigo's document row of company prEmpresa through prDocumento (prepared from
+// cInsereDocumentoDireto) in prTransacao.
+void InsereDocumento(TComandoDireto& prDocumento, Firebird::ITransaction* prTransacao, int prCodigo, int prEmpresa,
+                     const std::string& prXML);
+
+// The text of a Firebird failure, for the bench's error line.
+std::string TextoErroFirebird(const Firebird::FbException& prErro);
