@@ -13,7 +13,9 @@ EDatabaseError ErroCampoNaoEncontrado(const std::string& prNome) {
     return EDatabaseError("Campo '" + prNome + "' não encontrado");
 }
 
-char MinusculaAscii(char prC) { return (prC >= 'A' && prC <= 'Z') ? static_cast<char>(prC + 32) : prC; }
+char MinusculaAscii(char prC) {
+    return (prC >= 'A' && prC <= 'Z') ? static_cast<char>(prC + 32) : prC;
+}
 
 bool TemNaoAscii(const std::string& prTexto) {
     return std::any_of(prTexto.begin(), prTexto.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -51,13 +53,20 @@ enum class TClasse { Nulo, Logico, Inteiro, Moeda, Real, Data, Texto };
 TClasse ClasseDe(const Variant& prValor) {
     switch (prValor.Tipo()) {
         case TVarTipo::varEmpty:
-        case TVarTipo::varNull: return TClasse::Nulo;
-        case TVarTipo::varBoolean: return TClasse::Logico;
-        case TVarTipo::varInteger: return TClasse::Inteiro;
-        case TVarTipo::varCurrency: return TClasse::Moeda;
-        case TVarTipo::varDouble: return TClasse::Real;
-        case TVarTipo::varDate: return TClasse::Data;
-        case TVarTipo::varString: return TClasse::Texto;
+        case TVarTipo::varNull:
+            return TClasse::Nulo;
+        case TVarTipo::varBoolean:
+            return TClasse::Logico;
+        case TVarTipo::varInteger:
+            return TClasse::Inteiro;
+        case TVarTipo::varCurrency:
+            return TClasse::Moeda;
+        case TVarTipo::varDouble:
+            return TClasse::Real;
+        case TVarTipo::varDate:
+            return TClasse::Data;
+        case TVarTipo::varString:
+            return TClasse::Texto;
     }
     return TClasse::Nulo;
 }
@@ -99,7 +108,8 @@ int CompararValores(const Variant& prA, const Variant& prB, bool prIgnoraMaiuscu
         const std::string wTexto = (wTextoEmA ? prA : prB).AsString();
         const TClasse wOutra = wTextoEmA ? cb : ca;
         Variant wConvertido;
-        const bool ok = wOutra == TClasse::Data ? TextoComoData(wTexto, wConvertido) : TextoComoNumero(wTexto, wConvertido);
+        const bool ok =
+            wOutra == TClasse::Data ? TextoComoData(wTexto, wConvertido) : TextoComoNumero(wTexto, wConvertido);
         if (!ok) return CompararTextos(prA.AsString(), prB.AsString(), prIgnoraMaiusculas);
         return wTextoEmA ? CompararValores(wConvertido, prB, false) : CompararValores(prA, wConvertido, false);
     }
@@ -124,9 +134,12 @@ Variant ConverteParaTipo(TFieldType prTipo, const Variant& prValor) {
     switch (prTipo) {
         case TFieldType::ftString:
         case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return wTexto ? prValor : Variant(prValor.AsString());
-        case TFieldType::ftUnknown: return prValor;
-        default: break;
+        case TFieldType::ftBlob:
+            return wTexto ? prValor : Variant(prValor.AsString());
+        case TFieldType::ftUnknown:
+            return prValor;
+        default:
+            break;
     }
     // Empty text in a non-text field is a cleared field, as the host's fields take it.
     if (wTexto && Trim(prValor.AsString()).empty()) return Variant::Null();
@@ -134,16 +147,22 @@ Variant ConverteParaTipo(TFieldType prTipo, const Variant& prValor) {
         case TFieldType::ftInteger:
         case TFieldType::ftLargeint:
             return prValor.Tipo() == TVarTipo::varInteger ? prValor : Variant(prValor.AsInt64());
-        case TFieldType::ftFloat: return prValor.Tipo() == TVarTipo::varDouble ? prValor : Variant(prValor.AsFloat());
-        case TFieldType::ftCurrency: return Variant(prValor.AsCurrency());
-        case TFieldType::ftBoolean: return Variant(prValor.AsBoolean());
-        case TFieldType::ftDate: return Variant::FromDate(DateOf(prValor.AsDateTime()));
+        case TFieldType::ftFloat:
+            return prValor.Tipo() == TVarTipo::varDouble ? prValor : Variant(prValor.AsFloat());
+        case TFieldType::ftCurrency:
+            return Variant(prValor.AsCurrency());
+        case TFieldType::ftBoolean:
+            return Variant(prValor.AsBoolean());
+        case TFieldType::ftDate:
+            return Variant::FromDate(DateOf(prValor.AsDateTime()));
         case TFieldType::ftTime: {
             const TDateTime t = prValor.AsDateTime();
             return Variant::FromDate(t - std::floor(t));
         }
-        case TFieldType::ftDateTime: return Variant::FromDate(prValor.AsDateTime());
-        default: return prValor;
+        case TFieldType::ftDateTime:
+            return Variant::FromDate(prValor.AsDateTime());
+        default:
+            return prValor;
     }
 }
 
@@ -248,12 +267,18 @@ public:
         if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) return Variant::Null();
         const int c = CompararValores(a, b, false);
         switch (FOperador) {
-            case TOperador::Igual: return Variant(c == 0);
-            case TOperador::Diferente: return Variant(c != 0);
-            case TOperador::Menor: return Variant(c < 0);
-            case TOperador::Maior: return Variant(c > 0);
-            case TOperador::MenorIgual: return Variant(c <= 0);
-            case TOperador::MaiorIgual: return Variant(c >= 0);
+            case TOperador::Igual:
+                return Variant(c == 0);
+            case TOperador::Diferente:
+                return Variant(c != 0);
+            case TOperador::Menor:
+                return Variant(c < 0);
+            case TOperador::Maior:
+                return Variant(c > 0);
+            case TOperador::MenorIgual:
+                return Variant(c <= 0);
+            case TOperador::MaiorIgual:
+                return Variant(c >= 0);
         }
         return Variant::Null();
     }
@@ -347,8 +372,8 @@ private:
     };
 
     [[noreturn]] void Erro(const std::string& prDetalhe) const {
-        throw EDatabaseError("Expressão de filtro inválida (posição " + IntToStr(static_cast<int64_t>(FAtual.Posicao) + 1) +
-                             "): " + prDetalhe);
+        throw EDatabaseError("Expressão de filtro inválida (posição " +
+                             IntToStr(static_cast<int64_t>(FAtual.Posicao) + 1) + "): " + prDetalhe);
     }
 
     static bool LetraDeNome(char c) {
@@ -405,7 +430,9 @@ private:
         FAtual.Texto = FTexto.substr(wInicio, FPos - wInicio);
     }
 
-    bool EhPalavra(const char* prPalavra) const { return FAtual.Tipo == TTipo::Nome && MesmoNome(FAtual.Texto, prPalavra); }
+    bool EhPalavra(const char* prPalavra) const {
+        return FAtual.Tipo == TTipo::Nome && MesmoNome(FAtual.Texto, prPalavra);
+    }
     bool EhSimbolo(const char* prSimbolo) const { return FAtual.Tipo == TTipo::Simbolo && FAtual.Texto == prSimbolo; }
     bool EhPalavraReservada() const {
         for (const char* p : {"and", "or", "not", "like", "is", "null"})
@@ -448,8 +475,8 @@ private:
     TNo Comparacao() {
         TNo wEsquerda = Valor();
         static const std::pair<const char*, TOperador> cOperadores[] = {
-            {"=", TOperador::Igual},       {"<>", TOperador::Diferente},     {"<", TOperador::Menor},
-            {">", TOperador::Maior},       {"<=", TOperador::MenorIgual},    {">=", TOperador::MaiorIgual}};
+            {"=", TOperador::Igual}, {"<>", TOperador::Diferente},  {"<", TOperador::Menor},
+            {">", TOperador::Maior}, {"<=", TOperador::MenorIgual}, {">=", TOperador::MaiorIgual}};
         for (const auto& [wTexto, wOperador] : cOperadores) {
             if (EhSimbolo(wTexto)) {
                 Avancar();
@@ -476,20 +503,23 @@ private:
 
     TNo Numero(bool prNegativo) {
         const std::string wTexto = (prNegativo ? "-" : "") + FAtual.Texto;
-        Variant wValor = FAtual.Texto.find('.') == std::string::npos ? Variant(StrToInt64(wTexto)) : Variant(StrToFloat(wTexto));
+        Variant wValor =
+            FAtual.Texto.find('.') == std::string::npos ? Variant(StrToInt64(wTexto)) : Variant(StrToFloat(wTexto));
         Avancar();
         return std::make_unique<TNoLiteral>(std::move(wValor));
     }
 
     TNo Valor() {
         switch (FAtual.Tipo) {
-            case TTipo::Fim: Erro("expressão incompleta");
+            case TTipo::Fim:
+                Erro("expressão incompleta");
             case TTipo::Texto: {
                 TNo wNo = std::make_unique<TNoLiteral>(Variant(FAtual.Texto));
                 Avancar();
                 return wNo;
             }
-            case TTipo::Numero: return Numero(false);
+            case TTipo::Numero:
+                return Numero(false);
             case TTipo::Simbolo:
                 if (EhSimbolo("(")) {
                     Avancar();
@@ -503,7 +533,8 @@ private:
                     return Numero(true);
                 }
                 Erro("símbolo inesperado '" + FAtual.Texto + "'");
-            case TTipo::Nome: break;
+            case TTipo::Nome:
+                break;
         }
         if (EhPalavraReservada()) Erro("palavra inesperada '" + FAtual.Texto + "'");
         const std::string wNome = FAtual.Texto;
@@ -574,15 +605,33 @@ Variant TField::Value() const {
     return FIndice < FDataSet->FieldCount() ? FDataSet->ValorCampo(FIndice) : Variant::Null();
 }
 
-bool TField::IsNull() const { return Value().IsNullOrEmpty(); }
-int TField::AsInteger() const { return Value().AsInteger(); }
-int64_t TField::AsLargeInt() const { return Value().AsInt64(); }
-std::string TField::AsString() const { return Value().AsString(); }
-double TField::AsFloat() const { return Value().AsFloat(); }
-Currency TField::AsCurrency() const { return Value().AsCurrency(); }
-bool TField::AsBoolean() const { return Value().AsBoolean(); }
-TDateTime TField::AsDateTime() const { return Value().AsDateTime(); }
-void TField::SetValue(const Variant& prValor) { FDataSet->SetValorCampo(FIndice, prValor); }
+bool TField::IsNull() const {
+    return Value().IsNullOrEmpty();
+}
+int TField::AsInteger() const {
+    return Value().AsInteger();
+}
+int64_t TField::AsLargeInt() const {
+    return Value().AsInt64();
+}
+std::string TField::AsString() const {
+    return Value().AsString();
+}
+double TField::AsFloat() const {
+    return Value().AsFloat();
+}
+Currency TField::AsCurrency() const {
+    return Value().AsCurrency();
+}
+bool TField::AsBoolean() const {
+    return Value().AsBoolean();
+}
+TDateTime TField::AsDateTime() const {
+    return Value().AsDateTime();
+}
+void TField::SetValue(const Variant& prValor) {
+    FDataSet->SetValorCampo(FIndice, prValor);
+}
 
 // ---- TClientDataSetQDR: structure ----
 
@@ -594,7 +643,8 @@ void TClientDataSetQDR::NovaEstrutura(const std::vector<TFieldDef>& prCampos) {
     DescartaEdicaoPendente();
     FCampos = prCampos;
     // Field objects are kept across structures so that references callers hold stay valid.
-    while (FFields.size() < FCampos.size()) FFields.push_back(std::make_unique<TField>(this, static_cast<int>(FFields.size())));
+    while (FFields.size() < FCampos.size())
+        FFields.push_back(std::make_unique<TField>(this, static_cast<int>(FFields.size())));
     FLinhas.clear();
     FVisiveis.clear();
     FCamposIndiceAtivo.clear();
@@ -783,9 +833,13 @@ void TClientDataSetQDR::Last() {
     FEof = true;
 }
 
-int TClientDataSetQDR::RecordCount() const { return FAtivo ? static_cast<int>(FVisiveis.size()) : 0; }
+int TClientDataSetQDR::RecordCount() const {
+    return FAtivo ? static_cast<int>(FVisiveis.size()) : 0;
+}
 
-int TClientDataSetQDR::RecNo() const { return LinhaAtual() < 0 ? 0 : FPosicao + 1; }
+int TClientDataSetQDR::RecNo() const {
+    return LinhaAtual() < 0 ? 0 : FPosicao + 1;
+}
 
 // A position outside 1..RecordCount is ignored: the cursor stays where it was.
 void TClientDataSetQDR::SetRecNo(int prRecNo) {
@@ -847,8 +901,8 @@ void TClientDataSetQDR::Reordenar() {
 }
 
 int TClientDataSetQDR::InsereNaVisao(int prLinha) {
-    const auto it = std::lower_bound(FVisiveis.begin(), FVisiveis.end(), prLinha,
-                                     [this](int a, int b) { return Precede(a, b); });
+    const auto it =
+        std::lower_bound(FVisiveis.begin(), FVisiveis.end(), prLinha, [this](int a, int b) { return Precede(a, b); });
     return static_cast<int>(FVisiveis.insert(it, prLinha) - FVisiveis.begin());
 }
 
@@ -864,11 +918,12 @@ void TClientDataSetQDR::SetIndexFieldNames(const std::string& prCampos) {
 }
 
 // An index of the same name is replaced (and re-applied when it is the active one).
-void TClientDataSetQDR::AddIndex(const std::string& prNome, const std::string& prCampos, bool prIgnoraMaiusculas) {
+void TClientDataSetQDR::AddIndex(const std::string& prNome, const std::string& prCampos, bool prIgnoraMaiusculas,
+                                 bool prUnico) {
     if (!FCampos.empty()) CamposDe(prCampos);
-    const auto it = std::find_if(FIndices.begin(), FIndices.end(),
-                                 [&](const TIndice& i) { return MesmoNome(i.Nome, prNome); });
-    TIndice wIndice{prNome, prCampos, prIgnoraMaiusculas};
+    const auto it =
+        std::find_if(FIndices.begin(), FIndices.end(), [&](const TIndice& i) { return MesmoNome(i.Nome, prNome); });
+    TIndice wIndice{prNome, prCampos, prIgnoraMaiusculas, prUnico};
     if (it == FIndices.end()) {
         FIndices.push_back(std::move(wIndice));
     } else {
@@ -882,8 +937,8 @@ void TClientDataSetQDR::SetIndexName(const std::string& prNome) {
     std::string wCampos;
     bool wIgnora = false;
     if (!Trim(prNome).empty()) {
-        const auto it = std::find_if(FIndices.begin(), FIndices.end(),
-                                     [&](const TIndice& i) { return MesmoNome(i.Nome, prNome); });
+        const auto it =
+            std::find_if(FIndices.begin(), FIndices.end(), [&](const TIndice& i) { return MesmoNome(i.Nome, prNome); });
         if (it == FIndices.end()) throw EDatabaseError("Índice '" + prNome + "' não encontrado");
         if (!FCampos.empty()) CamposDe(it->Campos);
         wCampos = it->Campos;
@@ -1031,7 +1086,9 @@ void TClientDataSetQDR::ConfirmaEdicaoPendente() {
     if (FEstado == TDataSetState::dsEdit || FEstado == TDataSetState::dsInsert) Post();
 }
 
-void TClientDataSetQDR::DescartaEdicaoPendente() { Cancel(); }
+void TClientDataSetQDR::DescartaEdicaoPendente() {
+    Cancel();
+}
 
 // The new row starts unassigned: a table insert leaves such columns to their defaults.
 void TClientDataSetQDR::Append() {
@@ -1057,22 +1114,42 @@ void TClientDataSetQDR::Edit() {
     FEstado = TDataSetState::dsEdit;
 }
 
+void TClientDataSetQDR::ExigeChavesUnicas(const std::vector<Variant>& prValores, int prLinhaEditada) const {
+    for (const TIndice& i : FIndices) {
+        if (!i.Unico) continue;
+        const std::vector<int> wCampos = CamposDe(i.Campos);
+        for (size_t r = 0; r < FLinhas.size(); ++r) {
+            const TLinha& l = FLinhas[r];
+            if (static_cast<int>(r) == prLinhaEditada || l.Estado == TEstadoLinha::elExcluida) continue;
+            bool wIgual = true;
+            for (const int c : wCampos)
+                if (CompararValores(l.Valores[static_cast<size_t>(c)], prValores[static_cast<size_t>(c)],
+                                    i.IgnoraMaiusculas) != 0) {
+                    wIgual = false;
+                    break;
+                }
+            if (wIgual) throw EDatabaseError("Chave duplicada no índice '" + i.Nome + "' (" + i.Campos + ")");
+        }
+    }
+}
+
 void TClientDataSetQDR::Post() {
     if (FEstado != TDataSetState::dsEdit && FEstado != TDataSetState::dsInsert)
         throw EDatabaseError("Data set não está em modo de edição");
+    ExigeChavesUnicas(FBuffer.Valores, FEstado == TDataSetState::dsInsert ? -1 : FLinhaEditada);
     int wLinha;
     int wPosicaoSemLinha;  // where the cursor goes when the posted row fails the filter
     if (FEstado == TDataSetState::dsInsert) {
         TLinha l;
         l.Valores = std::move(FBuffer.Valores);
-        l.Estado = TEstadoLinha::elInserida;
+        l.Estado = FLogChanges ? TEstadoLinha::elInserida : TEstadoLinha::elInalterada;
         FLinhas.push_back(std::move(l));
         wLinha = static_cast<int>(FLinhas.size()) - 1;
         wPosicaoSemLinha = FPosicaoAntesInsercao;
     } else {
         wLinha = FLinhaEditada;
         TLinha& l = FLinhas[static_cast<size_t>(wLinha)];
-        if (l.Estado == TEstadoLinha::elInalterada) {
+        if (l.Estado == TEstadoLinha::elInalterada && FLogChanges) {
             l.Originais = std::move(l.Valores);
             l.Estado = TEstadoLinha::elModificada;
         }
@@ -1111,7 +1188,7 @@ void TClientDataSetQDR::Delete() {
     const int wPosicao = FPosicao;
     FVisiveis.erase(FVisiveis.begin() + wPosicao);
     TLinha& l = FLinhas[static_cast<size_t>(r)];
-    if (l.Estado == TEstadoLinha::elInserida) {
+    if (l.Estado == TEstadoLinha::elInserida || !FLogChanges) {
         std::vector<bool> wRemover(FLinhas.size(), false);
         wRemover[static_cast<size_t>(r)] = true;
         RemoveLinhas(wRemover);
@@ -1233,5 +1310,6 @@ void TClientDataSetQDR::SetValorCampo(int prIndice, const Variant& prValor) {
         throw EDatabaseError("Data set não está em modo de edição");
     if (prIndice < 0 || prIndice >= FieldCount())
         throw EDatabaseError("Índice de campo fora do intervalo: " + IntToStr(prIndice));
-    FBuffer.Valores[static_cast<size_t>(prIndice)] = ConverteParaTipo(FCampos[static_cast<size_t>(prIndice)].DataType, prValor);
+    FBuffer.Valores[static_cast<size_t>(prIndice)] =
+        ConverteParaTipo(FCampos[static_cast<size_t>(prIndice)].DataType, prValor);
 }

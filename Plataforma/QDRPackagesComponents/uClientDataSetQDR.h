@@ -49,7 +49,20 @@ private:
     std::string FDetalhe;
 };
 
-enum class TFieldType { ftUnknown, ftString, ftInteger, ftLargeint, ftFloat, ftCurrency, ftBoolean, ftDate, ftTime, ftDateTime, ftMemo, ftBlob };
+enum class TFieldType {
+    ftUnknown,
+    ftString,
+    ftInteger,
+    ftLargeint,
+    ftFloat,
+    ftCurrency,
+    ftBoolean,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftMemo,
+    ftBlob
+};
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 enum class TEstadoLinha { elInalterada, elInserida, elModificada, elExcluida };
 
@@ -110,7 +123,10 @@ public:
 
     // Cursor over the visible rows (filter and index applied); positions are 1-based.
     bool Active() const { return FAtivo; }
-    void Open() { FAtivo = true; First(); }
+    void Open() {
+        FAtivo = true;
+        First();
+    }
     void Close();
     void First();
     void Next();
@@ -126,7 +142,10 @@ public:
     // Indexes: "A;B" orders the rows by those fields; an index may ignore case.
     void SetIndexFieldNames(const std::string& prCampos);
     const std::string& IndexFieldNames() const { return FIndiceCampos; }
-    void AddIndex(const std::string& prNome, const std::string& prCampos, bool prIgnoraMaiusculas);
+    // A unique index refuses (EDatabaseError, the row still in edition) a posted row whose
+    // fields equal another row's.
+    void AddIndex(const std::string& prNome, const std::string& prCampos, bool prIgnoraMaiusculas,
+                  bool prUnico = false);
     void SetIndexName(const std::string& prNome);
     // Locate: the first visible row (in the current order) whose fields equal the values.
     bool Locate(const std::string& prCampos, const std::vector<Variant>& prValores, bool prIgnoraMaiusculas = false);
@@ -151,6 +170,10 @@ public:
     void Delete();
     void EmptyDataSet();
     int ChangeCount() const;
+    // Without a change log, posted and deleted rows are at once the unchanged state (nothing
+    // for AplicarAlteracoes, ChangeCount 0). On by default.
+    void SetLogChanges(bool prLog) { FLogChanges = prLog; }
+    bool LogChanges() const { return FLogChanges; }
     // Hands each pending change to the callback (in row order) and marks the rows applied.
     // maxErrors 0 stops at the first failure, -1 goes on skipping failed rows; returns the
     // number of failures. The callback raises on failure.
@@ -176,7 +199,9 @@ private:
         std::string Nome;
         std::string Campos;
         bool IgnoraMaiusculas = false;
+        bool Unico = false;
     };
+    void ExigeChavesUnicas(const std::vector<Variant>& prValores, int prLinhaEditada) const;
     class TExpressaoFiltro;
 
     void Reordenar();
@@ -197,6 +222,7 @@ private:
     int LinhaAtual() const;                // index into FLinhas, -1 without a current row
     int PosicaoNoIndice(const std::vector<Variant>& prValores, bool& prIgual) const;
 
+    bool FLogChanges = true;
     std::vector<TFieldDef> FCampos;
     std::vector<std::unique_ptr<TField>> FFields;
     std::vector<TLinha> FLinhas;
@@ -206,7 +232,7 @@ private:
     bool FBof = true;
     bool FAtivo = false;
     TDataSetState FEstado = TDataSetState::dsInactive;
-    TLinha FBuffer;              // row being edited or inserted
+    TLinha FBuffer;  // row being edited or inserted
     int FLinhaEditada = -1;
     std::string FIndiceCampos;
     bool FIndiceIgnoraMaiusculas = false;
@@ -215,7 +241,7 @@ private:
     bool FFiltrado = false;
     std::shared_ptr<TExpressaoFiltro> FFiltroExpr;
     std::function<bool(TClientDataSetQDR&)> FOnFilterRecord;
-    int FLinhaAvaliada = -1;  // row a filter callback reads
+    int FLinhaAvaliada = -1;              // row a filter callback reads
     std::vector<int> FCamposIndiceAtivo;  // FIndiceCampos resolved against the structure
     std::string FNomeIndice;
     bool FAlemDoFim = false;  // FindNearest found nothing: Prior lands on the last row

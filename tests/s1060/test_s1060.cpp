@@ -373,6 +373,15 @@ TEST_F(S1060, DataSetsDaCargaInicial) {
         // The index stays when the key index is chosen again by its name.
         c.Dados.SetIndexName(TevtTabAmbTrabalhoInicialQDR::cIndiceChave);
         EXPECT_EQ(c.Dados.IndexFieldNames(), c.Chave);
+        // The key is unique: a second row with it is refused and the first stays alone.
+        c.Dados.Append();
+        for (size_t i = 0; i < c.Linhas[1].size(); ++i)
+            c.Dados.FieldByName(wNomes[i]).SetValue(Variant(c.Linhas[1][i]));
+        EXPECT_THROW(c.Dados.Post(), EDatabaseError);
+        c.Dados.Cancel();
+        EXPECT_EQ(c.Dados.RecordCount(), static_cast<int>(c.Linhas.size()));
+        // No change log: what was posted is the data set's state, nothing waits to be applied.
+        EXPECT_EQ(c.Dados.ChangeCount(), 0);
     }
 }
 

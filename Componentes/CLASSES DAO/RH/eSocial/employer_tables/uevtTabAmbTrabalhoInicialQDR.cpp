@@ -8,7 +8,8 @@ using TTipo = TFieldType;
 std::unique_ptr<TClientDataSetQDR> DataSet(const std::vector<TFieldDef>& prCampos, const std::string& prChave) {
     auto w = std::make_unique<TClientDataSetQDR>(nullptr);
     w->DefinirCampos(prCampos);
-    w->AddIndex(TevtTabAmbTrabalhoInicialQDR::cIndiceChave, prChave, false);
+    w->SetLogChanges(false);
+    w->AddIndex(TevtTabAmbTrabalhoInicialQDR::cIndiceChave, prChave, false, true);  // primary, unique
     w->SetIndexName(TevtTabAmbTrabalhoInicialQDR::cIndiceChave);
     return w;
 }
