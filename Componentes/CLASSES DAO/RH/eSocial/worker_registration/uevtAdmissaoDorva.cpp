@@ -430,7 +430,7 @@ void TevtAdmissaoDorva::PublicaPropriedadesAdmissao() {
     wInt("_HipoteseLegal", [this] { return GetHipLeg(); });
     wTexto("_JustDetalhada", [this] { return GetJustContr(); });
     wTexto("_CPFColSubstituido", [this] { return GetCPFTrabSubst(); });
-    wInt("_SalarioBase", [this] { return static_cast<int>(GetSalarioBase().ToDouble()); });
+    wInt("_SalarioBase", [this] { return static_cast<int>(GetSalarioBase().Trunc()); });
     wInt("_TipoColaborador", [this] { return GetTipoCol(); });
     wTexto("_PercBaseComissao", [this] { return GetPercBaseComiss(); });
     PublishProperty("_HorasSemanaisCol", [this] { return Variant(GetQtdHrsSem()); }, {});

@@ -77,15 +77,13 @@ int IdadeNoFimDoMes(TDateTime prNascimento, TDateTime prData) {
 int AnoMes(TDateTime prData) {
     return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
 }
-// "1234.50": two decimals, a point, whatever the locale.
-std::string DuasCasas(double prValor) {
-    char w[40];
-    std::snprintf(w, sizeof w, "%.2f", std::round(prValor * 100.0) / 100.0);
-    return w;
+// "1234.50": two decimals, a point, whatever the locale; in fixed point, never a double.
+std::string DuasCasas(Currency prValor) {
+    return prValor.ToString(2, '.');
 }
 // "1.234,50": the form of an amount inside a description text.
 std::string DuasCasasComMilhar(Currency prValor) {
-    const std::string w = DuasCasas(prValor.ToDouble());
+    const std::string w = DuasCasas(prValor);
     const size_t p = w.find('.');
     std::string wInteira = w.substr(0, p), wResultado;
     const bool wNegativo = !wInteira.empty() && wInteira[0] == '-';
@@ -1425,9 +1423,10 @@ std::string TevtAdmissaoDorva::GetVrSalFx() {
     const TDateTime wIni = Data(wSQLInfoColaborador, "BDDATAINIREDSAL");
     const TDateTime wFim = Data(wSQLInfoColaborador, "BDDATAFIMREDSAL");
     if (wIni > 0 && t == 0 && !wAulista && DateOf(GetDataEvento()) < DateOf(wFim))
-        return DuasCasas(AplicaReducaoSalJor(wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency(),
-                                             wSQLInfoColaborador->FN("BDPERCREDSAL").AsCurrency(), wFim));
-    return DuasCasas(wValor.ToDouble());
+        return DuasCasas(
+            Currency::FromDouble(AplicaReducaoSalJor(wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency(),
+                                                     wSQLInfoColaborador->FN("BDPERCREDSAL").AsCurrency(), wFim)));
+    return DuasCasas(wValor);
 }
 
 std::string TevtAdmissaoDorva::GetDscSalVar() {
