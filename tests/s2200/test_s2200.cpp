@@ -337,4 +337,30 @@ TEST_F(S2200, AcessoresCodificados) {
     EXPECT_TRUE(g->HasProperty("_Aulista"));
 }
 
+// The published dependants are those handed to the auditor, under their CPFs.
+TEST_F(S2200, DependentesPublicadosSaoOsDoAuditor) {
+    AdmissaoTeste(1, 1)
+        .Dependente(1, "ANA", CpfValido(71), EncodeDate(2024, 2, 1))
+        .Dependente(2, "PEDRO", CpfValido(72), EncodeDate(2024, 2, 1))
+        .Criar();
+    auto g = std::unique_ptr<TevtAdmissaoDorva>(
+        static_cast<TevtAdmissaoDorva*>(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono)));
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(1);
+    g->SetSQLEmpregador();
+    g->Colaborador()->BDCODCOL = 1;
+    g->Colaborador()->BDDATAINI = EncodeDate(2024, 2, 1);
+    g->SetDataEventoColCon();
+    g->SetSQLEvento();
+    g->SetArrayDependentesAuditor();
+    auto* wLista = dynamic_cast<TStringList*>(g->GetObjectProp("_Dependentes"));
+    ASSERT_NE(wLista, nullptr);
+    ASSERT_EQ(wLista->Count(), 2);
+    for (int i = 0; i < wLista->Count(); ++i) {
+        const auto* d = dynamic_cast<const TDependente*>(wLista->Objects(i));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(wLista->Strings(i), d->FCPF);
+    }
+}
+
 }  // namespace

@@ -396,7 +396,8 @@ void TevtAdmissaoDorva::PublicaPropriedadesAdmissao() {
     wData("_DataColaborador", [this] { return GetDataCol(); });
     wInt("_TipoAdmissao", [this] { return GetTipoAdm(); });
     wData("_DataTransferencia", [this] { return GetDtTransf(); });
-    PublishObjectProperty("_Dependentes", [] { return static_cast<TObject*>(nullptr); }, {});
+    // The dependants handed to the auditor: the list under their CPFs, each with its TDependente.
+    PublishObjectProperty("_Dependentes", [this] { return static_cast<TObject*>(FDependentes.get()); }, {});
     wInt("_RegimeJornTrabalho", [this] { return GetTpRegJor(); });
     wInt("_DataBaseSind", [this] { return GetDtBase(); });
     wInt("_CodigoSindicato", [this] { return GetCodSindTrab(); });
