@@ -1,6 +1,7 @@
 // "dorva demo": a disposable database with a realistic demo company, and a run of what the
 // module can do with it, ending with a short summary.
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "ModuloEnlace/uDataSnapUtil.h"
@@ -403,6 +404,21 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         GravarArquivoSeguro(wPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q->FN("BDXML").AsString()));
         ++wDocumentos;
     }
+    // The runs above count the events they stored, the ones that follow an admission (its leave,
+    // the registration change of a later dependant) inside the admission's count: the event file
+    // by kind says where each one went.
+    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " +
+                       IntSQL(cEmpresa) + " group by BDCODTIPO",
+                   eaNone);
+    std::map<std::string, int> wContagem;  // in code order
+    for (q->First(); !q->Eof(); q->Next()) {
+        const TEventoeSocial* e = TTabelaEventoseSocial::PorTipo(
+            static_cast<TTipoArquivoeSocial>(q->FN("BDCODTIPO").AsInteger()));
+        wContagem[e != nullptr ? e->Codigo : "tipo " + q->FN("BDCODTIPO").AsString()] += q->FN("N").AsInteger();
+    }
+    std::string wPorTipo;
+    for (const auto& [wCodigo, wQtd] : wContagem)
+        wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
     q.reset();
     TConexaoQDR::Fechar();
 
@@ -415,6 +431,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
                 wCompactado.size(), wId.c_str());
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
+    std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     return 0;
 }
