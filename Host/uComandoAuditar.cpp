@@ -136,20 +136,6 @@ std::string CodigosAuditaveis() {
     return w;
 }
 
-void AbrirBanco(const TLinhaComando& prLinha) {
-    const std::string wBanco = prLinha.Valor("--banco");
-    if (wBanco.empty()) throw EUsoInvalido(std::string("Falta a opção --banco ARQ\n\n") + cAjudaAuditar);
-    if (wBanco.find(':') == std::string::npos && !FileExists(wBanco))
-        throw Exception("O banco \"" + wBanco + "\" não existe");
-    TConexaoQDR::Abrir(wBanco);
-}
-
-std::string CodigoDoTipo(int prCodTipo) {
-    if (prCodTipo < 0 || prCodTipo >= cQuantidadeTiposArquivoeSocial) return std::to_string(prCodTipo);
-    const std::string w = TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prCodTipo));
-    return w.empty() ? std::to_string(prCodTipo) : w;
-}
-
 std::string DescricaoTipoInconformidade(int prTipo) {
     switch (prTipo) {
         case TInconformidade::cErro:
@@ -252,7 +238,7 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
             throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
     }
 
-    AbrirBanco(wLinha);
+    AbrirBancoComando(wLinha, cAjudaAuditar);
     TResultadoAuditoriaCadastro r;
     {
         // The kinds whose run checks nothing audit through the generator that calls the rules.
@@ -293,7 +279,7 @@ int ComandoInconformidades(const std::vector<std::string>& prArgs) {
         if (e == nullptr) throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento"));
         wFiltro.Tipo = e->Tipo;
     }
-    AbrirBanco(wLinha);
+    AbrirBancoComando(wLinha, cAjudaAuditar);
     const int wQtde = ListarInconformidades(wFiltro);
     std::printf("%d inconformidade(s)\n", wQtde);
     TConexaoQDR::Fechar();

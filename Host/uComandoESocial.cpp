@@ -19,7 +19,6 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
 #include "uGeracaoeSocial.h"
-#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uLinhaComando.h"
@@ -57,15 +56,6 @@ const char* const cAjudaESocial =
     "                               [--modo download|relatorio] [--sim|--nao]\n"
     "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n";
 
-// The database of the command, opened as the process's connection.
-void AbrirBanco(const TLinhaComando& prLinha) {
-    const std::string wBanco = prLinha.Valor("--banco");
-    if (wBanco.empty()) throw EUsoInvalido(std::string("Falta a opção --banco ARQ\n\n") + cAjudaESocial);
-    if (wBanco.find(':') == std::string::npos && !FileExists(wBanco))
-        throw Exception("O banco \"" + wBanco + "\" não existe");
-    TConexaoQDR::Abrir(wBanco);
-}
-
 // Every code text of the table of kinds, for messages.
 std::string TodosOsCodigos() {
     std::string w;
@@ -79,12 +69,6 @@ TTipoArquivoeSocial FiltroEvento(const TLinhaComando& prLinha) {
     const TEventoeSocial* e = TTabelaEventoseSocial::PorCodigo(prLinha.Valor("--evento"));
     if (!e) throw EUsoInvalido("Evento desconhecido: " + prLinha.Valor("--evento") + ". Eventos: " + TodosOsCodigos());
     return e->Tipo;
-}
-
-std::string CodigoDoTipo(int prCodTipo) {
-    if (prCodTipo < 0 || prCodTipo >= cQuantidadeTiposArquivoeSocial) return std::to_string(prCodTipo);
-    const std::string w = TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prCodTipo));
-    return w.empty() ? std::to_string(prCodTipo) : w;
 }
 
 std::string DescricaoStatus(int prStatus) {
@@ -136,7 +120,7 @@ int Eventos(const std::vector<std::string>& prArgs) {
     }
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
-    AbrirBanco(wLinha);
+    AbrirBancoComando(wLinha, cAjudaESocial);
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
     std::printf("%-7s %-8s %-8s %-40s %-26s %-10s %s\n", "Empresa", "Código", "Tipo", "Chave", "Situação", "Referência",
@@ -167,7 +151,7 @@ int Xml(const std::vector<std::string>& prArgs) {
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--saida"));
     // The database first: a wrong --banco leaves no empty folder behind.
-    AbrirBanco(wLinha);
+    AbrirBancoComando(wLinha, cAjudaESocial);
     if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wXml(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(nullptr, false));
@@ -250,7 +234,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
         throw EUsoInvalido("Para gerar o evento " + wEvento->Codigo +
                            " de todas as empresas, informe o mês com --referencia AAAAMM (ou uma empresa com "
                            "--empresa N, cujo início das tabelas dá o mês)");
-    AbrirBanco(wLinha);
+    AbrirBancoComando(wLinha, cAjudaESocial);
     TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(wParametros);
@@ -272,6 +256,20 @@ int Gerar(const std::vector<std::string>& prArgs) {
 }
 
 }  // namespace
+
+void AbrirBancoComando(const TLinhaComando& prLinha, const std::string& prAjuda) {
+    const std::string wBanco = prLinha.Valor("--banco");
+    if (wBanco.empty()) throw EUsoInvalido("Falta a opção --banco ARQ\n\n" + prAjuda);
+    if (wBanco.find(':') == std::string::npos && !FileExists(wBanco))
+        throw Exception("O banco \"" + wBanco + "\" não existe");
+    TConexaoQDR::Abrir(wBanco);
+}
+
+std::string CodigoDoTipo(int prCodTipo) {
+    if (prCodTipo < 0 || prCodTipo >= cQuantidadeTiposArquivoeSocial) return std::to_string(prCodTipo);
+    const std::string w = TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prCodTipo));
+    return w.empty() ? std::to_string(prCodTipo) : w;
+}
 
 int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (prArgs.empty()) throw EUsoInvalido(std::string("Falta o subcomando de esocial\n\n") + cAjudaESocial);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TLinhaComando;
+
 int ComandoDb(const std::vector<std::string>& prArgs);
 int ComandoDemo(const std::vector<std::string>& prArgs);
 int ComandoESocial(const std::vector<std::string>& prArgs);
@@ -18,3 +20,9 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 // Folder of the schema's SQL files: DORVA_BANCO_DIR in the environment, else the one the
 // build knows.
 std::string PastaEsquema();
+
+// Opens --banco as the process's connection: a usage error (followed by prAjuda) when the
+// option is missing, an error when a local database file does not exist.
+void AbrirBancoComando(const TLinhaComando& prLinha, const std::string& prAjuda);
+// The event code ("S-1010") of a stored kind number; the number itself when it names no kind.
+std::string CodigoDoTipo(int prCodTipo);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ApoioBench.h"
+#include "DocumentosTeste.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
@@ -25,20 +26,6 @@ namespace {
 
 const int cRetornos = 1000;
 const int cEmpresa = 10;
-
-// A valid CPF of 11 digits made from a seed.
-std::string Cpf(int prSemente) {
-    char b[12];
-    std::snprintf(b, sizeof b, "%09d", 100000000 + prSemente);
-    std::string w = b;
-    for (const int n : {9, 10}) {
-        int s = 0;
-        for (int k = 0; k < n; ++k) s += (w[static_cast<size_t>(k)] - '0') * (n + 1 - k);
-        const int d = (s * 10) % 11 % 10;
-        w += static_cast<char>('0' + d);
-    }
-    return w;
-}
 
 // One worker's return of January 2025 in layout S-1.3.
 std::string Retorno(const std::string& prCpf) {
@@ -60,7 +47,8 @@ std::string Lote() {
         "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
         "<retornoProcessamentoLoteEventos><retornoEventos>";
     for (int i = 1; i <= cRetornos; ++i)
-        x += "<evento Id=\"ID" + std::to_string(i) + "\"><tot tipo=\"S5002\">" + Retorno(Cpf(i)) + "</tot></evento>";
+        x += "<evento Id=\"ID" + std::to_string(i) + "\"><tot tipo=\"S5002\">" + Retorno(CpfValido(i, false)) +
+             "</tot></evento>";
     return x + "</retornoEventos></retornoProcessamentoLoteEventos></eSocial>";
 }
 
@@ -72,7 +60,7 @@ struct TBanco5002 : TBancoBench {
         s.Add("insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (10, 202401, 1);");
         for (int i = 1; i <= cRetornos; ++i)
             s.Add("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL) values (10, " + IntSQL(i) + ", " +
-                  QuotedStr(Cpf(i)) + ");");
+                  QuotedStr(CpfValido(i, false)) + ");");
         const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
         if (!wErro.empty()) throw Exception(wErro);
         AnexaDireto();

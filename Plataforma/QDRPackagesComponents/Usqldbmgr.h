@@ -25,6 +25,13 @@ public:
     TSQLMGR& operator*() const { return *FQuery; }
     TSQLMGR* get() const { return FQuery; }
 
+    // Whether the parameterised query returns a row, on a pooled query of its own.
+    static bool ExisteLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
+        TSQLMGRPool q;
+        q->CommandTextParams(prSQL, prParametros, eaNone);
+        return !q->IsEmpty();
+    }
+
 private:
     TSQLMGR* FQuery;
 };

@@ -1118,17 +1118,12 @@ void TClientDataSetQDR::ExigeChavesUnicas(const std::vector<Variant>& prValores,
     for (const TIndice& i : FIndices) {
         if (!i.Unico) continue;
         const std::vector<int> wCampos = CamposDe(i.Campos);
+        std::vector<Variant> wChave;
+        for (const int c : wCampos) wChave.push_back(prValores[static_cast<size_t>(c)]);
         for (size_t r = 0; r < FLinhas.size(); ++r) {
-            const TLinha& l = FLinhas[r];
-            if (static_cast<int>(r) == prLinhaEditada || l.Estado == TEstadoLinha::elExcluida) continue;
-            bool wIgual = true;
-            for (const int c : wCampos)
-                if (CompararValores(l.Valores[static_cast<size_t>(c)], prValores[static_cast<size_t>(c)],
-                                    i.IgnoraMaiusculas) != 0) {
-                    wIgual = false;
-                    break;
-                }
-            if (wIgual) throw EDatabaseError("Chave duplicada no índice '" + i.Nome + "' (" + i.Campos + ")");
+            if (static_cast<int>(r) == prLinhaEditada || FLinhas[r].Estado == TEstadoLinha::elExcluida) continue;
+            if (CompararLinhaComValores(static_cast<int>(r), wCampos, wChave, i.IgnoraMaiusculas) == 0)
+                throw EDatabaseError("Chave duplicada no índice '" + i.Nome + "' (" + i.Campos + ")");
         }
     }
 }

@@ -15,9 +15,6 @@ std::string Int(long long prValor) {
 std::string Texto(const std::string& prTexto) {
     return QuotedStr(prTexto);
 }
-std::string TextoOuNull(const std::string& prTexto) {
-    return prTexto.empty() ? "null" : QuotedStr(prTexto);
-}
 std::string Moeda(Currency prValor) {
     return "'" + MoedaSQL(prValor) + "'";
 }
@@ -50,6 +47,41 @@ std::string DataISO(const std::string& prTexto) {
 
 std::string PrimeiroDia(int prReferencia) {
     return Data(TReferencia_QDR::PriDia(prReferencia));
+}
+
+std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
+                   const std::string& prMatching) {
+    std::string wCols, wVals;
+    for (const auto& [c, v] : prColunas) {
+        wCols += (wCols.empty() ? "" : ", ") + c;
+        wVals += (wVals.empty() ? "" : ", ") + v;
+    }
+    return "update or insert into " + prTabela + " (" + wCols + ") values (" + wVals + ") matching (" + prMatching +
+           ")";
+}
+
+std::string OrdemVigenteEm(int prRef) {
+    return " order by case when BDREFEMP <= " + Int(prRef) + " then 0 else 1 end, case when BDREFEMP <= " + Int(prRef) +
+           " then -BDREFEMP else BDREFEMP end";
+}
+
+bool InteiroSemSinal(const std::string& prTexto, int& prValor) {
+    const std::string t = Trim(prTexto);
+    if (t.empty() || t.size() > 9) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    prValor = std::stoi(t);
+    return true;
+}
+
+std::vector<std::string> Partes(const std::string& prTexto, char prSeparador) {
+    std::vector<std::string> w;
+    for (size_t i = 0, j;; i = j + 1) {
+        j = prTexto.find(prSeparador, i);
+        w.push_back(prTexto.substr(i, j == std::string::npos ? std::string::npos : j - i));
+        if (j == std::string::npos) break;
+    }
+    return w;
 }
 
 }  // namespace formatos5002

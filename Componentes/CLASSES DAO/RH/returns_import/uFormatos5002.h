@@ -1,9 +1,12 @@
 // The value forms of the statements the S-5002 import writes: integers unquoted, texts and
 // money quoted (money with "." and four decimals, whatever the machine's locale), dates as
-// 'dd.mm.yyyy', CPF and CNPJ in the form the registration keeps them, null for no value.
+// 'dd.mm.yyyy', CPF and CNPJ in the form the registration keeps them, null for no value; and
+// the few statement shapes and key texts the importer, its writers and its driver share.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
@@ -11,16 +14,29 @@
 namespace formatos5002 {
 
 std::string Int(long long prValor);
-std::string Texto(const std::string& prTexto);        // 'D''Ávila'
-std::string TextoOuNull(const std::string& prTexto);  // null for ""
-std::string Moeda(Currency prValor);                  // '1234.5600'
-std::string Data(TDateTime prData);                   // '31.01.2025'
+std::string Texto(const std::string& prTexto);  // 'D''Ávila'
+std::string Moeda(Currency prValor);            // '1234.5600'
+std::string Data(TDateTime prData);             // '31.01.2025'
 // A "yyyy-mm-dd" text as a date literal; null when empty or not a date.
 std::string DataISO(const std::string& prTexto);
 // The date of a "yyyy-mm-dd" text; 0 when empty or not a date.
 TDateTime DataDeISO(const std::string& prTexto);
 // The first day of a YYYYMM month as a date literal.
 std::string PrimeiroDia(int prReferencia);
+
+// "update or insert into T (c1, ...) values (v1, ...) matching (prMatching)", the columns and
+// their values in the order given.
+std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
+                   const std::string& prMatching);
+// The order that puts first the row of BDREFEMP in force at prRef: the greatest BDREFEMP not
+// after it, else the earliest one (" order by ...").
+std::string OrdemVigenteEm(int prRef);
+
+// A whole number written with digits only (blanks around ignored, at most 9 digits); false
+// for an empty text, a sign or any other character.
+bool InteiroSemSinal(const std::string& prTexto, int& prValor);
+// The parts of prTexto between the separators; one part, the whole text, when it has none.
+std::vector<std::string> Partes(const std::string& prTexto, char prSeparador);
 
 }  // namespace formatos5002
 

@@ -4,6 +4,7 @@
 // longer carries them), complementary pension, and reimbursements. Existence checks read the
 // database as it stands before the return's script; what this call already added is
 // remembered so that nothing is created or copied twice.
+#include <algorithm>
 #include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
@@ -17,41 +18,26 @@ namespace {
 
 const char* const cImportadoDownload = "Importado eSocial Download";
 
-std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
-                   const std::string& prMatching) {
-    std::string wCols, wVals;
-    for (const auto& [c, v] : prColunas) {
-        wCols += (wCols.empty() ? "" : ", ") + c;
-        wVals += (wVals.empty() ? "" : ", ") + v;
-    }
-    return "update or insert into " + prTabela + " (" + wCols + ") values (" + wVals + ") matching (" + prMatching +
-           ")";
-}
-
 // The digits of a text as an integer (an ANS registration, a dependant kind); prPadrao when
 // there are none or other characters.
 int Numero(const std::string& prTexto, int prPadrao) {
-    const std::string t = Trim(prTexto);
-    if (t.empty() || t.size() > 9) return prPadrao;
-    for (char c : t)
-        if (c < '0' || c > '9') return prPadrao;
-    return std::stoi(t);
-}
-
-std::vector<std::string> Partes(const std::string& prChave) {
-    std::vector<std::string> w;
-    for (size_t i = 0, j; i <= prChave.size(); i = j + 1) {
-        j = prChave.find('|', i);
-        if (j == std::string::npos) j = prChave.size();
-        w.push_back(prChave.substr(i, j - i));
-    }
-    return w;
+    int w = 0;
+    return InteiroSemSinal(prTexto, w) ? w : prPadrao;
 }
 
 void AdicionaUnico(std::vector<std::string>& prLista, const std::string& prChave) {
     for (const std::string& s : prLista)
         if (s == prChave) return;
     prLista.push_back(prChave);
+}
+
+// The link keys of prAnteriores that prAtuais does not carry, in their order.
+std::vector<std::string> Ausentes(const std::vector<std::string>& prAnteriores,
+                                  const std::vector<std::string>& prAtuais) {
+    std::vector<std::string> w;
+    for (const std::string& k : prAnteriores)
+        if (std::find(prAtuais.begin(), prAtuais.end(), k) == prAtuais.end()) w.push_back(k);
+    return w;
 }
 
 // A dependant as the registration rule receives it.
@@ -125,31 +111,17 @@ private:
             const std::string wParen = wParentesco.empty() ? "null" : Texto(wParentesco);
             FLista.AdicionarSempre("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDDATAENTREDPN) values (" + Int(E) +
                                    ", " + Int(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ")");
-            const std::string wMatching = "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN";
-            if (std::string(prFlag) == "BDDEPIRDPN")
-                FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
-                                              {{"BDCODEMP", Int(E)},
-                                               {"BDCODCOL", Int(C)},
-                                               {"BDREFDPN", Int(R)},
-                                               {"BDPARENESCODPN", wParen},
-                                               {"BDNOMEDPN", Texto(d.Nome)},
-                                               {"BDDATANASCDPN", DataISO(d.DtNascto)},
-                                               {"BDCPFDPN", Texto(d.Cpf)},
-                                               {"BDDESCRDEPDPN", Texto(d.DescrDep)},
-                                               {prFlag, "'TRUE'"}},
-                                              wMatching));
-            else
-                FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
-                                              {{"BDCODEMP", Int(E)},
-                                               {"BDCODCOL", Int(C)},
-                                               {"BDREFDPN", Int(R)},
-                                               {"BDCPFDPN", Texto(d.Cpf)},
-                                               {"BDNOMEDPN", Texto(d.Nome)},
-                                               {"BDPARENESCODPN", wParen},
-                                               {"BDDATANASCDPN", DataISO(d.DtNascto)},
-                                               {"BDDESCRDEPDPN", Texto(d.DescrDep)},
-                                               {prFlag, "'TRUE'"}},
-                                              wMatching));
+            FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
+                                          {{"BDCODEMP", Int(E)},
+                                           {"BDCODCOL", Int(C)},
+                                           {"BDREFDPN", Int(R)},
+                                           {"BDPARENESCODPN", wParen},
+                                           {"BDNOMEDPN", Texto(d.Nome)},
+                                           {"BDDATANASCDPN", DataISO(d.DtNascto)},
+                                           {"BDCPFDPN", Texto(d.Cpf)},
+                                           {"BDDESCRDEPDPN", Texto(d.DescrDep)},
+                                           {prFlag, "'TRUE'"}},
+                                          "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN"));
             FCadastroDependente.insert(wChave);
             return wCodigo;
         }
@@ -196,10 +168,8 @@ private:
                           " and BDCPFDPNTERC = " + Texto(wCpf))
                      .Eof())
                 return;
-            TSQLMGR& q =
-                Consulta("select first 1 BDDATACADTER from TTERCEIRO_REF where BDCODTER = " + Int(o.FCodTer) +
-                         " order by case when BDREFEMP <= " + Int(R) +
-                         " then 0 else 1 end, case when BDREFEMP <= " + Int(R) + " then -BDREFEMP else BDREFEMP end");
+            TSQLMGR& q = Consulta("select first 1 BDDATACADTER from TTERCEIRO_REF where BDCODTER = " + Int(o.FCodTer) +
+                                  OrdemVigenteEm(R));
             const TDateTime wCadastro = q.FN("BDDATACADTER").IsNull() ? 0 : q.FN("BDDATACADTER").AsDateTime();
             const TDateTime wNasc = DataDeISO(o.FDtNascto);
             const std::string wParentesco = GetParentescoDep(o.FTpDep);
@@ -334,8 +304,7 @@ private:
         const int wOper = Operadora(wCnpj, wANS);
         TSQLMGR& q =
             Consulta("select first 1 BDCODPLACONVSAU, BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + Int(E) +
-                     " order by case when BDREFEMP <= " + Int(R) +
-                     " then 0 else 1 end, case when BDREFEMP <= " + Int(R) + " then -BDREFEMP else BDREFEMP end");
+                     OrdemVigenteEm(R));
         int wPlano = q.FN("BDCODPLACONVSAU").AsInteger();
         const int wRefPlano = q.FN("BDREFEMP").AsInteger();
         if (wPlano == 0) pImportarPlanosEmp(E, wRefPlano, wPlano);
@@ -423,19 +392,13 @@ private:
     // The end of a link the current return no longer carries: the month before this return's
     // payroll month, never before the link's start.
     int FimVinculo(int E, int prInicio) {
-        int wFim = FImp.FRefPerApur;
-        if (FImp.BuscaPagamentoEmpresa(E, FImp.FRefPerApur) == 0) wFim = TReferencia_QDR::IncRef(wFim, -1);
-        wFim = TReferencia_QDR::IncRef(wFim, -1);
+        const int wFim = TReferencia_QDR::IncRef(FImp.ReferenciaFolha(E, FImp.FRefPerApur), -1);
         return wFim < prInicio ? prInicio : wFim;
     }
 
     void VerificaFimVincColPlanoSaude() {
-        std::vector<std::string> wRestantes;
-        for (const std::string& k : FImp.FListaVincColPlanoSaude)
-            if (std::find(FColabPlanoSaudeAtual.begin(), FColabPlanoSaudeAtual.end(), k) == FColabPlanoSaudeAtual.end())
-                wRestantes.push_back(k);
-        for (const std::string& k : wRestantes) {
-            const std::vector<std::string> p = Partes(k);
+        for (const std::string& k : Ausentes(FImp.FListaVincColPlanoSaude, FColabPlanoSaudeAtual)) {
+            const std::vector<std::string> p = Partes(k, '|');
             if (p.size() != 6) continue;
             const int E = Numero(p[0], 0), C = Numero(p[1], 0), wPlano = Numero(p[2], 0), wInicio = Numero(p[5], 0);
             const std::string wCnpj = fTrataCNPJ(p[3]);
@@ -451,13 +414,8 @@ private:
     }
 
     void VerificaFimVincDepPlanoSaude() {
-        std::vector<std::string> wRestantes;
-        for (const std::string& k : FImp.FListaVincDepPlanoSaude)
-            if (std::find(FDependentePlanoSaudeAtual.begin(), FDependentePlanoSaudeAtual.end(), k) ==
-                FDependentePlanoSaudeAtual.end())
-                wRestantes.push_back(k);
-        for (const std::string& k : wRestantes) {
-            const std::vector<std::string> p = Partes(k);
+        for (const std::string& k : Ausentes(FImp.FListaVincDepPlanoSaude, FDependentePlanoSaudeAtual)) {
+            const std::vector<std::string> p = Partes(k, '|');
             if (p.size() != 7) continue;
             const int E = Numero(p[0], 0), C = Numero(p[1], 0), wPlano = Numero(p[3], 0), wInicio = Numero(p[6], 0);
             const std::string wCnpj = fTrataCNPJ(p[4]);

@@ -5,23 +5,13 @@
 
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uReferencia_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uFormatos5002.h"
 #include "uLeitor5002.h"
 
 using namespace formatos5002;
 
 namespace {
-
-bool Em(const std::string& prValor, std::initializer_list<const char*> prLista) {
-    for (const char* c : prLista)
-        if (prValor == c) return true;
-    return false;
-}
-bool Em(int prValor, std::initializer_list<int> prLista) {
-    for (int c : prLista)
-        if (prValor == c) return true;
-    return false;
-}
 
 // Rows of the mapping of a consolidated total (CRMen) into the records it gives.
 void CopiarMensais(const TConsolidApurMen5002& c, TObjDados5002& o) {
@@ -41,26 +31,28 @@ void CopiarMensais(const TConsolidApurMen5002& c, TObjDados5002& o) {
 // The rule tables of the dependants' deductions, alimony and pension by revenue code, income
 // type and calculation kind: the first row that holds admits the entry.
 bool DependanteAdmitido(const std::string& prTpCR, int prTpRend, int T) {
-    if (Em(prTpCR, {"056107", "056111"}) && Em(prTpRend, {11, 13})) return !Em(T, {9100, 9010, 9500});
-    if (Em(prTpCR, {"056107", "056112", "056113"}) && prTpRend == 12) return T == 9100;
+    if (InString(prTpCR, {"056107", "056111"}) && InInteger(prTpRend, {11, 13}))
+        return !InInteger(T, {9100, 9010, 9500});
+    if (InString(prTpCR, {"056107", "056112", "056113"}) && prTpRend == 12) return T == 9100;
     if (prTpCR == "058806" && prTpRend == 11) return T != 9100;
     if (prTpCR == "356201" && prTpRend == 11) return T != 9100;
     return false;
 }
 
 bool PensaoAlimenticiaAdmitida(const std::string& prTpCR, int prTpRend, int T) {
-    if (Em(prTpCR, {"056107", "056111"}) && Em(prTpRend, {11, 13}) && !Em(T, {9100, 9010, 9500})) return true;
-    if (Em(prTpCR, {"056107", "056112", "056113"}) && prTpRend == 12 && T == 9100) return true;
-    if (prTpCR == "356201" && prTpRend == 14 && !Em(T, {9100, 9000})) return true;
+    if (InString(prTpCR, {"056107", "056111"}) && InInteger(prTpRend, {11, 13}) && !InInteger(T, {9100, 9010, 9500}))
+        return true;
+    if (InString(prTpCR, {"056107", "056112", "056113"}) && prTpRend == 12 && T == 9100) return true;
+    if (prTpCR == "356201" && prTpRend == 14 && !InInteger(T, {9100, 9000})) return true;
     if (prTpCR == "188901" && prTpRend == 18 && T == 9010) return true;
     if (prTpCR == "058806" && prTpRend == 11 && T != 9100) return true;
     return false;
 }
 
 bool PrevidenciaAdmitida(const std::string& prTpCR, int T) {
-    if (Em(prTpCR, {"056107", "056111"}) && !Em(T, {9100, 9010, 9500})) return true;
-    if (Em(prTpCR, {"056107", "056112", "056113"}) && T == 9100) return true;
-    if (Em(prTpCR, {"058806", "356201"}) && T != 9100) return true;
+    if (InString(prTpCR, {"056107", "056111"}) && !InInteger(T, {9100, 9010, 9500})) return true;
+    if (InString(prTpCR, {"056107", "056112", "056113"}) && T == 9100) return true;
+    if (InString(prTpCR, {"058806", "356201"}) && T != 9100) return true;
     return false;
 }
 
@@ -80,11 +72,9 @@ int ReferenciaDoPeriodo(const std::string& prPerApur) {
 }
 
 int ParteInteira(const std::string& prTexto, const std::string& prChave) {
-    const std::string t = Trim(prTexto);
-    bool ok = !t.empty() && t.size() < 10;
-    for (char c : t) ok = ok && c >= '0' && c <= '9';
-    if (!ok) throw EConvertError("Chave de documento inválida: '" + prChave + "'");
-    return std::stoi(t);
+    int w = 0;
+    if (!InteiroSemSinal(prTexto, w)) throw EConvertError("Chave de documento inválida: '" + prChave + "'");
+    return w;
 }
 
 }  // namespace
@@ -116,8 +106,7 @@ bool TImporta5002::EhAutonomo(int prCodCol, int prCodTer, const std::string& prC
 int TImporta5002::BuscaPagamentoEmpresa(int prCodEmp, int prRef) {
     const std::string wSQL =
         "select first 1 BDCODEMP, BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = " + Int(prCodEmp) +
-        " order by case when BDREFEMP <= " + Int(prRef) + " then 0 else 1 end, case when BDREFEMP <= " + Int(prRef) +
-        " then -BDREFEMP else BDREFEMP end";
+        OrdemVigenteEm(prRef);
     // The same company and month reuse the open result.
     if (!FDAOPagEmp->Active() || FDAOPagEmp->GetCommandText() != wSQL) FDAOPagEmp->CommandText(wSQL, eaNone);
     return FDAOPagEmp->FN("BDPAGEMP").AsInteger();
@@ -256,13 +245,13 @@ void TImporta5002::MapearDocumento(int prCodEmp, int prCodCol, int prCodTer, int
     };
     for (const auto& [k, c] : prEvt.FListaConsolidApurMen) {
         const std::string& cr = c->FCRMen;
-        if (Em(cr, {"056107", "056111"}))
+        if (InString(cr, {"056107", "056111"}))
             registro(
                 cr, 9000, 1, [&](TObjDados5002& o) { CopiarMensais(*c, o); }, true);
-        if (Em(cr, {"056107", "056111"}) && !c->FVlrAbonoPec.IsZero())
+        if (InString(cr, {"056107", "056111"}) && !c->FVlrAbonoPec.IsZero())
             registro(
                 cr, 9030, 1, [&](TObjDados5002& o) { o.FvlrAbonoPec = c->FVlrAbonoPec; }, false);
-        if (Em(cr, {"056107", "056112", "056113"}))
+        if (InString(cr, {"056107", "056112", "056113"}))
             registro(
                 cr, 9100, 2,
                 [&](TObjDados5002& o) {
@@ -344,12 +333,7 @@ std::vector<TResultadoImporta5002> TImporta5002::Importa5002(
         const std::vector<std::string> wVincCol = FListaVincColPlanoSaude, wVincDep = FListaVincDepPlanoSaude;
         const int wCodColAnterior = FCodCol;
         try {
-            std::vector<std::string> wPartes;
-            for (size_t i = 0, j; i <= wChave.size(); i = j + 1) {
-                j = wChave.find('.', i);
-                if (j == std::string::npos) j = wChave.size();
-                wPartes.push_back(wChave.substr(i, j - i));
-            }
+            const std::vector<std::string> wPartes = Partes(wChave, '.');
             if (wPartes.size() != 4) throw EConvertError("Chave de documento inválida: '" + wChave + "'");
             const int E = ParteInteira(wPartes[0], wChave), C = ParteInteira(wPartes[1], wChave),
                       T = ParteInteira(wPartes[2], wChave), V = ParteInteira(wPartes[3], wChave);

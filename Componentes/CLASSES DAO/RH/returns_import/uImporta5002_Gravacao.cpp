@@ -13,18 +13,6 @@ using namespace formatos5002;
 
 namespace {
 
-// The "update or insert" of the columns and values, in order, matching the columns named.
-std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
-                   const std::string& prMatching) {
-    std::string wCols, wVals;
-    for (const auto& [c, v] : prColunas) {
-        wCols += (wCols.empty() ? "" : ", ") + c;
-        wVals += (wVals.empty() ? "" : ", ") + v;
-    }
-    return "update or insert into " + prTabela + " (" + wCols + ") values (" + wVals + ") matching (" + prMatching +
-           ")";
-}
-
 // Months of an RRA rounded to a whole number, halves to the even neighbour (6.5 -> 6, 7.5 -> 8).
 int MesesArredondados(Currency prMeses) {
     const int64_t v = prMeses.Scaled();

@@ -15,8 +15,12 @@
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uLogEvent.h"
 #include "QDRPackagesComponents/uStatusProcesso.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uFormatos5002.h"
 #include "uLeitor5002.h"
+
+using formatos5002::InteiroSemSinal;
+using formatos5002::Partes;
 
 namespace {
 
@@ -25,43 +29,10 @@ const char* const cNadaFeito = "Nenhuma ação será executada e os dados atuais
 const char* const cSemDados = "Não há dados a serem importados!";
 const char* const cTipoCadastro = "TIPOCADASTRO";
 
-std::string Substitui(std::string prTexto, const std::string& prDe, const std::string& prPara) {
-    for (size_t p = prTexto.find(prDe); p != std::string::npos; p = prTexto.find(prDe, p + prPara.size()))
-        prTexto.replace(p, prDe.size(), prPara);
-    return prTexto;
-}
-
 // "MM/YYYY" of a "YYYYMM" text (characters 5-6 and 1-4).
 std::string MesAno(const std::string& prRefArq) {
     const std::string r = prRefArq.size() >= 6 ? prRefArq : std::string(6 - prRefArq.size(), '0') + prRefArq;
     return r.substr(4, 2) + "/" + r.substr(0, 4);
-}
-
-// A whole non-negative decimal integer, or false.
-bool Inteiro(const std::string& prTexto, int& prValor) {
-    const std::string t = Trim(prTexto);
-    if (t.empty() || t.size() > 9) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    prValor = std::stoi(t);
-    return true;
-}
-
-std::vector<std::string> Partes(const std::string& prTexto, char prSeparador) {
-    std::vector<std::string> w;
-    for (size_t i = 0, j;; i = j + 1) {
-        j = prTexto.find(prSeparador, i);
-        w.push_back(prTexto.substr(i, j == std::string::npos ? std::string::npos : j - i));
-        if (j == std::string::npos) break;
-    }
-    return w;
-}
-
-std::string Digitos(const std::string& prTexto) {
-    std::string w;
-    for (char c : prTexto)
-        if (c >= '0' && c <= '9') w += c;
-    return w;
 }
 
 }  // namespace
@@ -105,7 +76,7 @@ void TImportaFichaFinanceiraIRRF5002::SetaDadosIniciais(bool prEhPeloAmbienteDeT
         for (int i = 0; i < prListaEventosAProcessar->Count(); ++i) {
             const std::vector<std::string> p = Partes((*prListaEventosAProcessar)[i], '.');
             int r = 0;
-            if (p.size() < 3 || !Inteiro(p[2], r)) r = 0;
+            if (p.size() < 3 || !InteiroSemSinal(p[2], r)) r = 0;
             if (r <= 0) continue;
             if (r < 202501) {
                 wAlgumAnterior = true;
@@ -135,7 +106,7 @@ void TImportaFichaFinanceiraIRRF5002::SetInfosEvtQuandoApartirdoAmbienteESocial(
         const std::vector<std::string> p = Partes(wLinha, '.');
         int wEmpresa = 0, wCodigo = 0;
         // The codes go into the statement unquoted: only whole numbers pass.
-        if (p.size() < 2 || !Inteiro(p[0], wEmpresa) || !Inteiro(p[1], wCodigo))
+        if (p.size() < 2 || !InteiroSemSinal(p[0], wEmpresa) || !InteiroSemSinal(p[1], wCodigo))
             throw EConvertError("Evento a importar inválido: '" + wLinha + "' (esperado empresa.código.AAAAMM)");
         std::vector<int>& wLista = GetObjEvento(wEmpresa)->FListaEventos;
         if (std::find(wLista.begin(), wLista.end(), wCodigo) == wLista.end()) wLista.push_back(wCodigo);
@@ -257,7 +228,7 @@ void TImportaFichaFinanceiraIRRF5002::ExecuteArquivos(const std::vector<TArquivo
     RefInicial = RefFinal = 0;
     for (const TLinha& l : wLinhas) {
         int r = 0;
-        if (!l.Erro.empty() || !Inteiro(l.RefArq, r)) continue;
+        if (!l.Erro.empty() || !InteiroSemSinal(l.RefArq, r)) continue;
         if (RefInicial == 0 || r < RefInicial) RefInicial = r;
         if (r > RefFinal) RefFinal = r;
     }
@@ -359,7 +330,7 @@ void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
     const bool wVerifica = EhPeloAmbienteDeTransmissao ? FResposta == mrNo : !SubstituirDados;
     if (wVerifica) {
         int wRef = 0;
-        if (!Inteiro(prLinha.RefArq, wRef)) wRef = 0;
+        if (!InteiroSemSinal(prLinha.RefArq, wRef)) wRef = 0;
         VerificaImportacaoFicha(prLinha.CodEmp, prLinha.CodCol, wRef, prLinha.CodTer);
         if (FColConTemDadosFicha || FTercTemDadosFicha) {
             ++FQtdNaoImportados;
@@ -382,9 +353,9 @@ void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
                     "\"Substituir dados da ficha\" e refazer o processo.";
                 AddLog(wChaveLog, T);
                 if (FColConTemDadosFicha)
-                    aviso(false, "Referências não Importadas: " + Substitui(T, cTipoCadastro, "colaborador"));
+                    aviso(false, "Referências não Importadas: " + StrTran(T, cTipoCadastro, "colaborador"));
                 if (FTercTemDadosFicha)
-                    aviso(true, "Referências não Importadas: " + Substitui(T, cTipoCadastro, "terceiro"));
+                    aviso(true, "Referências não Importadas: " + StrTran(T, cTipoCadastro, "terceiro"));
             }
             return;
         }
@@ -441,7 +412,7 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
             "KRH_BASE_TSERVTERC SERV on SERV.BDCODEMP = TERC.BDCODEMP and SERV.BDCODTER = TERC.BDCODTER and "
             "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between " +
             IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
-        if (!wEmpresas.empty()) wSQL += " and " + Substitui(wEmpresas, "BDCODEMP", "TERC.BDCODEMP");
+        if (!wEmpresas.empty()) wSQL += " and " + StrTran(wEmpresas, "BDCODEMP", "TERC.BDCODEMP");
         if (!FSqlFichaTerc->Active() || FSqlFichaTerc->GetCommandText() != wSQL)
             FSqlFichaTerc->CommandText(wSQL, eaNone);
         if (!FSqlFichaTerc->IsEmpty())
@@ -497,14 +468,14 @@ void TImportaFichaFinanceiraIRRF5002::GravaLog() {
         const std::vector<std::string> p = Partes(wChave, '.');
         int wEmp = 0, wCol = 0, wTer = 0;
         if (p.size() == 3) {
-            Inteiro(p[0], wEmp);
-            Inteiro(p[1], wCol);
-            Inteiro(p[2], wTer);
+            InteiroSemSinal(p[0], wEmp);
+            InteiroSemSinal(p[1], wCol);
+            InteiroSemSinal(p[2], wTer);
         }
         const auto grava = [&](const char* prCampo, int prCodigo, const char* prTipo) {
             if (wEmp > 0) wLog->SetDadosPrincipais("BDCODEMP", Variant(wEmp));
             wLog->SetDadosPrincipais(prCampo, Variant(prCodigo));
-            for (const std::string& l : wLinhas) wLog->AddAcao(Substitui(l, cTipoCadastro, prTipo));
+            for (const std::string& l : wLinhas) wLog->AddAcao(StrTran(l, cTipoCadastro, prTipo));
             wLog->Logger("");
             wLog->InicializaVariaveis(true);
         };
@@ -513,7 +484,7 @@ void TImportaFichaFinanceiraIRRF5002::GravaLog() {
         // A return whose person was not found is logged under its company alone.
         if (wCol <= 0 && wTer <= 0) {
             if (wEmp > 0) wLog->SetDadosPrincipais("BDCODEMP", Variant(wEmp));
-            for (const std::string& l : wLinhas) wLog->AddAcao(Substitui(l, cTipoCadastro, "trabalhador"));
+            for (const std::string& l : wLinhas) wLog->AddAcao(StrTran(l, cTipoCadastro, "trabalhador"));
             wLog->Logger("");
             wLog->InicializaVariaveis(true);
         }
@@ -561,7 +532,7 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
         q->CommandText("select BDCODEMP, BDCODMATRIZ, BDCNPJEMP from TEMPRESAS order by BDCODEMP", eaNone);
         for (q->First(); !q->Eof(); q->Next())
             c.Empresas.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODMATRIZ").AsInteger(),
-                                  Digitos(q->FN("BDCNPJEMP").AsString())});
+                                  fSohNumeros(q->FN("BDCNPJEMP").AsString())});
         c.EmpresasLidas = true;
     }
     const auto nomeEmpresa = [&](int prEmp) -> std::string {
@@ -586,7 +557,7 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
                 IntSQL(prEmp) + " order by coalesce(C.BDCONTRCOL, 0) desc, C.BDCODCOL",
             eaNone);
         for (q->First(); !q->Eof(); q->Next()) {
-            const std::string d = Digitos(q->FN("BDCPFCOL").AsString());
+            const std::string d = fSohNumeros(q->FN("BDCPFCOL").AsString());
             if (!d.empty()) m[d] = {q->FN("BDCODCOL").AsInteger(), q->FN("BDNOME").AsString()};
         }
         return m;
@@ -595,7 +566,7 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
         q->CommandText("select BDCODTER, BDCGCTER, BDNOMETER from TTERCEIRO order by BDCODTER desc", eaNone);
         for (q->First(); !q->Eof(); q->Next()) {
-            const std::string d = Digitos(q->FN("BDCGCTER").AsString());
+            const std::string d = fSohNumeros(q->FN("BDCGCTER").AsString());
             if (!d.empty()) c.Terceiros[d] = {q->FN("BDCODTER").AsInteger(), q->FN("BDNOMETER").AsString()};
         }
         c.TerceirosLidos = true;
@@ -610,12 +581,12 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
         const TXMLX_Node e = d.DocumentElement().LocalName() == "evtIrrfBenef" ? d.DocumentElement()
                                                                                : GetFirstNodeName(d, "evtIrrfBenef");
         const std::string wPer = GetFirstNodeValueByName_Str(e, "perApur");
-        l.RefArq = Substitui(wPer, "-", "");
-        const std::string wCpf = Digitos(GetFirstNodeValueByName_Str(e, "cpfBenef"));
+        l.RefArq = StrTran(wPer, "-", "");
+        const std::string wCpf = fSohNumeros(GetFirstNodeValueByName_Str(e, "cpfBenef"));
         l.Cpf = wCpf.empty() ? "" : fTrataCPF(wCpf);
         const TXMLX_Node wEmpregador = GetFirstNodeName(e, "ideEmpregador");
         const std::string wTpInsc = GetFirstNodeValueByName_Str(wEmpregador, "tpInsc");
-        const std::string wNrInsc = Digitos(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
+        const std::string wNrInsc = fSohNumeros(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
         // An employer by CNPJ is given by its root (8 digits); by CPF, whole.
         const auto ehDoEmpregador = [&](const TCadastros::TEmpresa& x) {
             if (wNrInsc.empty()) return false;

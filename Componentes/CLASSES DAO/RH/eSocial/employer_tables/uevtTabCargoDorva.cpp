@@ -4,6 +4,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudTabCargoDorva.h"
 
@@ -12,38 +13,30 @@ namespace {
 const char* const cDescricao = "S-1030 - Tabela de Cargos/Empregos Públicos";
 const char* const cTelaFuncao = "TfrCadFuncaoPlanoFuncao";
 
-std::string Zeros(const std::string& prTexto, size_t prTamanho) {
-    return prTexto.size() >= prTamanho ? prTexto : std::string(prTamanho - prTexto.size(), '0') + prTexto;
-}
-std::string Zeros(int prValor, size_t prTamanho) {
-    return Zeros(std::to_string(prValor), prTamanho);
-}
+}  // namespace
 
-// The links of a worker that still count for the tables: from the last one dated on or before
-// the company's tables start on (all of them when none is that old). V: the link, F: the phases.
-std::string JanelaVinculos() {
+std::string SqlJanelaVinculos() {
     return " and V.BDDATACOL >= coalesce((select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = "
            "V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= F.BDDATAINITABELA), V.BDDATACOL)";
 }
 
-// Workers without a termination before the company's non-periodic start.
-std::string SemRescisaoAnterior() {
+std::string SqlSemRescisaoAnterior() {
     return " and not exists (select 1 from KRH_EMP_TRESCISAO R where R.BDCODEMP = V.BDCODEMP and R.BDCODCOL = "
            "V.BDCODCOL and R.BDDATARESCISAO < F.BDDATAININAOPERIOD)";
 }
 
-// The company prAlias.BDCODEMP, or the companies whose head office it is (E: TEMPRESAS).
-std::string DaEmpresaOuFiliais(const std::string& prColuna, int prEmpresa) {
+std::string SqlDaEmpresaOuFiliais(const std::string& prColuna, int prEmpresa) {
     return " and (" + prColuna + " = " + IntSQL(prEmpresa) + " or E.BDCODMATRIZ = " + IntSQL(prEmpresa) + ")";
 }
 
-// The company that sends the tables of company prColuna (itself when the procedure knows none).
-std::string EmpresaTabelas(const std::string& prColuna) {
+std::string SqlEmpresaTabelas(const std::string& prColuna) {
     return "coalesce((select first 1 T.BDCODEMP from SP_ESOCIAL_TEMPRESA_TABELAS(" + prColuna +
            ") T where T.BDCODEMPORIGINAL = " + prColuna + "), " + prColuna + ")";
 }
 
-}  // namespace
+std::string ZerosEsquerda(int prValor, int prTamanho) {
+    return TString_QDR::GetPreencheEsquerda(std::to_string(prValor), prTamanho, '0');
+}
 
 std::string ColunaOuNula(const std::string& prTabela, const std::string& prAlias, const std::string& prColuna,
                          const std::string& prTipo) {
@@ -105,9 +98,9 @@ std::string TevtTabCargoDorva::GetCodigoCargo() {
     if (!FChaveTabela.empty() && FCargoDado > 0 && FCodigoPlano == FPlanoDado && FCodigoCargo == FCargoDado)
         return FChaveTabela;
     if (FEventoVincAtual != nullptr && !FEventoVincAtual->BDCHAVETABELA.empty()) return FEventoVincAtual->BDCHAVETABELA;
-    const std::string wInicio = "QDRDV" + Zeros(GetCodPersonalizacao(), 6);
-    if (FAtravesCBO) return wInicio + "CBO" + Zeros(FCodigoCargo, 8);
-    return wInicio + "PLA" + Zeros(FCodigoPlano, 8) + Zeros(FCodigoCargo, 8);
+    const std::string wInicio = "QDRDV" + ZerosEsquerda(GetCodPersonalizacao(), 6);
+    if (FAtravesCBO) return wInicio + "CBO" + ZerosEsquerda(FCodigoCargo, 8);
+    return wInicio + "PLA" + ZerosEsquerda(FCodigoPlano, 8) + ZerosEsquerda(FCodigoCargo, 8);
 }
 
 bool TevtTabCargoDorva::GetAtravesCBO() {
@@ -146,9 +139,9 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         "select V.BDCODEMP, V.BDCODPLAFUC, V.BDCODTFUC from KRH_EMP_TCOL_VINCDIA V join TEMPRESAS E on E.BDCODEMP = "
         "V.BDCODEMP join KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = V.BDCODEMP where E.BDSITUACAOESOCIAL = 1 and "
         "V.BDCODPLAFUC is not null and V.BDCODTFUC is not null" +
-        JanelaVinculos();
-    if (!prDemitidos) wVinculos += SemRescisaoAnterior();
-    if (FCodigoEmpresa > 0) wVinculos += DaEmpresaOuFiliais("V.BDCODEMP", FCodigoEmpresa);
+        SqlJanelaVinculos();
+    if (!prDemitidos) wVinculos += SqlSemRescisaoAnterior();
+    if (FCodigoEmpresa > 0) wVinculos += SqlDaEmpresaOuFiliais("V.BDCODEMP", FCodigoEmpresa);
     if (FCodigoColaborador > 0) wVinculos += " and V.BDCODCOL = " + IntSQL(FCodigoColaborador);
     if (wCargoDado)
         wVinculos += " and V.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and V.BDCODTFUC = " + IntSQL(FCodigoCargo);
@@ -158,7 +151,7 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
             "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP "
             "= A.BDCODEMP where A.BDCODTIPO = 5 and A.BDSTATUS in (0, 1, 2, 4) and A.BDMOTIVO is distinct from " +
             QuotedStr("Exclusão");
-        if (FCodigoEmpresa > 0) wArquivados += DaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
+        if (FCodigoEmpresa > 0) wArquivados += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
         if (wCargoDado)
             wArquivados +=
                 " and A.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and A.BDCODTFUC = " + IntSQL(FCodigoCargo);
@@ -171,7 +164,7 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         "cast(FUC.BDCODCBO as integer) as BDCODCBO, cast(" +
         wSinonimo + " as integer) as BDCODCBOTSIN, cast(FUC.BDDESCFUNCDET as varchar(255)) as BDDESCFUNCDET, cast(" +
         wInativa + " as varchar(5)) as BDINATIVA, cast('FALSE' as varchar(5)) as BDATRAVESCBO from (select " +
-        EmpresaTabelas("U.BDCODEMP") + " as BDCODEMP, U.BDCODPLAFUC, U.BDCODTFUC from (" + wUsados +
+        SqlEmpresaTabelas("U.BDCODEMP") + " as BDCODEMP, U.BDCODPLAFUC, U.BDCODTFUC from (" + wUsados +
         ") U) M join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = M.BDCODPLAFUC and FUC.BDCODTFUC = M.BDCODTFUC "
         "group by 1, 2, 3, 4, 5, 6, 7, 8, 9";
 
@@ -189,7 +182,7 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         "integer), 999999)) join KRH_BASE_TEMPVINC EV on EV.BDCODEMP = S.BDCODEMP and EV.BDREFEMP = (select "
         "max(EV2.BDREFEMP) from KRH_BASE_TEMPVINC EV2 where EV2.BDCODEMP = S.BDCODEMP) join KRH_BASE_TCBO CBO on "
         "CBO.BDCODCBO = TV.BDCODCBO where G.BDCATEGORIAESOCIAL in (731, 734, 738)";
-    if (FCodigoEmpresa > 0) wCbo += DaEmpresaOuFiliais("S.BDCODEMP", FCodigoEmpresa);
+    if (FCodigoEmpresa > 0) wCbo += SqlDaEmpresaOuFiliais("S.BDCODEMP", FCodigoEmpresa);
     if (FCodigoTerceiro > 0) wCbo += " and S.BDCODTER = " + IntSQL(FCodigoTerceiro);
     wCbo += " group by 1, 2, 3, 4, 5, 6, 7, 8, 9";
     return wSql + " union all " + wCbo + " order by 1, 2, 3";
@@ -206,7 +199,7 @@ void TevtTabCargoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         return;
     }
     FDescricaoCargo = prDao->FN("BDDESCTFUC").AsString();
-    FCBO = Zeros(prDao->FN("BDCODCBO").AsString(), 6);
+    FCBO = TString_QDR::GetPreencheEsquerda(prDao->FN("BDCODCBO").AsString(), 6, '0');
     FAtravesCBO = prDao->FN("BDATRAVESCBO").AsBoolean();
 }
 

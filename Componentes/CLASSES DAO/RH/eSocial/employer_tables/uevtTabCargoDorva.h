@@ -91,3 +91,18 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
 // installation's schema may lack. prTabela and prColuna are the module's own names.
 std::string ColunaOuNula(const std::string& prTabela, const std::string& prAlias, const std::string& prColuna,
                          const std::string& prTipo);
+
+// ---- selection fragments shared by the job and schedule selections ----
+// (V: the job link, F: the company's phases, E: TEMPRESAS.)
+
+// The links of a worker that still count for the tables: from the last one dated on or before
+// the company's tables start on (all of them when none is that old).
+std::string SqlJanelaVinculos();
+// Workers without a termination before the company's non-periodic start.
+std::string SqlSemRescisaoAnterior();
+// The company prColuna names is prEmpresa, or prEmpresa is its head office.
+std::string SqlDaEmpresaOuFiliais(const std::string& prColuna, int prEmpresa);
+// The company that sends the tables of company prColuna (itself when the procedure knows none).
+std::string SqlEmpresaTabelas(const std::string& prColuna);
+// prValor zero-filled on the left to prTamanho digits (a table code's parts).
+std::string ZerosEsquerda(int prValor, int prTamanho);

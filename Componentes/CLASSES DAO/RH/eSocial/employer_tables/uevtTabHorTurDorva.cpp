@@ -15,11 +15,6 @@ namespace {
 const char* const cDescricao = "S-1050 - Tabela de Horários/Turnos de Trabalho";
 const char* const cAutomacao = "TAutoThreadGerarEventos";
 
-std::string Zeros(int prValor, size_t prTamanho) {
-    const std::string w = std::to_string(prValor);
-    return w.size() >= prTamanho ? w : std::string(prTamanho - w.size(), '0') + w;
-}
-
 // A time column: null when empty; "hh:mm" text or a time value otherwise.
 Variant HoraDoCampo(TField& prCampo) {
     if (prCampo.IsNull()) return Variant::Null();
@@ -39,20 +34,6 @@ std::string HoraTexto(TDateTime prHora) {
     char w[8];
     std::snprintf(w, sizeof w, "%02d:%02d", h % 100, m);
     return w;
-}
-
-std::string JanelaVinculos() {
-    return " and V.BDDATACOL >= coalesce((select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = "
-           "V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= F.BDDATAINITABELA), V.BDDATACOL)";
-}
-
-std::string DaEmpresaOuFiliais(const std::string& prColuna, int prEmpresa) {
-    return " and (" + prColuna + " = " + IntSQL(prEmpresa) + " or E.BDCODMATRIZ = " + IntSQL(prEmpresa) + ")";
-}
-
-std::string EmpresaTabelas(const std::string& prColuna) {
-    return "coalesce((select first 1 T.BDCODEMP from SP_ESOCIAL_TEMPRESA_TABELAS(" + prColuna +
-           ") T where T.BDCODEMPORIGINAL = " + prColuna + "), " + prColuna + ")";
 }
 
 const char* const cMatriz = "coalesce(nullif(E.BDCODMATRIZ, 0), E.BDCODEMP)";
@@ -119,7 +100,8 @@ bool TevtTabHorTurDorva::IsQuadroHorario() {
 std::string TevtTabHorTurDorva::GetCodigoHorario() {
     if (!FChaveTabela.empty()) return FChaveTabela;
     if (FEventoVincAtual != nullptr && !FEventoVincAtual->BDCHAVETABELA.empty()) return FEventoVincAtual->BDCHAVETABELA;
-    return "QDRDV" + Zeros(GetCodPersonalizacao(), 6) + "PLA" + Zeros(FCodigoPlano, 8) + Zeros(FCodigoHorario, 8);
+    return "QDRDV" + ZerosEsquerda(GetCodPersonalizacao(), 6) + "PLA" + ZerosEsquerda(FCodigoPlano, 8) +
+           ZerosEsquerda(FCodigoHorario, 8);
 }
 
 std::string TevtTabHorTurDorva::GetInfoChave() {
@@ -151,18 +133,15 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         "= D.BDCODPQUA and V.BDCODQH = D.BDCODQH join TEMPRESAS E on E.BDCODEMP = V.BDCODEMP join "
         "KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = V.BDCODEMP where E.BDSITUACAOESOCIAL = 1 and D.BDCODQHH is not "
         "null" +
-        JanelaVinculos();
-    if (!prDemitidos)
-        wVinculos +=
-            " and not exists (select 1 from KRH_EMP_TRESCISAO R where R.BDCODEMP = V.BDCODEMP and R.BDCODCOL = "
-            "V.BDCODCOL and R.BDDATARESCISAO < F.BDDATAININAOPERIOD)";
+        SqlJanelaVinculos();
+    if (!prDemitidos) wVinculos += SqlSemRescisaoAnterior();
     if (FCodigoHorario > 0) wVinculos += " and D.BDCODQHH = " + IntSQL(FCodigoHorario);
-    if (FCodigoEmpresa > 0) wVinculos += DaEmpresaOuFiliais("V.BDCODEMP", FCodigoEmpresa);
+    if (FCodigoEmpresa > 0) wVinculos += SqlDaEmpresaOuFiliais("V.BDCODEMP", FCodigoEmpresa);
     if (FCodigoColaborador > 0) wVinculos += " and V.BDCODCOL = " + IntSQL(FCodigoColaborador);
     if (FCodigoPlano > 0 && FCodigoQuadro > 0)
         wVinculos += " and V.BDCODPQUA = " + IntSQL(FCodigoPlano) + " and V.BDCODQH = " + IntSQL(FCodigoQuadro);
-    std::string wUniao = "select " + EmpresaTabelas("U1.BDCODEMP") + " as BDCODEMP, U1.BDCODQHH, U1.BDCODPQUA from (" +
-                         wVinculos + ") U1";
+    std::string wUniao = "select " + SqlEmpresaTabelas("U1.BDCODEMP") +
+                         " as BDCODEMP, U1.BDCODQHH, U1.BDCODPQUA from (" + wVinculos + ") U1";
 
     // 2. Schedules of the periods of intermittent workers (not for a board change).
     if (!wQuadro) {
@@ -175,7 +154,7 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
             ">= coalesce((select max(I2.BDDATAFIMSERVTI) from KRH_EMP_TINTERMITENTE I2 where I2.BDCODEMP = "
             "I.BDCODEMP and I2.BDCODCOL = I.BDCODCOL and I2.BDDATAFIMSERVTI <= F.BDDATAINITABELA), "
             "I.BDDATAFIMSERVTI))";
-        if (FCodigoEmpresa > 0) wInterm += DaEmpresaOuFiliais("I.BDCODEMP", FCodigoEmpresa);
+        if (FCodigoEmpresa > 0) wInterm += SqlDaEmpresaOuFiliais("I.BDCODEMP", FCodigoEmpresa);
         if (FCodigoColaborador > 0) wInterm += " and I.BDCODCOL = " + IntSQL(FCodigoColaborador);
         if (FCodigoHorario > 0) wInterm += " and I.BDCODQHH = " + IntSQL(FCodigoHorario);
         if (FCodigoPlano > 0 && FCodigoHorario <= 0)
@@ -191,11 +170,11 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         std::string wArq =
             "select A.BDCODEMP, A.BDCODQHH, A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = "
             "A.BDCODEMP where A.BDCODTIPO = 7 and A.BDSTATUS in (0, 1, 2, 4) and E.BDSITUACAOESOCIAL = 1";
-        if (FCodigoEmpresa > 0) wArq += DaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
+        if (FCodigoEmpresa > 0) wArq += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
         if (FCodigoHorario > 0) wArq += " and A.BDCODQHH = " + IntSQL(FCodigoHorario);
         if (FCodigoPlano > 0 && (wQuadro || FCodigoHorario <= 0)) wArq += " and A.BDCODPQUA = " + IntSQL(FCodigoPlano);
-        wUniao += " union select " + EmpresaTabelas("U3.BDCODEMP") + " as BDCODEMP, U3.BDCODQHH, U3.BDCODPQUA from (" +
-                  wArq + ") U3";
+        wUniao += " union select " + SqlEmpresaTabelas("U3.BDCODEMP") +
+                  " as BDCODEMP, U3.BDCODQHH, U3.BDCODPQUA from (" + wArq + ") U3";
     }
 
     const std::string wDescricao = ColunaOuNula("KRH_BASE_TQH_HORARIO", "H", "BDDESQHH", "varchar(100)");

@@ -6,6 +6,7 @@
 
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -36,10 +37,7 @@ bool TAuditoriaCadastro::ClasseValida(const std::string& prClasse) {
 }
 
 TResultadoAuditoriaCadastro TAuditoriaCadastro::Executar(const TParametrosAuditoriaCadastro& prParametros) {
-    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(prParametros.Tipo);
-    if (wEvento == nullptr || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum)
-        throw Exception("O evento " + (wEvento ? wEvento->Codigo : std::string("informado")) +
-                        " não tem gerador no sistema.");
+    const TEventoeSocial* wEvento = &TGeracaoeSocial::EventoComGerador(prParametros.Tipo);
     if (prParametros.Empresa <= 0) throw Exception("Informe a empresa para auditar o evento " + wEvento->Codigo + ".");
     // The class reaches the auditors' owner tests and the catalogue lookup of the screen.
     if (!ClasseValida(prParametros.ClasseTela))
@@ -75,17 +73,7 @@ TResultadoAuditoriaCadastro TAuditoriaCadastro::Executar(const TParametrosAudito
     wGerador->SetProcessoAuditor(true);
     wGerador->SetInconsistencia(wLista);
     try {
-        switch (wEvento->Driver) {
-            case TDriverEvento::deTabela:
-                wGerador->ExecuteTabela(false);
-                break;
-            case TDriverEvento::deColConTerc:
-                wGerador->ExecuteColCon_Terc(false);
-                break;
-            default:
-                wGerador->Execute();
-                break;
-        }
+        TGeracaoeSocial::ExecutarDriver(*wGerador, *wEvento);
         r.Concluida = true;
     } catch (const std::exception& e) {
         r.Falha = e.what();

@@ -103,11 +103,30 @@ std::string TResultadoGeracaoeSocial::Resumo() const {
     return w;
 }
 
-TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSocial& prParametros) {
-    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(prParametros.Tipo);
+const TEventoeSocial& TGeracaoeSocial::EventoComGerador(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(prTipo);
     if (wEvento == nullptr || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum)
         throw Exception("O evento " + (wEvento ? wEvento->Codigo : std::string("informado")) +
                         " não tem gerador no sistema.");
+    return *wEvento;
+}
+
+void TGeracaoeSocial::ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSocial& prEvento) {
+    switch (prEvento.Driver) {
+        case TDriverEvento::deTabela:
+            prGerador.ExecuteTabela(false);
+            break;
+        case TDriverEvento::deColConTerc:
+            prGerador.ExecuteColCon_Terc(false);
+            break;
+        default:
+            prGerador.Execute();
+            break;
+    }
+}
+
+TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSocial& prParametros) {
+    const TEventoeSocial* wEvento = &EventoComGerador(prParametros.Tipo);
     // A worker kind without a company runs for every company of the month, as a table kind
     // runs for every company that uses the table; a kind run directly needs its company.
     const bool wTodasEmpresas = prParametros.Empresa == 0 && wEvento->Driver == TDriverEvento::deColConTerc;
@@ -142,28 +161,18 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     const int wIgnoradasAntes = TEmpresasIgnoradas::Total();
     int wEmpresaAtual = 0;  // the company of a run over every company, while it runs
     try {
-        switch (wEvento->Driver) {
-            case TDriverEvento::deTabela:
-                wGerador->ExecuteTabela(false);
-                break;
-            case TDriverEvento::deColConTerc:
-                if (!wTodasEmpresas) {
-                    wGerador->ExecuteColCon_Terc(false);
-                    break;
-                }
-                // One driver run per company: each holds its company's lock for its own run and
-                // counts the company as left out when another run holds it.
-                for (const int e : EmpresasDaReferencia(prParametros.Referencia)) {
-                    wEmpresaAtual = e;
-                    wContexto.WP_EMPRESA = e;
-                    wGerador->SetCodigoEmpresa(e);
-                    wGerador->ExecuteColCon_Terc(false);
-                }
-                wEmpresaAtual = 0;
-                break;
-            default:
-                wGerador->Execute();
-                break;
+        if (!wTodasEmpresas) {
+            ExecutarDriver(*wGerador, *wEvento);
+        } else {
+            // One driver run per company: each holds its company's lock for its own run and
+            // counts the company as left out when another run holds it.
+            for (const int e : EmpresasDaReferencia(prParametros.Referencia)) {
+                wEmpresaAtual = e;
+                wContexto.WP_EMPRESA = e;
+                wGerador->SetCodigoEmpresa(e);
+                ExecutarDriver(*wGerador, *wEvento);
+            }
+            wEmpresaAtual = 0;
         }
         r.Concluida = true;
     } catch (const std::exception& e) {

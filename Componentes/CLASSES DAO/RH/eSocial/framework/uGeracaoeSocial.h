@@ -9,6 +9,9 @@
 
 #include "QDRPackagesComponents/Uutilesocial.h"
 
+struct TEventoeSocial;
+class TevtPadraoQDR;
+
 struct TParametrosGeracaoeSocial {
     TTipoArquivoeSocial Tipo = taesNenhum;
     // 0: every company that uses the table (table kinds), every company of the month
@@ -54,6 +57,11 @@ public:
     // directly without a company, or a worker kind without company and month; every failure
     // of the run itself, and of counting its findings afterwards, is reported in the result.
     static TResultadoGeracaoeSocial Executar(const TParametrosGeracaoeSocial& prParametros);
+
+    // The kind's entry; raises Exception when the kind has no generator to run.
+    static const TEventoeSocial& EventoComGerador(TTipoArquivoeSocial prTipo);
+    // One run of the generator through the kind's driver, for the company set on it.
+    static void ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSocial& prEvento);
 };
 
 // The companies that the drivers of this thread left out of their runs because another run

@@ -228,6 +228,8 @@ public:
     // ---- event-file recording ----
     // A new event-row key from the application server for Empresa.BDCODEMP.
     int GetChaveLancamento();
+    // The same for the row of the event whose Id is prIdEvento: the key its sequence came from.
+    int GetChaveLancamento(const std::string& prIdEvento);
     // Deletes the rows of company and kind from the event reference on (S-1000).
     void pExcluiEventoTabelaAguardandoReferencia(int prCodEmp, int prCodTipoEvt);
     // Supersedes the pending rows of prChaveEventoVinc in favour of prChave.
@@ -721,9 +723,9 @@ private:
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
     int FQtdDocumentosRejeitados = 0;
-    std::vector<TInconformidade> FAchadosDocumento;  // of the document GerarXML built last
-    std::set<std::string> FAchadosMostrados;           // document findings already on the user's list
-    std::set<std::string> FChavesRejeitadas;           // event keys whose document was refused
+    std::vector<TInconformidade> FAchadosDocumento;      // of the document GerarXML built last
+    std::set<std::string> FAchadosMostrados;             // document findings already on the user's list
+    std::set<std::string> FChavesRejeitadas;             // event keys whose document was refused
     std::vector<TevtDadosEventoVinc*> FEntradasCriadas;  // entries made by GetEventosVinc (children)
     // ---- end of run cycle block ----
 };

@@ -82,9 +82,12 @@ public:
         FRespostas.emplace(prEmpresa, wObtida);
         return wObtida;
     }
-    // Holds the locks of prEmpresas, in ascending order.
-    void Empresas(const std::set<int>& prEmpresas, TfrStatusProcesso* prBarra) {
-        for (const int e : prEmpresas) Empresa(e, prBarra);
+    // Holds the locks of prEmpresas, in ascending order; answers those held.
+    std::set<int> Empresas(const std::set<int>& prEmpresas, TfrStatusProcesso* prBarra) {
+        std::set<int> wTravadas;
+        for (const int e : prEmpresas)
+            if (Empresa(e, prBarra)) wTravadas.insert(e);
+        return wTravadas;
     }
 
 private:
@@ -255,11 +258,7 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
         for (wDao->First(); !wDao->Eof(); wDao->Next())
             wEmpregadores.insert(wEmpregador(wDao->FN("BDCODEMP").AsInteger()));
         wDao->First();
-        wTravaGeracao.Empresas(wEmpregadores, wComBarra ? FBarraProgressao : nullptr);
-        std::set<int> wEmpregadoresTravados;
-        for (const int e : wEmpregadores)
-            if (wTravaGeracao.Empresa(e, nullptr)) wEmpregadoresTravados.insert(e);
-        CarregaEmpregadoresDaRodada(wEmpregadoresTravados);
+        CarregaEmpregadoresDaRodada(wTravaGeracao.Empresas(wEmpregadores, wComBarra ? FBarraProgressao : nullptr));
         std::set<int> wLinhasIgnoradas;        // row companies whose employer another run held
         std::set<int> wEmpregadoresIgnorados;  // those employers, reported once each
         for (; !wDao->Eof(); wDao->Next()) {

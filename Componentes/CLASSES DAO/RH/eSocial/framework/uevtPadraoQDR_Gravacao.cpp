@@ -64,12 +64,6 @@ std::string IdDoDocumento(const std::string& prXML) {
     return wFilhos.empty() ? std::string() : wFilhos.front().Attribute("Id");
 }
 
-bool ExisteLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
-    TSQLMGRPool q;
-    q->CommandTextParams(prSQL, prParametros, eaNone);
-    return !q->IsEmpty();
-}
-
 }  // namespace
 
 void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
@@ -104,8 +98,7 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
         PontoDeFalha("gravacao.substituicao");
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
         std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wArqXML(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(this, true));
-        FCodigoEvento = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao())
-                            ->GetChaveEvtESocial(FDadosEmpresa->BDCODEMP, wId);
+        FCodigoEvento = GetChaveLancamento(wId);
         if (FTipoArquivoeSocial == taesS1200Remun || FTipoArquivoeSocial == taesS2299Deslig ||
             FTipoArquivoeSocial == taesS2399TSVTermino)
             ExcluiRemuneracaoAoGravar();
@@ -237,6 +230,11 @@ int TevtPadraoQDR::GetChaveLancamento() {
     return wServidor->GetChaveEvtESocial(FDadosEmpresa->BDCODEMP);
 }
 
+int TevtPadraoQDR::GetChaveLancamento(const std::string& prIdEvento) {
+    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
+    return wServidor->GetChaveEvtESocial(FDadosEmpresa->BDCODEMP, prIdEvento);
+}
+
 void TevtPadraoQDR::pExcluiEventoTabelaAguardandoReferencia(int prCodEmp, int prCodTipoEvt) {
     // Only rows not yet sent: a sent or integrated row keeps its receipt for rectifications.
     // The documents go with their rows (cascading key).
@@ -279,7 +277,7 @@ void TevtPadraoQDR::AtualizarRegistrosPendentes(const std::string& prChave, cons
 bool TevtPadraoQDR::fSemEventoS2190() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
-    return !ExisteLinha(
+    return !TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = 23 and "
         "BDSTATUS = 2",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)});
@@ -306,9 +304,10 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     }
     for (const std::string& c : CategoriasAutonomos)
         if (wCategoria == c) return false;
-    if (ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
-                    "in (24, 26, 35) and BDSTATUS = 2",
-                    {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)}))
+    if (TSQLMGRPool::ExisteLinha(
+            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
+            "in (24, 26, 35) and BDSTATUS = 2",
+            {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)}))
         return false;
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
@@ -344,7 +343,7 @@ bool TevtPadraoQDR::fSemEventoS2200() {
 
 bool TevtPadraoQDR::fMesmoEventoAguardandoRetorno(const std::string& prChave, int prRef) {
     // The key is compared whole: it holds "_" (a wildcard of like) and user-typed text.
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and coalesce(BDCODCOL, 0) = ? and "
         "coalesce(BDCODTER, 0) = ? and BDCODTIPO = ? and BDCHAVE = ? and BDREFARQ = ? and BDSTATUS = 1",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL), Variant(FCodigoTerceiro),
@@ -353,7 +352,7 @@ bool TevtPadraoQDR::fMesmoEventoAguardandoRetorno(const std::string& prChave, in
 
 bool TevtPadraoQDR::fEhTransferenciaDestinoMatrizFilial() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_EMP_TTRANSCOL where BDCODEMPDEST = ? and BDCODCOLDEST = ? and BDCODPTRAN in "
         "(302, 303) and BDCODEMPORIG is not null and BDCODEMPORIG <> 0",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL)});

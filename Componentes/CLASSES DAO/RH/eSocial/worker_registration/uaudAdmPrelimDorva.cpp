@@ -2,16 +2,10 @@
 #include "uaudAdmPrelimDorva.h"
 
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uevtAdmPrelimDorva.h"
 
 namespace {
-
-std::string Digitos(const std::string& prTexto) {
-    std::string w;
-    for (const char c : prTexto)
-        if (c >= '0' && c <= '9') w += c;
-    return w;
-}
 
 // Day D of month M of year A compared as dates, whatever the clock.
 bool Depois(TDateTime prData, int prAno, int prMes, int prDia) {
@@ -132,14 +126,16 @@ A::TAchado A::Get_Inc_aud_Valida_Qualificacao() {
 
 A::TAchado A::Get_Inc_aud_Valida_CPFCol() {
     // An empty CPF is rule 81's; compared with an empty company document it is no finding.
-    const std::string wCpf = Digitos(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL);
+    const std::string wCpf = TString_QDR::GetRetornaSoNumeros(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL);
     const TevtDadosEmpresa& e = *FevtAdmPrelimDorva->Empresa();
-    const bool c = !wCpf.empty() && (wCpf == Digitos(e.BDDOCAUXILIAR) || wCpf == Digitos(e.BDCNPJEMP));
+    const bool c = !wCpf.empty() && (wCpf == TString_QDR::GetRetornaSoNumeros(e.BDDOCAUXILIAR) ||
+                                     wCpf == TString_QDR::GetRetornaSoNumeros(e.BDCNPJEMP));
     return RegraDoTrabalhador(80, c, 1);
 }
 
 A::TAchado A::Get_Inc_aud_Valida_CPF() {
-    return RegraDoTrabalhador(81, Digitos(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL).empty(), 2);
+    return RegraDoTrabalhador(81, TString_QDR::GetRetornaSoNumeros(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL).empty(),
+                              2);
 }
 
 A::TAchado A::Get_Inc_aud_Valida_DataNasc() {
@@ -214,7 +210,7 @@ A::TAchado A::Get_Inc_aud_Valida_FimPrazo2() {
 }
 
 A::TAchado A::Get_Inc_aud_Valida_TamanhoCPFRepetido() {
-    const std::string wCpf = Digitos(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL);
+    const std::string wCpf = TString_QDR::GetRetornaSoNumeros(FevtAdmPrelimDorva->Colaborador()->BDCPFCOL);
     bool c = !wCpf.empty() && wCpf.size() != 11;
     if (wCpf.size() == 11 && wCpf.find_first_not_of(wCpf[0]) == std::string::npos) c = true;
     return RegraDoTrabalhador(132, c, 2);

@@ -3,7 +3,7 @@
 // finding. The rules themselves are in the uaudCadInicialDorva_*.cpp units, one per topic.
 #include "uaudCadInicialDorva.h"
 
-#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -457,8 +457,8 @@ int TaudAdmissaoDorva::GetNumeroTelaOwner() {
                                              "TFRCADQH",
                                              "TFRCADEMPRESAS",
                                              "TFRCADTOMADOR"};
-    for (int i = 0; i < 12; ++i)
-        if (o == cSemRegras[i]) return 6 + i;
+    for (size_t i = 0; i < std::size(cSemRegras); ++i)
+        if (o == cSemRegras[i]) return 6 + static_cast<int>(i);
     return -1;
 }
 
@@ -539,9 +539,17 @@ const TDependente* TaudAdmissaoDorva::DependenteEm(int prIndex) const {
 
 // ---- the frames ----
 
+TaudAdmissaoDorva::TChave TaudAdmissaoDorva::ChaveCodigos(const std::vector<int>& prCodigos) {
+    TChave c;
+    for (const int n : prCodigos) {
+        c.Valores.emplace_back(n);
+        c.Texto += (c.Texto.empty() ? "" : ".") + std::to_string(n);
+    }
+    return c;
+}
+
 TaudAdmissaoDorva::TChave TaudAdmissaoDorva::ChavePadrao() const {
-    const int e = FEvtAdmissaoDorva->CodigoEmpresa(), w = FEvtAdmissaoDorva->CodigoColaborador();
-    return {{Variant(e), Variant(w)}, std::to_string(e) + "." + std::to_string(w)};
+    return ChaveCodigos({FEvtAdmissaoDorva->CodigoEmpresa(), FEvtAdmissaoDorva->CodigoColaborador()});
 }
 
 TaudAdmissaoDorva::TChave TaudAdmissaoDorva::ChaveData() const {

@@ -242,6 +242,8 @@ private:
     // dependant "*" rule number.
     TAchado RegraDependente(int prNumero, int prTitulo, const std::function<bool(const TDependente&)>& prCondicao,
                             const char* prNome = __builtin_FUNCTION());
+    // Codes joined by "." (the key values are the codes themselves).
+    static TChave ChaveCodigos(const std::vector<int>& prCodigos);
     TChave ChavePadrao() const;
     TChave ChaveData() const;           // company "." worker "." event date (dd/mm/yyyy)
     TChave ChaveCentroTomador() const;  // cost plan "." service taker

@@ -1,6 +1,7 @@
 // Admission auditor rules on the contract: its type, the end of a fixed term, the object and
 // the date of the fact that ends a contract, and the court permit and process of a minor.
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -127,10 +128,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroProcessoE
             return Menor() && FEvtAdmissaoDorva->GetCodProcesso() != 0 && FEvtAdmissaoDorva->GetAlvaraJudicial() &&
                    FEvtAdmissaoDorva->GetNrProcJud().empty();
         },
-        [this] {
-            const int p = FEvtAdmissaoDorva->GetCodProcesso();
-            return TChave{{Variant(p)}, std::to_string(p)};
-        });
+        [this] { return ChaveCodigos({FEvtAdmissaoDorva->GetCodProcesso()}); });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroProcessoInvalido() {
@@ -139,11 +137,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroProcessoI
         217, 1,
         [this] {
             const std::string n = FEvtAdmissaoDorva->GetNrProcJud();
-            return Menor() && !n.empty() && Caracteres(n) != 20 && FEvtAdmissaoDorva->GetCodProcesso() != 0 &&
-                   FEvtAdmissaoDorva->GetAlvaraJudicial();
+            return Menor() && !n.empty() && TString_QDR::GetTamanho(n) != 20 &&
+                   FEvtAdmissaoDorva->GetCodProcesso() != 0 && FEvtAdmissaoDorva->GetAlvaraJudicial();
         },
-        [this] {
-            const int p = FEvtAdmissaoDorva->GetCodProcesso();
-            return TChave{{Variant(p)}, std::to_string(p)};
-        });
+        [this] { return ChaveCodigos({FEvtAdmissaoDorva->GetCodProcesso()}); });
 }

@@ -1,7 +1,6 @@
 // Admission auditor rules on the worker's dependants, each run on the dependant at Index():
 // birth date, CPF, name, kinship, income-tax dependency and duplicates.
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
-#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uDependente.h"
 #include "uaudCadInicialDorva.h"
@@ -89,8 +88,6 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NomeDPNInvalido
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DtNascDPNDivergente2() {
     return RegraDependente(175, 1, [](const TDependente& d) {
         if (d.FDataNascimento == 0) return false;
-        TDateTime wHoje = TContextoHost::Atual().DataAtual();
-        if (wHoje == 0) wHoje = TContextoHost::Atual().Hoje();
-        return DateOf(d.FDataNascimento) < EncodeDate(1890, 1, 1) || DateOf(d.FDataNascimento) > DateOf(wHoje);
+        return DateOf(d.FDataNascimento) < EncodeDate(1890, 1, 1) || DateOf(d.FDataNascimento) > DateOf(HojeDoHost());
     });
 }

@@ -1,8 +1,8 @@
 // Admission auditor rules on the worker's identity and personal data: name, CPF, birth date,
 // sex, race and colour, education level and disability.
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
-#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -35,7 +35,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NomeColaborador
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NomeInvalido() {
     return Regra(231, 1, [this] {
-        const size_t n = Caracteres(FEvtAdmissaoDorva->GetNMTrab());
+        const int n = TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetNMTrab());
         return n > 70 || n <= 1;
     });
 }
@@ -65,10 +65,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DtNascDivergent
     return Regra(120, 1, [this] {
         const TDateTime d = FEvtAdmissaoDorva->GetDtNascto();
         if (d == 0) return false;
-        // Today as the host shows it; the clock when the host's date is not one.
-        TDateTime wHoje = TContextoHost::Atual().DataAtual();
-        if (wHoje == 0) wHoje = TContextoHost::Atual().Hoje();
-        return DateOf(d) > DateOf(wHoje) || DateOf(d) < EncodeDate(1890, 1, 1);
+        return DateOf(d) > DateOf(HojeDoHost()) || DateOf(d) < EncodeDate(1890, 1, 1);
     });
 }
 
@@ -109,8 +106,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_Cota_Deficienci
     return Regra(
         129, 2, [this] { return FEvtAdmissaoDorva->GetMarcadoDef() && FEvtAdmissaoDorva->GetInfoCota() == "Branco"; },
         [this] {
-            const int e = FEvtAdmissaoDorva->CodigoEmpresa(), f = FEvtAdmissaoDorva->GetCodFun();
-            return TChave{{Variant(e), Variant(f)}, std::to_string(e) + "." + std::to_string(f)};
+            return ChaveCodigos({FEvtAdmissaoDorva->CodigoEmpresa(), FEvtAdmissaoDorva->GetCodFun()});
         });
 }
 

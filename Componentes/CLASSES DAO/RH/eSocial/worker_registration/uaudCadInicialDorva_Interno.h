@@ -1,18 +1,17 @@
-// Small text tests shared by the admission auditor's rule units.
+// Small helpers shared by the admission auditor's rule units: text tests and the host's date.
 #pragma once
 
 #include <string>
 
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "VCL/SysUtils.h"
 
 namespace AuditoriaAdmissao {
 
-// Characters of a UTF-8 text (a name with accents counts each letter once).
-inline size_t Caracteres(const std::string& prTexto) {
-    size_t n = 0;
-    for (unsigned char c : prTexto)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+// Today as the host shows it; the clock when the host's date is not one.
+inline TDateTime HojeDoHost() {
+    const TDateTime w = TContextoHost::Atual().DataAtual();
+    return w != 0 ? w : TContextoHost::Atual().Hoje();
 }
 
 // True when the text has prTamanho characters, all the same digit ("11111111111").

@@ -2,6 +2,7 @@
 // the schedule, the night-work indicator against the union's night period, the base salary,
 // the commission text and the union with its CNPJ.
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -143,8 +144,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_HorNotEmBranco(
                    (FEvtAdmissaoDorva->GetIniHorNotST() == 0 || FEvtAdmissaoDorva->GetFimHorNotST() == 0);
         },
         [this] {
-            const int s = FEvtAdmissaoDorva->GetCodSindTrab(), w = FEvtAdmissaoDorva->CodigoColaborador();
-            return TChave{{Variant(s), Variant(w)}, std::to_string(s) + "." + std::to_string(w)};
+            return ChaveCodigos({FEvtAdmissaoDorva->GetCodSindTrab(), FEvtAdmissaoDorva->CodigoColaborador()});
         });
 }
 
@@ -174,7 +174,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_PercBaseComissI
     return Regra(
         205, 1,
         [this] {
-            return FEvtAdmissaoDorva->GetTipoCol() == 4 && Caracteres(FEvtAdmissaoDorva->GetPercBaseComiss()) == 1;
+            return FEvtAdmissaoDorva->GetTipoCol() == 4 &&
+                   TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetPercBaseComiss()) == 1;
         },
         [this] { return ChaveData(); });
 }
@@ -189,10 +190,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CNPJSindicatoEm
         [this] {
             return FEvtAdmissaoDorva->GetCNPJSindCategProf().empty() && FEvtAdmissaoDorva->GetCodSindTrab() != 0;
         },
-        [this] {
-            const int s = FEvtAdmissaoDorva->GetCodSindTrab();
-            return TChave{{Variant(s)}, std::to_string(s)};
-        });
+        [this] { return ChaveCodigos({FEvtAdmissaoDorva->GetCodSindTrab()}); });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CNPJSindicatoInvalido() {
@@ -202,8 +200,5 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CNPJSindicatoIn
             return FEvtAdmissaoDorva->GetCodSindTrab() != 0 &&
                    UmDigitoRepetido(FEvtAdmissaoDorva->GetCNPJSindCategProf(), 14);
         },
-        [this] {
-            const int s = FEvtAdmissaoDorva->GetCodSindTrab();
-            return TChave{{Variant(s)}, std::to_string(s)};
-        });
+        [this] { return ChaveCodigos({FEvtAdmissaoDorva->GetCodSindTrab()}); });
 }

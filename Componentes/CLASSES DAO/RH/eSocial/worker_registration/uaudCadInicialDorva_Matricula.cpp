@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -12,9 +13,6 @@
 using namespace AuditoriaAdmissao;
 
 namespace {
-
-// Categories that the admission never sends, even when the category table has them.
-const char* const cCategoriasExcluidas[] = {"107", "108", "308"};
 
 // The FGTS option against the admission: before 1967 the option predates the fund, between
 // 1967 and the 1988 constitution it falls in that period, afterwards it is the admission.
@@ -36,7 +34,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MatriculaColEmB
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MatriculaInvalido() {
     return Regra(239, 1, [this] {
         const std::string m = FEvtAdmissaoDorva->GetMatricula();
-        return Caracteres(m) > 30 || UpperCase(m.substr(0, 7)) == "ESOCIAL";
+        return TString_QDR::GetTamanho(m) > 30 || UpperCase(m.substr(0, 7)) == "ESOCIAL";
     });
 }
 
@@ -111,9 +109,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CatESocialEmBra
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CatESocialInvalido() {
     return Regra(201, 1, [this] {
         const int c = FEvtAdmissaoDorva->GetCodCateg();
-        const std::string t = std::to_string(c);
-        for (const char* x : cCategoriasExcluidas)
-            if (t == x) return true;
+        // Categories that the admission never sends, even when the category table has them.
+        if (c == 107 || c == 108 || c == 308) return true;
         return c != 0 && c != -1 && FEvtAdmissaoDorva->GetNaoExisteCatESocial();
     });
 }

@@ -3,6 +3,7 @@
 // Country 30 is Brazil: the address then carries a state and a municipality code and no
 // immigration data is asked; 9999 is never accepted as a country.
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -111,11 +112,11 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_EnderecoEmBranc
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_EnderecoInvalido() {
-    return Regra(230, 1, [this] { return Caracteres(FEvtAdmissaoDorva->GetDscLogradBRA()) > 100; });
+    return Regra(230, 1, [this] { return TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetDscLogradBRA()) > 100; });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroInvalido() {
-    return Regra(243, 1, [this] { return Caracteres(FEvtAdmissaoDorva->GetNrLogradBRA()) > 10; });
+    return Regra(243, 1, [this] { return TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetNrLogradBRA()) > 10; });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CidadeEmBranco() {
@@ -126,7 +127,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CidadeInvalida(
     return Regra(161, 1, [this] {
         if (FEvtAdmissaoDorva->GetPaisResidencia() == cBrasil)
             return FEvtAdmissaoDorva->GetCodCidade() != 0 && FEvtAdmissaoDorva->GetCodMunicDOM() == 0;
-        return Caracteres(FEvtAdmissaoDorva->GetNmCidEXT()) <= 1;
+        return TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetNmCidEXT()) <= 1;
     });
 }
 
@@ -164,7 +165,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_Telefone() {
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DDDInvalido() {
     return Regra(276, 1, [this] {
-        return Caracteres(FEvtAdmissaoDorva->GetDDDPrinc()) != 2 && !FEvtAdmissaoDorva->GetFonePrinc().empty();
+        return TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetDDDPrinc()) != 2 &&
+               !FEvtAdmissaoDorva->GetFonePrinc().empty();
     });
 }
 

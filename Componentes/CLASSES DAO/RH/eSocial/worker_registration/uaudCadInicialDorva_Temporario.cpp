@@ -3,6 +3,7 @@
 // termination already recorded.
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
 #include "uaudCadInicialDorva_Interno.h"
 #include "uevtAdmissaoDorva.h"
@@ -62,8 +63,9 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_JustDetalhadaEm
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_JustDetalhadaInvalido() {
-    return Regra(
-        194, 1, [this] { return Temporario(FEvtAdmissaoDorva) && Caracteres(FEvtAdmissaoDorva->GetJustContr()) == 1; });
+    return Regra(194, 1, [this] {
+        return Temporario(FEvtAdmissaoDorva) && TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetJustContr()) == 1;
+    });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CPFColSubstEmBranco() {
@@ -74,12 +76,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CPFColSubstEmBr
                    FEvtAdmissaoDorva->GetCPFTrabSubst().empty();
         },
         [this] {
-            TChave c = ChavePadrao();
-            const int o = FEvtAdmissaoDorva->GetOrdemColSubs();
-            const Variant wOrdem(o);
-            c.Valores.push_back(wOrdem);
-            c.Texto += "." + std::to_string(o);
-            return c;
+            return ChaveCodigos({FEvtAdmissaoDorva->CodigoEmpresa(), FEvtAdmissaoDorva->CodigoColaborador(),
+                                 FEvtAdmissaoDorva->GetOrdemColSubs()});
         });
 }
 
@@ -91,12 +89,8 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CPFColSubstInva
             return !c.empty() && (c.size() != 11 || UmDigitoRepetido(c, 11));
         },
         [this] {
-            TChave c = ChavePadrao();
-            const int o = FEvtAdmissaoDorva->GetOrdemColSubs();
-            const Variant wOrdem(o);
-            c.Valores.push_back(wOrdem);
-            c.Texto += "." + std::to_string(o);
-            return c;
+            return ChaveCodigos({FEvtAdmissaoDorva->CodigoEmpresa(), FEvtAdmissaoDorva->CodigoColaborador(),
+                                 FEvtAdmissaoDorva->GetOrdemColSubs()});
         });
 }
 
@@ -173,7 +167,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MatriculaAntEmB
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MatriculaAntInvalido() {
     return Regra(221, 1, [this] {
         const int t = FEvtAdmissaoDorva->GetTipoAdm();
-        return Caracteres(FEvtAdmissaoDorva->GetMatricAnt()) > 30 && (t == 4 || t == 5) &&
+        return TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetMatricAnt()) > 30 && (t == 4 || t == 5) &&
                !FEvtAdmissaoDorva->GetMatriculaNInformada();
     });
 }

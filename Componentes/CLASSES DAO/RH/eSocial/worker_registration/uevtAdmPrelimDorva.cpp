@@ -11,27 +11,14 @@
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudAdmPrelimDorva.h"
+#include "uevtAlteracoesDorva_Comum.h"
 
 namespace {
 
 const char* const cDescricao = "S-2190 - Registro Preliminar de Trabalhador";
 
-// Every digit of a text, in order.
-std::string Digitos(const std::string& prTexto) {
-    std::string w;
-    for (const char c : prTexto)
-        if (c >= '0' && c <= '9') w += c;
-    return w;
-}
-
 TDateTime DataOuZero(TField& prCampo) {
     return prCampo.IsNull() ? 0 : DateOf(prCampo.AsDateTime());
-}
-
-bool ExisteLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
-    TSQLMGRPool q;
-    q->CommandTextParams(prSQL, prParametros, eaNone);
-    return !q->IsEmpty();
 }
 
 }  // namespace
@@ -120,7 +107,7 @@ void TevtAdmPrelimDorva::Carrega(TDateTime prDataVinculo) {
     TevtDadosColCon& c = *FDadosColaborador;
     c.BDCODCOL = FCodigoColaborador;
     c.BDNOMCOL = q->FN("BDNOMCOL").AsString();
-    c.BDCPFCOL = Digitos(q->FN("BDCPFCOL").AsString());
+    c.BDCPFCOL = fSohNumeros(q->FN("BDCPFCOL").AsString());
     c.BDDATANASCCOL = DataOuZero(q->FN("BDDATANASCCOL"));
     c.BDDATAADMCOL = DataOuZero(q->FN("BDDATAADMCOL"));
     FCodCla = q->FN("BDCODCLA").AsInteger();
@@ -216,9 +203,7 @@ int TevtAdmPrelimDorva::GetTipoContrato() const {
 }
 
 std::string TevtAdmPrelimDorva::GetCBOTexto() const {
-    // A CBO is six digits: a code stored as a number lost its leading zeros.
-    const std::string w = std::to_string(FCodCBO);
-    return w.size() < 6 ? std::string(6 - w.size(), '0') + w : w;
+    return TextoCBO(FCodCBO);
 }
 
 std::string TevtAdmPrelimDorva::GetSalarioTexto() const {
@@ -228,14 +213,14 @@ std::string TevtAdmPrelimDorva::GetSalarioTexto() const {
 // ---- blocking conditions ----
 
 bool TevtAdmPrelimDorva::EhTransferencia() {
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_EMP_TCOL_ADMPREL where BDCODEMP = ? and BDCODCOL = ? and BDTIPOADMCOL in (3, "
         "4, 5, 7)",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)});
 }
 
 bool TevtAdmPrelimDorva::ExisteEventosS1200S2200S2300() {
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (11, "
         "24, 35) and BDSTATUS in (0, 1, 2)) or (BDCODTIPO = 38 and BDEVENTOEXCLUSAO in (24, 35) and BDSTATUS in (0, "
         "1, 4)))",
@@ -245,18 +230,19 @@ bool TevtAdmPrelimDorva::ExisteEventosS1200S2200S2300() {
 // ---- lookups ----
 
 bool TevtAdmPrelimDorva::GetNaoExisteCatESocial() {
-    return !ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?",
-                        {Variant(FCategoriaESocial)});
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?",
+                                     {Variant(FCategoriaESocial)});
 }
 
 bool TevtAdmPrelimDorva::GetNaoExisteFuncao() {
-    return !ExisteLinha("select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDCODTFUC = ?",
-                        {Variant(FCodPlanoFuc), Variant(FCodTFuc)});
+    return !TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDCODTFUC = ?",
+        {Variant(FCodPlanoFuc), Variant(FCodTFuc)});
 }
 
 bool TevtAdmPrelimDorva::GetNaoExisteCBO() {
-    return !ExisteLinha("select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODTFUC = ? and BDCODCBO = ?",
-                        {Variant(FCodTFuc), Variant(FCodCBO)});
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODTFUC = ? and BDCODCBO = ?",
+                                     {Variant(FCodTFuc), Variant(FCodCBO)});
 }
 
 // ---- run cycle ----
@@ -326,7 +312,7 @@ std::string TevtAdmPrelimDorva::MontaXML() {
 
     const TevtDadosColCon& c = *FDadosColaborador;
     auto* reg = e->Get_InfoRegPrelim();
-    reg->Set_CpfTrab(Digitos(c.BDCPFCOL));
+    reg->Set_CpfTrab(fSohNumeros(c.BDCPFCOL));
     reg->Set_DtNascto(GetDataToString(c.BDDATANASCCOL));
     reg->Set_DtAdm(GetDataToString(c.BDDATAADMCOL));
     reg->Set_Matricula(FMatricula);

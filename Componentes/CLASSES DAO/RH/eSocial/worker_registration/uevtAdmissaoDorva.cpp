@@ -9,14 +9,11 @@
 #include "Udadoscacheeventosesocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudCadInicialDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
 
 namespace {
 
 const char* const cDescricao = "S-2200 - Cadastramento Inicial do Vínculo e Admissão/Ingresso de Trabalhador";
-
-int AnoMes(TDateTime prData) {
-    return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
-}
 
 }  // namespace
 
@@ -104,20 +101,20 @@ bool TevtAdmissaoDorva::PodeIniciarProcesso() {
         const TDateTime wEsperada = DateOf(wInicio) > DateOf(wAdm) ? wInicio : wAdm;
         if (DateOf(wDataDoColaborador) != DateOf(wEsperada)) return false;
     }
-    // Transfers that keep the registration number (reason mapped to 99).
+    // Transfers that keep the registration number (reason mapped to 99), the worker on the
+    // side prLado ("ORIG" or "DEST").
     TSQLMGRPool t;
-    t->CommandText(
-        "select first 1 T.BDDATATRANS from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on T.BDCODPTRAN = "
-        "P.BDCODPRES where P.BDCODMOTESRESC = 99 and T.BDCODEMPORIG = " +
-            IntSQL(FCodigoEmpresa) + " and T.BDCODCOLORIG = " + IntSQL(FCodigoColaborador),
-        eaNone);
-    if (!t->IsEmpty()) return DateOf(wInicio) <= DateOf(t->FN("BDDATATRANS").AsDateTime());
-    t->CommandText(
-        "select first 1 T.BDDATATRANS from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on T.BDCODPTRAN = "
-        "P.BDCODPRES where P.BDCODMOTESRESC = 99 and T.BDCODEMPDEST = " +
-            IntSQL(FCodigoEmpresa) + " and T.BDCODCOLDEST = " + IntSQL(FCodigoColaborador),
-        eaNone);
-    if (!t->IsEmpty()) return DateOf(wInicio) > DateOf(t->FN("BDDATATRANS").AsDateTime());
+    auto wTransferido = [&](const std::string& prLado) {
+        t->CommandText(
+            "select first 1 T.BDDATATRANS from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on T.BDCODPTRAN = "
+            "P.BDCODPRES where P.BDCODMOTESRESC = 99 and T.BDCODEMP" +
+                prLado + " = " + IntSQL(FCodigoEmpresa) + " and T.BDCODCOL" + prLado + " = " +
+                IntSQL(FCodigoColaborador),
+            eaNone);
+        return !t->IsEmpty();
+    };
+    if (wTransferido("ORIG")) return DateOf(wInicio) <= DateOf(t->FN("BDDATATRANS").AsDateTime());
+    if (wTransferido("DEST")) return DateOf(wInicio) > DateOf(t->FN("BDDATATRANS").AsDateTime());
     return true;
 }
 
@@ -302,7 +299,7 @@ void TevtAdmissaoDorva::pSetEmpresas() {
                        " or bdcodmatriz = " + IntSQL(FDadosEmpresa->BDCODEMP),
                    eaNone);
     for (q->First(); !q->Eof(); q->Next())
-        FEmpresasGrupo += (FEmpresasGrupo.empty() ? "" : ", ") + q->FN("BDCODEMP").AsString();
+        FEmpresasGrupo += (FEmpresasGrupo.empty() ? "" : ", ") + IntSQL(q->FN("BDCODEMP").AsInteger());
 }
 
 void TevtAdmissaoDorva::SetArrayDependentesAuditor() {

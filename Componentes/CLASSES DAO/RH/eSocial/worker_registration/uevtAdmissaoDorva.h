@@ -436,7 +436,7 @@ protected:
     std::unique_ptr<TStringList> FDependentes;
     std::unique_ptr<TStringList> FHorarios;
     std::unique_ptr<TStringList> FTreinamentos;
-    std::string FEmpresasGrupo;  // company group for the job lookup (", "-joined codes)
+    std::string FEmpresasGrupo;  // company group for the job lookup (", "-joined IntSQL codes)
     TDateTime FDataEfeitoHoristaEspecial = 0;
     TArrayTDependetes FArrayDepAuditor;
     std::string FReciboPreliminarCad;

@@ -3,7 +3,6 @@
 // with the sentinels the auditor tests (99 above the layout's range, -1 for a negative
 // code, "Invalido" and "Branco" for coded texts); and the values with lookups of their own.
 // A query that was not opened, or that has no row, gives the no-data value of its kind.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +11,7 @@
 #include "QDRPackagesComponents/uClientDataSetQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uClasses_QDR.h"
 #include "uevtAdmissaoDorva.h"
@@ -30,10 +30,6 @@ int Inteiro(TSQLMGR* q, const char* c, int prSemDados = 0) {
     TField& f = q->FN(c);
     return f.IsNull() ? prSemDados : f.AsInteger();
 }
-// The integer of a column, with prNulo when the row has none (a null is not a code).
-int InteiroOuNulo(TSQLMGR* q, const char* c, int prNulo) {
-    return Inteiro(q, c, prNulo);
-}
 TDateTime Data(TSQLMGR* q, const char* c) {
     if (!TemLinha(q)) return 0;
     TField& f = q->FN(c);
@@ -48,8 +44,8 @@ std::string SN(bool b) {
 std::string SemPont(const std::string& s) {
     return SemPontuacao(s);
 }
-std::string Esquerda(const std::string& s, size_t n, char c = '0') {
-    return s.size() >= n ? s : std::string(n - s.size(), c) + s;
+std::string Esquerda(const std::string& s, int n) {
+    return TString_QDR::GetPreencheEsquerda(s, n, '0');
 }
 // A code the layout allows from 0 to prMaximo: 99 above, -1 below.
 int Codigo(int prValor, int prMaximo) {
@@ -73,9 +69,6 @@ int IdadeNoFimDoMes(TDateTime prNascimento, TDateTime prData) {
     int wIdade = a - an;
     if (m < mn || (m == mn && wUltimo < dn)) --wIdade;
     return wIdade;
-}
-int AnoMes(TDateTime prData) {
-    return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
 }
 // "1234.50": two decimals, a point, whatever the locale; in fixed point, never a double.
 std::string DuasCasas(Currency prValor) {
@@ -446,7 +439,7 @@ int TevtAdmissaoDorva::GetTipoAdm() {
     return v >= 8 ? 99 : v;
 }
 int TevtAdmissaoDorva::GetTipoCol() {
-    const int v = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    const int v = Inteiro(wSQLInfoColaborador, "BDTIPOCOL", -1);
     if (v < 0) return v;
     return v > 4 ? 6 : v + 1;
 }
@@ -476,7 +469,7 @@ int TevtAdmissaoDorva::GetQualificacao() {
     return (v == 0 || v == 1 || v == 4) ? 0 : v;
 }
 int TevtAdmissaoDorva::GetUndSalFixo() {
-    switch (InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1)) {
+    switch (Inteiro(wSQLInfoColaborador, "BDTIPOCOL", -1)) {
         case 0:
             return Logico(wSQLInfoColaborador, "BDAULISTA") ? 1 : 5;
         case 1:
@@ -509,7 +502,7 @@ int TevtAdmissaoDorva::GetDia() {
     return d == 0 ? 7 : d;
 }
 int TevtAdmissaoDorva::GetTpRegTrab() {
-    const int v = InteiroOuNulo(wSQLInfoColaborador, "BDREGIMETRAB", -1);
+    const int v = Inteiro(wSQLInfoColaborador, "BDREGIMETRAB", -1);
     if (v > 0) return v;
     const int c = FCodCategESocialVelnor != 0 ? FCodCategESocialVelnor : GetCodCateg();
     if ((c >= 101 && c <= 108) || c == 111) return 1;
@@ -714,7 +707,7 @@ double TevtAdmissaoDorva::GetQtdHrsSem() {
     const double h = wSQLInfoColaborador->FN("BDHORASSEMANAISCOL").AsFloat();
     const TDateTime wIni = Data(wSQLInfoColaborador, "BDDATAINIREDSAL");
     const TDateTime wFim = Data(wSQLInfoColaborador, "BDDATAFIMREDSAL");
-    const int t = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    const int t = Inteiro(wSQLInfoColaborador, "BDTIPOCOL", -1);
     if (wIni > 0 && (t == 0 || t == 2 || t == 3 || t == 4) && DateOf(GetDataEvento()) < DateOf(wFim))
         return AplicaReducaoSalJor(Currency::FromDouble(h), wSQLInfoColaborador->FN("BDPERCREDSAL").AsCurrency(), wFim);
     return h;
@@ -793,35 +786,32 @@ std::string TevtAdmissaoDorva::GetNrRecInfPrefLim() {
     return Texto(wSQLInfoAdmPreliminar, "BDRECIBO");
 }
 
-namespace {
-bool SemLinha(const std::string& prSQL, const std::vector<Variant>& prParametros) {
-    TSQLMGRPool q;
-    q->CommandTextParams(prSQL, prParametros, eaNone);
-    return q->IsEmpty();
-}
-}  // namespace
+namespace {}  // namespace
 
 bool TevtAdmissaoDorva::GetNaoExisteCatESocial() {
-    return SemLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?", {Variant(GetCodCateg())});
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?",
+                                     {Variant(GetCodCateg())});
 }
 bool TevtAdmissaoDorva::GetNaoExisteMotivoESocial() {
-    return SemLinha("select first 1 1 as X from KRH_BASE_TMOTESOCIAL_SIT where BDCODMOTESSIT = ?",
-                    {Variant(GetMotivoESocial())});
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_BASE_TMOTESOCIAL_SIT where BDCODMOTESSIT = ?",
+                                     {Variant(GetMotivoESocial())});
 }
 bool TevtAdmissaoDorva::GetNaoExisteTipoDNP() {
-    return SemLinha("select first 1 1 as X from KRH_TTIPO_DEP_ESOCIAL where BDCODTIPODEP = ?",
-                    {Variant(Inteiro(wSQLInfoColaboradorDep, "BDPARENESCODPN"))});
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_TTIPO_DEP_ESOCIAL where BDCODTIPODEP = ?",
+                                     {Variant(Inteiro(wSQLInfoColaboradorDep, "BDPARENESCODPN"))});
 }
 bool TevtAdmissaoDorva::GetNaoExisteProcesso() {
-    return SemLinha("select first 1 1 as X from TPROCESSO_JUDADM where BDCODEMP = ? and BDCODPROCESSO = ?",
-                    {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodProcesso())});
+    return !TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from TPROCESSO_JUDADM where BDCODEMP = ? and BDCODPROCESSO = ?",
+        {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodProcesso())});
 }
 bool TevtAdmissaoDorva::GetNaoExisteFuncao() {
     if (!TemLinha(wSQLInfoColaborador) || Texto(wSQLInfoColaborador, "BDCODPLAFUC").empty() ||
         Texto(wSQLInfoColaborador, "BDCODTFUC").empty())
         return false;
-    return SemLinha("select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDCODTFUC = ?",
-                    {Variant(GetCodPlaFuc()), Variant(GetCodTFuc())});
+    return !TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDCODTFUC = ?",
+        {Variant(GetCodPlaFuc()), Variant(GetCodTFuc())});
 }
 bool TevtAdmissaoDorva::GetNaoExistePaisOrigem() {
     return !getDAOPaises()->SearchKey("BDCODPAIS", {Variant(GetPaisOrigem())});
@@ -834,8 +824,8 @@ bool TevtAdmissaoDorva::GetNaoExistePaisNasc() {
 }
 bool TevtAdmissaoDorva::GetExisteRescisao() {
     if (!TemLinha(wSQLInfoColaborador)) return false;
-    return !SemLinha("select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ?",
-                     {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodFun())});
+    return TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ?",
+                                    {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodFun())});
 }
 int TevtAdmissaoDorva::GetCidadeEnd() {
     const int e = FCodigoEmpresa != 0 ? FCodigoEmpresa : Inteiro(wSQLInfoColaborador, "BDCODEMP");
@@ -850,7 +840,7 @@ bool TevtAdmissaoDorva::GetMatriculaDuplicada() {
     // Any other contract of the company with the same number, whatever the order of the rows.
     const std::string m = GetMatricula();
     if (Trim(m).empty()) return false;
-    return !SemLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_EMP_TCOLCON where BDCODEMP = ? and BDMATRICULA = ? and BDCODCOL <> ?",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(m), Variant(FDadosColaborador->BDCODCOL)});
 }
@@ -1291,17 +1281,8 @@ std::string TevtAdmissaoDorva::GetCodCargo() {
 std::string TevtAdmissaoDorva::GetCodHorContrat() {
     if (Texto(wSQLInfoColaboradorHor, "BDCODQHH").empty()) return "";
     if (FEmpresasGrupo.empty()) pSetEmpresas();
-    // The group's codes are read back as integers; an empty group is the company alone.
-    std::string wEmpresas;
-    size_t wInicio = 0;
-    while (wInicio <= FEmpresasGrupo.size()) {
-        const size_t wFim = std::min(FEmpresasGrupo.find(',', wInicio), FEmpresasGrupo.size());
-        int v = 0;
-        if (TryStrToInt(Trim(FEmpresasGrupo.substr(wInicio, wFim - wInicio)), v))
-            wEmpresas += (wEmpresas.empty() ? "" : ", ") + IntSQL(v);
-        wInicio = wFim + 1;
-    }
-    if (wEmpresas.empty()) wEmpresas = IntSQL(GetCodEmpresa());
+    // pSetEmpresas writes the codes through IntSQL; an empty group is the company alone.
+    const std::string wEmpresas = FEmpresasGrupo.empty() ? IntSQL(GetCodEmpresa()) : FEmpresasGrupo;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP in (" + wEmpresas +
@@ -1354,8 +1335,6 @@ void TevtAdmissaoDorva::GetHorariosInfoXML(TStringList* prLista, std::string& pr
         prDescHorario = Trim(q->FN("BDDESCESOCIAL").AsString());
         if (prDescHorario.empty()) {
             // The schedule in words: each work day's pairs of times, then the rest days.
-            static const char* const cDias[] = {"Domingo",      "Segunda-feira", "Terça-feira", "Quarta-feira",
-                                                "Quinta-feira", "Sexta-feira",   "Sábado"};
             std::string wTexto;
             int wDia = -1;
             for (q->First(); !q->Eof(); q->Next()) {
@@ -1365,7 +1344,7 @@ void TevtAdmissaoDorva::GetHorariosInfoXML(TStringList* prLista, std::string& pr
                 if (d != wDia) {
                     wDia = d;
                     if (!wTexto.empty()) wTexto += "; ";
-                    wTexto += std::string(cDias[d]) + ": ";
+                    wTexto += DescDiaSemana(d) + ": ";
                     if (wTipo == 1) {
                         wTexto += "Descanso Semanal Remunerado";
                         continue;
@@ -1408,7 +1387,7 @@ std::unique_ptr<TClientDataSetQDR> TevtAdmissaoDorva::ListaHoristaEspecial() {
 
 std::string TevtAdmissaoDorva::GetVrSalFx() {
     if (!TemLinha(wSQLInfoColaborador)) return "";
-    const int t = InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1);
+    const int t = Inteiro(wSQLInfoColaborador, "BDTIPOCOL", -1);
     const bool wAulista = Logico(wSQLInfoColaborador, "BDAULISTA");
     Currency wValor = wSQLInfoColaborador->FN("BDSALBASECOL").AsCurrency();
     if (t == 4 || (t == 0 && wAulista)) {
@@ -1432,7 +1411,7 @@ std::string TevtAdmissaoDorva::GetVrSalFx() {
 std::string TevtAdmissaoDorva::GetDscSalVar() {
     FDataEfeitoHoristaEspecial = 0;
     if (!TemLinha(wSQLInfoColaborador)) return "";
-    if (InteiroOuNulo(wSQLInfoColaborador, "BDTIPOCOL", -1) == 3) return GetPercBaseComiss();
+    if (Inteiro(wSQLInfoColaborador, "BDTIPOCOL", -1) == 3) return GetPercBaseComiss();
     std::unique_ptr<TClientDataSetQDR> wLista = ListaHoristaEspecial();
     if (!wLista) return "";
     std::string w;

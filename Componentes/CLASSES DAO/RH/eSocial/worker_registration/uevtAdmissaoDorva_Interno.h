@@ -1,7 +1,9 @@
-// Small text helpers shared by the admission generator's own files.
+// Small text and date helpers shared by the admission generator's own files.
 #pragma once
 
 #include <string>
+
+#include "QDRPackagesComponents/uDateTime_QDR.h"
 
 // The first prMaximo bytes of a UTF-8 text, cut on a character boundary (the layout's
 // lengths are in characters; a cut inside a character would make the document invalid).
@@ -10,4 +12,9 @@ inline std::string CortaUTF8(const std::string& prTexto, size_t prMaximo) {
     size_t n = prMaximo;
     while (n > 0 && (static_cast<unsigned char>(prTexto[n]) & 0xC0) == 0x80) --n;
     return prTexto.substr(0, n);
+}
+
+// The YYYYMM reference of a date; 0 for the zero date (no date).
+inline int AnoMes(TDateTime prData) {
+    return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
 }

@@ -2,7 +2,6 @@
 // binding of each layout (Uevtadmissao_1_2, Uevtadmissao_1_3; S-1.3 adds matAnotJud), filled
 // from the accessors. The side effects of an admission's document (the S-2190 refresh before
 // it, the S-2205 of later dependants after it) run once per event, around the settled text.
-#include <charconv>
 #include <functional>
 
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -12,21 +11,12 @@
 #include "QDReSocialPackagesComponents/Uevtadmissao_1_3.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
+#include "uevtAlteracoesDorva_Comum.h"
 
 namespace {
 
 std::string Digitos(const std::string& s) {
     return fSohNumeros(s);
-}
-std::string Seis(int prValor) {
-    const std::string w = std::to_string(prValor);
-    return w.size() >= 6 ? w : std::string(6 - w.size(), '0') + w;
-}
-// "44.00": weekly hours with two decimals and a point, whatever the process's locale.
-std::string Horas(double prValor) {
-    char w[64];
-    const auto r = std::to_chars(w, w + sizeof w, prValor, std::chars_format::fixed, 2);
-    return std::string(w, r.ptr);
 }
 
 // What the document reads of the generator besides its public accessors, and what the build
@@ -222,10 +212,10 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
     }
     auto* ic = v->Get_InfoContrato();
     ic->Set_NmCargo(g.GetDescTFuc());
-    ic->Set_CBOCargo(Seis(g.GetCodCBO()));
+    ic->Set_CBOCargo(TextoCBO(g.GetCodCBO()));
     if (wRegTrab == 2 && g.GetTpProv() == 2) {
         ic->Set_NmFuncao(g.GetDescTFucCargoComis());
-        ic->Set_CBOFuncao(Seis(g.GetCodCBOCargoComis()));
+        ic->Set_CBOFuncao(TextoCBO(g.GetCodCBOCargoComis()));
     }
     if (g.GetCadIni() == "N" && g.DeveGerarAcumCargo())
         if (const std::string w = g.GetAcumCargo(); !w.empty()) ic->Set_AcumCargo(w);
@@ -260,7 +250,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
     }
     if (wRegTrab != 2 && g.GetTpRegJor() == 1) {
         auto* h = ic->Get_HorContratual();
-        if (g.GetCodCateg() != 111) h->Set_QtdHrsSem(Horas(g.GetQtdHrsSem()));
+        if (g.GetCodCateg() != 111) h->Set_QtdHrsSem(TextoHoras(g.GetQtdHrsSem()));
         h->Set_TpJornada(g.GetTpJornada());
         h->Set_TmpParc(g.GetTmpParc());
         std::string wNoturno, wDesc;

@@ -25,13 +25,6 @@ namespace {
 
 const char* const cDescricao = "S-2230 - Afastamento Temporário";
 
-std::string Digitos(const std::string& prTexto) {
-    std::string w;
-    for (const char c : prTexto)
-        if (c >= '0' && c <= '9') w += c;
-    return w;
-}
-
 TDateTime DataOuZero(TDAOFactory& prDao, const char* prCampo) {
     TField& f = prDao.FN(prCampo);
     return f.IsNull() ? 0 : DateOf(f.AsDateTime());
@@ -236,7 +229,7 @@ void TevtAfastTempDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteColCon(prDao);
     LimpaLinha();
     TDAOFactory& d = *prDao;
-    FCpfTrab = Digitos(d.FN("BDCPFCOL").AsString());
+    FCpfTrab = fSohNumeros(d.FN("BDCPFCOL").AsString());
     FMatricula = d.FN("BDMATRICULA").AsString();
     FCategoria = d.FN("BDCATEGORIAESOCIAL").AsInteger();
     FDtIniAfast = DataOuZero(d, "BDDATAINI");
@@ -248,7 +241,7 @@ void TevtAfastTempDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
     FDataAnt = DataOuZero(d, "BDDATAANT");
     FTpAcidTransito = d.FN("BDTIPOACID").AsInteger();
     FObservacao = Trim(d.FN("BDOBSERVACAO").AsString());
-    FCnpjSind = Digitos(d.FN("BDCNPJSINTRAB").AsString());
+    FCnpjSind = fSohNumeros(d.FN("BDCNPJSINTRAB").AsString());
     if (!d.FN("BDINFONUSREMUN").IsNull()) {
         const int wOnus = d.FN("BDINFONUSREMUN").AsInteger();
         if (wOnus >= 0 && wOnus <= 2) FInfOnusRemun = wOnus + 1;
@@ -338,7 +331,7 @@ bool TevtAfastTempDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtAfastTempDorva::GetRefChaveCad() {
     const bool wSomenteFim = FIsDataFim && !FIsDataInicial;
     if (wSomenteFim && FDataArquivo > 0 && FEventoVincAtual == nullptr)
-        return "_" + Digitos(TDateTime_QDR::GetParseToStr(FDataArquivo, DDMMYYYY));
+        return "_" + fSohNumeros(TDateTime_QDR::GetParseToStr(FDataArquivo, DDMMYYYY));
     return TevtPadraoQDR::GetRefChaveCad();
 }
 

@@ -2,8 +2,6 @@
 // or without a raise, the effect date and its document in layouts S-1.2 and S-1.3.
 #include "uevtAltContratualDorva.h"
 
-#include <cstdio>
-
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -16,24 +14,6 @@
 namespace {
 
 const char* const cDescricao = "S-2206 - Alteração de Contrato de Trabalho";
-
-std::string Seis(int prValor) {
-    const std::string w = std::to_string(prValor);
-    return w.size() >= 6 ? w : std::string(6 - w.size(), '0') + w;
-}
-std::string Horas(double prValor) {
-    char w[32];
-    std::snprintf(w, sizeof w, "%.2f", prValor);
-    return w;
-}
-std::string TextoDataBR(TDateTime prData) {
-    if (prData <= 0) return "";
-    int a, m, d;
-    DecodeDate(prData, a, m, d);
-    char w[16];
-    std::snprintf(w, sizeof w, "%02d/%02d/%04d", d, m, a);
-    return w;
-}
 
 }  // namespace
 
@@ -186,8 +166,8 @@ std::string TevtAltContratualDorva::GetObservacao() {
     const int wTipo = q->FN("BDTIPOCOL").AsInteger();
     if (wTipo != 0 && wTipo != 2 && wTipo != 3 && wTipo != 4) return "";
     if (wFim.IsNull() || !(DateOf(GetDataEvento()) < DateOf(wFim.AsDateTime()))) return "";
-    return "Prazo pactuado para redução de jornada e salário de " + TextoDataBR(wIni.AsDateTime()) + " à " +
-           TextoDataBR(wFim.AsDateTime()) + " com redução de " + q->FN("BDPERCREDSAL").AsCurrency().ToString(2, ',') +
+    return "Prazo pactuado para redução de jornada e salário de " + DateToStr(wIni.AsDateTime()) + " à " +
+           DateToStr(wFim.AsDateTime()) + " com redução de " + q->FN("BDPERCREDSAL").AsCurrency().ToString(2, ',') +
            "% conforme BEm.";
 }
 
@@ -301,10 +281,10 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
     }
     auto* ic = v->Get_InfoContrato();
     ic->Set_NmCargo(GetDescTFuc());
-    ic->Set_CBOCargo(Seis(GetCodCBO()));
+    ic->Set_CBOCargo(TextoCBO(GetCodCBO()));
     if (wRegTrab == 2 && GetTpProv() == 2) {
         ic->Set_NmFuncao(GetDescTFucCargoComis());
-        ic->Set_CBOFuncao(Seis(GetCodCBOCargoComis()));
+        ic->Set_CBOFuncao(TextoCBO(GetCodCBOCargoComis()));
     }
     if (DeveGerarAcumCargo() && !GetAcumCargo().empty()) ic->Set_AcumCargo(GetAcumCargo());
     ic->Set_CodCateg(GetCodCateg());
@@ -370,7 +350,7 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
     }
     if (wRegTrab != 2 && GetTpRegJor() == 1) {
         auto* h = ic->Get_HorContratual();
-        if (GetCodCateg() != 111) h->Set_QtdHrsSem(Horas(GetQtdHrsSem()));
+        if (GetCodCateg() != 111) h->Set_QtdHrsSem(TextoHoras(GetQtdHrsSem()));
         h->Set_TpJornada(GetTpJornada());
         h->Set_TmpParc(GetTmpParc());
         std::string wNoturno, wDesc;

@@ -1,10 +1,14 @@
 // What the admission and its change events S-2205 and S-2206 share: the form fields whose
 // change alone makes no event, the change event's date and export window, and the queries of
-// a change event's earlier rows and of the worker's later change dates.
+// a change event's earlier rows and of the worker's later change dates; also the CBO and hours
+// texts of the worker documents.
 #include "uevtAlteracoesDorva_Comum.h"
+
+#include <charconv>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uevtAdmissaoDorva.h"
 
 TDateTime DataAlteracaoNormalizada(TDateTime prData, TDateTime prInicioColaborador, TDateTime prInicioNaoPeriodico) {
@@ -14,6 +18,16 @@ TDateTime DataAlteracaoNormalizada(TDateTime prData, TDateTime prInicioColaborad
     if (prInicioNaoPeriodico > 0 && TDateTime_QDR::GetAnoMes(prInicioNaoPeriodico) == wRef)
         return DateOf(prInicioNaoPeriodico);
     return EncodeDate(wRef / 100, wRef % 100, 1);
+}
+
+std::string TextoCBO(int prCodigo) {
+    return TString_QDR::GetPreencheEsquerda(std::to_string(prCodigo), 6, '0');
+}
+
+std::string TextoHoras(double prHoras) {
+    char w[64];
+    const auto r = std::to_chars(w, w + sizeof w, prHoras, std::chars_format::fixed, 2);
+    return std::string(w, r.ptr);
 }
 
 std::string SelectPosterioresAlteracao(int prCodEmp, int prCodCol, TTipoArquivoeSocial prTipo, TDateTime prData,

@@ -1,6 +1,6 @@
 // What the worker change events S-2205 and S-2206 share beyond the admission generator they
-// derive from: the query of their earlier rows, the query of the worker's later change dates
-// and the normalised change date.
+// derive from: the query of their earlier rows, the query of the worker's later change dates,
+// the normalised change date, and the texts the worker documents write for a CBO and for hours.
 #pragma once
 
 #include <string>
@@ -19,3 +19,7 @@ std::string SelectDatasPosterioresAuditor(int prCodEmp, int prCodCol, TDateTime 
 // The worker's start, else the company's non-periodic start when prData falls in its month,
 // else the first day of prData's month.
 TDateTime DataAlteracaoNormalizada(TDateTime prData, TDateTime prInicioColaborador, TDateTime prInicioNaoPeriodico);
+// A CBO code as the six digits the layout wants: a code stored as a number lost its leading zeros.
+std::string TextoCBO(int prCodigo);
+// "44.00": hours with two decimals and a point, whatever the process's locale.
+std::string TextoHoras(double prHoras);
