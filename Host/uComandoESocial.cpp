@@ -251,7 +251,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
         return 1;
     }
     // Something of the run was left out: not a clean run, for whoever runs it from a script.
-    if (r.DocumentosRejeitados > 0 || r.EmpresasIgnoradas > 0) return cSaidaParcial;
+    if (r.DocumentosRejeitados > 0 || r.EventosBarrados > 0 || r.EmpresasIgnoradas > 0) return cSaidaParcial;
     return 0;
 }
 

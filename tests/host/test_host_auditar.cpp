@@ -13,35 +13,14 @@
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
-#include "TesteComBanco.h"
+#include "HostComBanco.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;  // stdout and stderr together
-};
+using TSaida = TSaidaDorva;
 
-class HostAuditar : public TesteComBanco {
+class HostAuditar : public HostComBanco {
 protected:
-    // Runs dorva on this test's database; the test's connection is closed meanwhile (one
-    // process per embedded file).
-    TSaida Dorva(const std::string& prArgs) {
-        TConexaoQDR::Fechar();
-        std::string wArgs = prArgs;
-        for (size_t i; (i = wArgs.find("@B")) != std::string::npos;) wArgs.replace(i, 2, "'" + Banco() + "'");
-        const std::string wComando = std::string(DORVA_EXE) + " " + wArgs + " 2>&1";
-        TSaida r;
-        if (FILE* p = popen(wComando.c_str(), "r")) {
-            std::array<char, 4096> wBuf{};
-            size_t n;
-            while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-            const int st = pclose(p);
-            r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        }
-        TConexaoQDR::Abrir(Banco());
-        return r;
-    }
     // Rule number -> text of every finding the output lists ("... regra N" then the text).
     static std::map<int, std::string> Listados(const std::string& prSaida) {
         std::map<int, std::string> w;

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
@@ -16,14 +17,18 @@
 
 namespace {
 
-// The generation screen the run stands on: a form, so that the generator's progress window
-// and its owner tests find one. (The headless form of the platform cannot share a unit with
-// the dialog declarations, whose modal-result constants clash with its own.)
+const char* const cTelaProcessoAuditor = "TfrProcessoAuditoreSocial";
+
+// The screen the run stands on: the host's audit-and-generation process screen, a form, so
+// that the generator's progress window finds one, and the screen every auditor answers with
+// all its rules: a run audits each event before storing it, and an error stops the event.
+// (The headless form of the platform cannot share a unit with the dialog declarations, whose
+// modal-result constants clash with its own.)
 class TfrGeracaoEventoseSocial : public TComponent {
 public:
     TfrGeracaoEventoseSocial() : TComponent(nullptr) {
         SetName("frGeracaoEventoseSocial");
-        SetClassName("TfrGeracaoEventoseSocial");
+        SetClassName(cTelaProcessoAuditor);
     }
     bool IsForm() const override { return true; }
 };
@@ -91,6 +96,9 @@ std::string TResultadoGeracaoeSocial::Resumo() const {
     if (DocumentosRejeitados > 0)
         w += "\nDocumentos recusados e não gravados: " + std::to_string(DocumentosRejeitados) +
              " documento(s) recusado(s) (veja as inconformidades de erro; corrija o cadastro e gere novamente)";
+    if (EventosBarrados > 0)
+        w += "\nEventos barrados pela auditoria: " + std::to_string(EventosBarrados) +
+             " (veja as inconformidades de erro; corrija o cadastro e gere novamente)";
     if (EmpresasIgnoradas > 0)
         w += "\nEmpresas não geradas porque outro usuário gerava o mesmo evento: " + std::to_string(EmpresasIgnoradas) +
              " (gere-as novamente quando ele terminar)";
@@ -185,8 +193,12 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     // With the follow-up events the run stored through other kinds' generators.
     r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdEventosVinculadosGravados();
     r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
+    r.EventosBarrados = wGerador->QtdEventosBarrados();
     r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;
-    for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());
+    // A line the run gave for each linked entry of one event is shown once.
+    std::set<std::string> wMostradas;
+    for (int i = 0; i < wLista->Count(); ++i)
+        if (wMostradas.insert(wLista->Items(i)->Caption()).second) r.Mensagens.push_back(wLista->Items(i)->Caption());
     // The count reads the database, which may be what failed (a lost connection): the result
     // still goes back, so that the caller shows what the run did.
     try {

@@ -35,6 +35,9 @@ struct TResultadoGeracaoeSocial {
     // Events whose document was refused and not stored (ill-formed, a character XML cannot
     // carry, or refused by the published schema); each has its error finding.
     int DocumentosRejeitados = 0;
+    // Events not stored because their audit found an error, and workers the run could not
+    // take (each with its error finding).
+    int EventosBarrados = 0;
     // Findings stored for the kind (and the company of the run, when given), by type. Not
     // limited to the run's month: a table event's findings carry its validity month.
     int Erros = 0;

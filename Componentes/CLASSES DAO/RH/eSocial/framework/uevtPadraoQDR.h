@@ -672,6 +672,18 @@ public:
     // character XML cannot carry, or refused by the published schema); each has its error
     // finding.
     int QtdDocumentosRejeitados() const { return FQtdDocumentosRejeitados; }
+    // Event keys this generator object did not store (or, auditing only, would not store)
+    // because their audit found an error, and workers a run could not take (no admission
+    // date, no category); each has its error finding.
+    int QtdEventosBarrados() const { return static_cast<int>(FChavesBarradas.size()); }
+    // Records the error finding of a worker the run cannot take, saying why (prMotivo, a
+    // sentence), and counts it among the stopped events.
+    void RegistraColaboradorNaoTomado(const std::string& prMotivo);
+    // Deletes those findings of the company (of one worker when prColaborador > 0).
+    void ApagaColaboradoresNaoTomados(int prEmpresa, int prColaborador);
+    // Counts, as this run's own, the documents a follow-up generator refused and the events
+    // its audit stopped, so that the run's summary does not pass over them.
+    void IncorporaRecusasDoSeguimento(const TevtPadraoQDR& prSeguimento);
 
 protected:
     // Before the row of an S-1200, S-2299 or S-2399 is written, inside its unit of work:
@@ -726,6 +738,7 @@ private:
     std::vector<TInconformidade> FAchadosDocumento;      // of the document GerarXML built last
     std::set<std::string> FAchadosMostrados;             // document findings already on the user's list
     std::set<std::string> FChavesRejeitadas;             // event keys whose document was refused
+    std::set<std::string> FChavesBarradas;               // event keys stopped by an audit error
     std::vector<TevtDadosEventoVinc*> FEntradasCriadas;  // entries made by GetEventosVinc (children)
     // ---- end of run cycle block ----
 };

@@ -29,6 +29,45 @@ namespace {
 
 const char* const cGeradorManual = "TGerarEvento";
 
+// The month the worker and third-party row queries read the monthly registrations at: the
+// run's month, or, for a run with no event date yet (each worker's own date comes later),
+// the newest registration. A month of 0 would leave whatever month the session last read,
+// and the rows would come back without the names of registrations made after it.
+int MesDasLinhas(int prRefEvento) {
+    return prRefEvento > 0 ? prRefEvento : 999999;
+}
+
+// Why the run cannot take the worker loaded from the current row ("" when it can): the
+// admission date and the eSocial category every worker event carries.
+std::string MotivoColaboradorNaoTomado(const TevtDadosColCon& prColaborador) {
+    if (prColaborador.BDDATAADMCOL <= 0) return "o cadastro não tem a data de admissão.";
+    if (prColaborador.BDCATEGORIAESOCIAL <= 0) return "o cadastro não tem a categoria do eSocial.";
+    return "";
+}
+
+// A worker's own month (its admission, for the admission) can fall after the run's month:
+// the row query then found no monthly registration yet, and the worker would be audited and
+// reported as having no name or category. Name, category and PIS are read again at the
+// worker's month.
+void RelerCadastroNoMes(TCacheDadosEventos& prCache, const std::string& prClasse, int prEmpresa, int prMes,
+                        TevtDadosColCon& prColaborador) {
+    TSQLMGR* q = prCache.getObjSqlMgr(prClasse, "ExecuteColCon_Terc", "wCadastroNoMes");
+    q->SetCompentencia(prMes);
+    q->CommandText("select CAD.BDNOMCOL, DOC.BDPISCOL, FGTS.BDCATEGORIAESOCIAL from RDB$DATABASE "
+                   "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = " +
+                       IntSQL(prEmpresa) + " and CAD.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL) +
+                       " left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = " + IntSQL(prEmpresa) +
+                       " and DOC.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL) +
+                       " left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = " + IntSQL(prEmpresa) +
+                       " and FGTS.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL),
+                   eaNone);
+    if (q->IsEmpty()) return;
+    if (!q->FN("BDNOMCOL").IsNull()) prColaborador.BDNOMCOL = q->FN("BDNOMCOL").AsString();
+    if (!q->FN("BDPISCOL").IsNull()) prColaborador.BDPISCOL = q->FN("BDPISCOL").AsString();
+    if (!q->FN("BDCATEGORIAESOCIAL").IsNull())
+        prColaborador.BDCATEGORIAESOCIAL = q->FN("BDCATEGORIAESOCIAL").AsInteger();
+}
+
 // Table drivers running on this thread: only the outermost one shows a failure to the user,
 // so that a failure inside a nested run is not shown once per level.
 thread_local int tNivelExecuteTabela = 0;
@@ -332,7 +371,7 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
         const std::string wSqlTerceiros = GetSqlTerceiros();
         bool wTemTerceiros = false;
         if (!Trim(wSqlTerceiros).empty()) {
-            wDaoTerc->SetCompentencia(GetRefEvento());
+            wDaoTerc->SetCompentencia(MesDasLinhas(GetRefEvento()));
             wDaoTerc->CommandText(wSqlTerceiros, eaNone);
             wTemTerceiros = !wDaoTerc->IsEmpty();
         }
@@ -411,6 +450,7 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
         } wFim{*this, wEmpresaChamador, wColaboradorChamador};
 
         TSQLMGR* wDao = nullptr;
+        const int wRefLinhas = GetRefEvento();
         const bool wConsultaDoCache =
             FCodigoColaborador > 0 &&
             (FTipoArquivoeSocial == taesS2200Admissao || FTipoArquivoeSocial == taesS2205AltCadastral ||
@@ -421,14 +461,14 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
             const std::string wChave = std::to_string(FDadosEmpresa->BDCODEMP) + "." +
                                        std::to_string(FCodigoColaborador) + "." + std::to_string(GetRefEvento());
             if (wChave != wCache->wChaveDaoColCon) {
-                wDao->SetCompentencia(GetRefEvento());
+                wDao->SetCompentencia(MesDasLinhas(GetRefEvento()));
                 wDao->CommandText(GetSqlColCon(prDemitidos), eaNone);
                 wCache->wChaveDaoColCon = wChave;
             }
         } else {
             wDono.reset(TSQLMGR::CreateMgr(this));
             wDao = wDono.get();
-            wDao->SetCompentencia(GetRefEvento());
+            wDao->SetCompentencia(MesDasLinhas(GetRefEvento()));
             wDao->CommandText(GetSqlColCon(prDemitidos), eaNone);
         }
         wDao->Last();
@@ -439,6 +479,12 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
             CriarProgressao();
         FDadosColaborador->BDCODCOL = 0;
         pLimpaGerouCol();
+        // The admission and its changes need the admission date and the category: a worker
+        // without them is reported, not passed over in silence.
+        const bool wExigeAdmissaoECategoria = FTipoArquivoeSocial == taesS2200Admissao ||
+                                              FTipoArquivoeSocial == taesS2205AltCadastral ||
+                                              FTipoArquivoeSocial == taesS2206AltContratual;
+        if (wExigeAdmissaoECategoria) ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
 
         const int wTotal = wDao->RecordCount();
         for (; !wDao->Eof(); wDao->Next()) {
@@ -483,6 +529,15 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                 }
                 c.BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
                 SetDataEventoColCon();
+                if (wDadosDoVinculo && GetRefEvento() > 0 && GetRefEvento() != MesDasLinhas(wRefLinhas))
+                    RelerCadastroNoMes(*GetDadosCache(), ClassName(), wEmpresaLinha, GetRefEvento(), c);
+            }
+            if (wExigeAdmissaoECategoria) {
+                const std::string wMotivo = MotivoColaboradorNaoTomado(*FDadosColaborador);
+                if (!wMotivo.empty()) {
+                    RegistraColaboradorNaoTomado(wMotivo);
+                    continue;
+                }
             }
             if (IsPeriodico()) {
                 if (TField* f = wDao->FindField("BDCODTER"); f && f->AsInteger() > 0)

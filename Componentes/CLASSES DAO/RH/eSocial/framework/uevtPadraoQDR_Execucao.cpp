@@ -336,6 +336,10 @@ void TevtPadraoQDR::Execute() {
         }
 
         ReafirmaAchadosDocumento();
+        // An error of the audit stops the event: counted, so that the run does not end as if
+        // everything had been stored. (A refused document is counted as refused.)
+        if (!wExportar && !wRegeracaoManual && !wRestrita && FAchadosDocumento.empty())
+            FChavesBarradas.insert(GetChaveArquivo());
 
         if (wExportar && (FDadosEmpresa->BDEXPINIESOCIAL || FExportacaoInicial) && !FProcessoAuditor &&
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&

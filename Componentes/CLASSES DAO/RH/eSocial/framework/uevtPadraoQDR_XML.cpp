@@ -24,6 +24,7 @@ const char* const cMarcadorLeiaute12 = "c:\\layout_1_2.qdr";
 
 const char* const cAchadoDocumentoMalFormado = "Documento XML mal formado";
 const char* const cAchadoCaractereInvalido = "Caractere inválido no documento";
+const char* const cAchadoColaboradorNaoTomado = "Colaborador sem dados para o evento";
 const char* const cAchadoDocumentoRejeitado = "Documento rejeitado pelo leiaute do eSocial";
 
 // A finding's description fits its column (4000 bytes), cut on a character boundary.
@@ -114,6 +115,42 @@ void TevtPadraoQDR::RegistraAchadoDocumento(const TInconformidade& prAchado) {
     else
         TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), &prAchado, nullptr);
     FAchadosDocumento.push_back(prAchado);
+}
+
+void TevtPadraoQDR::ApagaColaboradoresNaoTomados(int prEmpresa, int prColaborador) {
+    // The run reports again the workers it still cannot take: what a completed registration
+    // left behind goes.
+    std::string wSQL =
+        "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDNOMEINC = ?";
+    std::vector<Variant> wValores{Variant(prEmpresa), Variant(static_cast<int>(FTipoArquivoeSocial)),
+                                  Variant(std::string(cAchadoColaboradorNaoTomado))};
+    if (prColaborador > 0) {
+        wSQL += " and BDCOLCON = ?";
+        wValores.emplace_back(prColaborador);
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL, wValores, eaExecute);
+}
+
+void TevtPadraoQDR::IncorporaRecusasDoSeguimento(const TevtPadraoQDR& prSeguimento) {
+    const std::string wTipo = std::to_string(static_cast<int>(prSeguimento.FTipoArquivoeSocial)) + ":";
+    for (const std::string& c : prSeguimento.FChavesBarradas) FChavesBarradas.insert(wTipo + c);
+    for (const std::string& c : prSeguimento.FChavesRejeitadas)
+        if (FChavesRejeitadas.insert(wTipo + c).second) ++FQtdDocumentosRejeitados;
+}
+
+void TevtPadraoQDR::RegistraColaboradorNaoTomado(const std::string& prMotivo) {
+    TInconformidade wInc = AchadoDocumento("Colaborador", cAchadoColaboradorNaoTomado);
+    wInc.FChave = std::to_string(FDadosEmpresa->BDCODEMP) + "." + std::to_string(FDadosColaborador->BDCODCOL);
+    wInc.FTitulo = "Evento " + wInc.FEventoDescReduz + " não gerado";
+    wInc.FDescricao = TextoAchado("Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " - " +
+                                  FDadosColaborador->BDNOMCOL + ": " + prMotivo + " O evento " +
+                                  wInc.FEventoDescReduz + " não foi gerado.");
+    wInc.FAcao = "Complete o cadastro do colaborador e gere o evento novamente.";
+    FExisteInconformidades = true;
+    FChavesBarradas.insert(wInc.FChave);
+    TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), &wInc, FIndexFieldKeysInc, GetMostrarInc(), false,
+                                                       nullptr);
 }
 
 void TevtPadraoQDR::RegistraDocumentoMalFormado(const std::string& prMensagem) {

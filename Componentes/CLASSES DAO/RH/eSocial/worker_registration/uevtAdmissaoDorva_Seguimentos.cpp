@@ -35,6 +35,7 @@ void TevtAdmissaoDorva::RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitid
     prGerador.SetNaoMostrarBarra(true);
     prGerador.ExecuteColCon_Terc(prDemitidos);
     FQtdVinculadosGravados += prGerador.QtdEventosGravados() + prGerador.QtdEventosVinculadosGravados();
+    IncorporaRecusasDoSeguimento(prGerador);
 }
 
 bool TevtAdmissaoDorva::fDeveGerarEvento(const std::string& prCodigo) {
