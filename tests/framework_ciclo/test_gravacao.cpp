@@ -154,3 +154,31 @@ TEST_F(Gravacao, ExclusaoDeTabelaAguardandoReferenciaSoApagaONaoEnviado) {
 }
 
 }  // namespace
+
+// A generator whose event runs a follow-up that stores a row, and whose storing then fails:
+// the follow-up went with the event's unit of work, and the counts say so.
+class TevtSeguimentoPerdido : public TevtTesteTabelaCiclo {
+public:
+    using TevtTesteTabelaCiclo::TevtTesteTabelaCiclo;
+    int QtdEventosVinculadosGravados() const override { return FSeguimentos; }
+    void AfterGravaXMLBanco() override {
+        TevtTesteTabelaCiclo::AfterGravaXMLBanco();
+        ++FSeguimentos;
+    }
+    void AfterGravaXML() override { throw EDatabaseError("disco cheio"); }
+
+private:
+    int FSeguimentos = 0;
+};
+
+TEST_F(Gravacao, FalhaAoGravarNaoContaOEventoNemSeusSeguimentos) {
+    EmpresaPadrao(1);
+    TevtSeguimentoPerdido g(nullptr);
+    g.SetCodigoEmpresa(1);
+    g.SetDataEvento(Mes(202403));
+    EXPECT_THROW(g.ExecuteTabela(false), std::exception);
+    EXPECT_TRUE(Linhas(1, taesS1005TabEstab).empty());
+    EXPECT_EQ(g.QtdEventosGravados(), 0);
+    EXPECT_EQ(g.QtdEventosVinculadosGravados(), 1) << "the kind's own count";
+    EXPECT_EQ(g.QtdVinculadosMantidos(), 0) << "what the run reports";
+}

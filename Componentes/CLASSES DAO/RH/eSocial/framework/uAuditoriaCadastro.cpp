@@ -80,7 +80,7 @@ TResultadoAuditoriaCadastro TAuditoriaCadastro::Executar(const TParametrosAudito
     } catch (...) {
         r.Falha = "erro inesperado na auditoria do evento " + wEvento->Codigo;
     }
-    r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdEventosVinculadosGravados();
+    r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdVinculadosMantidos();
     for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());
     return r;
 }

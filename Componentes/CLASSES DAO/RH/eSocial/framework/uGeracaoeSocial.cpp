@@ -191,7 +191,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     if (wTodasEmpresas) wContexto.WP_EMPRESA = 0;
     wBarra->Finalizar();
     // With the follow-up events the run stored through other kinds' generators.
-    r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdEventosVinculadosGravados();
+    r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdVinculadosMantidos();
     r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
     r.EventosBarrados = wGerador->QtdEventosBarrados();
     r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;

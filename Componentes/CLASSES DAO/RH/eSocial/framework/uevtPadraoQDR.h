@@ -666,6 +666,9 @@ public:
     int QtdEventosGravados() const { return FQtdEventosGravados; }
     // Event rows the follow-up generators this object ran stored and kept (0 for most kinds).
     virtual int QtdEventosVinculadosGravados() const { return 0; }
+    // The follow-up rows that stayed stored: what the kind counts, less what a failed unit
+    // of work of this object rolled back with the event that ran them.
+    int QtdVinculadosMantidos() const { return QtdEventosVinculadosGravados() + FAjusteVinculados; }
     // The document of the entry Execute is processing ("" outside Execute or when none).
     const std::string& XMLAtual() const { return FXMLAtual; }
     // Event keys whose document this generator object refused to store (ill-formed, a
@@ -735,6 +738,7 @@ private:
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
     int FQtdDocumentosRejeitados = 0;
+    int FAjusteVinculados = 0;  // follow-up rows counted by the kind but rolled back
     std::vector<TInconformidade> FAchadosDocumento;      // of the document GerarXML built last
     std::set<std::string> FAchadosMostrados;             // document findings already on the user's list
     std::set<std::string> FChavesRejeitadas;             // event keys whose document was refused

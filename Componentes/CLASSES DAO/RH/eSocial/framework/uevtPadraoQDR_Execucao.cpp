@@ -346,6 +346,7 @@ void TevtPadraoQDR::Execute() {
             !FXMLAtual.empty()) {
             const bool wGravar = DeveGerar();
             const int wGravadosAntes = FQtdEventosGravados;
+            const int wVinculadosAntes = QtdVinculadosMantidos();
             const bool wGerouAntes = FGerouEventonaTabela;
             if (wGravar) {
                 GravarComRetornos(*wEntrada);
@@ -358,8 +359,9 @@ void TevtPadraoQDR::Execute() {
                 wUnidade->Confirmar();
                 wUnidade.reset();
             } catch (...) {
-                // The commit failed: nothing of the event was kept.
+                // The commit failed: nothing of the event was kept, nor its follow-ups.
                 FQtdEventosGravados = wGravadosAntes;
+                FAjusteVinculados -= QtdVinculadosMantidos() - wVinculadosAntes;
                 FGerouEventonaTabela = wGerouAntes;
                 throw;
             }
@@ -377,6 +379,7 @@ void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
     // hooks update) land in one unit of work: a crash between them leaves neither, and the
     // next run stores the event again with its write-backs.
     const int wGravados = FQtdEventosGravados;
+    const int wVinculados = QtdVinculadosMantidos();
     const int wCodigo = FCodigoEvento;
     const bool wGerou = FGerouEventonaTabela;
     const bool wExportou = FExportou;
@@ -392,8 +395,9 @@ void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {
         wUnidade.Confirmar();
         if (!TConexaoQDR::EmUnidade()) PontoDeFalha("gravacao.confirmada");
     } catch (...) {
-        // Nothing of the event was kept: the counters say so too.
+        // Nothing of the event was kept, nor of the follow-ups it ran: the counters say so too.
         FQtdEventosGravados = wGravados;
+        FAjusteVinculados -= QtdVinculadosMantidos() - wVinculados;
         FCodigoEvento = wCodigo;
         FGerouEventonaTabela = wGerou;
         FExportou = wExportou;

@@ -34,7 +34,7 @@ void TevtAdmissaoDorva::RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitid
     prGerador.SetInconsistencia(FInconformidade);
     prGerador.SetNaoMostrarBarra(true);
     prGerador.ExecuteColCon_Terc(prDemitidos);
-    FQtdVinculadosGravados += prGerador.QtdEventosGravados() + prGerador.QtdEventosVinculadosGravados();
+    FQtdVinculadosGravados += prGerador.QtdEventosGravados() + prGerador.QtdVinculadosMantidos();
     IncorporaRecusasDoSeguimento(prGerador);
 }
 
