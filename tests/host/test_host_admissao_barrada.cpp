@@ -172,3 +172,16 @@ TEST_F(HostAdmissaoBarrada, DependentePosteriorComCpfDoColaboradorBarraEDepoisGr
     EXPECT_EQ(Alteracoes(), 1) << r.Texto;
     EXPECT_EQ(Erros(), 0) << r.Texto;
 }
+
+// Without --referencia the worker is audited at its own month: a worker whose registration
+// starts after the company's phase start has its name, and no finding says it has none.
+TEST_F(HostAdmissaoBarrada, AuditoriaSemReferenciaLeOColaboradorNoSeuMes) {
+    Cenario();
+    TSaida r = Dorva("esocial auditar --banco @B --evento S-2200 --empresa 1 --colaborador 100");
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_EQ(Achados(110), 0) << r.Texto;
+    EXPECT_EQ(r.Texto.find("regra 110"), std::string::npos) << r.Texto;
+    r = Dorva(std::string(cGerar) + " --somente-auditar");
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_EQ(Achados(110), 0) << r.Texto;
+}
