@@ -114,6 +114,11 @@ TEST_F(Driver5002, RetornosGuardadosImportadosComAchadoELogPorCadastro) {
     Guardar(101, cCol, 0, 202501, Mensal("2025-01", "5000.00"));
     Guardar(102, cCol, 0, 202502, Mensal("2025-02", "5100.00"));
     Guardar(103, 0, cTer, 202501, Retorno("11122233396", "2025-01").Categoria(701).Consolid(c).XML());
+    // A month already in the record: the question is asked, and "Substituir" replaces it.
+    Executar(
+        "insert into KRHF_EMP_TFICHAIRRF (BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR) "
+        "values (?, ?, 9000, 202501, 202501, 1)",
+        {cEmp, cCol});
     Transmissao({101, 102, 103}, mrYes);
     EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|5000|320.45", "1|9000|202502|5100|320.45"}));
     EXPECT_EQ(Linhas("select BDBASEIR from KRHF_EMP_TFICHAIRRF_TERC"), (std::vector<std::string>{"3000"}));
@@ -185,8 +190,12 @@ TEST_F(Driver5002, ReimportarDaAsMesmasLinhas) {
 
 TEST_F(Driver5002, CancelarOuSoMesesAnterioresNaoGravamNada) {
     Guardar(101, cCol, 0, 202501, Mensal("2025-01", "5000.00"));
+    Executar(
+        "insert into KRHF_EMP_TFICHAIRRF (BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR, "
+        "BDVALIRFIR) values (?, ?, 9000, 202501, 202501, 1234, 12)",
+        {cEmp, cCol});
     Transmissao({101}, mrCancel);
-    EXPECT_TRUE(Linhas(cFicha).empty());
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|1234|12"}));
     EXPECT_EQ(Log(),
               (std::vector<std::string>{"|Importação da ficha financeira de IRRF - Opção selecionada: Cancelar"}));
     EXPECT_EQ(FRespondedor->Textos().back(), "Nenhuma ação será executada e os dados atuais serão mantidos!");
@@ -197,7 +206,7 @@ TEST_F(Driver5002, CancelarOuSoMesesAnterioresNaoGravamNada) {
     EXPECT_EQ(FRespondedor->Textos(),
               (std::vector<std::string>{"Não há dados a serem importados! \rOs eventos "
                                         "selecionados devem ter referência maior que 01/2025!"}));
-    EXPECT_TRUE(Linhas(cFicha).empty());
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|1234|12"}));
 }
 
 TEST_F(Driver5002, RetornoQueFalhaAoGravarNaoEhDadoComoImportado) {
