@@ -408,8 +408,7 @@ TEST_F(DriverArquivos5002, MesmoRetornoDuasVezesNumaExecucaoEntraUmaVez) {
         FAchados.Clear();
         FRespondedor->Limpar();
         const std::string wJaneiro = Mes(cCpf, "2025-01");
-        Arquivos({Mes(cCpf, "2024-12"), wJaneiro, LoteRetorno({wJaneiro}), Mes(cCpf, "2025-01", "6000.00")},
-                 wResposta);
+        Arquivos({Mes(cCpf, "2024-12"), wJaneiro, LoteRetorno({wJaneiro}), Mes(cCpf, "2025-01", "6000.00")}, wResposta);
         ASSERT_EQ(FRespondedor->Dialogos().size(), 1u);
         EXPECT_NE(Achado("o mesmo retorno aparece mais de uma vez nesta importação"), "");
         if (wResposta == mrNo) {

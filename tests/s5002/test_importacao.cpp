@@ -313,7 +313,8 @@ TEST_F(Importacao5002, DependenteJaCadastradoPeloCpfNaoEhCriadoDeNovo) {
                                      .Deducao({"056107", 11, cCpfDep, "189.59"})
                                      .XML();
         ASSERT_EQ(Importar({{Chave(cCol, 0, 77), wXML}})[0].Erro, "");
-        EXPECT_EQ(Linhas("select BDCODDPN, BDNOMEDPN from KRH_EMP_TDEP"), (std::vector<std::string>{"4|JOAO CADASTRADO"}));
+        EXPECT_EQ(Linhas("select BDCODDPN, BDNOMEDPN from KRH_EMP_TDEP"),
+                  (std::vector<std::string>{"4|JOAO CADASTRADO"}));
         // Its month row copied into the payroll month with the income-tax flag.
         EXPECT_EQ(Linhas("select BDCODDPN, BDREFDPN, BDSALFAMDPN, BDDEPIRDPN from KRH_EMP_TDEP_REF order by BDREFDPN"),
                   (std::vector<std::string>{"4|202401|TRUE|FALSE", "4|202412|TRUE|TRUE"}));
@@ -369,13 +370,14 @@ TEST_F(Importacao5002, DoisProcessosRRANoMesmoRetorno) {
                                  .XML();
     ASSERT_EQ(Importar({{Chave(cCol, 0, 80), wXML}})[0].Erro, "");
     // One period per process, each with its own lawyers' fees and months.
-    EXPECT_EQ(Linhas("select BDTIPOPROC, BDNUMEROPROC, BDREFINI, BDREFFIM, BDTOTDESPADV from KRHF_BASE_TPERIODORRA "
-                     "order by BDNUMEROPROC"),
-              (std::vector<std::string>{"1|11111111111111111|202312|202412|100", "2|22222222222222222|202406|202412|50"}));
-    EXPECT_EQ(Linhas("select P.BDNUMEROPROC, A.BDCPFCNPJ, A.BDVALORPAGO from KRHF_BASE_TPERIODORRA_ADV A join "
-                     "KRHF_BASE_TPERIODORRA P on P.BDCODPERRRA = A.BDCODPERRRA order by P.BDNUMEROPROC"),
-              (std::vector<std::string>{"11111111111111111|111.222.333-96|100",
-                                        "22222222222222222|11.222.333/0001-81|50"}));
+    EXPECT_EQ(
+        Linhas("select BDTIPOPROC, BDNUMEROPROC, BDREFINI, BDREFFIM, BDTOTDESPADV from KRHF_BASE_TPERIODORRA "
+               "order by BDNUMEROPROC"),
+        (std::vector<std::string>{"1|11111111111111111|202312|202412|100", "2|22222222222222222|202406|202412|50"}));
+    EXPECT_EQ(
+        Linhas("select P.BDNUMEROPROC, A.BDCPFCNPJ, A.BDVALORPAGO from KRHF_BASE_TPERIODORRA_ADV A join "
+               "KRHF_BASE_TPERIODORRA P on P.BDCODPERRRA = A.BDCODPERRRA order by P.BDNUMEROPROC"),
+        (std::vector<std::string>{"11111111111111111|111.222.333-96|100", "22222222222222222|11.222.333/0001-81|50"}));
     // The record points to the first process.
     EXPECT_EQ(Linhas("select P.BDNUMEROPROC from KRHF_EMP_TFICHAIRRF F join KRHF_BASE_TPERIODORRA P on "
                      "P.BDCODPERRRA = F.BDCODPERRRA"),
