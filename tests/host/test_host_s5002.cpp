@@ -152,14 +152,8 @@ TEST_F(HostS5002, UsoErradoSaiCom2) {
 }
 
 TEST_F(HostS5002, PastaComArquivoHostilEntreDoisBonsImportaOsBons) {
-    // 60,000 levels of nesting, made here.
-    std::string wCadeia;
-    for (int i = 0; i < 60000; ++i) wCadeia += "<a>";
-    for (int i = 0; i < 60000; ++i) wCadeia += "</a>";
-    std::string wFundo = Mensal(cCpf1, "2025-03");
-    wFundo.insert(wFundo.find("</ideTrabalhador>"), wCadeia);
     Arquivo("a_bom.xml", Mensal(cCpf1, "2025-01"));
-    Arquivo("b_hostil.xml", wFundo);
+    Arquivo("b_hostil.xml", ComAninhamento(Mensal(cCpf1, "2025-03"), 60000));
     Arquivo("c_bom.xml", Mensal(cCpf2, "2025-01"));
     const TSaida r = Dorva(Importar("--pasta " + Aspas(FPasta + "/retornos") + " --nao"));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;

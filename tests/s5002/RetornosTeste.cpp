@@ -171,3 +171,13 @@ std::vector<std::string> DocumentosDoLote(const std::string& prLote) {
         for (const TXMLX_Node& e : t.Children()) w.push_back(e.XML());
     return w;
 }
+
+std::string ComAninhamento(const std::string& prXML, int prNiveis) {
+    std::string wCadeia;
+    wCadeia.reserve(static_cast<size_t>(prNiveis) * 7);
+    for (int i = 0; i < prNiveis; ++i) wCadeia += "<a>";
+    for (int i = 0; i < prNiveis; ++i) wCadeia += "</a>";
+    std::string x = prXML;
+    x.insert(x.find("</ideTrabalhador>"), wCadeia);
+    return x;
+}

@@ -87,3 +87,7 @@ inline TRetornoTeste Retorno(const std::string& prCpfBenef, const std::string& p
 std::string LoteRetorno(const std::vector<std::string>& prDocumentos);
 // The eSocial documents inside a batch's totalizers, for the schema check.
 std::vector<std::string> DocumentosDoLote(const std::string& prLote);
+
+// prXML with a chain of prNiveis nested elements inside its "ideTrabalhador" (itself at the
+// third level of a single return).
+std::string ComAninhamento(const std::string& prXML, int prNiveis);

@@ -339,11 +339,7 @@ protected:
 }  // namespace
 
 TEST_F(DriverArquivos5002, ArquivosHostisRecusadosEOsBonsImportados) {
-    std::string wCadeia;
-    for (int i = 0; i < 60000; ++i) wCadeia += "<a>";
-    for (int i = 0; i < 60000; ++i) wCadeia += "</a>";
-    std::string wFundo = Mes(cCpf, "2025-03");
-    wFundo.insert(wFundo.find("</ideTrabalhador>"), wCadeia);
+    const std::string wFundo = ComAninhamento(Mes(cCpf, "2025-03"), 60000);
     std::string wEntidade = Mes(cCpf, "2025-04");
     wEntidade.replace(wEntidade.find(cCpf), cCpf.size(), "&x;");
     const std::string wInterna = "<!DOCTYPE eSocial [<!ENTITY x \"" + cCpf + "\">]>" + wEntidade;

@@ -149,15 +149,8 @@ TEST(Leitor5002, DocumentoQueNaoEhRetornoTemMotivo) {
 
 namespace {
 
-// A return with a chain of prNiveis elements inside its worker (itself at the third level).
 std::string Aninhado(int prNiveis) {
-    std::string wCadeia;
-    wCadeia.reserve(static_cast<size_t>(prNiveis) * 7);
-    for (int i = 0; i < prNiveis; ++i) wCadeia += "<a>";
-    for (int i = 0; i < prNiveis; ++i) wCadeia += "</a>";
-    std::string x = Retorno(cCpf, "2025-01").Consolid({}).XML();
-    x.insert(x.find("</ideTrabalhador>"), wCadeia);
-    return x;
+    return ComAninhamento(Retorno(cCpf, "2025-01").Consolid({}).XML(), prNiveis);
 }
 
 }  // namespace
