@@ -433,7 +433,7 @@ TEST_F(Importacao5002, Codigo058806TornaAutonomoQuemETrabalhadorETerceiro) {
               (std::vector<std::string>{"1|111.222.333-96"}));
 }
 
-TEST_F(Importacao5002, FalhaDoBancoExplicadaEmPortuguesComODetalhe) {
+TEST_F(Importacao5002, FalhasExplicadasEmPortuguesComODetalhe) {
     TImporta5002Falha wImp(nullptr);
     const auto r = Importar({{Chave(cCol, 0, 77), Retorno(cCpf, "2025-01").Consolid({}).XML()}},
                             TImporta5002::cTabelaFicha, &wImp);
@@ -442,4 +442,11 @@ TEST_F(Importacao5002, FalhaDoBancoExplicadaEmPortuguesComODetalhe) {
     // The engine's own words stay as the detail.
     EXPECT_NE(r[0].Erro.find("Detalhe: O banco de dados não aceitou a operação."), std::string::npos) << r[0].Erro;
     EXPECT_NE(r[0].Erro.find("BDCODEMP"), std::string::npos) << r[0].Erro;
+    // A value the reader cannot take: what to do, and the reader's words.
+    std::string wRuim = Retorno(cCpf, "2025-01").Consolid({}).XML();
+    wRuim.replace(wRuim.find("<tpPgto>1"), 9, "<tpPgto>x");
+    const auto v = Importar({{Chave(cCol, 0, 78), wRuim}});
+    EXPECT_EQ(v[0].Erro.rfind("o retorno traz um valor que não pode ser lido, e nada dele foi gravado. Confira", 0), 0u)
+        << v[0].Erro;
+    EXPECT_NE(v[0].Erro.find("Detalhe: Valor inteiro inválido em <tpPgto>: 'x'"), std::string::npos) << v[0].Erro;
 }
