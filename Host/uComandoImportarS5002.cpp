@@ -1,7 +1,7 @@
 // "dorva esocial importar-s5002": the import of S-5002 return files (single downloaded
 // returns or batch returns) into the income-tax record, as the transmission screen runs it:
 // the replace question answered at the terminal or by --sim/--nao, a finding per return and a
-// summary, exit code 3 (done in part) when some file or return was refused.
+// summary, exit code 3 when some file or return was refused (the others imported).
 #include <unistd.h>
 
 #include <algorithm>
