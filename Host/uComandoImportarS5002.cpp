@@ -1,7 +1,7 @@
 // "dorva esocial importar-s5002": the import of S-5002 return files (single downloaded
 // returns or batch returns) into the income-tax record, as the transmission screen runs it:
 // the replace question answered at the terminal or by --sim/--nao, a finding per return and a
-// summary, exit code 3 when some file or return was refused.
+// summary, exit code 3 when some file or return was refused (the others imported).
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,11 +30,13 @@ const char* const cAjudaImportarS5002 =
     "      importa os retornos S-5002 (evtIrrfBenef, um por arquivo ou em lote de retorno) na ficha\n"
     "      financeira de IRRF (--modo download, o padrão) ou nas tabelas do relatório de conferência\n"
     "      (--modo relatorio). --pasta lê todos os arquivos .xml da pasta. A empresa de cada retorno\n"
-    "      é a do CNPJ do empregador (--empresa N exige que seja a empresa N) e o trabalhador, o do\n"
-    "      CPF. --sim substitui a ficha que já tem dados no mês; --nao não substitui (sem nenhum dos\n"
-    "      dois, a pergunta é feita no terminal). Código de saída 3: algum arquivo ou retorno foi\n"
-    "      recusado (XML mal formado, que não é retorno S-5002, ou empresa/trabalhador não\n"
-    "      cadastrado) e nada dele foi gravado\n";
+    "      é a do CNPJ do empregador, matriz ou filial em que o CPF é trabalhador (--empresa N exige\n"
+    "      que seja a empresa N) e o trabalhador, o do CPF. --sim substitui a ficha que já tem dados\n"
+    "      no mês; --nao não substitui (sem nenhum dos dois, a pergunta é feita no terminal quando\n"
+    "      alguma ficha já tem dados). Cada arquivo entra inteiro ou não entra; o mesmo retorno\n"
+    "      repetido na execução entra uma vez só. Código de saída 3 (feito em parte): algum arquivo\n"
+    "      ou retorno foi recusado (XML mal formado, com DOCTYPE ou aninhado demais, que não é\n"
+    "      retorno S-5002, ou empresa/trabalhador não cadastrado) e nada do seu arquivo foi gravado\n";
 
 const char* NomeTipo(TTipoItemInconsistencia prTipo) {
     switch (prTipo) {
@@ -137,8 +139,10 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     if (wDriver.Cancelado()) {
         std::printf("\nImportação cancelada: nada foi gravado\n");
     } else {
-        std::printf("\n%d retorno(s) importado(s), %d não importado(s) por já haver dados na ficha, %d recusado(s)\n",
+        std::printf("\n%d retorno(s) importado(s), %d não importado(s) por já haver dados na ficha, %d recusado(s)",
                     wDriver.QtdImportados(), wDriver.QtdNaoImportados(), wRecusados);
+        if (wDriver.QtdRepetidos() > 0) std::printf(", %d repetido(s) na execução", wDriver.QtdRepetidos());
+        std::printf("\n");
     }
     return wRecusados > 0 ? cSaidaParcial : 0;
 }

@@ -1,7 +1,8 @@
 // "dorva esocial importar-s5002" as a user runs it: a folder of return files (a batch, a
 // single return and a damaged file) imported with a summary and exit code 3 for the refused
-// file, a later run answering "não substituir" that finds the months already written, and
-// the usage errors.
+// file, a later run answering "não substituir" that finds the months already written, a
+// hostile file that leaves the good ones imported, the dependants of a return as the
+// admission's audit then sees them, and the usage errors.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,11 @@
 #include <string>
 
 #include "../s5002/RetornosTeste.h"
+#include "ConstrutoresTrabalhador.h"
+#include "EmpresaTeste.h"
+#include "FaseamentoTeste.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "TesteComBanco.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -143,4 +149,69 @@ TEST_F(HostS5002, UsoErradoSaiCom2) {
         EXPECT_EQ(r.Codigo, 2) << c.Id << "\n" << r.Texto;
         EXPECT_NE(r.Texto.find(c.Mensagem), std::string::npos) << c.Id << "\n" << r.Texto;
     }
+}
+
+TEST_F(HostS5002, PastaComArquivoHostilEntreDoisBonsImportaOsBons) {
+    Arquivo("a_bom.xml", Mensal(cCpf1, "2025-01"));
+    Arquivo("b_hostil.xml", ComAninhamento(Mensal(cCpf1, "2025-03"), 60000));
+    Arquivo("c_bom.xml", Mensal(cCpf2, "2025-01"));
+    const TSaida r = Dorva(Importar("--pasta " + Aspas(FPasta + "/retornos") + " --nao"));
+    EXPECT_EQ(r.Codigo, 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("2 retorno(s) importado(s), 0 não importado(s) por já haver dados na ficha, 1 recusado(s)"),
+              std::string::npos)
+        << r.Texto;
+    EXPECT_NE(r.Texto.find("[erro] Arquivo b_hostil.xml não importado: o documento tem elementos aninhados em mais de "
+                           "100 níveis"),
+              std::string::npos)
+        << r.Texto;
+}
+
+namespace {
+
+// The import and the admission's audit on a database of the test's fixtures.
+class HostS5002Cadastro : public TesteComBanco {
+protected:
+    // Runs "dorva <prComando> --banco <this test's database> <prResto>"; the test's connection
+    // is closed meanwhile (one process per embedded file).
+    TSaida NoBanco(const std::string& prComando, const std::string& prResto) {
+        TConexaoQDR::Fechar();
+        const TSaida r = Dorva(prComando + " --banco " + Aspas(Banco()) + " " + prResto);
+        TConexaoQDR::Abrir(Banco());
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(HostS5002Cadastro, DependentesImportadosChegamAAuditoriaDaAdmissaoComNomeECpf) {
+    Empresa(1).Referencia(201801).Criar();
+    Faseamento(1).Criar();
+    TabelasAdmissaoTeste();
+    AdmissaoTeste(1, 100).Criar();
+    const std::string wCpf =
+        SemPontuacao(Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 100").AsString());
+    const std::string wRaiz =
+        SemPontuacao(Valor("select BDCNPJEMP from TEMPRESAS where BDCODEMP = 1").AsString()).substr(0, 8);
+    const std::string wArquivo = Banco() + ".retorno.xml";
+    GravarArquivoTexto(wArquivo, Retorno(wCpf, "2025-01")
+                                     .Empregador(wRaiz)
+                                     .Consolid({})
+                                     .Dependente({"98765432100", "ANA SOUZA", "2016-04-01"})
+                                     .Dependente({"11122233396", "BRUNO SOUZA", "2019-09-09"})
+                                     .Deducao({"056107", 11, "98765432100", "189.59"})
+                                     .Deducao({"056107", 11, "11122233396", "189.59"})
+                                     .XML());
+    const TSaida i = NoBanco("esocial importar-s5002", "--arquivo " + Aspas(wArquivo) + " --sim");
+    ASSERT_EQ(i.Codigo, 0) << i.Texto;
+    EXPECT_EQ(Valor("select count(*) from VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = 1 and BDCODCOL = 100 and "
+                    "BDNOMEDPN = 'ANA SOUZA' and BDCPFDPN = '987.654.321-00' and BDDATANASCDPN = '2016-04-01'")
+                  .AsInteger(),
+              1);
+    // Without name and birth date (rules 118, 106) two dependants would also be duplicates of
+    // each other (rule 240).
+    const TSaida a = NoBanco("esocial auditar", "--evento S-2200 --empresa 1 --colaborador 100");
+    ASSERT_EQ(a.Codigo, 0) << a.Texto;
+    for (const char* wRegra : {"regra 106\n", "regra 118\n", "regra 240\n"})
+        EXPECT_EQ(a.Texto.find(wRegra), std::string::npos) << wRegra << a.Texto;
+    std::remove(wArquivo.c_str());
 }

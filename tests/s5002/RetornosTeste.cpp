@@ -48,6 +48,10 @@ TRetornoTeste& TRetornoTeste::RRA(const TRRATeste& r) {
     FRRA.push_back(r);
     return *this;
 }
+TRetornoTeste& TRetornoTeste::Reembolso(const TReembolsoTeste& r) {
+    FReembolsos.push_back(r);
+    return *this;
+}
 TRetornoTeste& TRetornoTeste::Categoria(int prCodCateg) {
     FCodCateg = prCodCateg;
     return *this;
@@ -66,29 +70,31 @@ std::string TRetornoTeste::XML() const {
     x += "<ideEvento>" + E("nrRecArqBase", "1.1.0000000000000000001") + E("perApur", wPer) + "</ideEvento>";
     x += "<ideEmpregador>" + E("tpInsc", "1") + E("nrInsc", FNrInsc) + "</ideEmpregador>";
     x += "<ideTrabalhador>" + E("cpfBenef", FCpf);
-    // One payment demonstrative, with the RRA of the first process when there is one.
-    x += "<dmDev>" + E("perRef", wPer) + E("ideDmDev", "DM1") + E("tpPgto", "1") + E("dtPgto", wPer + "-05") +
-         E("codCateg", std::to_string(FCodCateg));
-    x += "<infoIR>" + E("tpInfoIR", "11") + E("valor", "5000.00") + "</infoIR>";
-    x += w13 ? "<totApurMen>" + E("CRMen", "056107") + E("vlrRendTrib", "5000.00") + E("vlrRendTrib13", "0") +
-                   E("vlrPrevOficial", "550.00") + E("vlrPrevOficial13", "0") + E("vlrCRMen", "320.45") +
-                   E("vlrCR13Men", "0") + E("vlrParcIsenta65", "0") + E("vlrParcIsenta65Dec", "0") +
-                   E("vlrDiarias", "0") + E("vlrAjudaCusto", "0") + E("vlrIndResContrato", "0") +
-                   E("vlrAbonoPec", "0") + E("vlrRendMoleGrave", "0") + E("vlrRendMoleGrave13", "0") +
-                   E("vlrAuxMoradia", "0") + E("vlrBolsaMedico", "0") + E("vlrBolsaMedico13", "0") +
-                   E("vlrJurosMora", "0") + E("vlrIsenOutros", "0") + "</totApurMen>"
-             : "<totApurMen>" + E("CRMen", "056107") + E("vlrCRMen", "320.45") + "</totApurMen>";
-    if (!FRRA.empty()) {
-        const TRRATeste& r = FRRA.front();
-        x += "<infoRRA>" + E("tpProcRRA", std::to_string(r.TpProc)) + E("nrProcRRA", r.NrProc) +
-             E("descRRA", "Diferencas salariais") + E("qtdMesesRRA", r.QtdMeses);
-        x += "<despProcJud>" + E("vlrDespCustas", "10.00") + E("vlrDespAdvogados", "150.00") + "</despProcJud>";
-        for (const auto& [doc, vlr] : r.Advogados)
-            x += "<ideAdv>" + E("tpInsc", doc.size() == 11 ? "2" : "1") + E("nrInsc", doc) + E("vlrAdv", vlr) +
-                 "</ideAdv>";
-        x += "</infoRRA>";
+    // One payment demonstrative per RRA process (one without RRA when there is none).
+    for (size_t i = 0; i < std::max<size_t>(1, FRRA.size()); ++i) {
+        x += "<dmDev>" + E("perRef", wPer) + E("ideDmDev", "DM" + std::to_string(i + 1)) + E("tpPgto", "1") +
+             E("dtPgto", wPer + "-05") + E("codCateg", std::to_string(FCodCateg));
+        x += "<infoIR>" + E("tpInfoIR", "11") + E("valor", "5000.00") + "</infoIR>";
+        x += w13 ? "<totApurMen>" + E("CRMen", "056107") + E("vlrRendTrib", "5000.00") + E("vlrRendTrib13", "0") +
+                       E("vlrPrevOficial", "550.00") + E("vlrPrevOficial13", "0") + E("vlrCRMen", "320.45") +
+                       E("vlrCR13Men", "0") + E("vlrParcIsenta65", "0") + E("vlrParcIsenta65Dec", "0") +
+                       E("vlrDiarias", "0") + E("vlrAjudaCusto", "0") + E("vlrIndResContrato", "0") +
+                       E("vlrAbonoPec", "0") + E("vlrRendMoleGrave", "0") + E("vlrRendMoleGrave13", "0") +
+                       E("vlrAuxMoradia", "0") + E("vlrBolsaMedico", "0") + E("vlrBolsaMedico13", "0") +
+                       E("vlrJurosMora", "0") + E("vlrIsenOutros", "0") + "</totApurMen>"
+                 : "<totApurMen>" + E("CRMen", "056107") + E("vlrCRMen", "320.45") + "</totApurMen>";
+        if (i < FRRA.size()) {
+            const TRRATeste& r = FRRA[i];
+            x += "<infoRRA>" + E("tpProcRRA", std::to_string(r.TpProc)) + E("nrProcRRA", r.NrProc) +
+                 E("descRRA", "Diferencas salariais") + E("qtdMesesRRA", r.QtdMeses);
+            x += "<despProcJud>" + E("vlrDespCustas", "10.00") + E("vlrDespAdvogados", "150.00") + "</despProcJud>";
+            for (const auto& [doc, vlr] : r.Advogados)
+                x += "<ideAdv>" + E("tpInsc", doc.size() == 11 ? "2" : "1") + E("nrInsc", doc) + E("vlrAdv", vlr) +
+                     "</ideAdv>";
+            x += "</infoRRA>";
+        }
+        x += "</dmDev>";
     }
-    x += "</dmDev>";
     if (w13 && !FConsolid.empty()) {
         x += "<totInfoIR>";
         for (const TConsolidTeste& c : FConsolid)
@@ -102,7 +108,7 @@ std::string TRetornoTeste::XML() const {
                  E("vlrIsenOutros", "0") + "</consolidApurMen>";
         x += "</totInfoIR>";
     }
-    if (!FDependentes.empty() || !FDeducoes.empty() || !FPlanos.empty()) {
+    if (!FDependentes.empty() || !FDeducoes.empty() || !FPlanos.empty() || !FReembolsos.empty()) {
         x += "<infoIRComplem>";
         for (const TDependenteTeste& d : FDependentes)
             x += "<ideDep>" + E("cpfDep", d.Cpf) + E("depIRRF", "S") + E("dtNascto", d.DtNascto) + E("nome", d.Nome) +
@@ -129,6 +135,10 @@ std::string TRetornoTeste::XML() const {
                 x += "<infoDepSau>" + E("cpfDep", cpf) + E("vlrSaudeDep", vlr) + "</infoDepSau>";
             x += "</planSaude>";
         }
+        for (const TReembolsoTeste& r : FReembolsos)
+            x += "<infoReembMed>" + E("indOrgReemb", "1") + E("cnpjOper", r.CnpjOper) + E("regANS", r.RegANS) +
+                 "<detReembTit>" + E("tpInsc", r.NrInsc.size() == 11 ? "2" : "1") + E("nrInsc", r.NrInsc) +
+                 E("vlrReemb", r.Valor) + "</detReembTit></infoReembMed>";
         x += "</infoIRComplem>";
     }
     x += "</ideTrabalhador></evtIrrfBenef></eSocial>";
@@ -160,4 +170,14 @@ std::vector<std::string> DocumentosDoLote(const std::string& prLote) {
     for (const TXMLX_Node& t : GetListNodes(d, "tot"))
         for (const TXMLX_Node& e : t.Children()) w.push_back(e.XML());
     return w;
+}
+
+std::string ComAninhamento(const std::string& prXML, int prNiveis) {
+    std::string wCadeia;
+    wCadeia.reserve(static_cast<size_t>(prNiveis) * 7);
+    for (int i = 0; i < prNiveis; ++i) wCadeia += "<a>";
+    for (int i = 0; i < prNiveis; ++i) wCadeia += "</a>";
+    std::string x = prXML;
+    x.insert(x.find("</ideTrabalhador>"), wCadeia);
+    return x;
 }

@@ -43,6 +43,13 @@ struct TRRATeste {
     std::vector<std::pair<std::string, std::string>> Advogados;  // CPF or CNPJ, fee
 };
 
+struct TReembolsoTeste {  // infoReembMed with one reimbursement of the holder
+    std::string CnpjOper = "11222333000181";
+    std::string RegANS = "123456";
+    std::string NrInsc = "11122233396";  // the provider: CPF or CNPJ
+    std::string Valor = "120.00";
+};
+
 class TRetornoTeste {
 public:
     TRetornoTeste(const std::string& prCpfBenef, const std::string& prPerApur);
@@ -53,7 +60,8 @@ public:
     TRetornoTeste& Dependente(const TDependenteTeste& prDep);
     TRetornoTeste& Deducao(const TDeducaoTeste& prDed);
     TRetornoTeste& Plano(const TPlanoTeste& prPlano);
-    TRetornoTeste& RRA(const TRRATeste& prRRA);
+    TRetornoTeste& RRA(const TRRATeste& prRRA);  // each process in a payment demonstrative of its own
+    TRetornoTeste& Reembolso(const TReembolsoTeste& prReembolso);
     TRetornoTeste& Categoria(int prCodCateg);
 
     // The eSocial document ("<eSocial xmlns=...><evtIrrfBenef ...>").
@@ -68,6 +76,7 @@ private:
     std::vector<TDeducaoTeste> FDeducoes;
     std::vector<TPlanoTeste> FPlanos;
     std::vector<TRRATeste> FRRA;
+    std::vector<TReembolsoTeste> FReembolsos;
 };
 
 inline TRetornoTeste Retorno(const std::string& prCpfBenef, const std::string& prPerApur) {
@@ -78,3 +87,7 @@ inline TRetornoTeste Retorno(const std::string& prCpfBenef, const std::string& p
 std::string LoteRetorno(const std::vector<std::string>& prDocumentos);
 // The eSocial documents inside a batch's totalizers, for the schema check.
 std::vector<std::string> DocumentosDoLote(const std::string& prLote);
+
+// prXML with a chain of prNiveis nested elements inside its "ideTrabalhador" (itself at the
+// third level of a single return).
+std::string ComAninhamento(const std::string& prXML, int prNiveis);

@@ -6,6 +6,7 @@
 #include "BancoTeste.h"
 #include "ConsultasTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "RetornosTeste.h"
 #include "TerceiroTeste.h"
@@ -114,6 +115,11 @@ TEST_F(Driver5002, RetornosGuardadosImportadosComAchadoELogPorCadastro) {
     Guardar(101, cCol, 0, 202501, Mensal("2025-01", "5000.00"));
     Guardar(102, cCol, 0, 202502, Mensal("2025-02", "5100.00"));
     Guardar(103, 0, cTer, 202501, Retorno("11122233396", "2025-01").Categoria(701).Consolid(c).XML());
+    // A month already in the record: the question is asked, and "Substituir" replaces it.
+    Executar(
+        "insert into KRHF_EMP_TFICHAIRRF (BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR) "
+        "values (?, ?, 9000, 202501, 202501, 1)",
+        {cEmp, cCol});
     Transmissao({101, 102, 103}, mrYes);
     EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|5000|320.45", "1|9000|202502|5100|320.45"}));
     EXPECT_EQ(Linhas("select BDBASEIR from KRHF_EMP_TFICHAIRRF_TERC"), (std::vector<std::string>{"3000"}));
@@ -185,8 +191,12 @@ TEST_F(Driver5002, ReimportarDaAsMesmasLinhas) {
 
 TEST_F(Driver5002, CancelarOuSoMesesAnterioresNaoGravamNada) {
     Guardar(101, cCol, 0, 202501, Mensal("2025-01", "5000.00"));
+    Executar(
+        "insert into KRHF_EMP_TFICHAIRRF (BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR, "
+        "BDVALIRFIR) values (?, ?, 9000, 202501, 202501, 1234, 12)",
+        {cEmp, cCol});
     Transmissao({101}, mrCancel);
-    EXPECT_TRUE(Linhas(cFicha).empty());
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|1234|12"}));
     EXPECT_EQ(Log(),
               (std::vector<std::string>{"|Importação da ficha financeira de IRRF - Opção selecionada: Cancelar"}));
     EXPECT_EQ(FRespondedor->Textos().back(), "Nenhuma ação será executada e os dados atuais serão mantidos!");
@@ -197,7 +207,7 @@ TEST_F(Driver5002, CancelarOuSoMesesAnterioresNaoGravamNada) {
     EXPECT_EQ(FRespondedor->Textos(),
               (std::vector<std::string>{"Não há dados a serem importados! \rOs eventos "
                                         "selecionados devem ter referência maior que 01/2025!"}));
-    EXPECT_TRUE(Linhas(cFicha).empty());
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|1234|12"}));
 }
 
 TEST_F(Driver5002, RetornoQueFalhaAoGravarNaoEhDadoComoImportado) {
@@ -261,4 +271,150 @@ TEST_F(Driver5002, DocumentoGuardadoQueNaoEhRetornoEhRecusadoSemGravar) {
               std::string::npos);
     // Only published documents stay in the event file for the schema check at the end.
     Executar("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO >= 200");
+}
+
+namespace {
+
+// The return files of a run, named in order.
+class DriverArquivos5002 : public Driver5002 {
+protected:
+    // The CNPJ root of the company, as the returns name the employer.
+    static std::string Raiz(int prEmp) {
+        return SemPontuacao(Valor("select BDCNPJEMP from TEMPRESAS where BDCODEMP = ?", {prEmp}).AsString())
+            .substr(0, 8);
+    }
+    static std::string Mes(const std::string& prCpf, const std::string& prPer, const std::string& prBase = "5000.00") {
+        TConsolidTeste c;
+        c.CRMen = "056111";
+        c.RendTrib = prBase;
+        return Retorno(prCpf, prPer).Empregador(Raiz(cEmp)).Consolid(c).XML();
+    }
+    void Arquivos(const std::vector<std::string>& prTextos, int prResposta,
+                  TImportaFichaFinanceiraIRRF5002* prDriver = nullptr) {
+        std::vector<TArquivoRetorno5002> w;
+        for (size_t i = 0; i < prTextos.size(); ++i)
+            w.push_back({std::string(1, static_cast<char>('a' + i)) + ".xml", prTextos[i]});
+        std::unique_ptr<TImportaFichaFinanceiraIRRF5002> wProprio;
+        if (!prDriver) {
+            wProprio = std::make_unique<TImportaFichaFinanceiraIRRF5002>(nullptr);
+            prDriver = wProprio.get();
+        }
+        prDriver->Inconsistencia = &FAchados;
+        FRespondedor->Responder(prResposta);
+        prDriver->ExecuteArquivos(w);
+        FDriver = {prDriver->QtdImportados(), prDriver->QtdNaoImportados(), prDriver->QtdRecusados(),
+                   prDriver->QtdRepetidos()};
+    }
+    std::string Achado(const std::string& prTrecho) const {
+        for (int i = 0; i < FAchados.Count(); ++i)
+            if (FAchados.Items(i)->FDescricao.find(prTrecho) != std::string::npos) return FAchados.Items(i)->FDescricao;
+        return "";
+    }
+
+    std::vector<int> FDriver;  // imported, skipped, refused, repeated
+};
+
+// Makes the second save of the run fail.
+class TImporta5002FalhaNaSegunda : public TImporta5002 {
+public:
+    using TImporta5002::TImporta5002;
+
+protected:
+    std::string pExecutaScript(const std::vector<std::string>& prComandos) override {
+        if (++FVez == 2) return "falha simulada na gravação";
+        return TImporta5002::pExecutaScript(prComandos);
+    }
+
+private:
+    int FVez = 0;
+};
+class TDriverFalhaNaSegunda : public TImportaFichaFinanceiraIRRF5002 {
+public:
+    using TImportaFichaFinanceiraIRRF5002::TImportaFichaFinanceiraIRRF5002;
+
+protected:
+    TImporta5002* CriaImportador() override { return new TImporta5002FalhaNaSegunda(this); }
+};
+
+}  // namespace
+
+TEST_F(DriverArquivos5002, ArquivosHostisRecusadosEOsBonsImportados) {
+    const std::string wFundo = ComAninhamento(Mes(cCpf, "2025-03"), 60000);
+    std::string wEntidade = Mes(cCpf, "2025-04");
+    wEntidade.replace(wEntidade.find(cCpf), cCpf.size(), "&x;");
+    const std::string wInterna = "<!DOCTYPE eSocial [<!ENTITY x \"" + cCpf + "\">]>" + wEntidade;
+    const std::string wExterna = "<!DOCTYPE eSocial [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + wEntidade;
+    Arquivos({Mes(cCpf, "2025-01"), wFundo, wInterna, wExterna, Mes(cCpf, "2025-02")}, mrYes);
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|5000|320.45", "1|9000|202502|5000|320.45"}));
+    EXPECT_EQ(FDriver, (std::vector<int>{2, 0, 3, 0}));
+    EXPECT_NE(Achado("Arquivo b.xml não importado: o documento tem elementos aninhados em mais de 100 níveis"), "");
+    EXPECT_NE(Achado("Arquivo c.xml não importado: o arquivo traz uma declaração DOCTYPE"), "");
+    EXPECT_NE(Achado("Arquivo d.xml não importado: o arquivo traz uma declaração DOCTYPE"), "");
+}
+
+TEST_F(DriverArquivos5002, ArquivoComUmRetornoRecusadoNaoGravaNadaDele) {
+    // A batch with a good return and one of an unknown CPF, beside a good file.
+    Arquivos({LoteRetorno({Mes(cCpf, "2025-01"), Mes("52998224725", "2025-01")}), Mes(cCpf, "2025-02")}, mrYes);
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202502|5000|320.45"}));
+    EXPECT_EQ(FDriver, (std::vector<int>{1, 0, 2, 0}));
+    EXPECT_NE(Achado("nenhum colaborador da empresa 10 nem terceiro tem o CPF 529.982.247-25"), "");
+    EXPECT_NE(Achado("Referências não Importadas: 01/2025 - outro retorno do arquivo a.xml foi recusado"), "");
+}
+
+TEST_F(DriverArquivos5002, ArquivoQueFalhaAoGravarDesfazOQueJaGravou) {
+    // The batch's second save fails: its first return goes back with it; the next file stands.
+    TDriverFalhaNaSegunda d(nullptr);
+    Arquivos({LoteRetorno({Mes(cCpf, "2025-01"), Mes(cCpf, "2025-02")}), Mes(cCpf, "2025-03")}, mrYes, &d);
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202503|5000|320.45"}));
+    EXPECT_EQ(FDriver, (std::vector<int>{1, 0, 2, 0}));
+    EXPECT_NE(Achado("Referências não Importadas: 01/2025 - outro retorno do arquivo a.xml foi recusado"), "");
+    EXPECT_NE(Achado("02/2025 - o banco de dados não aceitou a gravação do retorno"), "");
+    EXPECT_EQ(Achado("Referências Importadas: 01/2025"), "");
+}
+
+TEST_F(DriverArquivos5002, RetornoDoTrabalhadorDaFilialEntraNaFilial) {
+    Empresa(11).Matriz(cEmp).Criar();
+    Colaborador(11, 7).Cpf("529.982.247-25").Criar();
+    ASSERT_EQ(Raiz(11), Raiz(cEmp));
+    Arquivos({LoteRetorno({Mes(cCpf, "2025-01"), Mes("52998224725", "2025-01", "4100.00")})}, mrYes);
+    EXPECT_EQ(Linhas("select BDCODEMP, BDCODCOL, BDBASEIRFIR from KRHF_EMP_TFICHAIRRF order by BDCODEMP"),
+              (std::vector<std::string>{"10|1|5000", "11|7|4100"}));
+    EXPECT_EQ(FDriver, (std::vector<int>{2, 0, 0, 0}));
+}
+
+TEST_F(DriverArquivos5002, SemFichaComDadosNaoPerguntaSeSubstitui) {
+    Guardar(101, cCol, 0, 202501, Mensal("2025-01", "5000.00"));
+    Transmissao({101}, mrCancel);
+    EXPECT_TRUE(FRespondedor->Dialogos().empty());
+    EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202501|5000|320.45"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"BDCODEMP=10; BDCODCOL=1|Importação da ficha financeira de IRRF - "
+                                               "Nenhuma ficha com dados a substituir\nFoi importada a ficha para o "
+                                               "colaborador nessa competência 01/2025!"}));
+}
+
+TEST_F(DriverArquivos5002, MesmoRetornoDuasVezesNumaExecucaoEntraUmaVez) {
+    for (const int wResposta : {mrNo, mrYes}) {
+        SCOPED_TRACE(wResposta == mrNo ? "não substituir" : "substituir");
+        Executar("delete from KRHF_EMP_TFICHAIRRF");
+        // A month with data, so that the question is asked.
+        Executar(
+            "insert into KRHF_EMP_TFICHAIRRF (BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR, BDBASEIRFIR, "
+            "BDVALIRFIR) values (?, ?, 9000, 202412, 202412, 1, 1)",
+            {cEmp, cCol});
+        FAchados.Clear();
+        FRespondedor->Limpar();
+        const std::string wJaneiro = Mes(cCpf, "2025-01");
+        Arquivos({Mes(cCpf, "2024-12"), wJaneiro, LoteRetorno({wJaneiro}), Mes(cCpf, "2025-01", "6000.00")}, wResposta);
+        ASSERT_EQ(FRespondedor->Dialogos().size(), 1u);
+        EXPECT_NE(Achado("o mesmo retorno aparece mais de uma vez nesta importação"), "");
+        if (wResposta == mrNo) {
+            // The other return of January finds the month this run wrote.
+            EXPECT_EQ(FDriver, (std::vector<int>{1, 2, 0, 1}));
+            EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{"1|9000|202412|1|1", "1|9000|202501|5000|320.45"}));
+        } else {
+            EXPECT_EQ(FDriver, (std::vector<int>{3, 0, 0, 1}));
+            EXPECT_EQ(Linhas(cFicha),
+                      (std::vector<std::string>{"1|9000|202412|5000|320.45", "1|9000|202501|6000|320.45"}));
+        }
+    }
 }

@@ -274,3 +274,179 @@ TEST_F(Importacao5002, ModoRelatorioGravaAsTabelasDoChamador) {
     // A table name that is not an identifier is refused, and nothing is written.
     EXPECT_NE(Importar({{Chave(cCol, 0, 78), wXML}}, "X; drop table T")[0].Erro, "");
 }
+
+TEST_F(Importacao5002, DependenteImportadoApareceNoCadastroComNomeCpfENascimento) {
+    const std::string wXML = Retorno(cCpf, "2025-01")
+                                 .Consolid({})
+                                 .Dependente({cCpfDep})
+                                 .Dependente({cCpfDep2, "OUTRA FILHA", "2018-07-20"})
+                                 .Deducao({"056107", 11, cCpfDep, "189.59"})
+                                 .Deducao({"056107", 11, cCpfDep2, "189.59"})
+                                 .XML();
+    ASSERT_EQ(Importar({{Chave(cCol, 0, 77), wXML}})[0].Erro, "");
+    // What the admission reads of the worker's dependants: the dependant's own row with the
+    // flags of the month.
+    EXPECT_EQ(Linhas("select BDNOMEDPN, BDCPFDPN, BDDATANASCDPN, BDPARENESCODPN, BDDEPIRDPN, BDREFDPN from "
+                     "VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = 10 and BDCODCOL = 1 order by BDCODDPN"),
+              (std::vector<std::string>{"FILHO TESTE|987.654.321-00|10/03/2015|3|TRUE|202412",
+                                        "OUTRA FILHA|111.222.333-96|20/07/2018|3|TRUE|202412"}));
+}
+
+TEST_F(Importacao5002, DependenteJaCadastradoPeloCpfNaoEhCriadoDeNovo) {
+    // As the registration keeps it: the CPF in the dependant's own row (masked or in digits),
+    // none in its month rows.
+    for (const char* wCpfCadastro : {"987.654.321-00", "98765432100"}) {
+        SCOPED_TRACE(wCpfCadastro);
+        Executar("delete from KRH_EMP_TDEP_REF");
+        Executar("delete from KRH_EMP_TDEP");
+        Executar(
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDCPFDPN, BDDATANASCDPN) values (?, ?, "
+            "4, 'JOAO CADASTRADO', ?, '2015-03-10')",
+            {cEmp, cCol, wCpfCadastro});
+        Executar(
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDSALFAMDPN) values (?, ?, 4, "
+            "202401, 'TRUE')",
+            {cEmp, cCol});
+        const std::string wXML = Retorno(cCpf, "2025-01")
+                                     .Consolid({})
+                                     .Dependente({cCpfDep})
+                                     .Deducao({"056107", 11, cCpfDep, "189.59"})
+                                     .XML();
+        ASSERT_EQ(Importar({{Chave(cCol, 0, 77), wXML}})[0].Erro, "");
+        EXPECT_EQ(Linhas("select BDCODDPN, BDNOMEDPN from KRH_EMP_TDEP"),
+                  (std::vector<std::string>{"4|JOAO CADASTRADO"}));
+        // Its month row copied into the payroll month with the income-tax flag.
+        EXPECT_EQ(Linhas("select BDCODDPN, BDREFDPN, BDSALFAMDPN, BDDEPIRDPN from KRH_EMP_TDEP_REF order by BDREFDPN"),
+                  (std::vector<std::string>{"4|202401|TRUE|FALSE", "4|202412|TRUE|TRUE"}));
+    }
+}
+
+TEST_F(Importacao5002, CodigosDeReceita356201e188901ComDeducoes) {
+    struct TCaso {
+        const char* Id;
+        std::string CRMen;
+        std::vector<TDeducaoTeste> Deducoes;
+        std::string Ficha;
+    };
+    const std::vector<TCaso> wCasos = {
+        // 9500: the dependant of income type 11 and the alimony of type 14 count.
+        {"356201",
+         "356201",
+         {{"356201", 11, cCpfDep, "189.59"}, {"356201", 14, cCpfDep2, "300.00", true}},
+         "9500|202412|202501|4000|550|280|0|189.59|300|01/01/2025|260"},
+        // The alimony of type 11 is not the 9500's, nor a dependant of type 14.
+        {"356201 outros tipos",
+         "356201",
+         {{"356201", 14, cCpfDep, "189.59"}, {"356201", 11, cCpfDep2, "300.00", true}},
+         "9500|202412|202501|4000|550|280|0|0|0|01/01/2025|260"},
+        // 9010 (RRA): the alimony of type 18 counts; no dependant deduction goes with it.
+        {"188901",
+         "188901",
+         {{"188901", 18, cCpfDep, "189.59"}, {"188901", 18, cCpfDep2, "300.00", true}},
+         "9010|202412|202501|4000|550|280|0|0|300|01/01/2025|260"},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        TConsolidTeste wTotais;
+        wTotais.CRMen = c.CRMen;
+        wTotais.RendTrib = "4000.00";
+        wTotais.CRMenValor = "280.00";
+        TRetornoTeste r = Retorno(cCpf, "2025-01").Consolid(wTotais).Dependente({cCpfDep});
+        for (const TDeducaoTeste& d : c.Deducoes) r.Deducao(d);
+        const auto x = Importar({{Chave(cCol, 0, 77), r.XML()}});
+        ASSERT_EQ(x[0].Erro, "");
+        // The month's records are replaced by each import.
+        EXPECT_EQ(Linhas(cFicha), (std::vector<std::string>{c.Ficha}));
+    }
+}
+
+TEST_F(Importacao5002, DoisProcessosRRANoMesmoRetorno) {
+    TConsolidTeste c;
+    c.CRMen = "188901";
+    const std::string wXML = Retorno(cCpf, "2025-03")
+                                 .Consolid(c)
+                                 .RRA({1, "11111111111111111", "12.0", {{"11122233396", "100.00"}}})
+                                 .RRA({2, "22222222222222222", "6.5", {{"11222333000181", "50.00"}}})
+                                 .XML();
+    ASSERT_EQ(Importar({{Chave(cCol, 0, 80), wXML}})[0].Erro, "");
+    // One period per process, each with its own lawyers' fees and months.
+    EXPECT_EQ(
+        Linhas("select BDTIPOPROC, BDNUMEROPROC, BDREFINI, BDREFFIM, BDTOTDESPADV from KRHF_BASE_TPERIODORRA "
+               "order by BDNUMEROPROC"),
+        (std::vector<std::string>{"1|11111111111111111|202312|202412|100", "2|22222222222222222|202406|202412|50"}));
+    EXPECT_EQ(
+        Linhas("select P.BDNUMEROPROC, A.BDCPFCNPJ, A.BDVALORPAGO from KRHF_BASE_TPERIODORRA_ADV A join "
+               "KRHF_BASE_TPERIODORRA P on P.BDCODPERRRA = A.BDCODPERRRA order by P.BDNUMEROPROC"),
+        (std::vector<std::string>{"11111111111111111|111.222.333-96|100", "22222222222222222|11.222.333/0001-81|50"}));
+    // The record points to the first process.
+    EXPECT_EQ(Linhas("select P.BDNUMEROPROC from KRHF_EMP_TFICHAIRRF F join KRHF_BASE_TPERIODORRA P on "
+                     "P.BDCODPERRRA = F.BDCODPERRRA"),
+              (std::vector<std::string>{"11111111111111111"}));
+}
+
+TEST_F(Importacao5002, PlanosEReembolsosUmaVezPorEvento) {
+    // 056107 gives the records 9000 and 9100, both with complementary data: the plans and
+    // reimbursements go with the first only.
+    const std::string wXML = Retorno(cCpf, "2025-01")
+                                 .Consolid(ComAbono())
+                                 .Dependente({cCpfDep})
+                                 .Plano({"11222333000181", "123456", "250.00", {{cCpfDep, "80.00"}}})
+                                 .Reembolso({})
+                                 .XML();
+    ASSERT_EQ(Importar({{Chave(cCol, 0, 77), wXML}}, "KRH_ESOCIAL_CONSOLIDIRRF")[0].Erro, "");
+    EXPECT_EQ(Linhas("select BDTIPOCALCFIR, BDTIPOREGISTRO, BDVLRSAUDE from KRH_ESOCIAL_INFOIRRF_PLANSAU order by "
+                     "BDTIPOREGISTRO"),
+              (std::vector<std::string>{"9000|1|250", "9000|2|80"}));
+    EXPECT_EQ(Linhas("select BDTIPOCALCFIR, BDTIPOREGISTRO, BDNRINSC, BDVLRREEMB from KRH_ESOCIAL_INFOIRRF_REEMBMED"),
+              (std::vector<std::string>{"9000|1|00.011.122/2333-96|120"}));
+}
+
+TEST_F(Importacao5002, Codigo058806TornaAutonomoQuemETrabalhadorETerceiro) {
+    struct TCaso {
+        const char* Id;
+        int Col, Ter;
+        std::string CRMen;
+        size_t Fichas, Terceiros;
+    };
+    const std::vector<TCaso> wCasos = {
+        {"058806 com os dois códigos", cCol, cTer, "058806", 0, 1},
+        {"056111 com os dois códigos", cCol, cTer, "056111", 1, 0},
+        {"056111 com o mesmo código", cTer, cTer, "056111", 0, 1},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        for (const char* t : {"KRHF_EMP_TFICHAIRRF_TERC", "KRH_BASE_TSERVTERC", "KRHF_EMP_TFICHAIRRF"})
+            Executar(std::string("delete from ") + t);
+        TConsolidTeste wTotais;
+        wTotais.CRMen = c.CRMen;
+        const std::string wXML = Retorno(cCpf, "2025-01")
+                                     .Consolid(wTotais)
+                                     .Dependente({cCpfDep})
+                                     .Deducao({c.CRMen, 11, cCpfDep2, "300.00", true})
+                                     .XML();
+        ASSERT_EQ(Importar({{Chave(c.Col, c.Ter, 79), wXML}})[0].Erro, "");
+        EXPECT_EQ(Linhas("select BDBASEIRFIR from KRHF_EMP_TFICHAIRRF").size(), c.Fichas);
+        EXPECT_EQ(Linhas("select BDBASEIR from KRHF_EMP_TFICHAIRRF_TERC").size(), c.Terceiros);
+    }
+    // A self-employed person gets no alimony beneficiary; the worker of the 056111 case did.
+    EXPECT_EQ(Linhas("select BDCODCOL, BDCPFBENEF from KRH_EMP_TCOLCON_BENEF"),
+              (std::vector<std::string>{"1|111.222.333-96"}));
+}
+
+TEST_F(Importacao5002, FalhasExplicadasEmPortuguesComODetalhe) {
+    TImporta5002Falha wImp(nullptr);
+    const auto r = Importar({{Chave(cCol, 0, 77), Retorno(cCpf, "2025-01").Consolid({}).XML()}},
+                            TImporta5002::cTabelaFicha, &wImp);
+    EXPECT_EQ(r[0].Erro.rfind("o banco de dados não aceitou a gravação do retorno, e nada dele foi gravado. ", 0), 0u)
+        << r[0].Erro;
+    // The engine's own words stay as the detail.
+    EXPECT_NE(r[0].Erro.find("Detalhe: O banco de dados não aceitou a operação."), std::string::npos) << r[0].Erro;
+    EXPECT_NE(r[0].Erro.find("BDCODEMP"), std::string::npos) << r[0].Erro;
+    // A value the reader cannot take: what to do, and the reader's words.
+    std::string wRuim = Retorno(cCpf, "2025-01").Consolid({}).XML();
+    wRuim.replace(wRuim.find("<tpPgto>1"), 9, "<tpPgto>x");
+    const auto v = Importar({{Chave(cCol, 0, 78), wRuim}});
+    EXPECT_EQ(v[0].Erro.rfind("o retorno traz um valor que não pode ser lido, e nada dele foi gravado. Confira", 0), 0u)
+        << v[0].Erro;
+    EXPECT_NE(v[0].Erro.find("Detalhe: Valor inteiro inválido em <tpPgto>: 'x'"), std::string::npos) << v[0].Erro;
+}

@@ -48,6 +48,13 @@ TEST(RetornosFixture, PassamNoEsquemaPublicado) {
         {"s12-sem-consolidado", {Completo(TLeiauteRetorno::S_1_2).XML()}},
         {"s13-autonomo", {Retorno(cCpf, "2025-01").Categoria(701).Consolid({"058806"}).XML()}},
         {"lote", DocumentosDoLote(wLote)},
+        {"s13-dois-rra-reembolso",
+         {Retorno(cCpf, "2025-03")
+              .Consolid({"188901"})
+              .RRA({1, "11111111111111111", "12.0", {{"11122233396", "100.00"}}})
+              .RRA({1, "22222222222222222", "6.0", {{"11222333000181", "50.00"}}})
+              .Reembolso({})
+              .XML()}},
     };
     for (const TCaso& c : wCasos) {
         ASSERT_FALSE(c.Documentos.empty()) << c.Id;
@@ -137,5 +144,78 @@ TEST(Leitor5002, DocumentoQueNaoEhRetornoTemMotivo) {
     for (const TCaso& c : wCasos) {
         const std::string m = fMotivoNaoEhRetorno5002(*Carregado(c.XML));
         EXPECT_EQ(m.empty(), c.Aceito) << c.Id << ": " << m;
+    }
+}
+
+namespace {
+
+std::string Aninhado(int prNiveis) {
+    return ComAninhamento(Retorno(cCpf, "2025-01").Consolid({}).XML(), prNiveis);
+}
+
+}  // namespace
+
+TEST(Leitor5002, DocumentoAninhadoDemaisEhRecusadoSemEstourarAPilha) {
+    // 60,000 levels: the element searches would run out of stack.
+    const auto wFundo = Carregado(Aninhado(60000));
+    EXPECT_NE(fMotivoNaoEhRetorno5002(*wFundo).find("aninhados em mais de 100 níveis"), std::string::npos);
+    EXPECT_THROW(fCarregaObj5002(*wFundo), Exception);
+    // The limit itself: 97 more levels below the third are read, 98 are not.
+    const auto wLimite = Carregado(Aninhado(97));
+    EXPECT_EQ(fMotivoNaoEhRetorno5002(*wLimite), "");
+    EXPECT_EQ(fCarregaObj5002(*wLimite).size(), 1u);
+    EXPECT_NE(fMotivoNaoEhRetorno5002(*Carregado(Aninhado(98))), "");
+}
+
+TEST(Leitor5002, DoctypeEhRecusadoAntesDeCarregar) {
+    const std::string wBom = Retorno(cCpf, "2025-01").Dependente({cCpfDep}).XML();
+    const auto comNome = [&](const std::string& prDoctype, const std::string& prNome) {
+        std::string x = wBom;
+        x.replace(x.find("FILHO TESTE"), 11, prNome);
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- retorno -->" + prDoctype + x;
+    };
+    struct TCaso {
+        const char* Id;
+        std::string Xml;
+    };
+    const std::vector<TCaso> wCasos = {
+        {"entidade interna", comNome("<!DOCTYPE eSocial [<!ENTITY nome \"FULANO\">]>", "&nome;")},
+        {"entidade externa",
+         comNome("<!DOCTYPE eSocial [<!ENTITY segredo SYSTEM \"file:///etc/passwd\">]>", "&segredo;")},
+        {"dtd externa", comNome("<!DOCTYPE eSocial SYSTEM \"http://exemplo.com.br/esocial.dtd\">", "FILHO")},
+    };
+    for (const TCaso& c : wCasos)
+        EXPECT_NE(fMotivoTextoRecusado5002(c.Xml).find("declaração DOCTYPE"), std::string::npos) << c.Id;
+    EXPECT_EQ(fMotivoTextoRecusado5002(wBom), "");
+    EXPECT_EQ(fMotivoTextoRecusado5002(comNome("", "FILHO")), "");
+}
+
+TEST(Leitor5002, XMLMalFormadoDizOQueEOndeEmPortugues) {
+    const std::string wBom = Retorno(cCpf, "2025-01").XML();
+    struct TCaso {
+        const char* Id;
+        std::string Xml;
+        const char* Motivo;
+    };
+    const std::vector<TCaso> wCasos = {
+        {"truncado", wBom.substr(0, wBom.find("</ideTrabalhador>")), "termina antes de fechar seus elementos"},
+        {"fechamento", "<a><b></a>", "fechado com um nome diferente do que o abriu"},
+        {"depois do fim", wBom + "<x/>", "há conteúdo depois do fim do documento"},
+        {"prefixo", "<p:a/>", "prefixo de namespace é usado sem ter sido declarado"},
+    };
+    for (const TCaso& c : wCasos) {
+        TXMLX_Doc d;
+        std::string wOriginal;
+        try {
+            d.LoadFromText(c.Xml);
+        } catch (const EXMLX& e) {
+            wOriginal = e.what();
+        }
+        ASSERT_NE(wOriginal, "") << c.Id;
+        const std::string m = fMensagemXMLMalFormado5002(wOriginal);
+        EXPECT_NE(m.find(c.Motivo), std::string::npos) << c.Id << ": " << m;
+        EXPECT_NE(m.find("(linha "), std::string::npos) << c.Id << ": " << m;
+        EXPECT_NE(m.find("baixe o retorno do eSocial de novo"), std::string::npos) << c.Id << ": " << m;
+        EXPECT_NE(m.find("detalhe do leitor: " + wOriginal), std::string::npos) << c.Id << ": " << m;
     }
 }

@@ -1,5 +1,6 @@
-// The complementary data of a return in the download mode: dependants created, flagged or
-// copied for the month, alimony beneficiaries, the health plans with their operators, plan of
+// The complementary data of a return in the download mode: dependants created (in the
+// dependants' own table, where the registration reads them, and in their month row), matched
+// by CPF in either table, flagged or copied for the month, alimony beneficiaries, the health plans with their operators, plan of
 // agreements, agreements, fees and links (opened, and closed when the worker's next return no
 // longer carries them), complementary pension, and reimbursements. Existence checks read the
 // database as it stands before the return's script; what this call already added is
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uReferencia_QDR.h"
 #include "uFormatos5002.h"
 #include "uImporta5002.h"
@@ -91,9 +93,43 @@ private:
 
     static std::string DataOuNull(TDateTime prData) { return prData > 0 ? Data(prData) : "null"; }
 
+    // The CPF in the registration's form or in digits, as either may hold it.
+    static std::string CpfIgual(const std::string& prColuna, const std::string& prCpf) {
+        return "(" + prColuna + " = " + Texto(prCpf) + " or " + prColuna + " = " + Texto(SemPontuacao(prCpf)) + ")";
+    }
+
+    // The dependant of the CPF: by the registration's own row, or by a month row of an
+    // earlier import; a dependant created earlier in the same script is found too.
     std::string SubSelectDependente(int E, int C, const std::string& prCpf) {
-        return "(select first 1 DEP.BDCODDPN from KRH_EMP_TDEP_REF DEP where DEP.BDCODEMP = " + Int(E) +
-               " and DEP.BDCODCOL = " + Int(C) + " and DEP.BDCPFDPN = " + Texto(prCpf) + ")";
+        return "(select first 1 D.BDCODDPN from KRH_EMP_TDEP D where D.BDCODEMP = " + Int(E) +
+               " and D.BDCODCOL = " + Int(C) + " and (" + CpfIgual("D.BDCPFDPN", prCpf) +
+               " or exists (select 1 from KRH_EMP_TDEP_REF R where R.BDCODEMP = D.BDCODEMP and R.BDCODCOL = "
+               "D.BDCODCOL and R.BDCODDPN = D.BDCODDPN and " +
+               CpfIgual("R.BDCPFDPN", prCpf) + ")) order by D.BDCODDPN)";
+    }
+
+    // A new dependant: its own row, with what the registration shows of it, and its row for R.
+    void CriaDependente(int E, int C, int R, const char* prFlag, const TDadosDependente& d) {
+        const std::string wParentesco = GetParentescoDep(d.TpDep);
+        const std::string wParen = wParentesco.empty() ? "null" : Texto(wParentesco);
+        FLista.AdicionarSempre(
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDDATAENTREDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, "
+            "BDPARENESCODPN, BDDESCRDEPDPN) values (" +
+            Int(E) + ", " + Int(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ", " +
+            Texto(d.Nome) + ", " + DataISO(d.DtNascto) + ", " + Texto(d.Cpf) + ", " + wParen + ", " +
+            Texto(d.DescrDep) + ")");
+        FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
+                                      {{"BDCODEMP", Int(E)},
+                                       {"BDCODCOL", Int(C)},
+                                       {"BDCODDPN", SubSelectDependente(E, C, d.Cpf)},
+                                       {"BDREFDPN", Int(R)},
+                                       {"BDPARENESCODPN", wParen},
+                                       {"BDNOMEDPN", Texto(d.Nome)},
+                                       {"BDDATANASCDPN", DataISO(d.DtNascto)},
+                                       {"BDCPFDPN", Texto(d.Cpf)},
+                                       {"BDDESCRDEPDPN", Texto(d.DescrDep)},
+                                       {prFlag, "'TRUE'"}},
+                                      "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN"));
     }
 
     // The dependant registration rule: creates the dependant, flags its row for R, or copies a
@@ -101,44 +137,44 @@ private:
     int RegraDependente(int E, int C, int R, const char* prFlag, const TDadosDependente& d, bool prComDataNasc) {
         const std::string wChave = Int(E) + "." + Int(C) + "." + d.Cpf;
         const std::string wChaveRef = wChave + "." + Int(R);
-        const std::string wOnde =
-            " where BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) + " and BDCPFDPN = " + Texto(d.Cpf);
-        const int wCodigo =
-            Consulta("select first 1 BDCODDPN from KRH_EMP_TDEP_REF" + wOnde).FN("BDCODDPN").AsInteger();
+        const int wCodigo = Consulta("select " + SubSelectDependente(E, C, d.Cpf) + " as BDCODDPN from RDB$DATABASE")
+                                .FN("BDCODDPN")
+                                .AsInteger();
         const bool wCriado = FCadastroDependente.count(wChave) != 0;
         if (wCodigo == 0 && !wCriado) {
-            const std::string wParentesco = GetParentescoDep(d.TpDep);
-            const std::string wParen = wParentesco.empty() ? "null" : Texto(wParentesco);
-            FLista.AdicionarSempre("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDDATAENTREDPN) values (" + Int(E) +
-                                   ", " + Int(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ")");
-            FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
-                                          {{"BDCODEMP", Int(E)},
-                                           {"BDCODCOL", Int(C)},
-                                           {"BDREFDPN", Int(R)},
-                                           {"BDPARENESCODPN", wParen},
-                                           {"BDNOMEDPN", Texto(d.Nome)},
-                                           {"BDDATANASCDPN", DataISO(d.DtNascto)},
-                                           {"BDCPFDPN", Texto(d.Cpf)},
-                                           {"BDDESCRDEPDPN", Texto(d.DescrDep)},
-                                           {prFlag, "'TRUE'"}},
-                                          "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN"));
+            CriaDependente(E, C, R, prFlag, d);
             FCadastroDependente.insert(wChave);
             return wCodigo;
         }
-        bool wLinhaEmR = false, wAnterior = false;
+        // Rows of the dependant by its code: a registered one may have no CPF in them.
+        const std::string wOnde = " where BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) +
+                                  " and BDCODDPN = " + (wCodigo > 0 ? Int(wCodigo) : SubSelectDependente(E, C, d.Cpf));
+        bool wLinhaEmR = false, wAnterior = false, wAlgumaLinha = false;
         if (wCodigo != 0) {
-            TSQLMGR& q = Consulta("select first 1 BDCODDPN, BDREFDPN from KRH_EMP_TDEP_REF" + wOnde +
-                                  " and BDREFDPN <= " + Int(R) + " order by BDREFDPN desc");
+            TSQLMGR& q = Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde + " and BDREFDPN <= " +
+                                  Int(R) + " order by BDREFDPN desc");
             if (!q.Eof()) {
                 wLinhaEmR = q.FN("BDREFDPN").AsInteger() == R;
                 wAnterior = !wLinhaEmR;
             }
+            wAlgumaLinha = !Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde).Eof();
         }
         const bool wCopiado = FCadastroRefDependente.count(wChaveRef) != 0;
         if (wLinhaEmR || wCriado || wCopiado) {
             std::string wSet = std::string(prFlag) + " = 'TRUE'";
-            if (prComDataNasc && DataDeISO(d.DtNascto) > 0) wSet += ", BDDATANASCDPN = " + DataISO(d.DtNascto);
+            if (prComDataNasc && DataDeISO(d.DtNascto) > 0) {
+                wSet += ", BDDATANASCDPN = " + DataISO(d.DtNascto);
+                // The registration's own row only when it has none.
+                FLista.Adicionar("update KRH_EMP_TDEP set BDDATANASCDPN = " + DataISO(d.DtNascto) + wOnde +
+                                 " and BDDATANASCDPN is null");
+            }
             FLista.AdicionarSempre("update KRH_EMP_TDEP_REF set " + wSet + wOnde + " and BDREFDPN = " + Int(R));
+        } else if (!wAlgumaLinha) {
+            // Registered without any month row: its first one, for R.
+            FLista.AdicionarSempre("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, " +
+                                   std::string(prFlag) + ") values (" + Int(E) + ", " + Int(C) + ", " + Int(wCodigo) +
+                                   ", " + Int(R) + ", 'TRUE')");
+            FCadastroRefDependente.insert(wChaveRef);
         } else {
             const std::string wFlag = prFlag;
             const auto col = [&](const char* prColuna) {

@@ -71,6 +71,13 @@ int ReferenciaDoPeriodo(const std::string& prPerApur) {
     return r;
 }
 
+// A failure of the database while the return was written, as the user reads it.
+std::string MensagemFalhaBanco(const std::string& prOriginal) {
+    return "o banco de dados não aceitou a gravação do retorno, e nada dele foi gravado. Corrija o que o detalhe "
+           "aponta (ou repita a importação, se foi uma falha passageira). Detalhe: " +
+           prOriginal;
+}
+
 int ParteInteira(const std::string& prTexto, const std::string& prChave) {
     int w = 0;
     if (!InteiroSemSinal(prTexto, w)) throw EConvertError("Chave de documento inválida: '" + prChave + "'");
@@ -342,10 +349,20 @@ std::vector<TResultadoImporta5002> TImporta5002::Importa5002(
             const TListaEvt5002 wArvores = fCarregaObj5002(*wDoc);
             for (const auto& [k, evt] : wArvores) MapearDocumento(E, C, T, V, *evt);
             r.Erro = pSalvarDados(prTabela, prVersao, r.Registros);
-            if (r.Erro.empty()) wUnidade.Confirmar();
+            if (r.Erro.empty())
+                wUnidade.Confirmar();
+            else
+                r.Erro = MensagemFalhaBanco(r.Erro);
+        } catch (const EDatabaseError& e) {
+            r.Erro = MensagemFalhaBanco(e.what());
+        } catch (const EConvertError& e) {
+            r.Erro =
+                "o retorno traz um valor que não pode ser lido, e nada dele foi gravado. Confira o arquivo (ou baixe "
+                "o retorno do eSocial de novo) e repita a importação. Detalhe: " +
+                std::string(e.what());
         } catch (const std::exception& e) {
-            r.Erro = e.what();
-            if (r.Erro.empty()) r.Erro = "Erro ao importar o retorno";
+            const std::string w = e.what();
+            r.Erro = (w.empty() ? std::string("Erro ao importar o retorno") : w) + " (nada do retorno foi gravado)";
         }
         LimparListas();
         if (!r.Erro.empty()) {

@@ -11,6 +11,7 @@
 #include "QDRPackagesBase/uXMLX_Busca.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uLogEvent.h"
@@ -42,6 +43,7 @@ struct TImportaFichaFinanceiraIRRF5002::TCadastros {
     struct TEmpresa {
         int Codigo, Matriz;
         std::string Documento;  // digits
+        bool EhMatriz() const { return Matriz == 0 || Matriz == Codigo; }
     };
     std::vector<TEmpresa> Empresas;
     std::map<int, std::map<std::string, std::pair<int, std::string>>> Colaboradores;  // company -> CPF -> code, name
@@ -146,14 +148,33 @@ void TImportaFichaFinanceiraIRRF5002::MontaConsulta() {
 void TImportaFichaFinanceiraIRRF5002::LimpaExecucao() {
     FLog.clear();
     FIndiceLog.clear();
-    FQtdImportados = FQtdNaoImportados = FQtdRecusados = 0;
+    FQtdImportados = FQtdNaoImportados = FQtdRecusados = FQtdRepetidos = 0;
     FCancelado = false;
+    FNadaASubstituir = false;
     FResposta = 0;
+    FMesesGravados.clear();
+    FRetornosGravados.clear();
     FCadastros = std::make_unique<TCadastros>();
 }
 
-bool TImportaFichaFinanceiraIRRF5002::ConfirmaSubstituicao() {
+bool TImportaFichaFinanceiraIRRF5002::AlgumaFichaComDados(const std::vector<TLinha>& prLinhas) {
+    for (const TLinha& l : prLinhas) {
+        int wRef = 0;
+        if (!l.Erro.empty() || !InteiroSemSinal(l.RefArq, wRef)) continue;
+        VerificaImportacaoFicha(l.CodEmp, l.CodCol, wRef, l.CodTer);
+        if (FColConTemDadosFicha || FTercTemDadosFicha) return true;
+    }
+    return false;
+}
+
+bool TImportaFichaFinanceiraIRRF5002::ConfirmaSubstituicao(const std::vector<TLinha>& prLinhas) {
     if (EhPeloAmbienteDeTransmissao) {
+        // Nothing to replace: no question, and each row is still checked as it comes.
+        if (!AlgumaFichaComDados(prLinhas)) {
+            FNadaASubstituir = true;
+            FResposta = mrNo;
+            return true;
+        }
         FResposta =
             MessageDlgQDR("Deseja realizar a substituição dos dados da ficha financeira de IRRF na importação? ",
                           mtWarning, {mbYes, mbNo, mbCancel}, 0, {"&Substituir", "&Não substituir", "&Cancelar"});
@@ -189,7 +210,6 @@ void TImportaFichaFinanceiraIRRF5002::Execute() {
         DlgInfOk(cSemDados);
         return;
     }
-    if (!ConfirmaSubstituicao()) return;
     std::vector<TLinha> wLinhas;
     for (FDaoProcesso->First(); !FDaoProcesso->Eof(); FDaoProcesso->Next()) {
         TLinha l;
@@ -204,6 +224,7 @@ void TImportaFichaFinanceiraIRRF5002::Execute() {
         l.RefArq = FDaoProcesso->FN("BDREFARQ").AsString();
         wLinhas.push_back(std::move(l));
     }
+    if (!ConfirmaSubstituicao(wLinhas)) return;
     Percorre(wLinhas);
 }
 
@@ -214,7 +235,13 @@ void TImportaFichaFinanceiraIRRF5002::ExecuteArquivos(const std::vector<TArquivo
     std::vector<TLinha> wLinhas;
     for (const TArquivoRetorno5002& a : prArquivos) {
         std::string wErro;
-        std::vector<TLinha> w = LinhasDoArquivo(a, prEmpresa, wErro);
+        std::vector<TLinha> w;
+        // Whatever a file holds, it is refused alone.
+        try {
+            w = LinhasDoArquivo(a, prEmpresa, wErro);
+        } catch (const std::exception& e) {
+            wErro = std::string("o arquivo não pôde ser lido como retorno. Detalhe: ") + e.what();
+        }
         if (!wErro.empty()) {
             // The file as a whole: no company or person to name.
             ++FQtdRecusados;
@@ -239,7 +266,7 @@ void TImportaFichaFinanceiraIRRF5002::ExecuteArquivos(const std::vector<TArquivo
     // Events that cannot be imported at all are reported without asking anything.
     const bool wAlgumaValida =
         std::any_of(wLinhas.begin(), wLinhas.end(), [](const TLinha& l) { return l.Erro.empty(); });
-    if (wAlgumaValida && !ConfirmaSubstituicao()) return;
+    if (wAlgumaValida && !ConfirmaSubstituicao(wLinhas)) return;
     Percorre(wLinhas);
 }
 
@@ -269,7 +296,7 @@ void TImportaFichaFinanceiraIRRF5002::Percorre(std::vector<TLinha>& prLinhas) {
         }
     } wFinal{*this, *wStatus};
     TDateTime wUltima = 0;
-    for (size_t i = 0; i < prLinhas.size(); ++i) {
+    for (size_t i = 0; i < prLinhas.size();) {
         const TDateTime wAgora = ContextoHost().Agora();
         if (i == 0 || (wAgora - wUltima) * 86400.0 > 1.0) {
             wUltima = wAgora;
@@ -277,8 +304,65 @@ void TImportaFichaFinanceiraIRRF5002::Percorre(std::vector<TLinha>& prLinhas) {
             wStatus->SetPosicaoPrimario(static_cast<int>(i * 100 / prLinhas.size()));
             wStatus->Update();
         }
-        ExecutaProcesso(prLinhas[i]);
+        if (prLinhas[i].Origem.empty()) {
+            Emite(prLinhas[i], ExecutaProcesso(prLinhas[i]));
+            ++i;
+            continue;
+        }
+        size_t wFim = i;
+        while (wFim < prLinhas.size() && prLinhas[wFim].Origem == prLinhas[i].Origem) ++wFim;
+        const std::vector<TLinha> wArquivo(prLinhas.begin() + i, prLinhas.begin() + wFim);
+        i = wFim;
+        // The importer's memory of the worker's links may name rows the file took back with it.
+        if (!PercorreArquivo(wArquivo)) {
+            wImportador.reset(CriaImportador());
+            FImportador = wImportador.get();
+        }
     }
+}
+
+bool TImportaFichaFinanceiraIRRF5002::PercorreArquivo(const std::vector<TLinha>& prLinhas) {
+    const std::set<std::string> wMeses = FMesesGravados, wRetornos = FRetornosGravados;
+    std::vector<TDesfecho> wDesfechos;
+    bool wFalhou = std::any_of(prLinhas.begin(), prLinhas.end(), [](const TLinha& l) { return !l.Erro.empty(); });
+    std::string wErro;
+    {
+        TUnidadeTrabalho wUnidade;
+        try {
+            for (size_t i = 0; i < prLinhas.size() && !wFalhou; ++i) {
+                wDesfechos.push_back(ExecutaProcesso(prLinhas[i]));
+                wFalhou = wDesfechos.back().Contagem == TDesfecho::dcRecusado;
+            }
+            if (!wFalhou) wUnidade.Confirmar();
+        } catch (const std::exception& e) {
+            wFalhou = true;
+            wErro = std::string("o arquivo não pôde ser gravado. Detalhe: ") + e.what();
+        }
+    }
+    if (!wFalhou) {
+        for (size_t i = 0; i < prLinhas.size(); ++i) Emite(prLinhas[i], wDesfechos[i]);
+        return true;
+    }
+    // Nothing of the file stays: the rows that were (or would be) written are refused with it.
+    FMesesGravados = wMeses;
+    FRetornosGravados = wRetornos;
+    const std::string wMotivo =
+        !wErro.empty() ? wErro
+                       : "outro retorno do arquivo " + prLinhas.front().Origem +
+                             " foi recusado, e nada do arquivo foi gravado: corrija o arquivo e importe-o de novo";
+    for (size_t i = 0; i < prLinhas.size(); ++i) {
+        const TLinha& l = prLinhas[i];
+        if (!l.Erro.empty()) {
+            Emite(l, ExecutaProcesso(l));
+        } else if (i < wDesfechos.size() && wDesfechos[i].Contagem != TDesfecho::dcImportado) {
+            Emite(l, wDesfechos[i]);
+        } else {
+            TLinha wRecusada = l;
+            wRecusada.Erro = wMotivo;
+            Emite(l, ExecutaProcesso(wRecusada));
+        }
+    }
+    return false;
 }
 
 TIndexFieldsKey TImportaFichaFinanceiraIRRF5002::GetArrayFKInconsistencia(const std::string& prDescricao,
@@ -310,20 +394,54 @@ void TImportaFichaFinanceiraIRRF5002::Finding(TTipoItemInconsistencia prTipo, co
     if (prLinha.CodCol <= 0 && prLinha.CodTer <= 0) add(false);
 }
 
-void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
-    const std::string wChaveDoc = std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." +
-                                  std::to_string(prLinha.CodTer) + "." + std::to_string(prLinha.Codigo);
-    const std::string wChaveLog =
-        std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." + std::to_string(prLinha.CodTer);
+std::string TImportaFichaFinanceiraIRRF5002::ChavePessoa(const TLinha& prLinha) {
+    return std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." +
+           std::to_string(prLinha.CodTer);
+}
+
+void TImportaFichaFinanceiraIRRF5002::Emite(const TLinha& prLinha, const TDesfecho& prDesfecho) {
+    switch (prDesfecho.Contagem) {
+        case TDesfecho::dcImportado:
+            ++FQtdImportados;
+            break;
+        case TDesfecho::dcNaoImportado:
+            ++FQtdNaoImportados;
+            break;
+        case TDesfecho::dcRecusado:
+            ++FQtdRecusados;
+            break;
+        case TDesfecho::dcRepetido:
+            ++FQtdRepetidos;
+            break;
+    }
+    for (const std::string& l : prDesfecho.Log) AddLog(ChavePessoa(prLinha), l);
+    for (const TDesfecho::TAchado& a : prDesfecho.Achados) {
+        if (a.Cadastro < 0)
+            Finding(a.Tipo, a.Texto, a.Descricao, prLinha);
+        else if (Inconsistencia)
+            Inconsistencia->Add_Atencao(a.Texto, GetArrayFKInconsistencia(a.Descricao, prLinha, a.Cadastro == 1));
+    }
+}
+
+TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
     const std::string wMesAno = MesAno(prLinha.RefArq);
     const std::string wNaoImportada = "Não foi importada a ficha para o TIPOCADASTRO nessa competência " + wMesAno;
-
+    TDesfecho d;
     if (!prLinha.Erro.empty()) {
-        ++FQtdRecusados;
-        AddLog(wChaveLog, wNaoImportada + ": " + prLinha.Erro);
-        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - " + prLinha.Erro, "Dados não Importados",
-                prLinha);
-        return;
+        d.Log.push_back(wNaoImportada + ": " + prLinha.Erro);
+        d.Achados.push_back(
+            {tiiErro, "Referências não Importadas: " + wMesAno + " - " + prLinha.Erro, "Dados não Importados", -1});
+        return d;
+    }
+    // A return met again in the same run (another file, or twice in a batch) is imported once.
+    if (FRetornosGravados.count(ChavePessoa(prLinha) + "|" + prLinha.Xml)) {
+        d.Contagem = TDesfecho::dcRepetido;
+        d.Log.push_back(wNaoImportada + " de novo: o mesmo retorno já foi importado nesta execução!");
+        d.Achados.push_back({tiiAtencao,
+                             "Referências não Importadas: " + wMesAno +
+                                 " - o mesmo retorno aparece mais de uma vez nesta importação e foi importado uma vez só",
+                             "Dados não Importados", -1});
+        return d;
     }
 
     // Admission.
@@ -333,14 +451,12 @@ void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
         if (!InteiroSemSinal(prLinha.RefArq, wRef)) wRef = 0;
         VerificaImportacaoFicha(prLinha.CodEmp, prLinha.CodCol, wRef, prLinha.CodTer);
         if (FColConTemDadosFicha || FTercTemDadosFicha) {
-            ++FQtdNaoImportados;
+            d.Contagem = TDesfecho::dcNaoImportado;
             const auto aviso = [&](bool prTerceiro, const std::string& prTexto) {
-                if (Inconsistencia)
-                    Inconsistencia->Add_Atencao(prTexto,
-                                                GetArrayFKInconsistencia("Dados não Importados", prLinha, prTerceiro));
+                d.Achados.push_back({tiiAtencao, prTexto, "Dados não Importados", prTerceiro ? 1 : 0});
             };
             if (EhPeloAmbienteDeTransmissao) {
-                AddLog(wChaveLog, wNaoImportada + "!");
+                d.Log.push_back(wNaoImportada + "!");
                 const std::string t = "Referências não Importadas (Opção selecionada: Não substituir): " + wMesAno;
                 if (FColConTemDadosFicha) aviso(false, t);
                 if (FTercTemDadosFicha) aviso(true, t);
@@ -351,45 +467,56 @@ void TImportaFichaFinanceiraIRRF5002::ExecutaProcesso(const TLinha& prLinha) {
                     wMesAno +
                     ". Caso deseje substituir as informações deve ser selecionado o parâmetro "
                     "\"Substituir dados da ficha\" e refazer o processo.";
-                AddLog(wChaveLog, T);
+                d.Log.push_back(T);
                 if (FColConTemDadosFicha)
                     aviso(false, "Referências não Importadas: " + StrTran(T, cTipoCadastro, "colaborador"));
                 if (FTercTemDadosFicha)
                     aviso(true, "Referências não Importadas: " + StrTran(T, cTipoCadastro, "terceiro"));
             }
-            return;
+            return d;
         }
     }
+    return Importa(prLinha, wMesAno, wNaoImportada);
+}
 
+TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Importa(const TLinha& prLinha,
+                                                                                     const std::string& prMesAno,
+                                                                                     const std::string& prNaoImportada) {
+    TDesfecho d;
     // Load: a document that is not a well-formed S-5002 return writes nothing.
     TXMLX_Doc wDoc;
-    std::string wMotivo;
-    try {
-        wDoc.LoadFromText(prLinha.Xml);
-        wMotivo = fMotivoNaoEhRetorno5002(wDoc);
-    } catch (const EXMLX& e) {
-        wMotivo = prLinha.Xml.empty() ? "o documento está vazio" : e.what();
+    std::string wMotivo = fMotivoTextoRecusado5002(prLinha.Xml);
+    if (wMotivo.empty()) {
+        try {
+            wDoc.LoadFromText(prLinha.Xml);
+            wMotivo = fMotivoNaoEhRetorno5002(wDoc);
+        } catch (const EXMLX& e) {
+            wMotivo = prLinha.Xml.empty() ? "o documento está vazio" : fMensagemXMLMalFormado5002(e.what());
+        }
     }
     if (!wMotivo.empty()) {
-        ++FQtdRecusados;
-        AddLog(wChaveLog, wNaoImportada + " poís o XML com os dados estava a estrutura errada! (" + wMotivo + ")");
-        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - XML com a estrutura errada: " + wMotivo,
-                "Dados não Importados", prLinha);
-        return;
+        d.Log.push_back(prNaoImportada + " poís o XML com os dados estava a estrutura errada! (" + wMotivo + ")");
+        d.Achados.push_back({tiiErro, "Referências não Importadas: " + prMesAno + " - XML com a estrutura errada: " + wMotivo,
+                             "Dados não Importados", -1});
+        return d;
     }
 
     // Only a return that was written is reported as imported.
+    const std::string wChaveDoc = ChavePessoa(prLinha) + "." + std::to_string(prLinha.Codigo);
     const std::vector<TResultadoImporta5002> r = FImportador->Importa5002(Tabela, {{wChaveDoc, &wDoc}}, 1);
     const std::string wErro = r.empty() ? std::string("o retorno não foi importado") : r.front().Erro;
     if (!wErro.empty()) {
-        ++FQtdRecusados;
-        AddLog(wChaveLog, wNaoImportada + ": " + wErro);
-        Finding(tiiErro, "Referências não Importadas: " + wMesAno + " - " + wErro, "Dados não Importados", prLinha);
-        return;
+        d.Log.push_back(prNaoImportada + ": " + wErro);
+        d.Achados.push_back({tiiErro, "Referências não Importadas: " + prMesAno + " - " + wErro, "Dados não Importados", -1});
+        return d;
     }
-    ++FQtdImportados;
-    AddLog(wChaveLog, "Foi importada a ficha para o TIPOCADASTRO nessa competência " + wMesAno + "!");
-    Finding(tiiInformativo, "Referências Importadas: " + wMesAno, "Dados Importados", prLinha);
+    d.Contagem = TDesfecho::dcImportado;
+    if (prLinha.CodCol > 0) FMesesGravados.insert("C." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "|" + prLinha.RefArq);
+    if (prLinha.CodTer > 0) FMesesGravados.insert("T." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodTer) + "|" + prLinha.RefArq);
+    FRetornosGravados.insert(ChavePessoa(prLinha) + "|" + prLinha.Xml);
+    d.Log.push_back("Foi importada a ficha para o TIPOCADASTRO nessa competência " + prMesAno + "!");
+    d.Achados.push_back({tiiInformativo, "Referências Importadas: " + prMesAno, "Dados Importados", -1});
+    return d;
 }
 
 void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int prCodCol, int prRef, int prCodTer) {
@@ -405,6 +532,10 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
         if (!FSqlFichaColCon->IsEmpty())
             FColConTemDadosFicha = FSqlFichaColCon->SearchKey("BDCODEMP;BDCODCOL;BDREFIRFIR",
                                                               {Variant(prCodEmp), Variant(prCodCol), Variant(prRef)});
+        // The query kept open does not see what this run wrote.
+        FColConTemDadosFicha = FColConTemDadosFicha || FMesesGravados.count("C." + std::to_string(prCodEmp) + "." +
+                                                                            std::to_string(prCodCol) + "|" +
+                                                                            std::to_string(prRef));
     }
     if (prCodTer > 0) {
         std::string wSQL =
@@ -418,10 +549,15 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
         if (!FSqlFichaTerc->IsEmpty())
             FTercTemDadosFicha = FSqlFichaTerc->SearchKey("BDCODEMP;BDCODTER;BDREFPAGSERV",
                                                           {Variant(prCodEmp), Variant(prCodTer), Variant(prRef)});
+        FTercTemDadosFicha = FTercTemDadosFicha || FMesesGravados.count("T." + std::to_string(prCodEmp) + "." +
+                                                                        std::to_string(prCodTer) + "|" +
+                                                                        std::to_string(prRef));
     }
 }
 
 std::string TImportaFichaFinanceiraIRRF5002::PrimeiraLinhaLog() const {
+    if (EhPeloAmbienteDeTransmissao && FNadaASubstituir)
+        return std::string(cTituloLog) + "Nenhuma ficha com dados a substituir";
     if (EhPeloAmbienteDeTransmissao)
         return std::string(cTituloLog) +
                (FResposta == mrNo ? "Opção selecionada: Não substituir" : "Opção selecionada: Substituir");
@@ -497,11 +633,16 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
     const TArquivoRetorno5002& prArquivo, int prEmpresa, std::string& prErro) {
     std::vector<TLinha> wLinhas;
     TXMLX_Doc wDoc;
+    if (Trim(prArquivo.Texto).empty()) {
+        prErro = "o arquivo está vazio";
+        return wLinhas;
+    }
+    prErro = fMotivoTextoRecusado5002(prArquivo.Texto);
+    if (!prErro.empty()) return wLinhas;
     try {
-        if (Trim(prArquivo.Texto).empty()) throw EXMLX("o arquivo está vazio");
         wDoc.LoadFromText(prArquivo.Texto);
     } catch (const EXMLX& e) {
-        prErro = e.what();
+        prErro = fMensagemXMLMalFormado5002(e.what());
         return wLinhas;
     }
     prErro = fMotivoNaoEhRetorno5002(wDoc);
@@ -577,7 +718,14 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
         l.Xml = wTexto;
         l.Origem = prArquivo.Nome;
         TXMLX_Doc d;
-        d.LoadFromText(wTexto);
+        try {
+            d.LoadFromText(wTexto);
+        } catch (const EXMLX& x) {
+            // An event whose namespace prefixes were declared outside it, say.
+            l.Erro = fMensagemXMLMalFormado5002(x.what());
+            wLinhas.push_back(std::move(l));
+            continue;
+        }
         const TXMLX_Node e = d.DocumentElement().LocalName() == "evtIrrfBenef" ? d.DocumentElement()
                                                                                : GetFirstNodeName(d, "evtIrrfBenef");
         const std::string wPer = GetFirstNodeValueByName_Str(e, "perApur");
@@ -593,13 +741,20 @@ std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF
             if (wTpInsc == "1") return x.Documento.size() == 14 && x.Documento.compare(0, 8, wNrInsc.substr(0, 8)) == 0;
             return x.Documento == wNrInsc;
         };
-        const TCadastros::TEmpresa* wEmpresa = nullptr;
-        for (const TCadastros::TEmpresa& x : c.Empresas) {
-            if (prEmpresa != 0 ? x.Codigo != prEmpresa : !ehDoEmpregador(x)) continue;
-            // The head office of the root first.
-            if (!wEmpresa || (wEmpresa->Matriz != 0 && wEmpresa->Matriz != wEmpresa->Codigo && x.Matriz == 0))
-                wEmpresa = &x;
-        }
+        // The head office and its branches share the root: the return goes to the one where the
+        // CPF is a worker, the head office first (a third party's, to the head office).
+        std::vector<const TCadastros::TEmpresa*> wCandidatas;
+        for (const TCadastros::TEmpresa& x : c.Empresas)
+            if (prEmpresa != 0 ? x.Codigo == prEmpresa : ehDoEmpregador(x)) wCandidatas.push_back(&x);
+        std::stable_sort(wCandidatas.begin(), wCandidatas.end(), [](const auto* a, const auto* b) {
+            return a->EhMatriz() && !b->EhMatriz();
+        });
+        const TCadastros::TEmpresa* wEmpresa = wCandidatas.empty() ? nullptr : wCandidatas.front();
+        for (const TCadastros::TEmpresa* x : wCandidatas)
+            if (!wCpf.empty() && colaboradores(x->Codigo).count(wCpf)) {
+                wEmpresa = x;
+                break;
+            }
         if (prEmpresa != 0 && wEmpresa && !ehDoEmpregador(*wEmpresa)) {
             l.CodEmp = prEmpresa;
             l.Erro = "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);

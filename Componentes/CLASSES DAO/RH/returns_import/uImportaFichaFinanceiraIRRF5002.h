@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +50,11 @@ public:
     void Execute();
     // Imports return files (a single downloaded evtIrrfBenef or a batch return) as the
     // transmission screen does: each event of a file is one row, its company found by the
-    // employer's registration (or prEmpresa when not 0, which must be that employer) and its
-    // worker or third party by the CPF. A file that is not a well-formed S-5002 return, or an
-    // event whose company or person is not registered, is an error finding and writes nothing.
+    // employer's CNPJ root among the head office and its branches (the one where the CPF is a
+    // worker, the head office first; prEmpresa when not 0, which must be of that employer) and
+    // its worker or third party by the CPF. Each file is all or nothing: a file that is not a
+    // well-formed S-5002 return, or one event of it that is refused, writes nothing of the file
+    // and is an error finding; the other files are imported all the same.
     void ExecuteArquivos(const std::vector<TArquivoRetorno5002>& prArquivos, int prEmpresa = 0);
 
     // Properties a caller may set instead of SetaDadosIniciais.
@@ -69,6 +72,7 @@ public:
     int QtdImportados() const { return FQtdImportados; }
     int QtdNaoImportados() const { return FQtdNaoImportados; }  // skipped: the record already had data
     int QtdRecusados() const { return FQtdRecusados; }          // refused: unreadable, unknown or failed
+    int QtdRepetidos() const { return FQtdRepetidos; }          // the same return met again in the run
     bool Cancelado() const { return FCancelado; }
 
 protected:
@@ -94,11 +98,31 @@ private:
     std::string MontaWhereEvts() const;
     TEventosASeremProcessados* GetObjEvento(int prEmpresa);
     std::string CondicaoEmpresas(const std::string& prColuna) const;
+    // What a row came to: its counter, its log lines and its findings, given out once the
+    // row's file is known to stand (ExecuteArquivos) or at once (Execute).
+    struct TDesfecho {
+        enum TContagem { dcImportado, dcNaoImportado, dcRecusado, dcRepetido } Contagem = dcRecusado;
+        std::vector<std::string> Log;
+        struct TAchado {
+            TTipoItemInconsistencia Tipo;
+            std::string Texto, Descricao;
+            int Cadastro;  // -1: each kind of record the row has; 0: the worker's; 1: the third party's
+        };
+        std::vector<TAchado> Achados;
+    };
+
     // Asks the replace question (transmission mode) or checks the rights (record screens);
-    // false when the run must end.
-    bool ConfirmaSubstituicao();
+    // false when the run must end. The question is asked only when some row's record already
+    // has data for its month.
+    bool ConfirmaSubstituicao(const std::vector<TLinha>& prLinhas);
+    bool AlgumaFichaComDados(const std::vector<TLinha>& prLinhas);
     void Percorre(std::vector<TLinha>& prLinhas);
-    void ExecutaProcesso(const TLinha& prLinha);
+    // The rows of one file in one unit of work: written all or none; false when none was.
+    bool PercorreArquivo(const std::vector<TLinha>& prLinhas);
+    TDesfecho ExecutaProcesso(const TLinha& prLinha);
+    TDesfecho Importa(const TLinha& prLinha, const std::string& prMesAno, const std::string& prNaoImportada);
+    void Emite(const TLinha& prLinha, const TDesfecho& prDesfecho);
+    static std::string ChavePessoa(const TLinha& prLinha);
     void VerificaImportacaoFicha(int prCodEmp, int prCodCol, int prRef, int prCodTer);
     TIndexFieldsKey GetArrayFKInconsistencia(const std::string& prDescricao, const TLinha& prLinha,
                                              bool prTerceiro) const;
@@ -124,8 +148,12 @@ private:
     int FResposta = 0;                                                   // answer of the replace question (mrYes, mrNo)
     std::vector<std::pair<std::string, std::vector<std::string>>> FLog;  // log key -> lines, in order
     std::map<std::string, size_t> FIndiceLog;
-    int FQtdImportados = 0, FQtdNaoImportados = 0, FQtdRecusados = 0;
+    int FQtdImportados = 0, FQtdNaoImportados = 0, FQtdRecusados = 0, FQtdRepetidos = 0;
     bool FCancelado = false;
+    bool FNadaASubstituir = false;  // the question was not asked: no record had data
+    // Written in this run: "company.worker.thirdparty" + "|" + YYYYMM (the existence queries
+    // keep what they read at the start), and each return's person and text.
+    std::set<std::string> FMesesGravados, FRetornosGravados;
     // Registration caches of the file import: company -> person's CPF digits -> code.
     struct TCadastros;
     std::unique_ptr<TCadastros> FCadastros;

@@ -1,9 +1,42 @@
 // Reading of the S-5002 trees, element by element below each parent, in document order.
 #include "uLeitor5002.h"
 
+#include <expat.h>
+
+#include <limits>
+#include <memory>
+
 #include "QDRPackagesBase/uXMLX_Busca.h"
 
 namespace {
+
+const char* const cMensagemProfundidade =
+    "o documento tem elementos aninhados em mais de 100 níveis, o que nenhum retorno do eSocial tem; o arquivo "
+    "não é um retorno válido: use o arquivo baixado do eSocial";
+
+// Whether some element lies deeper than the limit, walked with a stack of our own (a document
+// nested tens of thousands of levels must not exhaust the program's stack).
+bool ProfundidadeExcedida(const TXMLX_Node& prRaiz) {
+    if (!prRaiz) return false;
+    std::vector<std::pair<TXMLX_Node, int>> wPilha{{prRaiz, 1}};
+    while (!wPilha.empty()) {
+        const auto [wNo, wNivel] = wPilha.back();
+        wPilha.pop_back();
+        if (wNivel > cProfundidadeMaxima5002) return true;
+        for (const TXMLX_Node& f : wNo.Children()) wPilha.emplace_back(f, wNivel + 1);
+    }
+    return false;
+}
+
+struct TLiberaParser {
+    void operator()(XML_Parser prParser) const { XML_ParserFree(prParser); }
+};
+
+void XMLCALL AoVerDoctype(void* prDados, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    auto* wParser = static_cast<XML_Parser>(prDados);
+    *static_cast<bool*>(XML_GetUserData(wParser)) = true;
+    XML_StopParser(wParser, XML_FALSE);
+}
 
 const char* const cNamespaceIrrfBenef = "http://www.esocial.gov.br/schema/evt/evtIrrfBenef/";
 
@@ -291,6 +324,7 @@ void pCarrega5002RetornoeSocial(const std::vector<TXMLX_Node>& prEventos, TLista
 }  // namespace
 
 TListaEvt5002 fCarregaObj5002(const TXMLX_Doc& prXML) {
+    if (ProfundidadeExcedida(prXML.DocumentElement())) throw Exception(cMensagemProfundidade);
     TListaEvt5002 wLista;
     const TXMLX_Node wRetorno = GetFirstNodeName(prXML, "retornoEventos");
     const std::vector<TXMLX_Node> wEventos = GetListNodes(wRetorno, "evento");
@@ -317,6 +351,8 @@ TListaEvt5002 fCarregaObj5002(const TXMLX_Doc& prXML) {
 
 std::string fMotivoNaoEhRetorno5002(const TXMLX_Doc& prXML) {
     if (!prXML.Active()) return "o documento não foi carregado";
+    // First, before any search walks the elements.
+    if (ProfundidadeExcedida(prXML.DocumentElement())) return cMensagemProfundidade;
     const std::vector<TXMLX_Node> wIrrf = GetListNodes(prXML, "evtIrrfBenef");
     const bool wLote = !GetListNodes(GetFirstNodeName(prXML, "retornoEventos"), "evento").empty();
     if (wIrrf.empty())
@@ -330,4 +366,52 @@ std::string fMotivoNaoEhRetorno5002(const TXMLX_Doc& prXML) {
             return "o evento evtIrrfBenef não informa o período de apuração (perApur)";
     }
     return "";
+}
+
+std::string fMotivoTextoRecusado5002(const std::string& prXML) {
+    if (prXML.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return "o arquivo é grande demais";
+    std::unique_ptr<XML_ParserStruct, TLiberaParser> wParser(XML_ParserCreateNS(nullptr, '\x01'));
+    if (!wParser) throw std::bad_alloc();
+    bool wDoctype = false;
+    XML_SetUserData(wParser.get(), &wDoctype);
+    // The handlers receive the parser itself, to stop it at the declaration.
+    XML_UseParserAsHandlerArg(wParser.get());
+    XML_SetStartDoctypeDeclHandler(wParser.get(), AoVerDoctype);
+    XML_Parse(wParser.get(), prXML.data(), static_cast<int>(prXML.size()), XML_TRUE);
+    if (!wDoctype) return "";
+    return "o arquivo traz uma declaração DOCTYPE (com definições de entidades), que nenhum retorno do eSocial "
+           "tem e que não é aceita, para que nada definido nela chegue ao cadastro: use o arquivo baixado do "
+           "eSocial, sem alterações";
+}
+
+std::string fMensagemXMLMalFormado5002(const std::string& prOriginal) {
+    // The parser's reasons, as expat words them.
+    static const std::vector<std::pair<const char*, const char*>> cMotivos = {
+        {"no element found", "o documento termina antes de fechar seus elementos (está vazio ou incompleto)"},
+        {"mismatched tag", "um elemento é fechado com um nome diferente do que o abriu"},
+        {"invalid token", "há um caractere ou uma marcação inválida"},
+        {"unclosed token", "uma marcação não foi fechada"},
+        {"junk after document element", "há conteúdo depois do fim do documento"},
+        {"undefined entity", "há uma referência a uma entidade que não foi definida"},
+        {"unbound prefix", "um prefixo de namespace é usado sem ter sido declarado"},
+        {"duplicate attribute", "um atributo aparece duas vezes no mesmo elemento"},
+        {"partial character", "o texto termina no meio de um caractere"},
+        {"invalid character number", "há uma referência a um caractere inválido"},
+        {"not at start of entity", "a declaração <?xml ?> não está no início do arquivo"},
+        {"unclosed CDATA", "uma seção CDATA não foi fechada"},
+        {"encoding", "a codificação de caracteres declarada não é conhecida ou não confere com o texto"},
+        {"grande demais", "o texto é grande demais"},
+    };
+    std::string wMotivo = "a estrutura do XML é inválida";
+    for (const auto& [wIngles, wPortugues] : cMotivos)
+        if (prOriginal.find(wIngles) != std::string::npos) {
+            wMotivo = wPortugues;
+            break;
+        }
+    const size_t wLinha = prOriginal.rfind("(linha ");
+    const std::string wOnde = wLinha == std::string::npos ? "" : " " + prOriginal.substr(wLinha);
+    return "XML mal formado: " + wMotivo + wOnde +
+           ". O arquivo está danificado ou incompleto: baixe o retorno do eSocial de novo e repita a importação "
+           "(detalhe do leitor: " +
+           prOriginal + ")";
 }
