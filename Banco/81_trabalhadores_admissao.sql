@@ -30,12 +30,14 @@ CREATE TABLE KRH_EMP_TCOL_PARENT (
   CONSTRAINT PK_KRH_EMP_TCOL_PARENT PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 
--- Nationality, country of birth, foreign postal code and retirement.
+-- Nationality, country of birth, foreign postal code and retirement. The nationality gives
+-- the documents' paisNac and decides the immigration data (trabImig, rules 166 to 169); the
+-- country of birth gives paisNascto, the nationality's when left empty.
 CREATE TABLE KRH_EMP_TCOL_HIST (
   BDCODEMP         INTEGER NOT NULL,
   BDCODCOL         INTEGER NOT NULL,
-  BDCODPAIS        INTEGER,                -- country of nationality (TPAIS)
-  BDCODPAISNAS     INTEGER,                -- country of birth
+  BDCODPAIS        INTEGER,                -- country of nationality (TPAIS; 30 is Brazil)
+  BDCODPAISNAS     INTEGER,                -- country of birth (TPAIS)
   BDCODPOSTESTRCOL VARCHAR(12),
   BDDTAPOSENT      DATE,
   CONSTRAINT PK_KRH_EMP_TCOL_HIST PRIMARY KEY (BDCODEMP, BDCODCOL)

@@ -5,16 +5,28 @@
 
 namespace {
 
-// A foreign worker (origin and birth in Argentina) admitted on prAdmissao.
-TAjuste Estrangeiro(TDateTime prAdmissao, int prTempo, int prCondicao) {
+// A worker of nationality prNacionalidade born in prNascimento, admitted on prAdmissao.
+TAjuste Paises(int prNacionalidade, int prNascimento, TDateTime prAdmissao, int prTempo, int prCondicao) {
     int a, m, d;
     DecodeDate(prAdmissao, a, m, d);
-    return Col({{"BDCODPAIS", Int(45)},
-                {"BDCODPAISNAS", Int(45)},
+    return Col({{"BDCODPAIS", Int(prNacionalidade)},
+                {"BDCODPAISNAS", Int(prNascimento)},
                 {"BDDATAADMCOL", Dt(a, m, d)},
                 {"BDDATAOPCAOFGTSCOL", Dt(a, m, d)},
                 {"BDTEMPORESIDENCIA", Int(prTempo)},
                 {"BDCONDICAOINGRESSO", Int(prCondicao)}});
+}
+// A foreign worker (nationality and birth in Argentina) admitted on prAdmissao.
+TAjuste Estrangeiro(TDateTime prAdmissao, int prTempo, int prCondicao) {
+    return Paises(45, 45, prAdmissao, prTempo, prCondicao);
+}
+// Immigration data follows the nationality: a Brazilian born abroad gives none, a foreigner
+// born in Brazil does.
+TAjuste BrasileiroNascidoFora(int prTempo, int prCondicao) {
+    return Paises(30, 45, EncodeDate(2024, 5, 2), prTempo, prCondicao);
+}
+TAjuste EstrangeiroNascidoNoBrasil(int prTempo, int prCondicao) {
+    return Paises(45, 30, EncodeDate(2024, 5, 2), prTempo, prCondicao);
 }
 TAjuste Email(const std::string& e) {
     return Col({{"BDEMAILCOL", Txt(e)}});
@@ -43,16 +55,24 @@ const TCasoRegra cNacionalidade[] = {
     {"r166_admissao_18_07_2021", "TempoResidEmBranco", Estrangeiro(EncodeDate(2021, 7, 18), -1, 1), 0},
     {"r166_admissao_19_07_2021", "TempoResidEmBranco", Estrangeiro(EncodeDate(2021, 7, 19), -1, 1), 166},
     {"r166_brasileiro", "TempoResidEmBranco", Col({{"BDTEMPORESIDENCIA", Int(-1)}}), 0},
+    {"r166_brasileiro_nascido_fora", "TempoResidEmBranco", BrasileiroNascidoFora(-1, 1), 0},
+    {"r166_estrangeiro_nascido_no_brasil", "TempoResidEmBranco", EstrangeiroNascidoNoBrasil(-1, 1), 166},
     {"r167_tempo_0", "TempoResidInvalido", Estrangeiro(EncodeDate(2024, 5, 2), 0, 1), 167},
     {"r167_tempo_3_lido_99", "TempoResidInvalido", Estrangeiro(EncodeDate(2024, 5, 2), 3, 1), 167},
     {"r167_antes_de_19_07_2021", "TempoResidInvalido", Estrangeiro(EncodeDate(2021, 7, 18), 0, 1), 0},
     {"r167_tempo_1", "TempoResidInvalido", Estrangeiro(EncodeDate(2024, 5, 2), 1, 1), 0},
+    {"r167_brasileiro_nascido_fora", "TempoResidInvalido", BrasileiroNascidoFora(0, 1), 0},
+    {"r167_estrangeiro_nascido_no_brasil", "TempoResidInvalido", EstrangeiroNascidoNoBrasil(0, 1), 167},
     {"r168_admissao_19_07_2021", "CondIngresEmBranco", Estrangeiro(EncodeDate(2021, 7, 19), 1, -1), 168},
     {"r168_admissao_18_07_2021", "CondIngresEmBranco", Estrangeiro(EncodeDate(2021, 7, 18), 1, -1), 0},
-    // No date test: a foreign-born worker admitted in 2015.
+    {"r168_brasileiro_nascido_fora", "CondIngresEmBranco", BrasileiroNascidoFora(1, -1), 0},
+    {"r168_estrangeiro_nascido_no_brasil", "CondIngresEmBranco", EstrangeiroNascidoNoBrasil(1, -1), 168},
+    // No date test: a foreign worker admitted in 2015.
     {"r169_condicao_0_em_2015", "CondIngresInvalido", Estrangeiro(EncodeDate(2015, 3, 2), 1, 0), 169},
     {"r169_condicao_8_lida_99", "CondIngresInvalido", Estrangeiro(EncodeDate(2024, 5, 2), 1, 8), 169},
     {"r169_condicao_1", "CondIngresInvalido", Estrangeiro(EncodeDate(2024, 5, 2), 1, 1), 0},
+    {"r169_brasileiro_nascido_fora", "CondIngresInvalido", BrasileiroNascidoFora(1, 0), 0},
+    {"r169_estrangeiro_nascido_no_brasil", "CondIngresInvalido", EstrangeiroNascidoNoBrasil(1, 0), 169},
     {"r170_tempo_1_condicao_2", "CondIngresTempoResid", Estrangeiro(EncodeDate(2024, 5, 2), 1, 2), 170},
     {"r170_tempo_2_condicao_1", "CondIngresTempoResid", Estrangeiro(EncodeDate(2024, 5, 2), 2, 1), 170},
     {"r170_tempo_1_condicao_1", "CondIngresTempoResid", Estrangeiro(EncodeDate(2024, 5, 2), 1, 1), 0},

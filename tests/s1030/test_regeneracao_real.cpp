@@ -50,11 +50,12 @@ protected:
                 "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
                 "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
                 {Variant(c)});
-            // On the change day an ordinary change and a raise back-dated across the month's end.
+            // On the change day an ordinary change (effect that day) and a raise back-dated
+            // across the month's end.
             ExecutarSQL(
                 "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
-                "values (1, ?, ?, null, 2600)",
-                {Variant(c), Variant::FromDate(cAlteracao)});
+                "values (1, ?, ?, ?, 2600)",
+                {Variant(c), Variant::FromDate(cAlteracao), Variant::FromDate(cAlteracao)});
             ExecutarSQL(
                 "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
                 "values (1, ?, ?, ?, 2700)",

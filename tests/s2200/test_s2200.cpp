@@ -1,7 +1,8 @@
 // The admission event (S-2200) on a real database: documents of fixture workers in both
 // layouts through the real worker queries, the unchanged second run, the follow-ups run once
-// per admission (also across a rebuild), a name with an apostrophe and accents, and the
-// coded accessors' sentinels.
+// per admission (also across a rebuild), a name with an apostrophe and accents, the coded
+// accessors' sentinels, the working hours of a schedule without days, texts cut by
+// characters, nationality against country of birth, and a birth date before 1890.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,10 +18,12 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ protected:
     void UsarLeiaute12() {
         std::filesystem::create_directories(Pasta() + "/c");
         std::ofstream(ContextoHost().CaminhoLocal("c:\\layout_1_2.qdr")) << "";
+    }
+    std::string Mensagens() {
+        std::string w;
+        for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
+        return w;
     }
     TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
     TComponent FDono{nullptr};
@@ -180,9 +188,7 @@ TEST_F(S2200, CadaCategoriaNosDoisLeiautes) {
             Rodar(wCol, &FDono);
             const auto d = Documentos(1);
             ASSERT_FALSE(d.empty());
-            std::string wMsgs;
-            for (int i = 0; i < FLista.Count(); ++i) wMsgs += FLista.Items(i)->Caption() + "\n";
-            ASSERT_EQ(d.back().first, wCol) << wMsgs;
+            ASSERT_EQ(d.back().first, wCol) << Mensagens();
             for (const std::string& t : c.Trechos)
                 EXPECT_NE(d.back().second.find(t), std::string::npos) << t << "\n" << d.back().second;
         }
@@ -361,6 +367,141 @@ TEST_F(S2200, DependentesPublicadosSaoOsDoAuditor) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(wLista->Strings(i), d->FCPF);
     }
+}
+
+// The text of the first element prNome of prXML ("" when absent).
+std::string Elemento(const std::string& prXML, const std::string& prNome) {
+    const std::string wAbre = "<" + prNome + ">";
+    const size_t i = prXML.find(wAbre);
+    if (i == std::string::npos) return "";
+    const size_t f = prXML.find("</" + prNome + ">", i);
+    return prXML.substr(i + wAbre.size(), f - i - wAbre.size());
+}
+
+// The working hours of a schedule without days: its board's own text, else its name; a
+// schedule row with no day is never written as Sunday.
+TEST_F(S2200, JornadaDeQuadroSemDiasUsaOTextoDoQuadro) {
+    struct TCaso {
+        const char* Id;
+        const char* Descricao;  // the board's own description (nullptr: none)
+        const char* Esperada;
+    };
+    const TCaso wCasos[] = {
+        {"quadro com texto", "Segunda a sábado, das 05:00 às 13:00, com uma hora de intervalo",
+         "Segunda a sábado, das 05:00 às 13:00, com uma hora de intervalo"},
+        {"quadro sem texto", nullptr, "PADARIA"},
+    };
+    int wCol = 0;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        ExecutarSQL(
+            "insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH, BDDESCESOCIAL) values (?, 1, 'PADARIA', ?)",
+            {Variant(10 + wCol), c.Descricao ? Variant(std::string(c.Descricao)) : Variant::Null()});
+        AdmissaoTeste(1, wCol).Criar();
+        ExecutarSQL("update KRH_EMP_TCOL_VINCDIA set BDCODQH = ? where BDCODCOL = ?",
+                    {Variant(10 + wCol), Variant(wCol)});
+        Rodar(wCol, &FDono);
+        const auto d = Documentos(1);
+        ASSERT_EQ(d.size(), static_cast<size_t>(wCol));
+        EXPECT_EQ(Elemento(d.back().second, "dscJorn"), c.Esperada) << d.back().second;
+    }
+}
+
+// The layout's lengths count characters: a text with accents is cut at its limit in
+// characters, and never inside one.
+TEST_F(S2200, TextosComAcentosCortadosNoLimiteDeCaracteres) {
+    const std::string wComplemento = "APARTAMENTO ÇÁ 12 BLOCO ÃÉ FUNDOS ÍÓ";  // 36 characters
+    std::string wObservacao;
+    while (TString_QDR::GetTamanho(wObservacao) < 300) wObservacao += "Contratação à experiência ";
+    AdmissaoTeste(1, 1).ContratoAprendizOuObs(wObservacao).Criar();
+    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCOMPLCOL = ? where BDCODCOL = 1", {Variant(wComplemento)});
+    Rodar(1, &FDono);
+    const auto d = Documentos(1);
+    ASSERT_EQ(d.size(), 1u);
+    struct TCaso {
+        const char* Elemento;
+        const std::string& Texto;
+        int Limite;
+    };
+    for (const TCaso& c : {TCaso{"complemento", wComplemento, 30}, TCaso{"observacao", wObservacao, 255}}) {
+        SCOPED_TRACE(c.Elemento);
+        const std::string w = Elemento(d[0].second, c.Elemento);
+        EXPECT_EQ(TString_QDR::GetTamanho(w), c.Limite) << w;
+        EXPECT_EQ(c.Texto.compare(0, w.size(), w), 0) << "a prefix of the registered text: " << w;
+    }
+    EXPECT_EQ(Elemento(d[0].second, "complemento"), "APARTAMENTO ÇÁ 12 BLOCO ÃÉ FUN");
+}
+
+TEST(CorteUTF8, ContaCaracteresENuncaPartesDeUm) {
+    struct TCaso {
+        const char* Id;
+        std::string Texto;
+        size_t Limite;
+        std::string Esperado;
+    };
+    const TCaso wCasos[] = {
+        {"ascii", "ABCDEF", 4, "ABCD"},
+        {"acentos de dois bytes", "ÇÁÉÍÓÚ", 4, "ÇÁÉÍ"},
+        {"tres bytes", "€€€ A", 2, "€€"},
+        {"quatro bytes", "A😀B", 2, "A😀"},
+        {"no limite", "ÇÃO", 3, "ÇÃO"},
+        {"mais curto", "Ç", 30, "Ç"},
+        {"vazio", "", 5, ""},
+    };
+    for (const TCaso& c : wCasos) EXPECT_EQ(CortaUTF8(c.Texto, c.Limite), c.Esperado) << c.Id;
+}
+
+// Nationality (BDCODPAIS) gives paisNac and decides the immigration group; the country of
+// birth (BDCODPAISNAS) gives paisNascto, the nationality's when empty.
+TEST_F(S2200, NacionalidadeEPaisDeNascimento) {
+    struct TCaso {
+        const char* Id;
+        int Nacionalidade;
+        Variant Nascimento;
+        const char* PaisNascto;
+        const char* PaisNac;
+        bool Imigracao;
+    };
+    const TCaso wCasos[] = {
+        {"brasileiro nascido no exterior", cPaisBrasil, Variant(63), "063", "105", false},
+        {"estrangeiro nascido no Brasil", 63, Variant(cPaisBrasil), "105", "063", true},
+        {"estrangeiro sem país de nascimento", 63, Variant::Null(), "063", "063", true},
+    };
+    int wCol = 0;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        TAdmissaoTeste a = AdmissaoTeste(1, wCol);
+        if (c.Nacionalidade != cPaisBrasil) a.Estrangeiro(c.Nacionalidade);
+        a.Criar();
+        ExecutarSQL("update KRH_EMP_TCOL_HIST set BDCODPAISNAS = ? where BDCODCOL = ?", {c.Nascimento, Variant(wCol)});
+        Rodar(wCol, &FDono);
+        const auto d = Documentos(1);
+        ASSERT_EQ(d.size(), static_cast<size_t>(wCol)) << Mensagens();
+        const std::string& x = d.back().second;
+        EXPECT_EQ(Elemento(x, "paisNascto"), c.PaisNascto) << x;
+        EXPECT_EQ(Elemento(x, "paisNac"), c.PaisNac) << x;
+        EXPECT_EQ(x.find("<trabImig>") != std::string::npos, c.Imigracao) << x;
+    }
+}
+
+// A birth date before 01/01/1890 is refused with the date named (the published schema takes
+// any date); the first day accepted goes out.
+TEST_F(S2200, DataDeNascimentoAnteriorA1890) {
+    AdmissaoTeste(1, 1).Criar();
+    AdmissaoTeste(1, 2).Criar();
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDDATANASCCOL = '1800-01-01' where BDCODCOL = 1");
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDDATANASCCOL = '1890-01-01' where BDCODCOL = 2");
+    Rodar(1, &FDono);
+    EXPECT_TRUE(Documentos(1).empty());
+    const std::string wMsgs = Mensagens();
+    EXPECT_NE(wMsgs.find("data de nascimento do colaborador (01/01/1800)"), std::string::npos) << wMsgs;
+    EXPECT_EQ(wMsgs.find("paisNascto"), std::string::npos) << wMsgs;
+    Rodar(2, &FDono);
+    const auto d = Documentos(1);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(Elemento(d[0].second, "dtNascto"), "1890-01-01");
 }
 
 }  // namespace

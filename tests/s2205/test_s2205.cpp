@@ -191,4 +191,23 @@ TEST_F(S2205, NovoEnderecoNumMesSeguinteNosDoisLeiautes) {
     EXPECT_TRUE(Contem(d[1], "<nrLograd>251</nrLograd>")) << d[1];
 }
 
+// A Brazilian born abroad keeps paisNac 105 and sends no immigration data; the address
+// complement is cut at 30 characters, accents counted as one.
+TEST_F(S2205, BrasileiroNascidoNoExteriorEComplementoComAcentos) {
+    ExecutarSQL("update KRH_EMP_TCOL_HIST set BDCODPAISNAS = 63 where BDCODCOL = 1");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
+        "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDCOMPLCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, "
+        "BDFONECOL, BDEMAILCOL) select BDCODEMP, BDCODCOL, 202405, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
+        "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, 'CASA DOS FUNDOS, ÀS MARGENS DO CÓRREGO', "
+        "BDBAICOL, BDCEPCOL, BDDDDCOL, BDFONECOL, BDEMAILCOL from KRH_EMP_TCOLCON_CAD where BDCODCOL = 1 and "
+        "BDREFCOL = 202402");
+    Novo(EncodeDate(2024, 5, 17))->ExecuteColCon_Terc(false);
+    const auto d = Documentos();
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    EXPECT_TRUE(Contem(d[0], "<paisNac>105</paisNac>")) << d[0];
+    EXPECT_FALSE(Contem(d[0], "<trabImig>")) << d[0];
+    EXPECT_TRUE(Contem(d[0], "<complemento>CASA DOS FUNDOS, ÀS MARGENS DO</complemento>")) << d[0];
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // without a raise (two salary rows on one day, a raise back-dated across a month end, the
 // raise history), the effect date sent and recorded on the row, the supersede limited to
 // the rows of the same effect date, the admission date and a terminated worker, trainings
-// certified during the contract, both layouts and the unchanged second run.
+// certified during the contract, both layouts and the unchanged second run; a day's salary
+// row without an effect date, and a special hourly worker's raise.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,7 +103,7 @@ TEST_F(S2206, SalarioDoEventoComESemAumento) {
     };
     // Two salary rows on 2024-03-05: the ordinary change (effect that day) and a raise
     // taking effect from 2024-02-26, back across the month's end.
-    Salario(d, 0, "2600");
+    Salario(d, d, "2600");
     Salario(d, EncodeDate(2024, 2, 26), "2700");
     const TCaso wCasos[] = {
         {"sem aumento: o efeito mais novo do dia", 0, "2600.00", "", d},
@@ -134,7 +135,7 @@ TEST_F(S2206, SalarioDoEventoComESemAumento) {
 
 TEST_F(S2206, NovaAlteracaoSubstituiSoAsPendentesDoMesmoEfeito) {
     const TDateTime d = EncodeDate(2024, 3, 5), wEfeito = EncodeDate(2024, 2, 26);
-    Salario(d, 0, "2600");
+    Salario(d, d, "2600");
     Salario(d, wEfeito, "2700");
     Rodar(d);
     Rodar(d, wEfeito);
@@ -142,8 +143,8 @@ TEST_F(S2206, NovaAlteracaoSubstituiSoAsPendentesDoMesmoEfeito) {
     // The ordinary change corrected: its new row supersedes only its own pending row.
     ExecutarSQL(
         "update KRH_EMP_TCOLCON_CALCDIA set BDSALBASECOL = 2650 where BDCODCOL = 1 and BDDATACOL = ? and "
-        "BDDATAEFEITO is null",
-        {Variant::FromDate(d)});
+        "BDDATAEFEITO = ?",
+        {Variant::FromDate(d), Variant::FromDate(d)});
     Rodar(d);
     const auto l = Linhas();
     ASSERT_EQ(l.size(), 3u);
@@ -161,6 +162,66 @@ TEST_F(S2206, NovaAlteracaoSubstituiSoAsPendentesDoMesmoEfeito) {
     EXPECT_NE(m[2].Status, 8);
     EXPECT_TRUE(Contem(m[3].XML, "<vrSalFx>2750.00</vrSalFx>"));
     EXPECT_TRUE(Contem(m[3].XML, "<dtEf>2024-02-26</dtEf>"));
+}
+
+// Of two salary rows of the event's day, one without an effect date, the one with it is read
+// (the row without one comes after it, as a descending order puts a null last).
+TEST_F(S2206, DoisSalariosNoDiaUmSemEfeitoLeOQueTemEfeito) {
+    const TDateTime d = EncodeDate(2024, 3, 5);
+    Salario(d, 0, "2600");
+    Salario(d, EncodeDate(2024, 2, 26), "2700");
+    Rodar(d);
+    const auto l = Linhas();
+    ASSERT_EQ(l.size(), 1u) << Mensagens();
+    EXPECT_TRUE(Contem(l[0].XML, "<vrSalFx>2700.00</vrSalFx>")) << l[0].XML;
+    EXPECT_FALSE(Contem(l[0].XML, "<dtEf>")) << l[0].XML;
+}
+
+// A raise of a special hourly worker takes its effect date from the hourly list, in the
+// document as on the stored row; the next worker of the same run starts without it.
+TEST_F(S2206, AumentoDeHoristaEspecialLevaOEfeitoDaListaSoParaEle) {
+    const TDateTime d = EncodeDate(2024, 3, 11), wEfeito = EncodeDate(2024, 3, 1);
+    AdmissaoTeste(1, 2).HoristaEspecial({{1, 40.0}}, EncodeDate(2024, 2, 1)).Criar();
+    AdmissaoTeste(1, 3).Criar();
+    for (int c : {2, 3})
+        ExecutarSQL(
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
+            {Variant(c)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE, "
+        "BDDATAEFEITOHE) values (1, 2, 1, ?, 1, 45, ?)",
+        {Variant::FromDate(d), Variant::FromDate(wEfeito)});
+    // One generator for every worker of the company, the hourly one before worker 3.
+    TevtAltContratualDorva g(&FDono);
+    g.SetCodigoEmpresa(1);
+    g.SetCodigoColaborador(0);
+    g.SetDataEvento(d);
+    g.SetInconsistencia(&FLista);
+    g.SetPropValue("AumentoADC", Variant(true));
+    g.SetPropValue("DataEfeito", Variant::FromDate(wEfeito));
+    g.ExecuteColCon_Terc(false);
+    struct TCaso {
+        int Colaborador;
+        const char* DtEf;  // nullptr: no dtEf
+        TDateTime EfeitoLinha;
+    };
+    for (const TCaso& c : {TCaso{2, "2024-03-01", wEfeito}, TCaso{3, nullptr, d}}) {
+        SCOPED_TRACE(c.Colaborador);
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select ARQ.BDDATAEFEITO, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
+            "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODTIPO = 26 and ARQ.BDCODCOL = ?",
+            {Variant(c.Colaborador)}, eaNone);
+        ASSERT_FALSE(q->IsEmpty()) << Mensagens();
+        const std::string x = UnZipBlob(q->FN("BDXML").AsString());
+        EXPECT_EQ(DateOf(q->FN("BDDATAEFEITO").AsDateTime()), c.EfeitoLinha);
+        EXPECT_EQ(Contem(x, "<dtEf>"), c.DtEf != nullptr) << x;
+        if (c.DtEf) {
+            EXPECT_TRUE(Contem(x, std::string("<dtEf>") + c.DtEf + "</dtEf>")) << x;
+            EXPECT_TRUE(Contem(x, "<vrSalFx>45.00</vrSalFx>")) << x;
+        }
+    }
 }
 
 TEST_F(S2206, HistoricoDeAumentosORegistroMaisNovoDoDia) {

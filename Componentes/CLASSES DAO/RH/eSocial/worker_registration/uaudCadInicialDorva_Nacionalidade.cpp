@@ -1,7 +1,9 @@
-// Admission auditor rules on the worker's countries (origin, birth, residence), the
+// Admission auditor rules on the worker's countries (nationality, birth, residence), the
 // immigration data of a foreign worker, the residential address and the contact data.
 // Country 30 is Brazil: the address then carries a state and a municipality code and no
-// immigration data is asked; 9999 is never accepted as a country.
+// immigration data is asked; 9999 is never accepted as a country. Immigration data follows
+// the nationality (BDCODPAIS), as the document's trabImig does: a Brazilian born abroad has
+// none to give.
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "uaudCadInicialDorva.h"
@@ -78,7 +80,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TempoResidEmBra
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_TempoResidInvalido() {
     return Regra(167, 1, [this] {
-        const int p = FEvtAdmissaoDorva->GetCodPaisNas();
+        const int p = FEvtAdmissaoDorva->GetPaisOrigem();
         const int t = FEvtAdmissaoDorva->GetTempoResidencia();
         return p != 0 && p != cBrasil && AdmitidoAposImigracao(FEvtAdmissaoDorva) && (t == 0 || t == 99);
     });
@@ -93,7 +95,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CondIngresEmBra
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CondIngresInvalido() {
     return Regra(169, 1, [this] {
-        const int p = FEvtAdmissaoDorva->GetCodPaisNas();
+        const int p = FEvtAdmissaoDorva->GetPaisOrigem();
         const int c = FEvtAdmissaoDorva->GetCondicaoIngresso();
         return p != 0 && p != cBrasil && (c == 0 || c == 99);
     });

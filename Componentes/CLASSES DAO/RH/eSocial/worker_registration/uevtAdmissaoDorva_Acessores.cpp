@@ -1338,6 +1338,8 @@ void TevtAdmissaoDorva::GetHorariosInfoXML(TStringList* prLista, std::string& pr
             std::string wTexto;
             int wDia = -1;
             for (q->First(); !q->Eof(); q->Next()) {
+                // A row without a day (a schedule without days) is no Sunday.
+                if (q->FN("BDDIASEMQH").IsNull()) continue;
                 const int d = q->FN("BDDIASEMQH").AsInteger();
                 if (d < 0 || d > 6) continue;
                 const int wTipo = q->FN("BDTIPODSR").AsInteger();

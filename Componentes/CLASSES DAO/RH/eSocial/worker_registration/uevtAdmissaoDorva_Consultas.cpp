@@ -58,8 +58,10 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         "FIS.BDCORCOL, FIS.BDDEFCOL, FIS.BDDEFFIS, FIS.BDDEFVIS, FIS.BDDEFAUD, FIS.BDDEFMEN, FIS.BDDEFINT, "
         "FIS.BDREAB, FIS.BDCOTADEF, FIS.BDGERARNMSOCIAL, FIS.BDNMSOCIAL, FIS.BDOBSDEFFISCOL, "
         "CDN.BDCODIBGE as BDCODCIDNASC, CDN.BDCODCID as BDCIDADE, UFN.BDSIGLAUF as BDUFNASC, UFN.BDCODUF, "
-        "PANA.BDCODPAIS, PANA.BDCODFED as BDPAISNASC, "
-        "case when coalesce(PANC.BDCODFED, 0) <> 0 then PANC.BDCODFED else PANA.BDCODFED end as BDPAISNAC, "
+        // Nationality (PANA) and country of birth (PANC); a birth country left empty is the
+        // nationality's.
+        "PANA.BDCODPAIS, PANA.BDCODFED as BDPAISNAC, "
+        "case when coalesce(PANC.BDCODFED, 0) <> 0 then PANC.BDCODFED else PANA.BDCODFED end as BDPAISNASC, "
         "UFCTPS.BDSIGLAUF as BDUFCTPS, UFCNH.BDSIGLAUF as BDUFCNH, LOG.BDSIGLALOGR, CDE.BDCODIBGE as BDCODCID, "
         "CDE.BDNOMCID as BDNOMCIDCOL, UFE.BDSIGLAUF as BDUFEND, UFE.BDCODUF as BDCODUFCID, "
         "PARE.BDCODFED as BDPAISRESID, HIST.BDCODPOSTESTRCOL, HIST.BDDTAPOSENT, HIST.BDCODPAISNAS, "
@@ -226,6 +228,8 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
     const std::string wData = DataSQL(DateOf(GetDataEvento()));
 
     wSQLInfoAdmPreliminarCadCriar.reset();
+    // Found again by this entry's salary description: never the previous worker's.
+    FDataEfeitoHoristaEspecial = 0;
     // The change events do not read the preliminary admission's registration.
     wSQLInfoAdmPreliminarCad =
         wAdmissao ? wCache->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL) : nullptr;
@@ -301,7 +305,9 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
             "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
             "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
             "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
-            "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIAS.BDCODQH and QUADRO.BDCODPQUA = DIAS.BDCODPQUA "
+            // The board of the worker's schedule and plan, also when it has no days yet.
+            "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
+            "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
             "where COLCON.BDCODEMP = " +
             e + " and COLCON.BDCODCOL = " + w +
             " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS",

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 
-// The first prMaximo bytes of a UTF-8 text, cut on a character boundary (the layout's
-// lengths are in characters; a cut inside a character would make the document invalid).
+// The first prMaximo characters of a UTF-8 text: the layout's lengths count characters, and
+// a cut only between characters keeps every sequence whole (an accent is two bytes).
 inline std::string CortaUTF8(const std::string& prTexto, size_t prMaximo) {
-    if (prTexto.size() <= prMaximo) return prTexto;
-    size_t n = prMaximo;
-    while (n > 0 && (static_cast<unsigned char>(prTexto[n]) & 0xC0) == 0x80) --n;
-    return prTexto.substr(0, n);
+    if (static_cast<size_t>(TString_QDR::GetTamanho(prTexto)) <= prMaximo) return prTexto;
+    size_t wCaracteres = 0;
+    for (size_t i = 0; i < prTexto.size(); ++i)
+        if ((static_cast<unsigned char>(prTexto[i]) & 0xC0) != 0x80 && wCaracteres++ == prMaximo)
+            return prTexto.substr(0, i);
+    return prTexto;
 }
 
 // The YYYYMM reference of a date; 0 for the zero date (no date).

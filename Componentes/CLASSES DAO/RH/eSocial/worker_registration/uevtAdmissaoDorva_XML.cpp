@@ -46,6 +46,19 @@ void GravaDuracao(TContrato& prContrato, const TDuracao& prDuracao) {
     if (!prDuracao.ObjDet.empty()) d->Set_ObjDet(prDuracao.ObjDet);
 }
 
+// False, with an error naming the birth date, for one before 01/01/1890: the published schema
+// takes any date there, the eSocial does not. Such a date is negative (before 30/12/1899):
+// left out, the schema would blame the element after it.
+bool NascimentoAceito(TevtAdmissaoDorva& g) {
+    const TDateTime wNascimento = g.GetDtNascto();
+    if (wNascimento == 0 || DateOf(wNascimento) >= EncodeDate(1890, 1, 1)) return true;
+    if (g.Inconsistencia() != nullptr)
+        g.Inconsistencia()->Add_Erro(g.ComplementoInconformidade(
+            "O evento S-2200 não foi gerado: a data de nascimento do colaborador (" + DateToStr(wNascimento) +
+            ") é anterior a 01/01/1890, que o eSocial não aceita. Corrija-a no cadastro e gere o evento novamente."));
+    return false;
+}
+
 // Fills the whole document but the contract's duration; gives the contract group when the
 // duration is due (every regime but the statutory one), nullptr otherwise.
 template <class TDocumento>
@@ -73,7 +86,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
     if (const std::string w = g.GetGrauInstr(); !w.empty()) t->Set_GrauInstr(w);
     if (const std::string w = g.GetNmSoc(); !w.empty()) t->Set_NmSoc(w);
     auto* nasc = t->Get_Nascimento();
-    if (g.GetDtNascto() > 0) nasc->Set_DtNascto(g.GetDtNascto());
+    if (g.GetDtNascto() != 0) nasc->Set_DtNascto(g.GetDtNascto());
     nasc->Set_PaisNascto(g.GetPaisNascto());
     nasc->Set_PaisNac(g.GetPaisNac());
     if (g.GetMoraExterior()) {
@@ -130,7 +143,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         auto* dep = t->Get_Dependente()->Add();
         dep->Set_TpDep(r->FTipo);
         dep->Set_NmDep(r->FNome);
-        if (r->FDataNascimento > 0) dep->Set_DtNascto(r->FDataNascimento);
+        if (r->FDataNascimento != 0) dep->Set_DtNascto(r->FDataNascimento);
         if (!r->FCPF.empty() && SemPontuacao(r->FCPF) != "00000000000") dep->Set_CpfDep(r->FCPF);
         dep->Set_DepIRRF(r->FDependenteIRRF);
         dep->Set_DepSF(r->FDependenteSF);
@@ -370,7 +383,7 @@ std::string TevtAdmissaoDorva::MontaXML(TVersaoLayout prLayout) {
         GetHorariosInfoXML(FHorarios.get(), prNoturno, prDesc);
     };
     auto wMonta = [&](auto prDoc) {
-        bool wValido = true;
+        bool wValido = NascimentoAceito(*this);
         if (TXMLNoeSocial* wContrato = PreencheDocumento(*this, *prDoc, wEntrada)) MontaDuracao(wContrato, wValido);
         if (wEntrada.DependenteFuturo) FDependenteFuturo = true;
         return wValido ? prDoc->GetXMLComDeclaracao() : std::string();

@@ -154,7 +154,7 @@ std::string TevtAltCadastralDorva::GerarXML_eSocial_1_2() {
         auto* dep = t->Get_Dependente()->Add();
         dep->Set_TpDep(r->FTipo);
         dep->Set_NmDep(r->FNome);
-        if (r->FDataNascimento > 0) dep->Set_DtNascto(GetDataToString(r->FDataNascimento));
+        if (r->FDataNascimento != 0) dep->Set_DtNascto(GetDataToString(r->FDataNascimento));
         if (!r->FCPF.empty() && SemPontuacao(r->FCPF) != "00000000000") dep->Set_CpfDep(r->FCPF);
         dep->Set_DepIRRF(r->FDependenteIRRF);
         dep->Set_DepSF(r->FDependenteSF);

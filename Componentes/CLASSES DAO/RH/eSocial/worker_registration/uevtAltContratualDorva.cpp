@@ -202,9 +202,10 @@ std::string TevtAltContratualDorva::UnionAumentoSalarial() {
 }
 
 std::string TevtAltContratualDorva::SqlSalario() {
-    // The newest row first; of several rows of one day, the latest effect.
+    // The newest row first; of several rows of one day, the latest effect, and a row without
+    // an effect date after those with one.
     return "select first 1 X.* from (" + GetSubSelectKRH_EMP_TCOLCON_CALCDIA() +
-           ") X order by X.BDDATACOL desc, coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc";
+           ") X order by X.BDDATACOL desc, X.BDDATAEFEITO desc nulls last";
 }
 
 void TevtAltContratualDorva::DefineCamposMemoria() {
@@ -242,12 +243,15 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
     vi->Set_Matricula(GetMatricula());
     auto* alt = e->Get_AltContratual();
     alt->Set_DtAlteracao(GetDataToString(GetDataEvento()));
+    const int wRegTrab = GetTpRegTrab();
+    // The special hourly list read by the pay description gives the effect date of an hourly
+    // raise: read it before dtEf.
+    const std::string wDscSalVar = wRegTrab == 1 ? GetDscSalVar() : std::string();
     const TDateTime wEfeito = GetDataEfeitoEnviada();
     if (wEfeito > 0) alt->Set_DtEf(GetDataToString(wEfeito));
     if (!GetDscAlt().empty()) alt->Set_DscAlt(GetDscAlt());
     auto* v = alt->Get_Vinculo();
     v->Set_TpRegPrev(GetTpRegPrev());
-    const int wRegTrab = GetTpRegTrab();
     if (wRegTrab == 1) {
         auto* cl = v->Get_InfoRegimeTrab()->Get_InfoCeletista();
         cl->Set_TpRegJor(GetTpRegJor());
@@ -293,8 +297,7 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
         const int wUnd = GetUndSalFixo();
         r->Set_VrSalFx(wUnd == 7 ? "0" : GetVrSalFx());
         r->Set_UndSalFixo(wUnd == 8 ? 1 : wUnd);
-        const std::string wDsc = GetDscSalVar();
-        if (!wDsc.empty() || wUnd == 7) r->Set_DscSalVar(wDsc);
+        if (!wDscSalVar.empty() || wUnd == 7) r->Set_DscSalVar(wDscSalVar);
 
         auto* d = ic->Get_Duracao();
         const TDateTime wData = DateOf(GetDataEvento());
