@@ -67,7 +67,7 @@ std::string PastaEsquema() {
 }
 
 int ComandoDb(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {}, {});
+    TLinhaComando wLinha(prArgs, {}, {}, true);
     const auto& p = wLinha.Posicionais();
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaDb, stdout);

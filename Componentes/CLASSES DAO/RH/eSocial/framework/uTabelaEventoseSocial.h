@@ -21,6 +21,13 @@ enum class TDriverEvento {
     deDireto,      // Execute called directly (periodic kinds other than S-1210, labour court, S-2221)
 };
 
+// What a kind whose generator builds no document (GeraXML false) is, for the run's summary.
+enum class TSemDocumento {
+    sdSemLeiaute,             // the layouts in force have no document of the kind
+    sdRegeneraTrabalhadores,  // made from its registration screens, which regenerate the workers' events
+    sdMemoriaTela,            // only the registration screen's memory of the table
+};
+
 // A new generator of the kind owned by prOwner (which frees it unless the caller does first).
 using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)>;
 
@@ -30,6 +37,7 @@ struct TEventoeSocial {
     std::string Elemento;             // root event element, "evtTabRubrica"
     bool Documento13Proprio = false;  // its S-1.3 document is not the S-1.2 one renamed
     bool GeraXML = true;              // false for the generators that build no document
+    TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
     bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver
     TFabricaGeradoreSocial Fabrica;  // empty until the kind's generator is registered
@@ -51,7 +59,14 @@ public:
     // Registers (or, with an empty factory, removes) the generator of a kind; raises Exception
     // for a kind without an event code.
     static void RegistrarFabrica(TTipoArquivoeSocial prTipo, TFabricaGeradoreSocial prFabrica);
-    // A new generator of the kind; raises Exception when none is registered.
+    // What a kind whose generator builds no document (GeraXML false) is, for the run's summary.
+enum class TSemDocumento {
+    sdSemLeiaute,             // the layouts in force have no document of the kind
+    sdRegeneraTrabalhadores,  // made from its registration screens, which regenerate the workers' events
+    sdMemoriaTela,            // only the registration screen's memory of the table
+};
+
+// A new generator of the kind; raises Exception when none is registered.
     static TevtPadraoQDR* CriarGerador(TTipoArquivoeSocial prTipo, TComponent* prOwner);
 
     // Registers a factory for the length of a scope and puts the previous one back.
