@@ -41,9 +41,9 @@ std::string NomeArquivoDoId(const std::string& prId) {
 }
 const int cReferencia = 202401;
 // The eSocial environment (tpAmb) of every document is the company's option in its phase row
-// (KRH_ESOCIAL_TFASEAMENTO.BDOPCAOESOCIAL): the demo company is on restricted production, so
-// that nothing of it could pass for a real event.
-const int cAmbienteDemo = 2;
+// (KRH_ESOCIAL_TFASEAMENTO.BDOPCAOESOCIAL): 1 production, 2 restricted production. The demo
+// company's is 1, and its S-1000 file reads it from there as the stored events do.
+const int cAmbienteDemo = 1;
 
 void Semear() {
     TStringList s;

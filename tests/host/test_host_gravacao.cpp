@@ -115,7 +115,7 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
     EXPECT_EQ(r.Texto.find("\x1b[2J"), std::string::npos);
 
     const TSaida i = Dorva("esocial inconformidades --banco " + Aspas(wBanco) + " --empresa 1");
-    EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;
+    EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;  // in the finding's own text
     EXPECT_NE(i.Texto.find("código 0x01"), std::string::npos) << i.Texto;
 }
 
