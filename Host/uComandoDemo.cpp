@@ -335,7 +335,6 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         std::fputs(cAjudaDemo, stdout);
         return 0;
     }
-    if (!wLinha.Posicionais().empty()) throw EUsoInvalido("Argumento inesperado: " + wLinha.Posicionais()[0]);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--pasta", "dados"));
     if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
     const std::string wBanco = wPasta + "dorva-demo.fdb";

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DorvaTeste.h"
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "VCL/SysUtils.h"
 
@@ -21,16 +22,8 @@ struct TResultado {
 };
 
 TResultado Rodar(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " 2>&1";
-    FILE* p = popen(wComando.c_str(), "r");
-    TResultado r{-1, ""};
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Saida.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    const TSaidaDorva r = ExecutaDorva(prArgs);
+    return {r.Codigo, r.Texto};
 }
 
 class Host : public ::testing::Test {

@@ -11,16 +11,14 @@
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "TesteComBanco.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;  // stdout and stderr together
-};
+using TSaida = TSaidaDorva;
 
 class HostAuditar : public TesteComBanco {
 protected:
@@ -30,15 +28,7 @@ protected:
         TConexaoQDR::Fechar();
         std::string wArgs = prArgs;
         for (size_t i; (i = wArgs.find("@B")) != std::string::npos;) wArgs.replace(i, 2, "'" + Banco() + "'");
-        const std::string wComando = std::string(DORVA_EXE) + " " + wArgs + " 2>&1";
-        TSaida r;
-        if (FILE* p = popen(wComando.c_str(), "r")) {
-            std::array<char, 4096> wBuf{};
-            size_t n;
-            while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-            const int st = pclose(p);
-            r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        }
+        const TSaidaDorva r = ExecutaDorva(wArgs);
         TConexaoQDR::Abrir(Banco());
         return r;
     }

@@ -171,7 +171,7 @@ TEST_F(HostLinha, GeracaoDizMesLeiauteEPorQueNaoGravouEvento) {
     EXPECT_NE(r.Texto.find("Mês: 2018-01 (início das tabelas da empresa); leiaute S-1.3"), std::string::npos)
         << r.Texto;
     r = Dorva("esocial gerar --banco @B --evento S-2200 --empresa 1 --nao");
-    EXPECT_NE(r.Texto.find("Mês: 2018-03 (o de cada evento, desde o início dos eventos não periódicos"),
+    EXPECT_NE(r.Texto.find("Mês: o de cada evento, desde 2018-03 (início dos eventos não periódicos da empresa)"),
               std::string::npos)
         << r.Texto;
     // The month given is not repeated; the layout still is, and the marker file beside the

@@ -71,13 +71,15 @@ std::vector<int> EmpresasDaReferencia(int prReferencia) {
     return w;
 }
 
-// The month a run without one works in: the company's phase start of the kind's group.
+// The month a run without one works in: the company's phase start of the kind's group (a
+// worker kind dates each event by its own fact, from that start on).
 std::string MesEscolhido(const TEventoeSocial& prEvento, int prEmpresa) {
     const char* wColuna = "BDDATAINITABELA";
-    std::string wTexto = "início das tabelas da empresa";
+    std::string wAntes = "Mês: ", wTexto = "início das tabelas da empresa";
     if (prEvento.Driver == TDriverEvento::deColConTerc) {
         wColuna = "BDDATAININAOPERIOD";
-        wTexto = "o de cada evento, desde o início dos eventos não periódicos da empresa";
+        wAntes = "Mês: o de cada evento, desde ";
+        wTexto = "início dos eventos não periódicos da empresa";
     } else if (prEvento.Driver == TDriverEvento::deDireto) {
         wColuna = "BDDATAINIPERIOD";
         wTexto = "início dos eventos periódicos da empresa";
@@ -85,8 +87,8 @@ std::string MesEscolhido(const TEventoeSocial& prEvento, int prEmpresa) {
     TSQLMGRPool q;
     q->CommandTextParams(std::string("select ") + wColuna + " as D from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
                          {Variant(prEmpresa)}, eaNone);
-    if (q->IsEmpty() || q->FN("D").IsNull()) return "Mês: nenhum (a empresa não tem o faseamento do eSocial)";
-    return "Mês: " + FormatDateTime("yyyy-mm", q->FN("D").AsDateTime()) + " (" + wTexto + ")";
+    if (q->IsEmpty() || q->FN("D").IsNull()) return "Mês: nenhum (a empresa não tem as datas de início do eSocial)";
+    return wAntes + FormatDateTime("yyyy-mm", q->FN("D").AsDateTime()) + " (" + wTexto + ")";
 }
 
 // One line on the month and layout of the run (the layout is always picked by the marker file).
