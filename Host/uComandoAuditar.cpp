@@ -132,7 +132,9 @@ const std::vector<TEventoAuditavel>& EventosAuditaveis() {
         {taesS1005TabEstab, false, &CriarEstabTela, cTelasEmpresa},
         {taesS1010TabRubrica, false, &CriarRubricaTela, {"TfrCadVerbas", "TfrProcessoAuditoreSocial"}},
         {taesS1020TabLotacao, false, &CriarLotacaoTela, cTelasEmpresa},
-        {taesS2200Admissao, true, nullptr,
+        {taesS2200Admissao,
+         true,
+         nullptr,
          {"TfrCadColaboradores", "TfrCadDependentesCol", "TfrCadColDiaRH", "TfrCadSindTrab",
           "TfrProcessoAuditoreSocial"}},
     };
@@ -205,8 +207,9 @@ int ListarInconformidades(const TFiltroInconformidades& prFiltro) {
         else if (q->FN("BDCODVER").AsInteger() > 0)
             wDe = "  verba " + ComNome(*q, "BDCODVER", "BDDESCVER");
         const int wRef = q->FN("BDREFINC").AsInteger();
-        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s  regra %d\n  %s\n", ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(),
-                    wDe.c_str(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
+        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s  regra %d\n  %s\n",
+                    ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(), wDe.c_str(),
+                    CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
                     DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
                     q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
         const std::string wAcao = Trim(q->FN("BDACAO").AsString()), wCaminho = Trim(q->FN("BDCAMINHO").AsString());

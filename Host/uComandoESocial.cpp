@@ -206,8 +206,9 @@ TFiltroXml FiltroXml(const TLinhaComando& prLinha) {
 void ExigirEvento(int prEmpresa, int prCodigo) {
     if (prCodigo == 0) return;
     TSQLMGRPool q;
-    q->CommandTextParams("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ? and (BDCODEMP = ? or ? = 0)",
-                         {Variant(prCodigo), Variant(prEmpresa), Variant(prEmpresa)}, eaNone);
+    q->CommandTextParams(
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ? and (BDCODEMP = ? or ? = 0)",
+        {Variant(prCodigo), Variant(prEmpresa), Variant(prEmpresa)}, eaNone);
     if (q->FN("N").AsInteger() == 0)
         throw Exception("O evento de código " + std::to_string(prCodigo) + " não existe" +
                         (prEmpresa != 0 ? " na empresa " + std::to_string(prEmpresa) : std::string()) +
@@ -215,8 +216,8 @@ void ExigirEvento(int prEmpresa, int prCodigo) {
 }
 
 int Xml(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--empresa", "--evento", "--saida", "--colaborador", "--situacao", "--codigo"},
-                         {});
+    TLinhaComando wLinha(
+        prArgs, {"--banco", "--empresa", "--evento", "--saida", "--colaborador", "--situacao", "--codigo"}, {});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;
@@ -266,7 +267,8 @@ int Xml(const std::vector<std::string>& prArgs) {
     }
     std::printf("%d documento(s) gravado(s) em %s", wGravados, TextoParaTerminal(wPasta, true).c_str());
     if (wSemDocumento > 0) std::printf("; %d evento(s) sem documento", wSemDocumento);
-    if (wSubstituidos > 0) std::printf("; %d substituído(s) deixado(s) de fora (peça-os com --situacao)", wSubstituidos);
+    if (wSubstituidos > 0)
+        std::printf("; %d substituído(s) deixado(s) de fora (peça-os com --situacao)", wSubstituidos);
     std::printf("\n");
     if (!wDanificados.empty()) {
         std::printf("%zu documento(s) danificado(s), não gravado(s) em arquivo:\n", wDanificados.size());

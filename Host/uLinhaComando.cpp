@@ -5,10 +5,14 @@
 
 namespace {
 
-bool EhAjuda(const std::string& a) { return a == "--help" || a == "-h" || a == "ajuda"; }
+bool EhAjuda(const std::string& a) {
+    return a == "--help" || a == "-h" || a == "ajuda";
+}
 
 // "-empresa" or "-x": a typo of an option, never a value or a word of the command.
-bool EhTracoSimples(const std::string& a) { return a.size() > 1 && a[0] == '-' && a[1] != '-'; }
+bool EhTracoSimples(const std::string& a) {
+    return a.size() > 1 && a[0] == '-' && a[1] != '-';
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The host program as a user runs it: bad input ends with a Portuguese message and a
 // non-zero exit, the database commands work, and the demo stores a valid S-1000 document.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>

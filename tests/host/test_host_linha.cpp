@@ -79,8 +79,10 @@ TEST_F(HostLinha, LinhaDeComandoRuimTerminaComCodigoEMensagem) {
          "Data inválida para --data-efeito"},
         {"gerar-cancelar-de-outro-tipo", "esocial gerar --banco @B --evento S-2200 --empresa 1 --cancelar", 2,
          "é do aviso prévio (S-2250)"},
-        {"gerar-mes-e-dia", "esocial gerar --banco @B --evento S-2206 --empresa 1 --referencia 202403 --data-evento "
-                            "2024-03-04", 2, "não os dois"},
+        {"gerar-mes-e-dia",
+         "esocial gerar --banco @B --evento S-2206 --empresa 1 --referencia 202403 --data-evento "
+         "2024-03-04",
+         2, "não os dois"},
         {"eventos-palavra-a-mais", "esocial eventos --banco @B todos", 2, "Argumento inesperado: todos"},
         {"eventos-traco-simples", "esocial eventos --banco @B -empresa 1", 2, "Opção desconhecida: -empresa"},
         {"eventos-valor-vazio", "esocial eventos --banco @B --evento=", 2, "A opção --evento exige um valor não vazio"},
@@ -152,8 +154,9 @@ TEST_F(HostLinha, GeracaoDizMesLeiauteEPorQueNaoGravouEvento) {
         const char* Evento;
         const char* Motivo;
     } const cCasos[] = {
-        {"S-1030", "O S-1030 não grava evento próprio: é feito nas telas de cadastro, e uma alteração regera as "
-                   "admissões e alterações contratuais"},
+        {"S-1030",
+         "O S-1030 não grava evento próprio: é feito nas telas de cadastro, e uma alteração regera as "
+         "admissões e alterações contratuais"},
         {"S-1050", "O S-1050 não grava evento próprio: é feito nas telas de cadastro"},
         {"S-1060", "O S-1060 não grava evento: guarda só a memória da tela de cadastro"},
         {"S-2250", "O S-2250 não tem documento nos leiautes em vigor"},
@@ -203,9 +206,10 @@ TEST_F(HostLinha, InconformidadesDizemOQueCorrigirEOnde) {
     for (; !q->Eof(); q->Next(), ++wAchados) {
         const int wRegra = q->FN("BDNUMEROINC").AsInteger();
         EXPECT_NE(r.Texto.find("  O que fazer: " + q->FN("BDACAO").AsString() + "\n"), std::string::npos)
-            << wRegra << "\n" << r.Texto;
-        EXPECT_NE(r.Texto.find("  Onde: " + q->FN("BDCAMINHO").AsString() + "\n"), std::string::npos)
-            << wRegra << "\n" << r.Texto;
+            << wRegra << "\n"
+            << r.Texto;
+        EXPECT_NE(r.Texto.find("  Onde: " + q->FN("BDCAMINHO").AsString() + "\n"), std::string::npos) << wRegra << "\n"
+                                                                                                      << r.Texto;
         EXPECT_EQ(r.Texto.find(q->FN("BDCAMPO").AsString()), std::string::npos) << wRegra << "\n" << r.Texto;
     }
     EXPECT_GE(wAchados, 2) << r.Texto;
@@ -228,7 +232,8 @@ TEST_F(HostLinha, XmlDeixaSubstituidosDeForaEFiltra) {
         Valor("select min(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ?",
               {Variant(static_cast<int>(taesS2205AltCadastral))})
             .AsInteger();
-    Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 6 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(wSubstituido)});
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 6 where BDCODEMP = 1 and BDCODIGO = ?",
+             {Variant(wSubstituido)});
     const auto Id = [](int prCodigo) {
         return Valor("select BDIDEVENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODIGO = ?",
                      {Variant(prCodigo)})
@@ -239,9 +244,10 @@ TEST_F(HostLinha, XmlDeixaSubstituidosDeForaEFiltra) {
                              {Variant(static_cast<int>(taesS2200Admissao))})
                            .AsInteger();
     const auto Conta = [](const std::string& prWhere) {
-        return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
-                     "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where " +
-                     prWhere)
+        return Valor(
+                   "select count(*) from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
+                   "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where " +
+                   prWhere)
             .AsInteger();
     };
     struct TCaso {
@@ -326,7 +332,8 @@ TEST_F(HostLinha, LimiteDeTamanhoDeArquivoEFalhaDeGravacaoComMensagem) {
     const size_t wFim = wXml.rfind("</eSocial>");
     ASSERT_NE(wFim, std::string::npos);
     wXml.insert(wFim, std::string(24u << 20, ' '));
-    Executar("update KRH_ESOCIAL_TARQUIVO_XML set BDXML = ? where BDCODIGO = ?", {Variant(ZipBlob(wXml)), Variant(wCodigo)});
+    Executar("update KRH_ESOCIAL_TARQUIVO_XML set BDXML = ? where BDCODIGO = ?",
+             {Variant(ZipBlob(wXml)), Variant(wCodigo)});
     ASSERT_LT(std::filesystem::file_size(FDemo), 16u << 20);
 
     const std::string wPasta = FPasta + "/xml";

@@ -93,9 +93,8 @@ std::string MesEscolhido(const TEventoeSocial& prEvento, int prEmpresa) {
 
 // One line on the month and layout of the run (the layout is always picked by the marker file).
 std::string MesELeiaute(const TParametrosGeracaoeSocial& p, const TEventoeSocial& prEvento, TevtPadraoQDR& prGerador) {
-    const std::string wLeiaute = prGerador.EhLayout_1_2()
-                                     ? "S-1.2 (o arquivo marcador c:\\layout_1_2.qdr existe)"
-                                     : "S-1.3 (sem o arquivo marcador c:\\layout_1_2.qdr)";
+    const std::string wLeiaute = prGerador.EhLayout_1_2() ? "S-1.2 (o arquivo marcador c:\\layout_1_2.qdr existe)"
+                                                          : "S-1.3 (sem o arquivo marcador c:\\layout_1_2.qdr)";
     if (p.Referencia != 0 || p.DataEvento > 0 || p.Empresa == 0) return "Leiaute: " + wLeiaute;
     return MesEscolhido(prEvento, p.Empresa) + "; leiaute " + wLeiaute;
 }

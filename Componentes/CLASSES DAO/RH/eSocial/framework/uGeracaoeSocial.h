@@ -17,10 +17,10 @@ struct TParametrosGeracaoeSocial {
     // 0: every company that uses the table (table kinds), every company of the month
     // (worker kinds, Referencia required)
     int Empresa = 0;
-    int Colaborador = 0;  // 0: every worker of the company
-    int Referencia = 0;   // YYYYMM of the event; 0: the phase start of the kind
+    int Colaborador = 0;       // 0: every worker of the company
+    int Referencia = 0;        // YYYYMM of the event; 0: the phase start of the kind
     TDateTime DataEvento = 0;  // the event's own day (a change made on that day); overrides Referencia
-    int Usuario = 0;      // the user the findings are recorded for
+    int Usuario = 0;           // the user the findings are recorded for
     bool SomenteAuditar = false;
     // S-2206 only: the change is a raise agreed back to DataEfeito (the generator's published
     // AumentoADC and DataEfeito). Raises Exception for another kind.

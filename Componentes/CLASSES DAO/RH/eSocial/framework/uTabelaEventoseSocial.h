@@ -33,10 +33,10 @@ using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)
 
 struct TEventoeSocial {
     TTipoArquivoeSocial Tipo = taesNenhum;
-    std::string Codigo;               // "S-1010", as TipoArquivoeSocialToStr gives it
-    std::string Elemento;             // root event element, "evtTabRubrica"
-    bool Documento13Proprio = false;  // its S-1.3 document is not the S-1.2 one renamed
-    bool GeraXML = true;              // false for the generators that build no document
+    std::string Codigo;                                        // "S-1010", as TipoArquivoeSocialToStr gives it
+    std::string Elemento;                                      // root event element, "evtTabRubrica"
+    bool Documento13Proprio = false;                           // its S-1.3 document is not the S-1.2 one renamed
+    bool GeraXML = true;                                       // false for the generators that build no document
     TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
     bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver
@@ -59,14 +59,7 @@ public:
     // Registers (or, with an empty factory, removes) the generator of a kind; raises Exception
     // for a kind without an event code.
     static void RegistrarFabrica(TTipoArquivoeSocial prTipo, TFabricaGeradoreSocial prFabrica);
-    // What a kind whose generator builds no document (GeraXML false) is, for the run's summary.
-enum class TSemDocumento {
-    sdSemLeiaute,             // the layouts in force have no document of the kind
-    sdRegeneraTrabalhadores,  // made from its registration screens, which regenerate the workers' events
-    sdMemoriaTela,            // only the registration screen's memory of the table
-};
-
-// A new generator of the kind; raises Exception when none is registered.
+    // A new generator of the kind; raises Exception when none is registered.
     static TevtPadraoQDR* CriarGerador(TTipoArquivoeSocial prTipo, TComponent* prOwner);
 
     // Registers a factory for the length of a scope and puts the previous one back.
