@@ -1,6 +1,7 @@
 // The host program: drives the module from the command line on an embedded database
 // (or a Firebird server given as host/port:path). Every failure ends with a Portuguese
 // message and a non-zero exit, never a stack trace.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -29,6 +30,9 @@ const char* const cAjuda =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would kill the process mid-write with no word: ignored, a
+    // write past it fails with EFBIG and ends with the file writer's message.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> wArgs(argv + 1, argv + argc);
     if (wArgs.empty() || wArgs[0] == "--help" || wArgs[0] == "-h" || wArgs[0] == "ajuda") {
         std::fputs(cAjuda, wArgs.empty() ? stderr : stdout);

@@ -14,7 +14,6 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uAuditoriaCadastro.h"
 #include "uComandos.h"
-#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
 #include "uaudTabEstabDorva.h"
@@ -34,12 +33,17 @@ const char* const cAjudaAuditar =
     "      evento: TfrCadColaboradores para o S-2200, TfrCadEmpresas para o S-1000, S-1005 e\n"
     "      S-1020, TfrCadVerbas para o S-1010): grava as inconformidades encontradas, não gera\n"
     "      nem grava evento, e lista as inconformidades gravadas do evento. Eventos: S-1000,\n"
-    "      S-1005, S-1010, S-1020 e S-2200 (este com --colaborador obrigatório). Sem --referencia,\n"
-    "      as tabelas são auditadas no mês corrente e o colaborador no mês do seu cadastro. Código de saída\n"
-    "      0 quando a auditoria foi feita, com ou sem inconformidades; 1 quando falhou; 2 para\n"
-    "      uso inválido\n"
+    "      S-1005, S-1010, S-1020 e S-2200 (este sem --colaborador audita todos os colaboradores\n"
+    "      da empresa). Telas: TfrCadEmpresas ou TfrProcessoAuditoreSocial para o S-1000, S-1005\n"
+    "      e S-1020; TfrCadVerbas ou TfrProcessoAuditoreSocial para o S-1010; TfrCadColaboradores,\n"
+    "      TfrCadDependentesCol, TfrCadColDiaRH, TfrCadSindTrab ou TfrProcessoAuditoreSocial para o\n"
+    "      S-2200. Sem --referencia, as tabelas são auditadas no mês corrente e o colaborador no\n"
+    "      mês do seu cadastro. Código de saída 0 quando a auditoria foi feita, com ou sem\n"
+    "      inconformidades; 1 quando falhou ou quando a empresa, o colaborador ou a tela não\n"
+    "      existe; 2 para uso inválido\n"
     "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
-    "      lista as inconformidades gravadas\n";
+    "      lista as inconformidades gravadas: para cada uma, a empresa e o colaborador ou a\n"
+    "      unidade pelo nome, o que corrigir (a ação do catálogo) e onde (o caminho da tela)\n";
 
 // The table events whose run checks nothing on its rows: their registration screens call
 // the auditor's rules one by one on the row being saved. The audit does the same on every row
@@ -113,19 +117,33 @@ TevtPadraoQDR* CriarRubricaTela(TComponent* prOwner) {
 // nothing, the generator that calls the rules as that screen does.
 struct TEventoAuditavel {
     TTipoArquivoeSocial Tipo;
-    const char* Tela;
     bool PorColaborador;
     TFabricaGeradoreSocial Fabrica;  // empty: the kind's own generator
+    // The screens whose audit the kind's auditor tells apart (its owner tests), the usual one first.
+    std::vector<std::string> Telas;
 };
 
+// The screens of the tables' owner tests, and those of the admission auditor's owner table
+// that run its rules.
 const std::vector<TEventoAuditavel>& EventosAuditaveis() {
+    static const std::vector<std::string> cTelasEmpresa = {"TfrCadEmpresas", "TfrProcessoAuditoreSocial"};
     static const std::vector<TEventoAuditavel> w = {
-        {taesS1000InfoEmpregador, "TfrCadEmpresas", false, nullptr},
-        {taesS1005TabEstab, "TfrCadEmpresas", false, &CriarEstabTela},
-        {taesS1010TabRubrica, "TfrCadVerbas", false, &CriarRubricaTela},
-        {taesS1020TabLotacao, "TfrCadEmpresas", false, &CriarLotacaoTela},
-        {taesS2200Admissao, "TfrCadColaboradores", true, nullptr},
+        {taesS1000InfoEmpregador, false, nullptr, cTelasEmpresa},
+        {taesS1005TabEstab, false, &CriarEstabTela, cTelasEmpresa},
+        {taesS1010TabRubrica, false, &CriarRubricaTela, {"TfrCadVerbas", "TfrProcessoAuditoreSocial"}},
+        {taesS1020TabLotacao, false, &CriarLotacaoTela, cTelasEmpresa},
+        {taesS2200Admissao,
+         true,
+         nullptr,
+         {"TfrCadColaboradores", "TfrCadDependentesCol", "TfrCadColDiaRH", "TfrCadSindTrab",
+          "TfrProcessoAuditoreSocial"}},
     };
+    return w;
+}
+
+std::string Lista(const std::vector<std::string>& prItens) {
+    std::string w;
+    for (const std::string& i : prItens) w += (w.empty() ? "" : ", ") + i;
     return w;
 }
 
@@ -157,34 +175,46 @@ struct TFiltroInconformidades {
     int Colaborador = 0;  // 0: every worker, and findings without one
 };
 
-// Prints the stored findings of the filter, one entry of two lines each; answers how many.
+// The name beside a code: "1 - PADARIA"; the code alone when the name is empty.
+std::string ComNome(TSQLMGR& q, const char* prCodigo, const char* prNome) {
+    const std::string wNome = Trim(q.FN(prNome).AsString());
+    return q.FN(prCodigo).AsString() + (wNome.empty() ? "" : " - " + TextoParaTerminal(wNome, true));
+}
+
+// Prints the stored findings of the filter, as the clerk reads them: the company and the
+// worker or pay item by name, the rule's text, and the catalogue's action and the screen path
+// the finding was stored with (what to fix and where). Answers how many.
 int ListarInconformidades(const TFiltroInconformidades& prFiltro) {
     TSQLMGRPool q;
     std::string wSQL =
-        "select INC.BDCODEMP, INC.BDCOLCON, INC.BDEVENTO, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO, INC.BDTIPO, "
-        "INC.BDNUMEROINC, INC.BDDESCRICAO, INC.BDIGNORAINC from KRH_ESOCIAL_INCONFORMIDADES INC where 1 = 1";
+        "select INC.BDCODEMP, INC.BDCOLCON, INC.BDEVENTO, INC.BDREFINC, INC.BDTIPO, INC.BDNUMEROINC, "
+        "INC.BDDESCRICAO, INC.BDACAO, INC.BDCAMINHO, INC.BDIGNORAINC, INC.BDCODVER, "
+        "(select first 1 R.BDNOMEMP from TEMPRESAS_REF R where R.BDCODEMP = INC.BDCODEMP order by R.BDREFEMP desc) "
+        "as BDNOMEMP, (select first 1 C.BDNOMCOL from KRH_EMP_TCOLCON_CAD C where C.BDCODEMP = INC.BDCODEMP and "
+        "C.BDCODCOL = INC.BDCOLCON order by C.BDREFCOL desc) as BDNOMCOL, (select V.BDDESCVER from KRH_BASE_TVERBAS V "
+        "where V.BDCODVER = INC.BDCODVER) as BDDESCVER from KRH_ESOCIAL_INCONFORMIDADES INC where 1 = 1";
     if (prFiltro.Empresa != 0) wSQL += " and INC.BDCODEMP = " + IntSQL(prFiltro.Empresa);
     if (prFiltro.Tipo != taesNenhum) wSQL += " and INC.BDEVENTO = " + IntSQL(static_cast<int>(prFiltro.Tipo));
     if (prFiltro.Colaborador != 0) wSQL += " and INC.BDCOLCON = " + IntSQL(prFiltro.Colaborador);
     wSQL += " order by INC.BDCODEMP, INC.BDEVENTO, INC.BDCOLCON, INC.BDREFINC, INC.BDCHAVECAD, INC.BDCAMPO";
     q->CommandText(wSQL, eaNone);
-    // A company's key runs code, rule and month together ("1228202403"): spelt out from the
-    // row's own columns, as the audit screen shows it; any other key as stored.
     int wQtde = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wIgnorada = q->FN("BDIGNORAINC").AsBoolean() ? " (ignorada)" : "";
-        const std::string wColaborador = q->FN("BDCOLCON").IsNull()
-                                             ? std::string()
-                                             : "  colaborador " + std::to_string(q->FN("BDCOLCON").AsInteger());
-        const std::string wChave = TKRH_ESOCIAL_INCONFORMIDADESMGR::ChaveExibicao(
-            q->FN("BDCODEMP").AsInteger(), q->FN("BDNUMEROINC").AsInteger(), q->FN("BDREFINC").AsInteger(),
-            q->FN("BDCHAVECAD").AsString());
-        std::printf(
-            "Empresa %d%s  %s  ref. %d  chave %s  campo %s  %s%s  regra %d\n  %s\n", q->FN("BDCODEMP").AsInteger(),
-            wColaborador.c_str(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), q->FN("BDREFINC").AsInteger(),
-            TextoParaTerminal(wChave, true).c_str(), TextoParaTerminal(q->FN("BDCAMPO").AsString(), true).c_str(),
-            DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
-            q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
+        std::string wDe;
+        if (!q->FN("BDCOLCON").IsNull())
+            wDe = "  colaborador " + ComNome(*q, "BDCOLCON", "BDNOMCOL");
+        else if (q->FN("BDCODVER").AsInteger() > 0)
+            wDe = "  verba " + ComNome(*q, "BDCODVER", "BDDESCVER");
+        const int wRef = q->FN("BDREFINC").AsInteger();
+        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s  regra %d\n  %s\n",
+                    ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(), wDe.c_str(),
+                    CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
+                    DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
+                    q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
+        const std::string wAcao = Trim(q->FN("BDACAO").AsString()), wCaminho = Trim(q->FN("BDCAMINHO").AsString());
+        if (!wAcao.empty()) std::printf("  O que fazer: %s\n", TextoParaTerminal(wAcao, true).c_str());
+        if (!wCaminho.empty()) std::printf("  Onde: %s\n", TextoParaTerminal(wCaminho, true).c_str());
         ++wQtde;
     }
     return wQtde;
@@ -221,16 +251,17 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
     p.Tipo = wEvento->Tipo;
     p.Empresa = CodigoPositivo(wLinha, "--empresa");
     if (wAuditavel->PorColaborador) {
-        if (!wLinha.Tem("--colaborador"))
-            throw EUsoInvalido("O evento " + wEvento->Codigo + " audita um colaborador: informe --colaborador N");
-        p.Colaborador = CodigoPositivo(wLinha, "--colaborador");
+        // Without one, every worker of the company.
+        if (wLinha.Tem("--colaborador")) p.Colaborador = CodigoPositivo(wLinha, "--colaborador");
     } else if (wLinha.Tem("--colaborador")) {
         throw EUsoInvalido("O evento " + wEvento->Codigo + " é da empresa: --colaborador não se aplica");
     }
-    p.ClasseTela = wLinha.Valor("--tela", wAuditavel->Tela);
+    p.ClasseTela = wLinha.Valor("--tela", wAuditavel->Telas.front());
     if (!TAuditoriaCadastro::ClasseValida(p.ClasseTela))
         throw EUsoInvalido("Classe de tela inválida: " + p.ClasseTela + " (use o nome da classe, como " +
-                           wAuditavel->Tela + ")");
+                           wAuditavel->Telas.front() + ")");
+    bool wTelaConhecida = false;
+    for (const std::string& t : wAuditavel->Telas) wTelaConhecida = wTelaConhecida || t == p.ClasseTela;
     p.Referencia = wLinha.ValorInteiro("--referencia", 0);
     if (wLinha.Tem("--referencia")) {
         const int wMes = p.Referencia % 100;
@@ -239,6 +270,11 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
     }
 
     AbrirBancoComando(wLinha, cAjudaAuditar);
+    ExigirCadastro(p.Empresa, p.Colaborador);
+    // A screen the auditor does not know would audit as no screen and report success.
+    if (!wTelaConhecida)
+        throw Exception("A tela " + p.ClasseTela + " não existe para o evento " + wEvento->Codigo +
+                        ". Telas: " + Lista(wAuditavel->Telas));
     TResultadoAuditoriaCadastro r;
     {
         // The kinds whose run checks nothing audit through the generator that calls the rules.
@@ -272,14 +308,15 @@ int ComandoInconformidades(const std::vector<std::string>& prArgs) {
         return 0;
     }
     TFiltroInconformidades wFiltro;
-    wFiltro.Empresa = wLinha.ValorInteiro("--empresa", 0);
-    wFiltro.Colaborador = wLinha.ValorInteiro("--colaborador", 0);
+    wFiltro.Empresa = wLinha.Tem("--empresa") ? CodigoPositivo(wLinha, "--empresa") : 0;
+    wFiltro.Colaborador = wLinha.Tem("--colaborador") ? CodigoPositivo(wLinha, "--colaborador") : 0;
     if (wLinha.Tem("--evento")) {
         const TEventoeSocial* e = TTabelaEventoseSocial::PorCodigo(wLinha.Valor("--evento"));
         if (e == nullptr) throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento"));
         wFiltro.Tipo = e->Tipo;
     }
     AbrirBancoComando(wLinha, cAjudaAuditar);
+    ExigirCadastro(wFiltro.Empresa, wFiltro.Colaborador);
     const int wQtde = ListarInconformidades(wFiltro);
     std::printf("%d inconformidade(s)\n", wQtde);
     TConexaoQDR::Fechar();

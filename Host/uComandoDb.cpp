@@ -17,14 +17,15 @@ const char* const cAjudaDb =
     "                                 comando que falhou, desfaz o script inteiro e termina com erro\n";
 
 // The folder part of a database address, when it is a local file.
-bool EhArquivoLocal(const std::string& prBanco) { return prBanco.find(':') == std::string::npos; }
+bool EhArquivoLocal(const std::string& prBanco) {
+    return prBanco.find(':') == std::string::npos;
+}
 
 int Criar(const std::string& prBanco) {
     if (EhArquivoLocal(prBanco)) {
         if (FileExists(prBanco)) throw Exception("O banco \"" + prBanco + "\" já existe");
         const std::string wPasta = ExtractFilePath(prBanco);
-        if (!wPasta.empty() && !DirectoryExists(wPasta))
-            throw Exception("A pasta \"" + wPasta + "\" não existe");
+        if (!wPasta.empty() && !DirectoryExists(wPasta)) throw Exception("A pasta \"" + wPasta + "\" não existe");
     }
     TEsquemaBanco::CriarBanco(prBanco, PastaEsquema());
     TConexaoQDR::Fechar();
@@ -47,8 +48,9 @@ int ExecutarSql(const std::string& prBanco, const std::string& prScript) {
             wLinhas += wQuery->LinhasAfetadas();
         } catch (const Exception& e) {
             std::string wTrecho = c.Sql.size() > 300 ? c.Sql.substr(0, 300) + "…" : c.Sql;
-            std::fprintf(stderr, "dorva: erro no comando da linha %d de %s:\n  %s\n%s\nNenhum comando do script foi aplicado.\n",
-                         c.Linha, prScript.c_str(), wTrecho.c_str(), e.what());
+            std::fprintf(
+                stderr, "dorva: erro no comando da linha %d de %s:\n  %s\n%s\nNenhum comando do script foi aplicado.\n",
+                c.Linha, prScript.c_str(), wTrecho.c_str(), e.what());
             return 1;  // the unit of work rolls back as it leaves scope
         }
     }
@@ -67,7 +69,7 @@ std::string PastaEsquema() {
 }
 
 int ComandoDb(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {}, {});
+    TLinhaComando wLinha(prArgs, {}, {}, true);
     const auto& p = wLinha.Posicionais();
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaDb, stdout);

@@ -1,6 +1,7 @@
 // "dorva demo": a disposable database with a realistic demo company, and a run of what the
 // module can do with it, ending with a short summary.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,6 @@
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
-#include "uevtPadraoQDR.h"
 
 namespace {
 
@@ -40,6 +40,10 @@ std::string NomeArquivoDoId(const std::string& prId) {
     return w;
 }
 const int cReferencia = 202401;
+// The eSocial environment (tpAmb) of every document is the company's option in its phase row
+// (KRH_ESOCIAL_TFASEAMENTO.BDOPCAOESOCIAL): 1 production, 2 restricted production. The demo
+// company's is 1, and its S-1000 file reads it from there as the stored events do.
+const int cAmbienteDemo = 1;
 
 void Semear() {
     TStringList s;
@@ -56,7 +60,7 @@ void Semear() {
         "BDREFINITABELA, BDREFININAOPERIOD, BDREFINIPERIOD, BDOPCAOESOCIAL, BDGRUPO) values (" +
         IntSQL(cEmpresa) + ", " + DataSQL(EncodeDate(2018, 1, 8)) + ", " + DataSQL(EncodeDate(2018, 3, 1)) + ", " +
         DataSQL(EncodeDate(2018, 5, 1)) + ", " + ReferenciaSQL(201801) + ", " + ReferenciaSQL(201803) + ", " +
-        ReferenciaSQL(201805) + ", 1, 2);");
+        ReferenciaSQL(201805) + ", " + IntSQL(cAmbienteDemo) + ", 2);");
     // The employer's monthly eSocial and social-security data: tax classification 99 (other
     // legal entities), electronic time recording, FPAS 515.
     s.Add("insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (" +
@@ -261,11 +265,11 @@ void SemearTrabalhadores() {
 }
 
 // The employer document of the demo company, layout S-1.3, built through the bindings.
-std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::string& prId) {
+std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::string& prId, int prAmbiente) {
     auto wDoc = Uevtinfoempregador_1_3::NeweSocial();
     auto* wEvt = wDoc->Get_EvtInfoEmpregador();
     wEvt->Set_Id(prId);
-    wEvt->Get_IdeEvento()->Set_TpAmb(2);
+    wEvt->Get_IdeEvento()->Set_TpAmb(prAmbiente);
     wEvt->Get_IdeEvento()->Set_ProcEmi(1);
     wEvt->Get_IdeEvento()->Set_VerProc(TContextoHost::Atual().SubstituiNomeSistema("#SISTEMAESR# 1.16"));
     wEvt->Get_IdeEmpregador()->Set_TpInsc(GetTipoInscricaoEmpregador(prCnpj));
@@ -281,6 +285,48 @@ std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::s
     return wDoc->GetXMLComDeclaracao();
 }
 
+// The demo company's event rows, by event code (in code order).
+std::map<std::string, int> EventosPorTipo() {
+    TSQLMGRPool q;
+    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(cEmpresa) +
+                       " group by BDCODTIPO",
+                   eaNone);
+    std::map<std::string, int> w;
+    for (q->First(); !q->Eof(); q->Next()) w[CodigoDoTipo(q->FN("BDCODTIPO").AsInteger())] += q->FN("N").AsInteger();
+    return w;
+}
+
+// One run of the demo company, and its summary line: the events it stored of its own kind,
+// then those of other kinds that followed them (an admission's leave, a later dependant's
+// change), so that each kind's count is what the event file holds of it.
+std::string GerarDemo(TParametrosGeracaoeSocial p, const std::string& prNota = "") {
+    p.Empresa = cEmpresa;
+    p.Usuario = 1;
+    const std::string wCodigo = CodigoDoTipo(static_cast<int>(p.Tipo));
+    const std::map<std::string, int> wAntes = EventosPorTipo();
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    if (!r.Concluida) return wCodigo + ": falhou: " + r.Falha;
+    std::map<std::string, int> wNovos = EventosPorTipo();
+    for (auto& [c, n] : wNovos) n -= wAntes.count(c) ? wAntes.at(c) : 0;
+    std::string wOutros;
+    for (const auto& [c, n] : wNovos)
+        if (c != wCodigo && n > 0) wOutros += (wOutros.empty() ? "" : ", ") + c + " " + std::to_string(n);
+    std::string w = wCodigo + ": " + std::to_string(wNovos[wCodigo]) + " evento(s) gravado(s)" + prNota;
+    if (!wOutros.empty()) w += " (e os que o seguem: " + wOutros + ")";
+    w += ", " + std::to_string(r.DocumentosRejeitados) + " recusado(s), " + std::to_string(r.Erros) + " erro(s), " +
+         std::to_string(r.Atencoes) + " de atenção";
+    if (!r.SemDocumento.empty()) w += ". " + r.SemDocumento;
+    return w;
+}
+
+// The documents an earlier demo wrote in the events folder: its *.xml files, nothing else.
+void RemoverDocumentosAnteriores(const std::string& prPasta) {
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(prPasta, ec))
+        if (f.is_regular_file() && f.path().extension() == ".xml" && !DeleteFile(f.path().string()))
+            throw Exception("Não foi possível apagar o documento anterior \"" + f.path().string() + "\"");
+}
+
 }  // namespace
 
 int ComandoDemo(const std::vector<std::string>& prArgs) {
@@ -289,7 +335,6 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         std::fputs(cAjudaDemo, stdout);
         return 0;
     }
-    if (!wLinha.Posicionais().empty()) throw EUsoInvalido("Argumento inesperado: " + wLinha.Posicionais()[0]);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--pasta", "dados"));
     if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
     const std::string wBanco = wPasta + "dorva-demo.fdb";
@@ -317,7 +362,8 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
 
     auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
     const std::string wId = wServidor->GetIdEventoeSocial(wCnpj, wNatJur);
-    const std::string wXML = DocumentoS1000(wCnpj, wNatJur, wId);
+    q->CommandText("select BDOPCAOESOCIAL from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(cEmpresa), eaNone);
+    const std::string wXML = DocumentoS1000(wCnpj, wNatJur, wId, q->FN("BDOPCAOESOCIAL").AsInteger());
     std::string wMensagem;
     if (!ValidaXML(wXML, wMensagem)) throw Exception("O documento S-1000 da demonstração não é válido: " + wMensagem);
     const std::string wArquivoXML = wPasta + "S-1000-demo.xml";
@@ -334,64 +380,37 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         if (e->Driver != TDriverEvento::deTabela) continue;
         TParametrosGeracaoeSocial p;
         p.Tipo = e->Tipo;
-        p.Empresa = cEmpresa;
         p.Referencia = cReferencia;
-        p.Usuario = 1;
-        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        wLinhasGeracao.push_back(e->Codigo + ": " +
-                                 (r.Concluida ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
-                                                    std::to_string(r.Erros) + " erro(s), " +
-                                                    std::to_string(r.Atencoes) + " de atenção"
-                                              : "falhou: " + r.Falha));
+        wLinhasGeracao.push_back(GerarDemo(p));
     }
     // The workers' events, as the generation screen runs them for the company: the preliminary
     // admission first (a stored admission stops it), then the admissions and the leave.
     SemearTrabalhadores();
-    for (const char* wCodigo : {"S-2190", "S-2200", "S-2230"}) {
-        const TEventoeSocial* e = TTabelaEventoseSocial::PorCodigo(wCodigo);
-        if (e == nullptr || !e->Fabrica) continue;
+    for (const TTipoArquivoeSocial t : {taesS2190AdmPrelim, taesS2200Admissao, taesS2230AfastTemp}) {
         TParametrosGeracaoeSocial p;
-        p.Tipo = e->Tipo;
-        p.Empresa = cEmpresa;
-        p.Usuario = 1;
-        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        wLinhasGeracao.push_back(e->Codigo + ": " +
-                                 (r.Concluida ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
-                                                    std::to_string(r.DocumentosRejeitados) + " recusado(s)"
-                                              : "falhou: " + r.Falha));
+        p.Tipo = t;
+        wLinhasGeracao.push_back(GerarDemo(p));
     }
     // The first worker's changes, as the registration screen asks for them: the new address
-    // of May, and the raise of 2024-03-04 with its effect date.
+    // of May, and the raise of 2024-03-04 agreed back to 2024-02-26.
     {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS2205AltCadastral;
-        p.Empresa = cEmpresa;
         p.Colaborador = 1;
         p.Referencia = 202405;
-        p.Usuario = 1;
-        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        wLinhasGeracao.push_back("S-2205: " + (r.Concluida
-                                                   ? std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
-                                                         std::to_string(r.DocumentosRejeitados) + " recusado(s)"
-                                                   : "falhou: " + r.Falha));
+        wLinhasGeracao.push_back(GerarDemo(p));
+        p.Tipo = taesS2206AltContratual;
+        p.Referencia = 0;
+        p.DataEvento = EncodeDate(2024, 3, 4);
+        p.Aumento = true;
+        p.DataEfeito = EncodeDate(2024, 2, 26);
+        wLinhasGeracao.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
     }
-    if (TTabelaEventoseSocial::PorTipo(taesS2206AltContratual)->Fabrica) {
-        TComponent wTela(nullptr);
-        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2206AltContratual, &wTela));
-        g->SetPropValue("CodigoEmpresa", Variant(cEmpresa));
-        g->SetPropValue("CodigoColaborador", Variant(1));
-        g->SetPropValue("DataEvento", Variant::FromDate(EncodeDate(2024, 3, 4)));
-        g->SetPropValue("AumentoADC", Variant(true));
-        g->SetPropValue("DataEfeito", Variant::FromDate(EncodeDate(2024, 2, 26)));
-        g->SetNaoMostrarBarra(true);
-        g->InvokeMethod("ExecuteColCon_Terc", {Variant(false)});
-        wLinhasGeracao.push_back("S-2206: " + std::to_string(g->QtdEventosGravados()) +
-                                 " evento(s) gravado(s) (aumento de 2024-03-04 com efeito em 2024-02-26), " +
-                                 std::to_string(g->QtdDocumentosRejeitados()) + " recusado(s)");
-    }
-    // Each stored event's document, as "dorva esocial xml" writes them.
+    // Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
+    // only this run's: the documents of an earlier demo go first (nothing but them).
     const std::string wPastaEventos = wPasta + "eventos/";
     ForceDirectories(wPastaEventos);
+    RemoverDocumentosAnteriores(wPastaEventos);
     q->CommandText(
         "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
         "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
@@ -404,20 +423,8 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         GravarArquivoSeguro(wPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q->FN("BDXML").AsString()));
         ++wDocumentos;
     }
-    // The runs above count the events they stored, the ones that follow an admission (its leave,
-    // the registration change of a later dependant) inside the admission's count: the event file
-    // by kind says where each one went.
-    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " +
-                       IntSQL(cEmpresa) + " group by BDCODTIPO",
-                   eaNone);
-    std::map<std::string, int> wContagem;  // in code order
-    for (q->First(); !q->Eof(); q->Next()) {
-        const TEventoeSocial* e = TTabelaEventoseSocial::PorTipo(
-            static_cast<TTipoArquivoeSocial>(q->FN("BDCODTIPO").AsInteger()));
-        wContagem[e != nullptr ? e->Codigo : "tipo " + q->FN("BDCODTIPO").AsString()] += q->FN("N").AsInteger();
-    }
     std::string wPorTipo;
-    for (const auto& [wCodigo, wQtd] : wContagem)
+    for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
     q.reset();
     TConexaoQDR::Fechar();

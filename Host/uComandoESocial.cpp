@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uInconformidade.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -33,28 +34,38 @@ const int cSaidaParcial = 3;
 const char* const cAjudaESocial =
     "Uso:\n"
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
-    "                      [--referencia AAAAMM] [--usuario N] [--somente-auditar] [--sim|--nao]\n"
+    "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
+    "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
+    "                      [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
-    "      --referencia obrigatória; colaborador 0 ou ausente: todos os\n"
-    "      colaboradores da empresa) e termina\n"
-    "      com um resumo; --somente-auditar grava só as inconformidades. Código de saída 3: algum\n"
-    "      documento foi recusado (veja as inconformidades) ou alguma empresa ficou de fora porque\n"
-    "      outro usuário gerava o mesmo evento\n"
+    "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
+    "      e termina com um resumo, que diz o mês e o leiaute usados quando a geração os escolhe.\n"
+    "      --data-evento: o dia do evento (uma alteração feita nesse dia), no lugar do mês.\n"
+    "      --somente-auditar grava só as inconformidades. Só do S-2206: --aumento com\n"
+    "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
+    "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
+    "      do cancelamento na rescisão). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
+    "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
     "      lista os eventos gravados (código, tipo, chave, situação, referência, Id)\n"
-    "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX]\n"
-    "      grava o XML de cada evento gravado em DIR/<Id>.xml; um documento danificado no banco é\n"
-    "      listado e não vira arquivo (código de saída 3)\n"
+    "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
+    "                    [--situacao N] [--codigo N]\n"
+    "      grava o XML de cada evento gravado em DIR/<Id>.xml, sem os substituídos (situações 6, 8\n"
+    "      e 11) a menos que --situacao os peça; --codigo é o código do evento (veja eventos); um\n"
+    "      documento danificado no banco é listado e não vira arquivo (código de saída 3)\n"
     "  dorva esocial auditar --banco ARQ --evento S-XXXX --empresa N [--colaborador N]\n"
     "                        [--tela CLASSE] [--referencia AAAAMM]\n"
     "      audita o cadastro como a tela de cadastro faz ao salvar e lista as inconformidades\n"
     "      gravadas, sem gerar evento (veja auditar --help)\n"
     "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
-    "      lista as inconformidades gravadas\n"
+    "      lista as inconformidades gravadas: o que corrigir e onde\n"
     "  dorva esocial importar-s5002 --banco ARQ (--arquivo X.xml ... | --pasta DIR) [--empresa N]\n"
     "                               [--modo download|relatorio] [--sim|--nao]\n"
-    "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n";
+    "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n"
+    "\n"
+    "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
 // Every code text of the table of kinds, for messages.
 std::string TodosOsCodigos() {
@@ -104,11 +115,36 @@ std::string DescricaoStatus(int prStatus) {
     }
 }
 
+// A row superseded by a later one of the same event: not what goes to the government.
+bool EhSubstituido(int prStatus) {
+    return prStatus == 6 || prStatus == 8 || prStatus == 11;
+}
+
 // A file name of the Id's letters, digits, "_" and "-" only.
 std::string NomeSeguro(const std::string& prTexto) {
     std::string w;
     for (char c : prTexto)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') w += c;
+    return w;
+}
+
+// An optional company, worker or row code: absent is 0, and a given one is positive.
+int CodigoOpcional(const TLinhaComando& prLinha, const std::string& prOpcao) {
+    const int w = prLinha.ValorInteiro(prOpcao, 0);
+    if (w < 0) throw EUsoInvalido("Valor inválido para " + prOpcao + ": " + prLinha.Valor(prOpcao));
+    return w;
+}
+
+// A date option written AAAA-MM-DD; 0 when absent.
+TDateTime DataDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao) {
+    if (!prLinha.Tem(prOpcao)) return 0;
+    const std::string v = prLinha.Valor(prOpcao);
+    int wAno = 0, wMes = 0, wDia = 0;
+    TDateTime w = 0;
+    if (v.size() != 10 || v[4] != '-' || v[7] != '-' || !TryStrToInt(v.substr(0, 4), wAno) ||
+        !TryStrToInt(v.substr(5, 2), wMes) || !TryStrToInt(v.substr(8, 2), wDia) || wAno < 1900 ||
+        !TryEncodeDate(wAno, wMes, wDia, w))
+        throw EUsoInvalido("Data inválida para " + prOpcao + ": " + v + " (use AAAA-MM-DD)");
     return w;
 }
 
@@ -119,8 +155,9 @@ int Eventos(const std::vector<std::string>& prArgs) {
         return 0;
     }
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
-    const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
+    const int wEmpresa = CodigoOpcional(wLinha, "--empresa");
     AbrirBancoComando(wLinha, cAjudaESocial);
+    ExigirCadastro(wEmpresa, 0);
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
     std::printf("%-7s %-8s %-8s %-40s %-26s %-10s %s\n", "Empresa", "Código", "Tipo", "Chave", "Situação", "Referência",
@@ -140,25 +177,71 @@ int Eventos(const std::vector<std::string>& prArgs) {
     return 0;
 }
 
+// The event rows "esocial xml" writes: --colaborador, --situacao (without it, none superseded)
+// and --codigo narrow the rows of the company and kind.
+struct TFiltroXml {
+    int Colaborador = 0;
+    int Situacao = 0;
+    bool TemSituacao = false;
+    int Codigo = 0;
+    bool Aceita(TKRH_ESOCIAL_TARQUIVOMGR& prArq) const {
+        if (Colaborador != 0 && prArq.GetCODCOL() != Colaborador) return false;
+        if (Codigo != 0 && prArq.GetCODIGO() != Codigo) return false;
+        return TemSituacao ? prArq.GetSTATUS() == Situacao : !EhSubstituido(prArq.GetSTATUS());
+    }
+};
+
+TFiltroXml FiltroXml(const TLinhaComando& prLinha) {
+    TFiltroXml f;
+    f.Colaborador = CodigoOpcional(prLinha, "--colaborador");
+    f.Codigo = CodigoOpcional(prLinha, "--codigo");
+    f.TemSituacao = prLinha.Tem("--situacao");
+    f.Situacao = prLinha.ValorInteiro("--situacao", 0);
+    if (f.TemSituacao && DescricaoStatus(f.Situacao).empty())
+        throw EUsoInvalido("Situação inválida: " + prLinha.Valor("--situacao") + " (de -1 a 11; veja esocial eventos)");
+    return f;
+}
+
+// A --codigo that names no event row (of the company, when given) is a failure, not "0 documents".
+void ExigirEvento(int prEmpresa, int prCodigo) {
+    if (prCodigo == 0) return;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ? and (BDCODEMP = ? or ? = 0)",
+        {Variant(prCodigo), Variant(prEmpresa), Variant(prEmpresa)}, eaNone);
+    if (q->FN("N").AsInteger() == 0)
+        throw Exception("O evento de código " + std::to_string(prCodigo) + " não existe" +
+                        (prEmpresa != 0 ? " na empresa " + std::to_string(prEmpresa) : std::string()) +
+                        " (veja esocial eventos)");
+}
+
 int Xml(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--empresa", "--evento", "--saida"}, {});
+    TLinhaComando wLinha(
+        prArgs, {"--banco", "--empresa", "--evento", "--saida", "--colaborador", "--situacao", "--codigo"}, {});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;
     }
     if (!wLinha.Tem("--saida")) throw EUsoInvalido(std::string("Falta a opção --saida DIR\n\n") + cAjudaESocial);
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
-    const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
+    const int wEmpresa = CodigoOpcional(wLinha, "--empresa");
+    const TFiltroXml wFiltro = FiltroXml(wLinha);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--saida"));
     // The database first: a wrong --banco leaves no empty folder behind.
     AbrirBancoComando(wLinha, cAjudaESocial);
+    ExigirCadastro(wEmpresa, wFiltro.Colaborador);
+    ExigirEvento(wEmpresa, wFiltro.Codigo);
     if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> wXml(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
-    int wGravados = 0, wSemDocumento = 0;
+    int wGravados = 0, wSemDocumento = 0, wSubstituidos = 0;
     std::vector<std::string> wDanificados;
     for (wArq->First(); !wArq->Eof(); wArq->Next()) {
+        if (!wFiltro.Aceita(*wArq)) {
+            if (!wFiltro.TemSituacao && EhSubstituido(wArq->GetSTATUS())) ++wSubstituidos;
+            continue;
+        }
         const int wCodEmp = wArq->GetCODEMP();
         const int wCodigo = wArq->GetCODIGO();
         if (!wXml->AbrirDocumento(wCodEmp, wCodigo)) {
@@ -184,6 +267,8 @@ int Xml(const std::vector<std::string>& prArgs) {
     }
     std::printf("%d documento(s) gravado(s) em %s", wGravados, TextoParaTerminal(wPasta, true).c_str());
     if (wSemDocumento > 0) std::printf("; %d evento(s) sem documento", wSemDocumento);
+    if (wSubstituidos > 0)
+        std::printf("; %d substituído(s) deixado(s) de fora (peça-os com --situacao)", wSubstituidos);
     std::printf("\n");
     if (!wDanificados.empty()) {
         std::printf("%zu documento(s) danificado(s), não gravado(s) em arquivo:\n", wDanificados.size());
@@ -195,9 +280,58 @@ int Xml(const std::vector<std::string>& prArgs) {
     return wDanificados.empty() ? 0 : cSaidaParcial;
 }
 
+// A --referencia AAAAMM: 0 when absent.
+int ReferenciaDaOpcao(const TLinhaComando& prLinha) {
+    const int w = prLinha.ValorInteiro("--referencia", 0);
+    if (prLinha.Tem("--referencia") && (w < 190001 || w > 999912 || w % 100 < 1 || w % 100 > 12))
+        throw EUsoInvalido("Referência inválida: " + prLinha.Valor("--referencia") + " (use AAAAMM)");
+    return w;
+}
+
+// The options of one kind only (a raise of S-2206, a cancellation of S-2250), refused for another.
+void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, TParametrosGeracaoeSocial& p) {
+    p.Aumento = prLinha.Tem("--aumento");
+    p.DataEfeito = DataDaOpcao(prLinha, "--data-efeito");
+    p.Cancelamento = prLinha.Tem("--cancelar");
+    if ((p.Aumento || p.DataEfeito > 0) && prEvento.Tipo != taesS2206AltContratual)
+        throw EUsoInvalido("As opções --aumento e --data-efeito são do S-2206, não do " + prEvento.Codigo);
+    if (p.Aumento != (p.DataEfeito > 0))
+        throw EUsoInvalido("Um aumento retroativo precisa das duas opções: --aumento --data-efeito AAAA-MM-DD");
+    if (p.Cancelamento && prEvento.Tipo != taesS2250AvPrevio)
+        throw EUsoInvalido("A opção --cancelar é do aviso prévio (S-2250), não do " + prEvento.Codigo);
+}
+
+TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
+    TParametrosGeracaoeSocial p;
+    p.Tipo = prEvento.Tipo;
+    p.Empresa = CodigoOpcional(prLinha, "--empresa");
+    p.Colaborador = CodigoOpcional(prLinha, "--colaborador");
+    p.Referencia = ReferenciaDaOpcao(prLinha);
+    p.DataEvento = DataDaOpcao(prLinha, "--data-evento");
+    p.Usuario = CodigoOpcional(prLinha, "--usuario");
+    p.SomenteAuditar = prLinha.Tem("--somente-auditar");
+    OpcoesDoTipo(prLinha, prEvento, p);
+    if (p.Referencia != 0 && p.DataEvento > 0)
+        throw EUsoInvalido("Informe o mês (--referencia) ou o dia do evento (--data-evento), não os dois");
+    // Table and worker kinds run for every company without --empresa; a kind run directly
+    // has no list of companies to go through.
+    if (prEvento.Driver == TDriverEvento::deDireto && p.Empresa == 0)
+        throw EUsoInvalido("O evento " + prEvento.Codigo + " é gerado por empresa: informe --empresa N");
+    if (p.Empresa == 0 && p.DataEvento > 0) p.Referencia = TDateTime_QDR::GetAnoMes(p.DataEvento);
+    // Without a company there is no phase start to date the events by: a run would select
+    // nothing and report success.
+    if (p.Empresa == 0 && p.Referencia == 0)
+        throw EUsoInvalido("Para gerar o evento " + prEvento.Codigo +
+                           " de todas as empresas, informe o mês com --referencia AAAAMM (ou uma empresa com "
+                           "--empresa N, cujo início das tabelas dá o mês)");
+    return p;
+}
+
 int Gerar(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario"},
-                         {"--somente-auditar", "--sim", "--nao"});
+    TLinhaComando wLinha(prArgs,
+                         {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
+                          "--data-evento", "--data-efeito"},
+                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;
@@ -212,29 +346,9 @@ int Gerar(const std::vector<std::string>& prArgs) {
         throw EUsoInvalido(wMotivo +
                            " Eventos disponíveis: " + (wDisponiveis.empty() ? std::string("nenhum") : wDisponiveis));
     }
-    TParametrosGeracaoeSocial wParametros;
-    wParametros.Tipo = wEvento->Tipo;
-    wParametros.Empresa = wLinha.ValorInteiro("--empresa", 0);
-    wParametros.Colaborador = wLinha.ValorInteiro("--colaborador", 0);
-    wParametros.Referencia = wLinha.ValorInteiro("--referencia", 0);
-    wParametros.Usuario = wLinha.ValorInteiro("--usuario", 0);
-    wParametros.SomenteAuditar = wLinha.Tem("--somente-auditar");
-    if (wParametros.Referencia != 0) {
-        const int wMes = wParametros.Referencia % 100;
-        if (wParametros.Referencia < 190001 || wParametros.Referencia > 999912 || wMes < 1 || wMes > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
-    }
-    // Table and worker kinds run for every company without --empresa; a kind run directly
-    // has no list of companies to go through.
-    if (wEvento->Driver == TDriverEvento::deDireto && wParametros.Empresa == 0)
-        throw EUsoInvalido("O evento " + wEvento->Codigo + " é gerado por empresa: informe --empresa N");
-    // Without a company there is no phase start to date the events by: a run would select
-    // nothing and report success.
-    if (wParametros.Empresa == 0 && wParametros.Referencia == 0)
-        throw EUsoInvalido("Para gerar o evento " + wEvento->Codigo +
-                           " de todas as empresas, informe o mês com --referencia AAAAMM (ou uma empresa com "
-                           "--empresa N, cujo início das tabelas dá o mês)");
+    TParametrosGeracaoeSocial wParametros = ParametrosGerar(wLinha, *wEvento);
     AbrirBancoComando(wLinha, cAjudaESocial);
+    ExigirCadastro(wParametros.Empresa, wParametros.Colaborador);
     TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(wParametros);
@@ -256,6 +370,21 @@ int Gerar(const std::vector<std::string>& prArgs) {
 }
 
 }  // namespace
+
+void ExigirCadastro(int prEmpresa, int prColaborador) {
+    TSQLMGRPool q;
+    if (prEmpresa != 0) {
+        q->CommandTextParams("select count(*) as N from TEMPRESAS where BDCODEMP = ?", {Variant(prEmpresa)}, eaNone);
+        if (q->FN("N").AsInteger() == 0)
+            throw Exception("A empresa " + std::to_string(prEmpresa) + " não existe neste banco");
+    }
+    if (prColaborador == 0) return;
+    q->CommandTextParams("select count(*) as N from KRH_EMP_TCOLCON where BDCODCOL = ? and (BDCODEMP = ? or ? = 0)",
+                         {Variant(prColaborador), Variant(prEmpresa), Variant(prEmpresa)}, eaNone);
+    if (q->FN("N").AsInteger() == 0)
+        throw Exception("O colaborador " + std::to_string(prColaborador) + " não existe " +
+                        (prEmpresa != 0 ? "na empresa " + std::to_string(prEmpresa) : std::string("neste banco")));
+}
 
 void AbrirBancoComando(const TLinhaComando& prLinha, const std::string& prAjuda) {
     const std::string wBanco = prLinha.Valor("--banco");

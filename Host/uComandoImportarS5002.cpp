@@ -57,7 +57,7 @@ bool EhXml(const std::filesystem::path& prArquivo) {
 }  // namespace
 
 int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--arquivo", "--pasta", "--empresa", "--modo"}, {"--sim", "--nao"});
+    TLinhaComando wLinha(prArgs, {"--banco", "--arquivo", "--pasta", "--empresa", "--modo"}, {"--sim", "--nao"}, true);
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaImportarS5002, stdout);
         return 0;

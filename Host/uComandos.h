@@ -24,5 +24,8 @@ std::string PastaEsquema();
 // Opens --banco as the process's connection: a usage error (followed by prAjuda) when the
 // option is missing, an error when a local database file does not exist.
 void AbrirBancoComando(const TLinhaComando& prLinha, const std::string& prAjuda);
+// After AbrirBancoComando: raises Exception (exit 1) when the company (0: none asked) or the
+// worker (0: none asked; of the company, or of any company without one) is not registered.
+void ExigirCadastro(int prEmpresa, int prColaborador);
 // The event code ("S-1010") of a stored kind number; the number itself when it names no kind.
 std::string CodigoDoTipo(int prCodTipo);

@@ -3,11 +3,26 @@
 
 #include "VCL/SysUtils.h"
 
+namespace {
+
+bool EhAjuda(const std::string& a) {
+    return a == "--help" || a == "-h" || a == "ajuda";
+}
+
+// "-empresa" or "-x": a typo of an option, never a value or a word of the command.
+bool EhTracoSimples(const std::string& a) {
+    return a.size() > 1 && a[0] == '-' && a[1] != '-';
+}
+
+}  // namespace
+
 TLinhaComando::TLinhaComando(const std::vector<std::string>& prArgs, const std::set<std::string>& prComValor,
-                             const std::set<std::string>& prSemValor) {
+                             const std::set<std::string>& prSemValor, bool prAceitaPosicionais) {
     for (size_t i = 0; i < prArgs.size(); ++i) {
         const std::string& a = prArgs[i];
-        if (a == "--help" || a == "-h" || a == "ajuda") {
+        if (Trim(a).empty()) {
+            throw EUsoInvalido("Argumento vazio na linha de comando (um valor entre aspas vazio?)");
+        } else if (EhAjuda(a)) {
             FAjuda = true;
         } else if (a.rfind("--", 0) == 0) {
             std::string wNome = a, wValor;
@@ -19,17 +34,24 @@ TLinhaComando::TLinhaComando(const std::vector<std::string>& prArgs, const std::
             }
             if (prComValor.count(wNome)) {
                 if (!wTemIgual) {
-                    if (i + 1 >= prArgs.size()) throw EUsoInvalido("A opção " + wNome + " exige um valor");
+                    // The next option is not this one's value: "--saida --banco B" lacks the folder.
+                    if (i + 1 >= prArgs.size() || prComValor.count(prArgs[i + 1]) || prSemValor.count(prArgs[i + 1]))
+                        throw EUsoInvalido("A opção " + wNome + " exige um valor");
                     wValor = prArgs[++i];
                 }
+                if (Trim(wValor).empty()) throw EUsoInvalido("A opção " + wNome + " exige um valor não vazio");
                 FOpcoes[wNome] = wValor;
             } else if (prSemValor.count(wNome) && !wTemIgual) {
                 FOpcoes[wNome] = "";
             } else {
                 throw EUsoInvalido("Opção desconhecida: " + a);
             }
-        } else {
+        } else if (EhTracoSimples(a)) {
+            throw EUsoInvalido("Opção desconhecida: " + a + " (as opções começam com dois traços, como -" + a + ")");
+        } else if (prAceitaPosicionais) {
             FPosicionais.push_back(a);
+        } else {
+            throw EUsoInvalido("Argumento inesperado: " + a + " (as opções começam com --)");
         }
     }
 }

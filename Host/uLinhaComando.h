@@ -1,5 +1,6 @@
-// Command-line arguments of the host program: positional words and --options, with a
-// clear Portuguese error for an unknown option or a missing value.
+// Command-line arguments of the host program: --options and, for the commands that take them,
+// positional words, with a clear Portuguese error for an unknown option, a single-dash option,
+// a stray word, a missing value or an empty one.
 #pragma once
 
 #include <map>
@@ -16,8 +17,10 @@ public:
 class TLinhaComando {
 public:
     // prComValor: options that take a value (--pasta DIR); prSemValor: flags (--sim).
+    // prAceitaPosicionais: words that are not options are kept in Posicionais; otherwise the
+    // first one is a usage error.
     TLinhaComando(const std::vector<std::string>& prArgs, const std::set<std::string>& prComValor,
-                  const std::set<std::string>& prSemValor);
+                  const std::set<std::string>& prSemValor, bool prAceitaPosicionais = false);
     const std::vector<std::string>& Posicionais() const { return FPosicionais; }
     bool Tem(const std::string& prOpcao) const { return FOpcoes.count(prOpcao) > 0; }
     std::string Valor(const std::string& prOpcao, const std::string& prPadrao = "") const;

@@ -65,3 +65,10 @@ void TInconsistencias_QDR::Clear() {
 }
 
 void TInconsistencias_QDR::SetLimiteQuantidadeInconsistencias(int prLimite) { FLimite = std::max(prLimite, 0); }
+
+bool TInconsistencias_QDR::MostraAchado(const std::string& prIdentidade) const {
+    if (prIdentidade.empty()) return false;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->FIdentidade == prIdentidade) return true;
+    return false;
+}

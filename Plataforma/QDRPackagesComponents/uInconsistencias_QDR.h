@@ -20,6 +20,9 @@ public:
     std::string FCabecalho;
     std::string FDescricao;
     TIndexFieldsKey FChaves;
+    // The stored finding the entry shows (company, worker, kind, field, key and text); empty
+    // for a line that shows none.
+    std::string FIdentidade;
     const std::string& Caption() const { return FDescricao; }
 };
 
@@ -44,6 +47,8 @@ public:
     bool Add_Informativo(const std::string& prDescricao);
 
     int Count() const { return static_cast<int>(FItens.size()); }
+    // Whether an entry already shows the finding of this identity (never for an empty one).
+    bool MostraAchado(const std::string& prIdentidade) const;
     // The entry at prIndice (raises EListError outside the list); owned by the list.
     TItemInconsistencia* getItemObjeto(int prIndice) const;
     TItemInconsistencia* Items(int prIndice) const { return getItemObjeto(prIndice); }

@@ -1,7 +1,6 @@
 // The host program as a user runs it: bad input ends with a Portuguese message and a
 // non-zero exit, the database commands work, and the demo stores a valid S-1000 document.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DorvaTeste.h"
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "VCL/SysUtils.h"
 
@@ -21,16 +21,8 @@ struct TResultado {
 };
 
 TResultado Rodar(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " 2>&1";
-    FILE* p = popen(wComando.c_str(), "r");
-    TResultado r{-1, ""};
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Saida.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    const TSaidaDorva r = ExecutaDorva(prArgs);
+    return {r.Codigo, r.Texto};
 }
 
 class Host : public ::testing::Test {

@@ -164,6 +164,11 @@ TEST_F(HostAdmissaoBarrada, DependentePosteriorComCpfDoColaboradorBarraEDepoisGr
     EXPECT_EQ(Alteracoes(), 0) << r.Texto;
     EXPECT_GE(Achados(108), 1) << r.Texto;
     EXPECT_NE(r.Texto.find("Eventos barrados pela auditoria: "), std::string::npos) << r.Texto;
+    // Each linked entry audits again: the finding is listed once per event kind, not once per entry.
+    size_t wVezes = 0;
+    for (size_t i = 0; (i = r.Texto.find("Dependente 2:", i)) != std::string::npos; ++i) ++wVezes;
+    EXPECT_GE(wVezes, 1u) << r.Texto;
+    EXPECT_LE(wVezes, 2u) << r.Texto;
 
     Executar("update KRH_EMP_TDEP set BDCPFDPN = '111.444.777-35' where BDCODDPN = 2");
     r = Dorva(cGerar);

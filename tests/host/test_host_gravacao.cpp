@@ -9,26 +9,15 @@
 #include <filesystem>
 #include <string>
 
+#include "DorvaTeste.h"
 #include "VCL/SysUtils.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;  // stdout and stderr together
-};
+using TSaida = TSaidaDorva;
 
 TSaida Dorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " 2>&1";
-    TSaida r;
-    FILE* p = popen(wComando.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return ExecutaDorva(prArgs);
 }
 
 std::string Aspas(const std::string& prTexto) {
@@ -115,7 +104,7 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
     EXPECT_EQ(r.Texto.find("\x1b[2J"), std::string::npos);
 
     const TSaida i = Dorva("esocial inconformidades --banco " + Aspas(wBanco) + " --empresa 1");
-    EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;
+    EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;  // in the finding's own text
     EXPECT_NE(i.Texto.find("código 0x01"), std::string::npos) << i.Texto;
 }
 
@@ -140,7 +129,8 @@ TEST_F(HostGravacao, CaminhoComAcentosFuncionaEmTodosOsComandos) {
 }
 
 TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
-    const TSaida r = Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
+    const TSaida r =
+        Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
     EXPECT_EQ(r.Codigo, 1) << r.Texto;
     EXPECT_NE(r.Texto.find("não existe"), std::string::npos) << r.Texto;
     EXPECT_FALSE(std::filesystem::exists(FPasta + "/saida"));

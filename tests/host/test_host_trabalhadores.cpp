@@ -9,26 +9,15 @@
 #include <filesystem>
 #include <string>
 
+#include "DorvaTeste.h"
 #include "VCL/SysUtils.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;  // stdout and stderr together
-};
+using TSaida = TSaidaDorva;
 
 TSaida Dorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " 2>&1";
-    TSaida r;
-    FILE* p = popen(wComando.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return ExecutaDorva(prArgs);
 }
 
 std::string Aspas(const std::string& prTexto) {

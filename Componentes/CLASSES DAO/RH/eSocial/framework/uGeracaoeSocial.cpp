@@ -9,6 +9,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uInconformidade.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStatusProcesso.h"
@@ -75,6 +76,66 @@ std::vector<int> EmpresasDaReferencia(int prReferencia) {
     return w;
 }
 
+// The month a run without one works in: the company's phase start of the kind's group (a
+// worker kind dates each event by its own fact, from that start on).
+std::string MesEscolhido(const TEventoeSocial& prEvento, int prEmpresa) {
+    const char* wColuna = "BDDATAINITABELA";
+    std::string wAntes = "Mês: ", wTexto = "início das tabelas da empresa";
+    if (prEvento.Driver == TDriverEvento::deColConTerc) {
+        wColuna = "BDDATAININAOPERIOD";
+        wAntes = "Mês: o de cada evento, desde ";
+        wTexto = "início dos eventos não periódicos da empresa";
+    } else if (prEvento.Driver == TDriverEvento::deDireto) {
+        wColuna = "BDDATAINIPERIOD";
+        wTexto = "início dos eventos periódicos da empresa";
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(std::string("select ") + wColuna + " as D from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
+                         {Variant(prEmpresa)}, eaNone);
+    if (q->IsEmpty() || q->FN("D").IsNull()) return "Mês: nenhum (a empresa não tem as datas de início do eSocial)";
+    return wAntes + FormatDateTime("yyyy-mm", q->FN("D").AsDateTime()) + " (" + wTexto + ")";
+}
+
+// One line on the month and layout of the run (the layout is always picked by the marker file).
+std::string MesELeiaute(const TParametrosGeracaoeSocial& p, const TEventoeSocial& prEvento, TevtPadraoQDR& prGerador) {
+    const std::string wLeiaute = prGerador.EhLayout_1_2() ? "S-1.2 (o arquivo marcador c:\\layout_1_2.qdr existe)"
+                                                          : "S-1.3 (sem o arquivo marcador c:\\layout_1_2.qdr)";
+    if (p.Referencia != 0 || p.DataEvento > 0 || p.Empresa == 0) return "Leiaute: " + wLeiaute;
+    return MesEscolhido(prEvento, p.Empresa) + "; leiaute " + wLeiaute;
+}
+
+// Why a kind that builds no document stored nothing of its own.
+std::string SemDocumento(const TEventoeSocial& prEvento) {
+    switch (prEvento.SemDocumento) {
+        case TSemDocumento::sdRegeneraTrabalhadores:
+            return "O " + prEvento.Codigo +
+                   " não grava evento próprio: é feito nas telas de cadastro, e uma alteração regera as admissões e "
+                   "alterações contratuais gravadas dos colaboradores que ela afeta.";
+        case TSemDocumento::sdMemoriaTela:
+            return "O " + prEvento.Codigo +
+                   " não grava evento: guarda só a memória da tela de cadastro dos ambientes de trabalho.";
+        case TSemDocumento::sdSemLeiaute:
+            break;
+    }
+    return "O " + prEvento.Codigo + " não tem documento nos leiautes em vigor: a geração não grava evento dele.";
+}
+
+// The generator's published settings of a raise (S-2206) and of a cancellation (S-2250).
+void AplicaOpcoesDoTipo(const TParametrosGeracaoeSocial& p, const TEventoeSocial& prEvento, TevtPadraoQDR& g) {
+    if (p.Aumento) {
+        if (p.Tipo != taesS2206AltContratual)
+            throw Exception("O aumento com data de efeito só se aplica ao S-2206, não ao " + prEvento.Codigo + ".");
+        if (p.DataEfeito <= 0) throw Exception("Informe a data de efeito do aumento.");
+        g.SetPropValue("AumentoADC", Variant(true));
+        g.SetPropValue("DataEfeito", Variant::FromDate(p.DataEfeito));
+    }
+    if (p.Cancelamento) {
+        if (p.Tipo != taesS2250AvPrevio)
+            throw Exception("O cancelamento só se aplica ao aviso prévio (S-2250), não ao " + prEvento.Codigo + ".");
+        g.SetPropValue("Cancelamento", Variant(true));
+    }
+}
+
 thread_local int tEmpresasIgnoradas = 0;
 
 }  // namespace
@@ -88,6 +149,8 @@ int TEmpresasIgnoradas::Total() {
 
 std::string TResultadoGeracaoeSocial::Resumo() const {
     std::string w = Concluida ? "Geração concluída." : "Geração interrompida: " + Falha;
+    if (!MesELeiaute.empty()) w += "\n" + MesELeiaute;
+    if (!SemDocumento.empty()) w += "\n" + SemDocumento;
     if (Concluida || EventosGravados == 0)
         w += "\nEventos gravados: " + std::to_string(EventosGravados);
     else
@@ -147,6 +210,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     wContexto.WP_EMPRESA = prParametros.Empresa;
     wContexto.WP_CODIGOUSUARIO = prParametros.Usuario;
     if (prParametros.Referencia != 0) wContexto.WP_REFERENCIA = prParametros.Referencia;
+    if (prParametros.DataEvento > 0) wContexto.WP_REFERENCIA = TDateTime_QDR::GetAnoMes(prParametros.DataEvento);
 
     TResultadoGeracaoeSocial r;
     // The generation screen: it owns the generator, its progress window and findings list.
@@ -157,7 +221,10 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     TevtPadraoQDR* wGerador = TTabelaEventoseSocial::CriarGerador(prParametros.Tipo, wTela.get());
     wGerador->SetCodigoEmpresa(prParametros.Empresa);
     wGerador->SetCodigoColaborador(prParametros.Colaborador);
-    if (prParametros.Referencia != 0) {
+    AplicaOpcoesDoTipo(prParametros, *wEvento, *wGerador);
+    if (prParametros.DataEvento > 0) {
+        wGerador->SetDataEvento(DateOf(prParametros.DataEvento));
+    } else if (prParametros.Referencia != 0) {
         TDateTime wData = 0;
         if (!TryEncodeDate(prParametros.Referencia / 100, prParametros.Referencia % 100, 1, wData))
             throw Exception("Referência inválida: " + std::to_string(prParametros.Referencia));
@@ -195,10 +262,14 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
     r.EventosBarrados = wGerador->QtdEventosBarrados();
     r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;
-    // A line the run gave for each linked entry of one event is shown once.
-    std::set<std::string> wMostradas;
-    for (int i = 0; i < wLista->Count(); ++i)
-        if (wMostradas.insert(wLista->Items(i)->Caption()).second) r.Mensagens.push_back(wLista->Items(i)->Caption());
+    if (!wEvento->GeraXML) r.SemDocumento = SemDocumento(*wEvento);
+    for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());
+    // Without the line when the phase cannot be read (a lost connection): the count below says why.
+    try {
+        r.MesELeiaute = MesELeiaute(prParametros, *wEvento, *wGerador);
+    } catch (const std::exception&) {
+        r.MesELeiaute.clear();
+    }
     // The count reads the database, which may be what failed (a lost connection): the result
     // still goes back, so that the caller shows what the run did.
     try {

@@ -17,10 +17,18 @@ struct TParametrosGeracaoeSocial {
     // 0: every company that uses the table (table kinds), every company of the month
     // (worker kinds, Referencia required)
     int Empresa = 0;
-    int Colaborador = 0;  // 0: every worker of the company
-    int Referencia = 0;   // YYYYMM of the event; 0: the phase start of the kind
-    int Usuario = 0;      // the user the findings are recorded for
+    int Colaborador = 0;       // 0: every worker of the company
+    int Referencia = 0;        // YYYYMM of the event; 0: the phase start of the kind
+    TDateTime DataEvento = 0;  // the event's own day (a change made on that day); overrides Referencia
+    int Usuario = 0;           // the user the findings are recorded for
     bool SomenteAuditar = false;
+    // S-2206 only: the change is a raise agreed back to DataEfeito (the generator's published
+    // AumentoADC and DataEfeito). Raises Exception for another kind.
+    bool Aumento = false;
+    TDateTime DataEfeito = 0;
+    // S-2250 only: the run generates the cancellation of the notice (published Cancelamento);
+    // its motive, date and remark are those of the termination's cancellation record.
+    bool Cancelamento = false;
 };
 
 struct TResultadoGeracaoeSocial {
@@ -45,6 +53,11 @@ struct TResultadoGeracaoeSocial {
     int Informativos = 0;
     int Legislacao = 0;
     std::string FalhaInconformidades;  // why the findings could not be counted (e.g. connection lost)
+    // The month and the layout the run used, said when it picked the month itself ("Mês ... ;
+    // leiaute S-1.3 ..."); the layout alone when the month was given.
+    std::string MesELeiaute;
+    // Why a kind whose generator builds no document stored nothing of its own; empty otherwise.
+    std::string SemDocumento;
     // The texts of the user's findings list, in order.
     std::vector<std::string> Mensagens;
 

@@ -144,7 +144,14 @@ bool TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(TComponent* Sender, cons
 
     Gravar(Sender, Inconformidade, prScriptGravar);
 
-    if (Inconsistencia && !IsServicoDorvaConsole()) {
+    // The same finding met again in one run (each linked entry of an event audits again) is
+    // on the user's list once.
+    std::string wIdentidade = std::to_string(f.FCodEmpresa) + '\x1f' + std::to_string(f.FCodColaborador) + '\x1f' +
+                              std::to_string(static_cast<int>(f.FEvento)) + '\x1f' + f.FCampo + '\x1f' + f.FChave +
+                              '\x1f' + f.FDescricao + '\x1f' + (prMostraIncPorCabecalho ? "c" : "");
+    for (const std::string& k : IndexFieldKeys) wIdentidade += '\x1f' + k;
+    if (Inconsistencia && !IsServicoDorvaConsole() && !Inconsistencia->MostraAchado(wIdentidade)) {
+        const int wAntes = Inconsistencia->Count();
         auto wAdiciona = [&](auto&&... prArgs) {
             switch (wTipoLista) {
                 case tiiErro:
@@ -168,6 +175,7 @@ bool TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(TComponent* Sender, cons
         } else {
             wAdiciona(f.FDescricao);
         }
+        if (Inconsistencia->Count() > wAntes) Inconsistencia->Items(Inconsistencia->Count() - 1)->FIdentidade = wIdentidade;
     }
     return wErro;
 }

@@ -78,6 +78,19 @@ const TLinha cLinhas[] = {
     {taesS2221Toxic, "evtToxic", false, true, D, false},
 };
 
+// The kinds without a document that are not simply absent from the layouts.
+TSemDocumento SemDocumento(TTipoArquivoeSocial prTipo) {
+    switch (prTipo) {
+        case taesS1030TabCargo:
+        case taesS1050TabHorTur:
+            return TSemDocumento::sdRegeneraTrabalhadores;
+        case taesS1060TabAmbiente:
+            return TSemDocumento::sdMemoriaTela;
+        default:
+            return TSemDocumento::sdSemLeiaute;
+    }
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -87,6 +100,7 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.Elemento = l.Elemento;
         e.Documento13Proprio = l.Documento13Proprio;
         e.GeraXML = l.GeraXML;
+        e.SemDocumento = SemDocumento(l.Tipo);
         e.Driver = l.Driver;
         e.ViaExecuteEvento = l.ViaExecuteEvento;
         w.push_back(std::move(e));

@@ -21,15 +21,23 @@ enum class TDriverEvento {
     deDireto,      // Execute called directly (periodic kinds other than S-1210, labour court, S-2221)
 };
 
+// What a kind whose generator builds no document (GeraXML false) is, for the run's summary.
+enum class TSemDocumento {
+    sdSemLeiaute,             // the layouts in force have no document of the kind
+    sdRegeneraTrabalhadores,  // made from its registration screens, which regenerate the workers' events
+    sdMemoriaTela,            // only the registration screen's memory of the table
+};
+
 // A new generator of the kind owned by prOwner (which frees it unless the caller does first).
 using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)>;
 
 struct TEventoeSocial {
     TTipoArquivoeSocial Tipo = taesNenhum;
-    std::string Codigo;               // "S-1010", as TipoArquivoeSocialToStr gives it
-    std::string Elemento;             // root event element, "evtTabRubrica"
-    bool Documento13Proprio = false;  // its S-1.3 document is not the S-1.2 one renamed
-    bool GeraXML = true;              // false for the generators that build no document
+    std::string Codigo;                                        // "S-1010", as TipoArquivoeSocialToStr gives it
+    std::string Elemento;                                      // root event element, "evtTabRubrica"
+    bool Documento13Proprio = false;                           // its S-1.3 document is not the S-1.2 one renamed
+    bool GeraXML = true;                                       // false for the generators that build no document
+    TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
     bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver
     TFabricaGeradoreSocial Fabrica;  // empty until the kind's generator is registered
