@@ -1,6 +1,8 @@
 // "dorva esocial": the host's eSocial generation screen on the command line: runs a kind's
 // generator through its driver, lists the stored event rows and findings, and writes the
 // stored documents to files.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -235,7 +237,8 @@ int Gerar(const std::vector<std::string>& prArgs) {
                            " de todas as empresas, informe o mês com --referencia AAAAMM (ou uma empresa com "
                            "--empresa N, cujo início das tabelas dá o mês)");
     AbrirBancoComando(wLinha, cAjudaESocial);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs));
+    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs),
+                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(wParametros);
     std::cout.flush();
