@@ -10,6 +10,7 @@
 set -euo pipefail
 acao=${1:?uso: servidor_firebird.sh iniciar|parar PASTA}
 pasta=${2:?uso: servidor_firebird.sh iniciar|parar PASTA}
+if [ -d "$pasta" ]; then pasta=$(cd "$pasta" && pwd); fi
 
 # The packaged server's root (plugins, messages, character sets), wherever the architecture puts it.
 raiz_pacote() {
@@ -21,11 +22,16 @@ raiz_pacote() {
   return 1
 }
 
+# The pid file's process is this folder's server (a pid left by a run that died may be reused).
+nosso_servidor() {
+  [ -r "/proc/$1/environ" ] && tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qxF "FIREBIRD=$pasta/raiz"
+}
+
 parar() {
   [ -f "$pasta/pid" ] || return 0
   local pid
   pid=$(cat "$pasta/pid")
-  if kill "$pid" 2>/dev/null; then
+  if nosso_servidor "$pid" && kill "$pid" 2>/dev/null; then
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null || true
   fi
