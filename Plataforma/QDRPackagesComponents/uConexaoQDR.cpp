@@ -134,7 +134,7 @@ struct TCodigosStatus {
     std::vector<ISC_STATUS> Win32;  // a server on Windows answers these
     // The operating system's texts, which a server sends in place of its error numbers.
     std::vector<std::string> Interpretados;
-    std::string OperacaoES;  // of an I/O error: "open", "read", "write" ...
+    std::string OperacaoES;           // of an I/O error: "open", "read", "write" ...
     std::vector<std::string> Textos;  // every text argument (file and folder names among them)
 
     explicit TCodigosStatus(const ISC_STATUS* v) {
@@ -160,7 +160,6 @@ struct TCodigosStatus {
     bool TemGds(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Gds, prCodigos); }
     bool TemUnix(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Unix, prCodigos); }
     bool TemWin32(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Win32, prCodigos); }
-    // Some text of the operating system holds one of prTrechos (upper case).
     // Some text argument names prPasta or a file in it.
     bool NomeiaPasta(std::string prPasta) const {
         while (prPasta.size() > 1 && prPasta.back() == '/') prPasta.pop_back();
@@ -173,6 +172,7 @@ struct TCodigosStatus {
             if (t == prTexto) return true;
         return false;
     }
+    // Some text of the operating system holds one of prTrechos (upper case).
     bool TemTexto(std::initializer_list<const char*> prTrechos) const {
         for (const std::string& t : Interpretados)
             for (const char* p : prTrechos)
@@ -191,8 +191,7 @@ private:
 
 // Windows error numbers a server on Windows may give (winerror.h).
 const ISC_STATUS cWinArquivoNaoEncontrado = 2, cWinCaminhoNaoEncontrado = 3, cWinAcessoNegado = 5,
-                 cWinProtegidoContraGravacao = 19,
-                 cWinDiscoCheio = 39, cWinSemEspaco = 112;
+                 cWinProtegidoContraGravacao = 19, cWinDiscoCheio = 39, cWinSemEspaco = 112;
 
 // Permission refused by the operating system, on this machine or on a server.
 bool AcessoNegado(const TCodigosStatus& c) {
@@ -203,8 +202,7 @@ bool AcessoNegado(const TCodigosStatus& c) {
 TFalha ClassificarFalha(const TCodigosStatus& c) {
     if (c.TemGds({isc_login, isc_login_error})) return TFalha::LoginRecusado;
     if (c.TemGds({isc_already_opened})) return TFalha::EmUso;
-    if (c.TemGds({isc_sys_request, isc_io_error}) && AcessoNegado(c) &&
-        c.NomeiaPasta(pastatravas::PastaTravasEmUso()))
+    if (c.TemGds({isc_sys_request, isc_io_error}) && AcessoNegado(c) && c.NomeiaPasta(pastatravas::PastaTravasEmUso()))
         return TFalha::PastaTravas;
     // A file the engine may only read (its mode, its folder's, or its owner): "no permission for
     // read-write access to database"; a privilege on a table names no database.
@@ -232,8 +230,8 @@ TFalha ClassificarFalha(const TCodigosStatus& c) {
         return TFalha::ArquivoNaoEncontrado;
     if (c.TemGds({isc_io_write_err}) || c.OperacaoES == "write") return TFalha::Gravacao;
     // A database file that cannot even be read whole (shorter than its pages say) counts as damaged.
-    if (c.TemGds({isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_bad_checksum, isc_corrupt,
-                  isc_metadata_corrupt, isc_bug_check, isc_io_read_err}) ||
+    if (c.TemGds({isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_bad_checksum, isc_corrupt, isc_metadata_corrupt,
+                  isc_bug_check, isc_io_read_err}) ||
         c.OperacaoES == "read")
         return TFalha::Danificado;
     if (c.TemGds({isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout, isc_concurrent_transaction,

@@ -17,7 +17,8 @@ enum class TModoProgresso { mpBarra, mpLinhas };
 
 class TRespondedorTerminal : public TDialogosQDR {
 public:
-    TRespondedorTerminal(std::istream& prEntrada, std::ostream& prSaida, TRespostaLote prLote = TRespostaLote::rlInterativo,
+    TRespondedorTerminal(std::istream& prEntrada, std::ostream& prSaida,
+                         TRespostaLote prLote = TRespostaLote::rlInterativo,
                          TModoProgresso prModo = TModoProgresso::mpBarra);
 
     // mpBarra when prDescritor is a terminal, mpLinhas otherwise.

@@ -44,7 +44,7 @@ struct TUsuarioComum {
     std::string Prefixo;  // put before the program ("" for this user)
     uid_t Uid = 0;
     gid_t Gid = 0;
-    std::string Motivo;   // why there is none
+    std::string Motivo;  // why there is none
     bool Disponivel() const { return Motivo.empty(); }
 };
 
@@ -101,9 +101,8 @@ TEST_F(AcessoEmbarcado, OutroProcessoNaoAbreOBancoQueEsteSegura) {
     const std::string wArgs = "db sql " + FArquivo + " " + wScript;
     const TExecucao e = RodarDorva("", wArgs, FPasta + "/saida.txt");
     EXPECT_EQ(e.Codigo, 1) << e.Saida;
-    EXPECT_TRUE(Contem(e.Saida, "Não foi possível abrir o banco de dados \"" + FArquivo + "\": O banco de dados já "
-                                "está aberto por outro programa neste computador"))
-        << e.Saida;
+    const std::string wFrase = "\": O banco de dados já está aberto por outro programa neste computador";
+    EXPECT_TRUE(Contem(e.Saida, "Não foi possível abrir o banco de dados \"" + FArquivo + wFrase)) << e.Saida;
     EXPECT_TRUE(Contem(e.Saida, "veja o README")) << e.Saida;
     EXPECT_TRUE(Contem(e.Saida, "Detalhe do banco de dados: ") && Contem(e.Saida, "Database already opened"))
         << e.Saida;
@@ -150,8 +149,7 @@ TEST_F(AcessoEmbarcado, UsuarioComumSemPermissaoOuSemPastaDeTravas) {
         {"sem-pasta-de-travas-definida", "", "db criar " + wPasta + "/proprio.fdb", 0, "", ""},
     };
     for (const TCaso& c : cCasos) {
-        const std::string wAmbiente =
-            c.Ambiente.empty() ? "env -u FIREBIRD_LOCK" : "env FIREBIRD_LOCK=" + c.Ambiente;
+        const std::string wAmbiente = c.Ambiente.empty() ? "env -u FIREBIRD_LOCK" : "env FIREBIRD_LOCK=" + c.Ambiente;
         const TExecucao e = RodarDorva(u.Prefixo + " " + wAmbiente, c.Args, FPasta + "/saida.txt");
         EXPECT_EQ(e.Codigo, c.Codigo) << c.Id << ": " << e.Saida;
         EXPECT_TRUE(Contem(e.Saida, c.Frase)) << c.Id << ": " << e.Saida;

@@ -143,7 +143,8 @@ TEST_F(HostGravacao, CaminhoComAcentosFuncionaEmTodosOsComandos) {
 }
 
 TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
-    const TSaida r = Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
+    const TSaida r =
+        Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
     EXPECT_EQ(r.Codigo, 1) << r.Texto;
     EXPECT_NE(r.Texto.find("não existe"), std::string::npos) << r.Texto;
     EXPECT_FALSE(std::filesystem::exists(FPasta + "/saida"));

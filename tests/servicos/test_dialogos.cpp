@@ -58,7 +58,8 @@ TEST_F(Dialogos, NomeDoProdutoNoTextoMostrado) {
     ContextoHost().NomeProduto = "Dorva Folha";
     TRespondedorRoteirizado wResp;
     DlgInfOk("Para prosseguir a importação você deve abrir outro #SISTEMA#, abrir este cálculo");
-    EXPECT_EQ(wResp.Textos().at(0), "Para prosseguir a importação você deve abrir outro Dorva Folha, abrir este cálculo");
+    EXPECT_EQ(wResp.Textos().at(0),
+              "Para prosseguir a importação você deve abrir outro Dorva Folha, abrir este cálculo");
 }
 
 TEST_F(Dialogos, MessageDlgComLegendasPropriasEmOrdemDeExibicao) {
@@ -222,7 +223,7 @@ TEST_F(Dialogos, TerminalDesenhaBarraDeProgresso) {
 TEST_F(Dialogos, ForaDoTerminalProgressoEmPoucasLinhas) {
     struct TCaso {
         const char* Id;
-        int Empresas;      // the primary line's steps
+        int Empresas;       // the primary line's steps
         int Colaboradores;  // the secondary line's steps per company
         size_t MaximoLinhas;
         const char* Ultima;
@@ -268,9 +269,7 @@ TEST_F(Dialogos, ForaDoTerminalJanelasIntercaladasENaoMostrada) {
     std::ostringstream wSaida;
     TRespondedorTerminal wTerminal(wEntrada, wSaida, TRespostaLote::rlInterativo, TModoProgresso::mpLinhas);
     TDialogosQDR::TInstalacao wInstalado(&wTerminal);
-    {
-        TfrStatusProcesso wVazia(nullptr, tspProgress);
-    }
+    { TfrStatusProcesso wVazia(nullptr, tspProgress); }
     EXPECT_EQ(wSaida.str(), "") << "closed without anything to show";
     TfrStatusProcesso a(nullptr, tspProgress), b(nullptr, tspProgress);
     for (int i = 1; i <= 100; ++i) {
