@@ -1,6 +1,8 @@
 // "dorva esocial": the host's eSocial generation screen on the command line: runs a kind's
 // generator through its driver, lists the stored event rows and findings, and writes the
 // stored documents to files.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -349,7 +351,8 @@ int Gerar(const std::vector<std::string>& prArgs) {
     TParametrosGeracaoeSocial wParametros = ParametrosGerar(wLinha, *wEvento);
     AbrirBancoComando(wLinha, cAjudaESocial);
     ExigirCadastro(wParametros.Empresa, wParametros.Colaborador);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs));
+    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs),
+                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(wParametros);
     std::cout.flush();

@@ -113,7 +113,7 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     }
 
     TConexaoQDR::Abrir(wBanco);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, wLote);
+    TRespondedorTerminal wTerminal(std::cin, std::cout, wLote, TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     TInconsistencias_QDR wAchados(nullptr);
     // Every return's outcome is shown, however many there are.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs, builds and runs the demo on an embedded database in ./dados (or the folder given).
+# Installs, builds (showing the build's progress) and runs the demo on an embedded database in
+# ./dados (or the folder given).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-bash "$raiz/scripts/instalar.sh" >/dev/null
+bash "$raiz/scripts/instalar.sh"
 build=${DORVA_BUILD_DIR:-$raiz/build}
 "$build/Host/dorva" demo --pasta "${1:-$raiz/dados}"

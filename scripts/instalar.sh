@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian 12, as root) and builds the project.
-# Quick when everything is already there.
+# Quick when everything is already there. The installation is quiet; the build shows its progress.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pacotes=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpugixml-dev zlib1g-dev pxlib-dev libexpat1-dev
@@ -18,4 +18,7 @@ if [ ${#faltam[@]} -gt 0 ]; then
 fi
 build=${DORVA_BUILD_DIR:-$raiz/build}
 cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# The build shows its progress (the first one takes minutes); the targets already up to date
+# are not listed, so a build with nothing to do prints only its first line.
+echo "Compilando em $build"
+cmake --build "$build" -j"$(nproc)" 2>&1 | { grep -v --line-buffered '^\[ *[0-9]*%\] Built target ' || true; }

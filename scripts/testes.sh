@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test twice: in the normal build, then in a build under
 # AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer. The tests of the
-# multi-user setup run against a Firebird server started here on a loopback port and stopped
-# afterwards, each run with a database of its own on it.
+# multi-user setup run against a private Firebird server started here on a free loopback port
+# (scripts/servidor_firebird.sh: its own configuration, security database and lock folder, so
+# runs side by side never meet) and stopped afterwards, each run with a database of its own on it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 bash "$raiz/scripts/instalar.sh"

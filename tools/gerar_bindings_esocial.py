@@ -2,7 +2,8 @@
 """Generates the eSocial bindings of layouts S-1.2 and S-1.3 from the published XSDs.
 
 One run writes, from esquemas/esocial:
-  - the two element order tables (tools/gerar_ordem_esocial.py, whose schema reader this uses);
+  - the two element order tables (tools/gerar_ordem_esocial.py; both read the schemas through
+    tools/leitor_esquemas_esocial.py);
   - one typed binding header per event kind of S-1.2, Plataforma/QDReSocial2PackagesComponents/
     Uevt<kind in lower case>_1_2.h, and one per event kind of S-1.3 whose document differs from
     S-1.2 (or that S-1.2 lacks, or that UNIDADES_1_3 names), in
@@ -46,8 +47,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 import gerar_ordem_esocial as ordem
+import leitor_esquemas_esocial as leitor
 
-XS = ordem.XS
+XS = leitor.XS
 ESQUEMAS = "esquemas/esocial"
 GERADOR = "tools/gerar_bindings_esocial.py"
 
@@ -71,10 +73,10 @@ INT, INT64, TEXTO = "int", "int64_t", "std::string"
 
 # The groups of uGruposComunseSocial.h, by content: (name, value kind, C++ type) in order.
 COMUNS = {
-    (("tpAmb", ordem.INTEIRO, INT), ("procEmi", ordem.INTEIRO, INT), ("verProc", ordem.TEXTO, TEXTO)):
+    (("tpAmb", leitor.INTEIRO, INT), ("procEmi", leitor.INTEIRO, INT), ("verProc", leitor.TEXTO, TEXTO)):
         "IXMLIdeEventoTabela",
-    (("tpInsc", ordem.INTEIRO, INT), ("nrInsc", ordem.TEXTO, TEXTO)): "IXMLIdeEmpregadorTabela",
-    (("iniValid", ordem.PERIODO, TEXTO), ("fimValid", ordem.PERIODO, TEXTO)): "IXMLValidadeTabela",
+    (("tpInsc", leitor.INTEIRO, INT), ("nrInsc", leitor.TEXTO, TEXTO)): "IXMLIdeEmpregadorTabela",
+    (("iniValid", leitor.PERIODO, TEXTO), ("fimValid", leitor.PERIODO, TEXTO)): "IXMLValidadeTabela",
 }
 
 LIMITE_INT = 9  # digits an int always holds
@@ -298,9 +300,9 @@ FACETAS_LIMITE = ("length", "minLength", "maxLength", "minInclusive", "maxInclus
 
 
 def facetas_de_nome(nome, escopo, pilha=()):
-    if ordem.eh_xs(nome):
+    if leitor.eh_xs(nome):
         f = Facetas()
-        f.base = ordem.local(nome)
+        f.base = leitor.local(nome)
         return f
     if nome in pilha:
         raise ErroGerador("tipo simples circular: " + nome)
@@ -353,7 +355,7 @@ def max_digitos(f):
 
 
 def tipo_cpp(tipo_valor, f):
-    if tipo_valor != ordem.INTEIRO:
+    if tipo_valor != leitor.INTEIRO:
         return TEXTO
     digitos = max_digitos(f)
     return INT if digitos is not None and digitos <= LIMITE_INT else INT64
@@ -362,7 +364,7 @@ def tipo_cpp(tipo_valor, f):
 def largura_fixa(tipo_valor, f):
     """The number of digits an integer is always written with (its pattern is \\d{n}, n > 1), so
     that a code may need leading zeros; 0 when the schema lets it have any width."""
-    if tipo_valor != ordem.INTEIRO:
+    if tipo_valor != leitor.INTEIRO:
         return 0
     for passo in f.padroes:
         fixo = re.fullmatch(r"\\d\{(\d+)\}", passo[0]) if len(passo) == 1 else None
@@ -422,7 +424,7 @@ def amostra_numero(f, tipo_valor, decimais):
             if texto.isdigit():
                 candidatos.append(D(texto))
     for valor in candidatos:
-        if tipo_valor == ordem.INTEIRO:
+        if tipo_valor == leitor.INTEIRO:
             if valor != valor.to_integral_value():
                 continue
             texto = str(int(valor))
@@ -440,7 +442,7 @@ def amostra_texto(f, tipo_valor):
         for v in f.enumeracao:
             if casa_facetas(v, f):
                 return v
-    if tipo_valor == ordem.DATA:
+    if tipo_valor == leitor.DATA:
         for v in ([f.limites["minInclusive"]] if "minInclusive" in f.limites else []) + ["2024-01-15"]:
             if dentro_dos_limites(v, f, str):
                 return v
@@ -449,7 +451,7 @@ def amostra_texto(f, tipo_valor):
         arvore = Regex(f.padroes[-1][0]).arvore
         minimo = tamanhos(arvore)[0]
         texto, _ = amostra_regex(arvore, max(0, alvo - minimo))
-    elif tipo_valor == ordem.PERIODO:
+    elif tipo_valor == leitor.PERIODO:
         texto = "2024-01"
     elif f.base == "dateTime":
         texto = "2024-01-15T10:00:00"
@@ -463,7 +465,7 @@ def amostra_texto(f, tipo_valor):
 
 
 def amostra(f, tipo_valor, decimais):
-    if tipo_valor in (ordem.INTEIRO, ordem.DECIMAL):
+    if tipo_valor in (leitor.INTEIRO, leitor.DECIMAL):
         return amostra_numero(f, tipo_valor, decimais)
     return amostra_texto(f, tipo_valor)
 
@@ -527,7 +529,7 @@ def ocorrencias(no):
 
 
 class Leitor:
-    """The content models of one event schema (mirrors gerar_ordem_esocial.Resolvedor)."""
+    """The content models of one event schema (as gerar_ordem_esocial.Resolvedor walks them)."""
 
     def __init__(self, escopo, evento):
         self.escopo = escopo
@@ -569,11 +571,11 @@ class Leitor:
     def simples(self, no):
         tipo = no.get("type")
         if tipo:
-            return ordem.valor_de_nome(tipo, self.escopo), facetas_de_nome(tipo, self.escopo)
+            return leitor.valor_de_nome(tipo, self.escopo), facetas_de_nome(tipo, self.escopo)
         simples = no.find(XS + "simpleType")
         if simples is not None:
-            return ordem.valor_simples(simples, self.escopo), facetas_simples(simples, self.escopo)
-        return (ordem.TEXTO, 0), Facetas()
+            return leitor.valor_simples(simples, self.escopo), facetas_simples(simples, self.escopo)
+        return (leitor.TEXTO, 0), Facetas()
 
     def atributo(self, no):
         (tipo_valor, decimais), f = self.simples(no)
@@ -583,13 +585,13 @@ class Leitor:
 
     def elemento(self, no):
         if no.get("ref"):
-            if ordem.local(no.get("ref")) == "Signature":
+            if leitor.local(no.get("ref")) == "Signature":
                 return None
             raise ErroGerador("%s: referência não tratada %s" % (self.evento, no.get("ref")))
         nome = no.get("name")
         minimo, repete = ocorrencias(no)
         tipo = no.get("type")
-        if tipo and not ordem.eh_xs(tipo) and tipo in self.escopo.complexos:
+        if tipo and not leitor.eh_xs(tipo) and tipo in self.escopo.complexos:
             return ("elem", minimo, repete, nome, self.grupo_nomeado(tipo), repete)
         complexo = no.find(XS + "complexType")
         if complexo is not None and not tipo:
@@ -612,20 +614,12 @@ class Evento:
 
 
 def ler_eventos(pasta):
-    tipos = ET.parse(os.path.join(pasta, "tipos.xsd")).getroot()
     eventos = {}
-    for arquivo in sorted(os.listdir(pasta)):
-        if not (arquivo.startswith("evt") and arquivo.endswith(".xsd")):
-            continue
-        nome = arquivo[:-4]
-        raiz = ET.parse(os.path.join(pasta, arquivo)).getroot()
-        escopo = ordem.Escopo(raiz, tipos)
-        esocial = [e for e in raiz.findall(XS + "element") if e.get("name") == "eSocial"][0]
+    for nome, escopo, esocial in leitor.esquemas_de_eventos(pasta):
         documentacao = " ".join(d.text or "" for d in esocial.iter(XS + "documentation"))
         codigo = re.search(r"S-\d{4}", documentacao)
         raiz_evento = [e for e in esocial.iter(XS + "element") if e.get("name") == nome][0]
-        leitor = Leitor(escopo, nome)
-        eventos[nome] = Evento(nome, leitor.grupo(raiz_evento.find(XS + "complexType")),
+        eventos[nome] = Evento(nome, Leitor(escopo, nome).grupo(raiz_evento.find(XS + "complexType")),
                                codigo.group(0) if codigo else nome)
     return eventos
 
@@ -704,9 +698,9 @@ def metodos_valor(nome, valor):
     linhas = []
     if valor.cpp == TEXTO:
         linhas += linha_metodo("void Set_%s(const std::string& prValor)" % n, "Set(%s, prValor);" % texto_cpp(nome))
-        if valor.tipo_valor == ordem.DATA:
+        if valor.tipo_valor == leitor.DATA:
             linhas += linha_metodo("void Set_%s(TDateTime prValor)" % n, "SetData(%s, prValor);" % texto_cpp(nome))
-        elif valor.tipo_valor == ordem.PERIODO:
+        elif valor.tipo_valor == leitor.PERIODO:
             linhas += linha_metodo("void Set_%s(TDateTime prValor)" % n,
                                    "SetReferencia(%s, prValor);" % texto_cpp(nome))
     elif valor.largura:
@@ -947,7 +941,7 @@ def main():
     opcoes = argumentos.parse_args()
     try:
         arquivos = gerar(opcoes.esquemas)
-    except (ErroGerador, ordem.ErroEsquema, OSError, ET.ParseError) as erro:
+    except (ErroGerador, leitor.ErroEsquema, OSError, ET.ParseError) as erro:
         print("gerar_bindings_esocial: %s" % erro, file=sys.stderr)
         return 1
     for relativo, texto in sorted(arquivos.items()):

@@ -15,50 +15,12 @@ one, with the same arguments. Only the Python standard library is used.
 
 import os
 import sys
-import xml.etree.ElementTree as ET
 
-XS = "{http://www.w3.org/2001/XMLSchema}"
+from leitor_esquemas_esocial import TEXTO, XS, ErroEsquema, eh_xs, local, valor_de_nome, valor_simples, \
+    esquemas_de_eventos
 
 # The table's indices are int16_t in C++.
 LIMITE_INDICE = 32767
-
-# Kinds of simple value, as TValorEsquema spells them in C++.
-TEXTO, INTEIRO, DECIMAL, DATA, PERIODO = "Texto", "Inteiro", "Decimal", "Data", "Periodo"
-
-TIPOS_INTEIROS = {"byte", "short", "int", "integer", "long", "positiveInteger",
-                  "nonNegativeInteger", "negativeInteger", "nonPositiveInteger",
-                  "unsignedByte", "unsignedShort", "unsignedInt", "unsignedLong"}
-
-# The common type of every "AAAA-MM" field; restrictions of it are reference months.
-TIPO_PERIODO = "TS_periodo_mensal"
-
-
-class ErroEsquema(Exception):
-    pass
-
-
-def local(nome):
-    """A QName without its prefix ("xs:string" -> "string")."""
-    return nome.split(":", 1)[1] if ":" in nome else nome
-
-
-def eh_xs(nome):
-    return nome.startswith("xs:")
-
-
-class Escopo:
-    """The named types one event schema sees: its own first, then tipos.xsd's."""
-
-    def __init__(self, *raizes):
-        self.complexos = {}
-        self.simples = {}
-        for raiz in reversed(raizes):
-            for filho in raiz:
-                nome = filho.get("name")
-                if filho.tag == XS + "complexType" and nome:
-                    self.complexos[nome] = filho
-                elif filho.tag == XS + "simpleType" and nome:
-                    self.simples[nome] = filho
 
 
 class Tabela:
@@ -74,42 +36,6 @@ class Tabela:
             self.indice[chave] = len(self.tipos)
             self.tipos.append(chave)
         return self.indice[chave]
-
-
-def valor_simples(tipo_simples, escopo, pilha=()):
-    """(kind, decimals) of an xs:simpleType element."""
-    restricao = tipo_simples.find(XS + "restriction")
-    if restricao is None:
-        return (TEXTO, 0)  # lists and unions are not used by these schemas; plain text then
-    base = restricao.get("base", "xs:string")
-    fracao = restricao.find(XS + "fractionDigits")
-    tipo, decimais = valor_de_nome(base, escopo, pilha)
-    if fracao is not None and tipo == DECIMAL:
-        decimais = int(fracao.get("value"))
-    return (tipo, decimais)
-
-
-def valor_de_nome(nome, escopo, pilha=()):
-    """(kind, decimals) of a simple type given by name."""
-    if eh_xs(nome):
-        base = local(nome)
-        if base in TIPOS_INTEIROS:
-            return (INTEIRO, 0)
-        if base == "decimal":
-            return (DECIMAL, 2)
-        if base == "date":
-            return (DATA, 0)
-        if base == "gYearMonth":
-            return (PERIODO, 0)
-        return (TEXTO, 0)
-    if nome == TIPO_PERIODO:
-        return (PERIODO, 0)
-    if nome in pilha:
-        raise ErroEsquema("tipo simples circular: " + nome)
-    definicao = escopo.simples.get(nome)
-    if definicao is None:
-        raise ErroEsquema("tipo simples desconhecido: " + nome)
-    return valor_simples(definicao, escopo, pilha + (nome,))
 
 
 class Resolvedor:
@@ -205,23 +131,14 @@ class Resolvedor:
 
 def ler_leiaute(pasta):
     """(table, [(event, type id of its eSocial element)]) of one layout folder."""
-    tipos = ET.parse(os.path.join(pasta, "tipos.xsd")).getroot()
     tabela = Tabela()
     eventos = []
-    for arquivo in sorted(os.listdir(pasta)):
-        if not (arquivo.startswith("evt") and arquivo.endswith(".xsd")):
-            continue
-        evento = arquivo[:-4]
-        raiz = ET.parse(os.path.join(pasta, arquivo)).getroot()
-        escopo = Escopo(raiz, tipos)
-        esocial = [e for e in raiz.findall(XS + "element") if e.get("name") == "eSocial"]
-        if len(esocial) != 1:
-            raise ErroEsquema(arquivo + ": elemento eSocial não encontrado")
+    for evento, escopo, esocial in esquemas_de_eventos(pasta):
         resolvedor = Resolvedor(tabela, escopo, evento)
-        id_raiz = resolvedor.tipo_complexo(esocial[0].find(XS + "complexType"), ("eSocial",))
+        id_raiz = resolvedor.tipo_complexo(esocial.find(XS + "complexType"), ("eSocial",))
         filhos = tabela.tipos[id_raiz]
         if len(filhos) != 1 or filhos[0][0] != evento:
-            raise ErroEsquema("%s: o eSocial deveria conter apenas %s" % (arquivo, evento))
+            raise ErroEsquema("%s.xsd: o eSocial deveria conter apenas %s" % (evento, evento))
         eventos.append((evento, id_raiz))
     return tabela, eventos
 
@@ -279,8 +196,9 @@ def texto_cpp(tabela, eventos, nome, membro, cabecalho, funcao, pasta_esquemas):
 
 
 def main():
-    import gerar_bindings_esocial
-    return gerar_bindings_esocial.main()
+    # The tables are written with the bindings: this runs that generator, not imported.
+    gerador = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gerar_bindings_esocial.py")
+    os.execv(sys.executable, [sys.executable, gerador] + sys.argv[1:])
 
 
 if __name__ == "__main__":

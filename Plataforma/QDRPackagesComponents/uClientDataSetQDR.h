@@ -29,6 +29,10 @@ public:
         ServidorInacessivel,   // the server could not be reached at all
         LoginRecusado,         // user name or password refused
         ArquivoNaoEncontrado,  // the database file does not exist
+        EmUso,                 // another process has the file open through its embedded engine
+        SemPermissao,          // the file or its folder cannot be written (or read) by this user
+        PastaTravas,           // the engine's lock folder cannot be used by this user
+        NaoEBanco,             // the file is not a Firebird database at all
     };
 
     using Exception::Exception;

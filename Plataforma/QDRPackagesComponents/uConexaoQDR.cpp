@@ -23,6 +23,7 @@
 
 #include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
+#include "uPastaTravasFirebird.h"
 
 using namespace Firebird;
 
@@ -89,6 +90,7 @@ struct TEstado {
 TEstado& Estado() {
     static TEstado wEstado;
     if (!wEstado.Master) {
+        pastatravas::DefinirPastaTravas();  // read by the engine when it first loads
         wEstado.Master = fb_get_master_interface();
         wEstado.Provedor = wEstado.Master->getDispatcher();
         wEstado.Util = wEstado.Master->getUtilInterface();
@@ -132,7 +134,8 @@ struct TCodigosStatus {
     std::vector<ISC_STATUS> Win32;  // a server on Windows answers these
     // The operating system's texts, which a server sends in place of its error numbers.
     std::vector<std::string> Interpretados;
-    std::string OperacaoES;  // of an I/O error: "open", "read", "write" ...
+    std::string OperacaoES;           // of an I/O error: "open", "read", "write" ...
+    std::vector<std::string> Textos;  // every text argument (file and folder names among them)
 
     explicit TCodigosStatus(const ISC_STATUS* v) {
         bool wArgumentoES = false;
@@ -142,8 +145,9 @@ struct TCodigosStatus {
             if (v[0] == isc_arg_gds) {
                 Gds.push_back(v[1]);
                 wArgumentoES = v[1] == isc_io_error;
-            } else if (v[0] == isc_arg_string && wDepoisDeES && v[1]) {
-                OperacaoES = reinterpret_cast<const char*>(v[1]);
+            } else if (v[0] == isc_arg_string && v[1]) {
+                Textos.push_back(reinterpret_cast<const char*>(v[1]));
+                if (wDepoisDeES) OperacaoES = Textos.back();
             } else if (v[0] == isc_arg_interpreted && v[1]) {
                 Interpretados.push_back(UpperCase(reinterpret_cast<const char*>(v[1])));
             } else if (v[0] == isc_arg_unix) {
@@ -156,6 +160,18 @@ struct TCodigosStatus {
     bool TemGds(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Gds, prCodigos); }
     bool TemUnix(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Unix, prCodigos); }
     bool TemWin32(std::initializer_list<ISC_STATUS> prCodigos) const { return Tem(Win32, prCodigos); }
+    // Some text argument names prPasta or a file in it.
+    bool NomeiaPasta(std::string prPasta) const {
+        while (prPasta.size() > 1 && prPasta.back() == '/') prPasta.pop_back();
+        for (const std::string& t : Textos)
+            if (t.rfind(prPasta, 0) == 0 && (t.size() == prPasta.size() || t[prPasta.size()] == '/')) return true;
+        return false;
+    }
+    bool NomeiaTexto(const std::string& prTexto) const {
+        for (const std::string& t : Textos)
+            if (t == prTexto) return true;
+        return false;
+    }
     // Some text of the operating system holds one of prTrechos (upper case).
     bool TemTexto(std::initializer_list<const char*> prTrechos) const {
         for (const std::string& t : Interpretados)
@@ -174,11 +190,26 @@ private:
 };
 
 // Windows error numbers a server on Windows may give (winerror.h).
-const ISC_STATUS cWinArquivoNaoEncontrado = 2, cWinCaminhoNaoEncontrado = 3, cWinProtegidoContraGravacao = 19,
-                 cWinDiscoCheio = 39, cWinSemEspaco = 112;
+const ISC_STATUS cWinArquivoNaoEncontrado = 2, cWinCaminhoNaoEncontrado = 3, cWinAcessoNegado = 5,
+                 cWinProtegidoContraGravacao = 19, cWinDiscoCheio = 39, cWinSemEspaco = 112;
+
+// Permission refused by the operating system, on this machine or on a server.
+bool AcessoNegado(const TCodigosStatus& c) {
+    return c.TemUnix({EACCES, EPERM}) || c.TemWin32({cWinAcessoNegado}) ||
+           c.TemTexto({"PERMISSION DENIED", "ACCESS IS DENIED", "OPERATION NOT PERMITTED"});
+}
 
 TFalha ClassificarFalha(const TCodigosStatus& c) {
     if (c.TemGds({isc_login, isc_login_error})) return TFalha::LoginRecusado;
+    if (c.TemGds({isc_already_opened})) return TFalha::EmUso;
+    if (c.TemGds({isc_sys_request, isc_io_error}) && AcessoNegado(c) && c.NomeiaPasta(pastatravas::PastaTravasEmUso()))
+        return TFalha::PastaTravas;
+    // A file the engine may only read (its mode, its folder's, or its owner): "no permission for
+    // read-write access to database"; a privilege on a table names no database.
+    if ((c.TemGds({isc_no_priv}) && c.NomeiaTexto("database")) ||
+        (c.TemGds({isc_io_open_err, isc_io_create_err, isc_io_access_err}) && AcessoNegado(c)))
+        return TFalha::SemPermissao;
+    if (c.TemGds({isc_bad_db_format})) return TFalha::NaoEBanco;
     if (c.TemGds({isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection, isc_att_shutdown,
                   isc_shutdown, isc_shutinprog, isc_net_server_shutdown}))
         return TFalha::ConexaoPerdida;
@@ -199,8 +230,8 @@ TFalha ClassificarFalha(const TCodigosStatus& c) {
         return TFalha::ArquivoNaoEncontrado;
     if (c.TemGds({isc_io_write_err}) || c.OperacaoES == "write") return TFalha::Gravacao;
     // A database file that cannot even be read whole (shorter than its pages say) counts as damaged.
-    if (c.TemGds({isc_bad_db_format, isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_bad_checksum, isc_corrupt,
-                  isc_metadata_corrupt, isc_bug_check, isc_io_read_err}) ||
+    if (c.TemGds({isc_wrong_ods, isc_badodsver, isc_db_corrupt, isc_bad_checksum, isc_corrupt, isc_metadata_corrupt,
+                  isc_bug_check, isc_io_read_err}) ||
         c.OperacaoES == "read")
         return TFalha::Danificado;
     if (c.TemGds({isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout, isc_concurrent_transaction,
@@ -244,6 +275,25 @@ const char* FraseDaFalha(TFalha prFalha) {
         case TFalha::ArquivoNaoEncontrado:
             return "O arquivo do banco de dados não foi encontrado. Verifique o caminho informado e se o arquivo não "
                    "foi movido ou apagado.";
+        case TFalha::EmUso:
+            return "O banco de dados já está aberto por outro programa neste computador: sem servidor, o arquivo "
+                   "é usado por um programa de cada vez. Feche o outro programa (ou espere que termine) e repita a "
+                   "operação; para vários usuários ao mesmo tempo, use o banco de dados por um servidor Firebird "
+                   "(servidor/porta:caminho; veja o README).";
+        case TFalha::SemPermissao:
+            return "Este usuário não tem permissão para gravar no arquivo do banco de dados ou na pasta dele "
+                   "(arquivo ou pasta somente leitura, ou de outro usuário). Peça ao responsável pelo computador que "
+                   "libere a leitura e a gravação do arquivo e da pasta para o seu usuário, ou copie o banco de dados "
+                   "para uma pasta sua.";
+        case TFalha::PastaTravas:
+            return "O Firebird não conseguiu usar a pasta de controle deste usuário (a de FIREBIRD_LOCK ou, sem "
+                   "ela, /tmp/firebird ou /tmp/dorva-firebird-<número do usuário>), que ele não pode gravar. Defina "
+                   "FIREBIRD_LOCK com uma pasta sua (por exemplo, export FIREBIRD_LOCK=$HOME/.dorva-firebird) e "
+                   "repita a operação; se /tmp/dorva-firebird-<número do usuário> for de outro usuário, peça ao "
+                   "responsável pelo computador que a apague.";
+        case TFalha::NaoEBanco:
+            return "O arquivo informado não é um banco de dados do Firebird. Verifique se o caminho aponta para o "
+                   "arquivo do banco de dados do sistema (.fdb) e não para outro arquivo.";
         case TFalha::Outra:
             break;
     }

@@ -1,6 +1,8 @@
 // Terminal dialogs and progress bar.
 #include "uRespondedorTerminal.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -49,6 +51,11 @@ bool Tem(const TDialogoQDR& prDialogo, TMsgDlgBtn prBotao) {
     return std::find(prDialogo.Botoes.begin(), prDialogo.Botoes.end(), prBotao) != prDialogo.Botoes.end();
 }
 
+// The tenth of prTotal that prPosicao reached (0 to 10; 0 without a total).
+int Decimo(int prPosicao, int prTotal) {
+    return prTotal > 0 ? std::clamp(static_cast<int>(int64_t{prPosicao} * 10 / prTotal), 0, 10) : 0;
+}
+
 std::string Barra(int prPosicao, int prTotal) {
     const int cLargura = 20;
     const int wCheios = prTotal > 0 ? std::clamp(prPosicao * cLargura / prTotal, 0, cLargura) : 0;
@@ -59,8 +66,13 @@ std::string Barra(int prPosicao, int prTotal) {
 
 }  // namespace
 
-TRespondedorTerminal::TRespondedorTerminal(std::istream& prEntrada, std::ostream& prSaida, TRespostaLote prLote)
-    : FEntrada(prEntrada), FSaida(prSaida), FLote(prLote) {}
+TRespondedorTerminal::TRespondedorTerminal(std::istream& prEntrada, std::ostream& prSaida, TRespostaLote prLote,
+                                           TModoProgresso prModo)
+    : FEntrada(prEntrada), FSaida(prSaida), FLote(prLote), FModo(prModo) {}
+
+TModoProgresso TRespondedorTerminal::ModoDaSaida(int prDescritor) {
+    return isatty(prDescritor) ? TModoProgresso::mpBarra : TModoProgresso::mpLinhas;
+}
 
 TRespostaLote TRespondedorTerminal::RespostaDosArgumentos(const std::vector<std::string>& prArgumentos) {
     TRespostaLote r = TRespostaLote::rlInterativo;
@@ -121,22 +133,62 @@ void TRespondedorTerminal::Registrar(const TDialogoQDR& prDialogo) {
 }
 
 void TRespondedorTerminal::Progresso(const TEstadoProgresso& prEstado) {
-    if (prEstado.Finalizado) {
+    const bool wBarra = FModo == TModoProgresso::mpBarra;
+    if (prEstado.Finalizado && wBarra) {
         EncerraLinhaProgresso();
         return;
     }
     // Texts of the database (names, descriptions) may hold control characters and escapes.
     std::string wLinha = TextoParaTerminal(prEstado.Caption, true);
-    auto Parte = [&wLinha](const std::string& prTexto, int prPosicao, int prTotal) {
+    auto Parte = [&wLinha, wBarra](const std::string& prTexto, int prPosicao, int prTotal) {
         if (!wLinha.empty()) wLinha += " | ";
-        wLinha += prTexto + (prTexto.empty() ? "" : " ") + Barra(prPosicao, prTotal);
+        wLinha += prTexto + (prTexto.empty() ? "" : " ") +
+                  (wBarra ? Barra(prPosicao, prTotal) : IntToStr(prPosicao) + "/" + IntToStr(prTotal));
     };
     Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoPrimario), true), prEstado.PosicaoPrimario,
           prEstado.TotalPrimario);
     if (prEstado.Tipo == tspDoubleProgress)
         Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoSecundario), true), prEstado.PosicaoSecundario,
               prEstado.TotalSecundario);
+    if (!wBarra) {
+        ProgressoEmLinhas(prEstado, wLinha);
+        return;
+    }
     // Redrawn in place; the line is cleared to the end so a shorter text leaves nothing behind.
     FSaida << "\r" << wLinha << "\x1b[K" << std::flush;
     FLinhaProgressoAberta = true;
+}
+
+// A line when the window opens or changes caption, when its primary line reaches another tenth
+// (or its secondary line, while the primary has not moved: one company's workers) and when it
+// ends; the steps between go unwritten.
+void TRespondedorTerminal::ProgressoEmLinhas(const TEstadoProgresso& prEstado, const std::string& prLinha) {
+    const int wPrimario = Decimo(prEstado.PosicaoPrimario, prEstado.TotalPrimario);
+    const int wSecundario =
+        prEstado.Tipo == tspDoubleProgress ? Decimo(prEstado.PosicaoSecundario, prEstado.TotalSecundario) : 0;
+    const auto i = FLinhas.find(prEstado.Janela);
+    if (i == FLinhas.end()) {
+        if (prEstado.Finalizado) return;  // closed before it showed anything
+        FLinhas[prEstado.Janela] = {prEstado.Caption, prEstado.PosicaoPrimario, false, wPrimario, wSecundario};
+        FSaida << prLinha << "\n" << std::flush;
+        return;
+    }
+    if (prEstado.Finalizado) {
+        FSaida << prLinha << " (concluído)\n" << std::flush;
+        FLinhas.erase(i);
+        return;
+    }
+    TLinhasProgresso& s = i->second;
+    bool wEscreve = prEstado.Caption != s.Caption;
+    s.Caption = prEstado.Caption;
+    s.PrimarioMoveu = s.PrimarioMoveu || prEstado.PosicaoPrimario != s.InicioPrimario;
+    if (wPrimario > s.DecimoPrimario) {
+        s.DecimoPrimario = wPrimario;
+        wEscreve = true;
+    }
+    if (!s.PrimarioMoveu && wSecundario > s.DecimoSecundario) {
+        s.DecimoSecundario = wSecundario;
+        wEscreve = true;
+    }
+    if (wEscreve) FSaida << prLinha << "\n" << std::flush;
 }

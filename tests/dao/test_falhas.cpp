@@ -17,6 +17,7 @@
 #include "BancoDAO.h"
 #include "ConexaoBruta.h"
 #include "QDRPackagesComponents/uFirebirdInterno.h"
+#include "QDRPackagesComponents/uPastaTravasFirebird.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
 
 namespace {
@@ -61,6 +62,14 @@ const char* Frase(TFalha prFalha) {
             return "O servidor do banco de dados recusou o usuário ou a senha.";
         case TFalha::ArquivoNaoEncontrado:
             return "O arquivo do banco de dados não foi encontrado.";
+        case TFalha::EmUso:
+            return "O banco de dados já está aberto por outro programa neste computador";
+        case TFalha::SemPermissao:
+            return "Este usuário não tem permissão para gravar no arquivo do banco de dados ou na pasta dele";
+        case TFalha::PastaTravas:
+            return "O Firebird não conseguiu usar a pasta de controle deste usuário";
+        case TFalha::NaoEBanco:
+            return "O arquivo informado não é um banco de dados do Firebird.";
         case TFalha::Outra:
             break;
     }
@@ -179,7 +188,7 @@ TEST_F(FalhasDoBanco, FalhasProvocadasChegamEmPortuguesComODetalheDoBanco) {
              GravarArquivoTexto(wArquivo, std::string(65536, '\x5A'));
              TConexaoQDR::Abrir(wArquivo);
          },
-         TFalha::Danificado, "is not a valid database", true},
+         TFalha::NaoEBanco, "is not a valid database", true},
         {"texto-no-lugar-do-banco",
          [] {
              const std::string wArquivo = FPasta + "/texto.fdb";
@@ -239,6 +248,8 @@ TEST(VetorDeStatus, CadaFalhaTemSuaFraseECodigo) {
         const char* Detalhe;
     };
     const auto S = [](const char* p) { return reinterpret_cast<intptr_t>(p); };
+    const std::string wTravas = pastatravas::PastaTravasEmUso() + "/";
+    const std::string wInicioTravas = wTravas + "fb_init";
     const std::vector<TCaso> cCasos = {
         {"disco-cheio",
          {isc_arg_gds, isc_io_error, isc_arg_string, S("write"), isc_arg_string, S(cArquivo), isc_arg_gds,
@@ -300,6 +311,45 @@ TEST(VetorDeStatus, CadaFalhaTemSuaFraseECodigo) {
           isc_arg_gds, isc_io_open_err, isc_arg_win32, 2, isc_arg_end},
          TFalha::ArquivoNaoEncontrado,
          "C:\\DADOS\\E.FDB"},
+        {"aberto-por-outro-processo",
+         {isc_arg_gds, isc_io_error, isc_arg_string, S("lock"), isc_arg_string, S(cArquivo), isc_arg_gds,
+          isc_already_opened, isc_arg_end},
+         TFalha::EmUso,
+         "Database already opened with engine instance"},
+        {"pasta-de-travas-sem-gravacao",
+         {isc_arg_gds, isc_sys_request, isc_arg_string, S("access"), isc_arg_unix, EACCES, isc_arg_gds, isc_random,
+          isc_arg_string, S(wTravas.c_str()), isc_arg_end},
+         TFalha::PastaTravas,
+         "operating system directive access failed"},
+        {"arquivo-de-travas-de-outro-usuario",
+         {isc_arg_gds, isc_io_error, isc_arg_string, S("open"), isc_arg_string, S(wInicioTravas.c_str()), isc_arg_gds,
+          isc_io_open_err, isc_arg_unix, EACCES, isc_arg_end},
+         TFalha::PastaTravas,
+         "fb_init"},
+        {"arquivo-sem-permissao-de-gravacao",
+         {isc_arg_gds, isc_no_priv, isc_arg_string, S("read-write"), isc_arg_string, S("database"), isc_arg_string,
+          S(cArquivo), isc_arg_end},
+         TFalha::SemPermissao,
+         "no permission for read-write access to database"},
+        {"pasta-sem-permissao-de-gravacao",
+         {isc_arg_gds, isc_io_error, isc_arg_string, S("open O_CREAT"), isc_arg_string, S(cArquivo), isc_arg_gds,
+          isc_io_create_err, isc_arg_unix, EACCES, isc_arg_end},
+         TFalha::SemPermissao,
+         "Error while trying to create file"},
+        {"acesso-negado-servidor-windows",
+         {isc_arg_gds, isc_io_error, isc_arg_string, S("CreateFile (open)"), isc_arg_string, S("C:\\DADOS\\E.FDB"),
+          isc_arg_gds, isc_io_open_err, isc_arg_win32, 5, isc_arg_end},
+         TFalha::SemPermissao,
+         "C:\\DADOS\\E.FDB"},
+        {"privilegio-de-tabela-nao-e-falta-de-permissao-no-arquivo",
+         {isc_arg_gds, isc_no_priv, isc_arg_string, S("INSERT"), isc_arg_string, S("TABLE"), isc_arg_string,
+          S("TPESSOA"), isc_arg_end},
+         TFalha::Outra,
+         "no permission for INSERT access to TABLE TPESSOA"},
+        {"arquivo-que-nao-e-banco",
+         {isc_arg_gds, isc_bad_db_format, isc_arg_string, S(cArquivo), isc_arg_end},
+         TFalha::NaoEBanco,
+         "is not a valid database"},
         {"estrutura-de-outra-versao",
          {isc_arg_gds, isc_wrong_ods, isc_arg_string, S(cArquivo), isc_arg_number, 13, isc_arg_number, 0,
           isc_arg_number, 12, isc_arg_end},

@@ -96,8 +96,11 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
     EXPECT_NE(r.Texto.find("Geração concluída"), std::string::npos) << r.Texto;
     EXPECT_NE(r.Texto.find("1 documento(s) recusado(s)"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find(" 0 erro(s)"), std::string::npos) << r.Texto;
-    // Nothing of the database reaches the terminal raw: the program's own progress line
-    // clears with ESC [ K only.
+    // Nothing of the database reaches the output raw; and written to a file (not a terminal),
+    // the progress is plain lines: no carriage return, no escape of the program's own.
+    EXPECT_EQ(r.Texto.find('\r'), std::string::npos);
+    EXPECT_EQ(r.Texto.find('\x1b'), std::string::npos);
+    EXPECT_NE(r.Texto.find("Geração do evento S-1010"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find('\x01'), std::string::npos);
     EXPECT_EQ(r.Texto.find('\x07'), std::string::npos);
     EXPECT_EQ(r.Texto.find("\x1b[31m"), std::string::npos);

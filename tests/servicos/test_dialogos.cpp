@@ -1,8 +1,14 @@
 // Dialogs and progress window: scripted answers and records, service runs that never
-// wait, the terminal form with its prompt, batch answers and progress bar.
+// wait, the terminal form with its prompt, batch answers and progress bar (or lines, off a
+// terminal).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
@@ -15,6 +21,13 @@ namespace {
 const char* cPerguntaSST =
     "A configuração de eventos ^SST dessa empresa está como \"^Não informado\". Deseja habilitar a geração do "
     "evento ^ASO (^S-2220) para esta empresa?";
+
+std::vector<std::string> Dividir(const std::string& prTexto) {
+    std::vector<std::string> wLinhas;
+    std::istringstream wEntrada(prTexto);
+    for (std::string l; std::getline(wEntrada, l);) wLinhas.push_back(l);
+    return wLinhas;
+}
 
 class Dialogos : public ::testing::Test {
 protected:
@@ -45,7 +58,8 @@ TEST_F(Dialogos, NomeDoProdutoNoTextoMostrado) {
     ContextoHost().NomeProduto = "Dorva Folha";
     TRespondedorRoteirizado wResp;
     DlgInfOk("Para prosseguir a importação você deve abrir outro #SISTEMA#, abrir este cálculo");
-    EXPECT_EQ(wResp.Textos().at(0), "Para prosseguir a importação você deve abrir outro Dorva Folha, abrir este cálculo");
+    EXPECT_EQ(wResp.Textos().at(0),
+              "Para prosseguir a importação você deve abrir outro Dorva Folha, abrir este cálculo");
 }
 
 TEST_F(Dialogos, MessageDlgComLegendasPropriasEmOrdemDeExibicao) {
@@ -202,4 +216,85 @@ TEST_F(Dialogos, TerminalDesenhaBarraDeProgresso) {
     wJanela.Finalizar();
     EXPECT_NE(wSaida.str().find("Empresa 1 [##########..........] 5/10"), std::string::npos) << wSaida.str();
     EXPECT_EQ(wSaida.str().back(), '\n');
+}
+
+// Written to a pipe or a file, the progress is a few plain lines: the window's start, each
+// tenth of the way and its end; never a carriage return or an escape sequence.
+TEST_F(Dialogos, ForaDoTerminalProgressoEmPoucasLinhas) {
+    struct TCaso {
+        const char* Id;
+        int Empresas;       // the primary line's steps
+        int Colaboradores;  // the secondary line's steps per company
+        size_t MaximoLinhas;
+        const char* Ultima;
+    } const cCasos[] = {
+        {"uma-empresa-duzentos-colaboradores", 1, 200, 12, "Colaborador 200 200/200 (concluído)"},
+        {"cinquenta-empresas", 50, 1, 12, "Empresa 50 50/50 | Colaborador 1 1/1 (concluído)"},
+        {"muitas-empresas-e-colaboradores", 30, 40, 22, "Empresa 30 30/30 | Colaborador 40 40/40 (concluído)"},
+    };
+    for (const TCaso& c : cCasos) {
+        std::istringstream wEntrada;
+        std::ostringstream wSaida;
+        TRespondedorTerminal wTerminal(wEntrada, wSaida, TRespostaLote::rlInterativo, TModoProgresso::mpLinhas);
+        TDialogosQDR::TInstalacao wInstalado(&wTerminal);
+        {
+            TfrStatusProcesso wJanela(nullptr, tspDoubleProgress);
+            wJanela.SetCaption("Geração do evento S-2200");
+            for (int e = 1; e <= c.Empresas; ++e) {
+                // The drivers name the one company of a run and move only the workers' line.
+                if (c.Empresas == 1)
+                    wJanela.SetTextoPrimario("Empresa 1");
+                else
+                    wJanela.SetPrimario("Empresa " + std::to_string(e), e, c.Empresas);
+                for (int t = 1; t <= c.Colaboradores; ++t)
+                    wJanela.SetSecundario("Colaborador " + std::to_string(t), t, c.Colaboradores);
+            }
+        }
+        const std::string s = wSaida.str();
+        EXPECT_EQ(s.find('\r'), std::string::npos) << c.Id;
+        EXPECT_EQ(s.find('\x1b'), std::string::npos) << c.Id;
+        const std::vector<std::string> wLinhas = Dividir(s);
+        EXPECT_LE(wLinhas.size(), c.MaximoLinhas) << c.Id << ":\n" << s;
+        EXPECT_GE(wLinhas.size(), 3u) << c.Id << ": start, some steps, end\n" << s;
+        ASSERT_FALSE(wLinhas.empty()) << c.Id;
+        EXPECT_EQ(wLinhas.front().rfind("Geração do evento S-2200", 0), 0u) << c.Id << ": " << wLinhas.front();
+        EXPECT_NE(wLinhas.back().find(c.Ultima), std::string::npos) << c.Id << ": " << wLinhas.back();
+        EXPECT_EQ(s.back(), '\n') << c.Id;
+    }
+}
+
+// Two windows open at once keep their own steps; a window that never showed is not closed.
+TEST_F(Dialogos, ForaDoTerminalJanelasIntercaladasENaoMostrada) {
+    std::istringstream wEntrada;
+    std::ostringstream wSaida;
+    TRespondedorTerminal wTerminal(wEntrada, wSaida, TRespostaLote::rlInterativo, TModoProgresso::mpLinhas);
+    TDialogosQDR::TInstalacao wInstalado(&wTerminal);
+    { TfrStatusProcesso wVazia(nullptr, tspProgress); }
+    EXPECT_EQ(wSaida.str(), "") << "closed without anything to show";
+    TfrStatusProcesso a(nullptr, tspProgress), b(nullptr, tspProgress);
+    for (int i = 1; i <= 100; ++i) {
+        a.SetPrimario("A", i, 100);
+        b.SetPrimario("B", i, 100);
+    }
+    a.Finalizar();
+    b.Finalizar();
+    EXPECT_LE(Dividir(wSaida.str()).size(), 24u) << wSaida.str();
+    EXPECT_NE(wSaida.str().find("A 100/100 (concluído)\n"), std::string::npos) << wSaida.str();
+    EXPECT_NE(wSaida.str().find("B 100/100 (concluído)\n"), std::string::npos) << wSaida.str();
+}
+
+// The host program chooses by its output: a terminal gets the bar, a pipe gets lines.
+TEST_F(Dialogos, ModoDoProgressoSegueASaida) {
+    int wPipe[2];
+    ASSERT_EQ(pipe(wPipe), 0);
+    EXPECT_EQ(TRespondedorTerminal::ModoDaSaida(wPipe[1]), TModoProgresso::mpLinhas);
+    close(wPipe[0]);
+    close(wPipe[1]);
+    const int wMestre = posix_openpt(O_RDWR | O_NOCTTY);
+    if (wMestre < 0 || grantpt(wMestre) != 0 || unlockpt(wMestre) != 0) GTEST_SKIP() << "sem pseudoterminal";
+    const int wEscravo = open(ptsname(wMestre), O_RDWR | O_NOCTTY);
+    ASSERT_GE(wEscravo, 0);
+    EXPECT_EQ(TRespondedorTerminal::ModoDaSaida(wEscravo), TModoProgresso::mpBarra);
+    close(wEscravo);
+    close(wMestre);
 }
