@@ -1,0 +1,838 @@
+// The admission accessors as one table of cases on a real database: for each accessor a
+// value written where the worker queries read it and what the accessor gives for it, and the
+// same column empty (or the row absent) with the no-data value; a coded value gets a row per
+// range and a rule of several conditions a row per condition. Each row puts back what it
+// changed, so that the next starts from the fixture's worker.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AdmissaoPreparada.h"
+#include "ConstrutoresTrabalhador.h"
+#include "DocumentosTeste.h"
+#include "EmpresaTeste.h"
+#include "FaseamentoTeste.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uLogradouroeSocial.h"
+#include "SQLTeste.h"
+#include "TesteComContexto.h"
+#include "Udadoscacheeventosesocial.h"
+#include "uevtAdmissaoDorva.h"
+
+namespace {
+
+const char* const cDoColaborador = "BDCODEMP = 1 and BDCODCOL = 1";
+
+// One change of the fixture: a column of the rows prOnde selects set to prValor (put back
+// afterwards), or a statement with the one that undoes it.
+struct TPasso {
+    std::string Tabela, Coluna;
+    Variant Valor;
+    std::string Onde = cDoColaborador;
+    std::string Sql = "", Desfazer = "";
+};
+TPasso U(const std::string& prTabela, const std::string& prColuna, Variant prValor,
+         const std::string& prOnde = cDoColaborador) {
+    return {prTabela, prColuna, prValor, prOnde};
+}
+TPasso S(const std::string& prSql, const std::string& prDesfazer) {
+    return {"", "", Variant(), "", prSql, prDesfazer};
+}
+std::vector<TPasso> operator+(std::vector<TPasso> a, const std::vector<TPasso>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Applies the steps and undoes them, in reverse order, at the end of the scope.
+class TAlteracoes {
+public:
+    explicit TAlteracoes(const std::vector<TPasso>& prPassos) {
+        for (const TPasso& p : prPassos) {
+            if (p.Tabela.empty()) {
+                ExecutarSQL(p.Sql);
+                FDesfazer.push_back([d = p.Desfazer] { ExecutarSQL(d); });
+                continue;
+            }
+            TSQLMGRPool q;
+            q->CommandText("select " + p.Coluna + " from " + p.Tabela + " where " + p.Onde, eaNone);
+            const Variant wAntes = q->IsEmpty() ? Variant::Null() : q->FN(p.Coluna).AsVariant();
+            const std::string wUpdate = "update " + p.Tabela + " set " + p.Coluna + " = ? where " + p.Onde;
+            ExecutarSQL(wUpdate, {p.Valor});
+            FDesfazer.push_back([wUpdate, wAntes] { ExecutarSQL(wUpdate, {wAntes}); });
+        }
+    }
+    ~TAlteracoes() {
+        for (auto i = FDesfazer.rbegin(); i != FDesfazer.rend(); ++i) (*i)();
+    }
+
+private:
+    std::vector<std::function<void()>> FDesfazer;
+};
+
+// The column updates of prPassos with null values (the empty case of a value case).
+std::vector<TPasso> Nulos(const std::vector<TPasso>& prPassos) {
+    std::vector<TPasso> w;
+    for (TPasso p : prPassos)
+        if (!p.Tabela.empty()) {
+            p.Valor = Variant::Null();
+            w.push_back(p);
+        }
+    return w;
+}
+
+using TLeitor = std::function<std::string(TevtAdmissaoDorva&)>;
+std::string Txt(const std::string& v) {
+    return v;
+}
+std::string Txt(int v) {
+    return std::to_string(v);
+}
+std::string Txt(bool v) {
+    return v ? "V" : "F";
+}
+std::string Txt(double v) {
+    char w[32];
+    std::snprintf(w, sizeof w, "%.2f", v);
+    return w;
+}
+std::string Txt(Currency v) {
+    return v.ToString(2, '.');
+}
+template <class R>
+TLeitor Ler(R (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g) { return Txt((g.*f)()); };
+}
+template <class R>
+TLeitor Ler(R (TevtAdmissaoDorva::*f)() const) {
+    return [f](TevtAdmissaoDorva& g) { return Txt((g.*f)()); };
+}
+// A date as "yyyy-mm-dd", "0" for none.
+std::string TxtData(TDateTime d) {
+    if (d <= 0) return "0";
+    int a, m, dia;
+    DecodeDate(d, a, m, dia);
+    char w[16];
+    std::snprintf(w, sizeof w, "%04d-%02d-%02d", a, m, dia);
+    return w;
+}
+TLeitor Data(TDateTime (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g) { return TxtData((g.*f)()); };
+}
+// A time of day as "hh:mm".
+TLeitor Hora(TDateTime (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g) {
+        const int m = static_cast<int>((g.*f)() * 24 * 60 + 0.5) % (24 * 60);
+        char w[8];
+        std::snprintf(w, sizeof w, "%02d:%02d", m / 60, m % 60);
+        return std::string(w);
+    };
+}
+Variant D(int a, int m, int d) {
+    return Variant::FromDate(EncodeDate(a, m, d));
+}
+
+// One row of the table: the accessor, what the value case changes and the result, and the
+// result of the empty case (the value case's columns null, or the steps of PassosVazio).
+struct TCaso {
+    const char* Acessor;
+    TLeitor Ler;
+    std::vector<TPasso> Valor;
+    std::string Esperado;
+    std::optional<std::string> Vazio;
+    std::vector<TPasso> PassosVazio = {};
+};
+#define ACC(f) #f, Ler(&TevtAdmissaoDorva::f)
+#define ACD(f) #f, Data(&TevtAdmissaoDorva::f)
+#define ACH(f) #f, Hora(&TevtAdmissaoDorva::f)
+const std::nullopt_t SemVazio = std::nullopt;
+
+const char* const COL = "KRH_EMP_TCOLCON";
+const char* const CAD = "KRH_EMP_TCOLCON_CAD";
+const char* const DOCREF = "KRH_EMP_TCOLCON_DOCREF";
+const char* const D1 = "KRH_EMP_TCOLCON_DOC";
+const char* const D2 = "KRH_EMP_TCOL_DOC";
+const char* const PAR = "KRH_EMP_TCOL_PARENT";
+const char* const FIS = "KRH_EMP_TCOLCON_FIS";
+const char* const HIST = "KRH_EMP_TCOL_HIST";
+const char* const ADM = "KRH_EMP_TCOL_ADM";
+const char* const ADMREF = "KRH_EMP_TCOL_ADMREF";
+const char* const V1 = "KRH_EMP_TCOL_VINC";
+const char* const FGTS = "KRHF_EMP_TCOLCON_FGTSGPS";
+const char* const VD = "KRH_EMP_TCOL_VINCDIA";
+const char* const C1 = "KRH_EMP_TCOLCON_CALCDIA";
+const char* const C2 = "KRHF_EMP_TCOL_CALC";
+const char* const C3 = "KRHF_EMP_TCOLCON_CALC";
+const char* const PART = "KRH_EMP_TCOLCON_PARTIDA";
+const char* const DEP = "KRH_EMP_TDEP";
+const char* const DEPREF = "KRH_EMP_TDEP_REF";
+const char* const TFUC = "KRH_FUNCOES_TFUC";
+const char* const cCargo = "BDCODPLAFUC = 1 and BDCODTFUC = 10";
+const char* const STREF = "KRH_BASE_TSINDTREF";
+const char* const ST = "KRH_BASE_TSINDTRAB";
+const char* const cSindicato = "BDCODSINTRAB = 1";
+const char* const QH = "KRH_BASE_TQH";
+const char* const QHDIAS = "KRH_BASE_TQH_DIAS";
+const char* const cQuadro = "BDCODQH = 1 and BDCODPQUA = 1";
+const char* const cDomingo = "BDCODQH = 1 and BDCODPQUA = 1 and BDDIASEMQH = 0";
+// Sunday found by its rest-day type, for a case that moves its weekday.
+const char* const cDomingoDSR = "BDCODQH = 1 and BDCODPQUA = 1 and BDCODQHH is null and BDTIPODSR = 1";
+
+// A dependant of the worker (child, income-tax and family-allowance flags set), born on prNascimento.
+std::vector<TPasso> ComDependente(TDateTime prNascimento = EncodeDate(2015, 6, 10)) {
+    char w[16];
+    std::snprintf(w, sizeof w, "%s", TxtData(prNascimento).c_str());
+    return {S("insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, "
+              "BDDATAENTREDPN, BDPARENESCODPN) values (1, 1, 1, 'ANA', '" +
+                  std::string(w) + "', '" + CpfValido(71) + "', '2024-02-01', 1)",
+              "delete from KRH_EMP_TDEP where BDCODEMP = 1 and BDCODCOL = 1"),
+            S("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDSALFAMDPN) values "
+              "(1, 1, 1, 202402, 'TRUE', 'TRUE')",
+              "delete from KRH_EMP_TDEP_REF where BDCODEMP = 1 and BDCODCOL = 1")};
+}
+// A situation of the worker from prInicio (no end), code 5, whose eSocial motive is prMotivo (0: none).
+std::vector<TPasso> Afastado(TDateTime prInicio, int prMotivo) {
+    const std::string d = TxtData(prInicio);
+    std::vector<TPasso> w = {
+        S("insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, "
+          "BDDATAINIAFASTAUX) values (1, 1, '" +
+              d + "', 5, '" + d + "', '" + d + "')",
+          "delete from KRH_EMP_TSITCOL")};
+    if (prMotivo > 0)
+        w.push_back(
+            S("insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (5, '2000-01-01', " +
+                  std::to_string(prMotivo) + ")",
+              "delete from KRH_BASE_TPREPSIT_DIA"));
+    return w;
+}
+std::vector<TPasso> DeFerias() {
+    return {
+        S("insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, "
+          "BDFIMPERGOZOFE) values (1, 1, '2023-01-01', 1, '2024-01-25', '2024-02-20')",
+          "delete from KRH_EMP_TFERIAS")};
+}
+std::vector<TPasso> Desligado() {
+    return {
+        S("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDCODPRES) values (1, 1, "
+          "'2024-06-30', 7)",
+          "delete from KRH_EMP_TRESCISAO")};
+}
+// A reduction of salary and hours by 25% from 2024-01-01 to prFim.
+std::vector<TPasso> Reducao(const std::string& prFim) {
+    return {
+        S("insert into KRH_EMP_TREDUCAOCOL (BDCODEMP, BDCODCOL, BDDATAINIREDSAL, BDDATAFIMREDSAL, BDPERCREDSAL) "
+          "values (1, 1, '2024-01-01', '" +
+              prFim + "', 25)",
+          "delete from KRH_EMP_TREDUCAOCOL")};
+}
+
+class AcessoresAdmissao : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        Empresa(1).Referencia(201801).Criar();
+        Faseamento(1).Criar();
+        TabelasAdmissaoTeste();
+        AdmissaoTeste(1, 1).Criar();
+        // The rows the fixture's worker lacks, so that a case only changes a column.
+        ExecutarSQL("insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL) values (1, 1)");
+        ExecutarSQL("insert into KRH_EMP_TCOL_DOC (BDCODEMP, BDCODCOL) values (1, 1)");
+        ExecutarSQL("insert into KRH_EMP_TCOL_PARENT (BDCODEMP, BDCODCOL) values (1, 1)");
+        ExecutarSQL("insert into KRHF_EMP_TCOLCON_CALC (BDCODEMP, BDCODCOL, BDREFCOL) values (1, 1, 202402)");
+        ExecutarSQL("insert into KRH_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLAFUC) values (1, 201801, 1)");
+        ExecutarSQL(
+            "insert into TPROCESSO_JUDADM (BDCODEMP, BDCODPROCESSO, BDNROPROCESSO) values (1, 5, "
+            "'0001234-56.2024.5.02.0001')");
+        ExecutarSQL("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (7, 'X', 2)");
+        for (int t : {3, 4, 5, 6, -1})
+            ExecutarSQL("insert into KRH_TIPO_CONTRATO_EXP (BDCODTIPOCONTRATO, BDDESCRICAO) values (?, 'T')",
+                        {Variant(t)});
+        ExecutarSQL("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (70, 'SEM CÓDIGO', 0)");
+        FGerador = std::make_unique<TevtAdmissaoDorva>(&FDono);
+        PrepararAdmissao(*FGerador, 1, 1, EncodeDate(2024, 2, 1));
+        FGerador->SetSQLEvento();
+        ASSERT_EQ(TxtData(FGerador->GetDataEvento()), "2024-02-01");
+    }
+    // Each row: the value case, then the empty case, each on the queries opened again.
+    void Verificar(const std::vector<TCaso>& prCasos) {
+        TevtAdmissaoDorva& g = *FGerador;
+        for (const TCaso& c : prCasos) {
+            SCOPED_TRACE(c.Acessor);
+            {
+                TAlteracoes w(c.Valor);
+                g.SetSQLEvento();
+                EXPECT_EQ(c.Ler(g), c.Esperado) << "valor";
+            }
+            if (c.Vazio) {
+                TAlteracoes w(c.PassosVazio.empty() ? Nulos(c.Valor) : c.PassosVazio);
+                g.SetSQLEvento();
+                EXPECT_EQ(c.Ler(g), *c.Vazio) << "vazio";
+            }
+        }
+        g.SetSQLEvento();
+    }
+    TComponent FDono{nullptr};
+    std::unique_ptr<TevtAdmissaoDorva> FGerador;
+};
+
+TEST_F(AcessoresAdmissao, ColunasSimplesDoColaborador) {
+    Verificar({
+        {ACC(GetBairroBRA), {U(CAD, "BDBAICOL", "VILA NOVA")}, "VILA NOVA", ""},
+        {ACC(GetBairroEXT), {U(CAD, "BDBAICOL", "VILA NOVA")}, "VILA NOVA", ""},
+        {ACC(GetCategoriaCNH), {U(DOCREF, "BDCATCNHCOL", "AB")}, "AB", ""},
+        {ACC(GetCodFuncao), {U(TFUC, "BDDESCFUNCDET", "DETALHE", cCargo)}, "EMP_1_10", ""},
+        {ACC(GetCodFuncao),
+         {U(TFUC, "BDDESCFUNCDET", "DETALHE", cCargo), U("TEMPRESAS", "BDCODMATRIZ", 9, "BDCODEMP = 1")},
+         "FIL_1_10",
+         SemVazio},
+        {ACC(GetCodPostal), {U(HIST, "BDCODPOSTESTRCOL", "C1043")}, "C1043", ""},
+        {ACC(GetComplementoBRA), {U(CAD, "BDCOMPLCOL", "APTO 3")}, "APTO 3", ""},
+        {ACC(GetComplementoEXT), {U(CAD, "BDCOMPLCOL", "APTO 3")}, "APTO 3", ""},
+        {ACC(GetDDDAlternat), {U(CAD, "BDDDDCELCOL", "21")}, "21", ""},
+        {ACC(GetDDDPrinc), {U(CAD, "BDDDDCOL", "31")}, "31", ""},
+        {ACC(GetDescTFuc), {U(TFUC, "BDDESCTFUC", "GERENTE", cCargo)}, "GERENTE", ""},
+        {ACC(GetDescTFucCargoComis), {U(VD, "BDCODCARGOCOMIS", 10)}, "ANALISTA", ""},
+        {ACC(GetDscLogradBRA), {U(CAD, "BDENDCOL", "DAS PALMEIRAS")}, "DAS PALMEIRAS", ""},
+        {ACC(GetDscLogradEXT), {U(CAD, "BDENDCOL", "DAS PALMEIRAS")}, "DAS PALMEIRAS", ""},
+        {ACC(GetDscTpJorn), {U(VD, "BDDESCTPJORNADA", "ESCALA 12X36")}, "ESCALA 12X36", ""},
+        {ACC(GetEmailAlternat), {U(COL, "BDEMAIL2COL", "b@x.com")}, "b@x.com", ""},
+        {ACC(GetEmailPrinc), {U(CAD, "BDEMAILCOL", "a@x.com")}, "a@x.com", ""},
+        {ACC(GetMatricula), {U(COL, "BDMATRICULA", "M-77")}, "M-77", ""},
+        {ACC(GetNaturalidade), {U(COL, "BDCODCIDNASC", 1)}, "SP", ""},
+        {ACC(GetUF), {U(COL, "BDCODCIDNASC", 1)}, "SP", ""},
+        {ACC(GetNmCidEXT), {U(CAD, "BDCODCID", 1)}, "SÃO PAULO", ""},
+        {ACC(GetNmMae), {U(PAR, "BDNOMMAECOL", "ROSA")}, "ROSA", ""},
+        {ACC(GetNmPai), {U(PAR, "BDNOMPAICOL", "JOSÉ")}, "JOSÉ", ""},
+        {ACC(GetNMTrab), {U(CAD, "BDNOMCOL", "ANA LUZ")}, "ANA LUZ", ""},
+        {ACC(GetNrCTPS), {U(DOCREF, "BDCTPSCOL", "12345")}, "12345", ""},
+        {ACC(GetNrOC), {U(D1, "BDREGPROF", "CRM 1")}, "CRM 1", ""},
+        {ACC(GetNrProcJud), {U(ADMREF, "BDCODPROCESSO", 5)}, "0001234-56.2024.5.02.0001", ""},
+        {ACC(GetNrProcJudAlva), {U(ADMREF, "BDCODPROCESSO", 5)}, "0001234-56.2024.5.02.0001", ""},
+        {ACC(GetNrRegCNH), {U(DOCREF, "BDCNHCOL", "998877")}, "998877", ""},
+        {ACC(GetNrRG), {U(DOCREF, "BDRGCOL", "12.345.678-9")}, "12.345.678-9", ""},
+        {ACC(GetNrRIC), {U(DOCREF, "BDNUMRICCOL", "RIC1")}, "RIC1", ""},
+        {ACC(GetNrRNE), {U(DOCREF, "BDNUMRNECOL", "RNE1")}, "RNE1", ""},
+        {ACC(GetObjDet), {U(ADM, "BDINDCONTRACAO", "OBRA CERTA")}, "OBRA CERTA", ""},
+        {ACC(GetObservacao), {U(FIS, "BDOBSDEFFISCOL", "OBS")}, "OBS", ""},
+        {ACC(GetOrgaoEmissorOC), {U(DOCREF, "BDORGAOOCCOL", "CRM")}, "CRM", ""},
+        {ACC(GetOrgaoEmissorRG), {U(DOCREF, "BDORGEMIRGCOL", "SSP")}, "SSP", ""},
+        {ACC(GetOrgaoEmissorRIC), {U(DOCREF, "BDORGAORICCOL", "IIRGD")}, "IIRGD", ""},
+        {ACC(GetOrgaoEmissorRNE), {U(DOCREF, "BDORGAORNECOL", "DPF")}, "DPF", ""},
+        {ACC(GetPercBaseComiss), {U(C1, "BDDESCSALVAR", "5% DAS VENDAS")}, "5% DAS VENDAS", ""},
+        {ACC(GetSerieCTPS), {U(DOCREF, "BDSERIECTPSCOL", "001")}, "001", ""},
+        {ACC(GetTpLogradBRA), {U(CAD, "BDLOGRCOL", "RUA")}, "R", ""},
+        {ACC(GetUFBRA), {U(CAD, "BDCODCID", 1)}, "SP", ""},
+        {ACC(GetUFCNH), {U(DOCREF, "BDUFCNH", 35)}, "SP", ""},
+        {ACC(GetUFCTPS), {U(DOCREF, "BDCODUF", 35)}, "SP", ""},
+        {ACC(GetUFRG), {U(DOCREF, "BDCODUFRG", "RJ")}, "RJ", ""},
+        {ACC(GetMatriculaRT), {U(ADM, "BDMATRICULART", "RT-1")}, "RT-1", ""},
+        {ACC(GetNumeroProcessoRT), {U(ADM, "BDNUMEROPROCESSORT", "PRT-1")}, "PRT-1", ""},
+        {ACC(GetCategoria), {U(FGTS, "BDCATEGORIACOL", 13)}, "13", "0"},
+        {ACC(GetCBO), {U(TFUC, "BDCODCBO", 411005, cCargo)}, "411005", "0"},
+        {ACC(GetCodCBO), {U(TFUC, "BDCODCBO", 411005, cCargo)}, "411005", "0"},
+        {ACC(GetClassTrabEstrang), {U(CAD, "BDCODCLE", 4)}, "4", "0"},
+        {ACC(GetExtCondIngresso), {U(CAD, "BDCODCLE", 4)}, "4", "0"},
+        {ACC(GetCodCateg), {U(FGTS, "BDCATEGORIAESOCIAL", 105)}, "105", "0"},
+        {ACC(GetCodCBOCargoComis), {U(VD, "BDCODCARGOCOMIS", 10)}, "252105", "0"},
+        {ACC(GetCodCidade), {U(COL, "BDCODCIDNASC", 1)}, "1", "0"},
+        {ACC(GetCodMunic), {U(COL, "BDCODCIDNASC", 1)}, "3550308", "0"},
+        {ACC(GetCodMunicBRA), {U(CAD, "BDCODCID", 1)}, "3550308", "0"},
+        {ACC(GetCodPaisNas), {U(HIST, "BDCODPAISNAS", 63)}, "63", "0"},
+        {ACC(GetCodPlaFuc), {U(VD, "BDCODPLAFUC", 1)}, "1", "0"},
+        {ACC(GetCodProcesso), {U(ADMREF, "BDCODPROCESSO", 5)}, "5", "0"},
+        {ACC(GetCodSindTrab), {U(V1, "BDCODSINTRAB", 1)}, "1", "0"},
+        {ACC(GetSindicato), {U(V1, "BDCODSINTRAB", 1)}, "1", "0"},
+        {ACC(GetCodSituacao), Afastado(EncodeDate(2024, 1, 20), 1), "5", "0"},
+        {ACC(GetCodTFuc), {U(VD, "BDCODTFUC", 10)}, "10", "0"},
+        {ACC(GetCodUFBRA), {U(CAD, "BDCODCID", 1)}, "35", "0"},
+        {ACC(GetMotDeslig), Desligado(), "2", "0"},
+        {ACC(GetMotivoESocial), Afastado(EncodeDate(2024, 1, 20), 3), "3", "0", Afastado(EncodeDate(2024, 1, 20), 0)},
+        {ACC(GetMotivoESocial), DeFerias(), "15", SemVazio},
+        // The nature of the activity from the bond kind: urban, rural, none recorded.
+        {ACC(GetNatAtividade), {U(ADMREF, "BDVINCEMPCOL", 4)}, "1", "3"},
+        {ACC(GetNatAtividade), {U(ADMREF, "BDVINCEMPCOL", 12)}, "2", SemVazio},
+        {ACC(GetNatAtividade), {U(ADMREF, "BDVINCEMPCOL", 19)}, "0", SemVazio},
+        {ACC(GetVincEmpreg), {U(ADMREF, "BDVINCEMPCOL", 2)}, "2", "3"},
+        {ACC(GetPaisOrigem), {U(HIST, "BDCODPAIS", 63)}, "63", "0"},
+        {ACC(GetPaisResidencia), {U(CAD, "BDCODPAISRES", 63)}, "63", "0"},
+        {ACC(GetPlanoHor), {U(VD, "BDCODPQUA", 1)}, "1", "0"},
+        {ACC(GetSalarioBase), {U(C1, "BDSALBASECOL", 1234.56)}, "1234.56", "0.00"},
+        {ACC(GetTpAdmissao), {U(ADM, "BDTIPOADMCOL", 3)}, "2", "0"},
+        {ACC(GetTpAdmissao), {U(ADM, "BDTIPOADMCOL", 6)}, "1", SemVazio},
+        {ACC(GetTpContrPartida), {U(PART, "BDCODTIPOCONTRATO", 1)}, "1", "2"},
+        {ACC(GetTpProv), {U(ADM, "BDCODTIPOPROV", 2)}, "2", "0"},
+    });
+}
+
+TEST_F(AcessoresAdmissao, DatasDocumentosEIndicadoresDoColaborador) {
+    Verificar({
+        {ACD(GetDataCol), {U(VD, "BDDATACOL", D(2024, 1, 15))}, "2024-01-15", SemVazio},
+        {ACD(GetDtIniAbono), {U(FGTS, "BDINICIOABONO", D(2023, 5, 1))}, "2023-05-01", "0"},
+        {ACD(GetDtIniVinculo), {U(COL, "BDDATAADMCOL", D(2024, 1, 10))}, "2024-01-10", SemVazio},
+        {ACH(GetIniHorNotST), {U(STREF, "BDINIHORANOTST", "22:00:00", cSindicato)}, "22:00", "00:00"},
+        {ACH(GetFimHorNotST), {U(STREF, "BDFIMHORANOTST", "05:00:00", cSindicato)}, "05:00", "00:00"},
+        {ACD(GetNovaDataAdmissaoRT), {U(ADM, "BDNOVADATAADMRT", D(2024, 1, 5))}, "2024-01-05", "0"},
+        {ACD(GetDataAposentadoria), {U(HIST, "BDDTAPOSENT", D(2020, 1, 2))}, "2020-01-02", "0"},
+        {ACD(GetDtAdm), {U(COL, "BDDATAADMCOL", D(2024, 1, 10))}, "2024-01-10", SemVazio},
+        {ACD(GetDtChegada), {U(CAD, "BDDATACHEBRASILCOL", D(2010, 3, 4))}, "2010-03-04", "0"},
+        {ACD(GetDtDeslig), Desligado(), "2024-06-30", SemVazio},
+        {ACD(GetDtExpedCNH), {U(DOCREF, "BDDATAEMICNH", D(2015, 1, 1))}, "2015-01-01", "0"},
+        {ACD(GetDtExpedOC), {U(DOCREF, "BDDATAEMIOCCOL", D(2015, 1, 2))}, "2015-01-02", "0"},
+        {ACD(GetDtExpedRG), {U(DOCREF, "BDDATAEMIRGCOL", D(2015, 1, 3))}, "2015-01-03", "0"},
+        {ACD(GetDtExpedRIC), {U(DOCREF, "BDDATAEMIRICCOL", D(2015, 1, 4))}, "2015-01-04", "0"},
+        {ACD(GetDtExpedRNE), {U(DOCREF, "BDDATAEMIRNECOL", D(2015, 1, 5))}, "2015-01-05", "0"},
+        {ACD(GetDtValidOC), {U(DOCREF, "BDDATAVALOCCOL", D(2030, 1, 6))}, "2030-01-06", "0"},
+        {ACD(GetDtValidCNH), {U(DOCREF, "BDVENCCNHCOL", D(2030, 1, 7))}, "2030-01-07", "0"},
+        {ACD(GetDtPriHab), {U(D2, "BDDTPRIMCNH", D(2005, 8, 9))}, "2005-08-09", "0"},
+        {ACD(GetDtIniAfast), Afastado(EncodeDate(2024, 1, 20), 1), "2024-01-20", "0", {}},
+        {ACD(GetDtIniAfast), DeFerias(), "2024-01-25", SemVazio},
+        {ACD(GetDtIniAfastamento), Afastado(EncodeDate(2024, 1, 21), 1), "2024-01-21", SemVazio},
+        {ACD(GetDtIniSefip), Afastado(EncodeDate(2024, 1, 22), 1), "2024-01-22", SemVazio},
+        {ACD(GetDtNascto), {U(COL, "BDDATANASCCOL", D(1990, 5, 15))}, "1990-05-15", "0"},
+        {ACD(GetdtOpcFGTS), {U(FGTS, "BDDATAOPCAOFGTSCOL", D(2024, 2, 1))}, "2024-02-01", "0"},
+        {ACD(GetDtTerminoContFato), {U(ADM, "BDDATATERMINOCONTFATO", D(2024, 9, 1))}, "2024-09-01", "0"},
+        {ACD(GetDtTransf), {U(PART, "BDDATATRFCOL", D(2023, 12, 1))}, "2023-12-01", "0"},
+        {ACC(GetCEPBRA), {U(CAD, "BDCEPCOL", "04567-890")}, "04567890", ""},
+        {ACC(GetFoneAlternat), {U(CAD, "BDCELCOL", "9 8888-7777")}, "988887777", ""},
+        {ACC(GetFonePrinc), {U(CAD, "BDFONECOL", "(11) 3222-1111")}, "1132221111", ""},
+        {ACC(GetCNPJEmpregAnt), {U(ADM, "BDCNPJEMPANT", "11.222.333/0001-81")}, "11222333000181", ""},
+        // A transfer within the group (type 7) sends no earlier employer.
+        {ACC(GetCNPJEmpregAnt),
+         {U(ADM, "BDCNPJEMPANT", "11.222.333/0001-81"), U(ADM, "BDTIPOADMCOL", 7)},
+         "",
+         SemVazio},
+        {ACC(GetCNPJSindCategProf), {U(ST, "BDCNPJSINTRAB", "61.198.164/0001-60", cSindicato)}, "61198164000160", ""},
+        {ACC(GetCNPJSindTrab), {U(ADMREF, "BDSINDICALIZADOCOL", "TRUE")}, "61198164000160", ""},
+        {ACC(GetCNPJSindTrab), {U(ADMREF, "BDSINDICALIZADOCOL", "FALSE")}, "", SemVazio},
+        {ACC(GetCPFTrab), {U(COL, "BDCPFCOL", "596.461.509-00")}, "59646150900", ""},
+        {ACC(GetNisTrab), {U(DOCREF, "BDPISCOL", "123.45678.90-1")}, "12345678901", ""},
+        {ACC(GetMarcadoDef), {U(FIS, "BDDEFCOL", "TRUE")}, "V", "F"},
+        {ACC(GetMatriculaNInformada), {U(ADM, "BDNAOTEMMATRICULA", "TRUE")}, "V", "F"},
+        {ACC(GetSindicalizado), {U(ADMREF, "BDSINDICALIZADOCOL", "TRUE")}, "V", "F"},
+    });
+}
+
+TEST_F(AcessoresAdmissao, ValoresCodificados) {
+    Verificar({
+        {ACC(GetCondicaoIngresso), {U(CAD, "BDCONDICAOINGRESSO", 7)}, "7", "0"},
+        {ACC(GetCondicaoIngresso), {U(CAD, "BDCONDICAOINGRESSO", 8)}, "99", SemVazio},
+        {ACC(GetCondicaoIngresso), {U(CAD, "BDCONDICAOINGRESSO", -1)}, "-1", SemVazio},
+        {ACC(GetTempoResidencia), {U(CAD, "BDTEMPORESIDENCIA", 2)}, "2", "0"},
+        {ACC(GetTempoResidencia), {U(CAD, "BDTEMPORESIDENCIA", 3)}, "99", SemVazio},
+        {ACC(GetTempoResidencia), {U(CAD, "BDTEMPORESIDENCIA", -1)}, "-1", SemVazio},
+        {ACC(GetIndAdmissao), {U(ADM, "BDINDADMCOL", 0)}, "1", "1"},
+        {ACC(GetIndAdmissao), {U(ADM, "BDINDADMCOL", 2)}, "3", SemVazio},
+        {ACC(GetIndAdmissao), {U(ADM, "BDINDADMCOL", 3)}, "99", SemVazio},
+        {ACC(GetIndAdmissao), {U(ADM, "BDINDADMCOL", -1)}, "-1", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 0)}, "6", "6"},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 1)}, "1", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 2)}, "2", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 3)}, "4", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 4)}, "3", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 5)}, "5", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", 6)}, "99", SemVazio},
+        {ACC(GetRacaCor), {U(FIS, "BDCORCOL", -2)}, "-1", SemVazio},
+        {ACC(GetTpJornada), {U(VD, "BDTIPOJORNADA", 9)}, "9", "0"},
+        {ACC(GetTpJornada), {U(VD, "BDTIPOJORNADA", 10)}, "99", SemVazio},
+        {ACC(GetTpJornada), {U(VD, "BDTIPOJORNADA", -3)}, "-1", SemVazio},
+        // Stored from 0: -1 is blank; 0 to 3 are the layout's 1 to 4.
+        {ACC(GetTpRegJor), {U(VD, "BDREGJORTRAB", 3)}, "4", "1"},
+        {ACC(GetTpRegJor), {U(VD, "BDREGJORTRAB", 4)}, "99", SemVazio},
+        {ACC(GetTpRegJor), {U(VD, "BDREGJORTRAB", -1)}, "-1", SemVazio},
+        {ACC(GetTpRegPrev), {U(FGTS, "BDREGPREV", 2)}, "3", "1"},
+        {ACC(GetTpRegPrev), {U(FGTS, "BDREGPREV", 3)}, "99", SemVazio},
+        {ACC(GetTpRegPrev), {U(FGTS, "BDREGPREV", -2)}, "-1", SemVazio},
+        {ACC(GetVinculoEmpregatico), {U(ADMREF, "BDVINCEMPCOL", 18)}, "18", "0"},
+        {ACC(GetVinculoEmpregatico), {U(ADMREF, "BDVINCEMPCOL", 19)}, "99", SemVazio},
+        {ACC(GetVinculoEmpregatico), {U(ADMREF, "BDVINCEMPCOL", -1)}, "-1", SemVazio},
+        {ACC(GetTipoAdm), {U(ADM, "BDTIPOADMCOL", 1)}, "1", "-1"},
+        {ACC(GetTipoAdm), {U(ADM, "BDTIPOADMCOL", 7)}, "7", SemVazio},
+        {ACC(GetTipoAdm), {U(ADM, "BDTIPOADMCOL", 0)}, "-1", SemVazio},
+        {ACC(GetTipoAdm), {U(ADM, "BDTIPOADMCOL", 8)}, "99", SemVazio},
+        {ACC(GetTipoCol), {U(C2, "BDTIPOCOL", 0)}, "1", "-1"},
+        {ACC(GetTipoCol), {U(C2, "BDTIPOCOL", 4)}, "5", SemVazio},
+        {ACC(GetTipoCol), {U(C2, "BDTIPOCOL", 5)}, "6", SemVazio},
+        {ACC(GetTipoCol), {U(C2, "BDTIPOCOL", -2)}, "-2", SemVazio},
+        {ACC(GetTipoContrato), {U(PART, "BDCODTIPOCONTRATO", 5)}, "5", "0"},
+        {ACC(GetTipoContrato), {U(PART, "BDCODTIPOCONTRATO", 6)}, "99", SemVazio},
+        {ACC(GetTipoContrato), {U(PART, "BDCODTIPOCONTRATO", -1)}, "-1", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 0)}, "1", "1"},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 1)}, "2", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 2)}, "3", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 3)}, "5", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 4)}, "4", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 5)}, "1", SemVazio},
+        {ACC(GetEstCiv), {U(CAD, "BDESTCIVCOL", 6)}, "0", SemVazio},
+        {ACC(GetQualificacao), {U(COL, "BDSTATUSQC", 2)}, "2", "0"},
+        {ACC(GetQualificacao), {U(COL, "BDSTATUSQC", 1)}, "0", SemVazio},
+        {ACC(GetQualificacao), {U(COL, "BDSTATUSQC", 4)}, "0", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 0)}, "5", "0"},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 0), U(C2, "BDAULISTA", "TRUE")}, "1", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 1)}, "2", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 2)}, "1", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 3)}, "7", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 4)}, "8", SemVazio},
+        {ACC(GetUndSalFixo), {U(C2, "BDTIPOCOL", 5)}, "0", SemVazio},
+        {ACC(GetTmpParc), {U(C2, "BDREGIMEPARCIALCOL", "TRUE"), U(C2, "BDHORASSEMANAISCOL", 26)}, "3", "0"},
+        {ACC(GetTmpParc), {U(C2, "BDREGIMEPARCIALCOL", "TRUE"), U(C2, "BDHORASSEMANAISCOL", 27)}, "2", SemVazio},
+        {ACC(GetTmpParc), {U(C2, "BDREGIMEPARCIALCOL", "TRUE"), U(C2, "BDHORASSEMANAISCOL", 30)}, "2", SemVazio},
+        {ACC(GetTmpParc), {U(C2, "BDREGIMEPARCIALCOL", "TRUE"), U(C2, "BDHORASSEMANAISCOL", 31)}, "0", SemVazio},
+        {ACC(GetTmpParc), {U(C2, "BDREGIMEPARCIALCOL", "FALSE"), U(C2, "BDHORASSEMANAISCOL", 20)}, "0", SemVazio},
+        {ACC(GetOpcFGTS), {U(FGTS, "BDDATAOPCAOFGTSCOL", D(2024, 2, 1))}, "1", "2"},
+        // The weekday only for a weekly schedule (type 1); Sunday is 7.
+        {ACC(GetDia), {U(VD, "BDTIPOJORNADA", 1)}, "7", SemVazio},
+        {ACC(GetDia), {U(VD, "BDTIPOJORNADA", 1), U(QHDIAS, "BDDIASEMQH", 7, cDomingoDSR)}, "1", SemVazio},
+        {ACC(GetDia), {U(VD, "BDTIPOJORNADA", 2)}, "8", SemVazio},
+        {ACC(GetTpRegTrab), {U(FGTS, "BDREGIMETRAB", 2)}, "2", "1"},
+        {ACC(GetTpRegTrab), {U(FGTS, "BDREGIMETRAB", 0), U(FGTS, "BDCATEGORIAESOCIAL", 108)}, "1", SemVazio},
+        {ACC(GetTpRegTrab), {U(FGTS, "BDREGIMETRAB", 0), U(FGTS, "BDCATEGORIAESOCIAL", 111)}, "1", SemVazio},
+        {ACC(GetTpRegTrab), {U(FGTS, "BDREGIMETRAB", 0), U(FGTS, "BDCATEGORIAESOCIAL", 109)}, "0", SemVazio},
+        {ACC(GetTpRegTrab), {U(FGTS, "BDREGIMETRAB", 0), U(FGTS, "BDCATEGORIAESOCIAL", 100)}, "0", SemVazio},
+        {ACC(GetTpRegTrab),
+         {U(FGTS, "BDREGIMETRAB", Variant::Null()), U(FGTS, "BDCATEGORIAESOCIAL", 301)},
+         "-1",
+         SemVazio},
+        {ACC(GetTpPlanRP), {U(FGTS, "BDPLANOSEGREGACAO", 2)}, "1", "-1"},
+        {ACC(GetSexo), {U(CAD, "BDSEXOCOL", 1)}, "M", "Branco"},
+        {ACC(GetSexo), {U(CAD, "BDSEXOCOL", 0)}, "F", SemVazio},
+        {ACC(GetSexo), {U(CAD, "BDSEXOCOL", 2)}, "Invalido", SemVazio},
+        {ACC(GetSexo), {U(CAD, "BDSEXOCOL", -1)}, "Branco", SemVazio},
+        {ACC(GetIndHorarioNoturno), {U(VD, "BDINDHORARIONOT", 1)}, "S", ""},
+        {ACC(GetIndHorarioNoturno), {U(VD, "BDINDHORARIONOT", 2)}, "N", SemVazio},
+        {ACC(GetIndHorarioNoturno), {U(VD, "BDINDHORARIONOT", 0)}, "", SemVazio},
+        {ACC(GetIndHorarioNoturno), {U(VD, "BDINDHORARIONOT", -1)}, "Branco", SemVazio},
+        {ACC(GetIndHorarioNoturno), {U(VD, "BDINDHORARIONOT", 3)}, "Invalido", SemVazio},
+        {ACC(GetInfoCota), {U(FIS, "BDCOTADEF", "TRUE")}, "S", ""},
+        {ACC(GetInfoCota), {U(FIS, "BDCOTADEF", "FALSE")}, "N", SemVazio},
+        {ACC(GetInfoCota), {U(FIS, "BDCOTADEF", "2")}, "S", SemVazio},
+        {ACC(GetInfoCota), {U(FIS, "BDCOTADEF", "-1")}, "Branco", SemVazio},
+        {ACC(GetInfoCota), {U(FIS, "BDCOTADEF", "3")}, "Invalido", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "1")}, "02", "01"},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "0")}, "01", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "X")}, "01", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "8")}, "09", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "9")}, "11", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "10")}, "12", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "11")}, "10", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "12")}, "13", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "13")}, "99", SemVazio},
+        {ACC(GetGrauInstr), {U(CAD, "BDGRAUINSTCOL", "-1")}, "-1", SemVazio},
+    });
+}
+
+TEST_F(AcessoresAdmissao, CodigosEmTextoEIndicadores) {
+    const Variant N = Variant::Null();
+    Verificar({
+        {ACC(GetCodMotAfast), Afastado(EncodeDate(2024, 1, 20), 1), "01", "", Afastado(EncodeDate(2024, 1, 20), 0)},
+        {ACC(GetPaisNac), {U(HIST, "BDCODPAISNAS", 63)}, "063", "105"},
+        // Without a country of nationality, the country of birth's code.
+        {ACC(GetPaisNac),
+         {U(HIST, "BDCODPAIS", 63), U(HIST, "BDCODPAISNAS", N)},
+         "063",
+         "",
+         {U(HIST, "BDCODPAIS", N), U(HIST, "BDCODPAISNAS", N)}},
+        {ACC(GetPaisNascto), {U(HIST, "BDCODPAIS", 63)}, "063", ""},
+        {ACC(GetPaisResid), {U(CAD, "BDCODPAISRES", 63)}, "063", ""},
+        {ACC(GetNrLogradBRA), {U(CAD, "BDNUMCOL", "12A")}, "12A", "S/N"},
+        {ACC(GetNrLogradBRA), {U(CAD, "BDNUMCOL", " ")}, "S/N", SemVazio},
+        {ACC(GetNrLogradEXT), {U(CAD, "BDNUMCOL", "12A")}, "12A", "S/N"},
+        {ACC(GetObsContrato), {U(ADMREF, "BDOBSCONTRATO", "LINHA 1\r\nLINHA 2\rFIM")}, "LINHA 1 LINHA 2FIM", ""},
+        {ACC(GetObsContrato), {U(ADMREF, "BDOBSCONTRATO", std::string(300, 'x'))}, std::string(255, 'x'), SemVazio},
+        {ACC(GetAlvaraJudicial), {U(ADM, "BDALVARACOL", "TRUE")}, "V", "F"},
+        {ACC(GetAlvaraJudicial), {U(ADM, "BDALVARACOL", "FALSE")}, "F", SemVazio},
+        {ACC(GetCasadoBr), {U(CAD, "BDCASADOBR", "TRUE")}, "S", "N"},
+        {ACC(GetFilhosBr), {U(CAD, "BDFILHOSBR", "TRUE")}, "S", "N"},
+        {ACC(GetDefAuditiva), {U(FIS, "BDDEFAUD", "TRUE")}, "S", "N"},
+        {ACC(GetDefFisica), {U(FIS, "BDDEFFIS", "TRUE")}, "S", "N"},
+        {ACC(GetDefIntelectual), {U(FIS, "BDDEFINT", "TRUE")}, "S", "N"},
+        {ACC(GetDefMental), {U(FIS, "BDDEFMEN", "TRUE")}, "S", "N"},
+        {ACC(GetDefVisual), {U(FIS, "BDDEFVIS", "TRUE")}, "S", "N"},
+        {ACC(GetReabReadap), {U(FIS, "BDREAB", "TRUE")}, "S", "N"},
+        // Blank only when every one of the six is "N".
+        {ACC(GetDefEmBranco), {U(FIS, "BDDEFAUD", "TRUE")}, "F", "V"},
+        {ACC(GetDefEmBranco), {U(FIS, "BDDEFFIS", "TRUE")}, "F", SemVazio},
+        {ACC(GetDefEmBranco), {U(FIS, "BDDEFINT", "TRUE")}, "F", SemVazio},
+        {ACC(GetDefEmBranco), {U(FIS, "BDDEFMEN", "TRUE")}, "F", SemVazio},
+        {ACC(GetDefEmBranco), {U(FIS, "BDDEFVIS", "TRUE")}, "F", SemVazio},
+        {ACC(GetDefEmBranco), {U(FIS, "BDREAB", "TRUE")}, "F", SemVazio},
+        {ACC(GetIndPriEmpr), {U(ADM, "BDTIPOADMCOL", 1)}, "S", "N"},
+        {ACC(GetIndPriEmpr), {U(ADM, "BDTIPOADMCOL", 2)}, "N", SemVazio},
+        {ACC(GetIndTetoRGPS), {U(FGTS, "BDTETORGPS", 1)}, "S", "N"},
+        {ACC(GetIndTetoRGPS), {U(FGTS, "BDTETORGPS", 2)}, "N", SemVazio},
+        {ACC(GetIndAbonoPerm), {U(FGTS, "BDABONOPERMANENCIA", 1)}, "S", "N"},
+        {ACC(GetIndAbonoPerm), {U(FGTS, "BDABONOPERMANENCIA", 2)}, "N", SemVazio},
+        {ACC(GetTrabAposent), {U(HIST, "BDDTAPOSENT", D(2020, 1, 2))}, "S", "N"},
+        // The assurance clause only for a fixed term (contract types 2 to 5).
+        {ACC(GetClauAsseg), {U(PART, "BDCODTIPOCONTRATO", 2)}, "S", "N"},
+        {ACC(GetClauAsseg), {U(PART, "BDCODTIPOCONTRATO", 3)}, "N", SemVazio},
+        {ACC(GetClauAsseg), {U(PART, "BDCODTIPOCONTRATO", 1)}, "N", SemVazio},
+        {ACC(GetAcumCargo), {U(VD, "BDACUMCARGO", 1)}, "S", ""},
+        {ACC(GetAcumCargo), {U(VD, "BDACUMCARGO", 2)}, "N", SemVazio},
+        {ACC(GetAcumCargo), {U(VD, "BDACUMCARGO", 0)}, "", SemVazio},
+        // Admitted before the non-periodic start (2018-03-01): an initial registration.
+        {ACC(GetCadIni), {U(COL, "BDDATAADMCOL", D(2018, 2, 28))}, "S", SemVazio},
+        {ACC(GetCadIni), {U(COL, "BDDATAADMCOL", D(2018, 3, 1))}, "N", SemVazio},
+        {ACC(GetCadIni), {U(PART, "BDDATATRFCOL", D(2018, 1, 10)), U(ADM, "BDTIPOADMCOL", 3)}, "S", SemVazio},
+        {ACC(GetCadIni), {U(PART, "BDDATATRFCOL", D(2018, 1, 10)), U(ADM, "BDTIPOADMCOL", 5)}, "S", SemVazio},
+        {ACC(GetCadIni), {U(PART, "BDDATATRFCOL", D(2018, 1, 10)), U(ADM, "BDTIPOADMCOL", 2)}, "N", SemVazio},
+        {ACC(GetCadIni), {U(PART, "BDDATATRFCOL", D(2018, 1, 10)), U(ADM, "BDTIPOADMCOL", 6)}, "N", SemVazio},
+        {ACC(GetNmSoc), {U(FIS, "BDGERARNMSOCIAL", "TRUE"), U(FIS, "BDNMSOCIAL", "ALEX")}, "ALEX", ""},
+        {ACC(GetNmSoc), {U(FIS, "BDGERARNMSOCIAL", "FALSE"), U(FIS, "BDNMSOCIAL", "ALEX")}, "", SemVazio},
+        {ACC(GetGerarNmSoc), {U(FIS, "BDGERARNMSOCIAL", "TRUE")}, "V", "F"},
+        {ACC(GetMatricAnt), {U(ADM, "BDFICHAREGANT", "F-9")}, "F-9", ""},
+        {ACC(GetMatricAnt), {U(ADM, "BDFICHAREGANT", "F-9"), U(ADM, "BDNAOTEMMATRICULA", "TRUE")}, "", SemVazio},
+        {ACC(GetMatricAnt), {U(ADM, "BDFICHAREGANT", "F-9"), U(ADM, "BDTIPOADMCOL", 7)}, "", SemVazio},
+    });
+}
+
+TEST_F(AcessoresAdmissao, OutrosValoresDoColaborador) {
+    const Variant N = Variant::Null();
+    Verificar({
+        {ACC(GetAulista), {U(C2, "BDTIPOCOL", 0), U(C2, "BDAULISTA", "TRUE")}, "V", "F"},
+        {ACC(GetAulista), {U(C2, "BDTIPOCOL", 0), U(C2, "BDAULISTA", "FALSE")}, "F", SemVazio},
+        {ACC(GetAulista), {U(C2, "BDTIPOCOL", 1), U(C2, "BDAULISTA", "TRUE")}, "F", SemVazio},
+        {ACC(GetPlanoValido), {U("KRH_BASE_TEMPVINC", "BDCODPLAFUC", 1, "BDCODEMP = 1")}, "V", "F"},
+        {ACC(GetPlanoValido), {U("KRH_BASE_TEMPVINC", "BDCODPLAFUC", 2, "BDCODEMP = 1")}, "F", SemVazio},
+        // 18 on the last day of the event's month (2024-02-29).
+        {ACC(GetMaior), {U(COL, "BDDATANASCCOL", D(2006, 2, 28))}, "V", "F"},
+        {ACC(GetMaior), {U(COL, "BDDATANASCCOL", D(2006, 3, 1))}, "F", SemVazio},
+        {ACC(GetMoraExterior), {U(CAD, "BDCODPAISRES", 63)}, "V", "F"},
+        {ACC(GetMoraExterior), {U(CAD, "BDCODPAISRES", 30)}, "F", SemVazio},
+        {ACC(GetMoraExterior), {U(CAD, "BDCODPAISRES", 70)}, "F", SemVazio},
+        {ACC(GetResidenciaExterior), {U(CAD, "BDCODPAISRES", 63)}, "V", "F"},
+        {ACC(GetEstaAfastado), Afastado(EncodeDate(2024, 1, 20), 1), "V", "F", Afastado(EncodeDate(2024, 1, 20), 0)},
+        {ACC(GetEstaAfastado), DeFerias(), "V", SemVazio},
+        // A count typed by hand with no dependant in the registration.
+        {ACC(GetContManualDepIR), {U(C3, "BDNRODEPIRCOL", 2)}, "V", "F"},
+        {ACC(GetContManualDepIR), ComDependente() + std::vector<TPasso>{U(C3, "BDNRODEPIRCOL", 2)}, "F", SemVazio},
+        {ACC(GetContManualDepSF), {U(C2, "BDNRODEPSALFAMCOL", 1)}, "V", "F"},
+        {ACC(GetContManualDepSF), ComDependente() + std::vector<TPasso>{U(C2, "BDNRODEPSALFAMCOL", 1)}, "F", SemVazio},
+        {ACC(GetTemProcessoRT), {U(ADM, "BDNUMEROPROCESSORT", "PRT-1")}, "V", "F"},
+        {ACC(GetTemProcessoRT), {U(ADM, "BDNUMEROPROCESSORT", " ")}, "F", SemVazio},
+        {ACC(GetQtdHrsSem), {U(C2, "BDHORASSEMANAISCOL", 40)}, "40.00", "0.00"},
+        // A reduction running on the event date cuts the hours of the pay types 0, 2, 3, 4.
+        {ACC(GetQtdHrsSem), Reducao("2024-06-30") + std::vector<TPasso>{U(C2, "BDTIPOCOL", 0)}, "33.00", SemVazio},
+        {ACC(GetQtdHrsSem), Reducao("2024-06-30") + std::vector<TPasso>{U(C2, "BDTIPOCOL", 2)}, "33.00", SemVazio},
+        {ACC(GetQtdHrsSem), Reducao("2024-06-30") + std::vector<TPasso>{U(C2, "BDTIPOCOL", 1)}, "44.00", SemVazio},
+        {ACC(GetQtdHrsSem), Reducao("2024-02-01") + std::vector<TPasso>{U(C2, "BDTIPOCOL", 0)}, "44.00", SemVazio},
+        {ACD(GetDtFimPrazo), {U(ADM, "BDDATAFIMPRAZO1COL", D(2024, 3, 1))}, "2024-03-01", "0"},
+        {ACD(GetDtFimPrazoProrr), {U(ADM, "BDDATAFIMPRAZO2COL", D(2024, 4, 30))}, "2024-04-30", "0"},
+        // Only the temporary (106) and youth (107, 108) contracts have a term here.
+        {ACD(GetDtTerm), {U(ADM, "BDDATAFIMPRAZO1COL", D(2024, 3, 1))}, "0", SemVazio},
+        {ACC(GetDtBase), {U(STREF, "BDDATBASEST", "0105", cSindicato)}, "5", "0"},
+        {ACC(GetDtBase), {U(STREF, "BDDATBASEST", "105", cSindicato)}, "5", SemVazio},
+        {ACC(GetDtBase), {U(STREF, "BDDATBASEST", "1511", cSindicato)}, "11", SemVazio},
+        {ACC(GetDtBase), {U(STREF, "BDDATBASEST", "5", cSindicato)}, "0", SemVazio},
+        {ACC(GetDtBase), {U(STREF, "BDDATBASEST", "15XX", cSindicato)}, "0", SemVazio},
+        {ACC(GetDtBaseDia), {U(STREF, "BDDATBASEST", "0105", cSindicato)}, "1", "0"},
+        {ACC(GetDtBaseDia), {U(STREF, "BDDATBASEST", "905", cSindicato)}, "9", SemVazio},
+        {ACC(GetDtBaseDia), {U(STREF, "BDDATBASEST", "1511", cSindicato)}, "15", SemVazio},
+        {ACC(GetDtBaseDia), {U(STREF, "BDDATBASEST", "15", cSindicato)}, "0", SemVazio},
+        {ACC(isMenorAprendiz), {U(FGTS, "BDCATEGORIAESOCIAL", 103)}, "V", "F"},
+        {ACC(isMenorAprendiz), {U(FGTS, "BDCATEGORIAESOCIAL", 101)}, "F", SemVazio},
+        {ACC(GetNaoExisteCatESocial), {U(FGTS, "BDCATEGORIAESOCIAL", 101)}, "F", "V"},
+        {ACC(GetNaoExisteCatESocial), {U(FGTS, "BDCATEGORIAESOCIAL", 999)}, "V", SemVazio},
+        {ACC(GetNaoExisteMotivoESocial),
+         Afastado(EncodeDate(2024, 1, 20), 77) +
+             std::vector<TPasso>{S("insert into KRH_BASE_TMOTESOCIAL_SIT (BDCODMOTESSIT) values (77)",
+                                   "delete from KRH_BASE_TMOTESOCIAL_SIT")},
+         "F", SemVazio},
+        {ACC(GetNaoExisteMotivoESocial), Afastado(EncodeDate(2024, 1, 20), 77), "V", SemVazio},
+        {ACC(GetNaoExisteTipoDNP), ComDependente(), "F", SemVazio},
+        {ACC(GetNaoExisteTipoDNP), ComDependente() + std::vector<TPasso>{U(DEP, "BDPARENESCODPN", 9)}, "V", SemVazio},
+        {ACC(GetNaoExisteProcesso), {U(ADMREF, "BDCODPROCESSO", 5)}, "F", SemVazio},
+        {ACC(GetNaoExisteProcesso), {U(ADMREF, "BDCODPROCESSO", 6)}, "V", SemVazio},
+        {ACC(GetNaoExisteFuncao), {U(VD, "BDCODTFUC", 11)}, "V", "F"},
+        {ACC(GetNaoExisteFuncao), {U(VD, "BDCODTFUC", 10)}, "F", SemVazio},
+        {ACC(GetNaoExisteFuncao), {U(VD, "BDCODTFUC", 11), U(VD, "BDCODPLAFUC", N)}, "F", SemVazio},
+        {ACC(GetNaoExistePaisOrigem), {U(HIST, "BDCODPAIS", 63)}, "F", SemVazio},
+        {ACC(GetNaoExistePaisOrigem), {U(HIST, "BDCODPAIS", 64)}, "V", SemVazio},
+        {ACC(GetNaoExistePaisResid), {U(CAD, "BDCODPAISRES", 63)}, "F", SemVazio},
+        {ACC(GetNaoExistePaisResid), {U(CAD, "BDCODPAISRES", 64)}, "V", SemVazio},
+        {ACC(GetNaoExistePaisNasc), {U(HIST, "BDCODPAISNAS", 63)}, "F", SemVazio},
+        {ACC(GetNaoExistePaisNasc), {U(HIST, "BDCODPAISNAS", 64)}, "V", SemVazio},
+        {ACC(GetExisteRescisao), Desligado(), "V", SemVazio},
+        {ACC(GetExisteRescisao), {}, "F", SemVazio},
+        {ACC(GetCidadeEnd), {U(CAD, "BDCODCID", 1)}, "1", "0"},
+        {ACC(isMotirista), {U(TFUC, "BDCODCBO", 252105, cCargo)}, "F", "F"},
+    });
+    // Each driver's CBO of the list.
+    std::vector<TCaso> wMotoristas;
+    for (int c : {782305, 782310, 782315, 782320, 782405, 782410, 782415, 782505, 782510, 782515, 519110, 519115})
+        wMotoristas.push_back({ACC(isMotirista), {U(TFUC, "BDCODCBO", c, cCargo)}, "V", SemVazio});
+    Verificar(wMotoristas);
+}
+
+TEST_F(AcessoresAdmissao, DependenteAtual) {
+    Verificar({
+        {ACC(GetCodDep), ComDependente(), "1", "0"},
+        {ACC(GetCPFDep), ComDependente(), CpfValido(71, false), ""},
+        {ACD(GetDtNasctoDep), ComDependente(EncodeDate(2016, 7, 8)), "2016-07-08", "0"},
+        {ACC(GetNmDep), ComDependente(), "ANA", ""},
+        {ACC(GetDescricaoDependencia), ComDependente() + std::vector<TPasso>{U(DEP, "BDDESCRDEPDPN", "ENTEADA")},
+         "ENTEADA", SemVazio},
+        {ACC(GetTpDep), ComDependente(), "03", ""},
+        {ACC(GetGrauParentesco), ComDependente() + std::vector<TPasso>{U(DEP, "BDPARENESCODPN", 11)}, "11", "0"},
+        {ACC(GetGrauParentesco), ComDependente() + std::vector<TPasso>{U(DEP, "BDPARENESCODPN", 12)}, "99", SemVazio},
+        {ACC(GetGrauParentesco), ComDependente() + std::vector<TPasso>{U(DEP, "BDPARENESCODPN", -1)}, "-1", SemVazio},
+        {ACC(GetIncTrab), ComDependente() + std::vector<TPasso>{U(DEPREF, "BDINVALIDODPN", "TRUE")}, "S", SemVazio},
+        {ACC(GetIncTrab), ComDependente(), "N", SemVazio},
+    });
+}
+
+TEST_F(AcessoresAdmissao, QuadroDeHorarioAtual) {
+    Verificar({
+        {ACC(GetCodigoEscala), {U(VD, "BDCODQH", 1)}, "1", "0"},
+        {ACC(GetDescEscala), {U(QH, "BDDESCQH", "ADMINISTRATIVO", cQuadro)}, "ADMINISTRATIVO", ""},
+        // The first row is the lowest weekday of the schedule.
+        {ACC(GetDiaSemana), {U(QHDIAS, "BDDIASEMQH", 7, cDomingoDSR)}, "1", SemVazio},
+        {ACC(GetDiaSemana), {}, "0", SemVazio},
+        {ACC(GetTipoDSR), {U(QHDIAS, "BDTIPODSR", 2, cDomingo)}, "2", "0"},
+    });
+}
+
+// Values that no registration holds: constant results.
+TEST_F(AcessoresAdmissao, ValoresQueOSistemaNaoGuarda) {
+    const TevtAdmissaoDorva& g = *FGerador;
+    EXPECT_EQ(g.GetCodCarreira(), "");
+    EXPECT_EQ(g.GetObservacaoVinc(), "");
+    EXPECT_EQ(g.GetCodInstituicao(), 0);
+    EXPECT_EQ(g.GetCodTrabSubst(), 0);
+    EXPECT_EQ(g.GetMotivoContr(), 0);
+    EXPECT_EQ(g.GetDtIngrCarr(), 0);
+    for (bool b :
+         {g.GetContratoApren(), g.GetContratoTemp(), g.GetConfirmaTpDep(), g.GetEntFinsLucrativos(),
+          g.GetSalarioMaiorFaixa(), g.GetTpInclContratacao(), g.GetTpInclContrEstudo(), g.GetTpInclContrLocais()})
+        EXPECT_FALSE(b);
+}
+
+TEST_F(AcessoresAdmissao, ConferenciaDeCodigosDeMunicipioPaisELogradouro) {
+    const TevtAdmissaoDorva& g = *FGerador;
+    EXPECT_TRUE(g.GetCodMunicipioEsocOk(3550308));
+    EXPECT_TRUE(g.GetCodMunicipioEsocOk(1));
+    EXPECT_FALSE(g.GetCodMunicipioEsocOk(0));
+    EXPECT_FALSE(g.GetCodMunicipioEsocOk(-5));
+    EXPECT_TRUE(g.GetCodPaisTabEsocOk(105));
+    EXPECT_FALSE(g.GetCodPaisTabEsocOk(0));
+    EXPECT_FALSE(g.GetCodPaisTabEsocOk(-1));
+    struct TCasoLogr {
+        const char* Codigo;
+        bool Valido;
+    };
+    const std::vector<TCasoLogr> wCasos = {
+        {"R", true},   {"AV", true}, {"A", true},    {"ZIG", true}, {"R I", true}, {"V-E", true},  {"TV", true},
+        {"EST", true}, {"r", false}, {"RUA", false}, {"", false},   {"R ", false}, {"AVN", false},
+    };
+    for (const TCasoLogr& c : wCasos) {
+        SCOPED_TRACE(c.Codigo);
+        EXPECT_EQ(g.GetCodLogTabEsocOk(c.Codigo), c.Valido);
+    }
+    EXPECT_EQ(Logradouro().size(), 178u);
+    // Every code once, so that no entry hides another.
+    for (size_t i = 0; i < Logradouro().size(); ++i)
+        for (size_t j = i + 1; j < Logradouro().size(); ++j) EXPECT_NE(Logradouro()[i].first, Logradouro()[j].first);
+}
+
+// The birthplace from the run's list of the company's contracts: read once per company,
+// so that a change within the run is not seen until the run starts again.
+TEST_F(AcessoresAdmissao, CidadeDeNascimentoDaListaDeContratosDaRodada) {
+    TevtAdmissaoDorva& g = *FGerador;
+    EXPECT_EQ(g.GetCidadeNasc(), 0);  // the fixture's worker has no birthplace
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDCODCIDNASC = 1 where " + std::string(cDoColaborador));
+    EXPECT_EQ(g.GetCidadeNasc(), 0);  // the list of this run
+    g.GetDadosCache()->NovaRodada();
+    EXPECT_EQ(g.GetCidadeNasc(), 1);
+    // Without a worker code of its own, the worker row's.
+    g.SetCodigoColaborador(0);
+    EXPECT_EQ(g.GetCidadeNasc(), 1);
+    // A contract the list does not hold.
+    g.SetCodigoColaborador(2);
+    EXPECT_EQ(g.GetCidadeNasc(), 0);
+    // Another company's list.
+    Empresa(2).Referencia(201801).Criar();
+    AdmissaoTeste(2, 1).Criar();
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDCODCIDNASC = 1 where BDCODEMP = 2 and BDCODCOL = 1");
+    g.SetCodigoEmpresa(2);
+    g.SetCodigoColaborador(1);
+    EXPECT_EQ(g.GetCidadeNasc(), 1);
+    EXPECT_EQ(g.GetDadosCache()->wEmpresaKRH_EMP_TCOLCON, 2);
+}
+
+// The job's and the time table's error findings of their table events.
+TEST_F(AcessoresAdmissao, FalhasDoCargoEDoHorario) {
+    TevtAdmissaoDorva& g = *FGerador;
+    auto Achado = [](int prEvento, int prTipo, int prEmpresa, const std::string& prChave) {
+        ExecutarSQL(
+            "insert into KRH_ESOCIAL_INCONFORMIDADES (BDCODEMP, BDEVENTO, BDREFINC, BDCAMPO, BDCHAVECAD, BDTIPO) "
+            "values (?, ?, 201801, 'CAMPO', ?, ?)",
+            {Variant(prEmpresa), Variant(prEvento), Variant(prChave), Variant(prTipo)});
+    };
+    auto Limpar = [] { ExecutarSQL("delete from KRH_ESOCIAL_INCONFORMIDADES"); };
+    // Job 10 of plan 1: an error of the S-1030 (event 5) with the key company.plan.job.
+    struct TCasoCargo {
+        const char* Id;
+        int Evento, Tipo, Empresa;
+        std::string Chave;
+        bool Falha;
+    };
+    for (const TCasoCargo& c : std::vector<TCasoCargo>{{"erro do cargo", 5, 1, 1, "1.1.10", true},
+                                                       {"aviso", 5, 2, 1, "1.1.10", false},
+                                                       {"outro evento", 7, 1, 1, "1.1.10", false},
+                                                       {"outra empresa", 5, 1, 2, "1.1.10", false},
+                                                       {"outro cargo", 5, 1, 1, "1.1.11", false},
+                                                       {"chave mais longa", 5, 1, 1, "1.1.10.1", false}}) {
+        SCOPED_TRACE(c.Id);
+        Achado(c.Evento, c.Tipo, c.Empresa, c.Chave);
+        EXPECT_EQ(g.GetCargoCErro(), c.Falha);
+        Limpar();
+    }
+    EXPECT_FALSE(g.GetCargoCErro());
+
+    // The time table of the current schedule row (Monday: table 1 of plan 1): an error of the
+    // S-1050 (event 7) whose key starts with company.plan.table.
+    g.ConsultaHorarios()->Next();
+    ASSERT_EQ(g.ConsultaHorarios()->FN("BDCODQHH").AsInteger(), 1);
+    struct TCasoHorario {
+        const char* Id;
+        int Evento, Tipo, Empresa;
+        std::string Chave, Esperado;
+    };
+    for (const TCasoHorario& c : std::vector<TCasoHorario>{{"erro do horário", 7, 1, 1, "1.1.1.3", "1.1.1.3"},
+                                                           {"aviso", 7, 2, 1, "1.1.1.3", ""},
+                                                           {"outro evento", 5, 1, 1, "1.1.1.3", ""},
+                                                           {"outra empresa", 7, 1, 2, "1.1.1.3", ""},
+                                                           {"outro plano", 7, 1, 1, "1.2.1.3", ""},
+                                                           {"outro horário", 7, 1, 1, "1.1.11.3", ""},
+                                                           {"sem o que segue", 7, 1, 1, "1.1.1", ""}}) {
+        SCOPED_TRACE(c.Id);
+        Achado(c.Evento, c.Tipo, c.Empresa, c.Chave);
+        EXPECT_EQ(g.GetHorarioCErro(), c.Esperado);
+        Limpar();
+    }
+    EXPECT_EQ(g.GetHorarioCErro(), "");
+}
+
+// The preliminary admission's row of the cache and its receipt, in the order the receipt is
+// looked for: the host's, the row's, the last integrated S-2190's.
+TEST_F(AcessoresAdmissao, ReciboDaAdmissaoPreliminar) {
+    TevtAdmissaoDorva& g = *FGerador;
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "");
+    ExecutarSQL(
+        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDSTATUS, BDRECIBO, "
+        "BDDATARETORNO) values (800, 1, 1, 23, 2, '1.2.0000000000000000001', '2024-01-30')");
+    g.SetSQLEvento();
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000001");
+    TSQLMGR* wLinha = g.GetDaoAdmPreliminar();
+    ASSERT_NE(wLinha, nullptr);
+    EXPECT_EQ(wLinha, g.GetDadosCache()->getDadosPremilinar(1, 1));
+    g.SetReciboPreliminarCad("1.2.0000000000000000009");
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000009");
+    EXPECT_EQ(g.GetReciboPreliminarCad(), "1.2.0000000000000000009");
+    EXPECT_EQ(g.GetPropValue("_ReciboPreliminarCad").AsString(), "1.2.0000000000000000009");
+}
+
+}  // namespace
