@@ -58,6 +58,8 @@ public:
                 FDesfazer.push_back([d = p.Desfazer] { ExecutarSQL(d); });
                 continue;
             }
+            // The rows are found again to be put back: the condition must not read the column.
+            if (p.Onde.find(p.Coluna) != std::string::npos) ADD_FAILURE() << p.Coluna << " em " << p.Onde;
             TSQLMGRPool q;
             q->CommandText("select " + p.Coluna + " from " + p.Tabela + " where " + p.Onde, eaNone);
             const Variant wAntes = q->IsEmpty() ? Variant::Null() : q->FN(p.Coluna).AsVariant();
@@ -237,7 +239,7 @@ protected:
         Empresa(1).Referencia(201801).Criar();
         Faseamento(1).Criar();
         TabelasAdmissaoTeste();
-        AdmissaoTeste(1, 1).Criar();
+        Trabalhador().Criar();
         // The rows the fixture's worker lacks, so that a case only changes a column.
         ExecutarSQL("insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL) values (1, 1)");
         ExecutarSQL("insert into KRH_EMP_TCOL_DOC (BDCODEMP, BDCODCOL) values (1, 1)");
@@ -257,11 +259,14 @@ protected:
         FGerador->SetSQLEvento();
         ASSERT_EQ(TxtData(FGerador->GetDataEvento()), "2024-02-01");
     }
+    // The fixture's worker: an employee of category 101 admitted on 2024-02-01.
+    virtual TAdmissaoTeste Trabalhador() const { return AdmissaoTeste(1, 1); }
     // Each row: the value case, then the empty case, each on the queries opened again.
     void Verificar(const std::vector<TCaso>& prCasos) {
         TevtAdmissaoDorva& g = *FGerador;
-        for (const TCaso& c : prCasos) {
-            SCOPED_TRACE(c.Acessor);
+        for (size_t i = 0; i < prCasos.size(); ++i) {
+            const TCaso& c = prCasos[i];
+            SCOPED_TRACE(std::string(c.Acessor) + ", linha " + std::to_string(i + 1));
             {
                 TAlteracoes w(c.Valor);
                 g.SetSQLEvento();
@@ -833,6 +838,244 @@ TEST_F(AcessoresAdmissao, ReciboDaAdmissaoPreliminar) {
     EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000009");
     EXPECT_EQ(g.GetReciboPreliminarCad(), "1.2.0000000000000000009");
     EXPECT_EQ(g.GetPropValue("_ReciboPreliminarCad").AsString(), "1.2.0000000000000000009");
+}
+
+const char* const TT = "KRH_EMP_TTRABTEMP";
+const char* const CPFSUBS = "KRH_EMP_TTRABTEMP_CPFSUBS";
+const char* const cPrimeiroSubstituido = "BDCODEMP = 1 and BDCODCOL = 1 and BDORDEM = 1";
+const char* const TCUSTOM = "KRH_BASE_TCUSTOM";
+const char* const cTomador = "BDCODCENTRO = 9 and BDCODTPCC = 9";
+const char* const cEmpresa = "BDCODEMP = 1";
+
+// The worker placed with service taker 9 of plan 9 (tax unit 1) since the event month.
+std::vector<TPasso> Lotado() {
+    return {S("update or insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMTPCC, BDCNPJTOM, BDCODLOT, "
+              "BDCNPJPROP) values (9, 9, 'TOMADOR', '33.000.167/0001-01', 1, '11.222.333/0001-81') matching "
+              "(BDCODCENTRO, BDCODTPCC)",
+              "delete from KRH_BASE_TCUSTOM"),
+            S("insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+              "BDORDEM) values (1, 1, 202402, 9, 9, '2024-02-01', 2)",
+              "delete from KRHF_EMP_TPREPFN")};
+}
+
+TEST_F(AcessoresAdmissao, LotacaoNoTomador) {
+    const std::string wCnpj = FGerador->GetNrInsc();
+    ASSERT_EQ(wCnpj.size(), 14u);
+    const std::string wCei = "12.345.67890/12";  // a construction work's 12-digit registration
+    Verificar({
+        {ACC(GetCodLotacao), Lotado(), "PLANO0000090000000009", ""},
+        {ACC(GetCNPJProprietario), Lotado(), "11222333000181", ""},
+        {ACC(GetCodTomador), Lotado(), "9", ""},
+        {ACC(GetOrdem), Lotado(), "2", "0"},
+        {ACC(GetPlanoCusto), Lotado(), "9", "0"},
+        {ACC(GetTipoLotacao), Lotado(), "1", "0"},
+        {ACD(GetDataEntradaLotacao), Lotado(), "2024-02-01", "0"},
+        // A construction work (12 digits) of tax unit 1: the work's name and registration.
+        {ACC(GetDescComp), Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)}, "TOMADOR", ""},
+        {ACC(GetDescComp),
+         Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador), U(TCUSTOM, "BDCODLOT", 2, cTomador),
+                                        U("TEMPRESAS_REF", "BDNOMEMP", "EMPRESA X", cEmpresa)},
+         "EMPRESA X", SemVazio},
+        {ACC(GetDescComp), Lotado() + std::vector<TPasso>{U("TEMPRESAS_REF", "BDNOMEMP", "EMPRESA X", cEmpresa)},
+         "EMPRESA X", SemVazio},
+        {ACC(GetDescComp),
+         Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador),
+                                        U(TCUSTOM, "BDNOMTPCC", std::string(90, 'T'), cTomador)},
+         std::string(80, 'T'), SemVazio},
+        {ACC(GetNrInscGeral), Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)}, "123456789012",
+         ""},
+        {ACC(GetNrInscGeral),
+         Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador), U(TCUSTOM, "BDCODLOT", 21, cTomador)},
+         "123456789012", SemVazio},
+        {ACC(GetNrInscGeral),
+         Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador), U(TCUSTOM, "BDCODLOT", 2, cTomador)},
+         wCnpj, SemVazio},
+        {ACC(GetNrInscGeral), Lotado(), wCnpj, SemVazio},
+        {ACC(GetTpInscGeral), Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)}, "4", "0"},
+        {ACC(GetTpInscGeral),
+         Lotado() + std::vector<TPasso>{U(TCUSTOM, "BDCNPJTOM", wCei, cTomador), U(TCUSTOM, "BDCODLOT", 21, cTomador)},
+         "1", SemVazio},
+        {ACC(GetTpInscGeral), Lotado(), "1", SemVazio},
+        {ACC(GetTpInscGeral), Lotado() + std::vector<TPasso>{U("TEMPRESAS", "BDCNPJEMP", "123.456.789-09", cEmpresa)},
+         "2", SemVazio},
+        {ACC(GetTpInscGeral), Lotado() + std::vector<TPasso>{U("TEMPRESAS", "BDCNPJEMP", wCei, cEmpresa)}, "4",
+         SemVazio},
+        {ACC(GetTpInscGeral), Lotado() + std::vector<TPasso>{U("TEMPRESAS", "BDCNPJEMP", "1234", cEmpresa)}, "0",
+         SemVazio},
+    });
+    // The employer's CAEPF (a rural producer's registration) is the workplace's registration.
+    FGerador->Empresa()->BDCAEPF = "123.456.789/001-23";
+    TAlteracoes w(Lotado());
+    FGerador->SetSQLEvento();
+    EXPECT_EQ(FGerador->GetNrInscGeral(), "12345678900123");
+    EXPECT_EQ(FGerador->GetTpInscGeral(), 3);
+}
+
+// A worker who is not a temporary one, not an apprentice and not in the youth programme:
+// those contracts' accessors give their no-data values.
+TEST_F(AcessoresAdmissao, SemContratosTemporarioAprendizOuJovem) {
+    Verificar({
+        {ACC(GetBairroDOM), {}, "", SemVazio},
+        {ACC(GetCEPDOM), {}, "", SemVazio},
+        {ACC(GetCodContratante), {}, "", SemVazio},
+        {ACC(GetCodMunicDOM), {}, "0", SemVazio},
+        {ACC(GetComplementoDOM), {}, "", SemVazio},
+        {ACC(GetCODUF), {}, "0", SemVazio},
+        {ACC(GetCPFTrabSubst), {}, "", SemVazio},
+        {ACC(GetDscLogradDOM), {}, "", SemVazio},
+        {ACC(GetJustContr), {}, "", SemVazio},
+        {ACC(GetJustProrr), {}, "", SemVazio},
+        {ACC(GetNrInscESTAB), {}, "", SemVazio},
+        {ACC(GetNrInscTOM), {}, "", SemVazio},
+        {ACC(GetNrLogradDOM), {}, "", SemVazio},
+        {ACC(GetOrdemColSubs), {}, "0", SemVazio},
+        {ACC(GetTpLogradDOM), {}, "", SemVazio},
+        {ACC(GetUFDOM), {}, "", SemVazio},
+        {ACC(GetIRFFDepCheck), {}, "F", SemVazio},
+        {ACC(GetHipLeg), {}, "0", SemVazio},
+        {ACC(GetTpInclContr), {}, "1", SemVazio},
+        {ACC(GetTipoContratante), {}, "1", SemVazio},
+        {ACC(GetExisteTemporario), {}, "F", SemVazio},
+        {ACC(GetTemCPFSubstituido), {}, "F", SemVazio},
+        {ACC(GetTpInscESTAB), {}, "0", SemVazio},
+        {ACC(GetTpInscTOM), {}, "0", SemVazio},
+        {ACC(GetCnpjEntQual), {}, "", SemVazio},
+        {ACC(GetCnpjPrat), {}, "", SemVazio},
+        {ACD(GetFimContrAprend), {}, "0", SemVazio},
+        {ACC(GetTpInscAprend), {}, "0", SemVazio},
+        // The youth programme's contract starting on the event date gives the term.
+        {ACD(GetDtFimPrazo),
+         {U(FGTS, "BDCATEGORIAESOCIAL", 107),
+          S("insert into KRH_EMP_TVERDE_AMARELO (BDCODEMP, BDCODCOL, BDDATAINI, BDDATAFIM) values (1, 1, "
+            "'2024-02-01', '2025-01-31')",
+            "delete from KRH_EMP_TVERDE_AMARELO")},
+         "2025-01-31",
+         "0",
+         {U(FGTS, "BDCATEGORIAESOCIAL", 108)}},
+        {ACD(GetDtTerm),
+         {U(FGTS, "BDCATEGORIAESOCIAL", 108),
+          S("insert into KRH_EMP_TVERDE_AMARELO (BDCODEMP, BDCODCOL, BDDATAINI, BDDATAFIM) values (1, 1, "
+            "'2024-02-01', '2025-01-31')",
+            "delete from KRH_EMP_TVERDE_AMARELO")},
+         "2025-01-31",
+         "0",
+         {U(FGTS, "BDCATEGORIAESOCIAL", 107)}},
+        // A contract of the programme starting on another day is not the event's.
+        {ACD(GetDtFimPrazo),
+         {U(FGTS, "BDCATEGORIAESOCIAL", 107),
+          S("insert into KRH_EMP_TVERDE_AMARELO (BDCODEMP, BDCODCOL, BDDATAINI, BDDATAFIM) values (1, 1, "
+            "'2024-01-15', '2025-01-31')",
+            "delete from KRH_EMP_TVERDE_AMARELO")},
+         "0",
+         SemVazio},
+    });
+}
+
+class AcessoresTemporario : public AcessoresAdmissao {
+protected:
+    TAdmissaoTeste Trabalhador() const override {
+        return AdmissaoTeste(1, 1).Temporario(EncodeDate(2024, 4, 30), EncodeDate(2024, 7, 29),
+                                              {CpfValido(81), CpfValido(82)});
+    }
+};
+
+TEST_F(AcessoresTemporario, ContratoTemporario) {
+    const std::string wCnpj = FGerador->GetNrInsc();
+    const std::string wCei = "12.345.67890/12";
+    Verificar({
+        {ACC(GetBairroDOM), {U(TT, "BDBAITT", "LIBERDADE")}, "LIBERDADE", ""},
+        {ACC(GetCEPDOM), {U(TT, "BDCEPTT", "01503-010")}, "01503010", ""},
+        {ACC(GetCodContratante), {U(TT, "BDCODTER", 7)}, "7", ""},
+        {ACC(GetCodMunicDOM), {U(TT, "BDCODCID", 1)}, "3550308", "0"},
+        {ACC(GetComplementoDOM), {U(TT, "BDCOMPLTT", "SALA 2")}, "SALA 2", ""},
+        {ACC(GetCODUF), {U(CPFSUBS, "BDCODUF", 35, cPrimeiroSubstituido)}, "35", "0"},
+        {ACC(GetCPFTrabSubst), {U(CPFSUBS, "BDCPFCOL", CpfValido(83), cPrimeiroSubstituido)}, CpfValido(83, false), ""},
+        {ACC(GetDscLogradDOM), {U(TT, "BDENDTT", "DA GLÓRIA")}, "DA GLÓRIA", ""},
+        {ACC(GetJustContr), {U(TT, "BDJUSTDETALHADA", "LICENÇA")}, "LICENÇA", ""},
+        {ACC(GetJustProrr), {U(TT, "BDMTVPRORR", "LICENÇA MAIS LONGA")}, "LICENÇA MAIS LONGA", ""},
+        {ACC(GetNrInscESTAB),
+         {U("TEMPRESAS", "BDCNPJEMP", "11.222.333/0001-81", cEmpresa)},
+         "11222333000181",
+         SemVazio},
+        {ACC(GetNrInscTOM), {U(TCUSTOM, "BDCNPJTOM", "11.222.333/0001-81", cTomador)}, "11222333000181", ""},
+        {ACC(GetNrLogradDOM), {U(TT, "BDNUMENDTT", "77")}, "77", ""},
+        // The rows in the order of the substitutes' numbers (found by CPF, which the case keeps).
+        {ACC(GetOrdemColSubs), {U(CPFSUBS, "BDORDEM", 5, "BDCPFCOL = '" + CpfValido(81) + "'")}, "2", SemVazio},
+        {ACC(GetOrdemColSubs), {}, "1", SemVazio},
+        {ACC(GetTpLogradDOM), {U(TT, "BDLOGRTT", "RUA")}, "R", ""},
+        {ACC(GetUFDOM), {U(TT, "BDCODCID", 1)}, "SP", ""},
+        {ACC(GetIRFFDepCheck), {U(CPFSUBS, "BDDEPIRDPN", "TRUE", cPrimeiroSubstituido)}, "V", "F"},
+        {ACC(GetHipLeg), {U(TT, "BDHIPLEG", 0)}, "1", "1"},
+        {ACC(GetHipLeg), {U(TT, "BDHIPLEG", 2)}, "3", SemVazio},
+        {ACC(GetHipLeg), {U(TT, "BDHIPLEG", 3)}, "99", SemVazio},
+        {ACC(GetHipLeg), {U(TT, "BDHIPLEG", -1)}, "-1", SemVazio},
+        {ACC(GetTpInclContr), {U(TT, "BDTPINCLUSCONTRAT", 2)}, "3", "1"},
+        {ACC(GetTipoContratante), {U(TT, "BDTPCONTRATANTE", 1)}, "2", "1"},
+        {ACC(GetExisteTemporario), {}, "V", SemVazio},
+        {ACC(GetTemCPFSubstituido), {}, "V", SemVazio},
+        {ACC(GetTemCPFSubstituido),
+         {U(CPFSUBS, "BDCPFCOL", "", cPrimeiroSubstituido),
+          U(CPFSUBS, "BDCPFCOL", Variant::Null(), "BDCODEMP = 1 and BDCODCOL = 1 and BDORDEM = 2")},
+         "F",
+         SemVazio},
+        {ACC(GetTpInscESTAB), {U("TEMPRESAS", "BDCNPJEMP", "123.456.789-09", cEmpresa)}, "2", SemVazio},
+        {ACC(GetTpInscESTAB), {}, "1", SemVazio},
+        {ACC(GetTpInscTOM), {U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)}, "4", "0"},
+        {ACD(GetDtFimPrazo), {U(TT, "BDDATAFIMPRAZO1COL", D(2024, 5, 31))}, "2024-05-31", "0"},
+        {ACD(GetDtFimPrazoProrr), {U(TT, "BDDATAFIMPRAZO2COL", D(2024, 8, 31))}, "2024-08-31", "0"},
+        // The first term while it runs; after it the extension, when there is one.
+        {ACD(GetDtTerm), {}, "2024-04-30", SemVazio},
+        {ACD(GetDtTerm), {U(TT, "BDDATAFIMPRAZO1COL", D(2024, 1, 31))}, "2024-07-29", SemVazio},
+        {ACD(GetDtTerm), {U(TT, "BDDATAFIMPRAZO1COL", D(2024, 2, 1))}, "2024-07-29", SemVazio},
+        {ACD(GetDtTerm),
+         {U(TT, "BDDATAFIMPRAZO1COL", D(2024, 1, 31)), U(TT, "BDDATAFIMPRAZO2COL", Variant::Null())},
+         "2024-01-31",
+         SemVazio},
+        {ACD(GetDtTerm), {U(TT, "BDDATAFIMPRAZO1COL", Variant::Null())}, "2024-07-29", SemVazio},
+        {ACD(GetDtTerm),
+         {U(TT, "BDDATAFIMPRAZO1COL", Variant::Null()), U(TT, "BDDATAFIMPRAZO2COL", Variant::Null())},
+         "0",
+         SemVazio},
+        // The workplace of a temporary worker is the contract's: the taker's construction work
+        // when its tax unit is 1, else the company.
+        {ACC(GetDescComp),
+         {U(TT, "BDCODTPCC", 9), U(TCUSTOM, "BDCNPJTOM", wCei, cTomador),
+          U("TEMPRESAS_REF", "BDNOMEMP", "EMPRESA X", cEmpresa)},
+         "TOMADOR",
+         SemVazio},
+        {ACC(GetDescComp),
+         {U(TT, "BDCODTPCC", 9), U("TEMPRESAS_REF", "BDNOMEMP", "EMPRESA X", cEmpresa)},
+         "EMPRESA X",
+         SemVazio},
+        {ACC(GetNrInscGeral),
+         {U(TT, "BDCODTPCC", 9), U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)},
+         "123456789012",
+         SemVazio},
+        {ACC(GetNrInscGeral), {U(TT, "BDCODTPCC", 9)}, wCnpj, SemVazio},
+        {ACC(GetTpInscGeral), {U(TT, "BDCODTPCC", 9), U(TCUSTOM, "BDCNPJTOM", wCei, cTomador)}, "4", SemVazio},
+        {ACC(GetTpInscGeral), {U(TT, "BDCODTPCC", 9)}, "1", SemVazio},
+    });
+}
+
+class AcessoresAprendiz : public AcessoresAdmissao {
+protected:
+    TAdmissaoTeste Trabalhador() const override { return AdmissaoTeste(1, 1).Aprendiz("33.000.167/0001-01"); }
+};
+
+TEST_F(AcessoresAprendiz, ContratoDeAprendizagem) {
+    const char* APR = "KRH_EMP_TCOLCON_APRENDIZ";
+    const char* ENT = "KRH_BASE_TINST_ESTAGIO";
+    const char* cEntidade = "BDCODINST = 1";
+    Verificar({
+        {ACC(GetCnpjEntQual), {U(ENT, "BDCNPJINSTEST", "11.222.333/0001-81", cEntidade)}, "11222333000181", ""},
+        {ACC(GetNrInscAprend), {U(ENT, "BDCNPJINSTEST", "11.222.333/0001-81", cEntidade)}, "11222333000181", ""},
+        {ACC(GetTpInscAprend), {U(ENT, "BDCNPJINSTEST", "11.222.333/0001-81", cEntidade)}, "1", "0"},
+        {ACC(GetTpInscAprend), {U(ENT, "BDCNPJINSTEST", "123.456.789-09", cEntidade)}, "2", SemVazio},
+        {ACC(GetCnpjPrat), {U(APR, "BDCNPJ", "11.222.333/0001-81")}, "11222333000181", ""},
+        {ACD(GetFimContrAprend), {U(APR, "BDFIMCONTRATO", D(2025, 1, 31))}, "2025-01-31", "0"},
+        {ACC(GetIndAprend), {U(APR, "BDINDCONTRATACAO", 2)}, "2", "0"},
+        {ACC(isMenorAprendiz), {}, "V", SemVazio},
+    });
 }
 
 }  // namespace
