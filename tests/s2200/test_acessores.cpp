@@ -254,6 +254,11 @@ protected:
             ExecutarSQL("insert into KRH_TIPO_CONTRATO_EXP (BDCODTIPOCONTRATO, BDDESCRICAO) values (?, 'T')",
                         {Variant(t)});
         ExecutarSQL("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (70, 'SEM CÓDIGO', 0)");
+        // Kinships of the eSocial dependant types 99 (none), 12, 15 and 1 (spouse).
+        for (const auto& [k, t] : std::vector<std::pair<int, int>>{{2, 99}, {3, 12}, {4, 15}, {5, 1}})
+            ExecutarSQL(
+                "insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (?, ?, 'T')",
+                {Variant(k), Variant(t)});
         FGerador = std::make_unique<TevtAdmissaoDorva>(&FDono);
         PrepararAdmissao(*FGerador, 1, 1, EncodeDate(2024, 2, 1));
         FGerador->SetSQLEvento();
@@ -1076,6 +1081,277 @@ TEST_F(AcessoresAprendiz, ContratoDeAprendizagem) {
         {ACC(GetIndAprend), {U(APR, "BDINDCONTRATACAO", 2)}, "2", "0"},
         {ACC(isMenorAprendiz), {}, "V", SemVazio},
     });
+}
+
+// The fixture's dependant (a child) with prPassos applied over it.
+std::vector<TPasso> Dep(const std::vector<TPasso>& prPassos, TDateTime prNascimento = EncodeDate(2015, 6, 10)) {
+    return ComDependente(prNascimento) + prPassos;
+}
+
+// Income-tax and family-allowance flags of the dependant, event in 2024-02 (last day
+// 2024-02-29), the non-periodic start in 2018-03.
+TEST_F(AcessoresAdmissao, DependenteParaIRRFESalarioFamilia) {
+    const Variant N = Variant::Null();
+    Verificar({
+        {ACC(GetDepIRRF), Dep({}), "S", "N", {}},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDDEPIRDPN", "FALSE")}), "N", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEP, "BDPARENESCODPN", 2)}), "N", SemVazio},  // type 99
+        {ACC(GetDepIRRF), Dep({U(DEP, "BDPARENESCODPN", 3)}), "N", SemVazio},  // type 12
+        {ACC(GetDepIRRF), Dep({U(DEP, "BDPARENESCODPN", 5)}), "S", SemVazio},  // type 1, any age
+        {ACC(GetDepIRRF), Dep({U(DEP, "BDDATAENTREDPN", D(2024, 3, 1))}), "N", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEP, "BDDATABAUXADPN", D(2024, 3, 10))}), "S", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDREFIRDPN", 201712)}), "N", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDREFIRDPN", 201803)}), "S", SemVazio},
+        // A child over 21 at the end of the month only from the income-tax month on.
+        {ACC(GetDepIRRF), Dep({}, EncodeDate(2002, 3, 1)), "S", SemVazio},
+        {ACC(GetDepIRRF), Dep({}, EncodeDate(2002, 2, 28)), "N", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDREFIRDPN", 202402)}, EncodeDate(2001, 6, 10)), "S", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDREFIRDPN", 202401)}, EncodeDate(2001, 6, 10)), "N", SemVazio},
+        {ACC(GetDepIRRF), Dep({U(DEPREF, "BDINVALIDODPN", "TRUE")}, EncodeDate(2001, 6, 10)), "S", SemVazio},
+        {ACC(GetDepSF), Dep({}), "S", "N", {}},
+        {ACC(GetDepSF), Dep({U(DEPREF, "BDSALFAMDPN", "FALSE")}), "N", SemVazio},
+        {ACC(GetDepSF), Dep({U(DEP, "BDPARENESCODPN", 2)}), "N", SemVazio},  // type 99
+        {ACC(GetDepSF), Dep({U(DEP, "BDPARENESCODPN", 4)}), "N", SemVazio},  // type 15
+        {ACC(GetDepSF), Dep({U(DEP, "BDPARENESCODPN", 5)}), "N", SemVazio},  // type 1
+        {ACC(GetDepSF), Dep({U(DEP, "BDDATAENTREDPN", D(2024, 3, 1))}), "N", SemVazio},
+        {ACC(GetDepSF), Dep({}, EncodeDate(2009, 3, 1)), "S", SemVazio},   // 14
+        {ACC(GetDepSF), Dep({}, EncodeDate(2009, 2, 28)), "N", SemVazio},  // 15
+        {ACC(GetDepSF), Dep({U(DEPREF, "BDINVALIDODPN", "TRUE")}, EncodeDate(2004, 1, 1)), "S", SemVazio},
+        {ACC(GetDepSF), Dep({U(DEPREF, "BDINVALIDODPN", "TRUE"), U(DEP, "BDPARENESCODPN", 5)}), "S", SemVazio},
+        // The health plan of a dependant with a birth date.
+        {ACC(GetDepPlan),
+         Dep({S("insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, 1, 3, "
+                "202401)",
+                "delete from KRH_EMP_TVINC_CONVSAU")}),
+         "S",
+         "",
+         {}},
+        {ACC(GetDepPlan), Dep({}), "N", SemVazio},
+        {ACC(GetDepPlan), Dep({U(DEP, "BDDATANASCDPN", N)}), "", SemVazio},
+    });
+}
+
+// One dependant object per dependant, keyed by CPF, with what each accessor gives.
+TEST_F(AcessoresAdmissao, ListaDeDependentes) {
+    TAlteracoes w(Dep({U(DEP, "BDPARENESCODPN", 2), U(DEP, "BDDESCRDEPDPN", "SOBRINHA")}));
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDDATAENTREDPN, "
+        "BDPARENESCODPN, BDDESCRDEPDPN) values (1, 1, 2, 'PEDRO', '2016-01-01', ?, '2024-02-01', 1, 'FILHO')",
+        {Variant(CpfValido(72))});
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDSALFAMDPN, "
+        "BDINVALIDODPN) values (1, 1, 2, 202402, 'TRUE', 'TRUE', 'TRUE')");
+    TevtAdmissaoDorva& g = *FGerador;
+    g.SetSQLEvento();
+    TStringList wLista;
+    g.GetDependentes(&wLista);
+    ASSERT_EQ(wLista.Count(), 2);
+    const auto* a = dynamic_cast<const TDependente*>(wLista.Objects(wLista.IndexOf(CpfValido(71, false))));
+    const auto* p = dynamic_cast<const TDependente*>(wLista.Objects(wLista.IndexOf(CpfValido(72, false))));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(a->FTipo, "99");
+    EXPECT_EQ(a->FNome, "ANA");
+    EXPECT_EQ(a->FDescricaoDependencia, "SOBRINHA");  // only for type 99
+    EXPECT_EQ(a->FDependenteIRRF, "N");
+    EXPECT_EQ(a->FGrauParentesco, 2);
+    EXPECT_EQ(a->FCodigoDependente, 1);
+    EXPECT_EQ(p->FTipo, "03");
+    EXPECT_EQ(p->FDescricaoDependencia, "");
+    EXPECT_EQ(p->FDependenteIRRF, "S");
+    EXPECT_EQ(p->FDependenteSF, "S");
+    EXPECT_EQ(p->FIncTrab, "S");
+    EXPECT_EQ(p->FDependentePlano, "N");
+    EXPECT_EQ(TxtData(p->FDataNascimento), "2016-01-01");
+    EXPECT_EQ(p->FCodigoEmpresa, 1);
+    EXPECT_EQ(p->FCodigoColaborador, 1);
+    EXPECT_EQ(p->FCodigoDependente, 2);
+    EXPECT_FALSE(p->FNaoExisteGrauParent);
+    ExecutarSQL("delete from KRH_EMP_TDEP_REF where BDCODDPN = 2");
+    ExecutarSQL("delete from KRH_EMP_TDEP where BDCODDPN = 2");
+}
+
+// The night-work indicator and the contractual hours' description, as the document sends them.
+TEST_F(AcessoresAdmissao, DescricaoDaJornadaContratual) {
+    const TLeitor wLer = [](TevtAdmissaoDorva& g) {
+        std::string n, d;
+        g.GetHorariosInfoXML(nullptr, n, d);
+        return n + "|" + d;
+    };
+    const std::string wSemana =
+        "Domingo: Descanso Semanal Remunerado; Segunda-feira: Das 08:00 às 12:00 e das 13:00 às 17:00; Terça-feira: "
+        "Das 08:00 às 12:00 e das 13:00 às 17:00; Quarta-feira: Das 08:00 às 12:00 e das 13:00 às 17:00; "
+        "Quinta-feira: Das 08:00 às 12:00 e das 13:00 às 17:00; Sexta-feira: Das 08:00 às 12:00 e das 13:00 às "
+        "17:00; Sábado: Dia compensado";
+    Verificar({
+        {"GetHorariosInfoXML", wLer, {}, "N|" + wSemana, SemVazio},
+        {"GetHorariosInfoXML", wLer, {U(VD, "BDDESCTPJORNADA", "ESCALA")}, "N|" + wSemana + " ESCALA", SemVazio},
+        {"GetHorariosInfoXML",
+         wLer,
+         {U(QH, "BDDESCESOCIAL", "SEGUNDA A SEXTA, 8 ÀS 17", cQuadro)},
+         "N|SEGUNDA A SEXTA, 8 ÀS 17",
+         SemVazio},
+        {"GetHorariosInfoXML",
+         wLer,
+         {U(QH, "BDDESCESOCIAL", "SEGUNDA A SEXTA", cQuadro), U(VD, "BDDESCTPJORNADA", "COM COMPENSAÇÃO")},
+         "N|SEGUNDA A SEXTA COM COMPENSAÇÃO",
+         SemVazio},
+        // Without time control (type 9) the type's description, or the standard text.
+        {"GetHorariosInfoXML",
+         wLer,
+         {U(VD, "BDTIPOJORNADA", 9), U(VD, "BDDESCTPJORNADA", "EXTERNO"), U(VD, "BDINDHORARIONOT", 1)},
+         "S|EXTERNO",
+         SemVazio},
+        {"GetHorariosInfoXML", wLer, {U(VD, "BDTIPOJORNADA", 9)}, "N|Colaborador sem controle de horários.", SemVazio},
+    });
+}
+
+// The trainings sent: those of the event's training codes, valid on the obligation's start,
+// certified up to the admission.
+TEST_F(AcessoresAdmissao, Treinamentos) {
+    TevtAdmissaoDorva& g = *FGerador;
+    auto Lista = [&g] {
+        g.SetSQLEvento();
+        TStringList w;
+        g.GetTreinamentos(&w);
+        return w.Text();
+    };
+    EXPECT_EQ(Lista(), "");
+    ExecutarSQL(
+        "insert into KRH_EMP_TTREINAMENTO (BDCODEMP, BDCODCOL, BDCODTREINAMENTO, BDCODTREINAMENTOESOCIAL, "
+        "BDDATAEMICER, BDDATAVALIDADE) values (1, 1, 4, 1006, '2024-01-10', null)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TTREINAMENTO (BDCODEMP, BDCODCOL, BDCODTREINAMENTO, BDCODTREINAMENTOESOCIAL, "
+        "BDDATAEMICER, BDDATAVALIDADE) values (1, 1, 5, 1007, '2024-03-10', null)");
+    g.SetCodTreinamento(4);
+    EXPECT_EQ(Lista(), "");  // no training obligation for the company
+    g.Empresa()->BDDATAINICIOTR = EncodeDate(2022, 1, 1);
+    EXPECT_EQ(Lista(), "1006\n");
+    ExecutarSQL("update KRH_EMP_TTREINAMENTO set BDDATAVALIDADE = '2021-12-31' where BDCODTREINAMENTO = 4");
+    EXPECT_EQ(Lista(), "");  // expired before the obligation
+    g.SetCodTreinamento(5);
+    EXPECT_EQ(Lista(), "");  // certified after the admission
+}
+
+// Salary of a worker without special hourly rates: the base salary, reduced while a
+// reduction runs; the variable part's description for commission earners (pay type 3).
+TEST_F(AcessoresAdmissao, Salario) {
+    Verificar({
+        {ACC(GetVrSalFx), {U(C1, "BDSALBASECOL", 2000)}, "2000.00", "0.00"},
+        {ACC(GetVrSalFx), Reducao("2024-06-30") + std::vector<TPasso>{U(C1, "BDSALBASECOL", 2000)}, "1500.00",
+         SemVazio},
+        {ACC(GetVrSalFx), Reducao("2024-02-01") + std::vector<TPasso>{U(C1, "BDSALBASECOL", 2000)}, "2000.00",
+         SemVazio},
+        {ACC(GetVrSalFx),
+         Reducao("2024-06-30") + std::vector<TPasso>{U(C1, "BDSALBASECOL", 2000), U(C2, "BDTIPOCOL", 2)}, "2000.00",
+         SemVazio},
+        {ACC(GetDscSalVar),
+         {U(C2, "BDTIPOCOL", 3), U(C1, "BDDESCSALVAR", "5% DAS VENDAS")},
+         "5% DAS VENDAS",
+         "",
+         {U(C2, "BDTIPOCOL", 3), U(C1, "BDDESCSALVAR", Variant::Null())}},
+        {ACC(GetDscSalVar), {U(C1, "BDDESCSALVAR", "5% DAS VENDAS")}, "", SemVazio},
+    });
+    auto g = std::make_unique<TevtAdmissaoDorva>(&FDono);
+    EXPECT_EQ(g->GetVrSalFx(), "");
+    EXPECT_EQ(g->GetDscSalVar(), "");
+}
+
+class AcessoresHorista : public AcessoresAdmissao {
+protected:
+    TAdmissaoTeste Trabalhador() const override {
+        return AdmissaoTeste(1, 1).HoristaEspecial({{1, 30.5}, {2, 1042.0}}, EncodeDate(2024, 1, 1));
+    }
+};
+
+// Special hourly rates (pay type 4, or a teacher of pay type 0): the highest rate code's rate
+// as the fixed salary, every rate in the variable part's description.
+TEST_F(AcessoresHorista, SalarioDeHoristaEspecial) {
+    const char* SHE = "KRH_EMP_TCOL_SHE";
+    const char* TAXA = "KRH_BASE_TSALHORESP";
+    Verificar({
+        {ACC(GetVrSalFx), {}, "1042.00", SemVazio},
+        {ACC(GetVrSalFx), {U(C2, "BDTIPOCOL", 0), U(C2, "BDAULISTA", "TRUE")}, "1042.00", SemVazio},
+        {ACC(GetVrSalFx), {U(C2, "BDTIPOCOL", 0)}, "2500.50", SemVazio},
+        {ACC(GetDscSalVar), {}, "AULA NÍVEL 1: 30,50; AULA NÍVEL 2: 1.042,00;", SemVazio},
+        // A rate of zero is left out.
+        {ACC(GetDscSalVar),
+         {U(SHE, "BDSALSHE", 0, "BDCODEMP = 1 and BDCODCOL = 1 and BDCODSHE = 1")},
+         "AULA NÍVEL 2: 1.042,00;",
+         SemVazio},
+        // The pay item's description when the rate's own is not to be used.
+        {ACC(GetDscSalVar),
+         {S("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (500, 'HORA-AULA')",
+            "delete from KRH_BASE_TVERBAS where BDCODVER = 500"),
+          U(TAXA, "BDCODVER", 500, "BDCODEMP = 1 and BDCODSHE = 2"),
+          U(TAXA, "BDDESCVERBASHE", "FALSE", "BDCODEMP = 1 and BDCODSHE = 2")},
+         "AULA NÍVEL 1: 30,50; HORA-AULA: 1.042,00;",
+         SemVazio},
+    });
+    // A rate changed on the event date with an earlier effect gives the effect date.
+    TevtAdmissaoDorva& g = *FGerador;
+    g.GetDscSalVar();
+    EXPECT_EQ(g.DataEfeitoHoristaEspecial(), 0);
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE, BDDATAEFEITOHE) "
+        "values (1, 1, 2, '2024-02-01', 1, 1100, '2024-01-15')");
+    g.SetSQLEvento();
+    EXPECT_EQ(g.GetDscSalVar(), "AULA NÍVEL 1: 30,50; AULA NÍVEL 2: 1.100,00;");
+    EXPECT_EQ(TxtData(g.DataEfeitoHoristaEspecial()), "2024-01-15");
+    EXPECT_EQ(g.GetVrSalFx(), "1100.00");
+}
+
+// The accessors over the company and worker holders of the run.
+TEST_F(AcessoresAdmissao, DadosDaEmpresaEDoVinculo) {
+    TevtAdmissaoDorva& g = *FGerador;
+    struct TCasoNatureza {
+        int Natureza;
+        std::string Texto;
+        bool AcumulaCargo;
+    };
+    for (const TCasoNatureza& c : std::vector<TCasoNatureza>{{1031, "1031", true},
+                                                             {2011, "2011", true},
+                                                             {2038, "2038", true},
+                                                             {2062, "2062", false},
+                                                             {3999, "3999", false}}) {
+        SCOPED_TRACE(c.Texto);
+        g.Empresa()->BDCODNATJUR = c.Natureza;
+        EXPECT_EQ(g.GetNatJur(), c.Texto);
+        EXPECT_EQ(g.DeveGerarAcumCargo(), c.AcumulaCargo);
+    }
+    g.Empresa()->BDCNPJEMP = "11.222.333/0001-81";
+    EXPECT_EQ(g.GetNrInsc(), "11222333000181");
+    EXPECT_EQ(g.GetTpInsc(), 1);
+    g.Empresa()->BDCNPJEMP = "123.456.789-09";
+    EXPECT_EQ(g.GetTpInsc(), 2);
+    g.Empresa()->BDEXPINIESOCIAL = true;
+    EXPECT_TRUE(g.GetEmpExpInicial());
+    g.Empresa()->BDEXPINIESOCIAL = false;
+    EXPECT_FALSE(g.GetEmpExpInicial());
+    g.Colaborador()->BDDATAADMCOL = EncodeDate(2024, 2, 1);
+    EXPECT_EQ(TxtData(g.GetDtExercicio()), "2024-02-01");
+    // The host's category overrides the registration's when the regime is not recorded.
+    ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDREGIMETRAB = 0, BDCATEGORIAESOCIAL = 301 where " +
+                std::string(cDoColaborador));
+    g.SetSQLEvento();
+    EXPECT_EQ(g.GetTpRegTrab(), 0);
+    g.SetCodCategESocialVelnor(101);
+    EXPECT_EQ(g.GetTpRegTrab(), 1);
+    EXPECT_EQ(g.GetPropValue("_CodCategESocVelnor").AsInteger(), 101);
+}
+
+// Another contract of the company with the same registration number.
+TEST_F(AcessoresAdmissao, MatriculaDuplicada) {
+    TevtAdmissaoDorva& g = *FGerador;
+    EXPECT_FALSE(g.GetMatriculaDuplicada());
+    AdmissaoTeste(1, 2).Matricula("MAT-1").Criar();
+    EXPECT_TRUE(g.GetMatriculaDuplicada());
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDMATRICULA = 'MAT-2' where BDCODEMP = 1 and BDCODCOL = 2");
+    EXPECT_FALSE(g.GetMatriculaDuplicada());
+    // Another company's contract with the number is no duplicate.
+    Empresa(2).Referencia(201801).Criar();
+    AdmissaoTeste(2, 5).Matricula("MAT-1").Criar();
+    EXPECT_FALSE(g.GetMatriculaDuplicada());
 }
 
 }  // namespace
