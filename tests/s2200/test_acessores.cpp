@@ -23,6 +23,8 @@
 #include "TesteComContexto.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAltCadastralDorva.h"
+#include "uevtAltContratualDorva.h"
 
 namespace {
 
@@ -839,6 +841,16 @@ TEST_F(AcessoresAdmissao, ReciboDaAdmissaoPreliminar) {
     TSQLMGR* wLinha = g.GetDaoAdmPreliminar();
     ASSERT_NE(wLinha, nullptr);
     EXPECT_EQ(wLinha, g.GetDadosCache()->getDadosPremilinar(1, 1));
+    // The preliminary-admission row's receipt comes before the event file's (read again in
+    // the next run).
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_ADMPREL (BDCODEMP, BDCODCOL, BDRECIBO) values (1, 1, '1.2.0000000000000000005')");
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000001");
+    g.GetDadosCache()->NovaRodada();
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000005");
+    ExecutarSQL("update KRH_EMP_TCOL_ADMPREL set BDRECIBO = null");
+    g.GetDadosCache()->NovaRodada();
+    EXPECT_EQ(g.GetNrRecInfPrefLim(), "");  // the row has no receipt
     g.SetReciboPreliminarCad("1.2.0000000000000000009");
     EXPECT_EQ(g.GetNrRecInfPrefLim(), "1.2.0000000000000000009");
     EXPECT_EQ(g.GetReciboPreliminarCad(), "1.2.0000000000000000009");
@@ -1352,6 +1364,239 @@ TEST_F(AcessoresAdmissao, MatriculaDuplicada) {
     Empresa(2).Referencia(201801).Criar();
     AdmissaoTeste(2, 5).Matricula("MAT-1").Criar();
     EXPECT_FALSE(g.GetMatriculaDuplicada());
+}
+
+// The income-tax month of a dependant against the event: the admission takes it from the
+// non-periodic start on, the registration change from the event's month on, the contract
+// change sends no dependant.
+TEST_F(AcessoresAdmissao, DependenteParaIRRFPorEvento) {
+    TAlteracoes w(Dep({}));
+    auto DepIRRF = [this](TevtAdmissaoDorva& g, int prRefIR) {
+        ExecutarSQL("update KRH_EMP_TDEP_REF set BDREFIRDPN = ? where " + std::string(cDoColaborador),
+                    {Variant(prRefIR)});
+        PrepararAdmissao(g, 1, 1, EncodeDate(2024, 2, 1));
+        g.SetSQLEvento();
+        return g.GetDepIRRF();
+    };
+    TevtAltCadastralDorva wCadastral(&FDono);
+    wCadastral.SetDataEvento(EncodeDate(2024, 3, 10));
+    TevtAltContratualDorva wContratual(&FDono);
+    wContratual.SetDataEvento(EncodeDate(2024, 3, 10));
+    EXPECT_EQ(DepIRRF(*FGerador, 201803), "S");
+    EXPECT_EQ(DepIRRF(*FGerador, 201802), "N");
+    ASSERT_EQ(DepIRRF(wCadastral, 202403), "S");
+    ASSERT_EQ(wCadastral.GetRefEvento(), 202403);
+    EXPECT_EQ(DepIRRF(wCadastral, 202402), "N");
+    EXPECT_EQ(DepIRRF(wCadastral, 0), "S");
+    EXPECT_EQ(DepIRRF(wContratual, 0), "N");
+    EXPECT_EQ(DepIRRF(wContratual, 202403), "N");
+}
+
+// A published property against the accessor it publishes, both as text of the property's kind.
+using TComparacao = std::function<std::pair<std::string, std::string>(TevtAdmissaoDorva&, const std::string&)>;
+template <class R>
+TComparacao PI(R (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g, const std::string& n) {
+        return std::pair{Txt(g.GetPropValue(n).AsInteger()), Txt(static_cast<int>((g.*f)()))};
+    };
+}
+template <class R>
+TComparacao PT(R (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g, const std::string& n) {
+        return std::pair{g.GetPropValue(n).AsString(), std::string((g.*f)())};
+    };
+}
+TComparacao PB(bool (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g, const std::string& n) {
+        return std::pair{Txt(g.GetPropValue(n).AsBoolean()), Txt((g.*f)())};
+    };
+}
+TComparacao PD(TDateTime (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g, const std::string& n) {
+        return std::pair{TxtData(g.GetPropValue(n).AsDateTime()), TxtData((g.*f)())};
+    };
+}
+TComparacao PF(double (TevtAdmissaoDorva::*f)()) {
+    return [f](TevtAdmissaoDorva& g, const std::string& n) {
+        return std::pair{Txt(g.GetPropValue(n).AsFloat()), Txt((g.*f)())};
+    };
+}
+
+// Every published property reads its accessor, on a worker whose data are mostly filled in
+// (a foreign resident, on leave, dismissed later, with documents, a process and a transfer).
+TEST_F(AcessoresAdmissao, PropriedadesPublicadasLeemSeusAcessores) {
+    TAlteracoes wDados(std::vector<TPasso>{U(CAD, "BDCODPAISRES", 63),
+                                           U(CAD, "BDCODCID", 1),
+                                           U(CAD, "BDSEXOCOL", 1),
+                                           U(CAD, "BDGRAUINSTCOL", "8"),
+                                           U(CAD, "BDNUMCOL", "12"),
+                                           U(CAD, "BDTEMPORESIDENCIA", 1),
+                                           U(CAD, "BDCONDICAOINGRESSO", 2),
+                                           U(CAD, "BDEMAILCOL", "a@x.com"),
+                                           U(DOCREF, "BDRGCOL", "12.345"),
+                                           U(DOCREF, "BDORGEMIRGCOL", "SSP"),
+                                           U(DOCREF, "BDDATAEMIRGCOL", D(2010, 1, 2)),
+                                           U(DOCREF, "BDCTPSCOL", "777"),
+                                           U(DOCREF, "BDSERIECTPSCOL", "001"),
+                                           U(DOCREF, "BDCODUF", 35),
+                                           U(DOCREF, "BDCNHCOL", "55"),
+                                           U(DOCREF, "BDUFCNH", 35),
+                                           U(DOCREF, "BDVENCCNHCOL", D(2030, 5, 6)),
+                                           U(DOCREF, "BDCATCNHCOL", "B"),
+                                           U(DOCREF, "BDCODUFRG", "SP"),
+                                           U(HIST, "BDCODPAIS", 63),
+                                           U(HIST, "BDCODPAISNAS", 63),
+                                           U(FIS, "BDDEFCOL", "TRUE"),
+                                           U(FIS, "BDCOTADEF", "TRUE"),
+                                           U(FIS, "BDCORCOL", 2),
+                                           U(ADM, "BDALVARACOL", "TRUE"),
+                                           U(ADM, "BDCNPJEMPANT", "11.222.333/0001-81"),
+                                           U(ADM, "BDFICHAREGANT", "F-1"),
+                                           U(ADM, "BDCODTIPOPROV", 2),
+                                           U(ADM, "BDINDADMCOL", 1),
+                                           U(ADM, "BDINDCONTRACAO", "OBRA"),
+                                           U(ADMREF, "BDCODPROCESSO", 5),
+                                           U(ADMREF, "BDVINCEMPCOL", 3),
+                                           U(VD, "BDDESCTPJORNADA", "ESCALA"),
+                                           U(PART, "BDDATATRFCOL", D(2023, 12, 1)),
+                                           U(COL, "BDCODCIDNASC", 1),
+                                           U(FGTS, "BDCATEGORIACOL", 1),
+                                           U(C1, "BDDESCSALVAR", "5%")} +
+                       Afastado(EncodeDate(2024, 1, 20), 1) + Desligado());
+    TevtAdmissaoDorva& g = *FGerador;
+    g.SetSQLEvento();
+    const std::vector<std::pair<const char*, TComparacao>> wPropriedades = {
+        {"_Codigo_Colaborador", PI(&TevtAdmissaoDorva::GetCodFun)},
+        {"_CEP_Endereco", PT(&TevtAdmissaoDorva::GetCEPBRA)},
+        {"_PaisNascimento", PI(&TevtAdmissaoDorva::GetCodPaisNas)},
+        {"_NrRg", PT(&TevtAdmissaoDorva::GetNrRG)},
+        {"_NrCPF", PT(&TevtAdmissaoDorva::GetCPFTrab)},
+        {"_NrPIS", PT(&TevtAdmissaoDorva::GetNisTrab)},
+        {"_NrCTPS", PT(&TevtAdmissaoDorva::GetNrCTPS)},
+        {"_NrCNH", PT(&TevtAdmissaoDorva::GetNrRegCNH)},
+        {"_OrgaoEmissorRG", PT(&TevtAdmissaoDorva::GetOrgaoEmissorRG)},
+        {"_DataExpedicaoRG", PD(&TevtAdmissaoDorva::GetDtExpedRG)},
+        {"_CodigoTFuncao", PI(&TevtAdmissaoDorva::GetCodTFuc)},
+        {"_CodigoCidade", PI(&TevtAdmissaoDorva::GetCidadeEnd)},
+        {"_CodigoPaisResid", PT(&TevtAdmissaoDorva::GetPaisResid)},
+        {"_DescEnderecoResid", PT(&TevtAdmissaoDorva::GetDscLogradBRA)},
+        {"_TipoJornada", PI(&TevtAdmissaoDorva::GetTpJornada)},
+        {"_DescTipoJornada", PT(&TevtAdmissaoDorva::GetDscTpJorn)},
+        {"_DataAdmissao", PD(&TevtAdmissaoDorva::GetDtAdm)},
+        {"_DataNascimento", PD(&TevtAdmissaoDorva::GetDtNascto)},
+        {"_TipoContratoTrab", PI(&TevtAdmissaoDorva::GetTipoContrato)},
+        {"_FimPrazoExperiencia", PD(&TevtAdmissaoDorva::GetDtFimPrazo)},
+        {"_UFCNH", PT(&TevtAdmissaoDorva::GetUFCNH)},
+        {"_DataValidadeCNH", PD(&TevtAdmissaoDorva::GetDtValidCNH)},
+        {"_CategoriaCNH", PT(&TevtAdmissaoDorva::GetCategoriaCNH)},
+        {"_UFCTPS", PT(&TevtAdmissaoDorva::GetUFCTPS)},
+        {"_SerieCTPS", PT(&TevtAdmissaoDorva::GetSerieCTPS)},
+        {"_QuadroHorario", PI(&TevtAdmissaoDorva::GetCodigoEscala)},
+        {"_Telefone", PT(&TevtAdmissaoDorva::GetFonePrinc)},
+        {"_DDDTelefone", PT(&TevtAdmissaoDorva::GetDDDPrinc)},
+        {"_emailCol", PT(&TevtAdmissaoDorva::GetEmailPrinc)},
+        {"_DataColaborador", PD(&TevtAdmissaoDorva::GetDataCol)},
+        {"_TipoAdmissao", PI(&TevtAdmissaoDorva::GetTipoAdm)},
+        {"_DataTransferencia", PD(&TevtAdmissaoDorva::GetDtTransf)},
+        {"_RegimeJornTrabalho", PI(&TevtAdmissaoDorva::GetTpRegJor)},
+        {"_DataBaseSind", PI(&TevtAdmissaoDorva::GetDtBase)},
+        {"_CodigoSindicato", PI(&TevtAdmissaoDorva::GetCodSindTrab)},
+        {"_CategoriaeSocial", PI(&TevtAdmissaoDorva::GetCodCateg)},
+        {"_PessoaComDeficiencia", PB(&TevtAdmissaoDorva::GetMarcadoDef)},
+        {"_CotaDeficiencia", PT(&TevtAdmissaoDorva::GetInfoCota)},
+        {"_IRFFDepCheck", PB(&TevtAdmissaoDorva::GetIRFFDepCheck)},
+        {"_CodCBO", PI(&TevtAdmissaoDorva::GetCodCBO)},
+        {"_IndicativoContrat", PT(&TevtAdmissaoDorva::GetObjDet)},
+        {"_Categoria", PI(&TevtAdmissaoDorva::GetCategoria)},
+        {"_RegimePrev", PI(&TevtAdmissaoDorva::GetTpRegPrev)},
+        {"_PaisOrigem", PI(&TevtAdmissaoDorva::GetPaisOrigem)},
+        {"_SexoColaborador", PT(&TevtAdmissaoDorva::GetSexo)},
+        {"_RacaCor", PI(&TevtAdmissaoDorva::GetRacaCor)},
+        {"_GrauInstrucao", PT(&TevtAdmissaoDorva::GetGrauInstr)},
+        {"_PaisResidencia", PI(&TevtAdmissaoDorva::GetPaisResidencia)},
+        {"_CodIBGECidade", PI(&TevtAdmissaoDorva::GetCodMunicDOM)},
+        {"_SiglaUF", PT(&TevtAdmissaoDorva::GetUFBRA)},
+        {"_CodUF", PI(&TevtAdmissaoDorva::GetCodUFBRA)},
+        {"_TempoResidencia", PI(&TevtAdmissaoDorva::GetTempoResidencia)},
+        {"_CondicaoIngresso", PI(&TevtAdmissaoDorva::GetCondicaoIngresso)},
+        {"_DeficienciasEmBranco", PB(&TevtAdmissaoDorva::GetDefEmBranco)},
+        {"_MatriculaCol", PT(&TevtAdmissaoDorva::GetMatricula)},
+        {"_IndicativoAdmissao", PI(&TevtAdmissaoDorva::GetIndAdmissao)},
+        {"_CNPJSindicato", PT(&TevtAdmissaoDorva::GetCNPJSindCategProf)},
+        {"_IndicativoHorNot", PT(&TevtAdmissaoDorva::GetIndHorarioNoturno)},
+        {"_DataOpcao", PD(&TevtAdmissaoDorva::GetdtOpcFGTS)},
+        {"_HipoteseLegal", PI(&TevtAdmissaoDorva::GetHipLeg)},
+        {"_JustDetalhada", PT(&TevtAdmissaoDorva::GetJustContr)},
+        {"_CPFColSubstituido", PT(&TevtAdmissaoDorva::GetCPFTrabSubst)},
+        {"_TipoColaborador", PI(&TevtAdmissaoDorva::GetTipoCol)},
+        {"_PercBaseComissao", PT(&TevtAdmissaoDorva::GetPercBaseComiss)},
+        {"_HorasSemanaisCol", PF(&TevtAdmissaoDorva::GetQtdHrsSem)},
+        {"_AlvaraJudicial", PB(&TevtAdmissaoDorva::GetAlvaraJudicial)},
+        {"_NaoExisteFuncao", PB(&TevtAdmissaoDorva::GetNaoExisteFuncao)},
+        {"_NumeroProcessoJud", PT(&TevtAdmissaoDorva::GetNrProcJud)},
+        {"_CNPJEmpAnterior", PT(&TevtAdmissaoDorva::GetCNPJEmpregAnt)},
+        {"_MatriculaAnterior", PT(&TevtAdmissaoDorva::GetMatricAnt)},
+        {"_CodigoProcesso", PI(&TevtAdmissaoDorva::GetCodProcesso)},
+        {"_NaoExisteProcesso", PB(&TevtAdmissaoDorva::GetNaoExisteProcesso)},
+        {"_CodSitAfastamento", PI(&TevtAdmissaoDorva::GetCodSituacao)},
+        {"_DataIniAfastamento", PD(&TevtAdmissaoDorva::GetDtIniAfastamento)},
+        {"_DataIniSefip", PD(&TevtAdmissaoDorva::GetDtIniSefip)},
+        {"_MotivoESocial", PI(&TevtAdmissaoDorva::GetMotivoESocial)},
+        {"_NaoExisteMotESocial", PB(&TevtAdmissaoDorva::GetNaoExisteMotivoESocial)},
+        {"_NaoExistePaisNasc", PB(&TevtAdmissaoDorva::GetNaoExistePaisNasc)},
+        {"_NaoExistePaisResid", PB(&TevtAdmissaoDorva::GetNaoExistePaisResid)},
+        {"_NaoExistePaisOrigem", PB(&TevtAdmissaoDorva::GetNaoExistePaisOrigem)},
+        {"_NaoExisteTipoDNP", PB(&TevtAdmissaoDorva::GetNaoExisteTipoDNP)},
+        {"_NaoExisteCatESocial", PB(&TevtAdmissaoDorva::GetNaoExisteCatESocial)},
+        {"_NomeColaborador", PT(&TevtAdmissaoDorva::GetNMTrab)},
+        {"_CNPJParticipante", PT(&TevtAdmissaoDorva::GetNrInscESTAB)},
+        {"_VinculoEmpregatico", PI(&TevtAdmissaoDorva::GetVinculoEmpregatico)},
+        {"_NumeroLogradouroBRA", PT(&TevtAdmissaoDorva::GetNrLogradBRA)},
+        {"_NomeCidadeEXT", PT(&TevtAdmissaoDorva::GetNmCidEXT)},
+        {"_ExisteTemporario", PB(&TevtAdmissaoDorva::GetExisteTemporario)},
+        {"_ExisteRescisao", PB(&TevtAdmissaoDorva::GetExisteRescisao)},
+        {"_DataDesligamentoCol", PD(&TevtAdmissaoDorva::GetDtDeslig)},
+        {"_FimPrazoExpProrr", PD(&TevtAdmissaoDorva::GetDtFimPrazoProrr)},
+        {"_MotivoProrrogacao", PT(&TevtAdmissaoDorva::GetJustProrr)},
+        {"_HorIniNotST", PD(&TevtAdmissaoDorva::GetIniHorNotST)},
+        {"_HorFimNotST", PD(&TevtAdmissaoDorva::GetFimHorNotST)},
+        {"_ExisteHorario", PB(&TevtAdmissaoDorva::GetExisteHorarios)},
+        {"_MatriculaDuplicada", PB(&TevtAdmissaoDorva::GetMatriculaDuplicada)},
+        {"_DiaSemana", PI(&TevtAdmissaoDorva::GetDia)},
+        {"_DiaSemanaQH", PI(&TevtAdmissaoDorva::GetDiaSemana)},
+        {"_TipoDSRQH", PI(&TevtAdmissaoDorva::GetTipoDSR)},
+        {"_HorNotCompativel", PB(&TevtAdmissaoDorva::GetHorNotCompativel)},
+        {"_PlanoCentro", PI(&TevtAdmissaoDorva::GetPlanoCusto)},
+        {"_CodTomador", PT(&TevtAdmissaoDorva::GetCodTomador)},
+        {"_CodContratante", PT(&TevtAdmissaoDorva::GetCodContratante)},
+        {"_SiglaUFRG", PT(&TevtAdmissaoDorva::GetUFRG)},
+        {"_PlanoHor", PI(&TevtAdmissaoDorva::GetPlanoHor)},
+        {"_OrdemColSubs", PI(&TevtAdmissaoDorva::GetOrdemColSubs)},
+        {"_TipoContratante", PI(&TevtAdmissaoDorva::GetTipoContratante)},
+        {"_CodCidade", PI(&TevtAdmissaoDorva::GetCodCidade)},
+        {"_DtTerminoContFato", PD(&TevtAdmissaoDorva::GetDtTerminoContFato)},
+        {"_DtFimContrAprendiz", PD(&TevtAdmissaoDorva::GetFimContrAprend)},
+        {"_RefIniCol", PI(&TevtAdmissaoDorva::GetRefIniCol)},
+        {"_UFCidade", PI(&TevtAdmissaoDorva::GetCodUFBRA)},
+        {"_MatriculaNInformada", PB(&TevtAdmissaoDorva::GetMatriculaNInformada)},
+        {"_ExisteHorNaoPreench", PB(&TevtAdmissaoDorva::GetExisteHorariosNaoPreenchidos)},
+    };
+    for (const auto& [n, c] : wPropriedades) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(g.HasProperty(n));
+        const auto [wPropriedade, wAcessor] = c(g, n);
+        EXPECT_EQ(wPropriedade, wAcessor);
+    }
+    EXPECT_EQ(g.GetPropValue("_RefEvento").AsInteger(), g.GetRefEvento());
+    EXPECT_EQ(g.GetPropValue("_CPFColSubstituido").AsString(), "");
+    EXPECT_EQ(g.GetPropValue("_NrRg").AsString(), "12.345");
+    EXPECT_EQ(g.GetPropValue("_CodSitAfastamento").AsInteger(), 5);
+    EXPECT_EQ(TxtData(g.GetPropValue("_DataDesligamentoCol").AsDateTime()), "2024-06-30");
+    // The two the host writes.
+    g.SetPropValue("_CodCategESocVelnor", Variant(101));
+    EXPECT_EQ(g.CodCategESocialVelnor(), 101);
+    g.SetPropValue("_ReciboPreliminarCad", Variant("1.2.3"));
+    EXPECT_EQ(g.GetReciboPreliminarCad(), "1.2.3");
 }
 
 }  // namespace
