@@ -1300,15 +1300,20 @@ TEST_F(AcessoresHorista, SalarioDeHoristaEspecial) {
          "AULA NÍVEL 1: 30,50; HORA-AULA: 1.042,00;",
          SemVazio},
     });
-    // A rate changed on the event date with an earlier effect gives the effect date.
+    // A rate changed on the event date with an earlier effect gives the effect date; one
+    // changed on another day does not.
     TevtAdmissaoDorva& g = *FGerador;
-    g.GetDscSalVar();
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE, BDDATAEFEITOHE) "
+        "values (1, 1, 1, '2024-01-20', 1, 31, '2024-01-10')");
+    g.SetSQLEvento();
+    EXPECT_EQ(g.GetDscSalVar(), "AULA NÍVEL 1: 31,00; AULA NÍVEL 2: 1.042,00;");
     EXPECT_EQ(g.DataEfeitoHoristaEspecial(), 0);
     ExecutarSQL(
         "insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE, BDDATAEFEITOHE) "
         "values (1, 1, 2, '2024-02-01', 1, 1100, '2024-01-15')");
     g.SetSQLEvento();
-    EXPECT_EQ(g.GetDscSalVar(), "AULA NÍVEL 1: 30,50; AULA NÍVEL 2: 1.100,00;");
+    EXPECT_EQ(g.GetDscSalVar(), "AULA NÍVEL 1: 31,00; AULA NÍVEL 2: 1.100,00;");
     EXPECT_EQ(TxtData(g.DataEfeitoHoristaEspecial()), "2024-01-15");
     EXPECT_EQ(g.GetVrSalFx(), "1100.00");
 }
