@@ -1604,4 +1604,42 @@ TEST_F(AcessoresAdmissao, PropriedadesPublicadasLeemSeusAcessores) {
     EXPECT_EQ(g.GetReciboPreliminarCad(), "1.2.3");
 }
 
+// Before the queries are opened (or for a kind that opens none) the values the accessors
+// give without data: most the empty value of their kind, some a value of their own.
+TEST_F(AcessoresAdmissao, SemConsultasValoresSemDados) {
+    auto g = std::make_unique<TevtAdmissaoDorva>(&FDono);
+    PrepararAdmissao(*g, 1, 1, EncodeDate(2024, 2, 1));
+    struct TCasoSemDados {
+        const char* Acessor;
+        TLeitor Ler;
+        std::string Esperado;
+    };
+    const std::vector<TCasoSemDados> wCasos = {
+        {ACC(GetIndAdmissao), "1"},     {ACC(GetTpRegJor), "-1"},
+        {ACC(GetTipoAdm), "-1"},        {ACC(GetTipoCol), "-1"},
+        {ACC(GetEstCiv), "1"},          {ACC(GetTpPlanRP), "-1"},
+        {ACC(GetTpRegTrab), "-1"},      {ACC(GetTpJornada), "0"},
+        {ACC(GetTpRegPrev), "0"},       {ACC(GetVinculoEmpregatico), "0"},
+        {ACC(GetTipoContrato), "0"},    {ACC(GetDia), "0"},
+        {ACC(GetHipLeg), "0"},          {ACC(GetIncTrab), ""},
+        {ACC(GetIndPriEmpr), "N"},      {ACC(GetAulista), "F"},
+        {ACC(GetPlanoValido), "F"},     {ACC(GetMoraExterior), "F"},
+        {ACC(GetQtdHrsSem), "0.00"},    {ACC(GetClauAsseg), ""},
+        {ACC(GetDepPlan), ""},          {ACC(GetDepIRRF), "N"},
+        {ACC(GetDepSF), "N"},           {ACC(GetCodLotacao), ""},
+        {ACC(GetNrInscGeral), ""},      {ACC(GetTpInscGeral), "0"},
+        {ACC(GetDescComp), ""},         {ACC(GetVrSalFx), ""},
+        {ACC(GetDscSalVar), ""},        {ACC(GetNMTrab), ""},
+        {ACC(GetCodFun), "0"},          {ACD(GetDataCol), "0"},
+        {ACD(GetDtAdm), "0"},           {ACC(GetExisteRescisao), "F"},
+        {ACC(GetNaoExisteFuncao), "F"}, {ACC(GetCodCargo), ""},
+        {ACC(GetCodHorContrat), ""},    {ACC(GetHorarioCErro), ""},
+        {ACC(GetCargoCErro), "F"},
+    };
+    for (const TCasoSemDados& c : wCasos) {
+        SCOPED_TRACE(c.Acessor);
+        EXPECT_EQ(c.Ler(*g), c.Esperado);
+    }
+}
+
 }  // namespace
