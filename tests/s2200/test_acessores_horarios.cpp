@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
@@ -76,12 +77,7 @@ protected:
             "update KRH_BASE_TSINDTREF set BDINIHORANOTST = '22:00:00', BDFIMHORANOTST = '05:00:00' where "
             "BDCODSINTRAB = 1");
         FGerador = std::make_unique<TevtAdmissaoDorva>(&FDono);
-        FGerador->SetCodigoEmpresa(1);
-        FGerador->SetCodigoColaborador(1);
-        FGerador->SetSQLEmpregador();
-        FGerador->Colaborador()->BDCODCOL = 1;
-        FGerador->Colaborador()->BDDATAINI = EncodeDate(2024, 2, 1);
-        FGerador->SetDataEventoColCon();
+        PrepararAdmissao(*FGerador, 1, 1, EncodeDate(2024, 2, 1));
     }
     // The worker on schedule prQuadro, queries reopened.
     TevtAdmissaoDorva& NoQuadro(int prQuadro) {
@@ -232,22 +228,27 @@ TEST_F(AcessoresHorarios, HorarioPorExtenso) {
 }
 
 TEST_F(AcessoresHorarios, CodigosDosEventosDeTabelaDoCargoEDoHorario) {
-    // Job 10 of plan 1: a pending and a sent S-1030; an excluded one (status 3) and another
-    // kind's row with the same job do not count. The sent one comes first.
-    auto Inserir = [](int prCodigo, int prTipo, int prStatus, const std::string& prChave, Variant prPlaFuc,
-                      Variant prTFuc, Variant prQHH, Variant prPQua) {
+    // The job's table event stores no row of its own: the code comes from any event row of
+    // the companies sending the tables that names job 10 of plan 1 (an admission, a contract
+    // change), the sent ones first; an excluded row (status 3), another job's and another
+    // company's do not count.
+    auto Inserir = [](int prCodigo, int prEmpresa, int prTipo, int prStatus, const std::string& prChave,
+                      Variant prPlaFuc, Variant prTFuc, Variant prQHH, Variant prPQua) {
         ExecutarSQL(
             "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDSTATUS, BDCHAVETABELA, BDCODPLAFUC, "
-            "BDCODTFUC, BDCODQHH, BDCODPQUA) values (?, 1, ?, ?, ?, ?, ?, ?, ?)",
-            {Variant(prCodigo), Variant(prTipo), Variant(prStatus), Variant(prChave), prPlaFuc, prTFuc, prQHH, prPQua});
+            "BDCODTFUC, BDCODQHH, BDCODPQUA) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {Variant(prCodigo), Variant(prEmpresa), Variant(prTipo), Variant(prStatus), Variant(prChave), prPlaFuc,
+             prTFuc, prQHH, prPQua});
     };
     const Variant N = Variant::Null();
     EXPECT_EQ(NoQuadro(1).GetCodCargo(), "");
-    Inserir(901, 5, 0, "CARGO_PENDENTE", Variant(1), Variant(10), N, N);
-    Inserir(902, 5, 3, "CARGO_EXCLUIDO", Variant(1), Variant(10), N, N);
-    Inserir(903, 24, 2, "OUTRO_TIPO", Variant(1), Variant(10), N, N);
+    Inserir(901, 1, 24, 3, "CARGO_EXCLUIDO", Variant(1), Variant(10), N, N);
+    Inserir(902, 1, 24, 2, "OUTRO_CARGO", Variant(1), Variant(11), N, N);
+    Inserir(903, 2, 24, 2, "OUTRA_EMPRESA", Variant(1), Variant(10), N, N);
+    EXPECT_EQ(NoQuadro(1).GetCodCargo(), "");
+    Inserir(904, 1, 26, 0, "CARGO_PENDENTE", Variant(1), Variant(10), N, N);
     EXPECT_EQ(NoQuadro(1).GetCodCargo(), "CARGO_PENDENTE");
-    Inserir(904, 5, 2, "CARGO_ENVIADO", Variant(1), Variant(10), N, N);
+    Inserir(905, 1, 24, 2, "CARGO_ENVIADO", Variant(1), Variant(10), N, N);
     EXPECT_EQ(NoQuadro(1).GetCodCargo(), "CARGO_ENVIADO");
 
     // The current schedule row is Monday's after the walk to it (Sunday has no time table).
@@ -256,11 +257,13 @@ TEST_F(AcessoresHorarios, CodigosDosEventosDeTabelaDoCargoEDoHorario) {
     g.ConsultaHorarios()->Next();         // Monday, time table 1 of plan 1
     ASSERT_EQ(g.ConsultaHorarios()->FN("BDCODQHH").AsInteger(), 1);
     EXPECT_EQ(g.GetCodHorContrat(), "");
-    Inserir(905, 7, 1, "HORARIO_OUTRO_PLANO", N, N, Variant(1), Variant(2));
+    Inserir(906, 1, 26, 1, "HORARIO_OUTRO_PLANO", N, N, Variant(1), Variant(2));
+    Inserir(907, 2, 26, 2, "HORARIO_OUTRA_EMPRESA", N, N, Variant(1), Variant(1));
+    Inserir(908, 1, 26, 3, "HORARIO_EXCLUIDO", N, N, Variant(1), Variant(1));
     EXPECT_EQ(g.GetCodHorContrat(), "");
-    Inserir(906, 7, 1, "HORARIO_SEM_PLANO", N, N, Variant(1), N);
+    Inserir(909, 1, 24, 1, "HORARIO_SEM_PLANO", N, N, Variant(1), N);
     EXPECT_EQ(g.GetCodHorContrat(), "HORARIO_SEM_PLANO");
-    Inserir(907, 7, 2, "HORARIO_DO_PLANO", N, N, Variant(1), Variant(1));
+    Inserir(910, 1, 26, 2, "HORARIO_DO_PLANO", N, N, Variant(1), Variant(1));
     EXPECT_EQ(g.GetCodHorContrat(), "HORARIO_DO_PLANO");
 }
 

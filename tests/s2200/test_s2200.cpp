@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
 #include "DocumentosTeste.h"
 #include "EmpresaTeste.h"
@@ -286,12 +287,7 @@ TEST_F(S2200, AcessoresCodificados) {
     AdmissaoTeste(1, 1).Criar();
     auto g = std::unique_ptr<TevtAdmissaoDorva>(
         static_cast<TevtAdmissaoDorva*>(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono)));
-    g->SetCodigoEmpresa(1);
-    g->SetCodigoColaborador(1);
-    g->SetSQLEmpregador();
-    g->Colaborador()->BDCODCOL = 1;
-    g->Colaborador()->BDDATAINI = EncodeDate(2024, 2, 1);
-    g->SetDataEventoColCon();
+    PrepararAdmissao(*g, 1, 1, EncodeDate(2024, 2, 1));
     struct TCaso {
         const char* Id;
         const char* Tabela;
@@ -351,12 +347,7 @@ TEST_F(S2200, DependentesPublicadosSaoOsDoAuditor) {
         .Criar();
     auto g = std::unique_ptr<TevtAdmissaoDorva>(
         static_cast<TevtAdmissaoDorva*>(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono)));
-    g->SetCodigoEmpresa(1);
-    g->SetCodigoColaborador(1);
-    g->SetSQLEmpregador();
-    g->Colaborador()->BDCODCOL = 1;
-    g->Colaborador()->BDDATAINI = EncodeDate(2024, 2, 1);
-    g->SetDataEventoColCon();
+    PrepararAdmissao(*g, 1, 1, EncodeDate(2024, 2, 1));
     g->SetSQLEvento();
     g->SetArrayDependentesAuditor();
     auto* wLista = dynamic_cast<TStringList*>(g->GetObjectProp("_Dependentes"));

@@ -326,6 +326,43 @@ public:
     int GetTpInscGeral();
     bool DeveGerarAcumCargo();
 
+    // ---- further worker accessors: documents, birthplace, findings of the job and time
+    // table, the preliminary-admission row, code checks and the values never filled ----
+    TDateTime GetDtExpedOC();
+    TDateTime GetDtExpedRIC();
+    TDateTime GetDtExpedRNE();
+    TDateTime GetDtValidOC();
+    TDateTime GetDtPriHab();  // first driving licence, with its time of day
+    // Host city code of the worker's birthplace, from the run's list of the company's
+    // contracts (0 when the contract is not in it).
+    int GetCidadeNasc();
+    // The worker's job has error findings of its table event (S-1030).
+    bool GetCargoCErro();
+    // Key of the first error finding of the table event (S-1050) of the current schedule
+    // row's time table; empty when none.
+    std::string GetHorarioCErro();
+    // The run cache's preliminary-admission row of the worker (owned by the cache).
+    TSQLMGR* GetDaoAdmPreliminar();
+    bool GetCodMunicipioEsocOk(int prMunicipio) const { return prMunicipio > 0; }
+    bool GetCodPaisTabEsocOk(int prPais) const { return prPais > 0; }
+    // prCodLogradouro is one of the eSocial street-type codes.
+    bool GetCodLogTabEsocOk(const std::string& prCodLogradouro) const;
+    // Data this system keeps nowhere: the document leaves them out.
+    std::string GetCodCarreira() const { return ""; }
+    std::string GetObservacaoVinc() const { return ""; }
+    int GetCodInstituicao() const { return 0; }
+    int GetCodTrabSubst() const { return 0; }
+    int GetMotivoContr() const { return 0; }
+    TDateTime GetDtIngrCarr() const { return 0; }
+    bool GetContratoApren() const { return false; }
+    bool GetContratoTemp() const { return false; }
+    bool GetConfirmaTpDep() const { return false; }
+    bool GetEntFinsLucrativos() const { return false; }
+    bool GetSalarioMaiorFaixa() const { return false; }
+    bool GetTpInclContratacao() const { return false; }
+    bool GetTpInclContrEstudo() const { return false; }
+    bool GetTpInclContrLocais() const { return false; }
+
     // ---- dependants, temporary work, apprenticeship, working hours, trainings, salary ----
     int GetCodDep();
     std::string GetCPFDep();

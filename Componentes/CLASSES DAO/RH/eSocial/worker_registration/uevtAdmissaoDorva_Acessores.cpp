@@ -10,6 +10,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uClientDataSetQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uLogradouroeSocial.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "Udadoscacheeventosesocial.h"
@@ -778,15 +779,33 @@ bool TevtAdmissaoDorva::isMotirista() {
     return false;
 }
 std::string TevtAdmissaoDorva::GetNrRecInfPrefLim() {
-    wSQLInfoAdmPreliminarCad =
-        GetDadosCache()->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL);
+    wSQLInfoAdmPreliminarCad = GetDaoAdmPreliminar();
     if (!FReciboPreliminarCad.empty()) return FReciboPreliminarCad;
     if (TemLinha(wSQLInfoAdmPreliminarCad) && wSQLInfoAdmPreliminarCad->FindField("BDRECIBO") != nullptr)
         return wSQLInfoAdmPreliminarCad->FN("BDRECIBO").AsString();
     return Texto(wSQLInfoAdmPreliminar, "BDRECIBO");
 }
 
-namespace {}  // namespace
+namespace {
+
+// The generator's company and worker codes, each replaced by the worker row's when 0.
+std::pair<int, int> EmpresaColaborador(int prEmpresa, int prColaborador, TSQLMGR* prColaboradorLinha) {
+    return {prEmpresa != 0 ? prEmpresa : Inteiro(prColaboradorLinha, "BDCODEMP"),
+            prColaborador != 0 ? prColaborador : Inteiro(prColaboradorLinha, "BDCODCOL")};
+}
+
+// The run's query of every contract of prEmpresa, read again only when the company changes.
+TSQLMGR* ContratosDaEmpresa(TCacheDadosEventos& prCache, int prEmpresa) {
+    TSQLMGR* q = prCache.GetSqlKRH_EMP_TCOLCON();
+    if (prCache.wEmpresaKRH_EMP_TCOLCON != prEmpresa || !q->Active()) {
+        q->CommandTextParams("select * from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
+                             {Variant(prEmpresa)}, eaNone);
+        prCache.wEmpresaKRH_EMP_TCOLCON = prEmpresa;
+    }
+    return q;
+}
+
+}  // namespace
 
 bool TevtAdmissaoDorva::GetNaoExisteCatESocial() {
     return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?",
@@ -828,8 +847,7 @@ bool TevtAdmissaoDorva::GetExisteRescisao() {
                                     {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodFun())});
 }
 int TevtAdmissaoDorva::GetCidadeEnd() {
-    const int e = FCodigoEmpresa != 0 ? FCodigoEmpresa : Inteiro(wSQLInfoColaborador, "BDCODEMP");
-    const int c = FCodigoColaborador != 0 ? FCodigoColaborador : GetCodFun();
+    const auto [e, c] = EmpresaColaborador(FCodigoEmpresa, FCodigoColaborador, wSQLInfoColaborador);
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams("select BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL = ?",
@@ -873,6 +891,55 @@ bool TevtAdmissaoDorva::DeveGerarAcumCargo() {
     const std::string n = GetNatJur();
     if (n.empty()) return false;
     return n[0] == '1' || n == "2011" || n == "2038";
+}
+
+// ---- further worker accessors ----
+TDateTime TevtAdmissaoDorva::GetDtExpedOC() {
+    return Data(wSQLInfoColaborador, "BDDATAEMIOCCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtExpedRIC() {
+    return Data(wSQLInfoColaborador, "BDDATAEMIRICCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtExpedRNE() {
+    return Data(wSQLInfoColaborador, "BDDATAEMIRNECOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtValidOC() {
+    return Data(wSQLInfoColaborador, "BDDATAVALOCCOL");
+}
+TDateTime TevtAdmissaoDorva::GetDtPriHab() {
+    return Data(wSQLInfoColaborador, "BDDTPRIMCNH");
+}
+int TevtAdmissaoDorva::GetCidadeNasc() {
+    const auto [e, c] = EmpresaColaborador(FCodigoEmpresa, FCodigoColaborador, wSQLInfoColaborador);
+    TSQLMGR* q = ContratosDaEmpresa(*GetDadosCache(), e);
+    if (!q->SearchKey("BDCODEMP;BDCODCOL", {Variant(e), Variant(c)})) return 0;
+    return q->FN("BDCODCIDNASC").IsNull() ? 0 : q->FN("BDCODCIDNASC").AsInteger();
+}
+bool TevtAdmissaoDorva::GetCargoCErro() {
+    // The S-1030 audit keys its findings by company, plan and job.
+    const std::string wChave = std::to_string(GetCodEmpresa()) + "." + Texto(wSQLInfoColaborador, "BDCODPLAFUC") +
+                               "." + Texto(wSQLInfoColaborador, "BDCODTFUC");
+    return TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDTIPO = 1 and "
+        "BDCODEMP = ? and BDCHAVECAD = ?",
+        {Variant(static_cast<int>(taesS1030TabCargo)), Variant(GetCodEmpresa()), Variant(wChave)});
+}
+std::string TevtAdmissaoDorva::GetHorarioCErro() {
+    // The S-1050 audit keys its findings by company, plan, time table and what follows.
+    const std::string wChave = std::to_string(GetCodEmpresa()) + "." + Texto(wSQLInfoColaboradorHor, "BDCODPQUA") +
+                               "." + Texto(wSQLInfoColaboradorHor, "BDCODQHH") + ".%";
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDCHAVECAD from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDTIPO = 1 and "
+        "BDCODEMP = ? and BDCHAVECAD like ?",
+        {Variant(static_cast<int>(taesS1050TabHorTur)), Variant(GetCodEmpresa()), Variant(wChave)}, eaNone);
+    return q->IsEmpty() ? "" : q->FN("BDCHAVECAD").AsString();
+}
+TSQLMGR* TevtAdmissaoDorva::GetDaoAdmPreliminar() {
+    return GetDadosCache()->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL);
+}
+bool TevtAdmissaoDorva::GetCodLogTabEsocOk(const std::string& prCodLogradouro) const {
+    return LogradouroeSocialValido(prCodLogradouro);
 }
 
 // ---- dependants ----
@@ -1267,12 +1334,14 @@ void TevtAdmissaoDorva::GetHorarios(TStringList* /*prLista*/, std::string& prHor
 
 std::string TevtAdmissaoDorva::GetCodCargo() {
     if (Texto(wSQLInfoColaborador, "BDCODPLAFUC").empty() || Texto(wSQLInfoColaborador, "BDCODTFUC").empty()) return "";
-    // The job's S-1030 of the company that sends the tables (the head office of a branch),
-    // the sent ones before those still to send.
+    if (FEmpresasGrupo.empty()) pSetEmpresas();
+    // Any event row of the companies that send the tables (the head office of a branch) that
+    // names the job, whatever its kind: the job's table event stores no row of its own. The
+    // sent ones before those still to send.
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A join SP_ESOCIAL_TEMPRESA_TABELAS(?) T on "
-        "T.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = 5 and A.BDCODPLAFUC = ? and A.BDCODTFUC = ? and "
+        "T.BDCODEMP = A.BDCODEMP where A.BDCODPLAFUC = ? and A.BDCODTFUC = ? and "
         "A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
         {Variant(GetCodEmpresa()), Variant(GetCodPlaFuc()), Variant(GetCodTFuc())}, eaNone);
     return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
@@ -1281,12 +1350,13 @@ std::string TevtAdmissaoDorva::GetCodCargo() {
 std::string TevtAdmissaoDorva::GetCodHorContrat() {
     if (Texto(wSQLInfoColaboradorHor, "BDCODQHH").empty()) return "";
     if (FEmpresasGrupo.empty()) pSetEmpresas();
-    // pSetEmpresas writes the codes through IntSQL; an empty group is the company alone.
+    // pSetEmpresas writes the codes through IntSQL; an empty group is the company alone. Any
+    // kind's row naming the time table counts, as for the job.
     const std::string wEmpresas = FEmpresasGrupo.empty() ? IntSQL(GetCodEmpresa()) : FEmpresasGrupo;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP in (" + wEmpresas +
-            ") and A.BDCODTIPO = 7 and A.BDCODQHH = ? and (A.BDCODPQUA = ? or A.BDCODPQUA is null) "
+            ") and A.BDCODQHH = ? and (A.BDCODPQUA = ? or A.BDCODPQUA is null) "
             "and A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
         {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH")), Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA"))},
         eaNone);
