@@ -61,7 +61,11 @@ const TCasoRegra cContrato[] = {
     {"r216_processo_com_numero", "NumeroProcessoEmBranco", Idade(16, true, 9, cNumero20), 0},
     {"r217_numero_19_caracteres", "NumeroProcessoInvalido", Idade(16, true, 9, cNumero20.substr(1)), 217, "9"},
     {"r217_numero_20_caracteres", "NumeroProcessoInvalido", Idade(16, true, 9, cNumero20), 0},
-    {"r217_numero_vazio_e_do_216", "NumeroProcessoInvalido", Idade(16, true, 9), 0},
+    // An empty number has length 0: both 216 and 217.
+    {"r217_numero_vazio", "NumeroProcessoInvalido", Idade(16, true, 9), 217, "9"},
+    {"r217_17_anos", "NumeroProcessoInvalido", Idade(17, true, 9), 0},
+    {"r217_sem_processo", "NumeroProcessoInvalido", Idade(16, true), 0},
+    {"r217_sem_alvara", "NumeroProcessoInvalido", Idade(16, false, 9), 0},
 };
 
 }  // namespace

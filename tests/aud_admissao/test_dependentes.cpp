@@ -12,6 +12,7 @@ struct TCasoDependente {
     int Indice;  // the dependant checked
     int Numero;  // 0: no finding
     TTipoArquivoeSocial Tipo = taesS2200Admissao;
+    TAjuste Colaborador = Nada();  // what differs in the worker's row
 };
 
 void PrintTo(const TCasoDependente& c, std::ostream* o) {
@@ -35,7 +36,16 @@ const TCasoDependente cDependentes[] = {
      taesS2205AltCadastral},
     {"r106_com_nascimento", "DataNascDependente", {D(1)}, 0, 0},
     {"r108_cpf_do_colaborador", "CPFDependente", {D(1, {{"BDCPFDPN", Txt("529.982.247-25")}})}, 0, 108},
-    {"r108_sem_cpf_nao_e_o_do_colaborador", "CPFDependente", {D(1)}, 0, 0},
+    {"r108_outro_cpf", "CPFDependente", {D(1, {{"BDCPFDPN", Txt("935.411.347-80")}})}, 0, 0},
+    {"r108_dependente_sem_cpf", "CPFDependente", {D(1)}, 0, 0},
+    // Both CPFs empty are equal texts.
+    {"r108_ambos_sem_cpf",
+     "CPFDependente",
+     {D(1)},
+     0,
+     108,
+     taesS2200Admissao,
+     Col({{"BDCPFCOL", Txt("")}})},
     {"r118_sem_nome", "NomeDependente", {D(1, {{"BDNOMEDPN", Txt("")}})}, 0, 118},
     {"r118_com_nome", "NomeDependente", {D(1)}, 0, 0},
     {"r121_irrf_sem_cpf", "CPFeIRRFDep", {D(1, {cIR})}, 0, 121},
@@ -91,6 +101,7 @@ TEST_P(TRegrasDependentes, Caso) {
         if (wNome == c.Regra) wNumero = wRegra;
     ASSERT_NE(wNumero, 0);
     NovoGerador("TfrCadDependentesCol", c.Tipo).FDependentesLinhas = c.Dependentes;
+    c.Colaborador(*FGerador);
     InconformidadeGravada(1, static_cast<int>(c.Tipo)).Referencia(202405).Colaborador(100).Regra(wNumero).Criar();
     TaudAdmissaoDorva& a = Vincular();
     ASSERT_EQ(FGerador->Dependentes()->Count(), static_cast<int>(c.Dependentes.size()));

@@ -33,6 +33,11 @@ TAjuste Transferencia(int prTipo, std::vector<std::pair<std::string, std::string
     prColunas.push_back({"BDTPADM", Int(prTipo)});
     return Col(prColunas);
 }
+TAjuste MotivoZeroNaTabela() {
+    return [](TGeradorAdmissaoTeste&) {
+        ExecutarSQL("insert into KRH_BASE_TMOTESOCIAL_SIT (BDCODMOTESSIT, BDDESCRICAO) values (0, 'Sem motivo')");
+    };
+}
 TAjuste ComRescisao() {
     return [](TGeradorAdmissaoTeste&) {
         ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL) values (1, 100)");
@@ -98,8 +103,13 @@ const TCasoRegra cTemporario[] = {
     {"r225_sem_inicio_e_da_224", "DataIniAfastInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}}), 0},
     {"r226_motivo_0", "MotivoESocialEmBranco", Col({{"BDSITUACAO", Int(3)}}), 226},
     {"r226_motivo_1", "MotivoESocialEmBranco", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}}), 0},
-    {"r227_motivo_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(40)}}), 227},
-    {"r227_motivo_0_e_da_226", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}}), 0},
+    {"r226_sem_afastamento", "MotivoESocialEmBranco", Nada(), 0},
+    // Motive 0 when the motive table has no row 0: both 226 and 227.
+    {"r227_motivo_0_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}}), 227},
+    {"r227_motivo_0_na_tabela", "MotivoESocialInvalido", E(MotivoZeroNaTabela(), Col({{"BDSITUACAO", Int(3)}})), 0},
+    {"r227_motivo_40_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(40)}}),
+     0},
+    {"r227_sem_afastamento", "MotivoESocialInvalido", Nada(), 0},
     {"r228_rescisao_sem_data", "DataRescisaoEmBranco", ComRescisao(), 228},
     {"r228_sem_rescisao", "DataRescisaoEmBranco", Nada(), 0},
     {"r229_rescisao_antes_da_admissao", "DataRescisaoInvalido",
