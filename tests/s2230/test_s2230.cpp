@@ -13,6 +13,8 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "TesteComContexto.h"
 #include "TrabalhadorTeste.h"
+#include "uGeracaoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uevtAfastTempDorva.h"
 
 namespace {
@@ -280,6 +282,46 @@ TEST_F(Afastamento, TransferenciaLigaAoEventoDaOrigem) {
     EXPECT_EQ(Vinculos(D(2024, 1, 10), 2, 20), std::make_pair(0, w[0].Codigo));
     // The origin's rows are left as they were.
     EXPECT_EQ(Vinculos(D(2024, 1, 10)), std::make_pair(wOrigem, wOrigem));
+}
+
+// The month run of the generation screen (dorva esocial gerar --referencia): the month's
+// leaves, whatever their day, each row by the day it is sent on; a caller's date (the manual
+// generator, the chain of leaves) still names one leave by its start.
+TEST_F(Afastamento, RodadaDoMesLevaOsAfastamentosDoMes) {
+    TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS2230AfastTemp, &TevtAfastTempDorva::Criar};
+    // Without the initial export no leave brings the next one of its situation along.
+    Executar("update KRH_EMP_TCOLCON set BDEXPINIESOCIALCOL = 'FALSE'");
+    Situacao(D(2024, 3, 1), D(2024, 3, 5));
+    Situacao(D(2024, 3, 15), D(2024, 3, 20));
+    Situacao(D(2024, 3, 31), D(2024, 4, 4));
+    Situacao(D(2024, 4, 1), D(2024, 4, 3));  // next month's
+    Situacao(D(2024, 2, 1), D(2024, 2, 20));  // last month's
+    // Started in February and sent then; it ends in March.
+    Situacao(D(2024, 2, 10), D(2024, 3, 25), 5, 77, 0);
+    Ferias(D(2024, 3, 10), D(2024, 3, 29));
+    Ferias(D(2024, 4, 10), D(2024, 4, 29), EncodeDate(2023, 3, 2));
+
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2230AfastTemp;
+    p.Empresa = 1;
+    p.Referencia = 202403;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_EQ(r.DocumentosRejeitados, 0);
+    std::set<std::string> wChaves;
+    for (const TLinhaEvento& e : Eventos()) wChaves.insert(e.Chave);
+    EXPECT_EQ(wChaves, (std::set<std::string>{"S2230_1_MAT10_01032024", "S2230_1_MAT10_15032024",
+                                              "S2230_1_MAT10_31032024", "S2230_1_MAT10_25032024",
+                                              "S2230_1_MAT10_10032024"}));
+    EXPECT_EQ(Vinculos(D(2024, 4, 1)), std::make_pair(0, 0));
+    EXPECT_EQ(Vinculos(D(2024, 2, 1)), std::make_pair(0, 0));
+
+    Executar("delete from KRH_ESOCIAL_TARQUIVO");
+    Executar("update KRH_EMP_TSITCOL set BDCODEVTINICIO = 0, BDCODEVTFIM = 0 where BDCODEVTINICIO <> 77");
+    Executar("update KRH_EMP_TFERIAS set BDCODEVT = 0");
+    EXPECT_EQ(Gerar(10, D(2024, 3, 15)), 1);
+    ASSERT_EQ(Eventos().size(), 1u);
+    EXPECT_EQ(Eventos()[0].Chave, "S2230_1_MAT10_15032024");
 }
 
 // Rule 27 (a leave without end although a later one exists) only from the audit screen and
