@@ -12,6 +12,8 @@
 #include "ConstrutoresEventos.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "TesteComContexto.h"
+#include "uGeracaoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uaudAdmPrelimDorva.h"
 #include "uevtAdmPrelimDorva.h"
 
@@ -421,6 +423,34 @@ TEST_F(AdmissaoPreliminar, AchadoSeguraEventoAteCorrigir) {
     Executar("update KRH_EMP_TCOL_ADMPREL set BDSTATUSQC = 0");
     EXPECT_EQ(Gerar(), 1);
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDNUMEROINC = 79").AsInteger(), 0);
+}
+
+// A document the layout refused for a missing CPF: once the CPF is fixed and the event
+// stored, the refusal's finding goes with it, although the event's key now holds the CPF.
+TEST_F(AdmissaoPreliminar, RecusaSemCPFSaiQuandoCorrigido) {
+    TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS2190AdmPrelim, &TevtAdmPrelimDorva::Criar};
+    TAdmPrel a;
+    a.Cpf = " ";
+    Criar(a);
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2190AdmPrelim;
+    p.Empresa = 1;
+    p.Colaborador = 20;
+    p.Referencia = 202404;
+    const TResultadoGeracaoeSocial r1 = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r1.Concluida) << r1.Falha;
+    ASSERT_EQ(r1.DocumentosRejeitados, 1);
+    EXPECT_EQ(Linhas(), 0);
+    ASSERT_GE(r1.Erros, 1);
+
+    Executar("update KRH_EMP_TCOL_ADMPREL set BDCPFCOL = ?", {Variant(CpfValido(20))});
+    const TResultadoGeracaoeSocial r2 = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r2.Concluida) << r2.Falha;
+    EXPECT_EQ(r2.DocumentosRejeitados, 0);
+    EXPECT_EQ(Linhas(), 1);
+    EXPECT_EQ(r2.Erros, 0) << r2.Resumo();
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 23").AsInteger(), 0);
+    EXPECT_EQ(TGeracaoeSocial::Executar(p).Erros, 0);
 }
 
 }  // namespace

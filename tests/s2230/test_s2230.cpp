@@ -251,6 +251,31 @@ TEST_F(Afastamento, OnusDoMandatoSindicalPorAfastamento) {
                "<infoMandSind><cnpjSind>11222333000181</cnpjSind><infOnusRemun>2</infOnusRemun></infoMandSind>"))
         << w[0].Documento;
     EXPECT_EQ(Vinculos(D(2024, 2, 10)), std::make_pair(0, 0));
+    // The refused leave's finding stays while it is not fixed; the next run stores it once fixed.
+    const std::string wRecusa =
+        "select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 29 and BDNOMEINC = 'Documento rejeitado "
+        "pelo leiaute do eSocial' and BDCHAVECAD = 'S2230_1_MAT10_10022024'";
+    EXPECT_GE(Valor(wRecusa).AsInteger(), 1);
+    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 0 where BDDATAINISIT = '2024-02-10'");
+    EXPECT_EQ(Gerar(), 1);
+    EXPECT_EQ(Valor(wRecusa).AsInteger(), 0);
+}
+
+// A leave refused by the layout keeps its finding when another leave of the worker, of
+// another day, is stored after it.
+TEST_F(Afastamento, RecusaDeUmAfastamentoFicaComOOutroGravado) {
+    Executar(
+        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
+        "'11.222.333/0001-81')");
+    Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
+    Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
+    Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
+    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = '2024-02-10'");
+    EXPECT_EQ(Gerar(), 1);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 29 and BDNOMEINC = "
+                    "'Documento rejeitado pelo leiaute do eSocial' and BDCHAVECAD = 'S2230_1_MAT10_10012024'")
+                  .AsInteger(),
+              1);
 }
 
 // A worker transferred during a leave that the origin company sent whole: the destination's
