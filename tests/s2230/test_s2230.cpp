@@ -30,6 +30,10 @@ bool Contem(const std::string& prTexto, const std::string& prParte) {
     return prTexto.find(prParte) != std::string::npos;
 }
 
+TDateTime D(int a, int m, int d) {
+    return EncodeDate(a, m, d);
+}
+
 class Afastamento : public TesteComContexto {
 protected:
     void SetUp() override {
@@ -52,6 +56,18 @@ protected:
             "BDCODEVTINICIO, BDCODEVTFIM) values (?, ?, ?, ?, ?, ?, ?, ?)",
             {Variant(prEmp), Variant(prCol), Variant::FromDate(prInicio), Variant(prSit), Variant::FromDate(prInicio),
              prFim > 0 ? Variant::FromDate(prFim) : Variant::Null(), Variant(prLI), Variant(prLF)});
+    }
+    // Two union-mandate leaves (10/01 and 10/02/2024); only the one starting on prComOnus says
+    // who pays it.
+    static void MandatosSindicais(TDateTime prComOnus) {
+        Executar(
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
+            "'11.222.333/0001-81')");
+        Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
+        Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
+        Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
+        Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = ?",
+                 {Variant::FromDate(prComOnus)});
     }
     static void Ferias(TDateTime prInicio, TDateTime prFim, TDateTime prAquis = EncodeDate(2023, 1, 2)) {
         Executar(
@@ -115,10 +131,6 @@ protected:
         return w;
     }
 };
-
-TDateTime D(int a, int m, int d) {
-    return EncodeDate(a, m, d);
-}
 
 // The state machine of a leave's links: what each state still offers.
 TEST_F(Afastamento, LinhasPorEstadoDosVinculos) {
@@ -230,13 +242,7 @@ TEST_F(Afastamento, FeriasComPeriodoAquisitivo) {
 // Who pays a union mandate is each leave's own: a leave that does not say is refused by the
 // layout (and reported), never sent with the previous leave's answer.
 TEST_F(Afastamento, OnusDoMandatoSindicalPorAfastamento) {
-    Executar(
-        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
-        "'11.222.333/0001-81')");
-    Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
-    Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
-    Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
-    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = '2024-01-10'");
+    MandatosSindicais(D(2024, 1, 10));
     TComponent wDono(nullptr);
     auto* g = static_cast<TevtAfastTempDorva*>(TevtAfastTempDorva::Criar(&wDono));
     g->SetCodigoEmpresa(1);
@@ -264,13 +270,7 @@ TEST_F(Afastamento, OnusDoMandatoSindicalPorAfastamento) {
 // A leave refused by the layout keeps its finding when another leave of the worker, of
 // another day, is stored after it.
 TEST_F(Afastamento, RecusaDeUmAfastamentoFicaComOOutroGravado) {
-    Executar(
-        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
-        "'11.222.333/0001-81')");
-    Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
-    Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
-    Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
-    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = '2024-02-10'");
+    MandatosSindicais(D(2024, 2, 10));
     EXPECT_EQ(Gerar(), 1);
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 29 and BDNOMEINC = "
                     "'Documento rejeitado pelo leiaute do eSocial' and BDCHAVECAD = 'S2230_1_MAT10_10012024'")
@@ -319,7 +319,7 @@ TEST_F(Afastamento, RodadaDoMesLevaOsAfastamentosDoMes) {
     Situacao(D(2024, 3, 1), D(2024, 3, 5));
     Situacao(D(2024, 3, 15), D(2024, 3, 20));
     Situacao(D(2024, 3, 31), D(2024, 4, 4));
-    Situacao(D(2024, 4, 1), D(2024, 4, 3));  // next month's
+    Situacao(D(2024, 4, 1), D(2024, 4, 3));   // next month's
     Situacao(D(2024, 2, 1), D(2024, 2, 20));  // last month's
     // Started in February and sent then; it ends in March.
     Situacao(D(2024, 2, 10), D(2024, 3, 25), 5, 77, 0);
@@ -335,9 +335,9 @@ TEST_F(Afastamento, RodadaDoMesLevaOsAfastamentosDoMes) {
     EXPECT_EQ(r.DocumentosRejeitados, 0);
     std::set<std::string> wChaves;
     for (const TLinhaEvento& e : Eventos()) wChaves.insert(e.Chave);
-    EXPECT_EQ(wChaves, (std::set<std::string>{"S2230_1_MAT10_01032024", "S2230_1_MAT10_15032024",
-                                              "S2230_1_MAT10_31032024", "S2230_1_MAT10_25032024",
-                                              "S2230_1_MAT10_10032024"}));
+    EXPECT_EQ(wChaves,
+              (std::set<std::string>{"S2230_1_MAT10_01032024", "S2230_1_MAT10_15032024", "S2230_1_MAT10_31032024",
+                                     "S2230_1_MAT10_25032024", "S2230_1_MAT10_10032024"}));
     EXPECT_EQ(Vinculos(D(2024, 4, 1)), std::make_pair(0, 0));
     EXPECT_EQ(Vinculos(D(2024, 2, 1)), std::make_pair(0, 0));
 
