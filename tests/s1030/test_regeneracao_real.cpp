@@ -194,4 +194,35 @@ TEST_F(S1030RegeneracaoReal, MudancaDoCargoRegeraAdmissaoEAlteracoesDeQuemOOcupa
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO in (5, 7, 8)").AsInteger(), 0);
 }
 
+// A contract change stored while the admission is not yet accepted waits for it (status 9): a
+// job change rebuilds it too, so that it goes out with the new job once the admission is in.
+TEST_F(S1030RegeneracaoReal, AlteracaoAguardandoAdmissaoTambemERegerada) {
+    Gerar(taesS2200Admissao, 1, cAdmissao);
+    Gerar(taesS2206AltContratual, 1, cAlteracao);
+    const std::string wEspera =
+        "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26 and BDCODCOL = 1 and BDSTATUS = 9";
+    ASSERT_EQ(Valor(wEspera).AsInteger(), 1) << Mensagens();
+    const int wUltima = Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO").AsInteger();
+
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'ANALISTA SENIOR' where BDCODPLAFUC = 1 and BDCODTFUC = 10");
+    FDono.SetClassName("TfrCadFuncaoPlanoFuncao");
+    TevtTabCargoDorva g(&FDono);
+    g.SetInconsistencia(&FLista);
+    g.SetNaoMostrarBarra(true);
+    g.SetCodigoEmpresa(1);
+    g.SetCodigoPlano(1);
+    g.SetCodigoCargo(10);
+    g.ExecuteTabela(false);
+    const auto wAlt = Novas(1, 26, wUltima);
+    ASSERT_EQ(wAlt.size(), 1u) << Mensagens();
+    EXPECT_EQ(wAlt[0].Evento, cAlteracao);
+    EXPECT_TRUE(Contem(wAlt[0].XML, "<nmCargo>ANALISTA SENIOR</nmCargo>")) << wAlt[0].XML;
+    // Still waiting for the admission, the new one in place of the old.
+    EXPECT_EQ(Valor(wEspera).AsInteger(), 1);
+    EXPECT_EQ(Valor("select BDSTATUS from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26 and BDCODCOL = 1 and BDCODIGO > ?",
+                    {Variant(wUltima)})
+                  .AsInteger(),
+              9);
+}
+
 }  // namespace
