@@ -374,4 +374,35 @@ TEST_F(Afastamento, Regra27SoDasTelasDeAuditoriaESituacao) {
     }
 }
 
+// Rule 27 needs both terms: the leave has no end, and a later leave or vacation exists.
+TEST_F(Afastamento, Regra27SemFimEComAfastamentoPosterior) {
+    struct TCaso {
+        const char* Id;
+        TDateTime Fim;          // of the leave of 10/01/2024
+        bool Situacao, Ferias;  // a later situation entry, a later vacation
+        bool Achado;
+    };
+    const TCaso wCasos[] = {
+        {"sem-fim-situacao-posterior", 0, true, false, true},
+        {"sem-fim-ferias-posteriores", 0, false, true, true},
+        {"com-fim-situacao-posterior", D(2024, 1, 20), true, false, false},
+        {"sem-fim-nada-posterior", 0, false, false, false},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Executar("delete from KRH_ESOCIAL_INCONFORMIDADES");
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        Executar("delete from KRH_EMP_TSITCOL");
+        Executar("delete from KRH_EMP_TFERIAS");
+        Situacao(D(2024, 1, 10), c.Fim);
+        if (c.Situacao) Situacao(D(2024, 2, 10), D(2024, 2, 12));
+        if (c.Ferias) Ferias(D(2024, 3, 1), D(2024, 3, 20));
+        Gerar(10, D(2024, 1, 10), "TfrLancamentoSituacaoColaborador");
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDNUMEROINC = 27 and BDCHAVECAD = "
+                        "'1.10.5.10/01/2024'")
+                      .AsInteger(),
+                  c.Achado ? 1 : 0);
+    }
+}
+
 }  // namespace
