@@ -96,6 +96,14 @@ protected:
                                {Variant(prCol)})
                              .AsString());
     }
+    // Worker prCol (registration number "M" + prCol) with the default row as prAjusta changes it.
+    static void NovoTrabalhador(int prCol, const std::function<void(TAdmPrel&)>& prAjusta) {
+        TAdmPrel a;
+        a.Col = prCol;
+        a.Matricula = "M" + std::to_string(prCol);
+        prAjusta(a);
+        Criar(a);
+    }
     // The rule numbers the auditor reports for worker prCol, in the order found.
     static std::vector<int> Achados(int prCol, bool prInicial = false) {
         TComponent wDono(nullptr);
@@ -175,11 +183,7 @@ TEST_F(AdmissaoPreliminar, GrupoContratualPorTipo) {
     int wCol = 100;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);
-        TAdmPrel a;
-        a.Col = ++wCol;
-        a.Matricula = "M" + std::to_string(wCol);
-        c.Ajusta(a);
-        Criar(a);
+        NovoTrabalhador(++wCol, c.Ajusta);
         ASSERT_EQ(Gerar(wCol), 1);
         const std::string x = Documento(wCol);
         for (const std::string& t : c.Tem) EXPECT_TRUE(Contem(x, t)) << x;
@@ -382,11 +386,7 @@ TEST_F(AdmissaoPreliminar, RegrasDoAuditorEmOrdem) {
     int wCol = 300;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);
-        TAdmPrel a;
-        a.Col = ++wCol;
-        a.Matricula = "M" + std::to_string(wCol);
-        c.Ajusta(a);
-        Criar(a);
+        NovoTrabalhador(++wCol, c.Ajusta);
         const std::vector<int> w = Achados(wCol, false);
         EXPECT_NE(std::find(w.begin(), w.end(), c.Regra), w.end()) << ::testing::PrintToString(w);
         // Whatever else fired came in the rules' order.
@@ -480,11 +480,7 @@ TEST_F(AdmissaoPreliminar, RegrasPorTermo) {
     int wCol = 500;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);
-        TAdmPrel a;
-        a.Col = ++wCol;
-        a.Matricula = "M" + std::to_string(wCol);
-        c.Ajusta(a);
-        Criar(a);
+        NovoTrabalhador(++wCol, c.Ajusta);
         const std::vector<int> w = Achados(wCol);
         EXPECT_EQ(std::count(w.begin(), w.end(), c.Regra), c.Acha ? 1 : 0) << ::testing::PrintToString(w);
     }
