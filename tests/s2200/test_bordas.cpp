@@ -1,7 +1,7 @@
 // The admission (S-2200) at the edges of its dates and fallbacks: the residence time from its
 // start day, the alternate e-mail only without the main one, the send date 30 days before
-// the event around the non-periodic start, a transfer on that start, and no follow-up while
-// another admission of the worker is integrated.
+// the event around the non-periodic start, a transfer, a vacation and a termination on that
+// start, and no follow-up while another admission of the worker is integrated.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -180,6 +180,70 @@ TEST_F(S2200Bordas, SemSeguimentosComAdmissaoIntegrada) {
     EXPECT_TRUE(Contem(Documento(1), "<indRetif>2</indRetif>")) << Documento(1);
     EXPECT_EQ(Seguimentos()[taesS2230AfastTemp], 0);
     EXPECT_EQ(Seguimentos()[taesS2299Deslig], 0);
+}
+
+// A worker admitted before the non-periodic start and on vacation on that day (begun before it,
+// ending on it or later) is sent on leave of motive 15 from the vacation's start.
+TEST_F(S2200Bordas, FeriasNoInicioDosNaoPeriodicosSaoAfastamentoMotivo15) {
+    const struct {
+        const char* Id;
+        TDateTime Inicio, Fim;
+        const char* Afastamento;  // nullptr: none
+    } wCasos[] = {
+        {"ferias-atravessam-o-inicio", EncodeDate(2018, 2, 20), EncodeDate(2018, 3, 15),
+         "<afastamento><dtIniAfast>2018-02-20</dtIniAfast><codMotAfast>15</codMotAfast></afastamento>"},
+        {"ferias-terminam-no-inicio", EncodeDate(2018, 2, 10), EncodeDate(2018, 3, 1),
+         "<afastamento><dtIniAfast>2018-02-10</dtIniAfast><codMotAfast>15</codMotAfast></afastamento>"},
+        {"ferias-terminam-na-vespera", EncodeDate(2018, 2, 10), EncodeDate(2018, 2, 28), nullptr},
+        {"ferias-comecam-no-inicio", EncodeDate(2018, 3, 1), EncodeDate(2018, 3, 20), nullptr},
+    };
+    int wCol = 0;
+    for (const auto& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        AdmissaoTeste(1, ++wCol).Admissao(EncodeDate(2017, 6, 1)).Criar();
+        ExecutarSQL(
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDFIMPERAQUISFE, "
+            "BDINIPERGOZOFE, BDFIMPERGOZOFE, BDQTDGOZOFE) values (1, ?, '2017-06-01', 1, '2018-05-31', ?, ?, 20)",
+            {Variant(wCol), Variant::FromDate(c.Inicio), Variant::FromDate(c.Fim)});
+        ASSERT_EQ(Rodar(wCol), 1) << Mensagens();
+        const std::string x = Documento(wCol);
+        EXPECT_EQ(Contem(x, "<afastamento>"), c.Afastamento != nullptr) << x;
+        if (c.Afastamento) {
+            EXPECT_TRUE(Contem(x, c.Afastamento)) << x;
+        }
+    }
+}
+
+// A termination dated on the non-periodic start is not sent with the admission; one dated the
+// day before is.
+TEST_F(S2200Bordas, DesligamentoNoInicioDosNaoPeriodicos) {
+    ExecutarSQL("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (1, 'Pedido', 2)");
+    const struct {
+        const char* Id;
+        TDateTime Rescisao;
+        const char* Desligamento;  // nullptr: none
+    } wCasos[] = {
+        {"no-inicio", EncodeDate(2018, 3, 1), nullptr},
+        {"na-vespera", EncodeDate(2018, 2, 28), "<desligamento><dtDeslig>2018-02-28</dtDeslig></desligamento>"},
+    };
+    int wCol = 0;
+    for (const auto& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        AdmissaoTeste(1, ++wCol).Admissao(EncodeDate(2017, 6, 1)).Criar();
+        ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDCODPRES) values (1, ?, ?, 1)",
+                    {Variant(wCol), Variant::FromDate(c.Rescisao)});
+        auto g = std::unique_ptr<TevtPadraoQDR>(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(wCol);
+        g->SetInconsistencia(&FLista);
+        g->ExecuteColCon_Terc(true);
+        ASSERT_EQ(g->QtdEventosGravados(), 1) << Mensagens();
+        const std::string x = Documento(wCol);
+        EXPECT_EQ(Contem(x, "<desligamento>"), c.Desligamento != nullptr) << x;
+        if (c.Desligamento) {
+            EXPECT_TRUE(Contem(x, c.Desligamento)) << x;
+        }
+    }
 }
 
 }  // namespace
