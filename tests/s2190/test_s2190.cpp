@@ -486,6 +486,19 @@ TEST_F(AdmissaoPreliminar, RegrasPorTermo) {
     }
 }
 
+// The preliminary registration may be sent from 30 days before the admission, never before now.
+TEST_F(AdmissaoPreliminar, DataDeEnvioTrintaDiasAntesDaAdmissao) {
+    TComponent wDono(nullptr);
+    TevtAdmPrelimDorva g(&wDono);
+    g.SetDataEvento(EncodeDate(2099, 5, 1));
+    EXPECT_EQ(DateOf(g.GetDataEnviarEvt()), EncodeDate(2099, 4, 1));
+    g.SetDataEvento(D(2024, 4, 1));
+    const TDateTime wAntes = Now();
+    const TDateTime wEnvio = g.GetDataEnviarEvt();
+    EXPECT_GE(wEnvio, wAntes);
+    EXPECT_LE(wEnvio, Now());
+}
+
 // A finding of the run is stored, holds the event back, and goes once the data are fixed.
 TEST_F(AdmissaoPreliminar, AchadoSeguraEventoAteCorrigir) {
     TAdmPrel a;
