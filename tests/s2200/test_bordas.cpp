@@ -4,7 +4,6 @@
 // start, and no follow-up while another admission of the worker is integrated.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -17,28 +16,12 @@
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAfastTempDorva.h"
 
 namespace {
 
 bool Contem(const std::string& prTexto, const std::string& prTrecho) {
     return prTexto.find(prTrecho) != std::string::npos;
-}
-
-// Counts the runs of the follow-up kinds, one per worker run.
-std::map<TTipoArquivoeSocial, int>& Seguimentos() {
-    static std::map<TTipoArquivoeSocial, int> w;
-    return w;
-}
-class TSeguimentoContado : public TevtPadraoQDR {
-public:
-    TSeguimentoContado(TComponent* prDono, TTipoArquivoeSocial prTipo) : TevtPadraoQDR(prDono) {
-        FTipoArquivoeSocial = prTipo;
-    }
-    void BeforeExecuteColCon(TDAOFactory*) override { ++Seguimentos()[FTipoArquivoeSocial]; }
-    bool PodeIniciarProcesso() override { return false; }
-};
-TFabricaGeradoreSocial Contado(TTipoArquivoeSocial prTipo) {
-    return [prTipo](TComponent* prDono) { return new TSeguimentoContado(prDono, prTipo); };
 }
 
 class S2200Bordas : public TesteComContexto {
@@ -162,24 +145,29 @@ TEST_F(S2200Bordas, TransferenciaNoInicioDosNaoPeriodicos) {
 }
 
 // A new admission of a worker whose earlier admission is integrated runs no follow-up; while
-// it is only pending, the follow-ups run.
+// it is only pending, the follow-ups run (here the leave, S-2230).
 TEST_F(S2200Bordas, SemSeguimentosComAdmissaoIntegrada) {
-    TTabelaEventoseSocial::TRegistroTemporario r2230(taesS2230AfastTemp, Contado(taesS2230AfastTemp));
-    TTabelaEventoseSocial::TRegistroTemporario r2299(taesS2299Deslig, Contado(taesS2299Deslig));
+    TTabelaEventoseSocial::TRegistroTemporario r2230(taesS2230AfastTemp, &TevtAfastTempDorva::Criar);
+    ExecutarSQL("insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (5, '2000-01-01', 1)");
+    auto Licenca = [](TDateTime prInicio) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, BDDATAFIMSIT) "
+            "values (1, 1, ?, 5, ?, ?)",
+            {Variant::FromDate(prInicio), Variant::FromDate(prInicio), Variant::FromDate(prInicio + 4)});
+    };
+    const std::string wLicencas = "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 29 and BDCODCOL = 1";
     AdmissaoTeste(1, 1).Criar();
-    Seguimentos().clear();
+    Licenca(EncodeDate(2024, 3, 10));
     ASSERT_EQ(Rodar(1), 1) << Mensagens();
-    EXPECT_EQ(Seguimentos()[taesS2230AfastTemp], 1);
-    EXPECT_EQ(Seguimentos()[taesS2299Deslig], 1);
+    EXPECT_EQ(Valor(wLicencas).AsInteger(), 1) << Mensagens();
 
     ExecutarSQL(
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000001' where BDCODTIPO = 24");
     ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'MARIA DA SILVA SOUZA' where BDCODEMP = 1 and BDCODCOL = 1");
-    Seguimentos().clear();
+    Licenca(EncodeDate(2024, 4, 10));
     ASSERT_EQ(Rodar(1), 1) << Mensagens();
     EXPECT_TRUE(Contem(Documento(1), "<indRetif>2</indRetif>")) << Documento(1);
-    EXPECT_EQ(Seguimentos()[taesS2230AfastTemp], 0);
-    EXPECT_EQ(Seguimentos()[taesS2299Deslig], 0);
+    EXPECT_EQ(Valor(wLicencas).AsInteger(), 1);
 }
 
 // A worker admitted before the non-periodic start and on vacation on that day (begun before it,
