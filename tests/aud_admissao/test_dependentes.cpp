@@ -12,6 +12,7 @@ struct TCasoDependente {
     int Indice;  // the dependant checked
     int Numero;  // 0: no finding
     TTipoArquivoeSocial Tipo = taesS2200Admissao;
+    TAjuste Colaborador = Nada();  // what differs in the worker's row
 };
 
 void PrintTo(const TCasoDependente& c, std::ostream* o) {
@@ -35,7 +36,10 @@ const TCasoDependente cDependentes[] = {
      taesS2205AltCadastral},
     {"r106_com_nascimento", "DataNascDependente", {D(1)}, 0, 0},
     {"r108_cpf_do_colaborador", "CPFDependente", {D(1, {{"BDCPFDPN", Txt("529.982.247-25")}})}, 0, 108},
-    {"r108_sem_cpf_nao_e_o_do_colaborador", "CPFDependente", {D(1)}, 0, 0},
+    {"r108_outro_cpf", "CPFDependente", {D(1, {{"BDCPFDPN", Txt("935.411.347-80")}})}, 0, 0},
+    {"r108_dependente_sem_cpf", "CPFDependente", {D(1)}, 0, 0},
+    // Both CPFs empty are equal texts.
+    {"r108_ambos_sem_cpf", "CPFDependente", {D(1)}, 0, 108, taesS2200Admissao, Col({{"BDCPFCOL", Txt("")}})},
     {"r118_sem_nome", "NomeDependente", {D(1, {{"BDNOMEDPN", Txt("")}})}, 0, 118},
     {"r118_com_nome", "NomeDependente", {D(1)}, 0, 0},
     {"r121_irrf_sem_cpf", "CPFeIRRFDep", {D(1, {cIR})}, 0, 121},
@@ -60,10 +64,13 @@ const TCasoDependente cDependentes[] = {
     {"r123_dois_sem_cpf", "CPFDepInvalido2", {D(1, {cIR}), D(2, {cIR})}, 0, 0},
     {"r124_cpf_do_empregador", "CPFDepEmp", {D(1, {cIR, {"BDCPFDPN", Txt("111.444.777-35")}})}, 0, 124},
     {"r124_outro_cpf", "CPFDepEmp", {D(1, {cIR, {"BDCPFDPN", Txt("935.411.347-80")}})}, 0, 0},
+    {"r124_sem_irrf", "CPFDepEmp", {D(1, {{"BDCPFDPN", Txt("111.444.777-35")}})}, 0, 0},
     {"r173_parentesco_negativo", "GrauParentDepEmBranco", {D(1, {{"BDPARENESCODPN", Int(-1)}})}, 0, 173},
     {"r173_parentesco_3", "GrauParentDepEmBranco", {D(1)}, 0, 0},
     {"r174_parentesco_15_fora_da_tabela", "GrauParentDepInvalido", {D(1, {{"BDPARENESCODPN", Int(15)}})}, 0, 174},
     {"r174_parentesco_da_tabela", "GrauParentDepInvalido", {D(1)}, 0, 0},
+    // Kinship 0 is not reported although the dependant-type table has no row 0.
+    {"r174_parentesco_0", "GrauParentDepInvalido", {D(1, {{"BDPARENESCODPN", Int(0)}})}, 0, 0},
     {"r240_gemeos_datas_diferentes",
      "DuplicidadeDependente",
      {D(1, {{"BDNOMEDPN", Txt("Ana")}}), D(2, {{"BDNOMEDPN", Txt("Ana")}})},
@@ -74,6 +81,12 @@ const TCasoDependente cDependentes[] = {
      {D(1, {{"BDNOMEDPN", Txt("Ana")}}), D(2, {{"BDNOMEDPN", Txt("Ana")}, {"BDDATANASCDPN", Dt(2015, 1, 1)}})},
      1,
      240},
+    {"r240_mesmo_nome_e_data_outro_parentesco",
+     "DuplicidadeDependente",
+     {D(1, {{"BDNOMEDPN", Txt("Ana")}}),
+      D(2, {{"BDNOMEDPN", Txt("Ana")}, {"BDDATANASCDPN", Dt(2015, 1, 1)}, {"BDPARENESCODPN", Int(1)}})},
+     1,
+     0},
     {"r242_dois_espacos", "NomeDPNInvalido", {D(1, {{"BDNOMEDPN", Txt("Ana  Maria")}})}, 0, 242},
     {"r242_espaco_inicial", "NomeDPNInvalido", {D(1, {{"BDNOMEDPN", Txt(" Ana")}})}, 0, 242},
     {"r242_nome_correto", "NomeDPNInvalido", {D(1)}, 0, 0},
@@ -91,6 +104,7 @@ TEST_P(TRegrasDependentes, Caso) {
         if (wNome == c.Regra) wNumero = wRegra;
     ASSERT_NE(wNumero, 0);
     NovoGerador("TfrCadDependentesCol", c.Tipo).FDependentesLinhas = c.Dependentes;
+    c.Colaborador(*FGerador);
     InconformidadeGravada(1, static_cast<int>(c.Tipo)).Referencia(202405).Colaborador(100).Regra(wNumero).Criar();
     TaudAdmissaoDorva& a = Vincular();
     ASSERT_EQ(FGerador->Dependentes()->Count(), static_cast<int>(c.Dependentes.size()));

@@ -23,6 +23,8 @@ const TCasoRegra cIdentidade[] = {
     {"r231_70_caracteres", "NomeInvalido", Nome(std::string(69, 'a') + "é"), 0},
     {"r231_71_caracteres", "NomeInvalido", Nome(std::string(71, 'a')), 231},
     {"r231_uma_letra", "NomeInvalido", Nome("A"), 231},
+    {"r231_vazio", "NomeInvalido", Nome(""), 231},
+    {"r231_duas_letras", "NomeInvalido", Nome("Al"), 0},
     {"r241_espaco_inicial", "NomeColInvalido", Nome(" Maria"), 241},
     {"r241_dois_espacos", "NomeColInvalido", Nome("Maria  Silva"), 241},
     {"r241_nome_correto", "NomeColInvalido", Nada(), 0},
@@ -63,12 +65,14 @@ const TCasoRegra cIdentidade[] = {
     {"r285_grau_11", "GrauInstrInvalido2", Col({{"BDGRAUINSTCOL", Txt("11")}}), 0},
     {"r129_cota_negativa", "Cota_Deficiencia", Deficiente(-1), 129},
     {"r129_cota_sim", "Cota_Deficiencia", Deficiente(2), 0},
+    {"r129_sem_deficiencia", "Cota_Deficiencia", Col({{"BDCOTADEF", Int(-1)}}), 0},
     {"r171_cota_negativa", "CotaDefInvalido", Deficiente(-1), 171},
     {"r171_cota_nao_informada", "CotaDefInvalido", Deficiente(0), 171},
     {"r171_cota_nao", "CotaDefInvalido", Deficiente(1), 0},
     {"r171_sem_deficiencia", "CotaDefInvalido", Col({{"BDCOTADEF", Int(-1)}}), 0},
     {"r172_sem_tipo", "DeficienciasEmBranco", Col({{"BDDEFCOL", Txt("TRUE")}, {"BDCOTADEF", Int(2)}}), 172},
     {"r172_com_tipo", "DeficienciasEmBranco", Deficiente(2), 0},
+    {"r172_sem_deficiencia", "DeficienciasEmBranco", Nada(), 0},
 };
 
 }  // namespace

@@ -33,6 +33,11 @@ TAjuste Transferencia(int prTipo, std::vector<std::pair<std::string, std::string
     prColunas.push_back({"BDTPADM", Int(prTipo)});
     return Col(prColunas);
 }
+TAjuste MotivoZeroNaTabela() {
+    return [](TGeradorAdmissaoTeste&) {
+        ExecutarSQL("insert into KRH_BASE_TMOTESOCIAL_SIT (BDCODMOTESSIT, BDDESCRICAO) values (0, 'Sem motivo')");
+    };
+}
 TAjuste ComRescisao() {
     return [](TGeradorAdmissaoTeste&) {
         ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL) values (1, 100)");
@@ -76,35 +81,56 @@ const TCasoRegra cTemporario[] = {
     {"r284_cnpj_correto", "CNPJTomInvalida", Temporario({}), 0},
     {"r222_transferencia_sem_data", "DataTransfEmBranco", Transferencia(7), 222},
     {"r222_com_data", "DataTransfEmBranco", Transferencia(3, {{"BDDATATRFCOL", Dt(2024, 5, 2)}}), 0},
+    {"r222_sucessao_sem_data", "DataTransfEmBranco", Transferencia(5), 222},
+    {"r222_tipo_6_sem_data", "DataTransfEmBranco", Transferencia(6), 0},
+    {"r222_tipo_1_sem_data", "DataTransfEmBranco", Nada(), 0},
     {"r223_transferencia_antes_da_admissao", "DataTransfInvalido", Transferencia(3, {{"BDDATATRFCOL", Dt(2024, 5, 1)}}),
      223},
     {"r223_sem_data_e_da_222", "DataTransfInvalido", Transferencia(3), 0},
+    {"r223_tipo_1_transferencia_antes", "DataTransfInvalido", Col({{"BDDATATRFCOL", Dt(2024, 5, 1)}}), 0},
+    {"r223_transferencia_no_dia", "DataTransfInvalido", Transferencia(4, {{"BDDATATRFCOL", Dt(2024, 5, 2)}}), 0},
     {"r218_sucessao_sem_cnpj", "CNPJEmpAnteriorEmBranco", Transferencia(4), 218},
     {"r218_tipo_1", "CNPJEmpAnteriorEmBranco", Nada(), 0},
+    {"r218_tipo_7", "CNPJEmpAnteriorEmBranco", Transferencia(7), 0},
+    {"r218_com_cnpj", "CNPJEmpAnteriorEmBranco", Transferencia(3, {{"BDCNPJEMPANT", Txt(cCnpjValido)}}), 0},
     {"r219_cnpj_da_propria_empresa", "CNPJEmpAnteriorInvalido", Col({{"BDCNPJEMPANT", Txt("12.345.678/0001-95")}}),
      219},
     {"r219_cnpj_repetido", "CNPJEmpAnteriorInvalido", Transferencia(5, {{"BDCNPJEMPANT", Txt("11111111111111")}}), 219},
     {"r219_cnpj_de_outra", "CNPJEmpAnteriorInvalido", Transferencia(5, {{"BDCNPJEMPANT", Txt(cCnpjValido)}}), 0},
+    {"r219_cnpj_repetido_tipo_1", "CNPJEmpAnteriorInvalido", Col({{"BDCNPJEMPANT", Txt("11111111111111")}}), 0},
     {"r220_sem_matricula_anterior", "MatriculaAntEmBranco", Transferencia(4), 220},
     {"r220_nao_tem_matricula", "MatriculaAntEmBranco", Transferencia(4, {{"BDNAOTEMMATRICULA", Txt("TRUE")}}), 0},
+    {"r220_tipo_3", "MatriculaAntEmBranco", Transferencia(3), 0},
+    {"r220_com_matricula", "MatriculaAntEmBranco", Transferencia(5, {{"BDFICHAREGANT", Txt("77")}}), 0},
     {"r221_matricula_31", "MatriculaAntInvalido", Transferencia(4, {{"BDFICHAREGANT", Txt(std::string(31, '7'))}}),
      221},
     {"r221_nao_tem_matricula", "MatriculaAntInvalido",
      Transferencia(4, {{"BDFICHAREGANT", Txt(std::string(31, '7'))}, {"BDNAOTEMMATRICULA", Txt("TRUE")}}), 0},
     {"r224_afastado_sem_inicio", "DataIniAfastEmBranco", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}}), 224},
     {"r224_sem_afastamento", "DataIniAfastEmBranco", Nada(), 0},
+    {"r224_afastado_com_inicio", "DataIniAfastEmBranco",
+     Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}, {"BDDATAINISEFIP", Dt(2024, 5, 2)}}), 0},
     {"r225_inicio_antes_da_admissao", "DataIniAfastInvalido",
      Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}, {"BDDATAINISEFIP", Dt(2024, 5, 1)}}), 225},
     {"r225_sem_inicio_e_da_224", "DataIniAfastInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}}), 0},
+    {"r225_sem_afastamento", "DataIniAfastInvalido", Col({{"BDDATAINISEFIP", Dt(2024, 5, 1)}}), 0},
+    {"r225_inicio_no_dia_da_admissao", "DataIniAfastInvalido",
+     Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}, {"BDDATAINISEFIP", Dt(2024, 5, 2)}}), 0},
     {"r226_motivo_0", "MotivoESocialEmBranco", Col({{"BDSITUACAO", Int(3)}}), 226},
     {"r226_motivo_1", "MotivoESocialEmBranco", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(1)}}), 0},
-    {"r227_motivo_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(40)}}), 227},
-    {"r227_motivo_0_e_da_226", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}}), 0},
+    {"r226_sem_afastamento", "MotivoESocialEmBranco", Nada(), 0},
+    // Motive 0 when the motive table has no row 0: both 226 and 227.
+    {"r227_motivo_0_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}}), 227},
+    {"r227_motivo_0_na_tabela", "MotivoESocialInvalido", E(MotivoZeroNaTabela(), Col({{"BDSITUACAO", Int(3)}})), 0},
+    {"r227_motivo_40_fora_da_tabela", "MotivoESocialInvalido", Col({{"BDSITUACAO", Int(3)}, {"BDCODSIT", Int(40)}}), 0},
+    {"r227_sem_afastamento", "MotivoESocialInvalido", Nada(), 0},
     {"r228_rescisao_sem_data", "DataRescisaoEmBranco", ComRescisao(), 228},
     {"r228_sem_rescisao", "DataRescisaoEmBranco", Nada(), 0},
     {"r229_rescisao_antes_da_admissao", "DataRescisaoInvalido",
      E(ComRescisao(), Col({{"BDDATARESCISAO", Dt(2024, 5, 1)}})), 229},
     {"r229_sem_rescisao", "DataRescisaoInvalido", Col({{"BDDATARESCISAO", Dt(2024, 5, 1)}}), 0},
+    {"r229_rescisao_depois_da_admissao", "DataRescisaoInvalido",
+     E(ComRescisao(), Col({{"BDDATARESCISAO", Dt(2024, 6, 1)}})), 0},
 };
 
 }  // namespace

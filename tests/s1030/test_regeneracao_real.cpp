@@ -115,6 +115,18 @@ protected:
                          UnZipBlob(q->FN("BDXML").AsString())});
         return w;
     }
+    // Job 10 of plan 1 saved on its screen; answers the worker event rows it rebuilt.
+    int RodarNaTelaDoCargo() {
+        FDono.SetClassName("TfrCadFuncaoPlanoFuncao");
+        TevtTabCargoDorva g(&FDono);
+        g.SetInconsistencia(&FLista);
+        g.SetNaoMostrarBarra(true);
+        g.SetCodigoEmpresa(1);
+        g.SetCodigoPlano(1);
+        g.SetCodigoCargo(10);
+        g.ExecuteTabela(false);
+        return g.QtdEventosVinculadosGravados();
+    }
     std::string Mensagens() {
         std::string w;
         for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
@@ -141,17 +153,10 @@ TEST_F(S1030RegeneracaoReal, MudancaDoCargoRegeraAdmissaoEAlteracoesDeQuemOOcupa
 
     // Job 10 is renamed on its screen: only worker 1 holds it.
     ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'ANALISTA SENIOR' where BDCODPLAFUC = 1 and BDCODTFUC = 10");
-    FDono.SetClassName("TfrCadFuncaoPlanoFuncao");
-    TevtTabCargoDorva g(&FDono);
-    g.SetInconsistencia(&FLista);
-    g.SetNaoMostrarBarra(true);
-    g.SetCodigoEmpresa(1);
-    g.SetCodigoPlano(1);
-    g.SetCodigoCargo(10);
-    g.ExecuteTabela(false);
+    const int wRegerados = RodarNaTelaDoCargo();
     const std::map<std::pair<int, int>, int> wEsperadas = {{{1, 24}, 2}, {{1, 26}, 4}, {{2, 24}, 1}, {{2, 26}, 2}};
     EXPECT_EQ(Contagem(), wEsperadas) << Mensagens();
-    EXPECT_EQ(g.QtdEventosVinculadosGravados(), 3);
+    EXPECT_EQ(wRegerados, 3);
 
     const auto wAdm = Novas(1, 24, wUltima);
     ASSERT_EQ(wAdm.size(), 1u);
@@ -182,16 +187,33 @@ TEST_F(S1030RegeneracaoReal, MudancaDoCargoRegeraAdmissaoEAlteracoesDeQuemOOcupa
     }
 
     // Nothing changed since: a second run stores nothing new.
-    TevtTabCargoDorva h(&FDono);
-    h.SetInconsistencia(&FLista);
-    h.SetNaoMostrarBarra(true);
-    h.SetCodigoEmpresa(1);
-    h.SetCodigoPlano(1);
-    h.SetCodigoCargo(10);
-    h.ExecuteTabela(false);
+    EXPECT_EQ(RodarNaTelaDoCargo(), 0);
     EXPECT_EQ(Contagem(), wEsperadas);
-    EXPECT_EQ(h.QtdEventosVinculadosGravados(), 0);
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO in (5, 7, 8)").AsInteger(), 0);
+}
+
+// A contract change stored while the admission is not yet accepted waits for it (status 9): a
+// job change rebuilds it too, so that it goes out with the new job once the admission is in.
+TEST_F(S1030RegeneracaoReal, AlteracaoAguardandoAdmissaoTambemERegerada) {
+    Gerar(taesS2200Admissao, 1, cAdmissao);
+    Gerar(taesS2206AltContratual, 1, cAlteracao);
+    const std::string wEspera =
+        "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26 and BDCODCOL = 1 and BDSTATUS = 9";
+    ASSERT_EQ(Valor(wEspera).AsInteger(), 1) << Mensagens();
+    const int wUltima = Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO").AsInteger();
+
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'ANALISTA SENIOR' where BDCODPLAFUC = 1 and BDCODTFUC = 10");
+    RodarNaTelaDoCargo();
+    const auto wAlt = Novas(1, 26, wUltima);
+    ASSERT_EQ(wAlt.size(), 1u) << Mensagens();
+    EXPECT_EQ(wAlt[0].Evento, cAlteracao);
+    EXPECT_TRUE(Contem(wAlt[0].XML, "<nmCargo>ANALISTA SENIOR</nmCargo>")) << wAlt[0].XML;
+    // Still waiting for the admission, the new one in place of the old.
+    EXPECT_EQ(Valor(wEspera).AsInteger(), 1);
+    EXPECT_EQ(Valor("select BDSTATUS from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26 and BDCODCOL = 1 and BDCODIGO > ?",
+                    {Variant(wUltima)})
+                  .AsInteger(),
+              9);
 }
 
 }  // namespace

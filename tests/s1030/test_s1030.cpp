@@ -296,6 +296,28 @@ TEST_F(S1030, MudancaDoCargoRegeraCadaChaveUmaVez) {
     EXPECT_EQ(Contar("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO in (5, 7, 8)"), 0);
 }
 
+// A contract change is rebuilt as a raise only when its effect date is set and is another day
+// than its event date; the change waiting for the admission (status 9) is rebuilt from its own row.
+TEST_F(S1030, AumentoSoComEfeitoDeOutroDia) {
+    TTabelaEventoseSocial::TRegistroTemporario w26(
+        taesS2206AltContratual, [](TComponent* o) { return new TGeradorEspiao(o, taesS2206AltContratual); });
+    const TDateTime wAlt = EncodeDate(2024, 3, 5), wOutra = EncodeDate(2024, 3, 7);
+    Arquivado(26, 1, 2, wAlt, wAlt);
+    const int wEspera = Arquivado(26, 1, 9, wOutra);
+    auto g = Gerador();
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoPlano(1);
+    g->SetCodigoCargo(10);
+    g->ExecuteTabela(false);
+    ASSERT_EQ(gChamadas.size(), 2u);
+    EXPECT_EQ(gChamadas[0].Data, wAlt);
+    EXPECT_EQ(gChamadas[0].Efeito, wAlt);
+    EXPECT_FALSE(gChamadas[0].Aumento);
+    EXPECT_EQ(gChamadas[1].Data, wOutra);
+    EXPECT_FALSE(gChamadas[1].Aumento);
+    EXPECT_EQ(gChamadas[1].CodigoVinc, wEspera);
+}
+
 TEST_F(S1030, MudancaDoCargoRegeraAsAdmissoesReais) {
     // The admissions of workers 1 (job 10) and 2 (job 20), stored by the real generator.
     for (int c : {1, 2}) {

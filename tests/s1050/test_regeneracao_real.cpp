@@ -214,4 +214,29 @@ TEST_F(S1050RegeneracaoReal, MudancaDoHorarioOuDoQuadroRegeraQuemOUsa) {
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO in (5, 7, 8)").AsInteger(), 0);
 }
 
+// A contract change stored while the admission is not yet accepted waits for it (status 9): a
+// schedule change rebuilds it too, so that it goes out with the new hours once the admission is in.
+TEST_F(S1050RegeneracaoReal, AlteracaoAguardandoAdmissaoTambemERegerada) {
+    Gerar(taesS2200Admissao, 1, cAdmissao);
+    Gerar(taesS2206AltContratual, 1, cAlteracao);
+    ASSERT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26 and BDCODCOL = 1 and BDSTATUS = 9")
+                  .AsInteger(),
+              1)
+        << Mensagens();
+    const int wUltima = Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO").AsInteger();
+
+    ExecutarSQL("update KRH_BASE_TQH_HORAS set BDQHHSSAI = '18:00' where BDCODQHH = 1 and BDCODQHHS = 2");
+    FDono.SetClassName("TfrCadQHHorario");
+    TevtTabHorTurDorva g(&FDono);
+    g.SetInconsistencia(&FLista);
+    g.SetNaoMostrarBarra(true);
+    g.SetCodigoEmpresa(1);
+    g.SetCodigoHorario(1);
+    g.ExecuteTabela(false);
+    const auto wAlt = Novas(1, 26, wUltima);
+    ASSERT_EQ(wAlt.size(), 1u) << Mensagens();
+    EXPECT_EQ(wAlt[0].Evento, cAlteracao);
+    EXPECT_TRUE(Contem(wAlt[0].XML, "18:00")) << wAlt[0].XML;
+}
+
 }  // namespace

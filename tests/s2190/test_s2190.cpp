@@ -12,6 +12,8 @@
 #include "ConstrutoresEventos.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "TesteComContexto.h"
+#include "uGeracaoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uaudAdmPrelimDorva.h"
 #include "uevtAdmPrelimDorva.h"
 
@@ -94,6 +96,31 @@ protected:
                                {Variant(prCol)})
                              .AsString());
     }
+    // Worker prCol (registration number "M" + prCol) with the default row as prAjusta changes it.
+    static void NovoTrabalhador(int prCol, const std::function<void(TAdmPrel&)>& prAjusta) {
+        TAdmPrel a;
+        a.Col = prCol;
+        a.Matricula = "M" + std::to_string(prCol);
+        prAjusta(a);
+        Criar(a);
+    }
+    // The rule numbers the auditor reports for worker prCol, in the order found.
+    static std::vector<int> Achados(int prCol, bool prInicial = false) {
+        TComponent wDono(nullptr);
+        auto* g = static_cast<TevtAdmPrelimDorva*>(TevtAdmPrelimDorva::Criar(&wDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(prCol);
+        g->SetExportacaoInicial(prInicial);
+        g->SetSQLEmpregador();
+        g->Carrega(0);
+        if (g->Colaborador()->BDDATAADMCOL <= 0) g->SetDataEvento(D(2024, 4, 1));  // the phase check's date
+        TStringList wLista(true);
+        g->Auditor()->LoadClass(g, 0);
+        g->Auditor()->ProcessaInconformidades(&wLista);
+        std::vector<int> w;
+        for (int i = 0; i < wLista.Count(); ++i) w.push_back(static_cast<TInconformidade*>(wLista.Objects(i))->FCodigo);
+        return w;
+    }
     static int Linhas(int prCol = 20) {
         return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 23 and BDCODCOL = ?",
                      {Variant(prCol)})
@@ -156,11 +183,7 @@ TEST_F(AdmissaoPreliminar, GrupoContratualPorTipo) {
     int wCol = 100;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);
-        TAdmPrel a;
-        a.Col = ++wCol;
-        a.Matricula = "M" + std::to_string(wCol);
-        c.Ajusta(a);
-        Criar(a);
+        NovoTrabalhador(++wCol, c.Ajusta);
         ASSERT_EQ(Gerar(wCol), 1);
         const std::string x = Documento(wCol);
         for (const std::string& t : c.Tem) EXPECT_TRUE(Contem(x, t)) << x;
@@ -358,32 +381,12 @@ TEST_F(AdmissaoPreliminar, RegrasDoAuditorEmOrdem) {
     // Job 47 of plan 3 without CBO; job 48 with a CBO that belongs to no job 48.
     Executar("insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (3, 47, 'X', 0)");
     Executar("insert into KRH_FUNCOES_TFUC (BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO) values (3, 48, 'Y', 99)");
-    auto Achados = [](int prCol, bool prInicial) {
-        TComponent wDono(nullptr);
-        auto* g = static_cast<TevtAdmPrelimDorva*>(TevtAdmPrelimDorva::Criar(&wDono));
-        g->SetCodigoEmpresa(1);
-        g->SetCodigoColaborador(prCol);
-        g->SetExportacaoInicial(prInicial);
-        g->SetSQLEmpregador();
-        g->Carrega(0);
-        if (g->Colaborador()->BDDATAADMCOL <= 0) g->SetDataEvento(D(2024, 4, 1));  // the phase check's date
-        TStringList wLista(true);
-        g->Auditor()->LoadClass(g, 0);
-        g->Auditor()->ProcessaInconformidades(&wLista);
-        std::vector<int> w;
-        for (int i = 0; i < wLista.Count(); ++i) w.push_back(static_cast<TInconformidade*>(wLista.Objects(i))->FCodigo);
-        return w;
-    };
     Criar({});
     EXPECT_TRUE(Achados(20, false).empty()) << ::testing::PrintToString(Achados(20, false));
     int wCol = 300;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(c.Id);
-        TAdmPrel a;
-        a.Col = ++wCol;
-        a.Matricula = "M" + std::to_string(wCol);
-        c.Ajusta(a);
-        Criar(a);
+        NovoTrabalhador(++wCol, c.Ajusta);
         const std::vector<int> w = Achados(wCol, false);
         EXPECT_NE(std::find(w.begin(), w.end(), c.Regra), w.end()) << ::testing::PrintToString(w);
         // Whatever else fired came in the rules' order.
@@ -408,6 +411,94 @@ TEST_F(AdmissaoPreliminar, RegrasDoAuditorEmOrdem) {
     EXPECT_EQ(TaudAdmPrelimDorva::RegrasEmOrdem().size(), 26u);
 }
 
+// Each term of the compound rules, with the dates of rule 87 on both sides of their day.
+TEST_F(AdmissaoPreliminar, RegrasPorTermo) {
+    struct TCaso {
+        const char* Id;
+        int Regra;
+        bool Acha;
+        std::function<void(TAdmPrel&)> Ajusta;
+    };
+    auto Categoria = [](int prCategoria, TDateTime prAdmissao) {
+        return [prCategoria, prAdmissao](TAdmPrel& a) {
+            a.Categoria = prCategoria;
+            a.Admissao = prAdmissao;
+        };
+    };
+    auto Prazo = [](int prCategoria, int prTipo, int prDias) {
+        return [prCategoria, prTipo, prDias](TAdmPrel& a) {
+            a.Categoria = prCategoria;
+            a.TipoContrato = prTipo;
+            a.DiasPrazo = prDias;
+            a.FimPrazo = D(2024, 6, 1);
+        };
+    };
+    const std::vector<TCaso> wCasos = {
+        {"87-107-em-21-04-2020", 87, true, Categoria(107, D(2020, 4, 21))},
+        {"87-107-em-20-04-2020", 87, false, Categoria(107, D(2020, 4, 20))},
+        {"87-108-em-20-04-2020", 87, false, Categoria(108, D(2020, 4, 20))},
+        {"87-105-em-21-01-1998", 87, true, Categoria(105, D(1998, 1, 21))},
+        {"87-105-em-22-01-1998", 87, false, Categoria(105, D(1998, 1, 22))},
+        {"87-103-em-19-12-2000", 87, true, Categoria(103, D(2000, 12, 19))},
+        {"87-103-em-20-12-2000", 87, false, Categoria(103, D(2000, 12, 20))},
+        {"87-101-em-1997", 87, false, Categoria(101, D(1997, 6, 2))},
+        {"87-105-depois-de-2020", 87, false, Categoria(105, D(2020, 4, 21))},
+        {"84-prazo-2-sem-fim", 84, true,
+         [](TAdmPrel& a) {
+             a.TipoContrato = 2;
+             a.DiasPrazo = 30;
+         }},
+        {"84-prazo-3-com-fim", 84, false, Prazo(101, 3, 30)},
+        {"84-indeterminado-sem-fim", 84, false, [](TAdmPrel&) {}},
+        {"88-rural-60-dias", 88, false, Prazo(102, 2, 60)},
+        {"88-rural-61-dias", 88, true, Prazo(102, 2, 61)},
+        {"88-urbano-61-dias", 88, false, Prazo(101, 2, 61)},
+        {"88-rural-prazo-3-61-dias", 88, false, Prazo(102, 3, 61)},
+        {"89-sem-dados-classe-2", 89, false,
+         [](TAdmPrel& a) {
+             a.Funcao = 0;
+             a.TipoCol = 0;
+             a.TipoContrato = 0;
+             a.Salario = "0";
+             a.Classe = 2;
+         }},
+        {"86-tarefa-sem-salario", 86, false,
+         [](TAdmPrel& a) {
+             a.Salario = "0";
+             a.TipoCol = 4;
+             a.TipoContrato = 2;
+         }},
+        {"131-dados-completos-fim-antes", 131, false,
+         [](TAdmPrel& a) {
+             a.TipoContrato = 2;
+             a.DiasPrazo = 30;
+             a.FimPrazo = D(2024, 3, 1);
+         }},
+    };
+    // The non-periodic phase from 1990: the admissions of the 1990s are audited too.
+    Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAININAOPERIOD = '1990-03-01' where BDCODEMP = 1");
+    int wCol = 500;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        NovoTrabalhador(++wCol, c.Ajusta);
+        const std::vector<int> w = Achados(wCol);
+        EXPECT_EQ(std::count(w.begin(), w.end(), c.Regra), c.Acha ? 1 : 0) << ::testing::PrintToString(w);
+    }
+}
+
+// The preliminary registration may be sent from 30 days before the admission, never before now.
+TEST_F(AdmissaoPreliminar, DataDeEnvioTrintaDiasAntesDaAdmissao) {
+    TComponent wDono(nullptr);
+    TevtAdmPrelimDorva g(&wDono);
+    g.SetDataEvento(EncodeDate(2099, 5, 1));
+    EXPECT_EQ(DateOf(g.GetDataEnviarEvt()), EncodeDate(2099, 4, 1));
+    g.SetDataEvento(D(2024, 4, 1));
+    const TDateTime wAntes = Now();
+    const TDateTime wEnvio = g.GetDataEnviarEvt();
+    EXPECT_GE(wEnvio, wAntes);
+    EXPECT_LE(wEnvio, Now());
+}
+
 // A finding of the run is stored, holds the event back, and goes once the data are fixed.
 TEST_F(AdmissaoPreliminar, AchadoSeguraEventoAteCorrigir) {
     TAdmPrel a;
@@ -421,6 +512,34 @@ TEST_F(AdmissaoPreliminar, AchadoSeguraEventoAteCorrigir) {
     Executar("update KRH_EMP_TCOL_ADMPREL set BDSTATUSQC = 0");
     EXPECT_EQ(Gerar(), 1);
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDNUMEROINC = 79").AsInteger(), 0);
+}
+
+// A document the layout refused for a missing CPF: once the CPF is fixed and the event
+// stored, the refusal's finding goes with it, although the event's key now holds the CPF.
+TEST_F(AdmissaoPreliminar, RecusaSemCPFSaiQuandoCorrigido) {
+    TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS2190AdmPrelim, &TevtAdmPrelimDorva::Criar};
+    TAdmPrel a;
+    a.Cpf = " ";
+    Criar(a);
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2190AdmPrelim;
+    p.Empresa = 1;
+    p.Colaborador = 20;
+    p.Referencia = 202404;
+    const TResultadoGeracaoeSocial r1 = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r1.Concluida) << r1.Falha;
+    ASSERT_EQ(r1.DocumentosRejeitados, 1);
+    EXPECT_EQ(Linhas(), 0);
+    ASSERT_GE(r1.Erros, 1);
+
+    Executar("update KRH_EMP_TCOL_ADMPREL set BDCPFCOL = ?", {Variant(CpfValido(20))});
+    const TResultadoGeracaoeSocial r2 = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r2.Concluida) << r2.Falha;
+    EXPECT_EQ(r2.DocumentosRejeitados, 0);
+    EXPECT_EQ(Linhas(), 1);
+    EXPECT_EQ(r2.Erros, 0) << r2.Resumo();
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 23").AsInteger(), 0);
+    EXPECT_EQ(TGeracaoeSocial::Executar(p).Erros, 0);
 }
 
 }  // namespace

@@ -284,6 +284,40 @@ TEST_F(S2206, QuandoOEventoSaiEQualEfeitoLeva) {
     }
 }
 
+// The term sent with a change dated 2024-03-05: the first term only while it ends after the
+// event date; an extension also when it ends on it.
+TEST_F(S2206, PrazoEProrrogacaoNaDataDoEvento) {
+    struct TCaso {
+        const char* Id;
+        TDateTime Prazo, Prorrogacao;
+        const char* Duracao;
+    };
+    const TCaso wCasos[] = {
+        {"prazo-no-dia-prorrogado", EncodeDate(2024, 3, 5), EncodeDate(2024, 4, 4),
+         "<duracao><tpContr>2</tpContr><dtTerm>2024-04-04</dtTerm>"},
+        {"prorrogacao-termina-no-dia", EncodeDate(2024, 2, 20), EncodeDate(2024, 3, 5),
+         "<duracao><tpContr>2</tpContr><dtTerm>2024-03-05</dtTerm>"},
+        {"prorrogacao-terminou-na-vespera", EncodeDate(2024, 2, 20), EncodeDate(2024, 3, 4),
+         "<duracao><tpContr>1</tpContr></duracao>"},
+        {"prazo-depois-do-dia", EncodeDate(2024, 3, 6), EncodeDate(2024, 4, 4),
+         "<duracao><tpContr>2</tpContr><dtTerm>2024-03-06</dtTerm>"},
+    };
+    const TDateTime d = EncodeDate(2024, 3, 5);
+    ExecutarSQL("update KRH_EMP_TCOLCON_PARTIDA set BDCODTIPOCONTRATO = 2 where BDCODEMP = 1 and BDCODCOL = 1");
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ExecutarSQL(
+            "update KRH_EMP_TCOL_ADM set BDDATAFIMPRAZO1COL = ?, BDDATAFIMPRAZO2COL = ? where BDCODEMP = 1 and "
+            "BDCODCOL = 1",
+            {Variant::FromDate(c.Prazo), Variant::FromDate(c.Prorrogacao)});
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 26");
+        Rodar(d);
+        const auto l = Linhas();
+        ASSERT_EQ(l.size(), 1u) << Mensagens();
+        EXPECT_TRUE(Contem(l.back().XML, c.Duracao)) << l.back().XML;
+    }
+}
+
 TEST_F(S2206, TreinamentosCertificadosDuranteOContratoNosDoisLeiautes) {
     ExecutarSQL("insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDDATAINICIALTR) values (1, '2024-01-01')");
     ExecutarSQL(

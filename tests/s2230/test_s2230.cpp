@@ -13,6 +13,8 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "TesteComContexto.h"
 #include "TrabalhadorTeste.h"
+#include "uGeracaoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uevtAfastTempDorva.h"
 
 namespace {
@@ -26,6 +28,10 @@ struct TLinhaEvento {
 
 bool Contem(const std::string& prTexto, const std::string& prParte) {
     return prTexto.find(prParte) != std::string::npos;
+}
+
+TDateTime D(int a, int m, int d) {
+    return EncodeDate(a, m, d);
 }
 
 class Afastamento : public TesteComContexto {
@@ -50,6 +56,18 @@ protected:
             "BDCODEVTINICIO, BDCODEVTFIM) values (?, ?, ?, ?, ?, ?, ?, ?)",
             {Variant(prEmp), Variant(prCol), Variant::FromDate(prInicio), Variant(prSit), Variant::FromDate(prInicio),
              prFim > 0 ? Variant::FromDate(prFim) : Variant::Null(), Variant(prLI), Variant(prLF)});
+    }
+    // Two union-mandate leaves (10/01 and 10/02/2024); only the one starting on prComOnus says
+    // who pays it.
+    static void MandatosSindicais(TDateTime prComOnus) {
+        Executar(
+            "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
+            "'11.222.333/0001-81')");
+        Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
+        Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
+        Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
+        Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = ?",
+                 {Variant::FromDate(prComOnus)});
     }
     static void Ferias(TDateTime prInicio, TDateTime prFim, TDateTime prAquis = EncodeDate(2023, 1, 2)) {
         Executar(
@@ -113,10 +131,6 @@ protected:
         return w;
     }
 };
-
-TDateTime D(int a, int m, int d) {
-    return EncodeDate(a, m, d);
-}
 
 // The state machine of a leave's links: what each state still offers.
 TEST_F(Afastamento, LinhasPorEstadoDosVinculos) {
@@ -228,13 +242,7 @@ TEST_F(Afastamento, FeriasComPeriodoAquisitivo) {
 // Who pays a union mandate is each leave's own: a leave that does not say is refused by the
 // layout (and reported), never sent with the previous leave's answer.
 TEST_F(Afastamento, OnusDoMandatoSindicalPorAfastamento) {
-    Executar(
-        "insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB, BDCNPJSINTRAB) values (3, 'SIND', "
-        "'11.222.333/0001-81')");
-    Situacao(D(2024, 1, 10), D(2024, 1, 20), 6);
-    Situacao(D(2024, 2, 10), D(2024, 2, 20), 6);
-    Executar("update KRH_EMP_TSITCOL set BDCODSINTRAB = 3");
-    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 1 where BDDATAINISIT = '2024-01-10'");
+    MandatosSindicais(D(2024, 1, 10));
     TComponent wDono(nullptr);
     auto* g = static_cast<TevtAfastTempDorva*>(TevtAfastTempDorva::Criar(&wDono));
     g->SetCodigoEmpresa(1);
@@ -249,6 +257,25 @@ TEST_F(Afastamento, OnusDoMandatoSindicalPorAfastamento) {
                "<infoMandSind><cnpjSind>11222333000181</cnpjSind><infOnusRemun>2</infOnusRemun></infoMandSind>"))
         << w[0].Documento;
     EXPECT_EQ(Vinculos(D(2024, 2, 10)), std::make_pair(0, 0));
+    // The refused leave's finding stays while it is not fixed; the next run stores it once fixed.
+    const std::string wRecusa =
+        "select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 29 and BDNOMEINC = 'Documento rejeitado "
+        "pelo leiaute do eSocial' and BDCHAVECAD = 'S2230_1_MAT10_10022024'";
+    EXPECT_GE(Valor(wRecusa).AsInteger(), 1);
+    Executar("update KRH_EMP_TSITCOL set BDINFONUSREMUN = 0 where BDDATAINISIT = '2024-02-10'");
+    EXPECT_EQ(Gerar(), 1);
+    EXPECT_EQ(Valor(wRecusa).AsInteger(), 0);
+}
+
+// A leave refused by the layout keeps its finding when another leave of the worker, of
+// another day, is stored after it.
+TEST_F(Afastamento, RecusaDeUmAfastamentoFicaComOOutroGravado) {
+    MandatosSindicais(D(2024, 2, 10));
+    EXPECT_EQ(Gerar(), 1);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 29 and BDNOMEINC = "
+                    "'Documento rejeitado pelo leiaute do eSocial' and BDCHAVECAD = 'S2230_1_MAT10_10012024'")
+                  .AsInteger(),
+              1);
 }
 
 // A worker transferred during a leave that the origin company sent whole: the destination's
@@ -282,6 +309,46 @@ TEST_F(Afastamento, TransferenciaLigaAoEventoDaOrigem) {
     EXPECT_EQ(Vinculos(D(2024, 1, 10)), std::make_pair(wOrigem, wOrigem));
 }
 
+// The month run of the generation screen (dorva esocial gerar --referencia): the month's
+// leaves, whatever their day, each row by the day it is sent on; a caller's date (the manual
+// generator, the chain of leaves) still names one leave by its start.
+TEST_F(Afastamento, RodadaDoMesLevaOsAfastamentosDoMes) {
+    TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS2230AfastTemp, &TevtAfastTempDorva::Criar};
+    // Without the initial export no leave brings the next one of its situation along.
+    Executar("update KRH_EMP_TCOLCON set BDEXPINIESOCIALCOL = 'FALSE'");
+    Situacao(D(2024, 3, 1), D(2024, 3, 5));
+    Situacao(D(2024, 3, 15), D(2024, 3, 20));
+    Situacao(D(2024, 3, 31), D(2024, 4, 4));
+    Situacao(D(2024, 4, 1), D(2024, 4, 3));   // next month's
+    Situacao(D(2024, 2, 1), D(2024, 2, 20));  // last month's
+    // Started in February and sent then; it ends in March.
+    Situacao(D(2024, 2, 10), D(2024, 3, 25), 5, 77, 0);
+    Ferias(D(2024, 3, 10), D(2024, 3, 29));
+    Ferias(D(2024, 4, 10), D(2024, 4, 29), EncodeDate(2023, 3, 2));
+
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2230AfastTemp;
+    p.Empresa = 1;
+    p.Referencia = 202403;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_EQ(r.DocumentosRejeitados, 0);
+    std::set<std::string> wChaves;
+    for (const TLinhaEvento& e : Eventos()) wChaves.insert(e.Chave);
+    EXPECT_EQ(wChaves,
+              (std::set<std::string>{"S2230_1_MAT10_01032024", "S2230_1_MAT10_15032024", "S2230_1_MAT10_31032024",
+                                     "S2230_1_MAT10_25032024", "S2230_1_MAT10_10032024"}));
+    EXPECT_EQ(Vinculos(D(2024, 4, 1)), std::make_pair(0, 0));
+    EXPECT_EQ(Vinculos(D(2024, 2, 1)), std::make_pair(0, 0));
+
+    Executar("delete from KRH_ESOCIAL_TARQUIVO");
+    Executar("update KRH_EMP_TSITCOL set BDCODEVTINICIO = 0, BDCODEVTFIM = 0 where BDCODEVTINICIO <> 77");
+    Executar("update KRH_EMP_TFERIAS set BDCODEVT = 0");
+    EXPECT_EQ(Gerar(10, D(2024, 3, 15)), 1);
+    ASSERT_EQ(Eventos().size(), 1u);
+    EXPECT_EQ(Eventos()[0].Chave, "S2230_1_MAT10_15032024");
+}
+
 // Rule 27 (a leave without end although a later one exists) only from the audit screen and
 // the situation-entry screen.
 TEST_F(Afastamento, Regra27SoDasTelasDeAuditoriaESituacao) {
@@ -304,6 +371,37 @@ TEST_F(Afastamento, Regra27SoDasTelasDeAuditoriaESituacao) {
                           "'1.10.5.10/01/2024'")
                           .AsInteger();
         EXPECT_EQ(n, c.Achado ? 1 : 0);
+    }
+}
+
+// Rule 27 needs both terms: the leave has no end, and a later leave or vacation exists.
+TEST_F(Afastamento, Regra27SemFimEComAfastamentoPosterior) {
+    struct TCaso {
+        const char* Id;
+        TDateTime Fim;          // of the leave of 10/01/2024
+        bool Situacao, Ferias;  // a later situation entry, a later vacation
+        bool Achado;
+    };
+    const TCaso wCasos[] = {
+        {"sem-fim-situacao-posterior", 0, true, false, true},
+        {"sem-fim-ferias-posteriores", 0, false, true, true},
+        {"com-fim-situacao-posterior", D(2024, 1, 20), true, false, false},
+        {"sem-fim-nada-posterior", 0, false, false, false},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Executar("delete from KRH_ESOCIAL_INCONFORMIDADES");
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        Executar("delete from KRH_EMP_TSITCOL");
+        Executar("delete from KRH_EMP_TFERIAS");
+        Situacao(D(2024, 1, 10), c.Fim);
+        if (c.Situacao) Situacao(D(2024, 2, 10), D(2024, 2, 12));
+        if (c.Ferias) Ferias(D(2024, 3, 1), D(2024, 3, 20));
+        Gerar(10, D(2024, 1, 10), "TfrLancamentoSituacaoColaborador");
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDNUMEROINC = 27 and BDCHAVECAD = "
+                        "'1.10.5.10/01/2024'")
+                      .AsInteger(),
+                  c.Achado ? 1 : 0);
     }
 }
 

@@ -265,9 +265,9 @@ void TevtTabCargoDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
         "ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, "
         "ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
         "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-        wEmp +
-        " and ARQ.BDCODTIPO in (24, 26, 35, 36) and ARQ.BDSTATUS in (0, 1, 2) and exists (select 1 from "
-        "KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = ARQ.BDCODCOL" +
+        wEmp + SqlEventosTrabalhadoresRegeneraveis() +
+        " and exists (select 1 from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
+        "ARQ.BDCODCOL" +
         wCargo +
         " and V.BDDATACOL = (select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = V.BDCODEMP "
         "and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= ARQ.BDDATAEVENTO)) order by ARQ.BDCODEMP, ARQ.BDCODCOL, "

@@ -87,6 +87,11 @@ private:
 // rows they stored.
 int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache);
 
+// The condition (" and ...", on ARQ) of the worker event rows a table change regenerates: the
+// worker kinds of the job and schedule data, pending, sent or integrated, and those waiting for
+// the worker's admission, which would otherwise go out later with the old data.
+std::string SqlEventosTrabalhadoresRegeneraveis();
+
 // "A.COLUNA" when the table has the column, else "cast(null as prTipo)": columns an older
 // installation's schema may lack. prTabela and prColuna are the module's own names.
 std::string ColunaOuNula(const std::string& prTabela, const std::string& prAlias, const std::string& prColuna,

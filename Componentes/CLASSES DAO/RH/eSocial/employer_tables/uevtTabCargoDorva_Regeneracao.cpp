@@ -19,6 +19,10 @@ TDateTime DataDoCampo(TField& prCampo) {
 
 }  // namespace
 
+std::string SqlEventosTrabalhadoresRegeneraveis() {
+    return " and ARQ.BDCODTIPO in (24, 26, 35, 36) and ARQ.BDSTATUS in (0, 1, 2, 9)";
+}
+
 int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText(prSql, eaNone);

@@ -182,6 +182,11 @@ const TEventoeSocial& TGeracaoeSocial::EventoComGerador(TTipoArquivoeSocial prTi
     return *wEvento;
 }
 
+bool TGeracaoeSocial::GeradorDoMes(const TevtPadraoQDR& prGerador) {
+    // The object itself, not its class name: the host's audit screen carries the same name.
+    return dynamic_cast<const TfrGeracaoEventoseSocial*>(prGerador.Owner()) != nullptr;
+}
+
 void TGeracaoeSocial::ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSocial& prEvento) {
     switch (prEvento.Driver) {
         case TDriverEvento::deTabela:

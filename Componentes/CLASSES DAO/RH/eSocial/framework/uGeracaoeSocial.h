@@ -78,6 +78,10 @@ public:
     static const TEventoeSocial& EventoComGerador(TTipoArquivoeSocial prTipo);
     // One run of the generator through the kind's driver, for the company set on it.
     static void ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSocial& prEvento);
+
+    // True for a generator Executar created (owned by its generation screen): the event date
+    // it was given, when any, is the first day of the run's month and stands for the month.
+    static bool GeradorDoMes(const TevtPadraoQDR& prGerador);
 };
 
 // The companies that the drivers of this thread left out of their runs because another run

@@ -12,6 +12,7 @@
 #include "ModuloEnlace/udmQDRConnection.h"
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uValidaXML.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -204,14 +205,25 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const std::string& prXML) {
 }
 
 void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
-    // A document that passes clears what an earlier, refused document of the same key left.
+    // A document that passes clears what an earlier, refused document of the same key left;
+    // for a worker's event keyed by the worker's CPF or registration number, also what it left
+    // under the key that number had before it was fixed.
+    const std::string wInfo = GetInfoChave();
+    const bool wChaveDoTrabalhador =
+        FDadosColaborador->BDCODCOL > 0 &&
+        (wInfo == "_" + SemPontuacao(FDadosColaborador->BDCPFCOL) || wInfo == "_" + FDadosColaborador->BDMATRICULA);
+    const std::string wSufixo = GetRefChaveCad();
     TSQLMGRPool q;
     q->CommandTextParams(
         "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDREFINC = ? and "
-        "BDCHAVECAD = ? and BDNOMEINC in (?, ?, ?)",
+        "BDNOMEINC in (?, ?, ?) and (BDCHAVECAD = ? or (BDCOLCON = ? and BDCHAVECAD starting with ? and "
+        "right(BDCHAVECAD, " +
+            std::to_string(wSufixo.size()) + ") = ?))",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetRefEvento()),
-         Variant(GetChaveArquivo()), Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido),
-         Variant(cAchadoDocumentoRejeitado)},
+         Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido), Variant(cAchadoDocumentoRejeitado),
+         Variant(GetChaveArquivo()), Variant(wChaveDoTrabalhador ? FDadosColaborador->BDCODCOL : -1),
+         Variant(StrTran(GetTpArquivo(), "-", "") + "_" + std::to_string(FDadosEmpresa->BDCODEMP) + "_"),
+         Variant(wSufixo)},
         eaExecute);
 }
 

@@ -132,12 +132,11 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroProcessoE
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NumeroProcessoInvalido() {
-    // An empty number is rule 216's: this one checks a number that is there.
+    // An empty number has length 0: it is reported here as well as by rule 216.
     return Regra(
         217, 1,
         [this] {
-            const std::string n = FEvtAdmissaoDorva->GetNrProcJud();
-            return Menor() && !n.empty() && TString_QDR::GetTamanho(n) != 20 &&
+            return Menor() && TString_QDR::GetTamanho(FEvtAdmissaoDorva->GetNrProcJud()) != 20 &&
                    FEvtAdmissaoDorva->GetCodProcesso() != 0 && FEvtAdmissaoDorva->GetAlvaraJudicial();
         },
         [this] { return ChaveCodigos({FEvtAdmissaoDorva->GetCodProcesso()}); });

@@ -25,9 +25,9 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DataNascDepende
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CPFDependente() {
-    // Two missing CPFs are not the same CPF: rules 111 and 121 report them.
-    return RegraDependente(
-        108, 1, [this](const TDependente& d) { return !d.FCPF.empty() && d.FCPF == FEvtAdmissaoDorva->GetCPFTrab(); });
+    // Compared as texts: a dependant without CPF of a worker without CPF is reported too.
+    return RegraDependente(108, 1,
+                           [this](const TDependente& d) { return d.FCPF == FEvtAdmissaoDorva->GetCPFTrab(); });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NomeDependente() {

@@ -191,10 +191,10 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MotivoESocialEm
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_MotivoESocialInvalido() {
-    // A motive that the motive table lacks; a missing motive is rule 226's.
+    // Motive 0 when the motive table has no row 0: reported here as well as by rule 226.
     return Regra(227, 1, [this] {
-        return FEvtAdmissaoDorva->GetCodSituacao() != 0 && FEvtAdmissaoDorva->GetMotivoESocial() != 0 &&
-               FEvtAdmissaoDorva->GetNaoExisteMotivoESocial();
+        return FEvtAdmissaoDorva->GetCodSituacao() != 0 && FEvtAdmissaoDorva->GetNaoExisteMotivoESocial() &&
+               FEvtAdmissaoDorva->GetMotivoESocial() == 0;
     });
 }
 

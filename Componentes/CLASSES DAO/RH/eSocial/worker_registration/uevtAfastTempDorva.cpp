@@ -19,6 +19,7 @@
 #include "QDReSocial2PackagesComponents/Uevtafasttemp_1_2.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uGeracaoeSocial.h"
 #include "uaudAfastTempDorva.h"
 
 namespace {
@@ -150,9 +151,11 @@ std::string TevtAfastTempDorva::GetSqlColCon(bool) {
         wFiltroSit += " and S.BDCODCOL = " + IntSQL(FCodigoColaborador);
         wFiltroFer += " and FE.BDCODCOL = " + IntSQL(FCodigoColaborador);
     }
+    std::string wFiltroInicio = wFiltroSit, wFiltroFim = wFiltroSit;
     if (FDataEventoChamador > 0) {
-        wFiltroSit += " and S.BDDATAINISEFIP = " + DataSQL(DateOf(FDataEventoChamador));
-        wFiltroFer += " and FE.BDINIPERGOZOFE = " + DataSQL(DateOf(FDataEventoChamador));
+        wFiltroInicio += FiltroData("S.BDDATAINISEFIP");
+        wFiltroFim += FiltroData(TGeracaoeSocial::GeradorDoMes(*this) ? "S.BDDATAFIMSIT" : "S.BDDATAINISEFIP");
+        wFiltroFer += FiltroData("FE.BDINIPERGOZOFE");
     }
 
     const std::string wSituacao =
@@ -177,7 +180,7 @@ std::string TevtAfastTempDorva::GetSqlColCon(bool) {
                            " as varchar(5)) as BDDATADFINAL, cast('FALSE' as varchar(5)) as BDFERIAS" + wDeSituacao +
                            " and (S.BDDATAINISEFIP >= " + F + " or S.BDDATAFIMSIT is null) and (" +
                            wFechadaSemEnvioOuUnica + " or ((S.BDDATAFIMSIT is null" + (wTS ? " or 1 = 1" : "") +
-                           ") and (" + LI + " = 0 or " + LI + " <> " + LF + ")))" + wFiltroSit;
+                           ") and (" + LI + " = 0 or " + LI + " <> " + LF + ")))" + wFiltroInicio;
 
     // Ends sent apart.
     std::string wFins = "select " + wSituacao +
@@ -186,7 +189,7 @@ std::string TevtAfastTempDorva::GetSqlColCon(bool) {
                         wDeSituacao + " and S.BDDATAFIMSIT is not null and S.BDDATAFIMSIT >= " + F +
                         " and (S.BDDATAFIMSIT - S.BDDATAINISEFIP > 15 or " + LI + " <> " + LF +
                         " or S.BDDATAINISEFIP < " + F + ") and (" + LI + " <> 0 or S.BDDATAINISEFIP < " + F +
-                        ") and (" + LF + " = 0 or " + LI + " <> " + LF + ")" + wFiltroSit;
+                        ") and (" + LF + " = 0 or " + LI + " <> " + LF + ")" + wFiltroFim;
 
     // Vacations, as leaves of motive 15.
     std::string wFerias =
@@ -202,6 +205,15 @@ std::string TevtAfastTempDorva::GetSqlColCon(bool) {
     std::string wUniao = wInicios + (wTS ? "" : " union all " + wFins) + " union all " + wFerias;
     return std::string("select ") + cColunasTrabalhador + "X.* from (" + wUniao + ") X" + cJuncoesTrabalhador +
            " order by X.BDCODEMP, X.BDCODCOL, X.BDDATAINI, X.BDDATAINICIAL desc";
+}
+
+std::string TevtAfastTempDorva::FiltroData(const std::string& prColuna) const {
+    const TDateTime d = DateOf(FDataEventoChamador);
+    // A month run takes the month's rows, each by the date it is sent on (a start by its
+    // start, an end by its end); any other caller names one leave by its start.
+    if (!TGeracaoeSocial::GeradorDoMes(*this)) return " and " + prColuna + " = " + DataSQL(d);
+    return " and " + prColuna + " between " + DataSQL(DateOf(TDateTime_QDR::GetDataPrimeiroDia(d))) + " and " +
+           DataSQL(DateOf(TDateTime_QDR::GetDataUltimoDia(d)));
 }
 
 void TevtAfastTempDorva::LimpaLinha() {

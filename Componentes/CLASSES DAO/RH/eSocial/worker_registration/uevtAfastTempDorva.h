@@ -89,6 +89,8 @@ public:
 private:
     void Publica();
     void LimpaLinha();
+    // The row query's condition on prColuna for the date the caller gave.
+    std::string FiltroData(const std::string& prColuna) const;
     std::string MontaXML();
     // Writes the stored row's code into the leave; raises when not exactly one row took it.
     void GravaVinculo(int prCodigo);
