@@ -540,14 +540,15 @@ TEST_F(AcessoresAdmissao, CodigosEmTextoEIndicadores) {
     const Variant N = Variant::Null();
     Verificar({
         {ACC(GetCodMotAfast), Afastado(EncodeDate(2024, 1, 20), 1), "01", "", Afastado(EncodeDate(2024, 1, 20), 0)},
-        {ACC(GetPaisNac), {U(HIST, "BDCODPAISNAS", 63)}, "063", "105"},
-        // Without a country of nationality, the country of birth's code.
-        {ACC(GetPaisNac),
+        // Nationality from BDCODPAIS, the country of birth from BDCODPAISNAS.
+        {ACC(GetPaisNac), {U(HIST, "BDCODPAIS", 63)}, "063", ""},
+        {ACC(GetPaisNascto), {U(HIST, "BDCODPAISNAS", 63)}, "063", "105"},
+        // Without a country of birth, the country of nationality's code.
+        {ACC(GetPaisNascto),
          {U(HIST, "BDCODPAIS", 63), U(HIST, "BDCODPAISNAS", N)},
          "063",
          "",
          {U(HIST, "BDCODPAIS", N), U(HIST, "BDCODPAISNAS", N)}},
-        {ACC(GetPaisNascto), {U(HIST, "BDCODPAIS", 63)}, "063", ""},
         {ACC(GetPaisResid), {U(CAD, "BDCODPAISRES", 63)}, "063", ""},
         {ACC(GetNrLogradBRA), {U(CAD, "BDNUMCOL", "12A")}, "12A", "S/N"},
         {ACC(GetNrLogradBRA), {U(CAD, "BDNUMCOL", " ")}, "S/N", SemVazio},
