@@ -210,6 +210,65 @@ TEST_F(S1070Vinculados, OResumoDaGeracaoContaOsEventosVinculadosGravados) {
     EXPECT_EQ(QtdEventos(), wAntes + wGravados);
 }
 
+// A process that starts after the tables phase suspending INCRA and SEBRAE at a service
+// taker's tax unit: its run reaches that unit's S-1020, sent at the tables phase, with a new
+// validity from the decision month citing the process for each suspended entity (as the
+// establishment and pay-item events of a later process get theirs).
+TEST_F(S1070Vinculados, SuspensaoDeTerceirosNoTomadorChegaAoS1020DoTomador) {
+    EmpresaCompleta(EncodeDate(2018, 1, 1));
+    Executar("insert into CENTROS_TPCC (BDCODCENTRO, BDNOMCENTRO, BDTIPO) values (2, 'Plano', 1)");
+    Executar(
+        "insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMTPCC, BDCNPJTOM, BDCODLOT) "
+        "values (2, 7, 'Tomador', '11.222.333/0001-81', 3)");
+    Executar(
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC) values (1, 100, 201801, "
+        "2, 7)");
+    TevtTabLotacaoDorva t(nullptr);
+    t.SetCodigoEmpresa(1);
+    t.SetCodCentroCusto(2);
+    t.SetCodTpcc(7);
+    t.SetDataEvento(EncodeDate(2018, 1, 1));
+    t.ExecuteTabela(false);
+    ASSERT_EQ(Linhas(taesS1020TabLotacao).size(), 1u);
+    IntegrarTodos();
+
+    ProcessoJudAdm(1, 10).Vigencia(202403).Item(3, 0, 7, 1, EncodeDate(2024, 3, 10)).Criar();
+    Executar(
+        "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+        "BDCODEMP = 1 and BDCODPROCESSO = 10");
+    Executar(
+        "update TPROCESSO_JUDADM_ITEM set BDINCRA = 'TRUE', BDSEBRAE = 'TRUE', BDCODCENTRO = 2, BDCODTPCC = 7 "
+        "where BDCODEMP = 1 and BDCODPROCESSO = 10");
+    RodarProcessos();
+
+    const auto wLotacoes = Linhas(taesS1020TabLotacao);
+    ASSERT_EQ(wLotacoes.size(), 2u);
+    const TLinhaEvento& l = wLotacoes[1];
+    EXPECT_EQ(l.Referencia, 202403);
+    EXPECT_EQ(Valor("select BDCODCENTRO || '.' || BDCODTPCC from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?",
+                    {Variant(l.Codigo)})
+                  .AsString(),
+              "2.7");
+    EXPECT_TRUE(Contem(l.Documento, "<ideLotacao><codLotacao>ZQ000123PLANO0000020000000007</codLotacao>"
+                                    "<iniValid>2024-03</iniValid>"))
+        << l.Documento;
+    EXPECT_TRUE(Contem(l.Documento, "<codTercsSusp>0066</codTercsSusp>")) << l.Documento;
+    EXPECT_TRUE(Contem(l.Documento,
+                       "<infoProcJudTerceiros><procJudTerceiro><codTerc>0002</codTerc><nrProcJud>"
+                       "00012345620238260001</nrProcJud><codSusp>7</codSusp></procJudTerceiro><procJudTerceiro>"
+                       "<codTerc>0064</codTerc><nrProcJud>00012345620238260001</nrProcJud><codSusp>7</codSusp>"
+                       "</procJudTerceiro></infoProcJudTerceiros>"))
+        << l.Documento;
+
+    // Run again with nothing changed, before and after the new event is integrated: nothing more.
+    const int wQtd = QtdEventos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+    IntegrarTodos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+}
+
 // A process from before a phase that starts in the middle of a month: the event and its
 // follow-ups are stored once, whatever is run again.
 TEST_F(S1070Vinculados, ProcessoAnteriorAsTabelasIniciadasNoMeioDoMesGravaUmaVez) {

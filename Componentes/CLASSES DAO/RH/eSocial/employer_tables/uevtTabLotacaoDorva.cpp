@@ -298,6 +298,9 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = wData;
         else
             FDataEvento = FDadosEmpresa->BDDATAINITABELA;
+        // A process's unit is sent from the month the process suspends it, also when the
+        // unit's row is of an earlier month (a service taker's parameters).
+        if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
     }
     if (FDadosEmpresa->BDDATAINIATIVEMP > 0 && FDataEvento < FDadosEmpresa->BDDATAINIATIVEMP)
         FDataGravarEvento = FDadosEmpresa->BDDATAINIATIVEMP;
@@ -430,6 +433,10 @@ bool TevtTabLotacaoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
     SetSQLEmpregador();
     const std::string wMes = IntSQL(GetRefEvento());
+    // A run for a process starts at the month its caller gave, which the rows must not move back.
+    FDataProcesso = 0;
+    if (FCodProcesso > 0 && !FDelete && FDataEvento > 0)
+        FDataProcesso = EncodeDate(TDateTime_QDR::GetAno(FDataEvento), TDateTime_QDR::GetMes(FDataEvento), 1);
     if (FDelete) {
         std::string wSql =
             "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC from KRH_ESOCIAL_TARQUIVO ARQ "

@@ -131,6 +131,7 @@ private:
     std::string FRefIniExclusao;
     std::string FRefFimExclusao;
     int FRefFimSuspensao = 0;
+    TDateTime FDataProcesso = 0;  // month a process run starts from (0 = not a process run)
     bool FAddCNPJCorrecao = false;
     std::vector<std::unique_ptr<uevtTabLotacaoDorva::TSuspensao>> FListaSusp;
     std::unique_ptr<TSQLMGR> FQueryLotacao;  // the write-back statements
