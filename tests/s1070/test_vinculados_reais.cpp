@@ -9,6 +9,7 @@
 
 #include "BancoTeste.h"
 #include "DadosEmpregadorTeste.h"
+#include "EmpresaRefTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "ProcessoJudAdmTeste.h"
@@ -268,6 +269,72 @@ TEST_F(S1070Vinculados, SuspensaoDeTerceirosNoTomadorChegaAoS1020DoTomador) {
     RodarProcessos();
     EXPECT_EQ(QtdEventos(), wQtd);
 }
+
+// A table event run without a month (the company's tables phase gives it) after a run for
+// 202401: the unit's event stored then is found, whatever month the run starts from. Nothing
+// new for an unchanged unit; an alteration of that event, at its month, for a changed one.
+struct TCasoSemReferencia {
+    const char* Id;
+    TTipoArquivoeSocial Tipo;
+    const char* Mudanca;  // the change to the unit's registration (nullptr: the unchanged case only)
+};
+
+const TCasoSemReferencia cCasosSemReferencia[] = {
+    {"s1000", taesS1000InfoEmpregador, "update KRHF_BASE_TEMPESOCIAL set BDCODCLATRI = 1 where BDCODEMP = 1"},
+    {"s1005", taesS1005TabEstab, "update TEMPRESAS_REF set BDCODCNAE = 2 where BDCODEMP = 1"},
+    {"s1010", taesS1010TabRubrica, nullptr},
+    {"s1020", taesS1020TabLotacao, "update KRH_BASE_TFPAS_TERCEIROS set BDCODFPAS = 507"},
+    {"s1070", taesS1070TabProcesso, "update TPROCESSO_JUDADM set BDCODVARA = 13 where BDCODPROCESSO = 10"},
+};
+
+class S1070SemReferencia : public S1070Vinculados, public ::testing::WithParamInterface<TCasoSemReferencia> {
+protected:
+    static void Gerar(TTipoArquivoeSocial prTipo, int prReferencia) {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = prTipo;
+        p.Empresa = 1;
+        p.Usuario = 7;
+        p.Referencia = prReferencia;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        ASSERT_TRUE(r.Concluida) << r.Falha;
+        for (const std::string& m : r.Mensagens) ADD_FAILURE() << m;
+    }
+};
+
+TEST_P(S1070SemReferencia, AchaOEventoGravadoEmOutroMes) {
+    const TCasoSemReferencia& c = GetParam();
+    EmpresaCompleta(EncodeDate(2018, 1, 1));
+    // A new name from 202301 (the month of the units at 202401); a process from 202301.
+    EmpresaRef(1, 202301).Nome("EMPRESA 1 NOVA LTDA").Criar();
+    Executar("update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1");
+    Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (2, '1091-1/02', '2.00')");
+    ProcessoJudAdm(1, 10).Vigencia(202301).Criar();
+    Executar(
+        "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+        "BDCODEMP = 1 and BDCODPROCESSO = 10");
+    Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 202401, 100)");
+    Executar(
+        "update or insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, "
+        "201801, 99, 1) matching (BDCODEMP, BDREFEMP)");
+
+    Gerar(c.Tipo, 202401);
+    const auto wPrimeiros = Linhas(c.Tipo);
+    ASSERT_EQ(wPrimeiros.size(), 1u);
+    Gerar(c.Tipo, 0);
+    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
+
+    if (c.Mudanca == nullptr) return;
+    IntegrarTodos();
+    Executar(c.Mudanca);
+    Gerar(c.Tipo, 0);
+    const auto wDepois = Linhas(c.Tipo);
+    ASSERT_EQ(wDepois.size(), 2u);
+    EXPECT_EQ(wDepois[1].Referencia, wPrimeiros[0].Referencia);
+    EXPECT_TRUE(Contem(wDepois[1].Documento, "<alteracao>")) << wDepois[1].Documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferencia, ::testing::ValuesIn(cCasosSemReferencia),
+                         [](const ::testing::TestParamInfo<TCasoSemReferencia>& i) { return std::string(i.param.Id); });
 
 // A process from before a phase that starts in the middle of a month: the event and its
 // follow-ups are stored once, whatever is run again.

@@ -12,6 +12,7 @@
 #include "QDReSocial2PackagesComponents/Uevttabestab_1_2.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudTabEstabDorva.h"
 
 namespace {
@@ -458,6 +459,14 @@ void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = wInicioTabelas;
         // The registration row in force when the process starts is sent from that month.
         if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
+        // An establishment whose event is stored only at a later month is dated at that month,
+        // so that the run finds that event (no second inclusion of the establishment).
+        const bool wTomador = GetTomador();
+        const int wGravado =
+            FDataProcesso > 0 ? 0
+                              : MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento),
+                                                                wTomador ? FCodCentroCusto : 0, wTomador ? FCodTpcc : 0);
+        if (wGravado > 0) FDataEvento = PrimeiroDia(wGravado);
     }
     FDataGravarEvento = 0;
     if (FDataEvento < Empresa()->BDDATAINIATIVEMP) FDataGravarEvento = Empresa()->BDDATAINIATIVEMP;

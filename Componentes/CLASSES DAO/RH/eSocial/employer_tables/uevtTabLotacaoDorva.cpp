@@ -9,6 +9,7 @@
 #include "QDReSocial2PackagesComponents/Uevttablotacao_1_2.h"
 #include "VCL/SysUtils.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudTabLotacaoDorva.h"
 
 namespace {
@@ -301,6 +302,7 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         // A process's unit is sent from the month the process suspends it, also when the
         // unit's row is of an earlier month (a service taker's parameters).
         if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
+        ContinuaEventoGravado();
     }
     if (FDadosEmpresa->BDDATAINIATIVEMP > 0 && FDataEvento < FDadosEmpresa->BDDATAINIATIVEMP)
         FDataGravarEvento = FDadosEmpresa->BDDATAINIATIVEMP;
@@ -319,6 +321,14 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     FCodTercsMatriz = Texto(prDao, "BDCODTERCMAT");
     FMatrizInativa = Inteiro(prDao, "BDSITUACAOESOCIAL") == 0;
     CarregaSuspensoes();
+}
+
+void TevtTabLotacaoDorva::ContinuaEventoGravado() {
+    if (FDataProcesso > 0) return;  // a process's run is for the month the process gives
+    const bool wTomador = GetTomador();
+    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(),
+                                                     wTomador ? FCodCentroCusto : 0, wTomador ? FCodTpcc : 0);
+    if (wMes > 0) FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
 }
 
 void TevtTabLotacaoDorva::CarregaSuspensoes() {

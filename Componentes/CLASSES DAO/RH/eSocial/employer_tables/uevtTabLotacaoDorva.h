@@ -107,6 +107,9 @@ private:
     // Per-row state back to its empty values, so that nothing of the previous row survives.
     void LimpaDadosLinha();
     void CarregaSuspensoes();
+    // A unit whose event is stored only at a later month than the row's is dated at that
+    // month, so that the run finds that event (no second inclusion of the unit).
+    void ContinuaEventoGravado();
     // Writes prValor (SQL text: a quoted code or null) into the registration of the unit;
     // a registration that already holds it is not touched.
     void GravaCodLotacao(const std::string& prValor);

@@ -1,0 +1,14 @@
+// The month a table event run continues at when the unit's event is already stored only at a
+// later month: a run that starts earlier (at the tables phase) finds that event instead of
+// storing a second inclusion of the same unit beside it.
+#pragma once
+
+#include "uevtPadraoQDR.h"
+
+// The unit is one company's table item of kind prTipo; prCentro and prTpcc name a service
+// taker (both 0 for the company's own unit) and prVerba, when above 0, a pay item. Answers 0
+// when the unit has a stored event (status 0, 1 or 2) at or before prMes, or none at all;
+// else the month (YYYYMM) of its earliest stored event after prMes. Raises EDatabaseError as
+// the database does.
+int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro = 0,
+                                    int prTpcc = 0, int prVerba = 0);
