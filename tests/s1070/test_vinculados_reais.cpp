@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "BancoTeste.h"
 #include "DadosEmpregadorTeste.h"
@@ -276,19 +277,23 @@ TEST_F(S1070Vinculados, SuspensaoDeTerceirosNoTomadorChegaAoS1020DoTomador) {
 struct TCasoSemReferencia {
     const char* Id;
     TTipoArquivoeSocial Tipo;
-    const char* Mudanca;  // the change to the unit's registration (nullptr: the unchanged case only)
+    const char* Mudanca;  // the change to the unit's registration
 };
 
 const TCasoSemReferencia cCasosSemReferencia[] = {
     {"s1000", taesS1000InfoEmpregador, "update KRHF_BASE_TEMPESOCIAL set BDCODCLATRI = 1 where BDCODEMP = 1"},
     {"s1005", taesS1005TabEstab, "update TEMPRESAS_REF set BDCODCNAE = 2 where BDCODEMP = 1"},
-    {"s1010", taesS1010TabRubrica, nullptr},
+    {"s1010", taesS1010TabRubrica, "update KRH_BASE_TVERBAS set BDDESCVER = 'RUBRICA NOVA' where BDCODVER = 100"},
     {"s1020", taesS1020TabLotacao, "update KRH_BASE_TFPAS_TERCEIROS set BDCODFPAS = 507"},
     {"s1070", taesS1070TabProcesso, "update TPROCESSO_JUDADM set BDCODVARA = 13 where BDCODPROCESSO = 10"},
 };
 
-class S1070SemReferencia : public S1070Vinculados, public ::testing::WithParamInterface<TCasoSemReferencia> {
+// Runs through the generation screen's path, for company 1, with or without a month.
+class S1070GeracaoPorMes : public S1070Vinculados {
 protected:
+    // Company 1 as the follow-up tests have it, named anew from 202301, with a process from
+    // 202301, the pay item used in 202401 and its tax classification and time-record option.
+    static void Cenario();
     static void Gerar(TTipoArquivoeSocial prTipo, int prReferencia) {
         TParametrosGeracaoeSocial p;
         p.Tipo = prTipo;
@@ -301,8 +306,69 @@ protected:
     }
 };
 
+class S1070SemReferencia : public S1070GeracaoPorMes, public ::testing::WithParamInterface<TCasoSemReferencia> {};
+
 TEST_P(S1070SemReferencia, AchaOEventoGravadoEmOutroMes) {
     const TCasoSemReferencia& c = GetParam();
+    Cenario();
+    Gerar(c.Tipo, 202401);
+    const auto wPrimeiros = Linhas(c.Tipo);
+    ASSERT_EQ(wPrimeiros.size(), 1u);
+    Gerar(c.Tipo, 0);
+    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
+
+    IntegrarTodos();
+    Executar(c.Mudanca);
+    Gerar(c.Tipo, 0);
+    const auto wDepois = Linhas(c.Tipo);
+    ASSERT_EQ(wDepois.size(), 2u);
+    EXPECT_EQ(wDepois[1].Referencia, wPrimeiros[0].Referencia);
+    EXPECT_TRUE(Contem(wDepois[1].Documento, "<alteracao>")) << wDepois[1].Documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferencia, ::testing::ValuesIn(cCasosSemReferencia),
+                         [](const ::testing::TestParamInfo<TCasoSemReferencia>& i) { return std::string(i.param.Id); });
+
+// The unit changed between the tables phase and the month of its stored event, which carries
+// the later data: a run from the tables phase reads the unit at that month, and so finds it
+// unchanged, instead of altering the stored event back to the data of the tables phase.
+struct TCasoHistorico {
+    const char* Id;
+    TTipoArquivoeSocial Tipo;
+    std::vector<const char*> Historia;  // the registration from 202301 on
+};
+
+const TCasoHistorico cCasosHistorico[] = {
+    {"s1000",
+     taesS1000InfoEmpregador,
+     {"insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, 202301, 1, "
+      "1)"}},
+    {"s1005", taesS1005TabEstab, {"update TEMPRESAS_REF set BDCODCNAE = 2 where BDCODEMP = 1 and BDREFEMP = 202301"}},
+    {"s1020",
+     taesS1020TabLotacao,
+     {"insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPASTERC, BDCODFPAS, BDCODTERC) select 2, 507, BDCODTERC from "
+      "KRH_BASE_TFPAS_TERCEIROS where BDCODFPASTERC = 1",
+      "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) values "
+      "(1, 202301, 507, 2, 0, 1.2345, 2)"}},
+};
+
+class S1070SemReferenciaHistorico : public S1070GeracaoPorMes, public ::testing::WithParamInterface<TCasoHistorico> {};
+
+TEST_P(S1070SemReferenciaHistorico, LeAUnidadeNoMesDoEventoGravado) {
+    const TCasoHistorico& c = GetParam();
+    Cenario();
+    for (const char* wSql : c.Historia) Executar(wSql);
+    Gerar(c.Tipo, 202401);
+    ASSERT_EQ(Linhas(c.Tipo).size(), 1u);
+    IntegrarTodos();
+    Gerar(c.Tipo, 0);
+    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferenciaHistorico, ::testing::ValuesIn(cCasosHistorico),
+                         [](const ::testing::TestParamInfo<TCasoHistorico>& i) { return std::string(i.param.Id); });
+
+void S1070GeracaoPorMes::Cenario() {
     EmpresaCompleta(EncodeDate(2018, 1, 1));
     // A new name from 202301 (the month of the units at 202401); a process from 202301.
     EmpresaRef(1, 202301).Nome("EMPRESA 1 NOVA LTDA").Criar();
@@ -316,25 +382,7 @@ TEST_P(S1070SemReferencia, AchaOEventoGravadoEmOutroMes) {
     Executar(
         "update or insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, "
         "201801, 99, 1) matching (BDCODEMP, BDREFEMP)");
-
-    Gerar(c.Tipo, 202401);
-    const auto wPrimeiros = Linhas(c.Tipo);
-    ASSERT_EQ(wPrimeiros.size(), 1u);
-    Gerar(c.Tipo, 0);
-    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
-
-    if (c.Mudanca == nullptr) return;
-    IntegrarTodos();
-    Executar(c.Mudanca);
-    Gerar(c.Tipo, 0);
-    const auto wDepois = Linhas(c.Tipo);
-    ASSERT_EQ(wDepois.size(), 2u);
-    EXPECT_EQ(wDepois[1].Referencia, wPrimeiros[0].Referencia);
-    EXPECT_TRUE(Contem(wDepois[1].Documento, "<alteracao>")) << wDepois[1].Documento;
 }
-
-INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferencia, ::testing::ValuesIn(cCasosSemReferencia),
-                         [](const ::testing::TestParamInfo<TCasoSemReferencia>& i) { return std::string(i.param.Id); });
 
 // A process from before a phase that starts in the middle of a month: the event and its
 // follow-ups are stored once, whatever is run again.

@@ -2,7 +2,6 @@
 #include "uMesEventoTabelaGravado.h"
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
-#include "QDRPackagesComponents/Usqldbmgr.h"
 
 int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro, int prTpcc,
                                     int prVerba) {
@@ -21,4 +20,16 @@ int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, in
     q->CommandText(wSql, eaNone);
     if (q->IsEmpty() || q->FN("BDANTES").AsInteger() == 1 || q->FN("BDDEPOIS").IsNull()) return 0;
     return q->FN("BDDEPOIS").AsInteger();
+}
+
+std::unique_ptr<TSQLMGR> LinhaDaUnidadeNoMes(TevtPadraoQDR& prGerador, int prMes, int prCodEmp, int prCentro,
+                                             int prTpcc) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->SetCompentencia(prMes);
+    q->CommandText(prGerador.GetSqlEmpresasUsandoTabela(false), eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FN("BDCODEMP").AsInteger() == prCodEmp && q->FN("BDCODCENTRO").AsInteger() == prCentro &&
+            q->FN("BDCODTPCC").AsInteger() == prTpcc)
+            return q;
+    return nullptr;
 }

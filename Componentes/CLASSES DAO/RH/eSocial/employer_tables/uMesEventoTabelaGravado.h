@@ -3,6 +3,9 @@
 // storing a second inclusion of the same unit beside it.
 #pragma once
 
+#include <memory>
+
+#include "QDRPackagesComponents/Usqldbmgr.h"
 #include "uevtPadraoQDR.h"
 
 // The unit is one company's table item of kind prTipo; prCentro and prTpcc name a service
@@ -12,3 +15,9 @@
 // the database does.
 int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro = 0,
                                     int prTpcc = 0, int prVerba = 0);
+
+// prGerador's selection opened at prMes (its event date must already be in that month),
+// positioned on the row of the unit prCodEmp, prCentro, prTpcc; nullptr when the selection has
+// no row of that unit. The query belongs to the caller.
+std::unique_ptr<TSQLMGR> LinhaDaUnidadeNoMes(TevtPadraoQDR& prGerador, int prMes, int prCodEmp, int prCentro,
+                                             int prTpcc);

@@ -433,6 +433,32 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
 // ---- per row ----
 void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
+    CarregaLinha(prDao);
+    ContinuaEventoGravado();
+}
+
+void TevtTabEstabDorva::ContinuaEventoGravado() {
+    if (FDelete || (IsEventoManual() && FRegerandoEvento) || FDataProcesso > 0) return;  // a process gives its month
+    const bool wTomador = GetTomador();
+    const int wCentro = wTomador ? FCodCentroCusto : 0;
+    const int wTpcc = wTomador ? FCodTpcc : 0;
+    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento), wCentro, wTpcc);
+    if (wMes == 0) return;
+    // The establishment as it stands at that month, so that an alteration carries what is in
+    // force then; the run's own process and entity lists come back for the next rows.
+    std::unique_ptr<TSQLMGR> wProcessos = std::move(wSQLInfoProcessos);
+    std::unique_ptr<TSQLMGR> wEntidades = std::move(wSQLEntEduc);
+    FDataEvento = PrimeiroDia(wMes);
+    const std::unique_ptr<TSQLMGR> wLinha = LinhaDaUnidadeNoMes(*this, wMes, FCodigoEmpresa, wCentro, wTpcc);
+    FDataProcesso = 0;
+    if (wLinha) CarregaLinha(wLinha.get());
+    wSQLInfoProcessos = std::move(wProcessos);
+    wSQLEntEduc = std::move(wEntidades);
+    FDataEvento = PrimeiroDia(wMes);
+    FDataGravarEvento = FDataEvento < Empresa()->BDDATAINIATIVEMP ? Empresa()->BDDATAINIATIVEMP : 0;
+}
+
+void TevtTabEstabDorva::CarregaLinha(TDAOFactory* prDao) {
     InicializaVariaveis();
     FCodigoEmpresa = prDao->FN("BDCODEMP").AsInteger();
     if (FExportacaoInicial || FProcessoAuditor || FFechamento || GetTomador()) {
@@ -459,14 +485,6 @@ void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = wInicioTabelas;
         // The registration row in force when the process starts is sent from that month.
         if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
-        // An establishment whose event is stored only at a later month is dated at that month,
-        // so that the run finds that event (no second inclusion of the establishment).
-        const bool wTomador = GetTomador();
-        const int wGravado =
-            FDataProcesso > 0 ? 0
-                              : MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento),
-                                                                wTomador ? FCodCentroCusto : 0, wTomador ? FCodTpcc : 0);
-        if (wGravado > 0) FDataEvento = PrimeiroDia(wGravado);
     }
     FDataGravarEvento = 0;
     if (FDataEvento < Empresa()->BDDATAINIATIVEMP) FDataGravarEvento = Empresa()->BDDATAINIATIVEMP;

@@ -273,6 +273,11 @@ void TevtTabLotacaoDorva::LimpaDadosLinha() {
 
 void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
+    CarregaLinha(prDao);
+    ContinuaEventoGravado();
+}
+
+void TevtTabLotacaoDorva::CarregaLinha(TDAOFactory* prDao) {
     // Nothing of the previous unit may leak into this one.
     LimpaDadosLinha();
     FCodigoEmpresa = Inteiro(prDao, "BDCODEMP");
@@ -302,7 +307,6 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         // A process's unit is sent from the month the process suspends it, also when the
         // unit's row is of an earlier month (a service taker's parameters).
         if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
-        ContinuaEventoGravado();
     }
     if (FDadosEmpresa->BDDATAINIATIVEMP > 0 && FDataEvento < FDadosEmpresa->BDDATAINIATIVEMP)
         FDataGravarEvento = FDadosEmpresa->BDDATAINIATIVEMP;
@@ -324,11 +328,21 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
 }
 
 void TevtTabLotacaoDorva::ContinuaEventoGravado() {
-    if (FDataProcesso > 0) return;  // a process's run is for the month the process gives
+    if (FDelete || IsEventoManual() || FDataProcesso > 0) return;  // a process gives its own month
     const bool wTomador = GetTomador();
-    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(),
-                                                     wTomador ? FCodCentroCusto : 0, wTomador ? FCodTpcc : 0);
-    if (wMes > 0) FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+    const int wCentro = wTomador ? FCodCentroCusto : 0;
+    const int wTpcc = wTomador ? FCodTpcc : 0;
+    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(), wCentro, wTpcc);
+    if (wMes == 0) return;
+    // The unit as it stands at that month, so that an alteration carries what is in force then.
+    FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+    const std::unique_ptr<TSQLMGR> wLinha = LinhaDaUnidadeNoMes(*this, wMes, FCodigoEmpresa, wCentro, wTpcc);
+    FDataProcesso = 0;
+    if (wLinha) CarregaLinha(wLinha.get());
+    FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+    FListaSusp.clear();
+    FRefFimSuspensao = 0;
+    CarregaSuspensoes();
 }
 
 void TevtTabLotacaoDorva::CarregaSuspensoes() {

@@ -107,8 +107,11 @@ private:
     // Per-row state back to its empty values, so that nothing of the previous row survives.
     void LimpaDadosLinha();
     void CarregaSuspensoes();
-    // A unit whose event is stored only at a later month than the row's is dated at that
-    // month, so that the run finds that event (no second inclusion of the unit).
+    // The unit of one selected row (BeforeExecuteTabelas without the continuation below).
+    void CarregaLinha(TDAOFactory* prDao);
+    // A unit whose event is stored only at a later month than the row's is taken at that
+    // month, as the selection gives it there, so that the run finds that event (no second
+    // inclusion of the unit beside it).
     void ContinuaEventoGravado();
     // Writes prValor (SQL text: a quoted code or null) into the registration of the unit;
     // a registration that already holds it is not touched.
