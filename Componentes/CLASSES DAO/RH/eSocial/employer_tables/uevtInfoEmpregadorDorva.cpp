@@ -322,7 +322,8 @@ void TevtInfoEmpregadorDorva::AvisaSemCadastro(int prRef) {
     FInconformidade->Add_Atencao("Empresa " + std::to_string(FCodigoEmpresa) +
                                  ": o evento S-1000 não foi gerado porque a empresa não tem dados cadastrais até a "
                                  "referência " +
-                                 std::to_string(prRef % 100) + "/" + std::to_string(prRef / 100) +
+                                 (prRef % 100 < 10 ? "0" : "") + std::to_string(prRef % 100) + "/" +
+                                 std::to_string(prRef / 100) +
                                  ". Gere o evento a partir de uma referência em que a empresa já esteja cadastrada.");
 }
 
