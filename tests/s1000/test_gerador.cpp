@@ -343,9 +343,7 @@ TEST_F(GeradorS1000, SemMesComecaNoInicioDasTabelasOuDizPorQueNaoGera) {
     };
     const TCaso wCasos[] = {
         {"cadastrada-no-inicio", 200001, 1, nullptr},
-        {"cadastrada-depois",
-         202301,
-         0,
+        {"cadastrada-depois", 202301, 0,
          "Empresa 1: o evento S-1000 não foi gerado porque a empresa não tem dados cadastrais até a referência "
          "01/2018."},
     };

@@ -251,8 +251,9 @@ TEST_F(S1070Vinculados, SuspensaoDeTerceirosNoTomadorChegaAoS1020DoTomador) {
                     {Variant(l.Codigo)})
                   .AsString(),
               "2.7");
-    EXPECT_TRUE(Contem(l.Documento, "<ideLotacao><codLotacao>ZQ000123PLANO0000020000000007</codLotacao>"
-                                    "<iniValid>2024-03</iniValid>"))
+    EXPECT_TRUE(Contem(l.Documento,
+                       "<ideLotacao><codLotacao>ZQ000123PLANO0000020000000007</codLotacao>"
+                       "<iniValid>2024-03</iniValid>"))
         << l.Documento;
     EXPECT_TRUE(Contem(l.Documento, "<codTercsSusp>0066</codTercsSusp>")) << l.Documento;
     EXPECT_TRUE(Contem(l.Documento,
@@ -380,7 +381,8 @@ void S1070GeracaoPorMes::Cenario() {
         "BDCODEMP = 1 and BDCODPROCESSO = 10");
     Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 202401, 100)");
     Executar(
-        "update or insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, "
+        "update or insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values "
+        "(1, "
         "201801, 99, 1) matching (BDCODEMP, BDREFEMP)");
 }
 

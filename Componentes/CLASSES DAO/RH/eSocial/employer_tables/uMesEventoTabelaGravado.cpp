@@ -3,8 +3,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 
-int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro, int prTpcc,
-                                    int prVerba) {
+int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro, int prTpcc) {
     if (prMes <= 0) return 0;
     std::string wSql =
         "select max(case when ARQ.BDREFARQ <= " + IntSQL(prMes) +
@@ -15,7 +14,6 @@ int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, in
         wSql += " and ARQ.BDCODCENTRO = " + IntSQL(prCentro) + " and ARQ.BDCODTPCC = " + IntSQL(prTpcc);
     else
         wSql += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
-    if (prVerba > 0) wSql += " and ARQ.BDCODVER = " + IntSQL(prVerba);
     TSQLMGRPool q;
     q->CommandText(wSql, eaNone);
     if (q->IsEmpty() || q->FN("BDANTES").AsInteger() == 1 || q->FN("BDDEPOIS").IsNull()) return 0;
@@ -32,4 +30,9 @@ std::unique_ptr<TSQLMGR> LinhaDaUnidadeNoMes(TevtPadraoQDR& prGerador, int prMes
             q->FN("BDCODTPCC").AsInteger() == prTpcc)
             return q;
     return nullptr;
+}
+
+bool ContinuaEventoGravadoPosterior(const TevtPadraoQDR& prGerador) {
+    return !prGerador.Delete() && !prGerador.ExportacaoInicial() && !prGerador.ProcessoAuditor() &&
+           !prGerador.AltPosteriores();
 }

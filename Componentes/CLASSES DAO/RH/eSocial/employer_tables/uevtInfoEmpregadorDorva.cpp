@@ -307,8 +307,8 @@ std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXM
 void TevtInfoEmpregadorDorva::DataInicialDaEmpresa() {
     if (FDataEvento > 0 || FCodigoEmpresa < 1 || FDelete) return;
     TSQLMGRPool q;
-    q->CommandText(
-        "select BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(FCodigoEmpresa), eaNone);
+    q->CommandText("select BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(FCodigoEmpresa),
+                   eaNone);
     if (!q->IsEmpty()) FDataEvento = DataCampo(*q, "BDDATAINITABELA");
 }
 
@@ -328,7 +328,7 @@ void TevtInfoEmpregadorDorva::AvisaSemCadastro(int prRef) {
 }
 
 void TevtInfoEmpregadorDorva::ContinuaEventoGravado() {
-    if (FDelete || IsEventoManual()) return;
+    if (!ContinuaEventoGravadoPosterior(*this) || IsEventoManual()) return;
     const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1000InfoEmpregador, GetRefEvento());
     if (wMes > 0) FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
 }

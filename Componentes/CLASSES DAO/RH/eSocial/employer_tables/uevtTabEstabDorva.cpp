@@ -438,11 +438,13 @@ void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
 }
 
 void TevtTabEstabDorva::ContinuaEventoGravado() {
-    if (FDelete || (IsEventoManual() && FRegerandoEvento) || FDataProcesso > 0) return;  // a process gives its month
+    // A process gives its own month.
+    if (!ContinuaEventoGravadoPosterior(*this) || (IsEventoManual() && FRegerandoEvento) || FDataProcesso > 0) return;
     const bool wTomador = GetTomador();
     const int wCentro = wTomador ? FCodCentroCusto : 0;
     const int wTpcc = wTomador ? FCodTpcc : 0;
-    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento), wCentro, wTpcc);
+    const int wMes =
+        MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento), wCentro, wTpcc);
     if (wMes == 0) return;
     // The establishment as it stands at that month, so that an alteration carries what is in
     // force then; the run's own process and entity lists come back for the next rows.

@@ -328,11 +328,13 @@ void TevtTabLotacaoDorva::CarregaLinha(TDAOFactory* prDao) {
 }
 
 void TevtTabLotacaoDorva::ContinuaEventoGravado() {
-    if (FDelete || IsEventoManual() || FDataProcesso > 0) return;  // a process gives its own month
+    // A process gives its own month.
+    if (!ContinuaEventoGravadoPosterior(*this) || IsEventoManual() || FDataProcesso > 0) return;
     const bool wTomador = GetTomador();
     const int wCentro = wTomador ? FCodCentroCusto : 0;
     const int wTpcc = wTomador ? FCodTpcc : 0;
-    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(), wCentro, wTpcc);
+    const int wMes =
+        MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(), wCentro, wTpcc);
     if (wMes == 0) return;
     // The unit as it stands at that month, so that an alteration carries what is in force then.
     FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
