@@ -6,6 +6,7 @@
 #include "EmpresaRefTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "FaseamentoTeste.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "S1000Teste.h"
 
 namespace {
@@ -330,3 +331,46 @@ TEST_F(ExportacaoAntesDaFase, VaiParaOInicioDaFaseUmaSoVez) {
 }
 
 }  // namespace
+
+// Without a month a run for one company starts at its tables phase; a company with no
+// registration row up to that month stores nothing and the run says why.
+TEST_F(GeradorS1000, SemMesComecaNoInicioDasTabelasOuDizPorQueNaoGera) {
+    struct TCaso {
+        const char* Id;
+        int RefCadastro;  // the company's first registration month
+        size_t Linhas;
+        const char* Mensagem;  // nullptr: none
+    };
+    const TCaso wCasos[] = {
+        {"cadastrada-no-inicio", 200001, 1, nullptr},
+        {"cadastrada-depois", 202301, 0,
+         "Empresa 1: o evento S-1000 não foi gerado porque a empresa não tem dados cadastrais até a referência "
+         "01/2018."},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        for (const char* t : {"KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO", "KRHF_BASE_TEMPESOCIAL",
+                              "KRH_ESOCIAL_TFASEAMENTO", "TEMPRESAS_REF", "TEMPRESAS"})
+            Executar(std::string("delete from ") + t);
+        Empresa(1).Referencia(c.RefCadastro).Criar();
+        Faseamento(1).Criar();
+        DadosEmpregador(1, 200001).ClassificacaoTributaria(99).RegistroEletronico(1).Criar();
+        TInconsistencias_QDR wLista(nullptr);
+        TevtInfoEmpregadorDorva g(nullptr);
+        g.SetCodigoEmpresa(1);
+        g.SetInconsistencia(&wLista);
+        g.ExecuteTabela(false);
+        const auto wLinhas = Linhas(1);
+        ASSERT_EQ(wLinhas.size(), c.Linhas);
+        if (!wLinhas.empty()) {
+            EXPECT_EQ(wLinhas[0].Referencia, 201801);
+        }
+        if (c.Mensagem == nullptr) {
+            EXPECT_EQ(wLista.Count(), 0);
+        } else {
+            ASSERT_EQ(wLista.Count(), 1);
+            EXPECT_EQ(wLista.Items(0)->Caption().rfind(c.Mensagem, 0), 0u) << wLista.Items(0)->Caption();
+        }
+        g.SetInconsistencia(nullptr);
+    }
+}

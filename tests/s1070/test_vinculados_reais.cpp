@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "BancoTeste.h"
 #include "DadosEmpregadorTeste.h"
+#include "EmpresaRefTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "ProcessoJudAdmTeste.h"
@@ -208,6 +210,180 @@ TEST_F(S1070Vinculados, OResumoDaGeracaoContaOsEventosVinculadosGravados) {
     EXPECT_TRUE(r.Concluida) << r.Falha;
     EXPECT_EQ(r.EventosGravados, 0);
     EXPECT_EQ(QtdEventos(), wAntes + wGravados);
+}
+
+// A process that starts after the tables phase suspending INCRA and SEBRAE at a service
+// taker's tax unit: its run reaches that unit's S-1020, sent at the tables phase, with a new
+// validity from the decision month citing the process for each suspended entity (as the
+// establishment and pay-item events of a later process get theirs).
+TEST_F(S1070Vinculados, SuspensaoDeTerceirosNoTomadorChegaAoS1020DoTomador) {
+    EmpresaCompleta(EncodeDate(2018, 1, 1));
+    Executar("insert into CENTROS_TPCC (BDCODCENTRO, BDNOMCENTRO, BDTIPO) values (2, 'Plano', 1)");
+    Executar(
+        "insert into KRH_BASE_TCUSTOM (BDCODCENTRO, BDCODTPCC, BDNOMTPCC, BDCNPJTOM, BDCODLOT) "
+        "values (2, 7, 'Tomador', '11.222.333/0001-81', 3)");
+    Executar(
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC) values (1, 100, 201801, "
+        "2, 7)");
+    TevtTabLotacaoDorva t(nullptr);
+    t.SetCodigoEmpresa(1);
+    t.SetCodCentroCusto(2);
+    t.SetCodTpcc(7);
+    t.SetDataEvento(EncodeDate(2018, 1, 1));
+    t.ExecuteTabela(false);
+    ASSERT_EQ(Linhas(taesS1020TabLotacao).size(), 1u);
+    IntegrarTodos();
+
+    ProcessoJudAdm(1, 10).Vigencia(202403).Item(3, 0, 7, 1, EncodeDate(2024, 3, 10)).Criar();
+    Executar(
+        "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+        "BDCODEMP = 1 and BDCODPROCESSO = 10");
+    Executar(
+        "update TPROCESSO_JUDADM_ITEM set BDINCRA = 'TRUE', BDSEBRAE = 'TRUE', BDCODCENTRO = 2, BDCODTPCC = 7 "
+        "where BDCODEMP = 1 and BDCODPROCESSO = 10");
+    RodarProcessos();
+
+    const auto wLotacoes = Linhas(taesS1020TabLotacao);
+    ASSERT_EQ(wLotacoes.size(), 2u);
+    const TLinhaEvento& l = wLotacoes[1];
+    EXPECT_EQ(l.Referencia, 202403);
+    EXPECT_EQ(Valor("select BDCODCENTRO || '.' || BDCODTPCC from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?",
+                    {Variant(l.Codigo)})
+                  .AsString(),
+              "2.7");
+    EXPECT_TRUE(Contem(l.Documento,
+                       "<ideLotacao><codLotacao>ZQ000123PLANO0000020000000007</codLotacao>"
+                       "<iniValid>2024-03</iniValid>"))
+        << l.Documento;
+    EXPECT_TRUE(Contem(l.Documento, "<codTercsSusp>0066</codTercsSusp>")) << l.Documento;
+    EXPECT_TRUE(Contem(l.Documento,
+                       "<infoProcJudTerceiros><procJudTerceiro><codTerc>0002</codTerc><nrProcJud>"
+                       "00012345620238260001</nrProcJud><codSusp>7</codSusp></procJudTerceiro><procJudTerceiro>"
+                       "<codTerc>0064</codTerc><nrProcJud>00012345620238260001</nrProcJud><codSusp>7</codSusp>"
+                       "</procJudTerceiro></infoProcJudTerceiros>"))
+        << l.Documento;
+
+    // Run again with nothing changed, before and after the new event is integrated: nothing more.
+    const int wQtd = QtdEventos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+    IntegrarTodos();
+    RodarProcessos();
+    EXPECT_EQ(QtdEventos(), wQtd);
+}
+
+// A table event run without a month (the company's tables phase gives it) after a run for
+// 202401: the unit's event stored then is found, whatever month the run starts from. Nothing
+// new for an unchanged unit; an alteration of that event, at its month, for a changed one.
+struct TCasoSemReferencia {
+    const char* Id;
+    TTipoArquivoeSocial Tipo;
+    const char* Mudanca;  // the change to the unit's registration
+};
+
+const TCasoSemReferencia cCasosSemReferencia[] = {
+    {"s1000", taesS1000InfoEmpregador, "update KRHF_BASE_TEMPESOCIAL set BDCODCLATRI = 1 where BDCODEMP = 1"},
+    {"s1005", taesS1005TabEstab, "update TEMPRESAS_REF set BDCODCNAE = 2 where BDCODEMP = 1"},
+    {"s1010", taesS1010TabRubrica, "update KRH_BASE_TVERBAS set BDDESCVER = 'RUBRICA NOVA' where BDCODVER = 100"},
+    {"s1020", taesS1020TabLotacao, "update KRH_BASE_TFPAS_TERCEIROS set BDCODFPAS = 507"},
+    {"s1070", taesS1070TabProcesso, "update TPROCESSO_JUDADM set BDCODVARA = 13 where BDCODPROCESSO = 10"},
+};
+
+// Runs through the generation screen's path, for company 1, with or without a month.
+class S1070GeracaoPorMes : public S1070Vinculados {
+protected:
+    // Company 1 as the follow-up tests have it, named anew from 202301, with a process from
+    // 202301, the pay item used in 202401 and its tax classification and time-record option.
+    static void Cenario();
+    static void Gerar(TTipoArquivoeSocial prTipo, int prReferencia) {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = prTipo;
+        p.Empresa = 1;
+        p.Usuario = 7;
+        p.Referencia = prReferencia;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        ASSERT_TRUE(r.Concluida) << r.Falha;
+        for (const std::string& m : r.Mensagens) ADD_FAILURE() << m;
+    }
+};
+
+class S1070SemReferencia : public S1070GeracaoPorMes, public ::testing::WithParamInterface<TCasoSemReferencia> {};
+
+TEST_P(S1070SemReferencia, AchaOEventoGravadoEmOutroMes) {
+    const TCasoSemReferencia& c = GetParam();
+    Cenario();
+    Gerar(c.Tipo, 202401);
+    const auto wPrimeiros = Linhas(c.Tipo);
+    ASSERT_EQ(wPrimeiros.size(), 1u);
+    Gerar(c.Tipo, 0);
+    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
+
+    IntegrarTodos();
+    Executar(c.Mudanca);
+    Gerar(c.Tipo, 0);
+    const auto wDepois = Linhas(c.Tipo);
+    ASSERT_EQ(wDepois.size(), 2u);
+    EXPECT_EQ(wDepois[1].Referencia, wPrimeiros[0].Referencia);
+    EXPECT_TRUE(Contem(wDepois[1].Documento, "<alteracao>")) << wDepois[1].Documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferencia, ::testing::ValuesIn(cCasosSemReferencia),
+                         [](const ::testing::TestParamInfo<TCasoSemReferencia>& i) { return std::string(i.param.Id); });
+
+// The unit changed between the tables phase and the month of its stored event, which carries
+// the later data: a run from the tables phase reads the unit at that month, and so finds it
+// unchanged, instead of altering the stored event back to the data of the tables phase.
+struct TCasoHistorico {
+    const char* Id;
+    TTipoArquivoeSocial Tipo;
+    std::vector<const char*> Historia;  // the registration from 202301 on
+};
+
+const TCasoHistorico cCasosHistorico[] = {
+    {"s1000",
+     taesS1000InfoEmpregador,
+     {"insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, 202301, 1, "
+      "1)"}},
+    {"s1005", taesS1005TabEstab, {"update TEMPRESAS_REF set BDCODCNAE = 2 where BDCODEMP = 1 and BDREFEMP = 202301"}},
+    {"s1020",
+     taesS1020TabLotacao,
+     {"insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPASTERC, BDCODFPAS, BDCODTERC) select 2, 507, BDCODTERC from "
+      "KRH_BASE_TFPAS_TERCEIROS where BDCODFPASTERC = 1",
+      "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) values "
+      "(1, 202301, 507, 2, 0, 1.2345, 2)"}},
+};
+
+class S1070SemReferenciaHistorico : public S1070GeracaoPorMes, public ::testing::WithParamInterface<TCasoHistorico> {};
+
+TEST_P(S1070SemReferenciaHistorico, LeAUnidadeNoMesDoEventoGravado) {
+    const TCasoHistorico& c = GetParam();
+    Cenario();
+    for (const char* wSql : c.Historia) Executar(wSql);
+    Gerar(c.Tipo, 202401);
+    ASSERT_EQ(Linhas(c.Tipo).size(), 1u);
+    IntegrarTodos();
+    Gerar(c.Tipo, 0);
+    EXPECT_EQ(Linhas(c.Tipo).size(), 1u) << Linhas(c.Tipo).back().Documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070SemReferenciaHistorico, ::testing::ValuesIn(cCasosHistorico),
+                         [](const ::testing::TestParamInfo<TCasoHistorico>& i) { return std::string(i.param.Id); });
+
+void S1070GeracaoPorMes::Cenario() {
+    EmpresaCompleta(EncodeDate(2018, 1, 1));
+    // A new name from 202301 (the month of the units at 202401); a process from 202301.
+    EmpresaRef(1, 202301).Nome("EMPRESA 1 NOVA LTDA").Criar();
+    Executar("update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1");
+    Executar("insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (2, '1091-1/02', '2.00')");
+    ProcessoJudAdm(1, 10).Vigencia(202301).Criar();
+    Executar(
+        "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+        "BDCODEMP = 1 and BDCODPROCESSO = 10");
+    Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 202401, 100)");
+    Executar(
+        "update or insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values "
+        "(1, "
+        "201801, 99, 1) matching (BDCODEMP, BDREFEMP)");
 }
 
 // A process from before a phase that starts in the middle of a month: the event and its

@@ -13,6 +13,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudInfoEmpregadorDorva.h"
 
 namespace {
@@ -303,8 +304,39 @@ std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXM
     return prXML;
 }
 
+void TevtInfoEmpregadorDorva::DataInicialDaEmpresa() {
+    if (FDataEvento > 0 || FCodigoEmpresa < 1 || FDelete) return;
+    TSQLMGRPool q;
+    q->CommandText("select BDDATAINITABELA from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(FCodigoEmpresa),
+                   eaNone);
+    if (!q->IsEmpty()) FDataEvento = DataCampo(*q, "BDDATAINITABELA");
+}
+
+void TevtInfoEmpregadorDorva::AvisaSemCadastro(int prRef) {
+    if (FInconformidade == nullptr || FCodigoEmpresa < 1 || FDelete || FExportacaoInicial) return;
+    TSQLMGRPool q;
+    q->CommandText("select first 1 1 from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                       " and BDREFEMP <= " + IntSQL(prRef),
+                   eaNone);
+    if (!q->IsEmpty()) return;
+    FInconformidade->Add_Atencao("Empresa " + std::to_string(FCodigoEmpresa) +
+                                 ": o evento S-1000 não foi gerado porque a empresa não tem dados cadastrais até a "
+                                 "referência " +
+                                 (prRef % 100 < 10 ? "0" : "") + std::to_string(prRef % 100) + "/" +
+                                 std::to_string(prRef / 100) +
+                                 ". Gere o evento a partir de uma referência em que a empresa já esteja cadastrada.");
+}
+
+void TevtInfoEmpregadorDorva::ContinuaEventoGravado() {
+    if (!ContinuaEventoGravadoPosterior(*this) || IsEventoManual()) return;
+    const int wMes = MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1000InfoEmpregador, GetRefEvento());
+    if (wMes > 0) FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+}
+
 std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
+    DataInicialDaEmpresa();
     const int wRefRun = GetRefEvento();
+    AvisaSemCadastro(wRefRun);
     if (FDelete) {
         return "select R.BDCODEMP, R.BDREFEMP, R.BDREFEMP as BDMAXREFEMP from TEMPRESAS_REF R where R.BDCODEMP = " +
                IntSQL(FCodigoEmpresa) +
@@ -489,4 +521,5 @@ void TevtInfoEmpregadorDorva::SetDataEventoTabela(int prRef) {
     } else {
         FDataEvento = DataCampo(*q, "BDDATAINITABELA");
     }
+    ContinuaEventoGravado();
 }

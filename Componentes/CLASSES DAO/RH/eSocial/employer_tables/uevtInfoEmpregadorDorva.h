@@ -108,6 +108,13 @@ private:
     void GravaLinhaReservada();
     void CarregaIsencao();
     void CarregaSocioResponsavel();
+    // The event of a company whose S-1000 is stored only at a later month is dated at that
+    // month, so that the run finds that event (no second inclusion beside it).
+    void ContinuaEventoGravado();
+    // Without a date from the caller, a run for one company starts at its tables phase.
+    void DataInicialDaEmpresa();
+    // Tells the user that the company has no registration row up to prRef (nothing to send).
+    void AvisaSemCadastro(int prRef);
 
     TaudInfoEmpregadorDorva* FClassAud_InfoEmpregador = nullptr;  // child of the generator
     int FIndConstr = 0;

@@ -12,6 +12,7 @@
 #include "QDReSocial2PackagesComponents/Uevttabestab_1_2.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudTabEstabDorva.h"
 
 namespace {
@@ -432,6 +433,34 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
 // ---- per row ----
 void TevtTabEstabDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
+    CarregaLinha(prDao);
+    ContinuaEventoGravado();
+}
+
+void TevtTabEstabDorva::ContinuaEventoGravado() {
+    // A process gives its own month.
+    if (!ContinuaEventoGravadoPosterior(*this) || (IsEventoManual() && FRegerandoEvento) || FDataProcesso > 0) return;
+    const bool wTomador = GetTomador();
+    const int wCentro = wTomador ? FCodCentroCusto : 0;
+    const int wTpcc = wTomador ? FCodTpcc : 0;
+    const int wMes =
+        MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1005TabEstab, Ref(FDataEvento), wCentro, wTpcc);
+    if (wMes == 0) return;
+    // The establishment as it stands at that month, so that an alteration carries what is in
+    // force then; the run's own process and entity lists come back for the next rows.
+    std::unique_ptr<TSQLMGR> wProcessos = std::move(wSQLInfoProcessos);
+    std::unique_ptr<TSQLMGR> wEntidades = std::move(wSQLEntEduc);
+    FDataEvento = PrimeiroDia(wMes);
+    const std::unique_ptr<TSQLMGR> wLinha = LinhaDaUnidadeNoMes(*this, wMes, FCodigoEmpresa, wCentro, wTpcc);
+    FDataProcesso = 0;
+    if (wLinha) CarregaLinha(wLinha.get());
+    wSQLInfoProcessos = std::move(wProcessos);
+    wSQLEntEduc = std::move(wEntidades);
+    FDataEvento = PrimeiroDia(wMes);
+    FDataGravarEvento = FDataEvento < Empresa()->BDDATAINIATIVEMP ? Empresa()->BDDATAINIATIVEMP : 0;
+}
+
+void TevtTabEstabDorva::CarregaLinha(TDAOFactory* prDao) {
     InicializaVariaveis();
     FCodigoEmpresa = prDao->FN("BDCODEMP").AsInteger();
     if (FExportacaoInicial || FProcessoAuditor || FFechamento || GetTomador()) {

@@ -93,6 +93,12 @@ public:
     TaudTabEstabDorva* Auditor() const { return FClassAud_TabEstabDorva.get(); }
 
 private:
+    // The establishment of one selected row (BeforeExecuteTabelas without the continuation).
+    void CarregaLinha(TDAOFactory* prDao);
+    // An establishment whose event is stored only at a later month than the row's is taken at
+    // that month, as the selection gives it there, so that the run finds that event (no second
+    // inclusion of the establishment beside it).
+    void ContinuaEventoGravado();
     // Moves the process query to the first row of the kind that belongs to the current
     // establishment and covers the event; false when none.
     bool LocalizaProcesso(TTipoAliqProc prTipo);

@@ -9,6 +9,7 @@
 #include "QDReSocial2PackagesComponents/Uevttablotacao_1_2.h"
 #include "VCL/SysUtils.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudTabLotacaoDorva.h"
 
 namespace {
@@ -272,6 +273,11 @@ void TevtTabLotacaoDorva::LimpaDadosLinha() {
 
 void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
+    CarregaLinha(prDao);
+    ContinuaEventoGravado();
+}
+
+void TevtTabLotacaoDorva::CarregaLinha(TDAOFactory* prDao) {
     // Nothing of the previous unit may leak into this one.
     LimpaDadosLinha();
     FCodigoEmpresa = Inteiro(prDao, "BDCODEMP");
@@ -298,6 +304,9 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
             FDataEvento = wData;
         else
             FDataEvento = FDadosEmpresa->BDDATAINITABELA;
+        // A process's unit is sent from the month the process suspends it, also when the
+        // unit's row is of an earlier month (a service taker's parameters).
+        if (FDataProcesso > FDataEvento) FDataEvento = FDataProcesso;
     }
     if (FDadosEmpresa->BDDATAINIATIVEMP > 0 && FDataEvento < FDadosEmpresa->BDDATAINIATIVEMP)
         FDataGravarEvento = FDadosEmpresa->BDDATAINIATIVEMP;
@@ -315,6 +324,26 @@ void TevtTabLotacaoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     FFPASMatriz = Inteiro(prDao, "BDCODFPASMAT");
     FCodTercsMatriz = Texto(prDao, "BDCODTERCMAT");
     FMatrizInativa = Inteiro(prDao, "BDSITUACAOESOCIAL") == 0;
+    CarregaSuspensoes();
+}
+
+void TevtTabLotacaoDorva::ContinuaEventoGravado() {
+    // A process gives its own month.
+    if (!ContinuaEventoGravadoPosterior(*this) || IsEventoManual() || FDataProcesso > 0) return;
+    const bool wTomador = GetTomador();
+    const int wCentro = wTomador ? FCodCentroCusto : 0;
+    const int wTpcc = wTomador ? FCodTpcc : 0;
+    const int wMes =
+        MesEventoTabelaGravadoPosterior(FCodigoEmpresa, taesS1020TabLotacao, GetRefEvento(), wCentro, wTpcc);
+    if (wMes == 0) return;
+    // The unit as it stands at that month, so that an alteration carries what is in force then.
+    FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+    const std::unique_ptr<TSQLMGR> wLinha = LinhaDaUnidadeNoMes(*this, wMes, FCodigoEmpresa, wCentro, wTpcc);
+    FDataProcesso = 0;
+    if (wLinha) CarregaLinha(wLinha.get());
+    FDataEvento = EncodeDate(wMes / 100, wMes % 100, 1);
+    FListaSusp.clear();
+    FRefFimSuspensao = 0;
     CarregaSuspensoes();
 }
 
@@ -430,6 +459,10 @@ bool TevtTabLotacaoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
     SetSQLEmpregador();
     const std::string wMes = IntSQL(GetRefEvento());
+    // A run for a process starts at the month its caller gave, which the rows must not move back.
+    FDataProcesso = 0;
+    if (FCodProcesso > 0 && !FDelete && FDataEvento > 0)
+        FDataProcesso = EncodeDate(TDateTime_QDR::GetAno(FDataEvento), TDateTime_QDR::GetMes(FDataEvento), 1);
     if (FDelete) {
         std::string wSql =
             "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC from KRH_ESOCIAL_TARQUIVO ARQ "

@@ -107,6 +107,12 @@ private:
     // Per-row state back to its empty values, so that nothing of the previous row survives.
     void LimpaDadosLinha();
     void CarregaSuspensoes();
+    // The unit of one selected row (BeforeExecuteTabelas without the continuation below).
+    void CarregaLinha(TDAOFactory* prDao);
+    // A unit whose event is stored only at a later month than the row's is taken at that
+    // month, as the selection gives it there, so that the run finds that event (no second
+    // inclusion of the unit beside it).
+    void ContinuaEventoGravado();
     // Writes prValor (SQL text: a quoted code or null) into the registration of the unit;
     // a registration that already holds it is not touched.
     void GravaCodLotacao(const std::string& prValor);
@@ -131,6 +137,7 @@ private:
     std::string FRefIniExclusao;
     std::string FRefFimExclusao;
     int FRefFimSuspensao = 0;
+    TDateTime FDataProcesso = 0;  // month a process run starts from (0 = not a process run)
     bool FAddCNPJCorrecao = false;
     std::vector<std::unique_ptr<uevtTabLotacaoDorva::TSuspensao>> FListaSusp;
     std::unique_ptr<TSQLMGR> FQueryLotacao;  // the write-back statements

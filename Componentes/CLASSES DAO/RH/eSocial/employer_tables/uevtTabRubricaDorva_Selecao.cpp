@@ -34,6 +34,8 @@ std::string VigenciaEm(const std::string& prVerba, const std::string& prRef, con
 }  // namespace
 
 std::string TevtTabRubricaDorva::GetSqlEmpresasUsandoTabela(bool) {
+    // Without a date a run for one company is at its tables phase: the employer gives it.
+    if (FDataEvento <= 0 && FCodigoEmpresa > 0 && FDadosEmpresa->BDCODEMP != FCodigoEmpresa) SetSQLEmpregador();
     // A run for a process starts at the month its caller gave, which the rows must not move back.
     const int wRefProcesso = FCodProcesso > 0 && !FDelete && FDataEvento > 0 ? GetRefEvento() : 0;
     FDataProcesso = wRefProcesso > 0 ? EncodeDate(wRefProcesso / 100, wRefProcesso % 100, 1) : 0;
