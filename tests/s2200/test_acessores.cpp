@@ -1156,7 +1156,7 @@ TEST_F(AcessoresAdmissao, ListaDeDependentes) {
         "BDINVALIDODPN) values (1, 1, 2, 202402, 'TRUE', 'TRUE', 'TRUE')");
     TevtAdmissaoDorva& g = *FGerador;
     g.SetSQLEvento();
-    TStringList wLista;
+    TStringList wLista(true);  // the dependants are the caller's
     g.GetDependentes(&wLista);
     ASSERT_EQ(wLista.Count(), 2);
     const auto* a = dynamic_cast<const TDependente*>(wLista.Objects(wLista.IndexOf(CpfValido(71, false))));
