@@ -35,6 +35,14 @@ protected:
         g->ExecuteColCon_Terc(false);
         return g->QtdEventosGravados();
     }
+    // The selectivity the event file's key index has on record (0: never computed).
+    static double SeletividadeChave() {
+        TSQLMGRPool q;
+        q->CommandText(
+            "select RDB$STATISTICS as BDSEL from RDB$INDICES where RDB$INDEX_NAME = 'IX_KRH_ESOCIAL_TARQUIVO_CHAVE'",
+            eaNone);
+        return q->FN("BDSEL").AsFloat();
+    }
     TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
 };
 
@@ -50,6 +58,18 @@ TEST_F(CustoRodadaAdmissao, TrabalhadoresNovosNaoPreparamComandoNovo) {
     ASSERT_EQ(Rodar(), 2);
     const TContadoresBanco wDepois = TConexaoQDR::Contadores();
     EXPECT_EQ(wDepois.Preparos - wAntes.Preparos, 0u) << "a worker statement holds a value of its worker";
+}
+
+TEST_F(CustoRodadaAdmissao, RodadaQueGravouMuitasLinhasRenovaAsEstatisticasDoArquivo) {
+    // Computed on the empty table: 0, and the per-worker lookups would take the month index.
+    ASSERT_EQ(SeletividadeChave(), 0.0);
+    for (int c = 1; c <= 15; ++c) AdmissaoTeste(1, c).Criar();
+    ASSERT_EQ(Rodar(), 15);
+    EXPECT_EQ(SeletividadeChave(), 0.0) << "a run of a few events leaves them";
+    for (int c = 16; c <= 31; ++c) AdmissaoTeste(1, c).Criar();
+    ASSERT_EQ(Rodar(), 16);
+    // Refreshed at the run's 16th event, with 31 keys stored.
+    EXPECT_NEAR(SeletividadeChave(), 1.0 / 31, 1e-6);
 }
 
 }  // namespace
