@@ -136,3 +136,21 @@ std::string TextoErroFirebird(const FbException& prErro) {
     Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(wTexto, sizeof wTexto, prErro.getStatus());
     return wTexto;
 }
+
+TContadoresBanco CustoDesde(const TContadoresBanco& prAntes) {
+    const TContadoresBanco wDepois = TConexaoQDR::Contadores();
+    TContadoresBanco r;
+    r.Preparos = wDepois.Preparos - prAntes.Preparos;
+    r.Comandos = wDepois.Comandos - prAntes.Comandos;
+    r.Transacoes = wDepois.Transacoes - prAntes.Transacoes;
+    r.TransacoesLeitura = wDepois.TransacoesLeitura - prAntes.TransacoesLeitura;
+    return r;
+}
+
+void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prCusto, int prEventos) {
+    const double n = prEventos > 0 ? prEventos : 1;
+    prEstado.counters["comandos_evento"] = static_cast<double>(prCusto.Comandos) / n;
+    prEstado.counters["preparos_evento"] = static_cast<double>(prCusto.Preparos) / n;
+    prEstado.counters["transacoes_evento"] = static_cast<double>(prCusto.Transacoes) / n;
+    prEstado.counters["leitura_evento"] = static_cast<double>(prCusto.TransacoesLeitura) / n;
+}

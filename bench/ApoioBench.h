@@ -4,12 +4,15 @@
 // direct insert of an event's document row, and the text of a Firebird failure.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "QDRPackagesComponents/uConexaoQDR.h"
 
 // A new database prNome.fdb in a new folder /tmp/dorva-bench-prNome-XXXXXX, opened by the data
 // layer: with the system's schema and the host's folders inside that folder (prEsquema), or
@@ -81,3 +84,9 @@ void InsereDocumento(TComandoDireto& prDocumento, Firebird::ITransaction* prTran
 
 // The text of a Firebird failure, for the bench's error line.
 std::string TextoErroFirebird(const Firebird::FbException& prErro);
+
+// What the data layer ran since prAntes (TConexaoQDR::Contadores then).
+TContadoresBanco CustoDesde(const TContadoresBanco& prAntes);
+// prCusto per event of prEventos as the bench's counters comandos_evento, preparos_evento,
+// transacoes_evento and leitura_evento.
+void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prCusto, int prEventos);

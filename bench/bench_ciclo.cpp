@@ -219,20 +219,8 @@ TRodadaCiclo RodaCiclo() {
         r.Gravados = g.QtdEventosGravados();
     }
     r.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
-    const TContadoresBanco wDepois = TConexaoQDR::Contadores();
-    r.Custo.Preparos = wDepois.Preparos - wAntes.Preparos;
-    r.Custo.Comandos = wDepois.Comandos - wAntes.Comandos;
-    r.Custo.Transacoes = wDepois.Transacoes - wAntes.Transacoes;
-    r.Custo.TransacoesLeitura = wDepois.TransacoesLeitura - wAntes.TransacoesLeitura;
+    r.Custo = CustoDesde(wAntes);
     return r;
-}
-
-void ContadoresPorEvento(benchmark::State& prEstado, const TRodadaCiclo& prRodada) {
-    const double n = prRodada.Gravados > 0 ? prRodada.Gravados : 1;
-    prEstado.counters["comandos_evento"] = static_cast<double>(prRodada.Custo.Comandos) / n;
-    prEstado.counters["preparos_evento"] = static_cast<double>(prRodada.Custo.Preparos) / n;
-    prEstado.counters["transacoes_evento"] = static_cast<double>(prRodada.Custo.Transacoes) / n;
-    prEstado.counters["leitura_evento"] = static_cast<double>(prRodada.Custo.TransacoesLeitura) / n;
 }
 
 void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
@@ -265,7 +253,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["ciclo_eventos_s"] = cEventos / wCiclo;
     prEstado.counters["direto_eventos_s"] = cEventos / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
-    ContadoresPorEvento(prEstado, wRodada);
+    ContadoresPorEvento(prEstado, wRodada.Custo, wRodada.Gravados);
 }
 
 const int cHistorico = 50000;
@@ -324,7 +312,7 @@ void BM_Ciclo_ArquivoComHistorico_ContraVazio(benchmark::State& prEstado) {
     prEstado.counters["vazio_eventos_s"] = cEventos / wVazio.Segundos;
     prEstado.counters["historico_eventos_s"] = cEventos / wCrescido.Segundos;
     prEstado.counters["razao_historico_vazio"] = wVazio.Segundos / wCrescido.Segundos;
-    ContadoresPorEvento(prEstado, wCrescido);
+    ContadoresPorEvento(prEstado, wCrescido.Custo, wCrescido.Gravados);
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TBancoAdmissao& b = Banco();
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
+    TContadoresBanco wCusto;
     for (auto _ : prEstado) {
         LimpaEventos();
+        const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
             TComponent wDono(nullptr);
@@ -137,6 +139,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
             wGravados = g->QtdEventosGravados();
         }
         const auto wMeio = std::chrono::steady_clock::now();
+        wCusto = CustoDesde(wAntes);
         const std::vector<TLinhaAdmissao> wLinhas = LinhasGravadas();
         LimpaEventos();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -156,6 +159,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["ciclo_admissoes_s"] = cTrabalhadores / wCiclo;
     prEstado.counters["direto_admissoes_s"] = cTrabalhadores / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
+    ContadoresPorEvento(prEstado, wCusto, wGravados);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ bool TemNaoAscii(const std::string& prTexto) {
     return std::any_of(prTexto.begin(), prTexto.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+std::string MinusculasAscii(const std::string& prTexto) {
+    std::string w(prTexto);
+    for (char& c : w) c = MinusculaAscii(c);
+    return w;
+}
+
 // Field names are looked up often and are ASCII in practice: fold without allocating.
 bool MesmoNome(const std::string& prA, const std::string& prB) {
     if (TemNaoAscii(prA) || TemNaoAscii(prB)) return SameText(prA, prB);
@@ -642,6 +648,14 @@ TClientDataSetQDR::~TClientDataSetQDR() = default;
 void TClientDataSetQDR::NovaEstrutura(const std::vector<TFieldDef>& prCampos) {
     DescartaEdicaoPendente();
     FCampos = prCampos;
+    FPosicaoCampo.clear();
+    FCamposNaoAscii = false;
+    for (size_t i = 0; i < FCampos.size(); ++i) {
+        if (TemNaoAscii(FCampos[i].Name))
+            FCamposNaoAscii = true;
+        else
+            FPosicaoCampo.emplace(MinusculasAscii(FCampos[i].Name), static_cast<int>(i));
+    }
     // Field objects are kept across structures so that references callers hold stay valid.
     while (FFields.size() < FCampos.size())
         FFields.push_back(std::make_unique<TField>(this, static_cast<int>(FFields.size())));
@@ -679,6 +693,10 @@ TField& TClientDataSetQDR::Fields(int prIndice) {
 }
 
 int TClientDataSetQDR::IndiceCampo(const std::string& prNome) const {
+    if (!FCamposNaoAscii && !TemNaoAscii(prNome)) {
+        const auto i = FPosicaoCampo.find(MinusculasAscii(prNome));
+        return i == FPosicaoCampo.end() ? -1 : i->second;
+    }
     for (size_t i = 0; i < FCampos.size(); ++i)
         if (MesmoNome(FCampos[i].Name, prNome)) return static_cast<int>(i);
     return -1;

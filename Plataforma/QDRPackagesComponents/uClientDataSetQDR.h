@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "../VCL/Classes.h"
@@ -228,6 +229,10 @@ private:
 
     bool FLogChanges = true;
     std::vector<TFieldDef> FCampos;
+    // Field lookups by name: the first field of each ASCII name, folded to lower case; with a
+    // non-ASCII field name the fields are searched one by one.
+    std::unordered_map<std::string, int> FPosicaoCampo;
+    bool FCamposNaoAscii = false;
     std::vector<std::unique_ptr<TField>> FFields;
     std::vector<TLinha> FLinhas;
     std::vector<int> FVisiveis;  // row indices in cursor order

@@ -52,6 +52,23 @@ TEST(DataSetEstrutura, CamposPorNomeSemDiferencaDeCaixa) {
     EXPECT_THROW(ds->Fields(5), EDatabaseError);
 }
 
+TEST(DataSetEstrutura, CampoPorNomeNaEstruturaAtualOPrimeiroDoNome) {
+    // A query's columns may repeat a name (select A.*, B.*): the first one answers, as the
+    // name is looked up in the structure now open, ASCII or not.
+    auto ds = NovoDataSet({{"BDCODEMP", TFieldType::ftInteger}, {"bdcodemp", TFieldType::ftInteger}}, {{1, 2}});
+    EXPECT_EQ(ds->IndiceCampo("BdCodEmp"), 0);
+    EXPECT_EQ(ds->FieldByName("bdcodemp").AsInteger(), 1);
+    ds->Close();
+    ds->DefinirCampos({{"X", TFieldType::ftInteger}, {"BDCODEMP", TFieldType::ftInteger}});
+    EXPECT_EQ(ds->IndiceCampo("bdcodemp"), 1) << "the old structure's positions are gone";
+    EXPECT_EQ(ds->IndiceCampo("Y"), -1);
+    ds->Close();
+    ds->DefinirCampos({{"AÇÃO", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 10}});
+    EXPECT_EQ(ds->IndiceCampo("AÇÃO"), 0);
+    EXPECT_EQ(ds->IndiceCampo("nome"), 1);
+    EXPECT_EQ(ds->IndiceCampo("ACAO"), -1);
+}
+
 TEST(DataSetEstrutura, ReferenciaDeCampoSobreviveANovaEstrutura) {
     auto ds = TresLinhas();
     TField& wNome = ds->FieldByName("NOME");

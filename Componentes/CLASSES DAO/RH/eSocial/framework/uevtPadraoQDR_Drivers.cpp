@@ -504,7 +504,9 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                     FDadosTerceiro->BDCODTER = wColLinha;
                     FDadosTerceiro->BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
                 }
-                SetDataEventoColCon();
+                // Another worker's row sets the event date below, once its data are in.
+                if (wEmpresaLinha == FDadosEmpresa->BDCODEMP && wColLinha == FDadosColaborador->BDCODCOL)
+                    SetDataEventoColCon();
             }
             if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || wColLinha != FDadosColaborador->BDCODCOL) {
                 // Another company: its employer row must be read, not the last company's kept.
@@ -525,7 +527,6 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                     if (!wDao->FN("BDCONTRCOL").IsNull()) c.BDCONTRCOL = wDao->FN("BDCONTRCOL").AsInteger();
                     c.BDPISCOL = wDao->FN("BDPISCOL").AsString();
                     c.BDDATAINI = c.BDDATATRANSCOL > 0 ? c.BDDATATRANSCOL : c.BDDATAADMCOL;
-                    c.BDDATACOLINICIAL = GetDataColInicial();
                 }
                 c.BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
                 SetDataEventoColCon();

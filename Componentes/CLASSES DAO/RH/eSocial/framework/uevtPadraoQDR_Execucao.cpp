@@ -4,6 +4,7 @@
 // decision whether a new event row is written.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
@@ -25,6 +26,26 @@ int Codigo(TTipoArquivoeSocial prTipo) {
 
 bool EhTabela(TTipoArquivoeSocial prTipo) {
     return Codigo(prTipo) >= 1 && Codigo(prTipo) <= 10;
+}
+
+// The event file's index statistics, refreshed once the run has stored 16, 128, 1024, ...
+// events (outside any unit of work). Statistics computed on an empty table are 0, and with
+// them the per-worker lookups (same key waiting for its return, later events of the worker)
+// take the month index and read every event of the month stored so far. Refreshing is DDL:
+// the prepared statements are dropped and prepared again with the new statistics. A user
+// without the right to refresh keeps the old statistics: the run itself is not affected.
+void RenovaEstatisticasArquivo(int prGravados) {
+    bool wMarco = false;
+    for (int64_t n = 16; n <= prGravados; n *= 8) wMarco = wMarco || n == prGravados;
+    if (!wMarco || TConexaoQDR::EmUnidade()) return;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->ShowException = false;
+    q->CommandText(
+        "select trim(RDB$INDEX_NAME) as BDINDICE from RDB$INDICES where RDB$RELATION_NAME = 'KRH_ESOCIAL_TARQUIVO'",
+        eaNone);
+    std::vector<std::string> wIndices;
+    for (q->First(); !q->Eof(); q->Next()) wIndices.push_back(q->FN("BDINDICE").AsString());
+    for (const std::string& i : wIndices) q->CommandText("set statistics index " + IdentificadorSQL(i), eaExecute);
 }
 
 std::string TextoData(TDateTime prData) {
@@ -366,6 +387,7 @@ void TevtPadraoQDR::Execute() {
                 throw;
             }
             if (wGravar) PontoDeFalha("gravacao.confirmada");
+            if (FQtdEventosGravados > wGravadosAntes) RenovaEstatisticasArquivo(FQtdEventosGravados);
             continue;
         }
         wUnidade->Confirmar();

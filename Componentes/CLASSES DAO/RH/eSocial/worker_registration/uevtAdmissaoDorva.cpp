@@ -78,16 +78,21 @@ void TevtAdmissaoDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
 
 bool TevtAdmissaoDorva::PodeIniciarProcesso() {
     if (FRegerandoEvento) return true;
-    TSQLMGR* q = GetDadosCache()->getObjSqlMgr(ClassName(), "PodeIniciarProcesso", "wCol");
-    q->CommandText(
+    // The driver asks twice for each worker: the rows read are the run's cache's, read once.
+    auto wLido = [this](const char* prNome, const std::string& prSQL) {
+        TSQLMGR* c = GetDadosCache()->getObjSqlMgr(ClassName(), "PodeIniciarProcesso", prNome);
+        if (!c->Active() || c->GetCommandText() != prSQL) c->CommandText(prSQL, eaNone);
+        return c;
+    };
+    TSQLMGR* q = wLido(
+        "wCol",
         "select COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDCONTRCOL, coalesce(PAR.BDDATATRFCOL, COLCON.BDDATAADMCOL) "
         "as BDDATAADMCOL, coalesce(COLCON.BDEXPINIESOCIALCOL, 'FALSE') as BDEXPINIESOCIALCOL, FAS.BDDATAININAOPERIOD "
         "from KRH_EMP_TCOLCON COLCON join TEMPRESAS E on E.BDCODEMP = COLCON.BDCODEMP "
         "left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COLCON.BDCODEMP and PAR.BDCODCOL = COLCON.BDCODCOL "
         "join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = COLCON.BDCODEMP "
         "where COLCON.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and COLCON.BDCODCOL = " + IntSQL(FCodigoColaborador),
-        eaNone);
+            IntSQL(FCodigoEmpresa) + " and COLCON.BDCODCOL = " + IntSQL(FCodigoColaborador));
     if (q->IsEmpty()) return false;
     const TDateTime wDataEvento = FDataEvento;
     SetDataEventoColCon();
@@ -101,20 +106,19 @@ bool TevtAdmissaoDorva::PodeIniciarProcesso() {
         const TDateTime wEsperada = DateOf(wInicio) > DateOf(wAdm) ? wInicio : wAdm;
         if (DateOf(wDataDoColaborador) != DateOf(wEsperada)) return false;
     }
-    // Transfers that keep the registration number (reason mapped to 99), the worker on the
-    // side prLado ("ORIG" or "DEST").
-    TSQLMGRPool t;
-    auto wTransferido = [&](const std::string& prLado) {
-        t->CommandText(
-            "select first 1 T.BDDATATRANS from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on T.BDCODPTRAN = "
-            "P.BDCODPRES where P.BDCODMOTESRESC = 99 and T.BDCODEMP" +
-                prLado + " = " + IntSQL(FCodigoEmpresa) + " and T.BDCODCOL" + prLado + " = " +
-                IntSQL(FCodigoColaborador),
-            eaNone);
-        return !t->IsEmpty();
-    };
-    if (wTransferido("ORIG")) return DateOf(wInicio) <= DateOf(t->FN("BDDATATRANS").AsDateTime());
-    if (wTransferido("DEST")) return DateOf(wInicio) > DateOf(t->FN("BDDATATRANS").AsDateTime());
+    // A transfer that keeps the registration number (reason mapped to 99), read at once for
+    // both sides: the worker as its origin first (LADO 1), else as its destination.
+    const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador);
+    TSQLMGR* t = wLido("wTransf",
+                       "select first 1 T.BDDATATRANS, case when T.BDCODEMPORIG = " + e + " and T.BDCODCOLORIG = " + w +
+                           " then 1 else 2 end as LADO from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on "
+                           "T.BDCODPTRAN = P.BDCODPRES where P.BDCODMOTESRESC = 99 and ((T.BDCODEMPORIG = " +
+                           e + " and T.BDCODCOLORIG = " + w + ") or (T.BDCODEMPDEST = " + e +
+                           " and T.BDCODCOLDEST = " + w + ")) order by 2");
+    if (!t->IsEmpty()) {
+        const TDateTime wTransf = DateOf(t->FN("BDDATATRANS").AsDateTime());
+        return t->FN("LADO").AsInteger() == 1 ? DateOf(wInicio) <= wTransf : DateOf(wInicio) > wTransf;
+    }
     return true;
 }
 

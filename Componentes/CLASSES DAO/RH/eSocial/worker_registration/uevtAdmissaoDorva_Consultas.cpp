@@ -2,12 +2,15 @@
 // event through the run's cache: monthly histories at the event month, daily ones at the
 // event date, leaves and vacations at the filter date. Every later worker event reads the
 // worker through them.
+#include <cctype>
+#include <map>
 #include <sstream>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
 
 namespace {
 
@@ -20,28 +23,72 @@ std::string NaReferencia(const std::string& prTabela, const std::string& prAlias
            prColunaRef + " <= " + prRef + ")";
 }
 
+// Opens prQuery on prSQL, whose values are named ":NAME" (outside quotes): each name becomes a
+// "?" with its value, in the order of the text, so that the statement has one text for every
+// worker and is prepared once. A name without a value is a fault of the text's builder.
+void AbreComValores(TSQLMGR* prQuery, const std::string& prSQL, const std::map<std::string, Variant>& prValores) {
+    std::string wTexto;
+    std::vector<Variant> wParametros;
+    for (size_t i = 0; i < prSQL.size(); ++i) {
+        if (prSQL[i] == '\'') {
+            const size_t f = std::min(prSQL.find('\'', i + 1), prSQL.size() - 1);
+            wTexto.append(prSQL, i, f - i + 1);
+            i = f;
+            continue;
+        }
+        if (prSQL[i] != ':') {
+            wTexto += prSQL[i];
+            continue;
+        }
+        size_t f = i + 1;
+        while (f < prSQL.size() && (std::isupper(static_cast<unsigned char>(prSQL[f])) || prSQL[f] == '_')) ++f;
+        const auto v = prValores.find(prSQL.substr(i + 1, f - i - 1));
+        if (v == prValores.end())
+            throw Exception("AbreComValores: valor sem nome na consulta do colaborador: " + prSQL.substr(i, f - i));
+        wTexto += '?';
+        wParametros.push_back(v->second);
+        i = f - 1;
+    }
+    prQuery->CommandTextParams(wTexto, wParametros, eaNone);
+}
+
+// The values the worker queries name: the worker, the event month and date, the filter date
+// of leaves and vacations, the non-periodic start, and the filters of the procedures.
+std::map<std::string, Variant> ValoresColaborador(int prEmpresa, int prColaborador, int prRef, TDateTime prData,
+                                                  TDateTime prFiltro, TDateTime prInicio) {
+    return {{"EMP", Variant(prEmpresa)},
+            {"COL", Variant(prColaborador)},
+            {"REF", Variant(prRef)},
+            {"DATA", DataParametro(prData)},
+            {"DIASEGUINTE", DataParametro(DateOf(prData) + 1)},
+            {"FILTRO", DataParametro(prFiltro)},
+            {"INICIO", DataParametro(prInicio)},
+            {"FILTROEMP", Variant("BDCODEMP = " + std::to_string(prEmpresa))},
+            {"FILTROCOL", Variant("BDCODCOL = " + std::to_string(prColaborador))}};
+}
+
 }  // namespace
 
 std::string TevtAdmissaoDorva::SqlSalario() {
-    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    const std::string wData = ":DATA";
     return "select first 1 X.BDCODEMP, X.BDCODCOL, X.BDDATACOL, X.BDSALBASECOL, X.BDDESCSALVAR, X.BDDATAEFEITO from "
-           "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = " +
-           IntSQL(FDadosEmpresa->BDCODEMP) + " and X.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
+           "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = :EMP and X.BDCODCOL = :COL"
            " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wData +
            " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
 }
 
 std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
     const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
-    const std::string wRef = IntSQL(GetRefEvento());
-    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    // The values are named; ValoresColaborador gives them.
+    const std::string wRef = ":REF";
+    const std::string wData = ":DATA";
     // A change is sent with the leave and the reinstatement of its own date: the admission's
     // filter date (vacations included) and the non-periodic start say nothing about a later day.
-    const std::string wFiltro = DataSQL(DateOf(GetFiltroFerSit()));
+    const std::string wFiltro = ":FILTRO";
     // Situations started before wSitAntes and not ended before wSitAte.
-    const std::string wSitAntes = wAdmissao ? wFiltro : DataSQL(DateOf(GetDataEvento()) + 1);
+    const std::string wSitAntes = wAdmissao ? wFiltro : ":DIASEGUINTE";
     const std::string wSitAte = wAdmissao ? wFiltro : wData;
-    const std::string wInicio = wAdmissao ? DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD)) : wData;
+    const std::string wInicio = wAdmissao ? ":INICIO" : wData;
     std::string s =
         "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
         "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
@@ -168,10 +215,8 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
         " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
         " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
-        " left join SP_PRAZO_EXPERIENCIA_SITUACAO(" +
-        QuotedStr("BDCODEMP = " + std::to_string(FDadosEmpresa->BDCODEMP)) + ", " +
-        QuotedStr("BDCODCOL = " + std::to_string(FDadosColaborador->BDCODCOL)) +
-        ", null, null) PRA on PRA.BDCODEMP = COL.BDCODEMP and PRA.BDCODCOL = COL.BDCODCOL"
+        // The procedure takes its filters as texts ("BDCODEMP = n"): they go as values too.
+        " left join SP_PRAZO_EXPERIENCIA_SITUACAO(:FILTROEMP, :FILTROCOL, null, null) PRA on PRA.BDCODEMP = COL.BDCODEMP and PRA.BDCODCOL = COL.BDCODCOL"
         " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
         "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
         wRef +
@@ -182,8 +227,7 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         "X.BDDATAINIREDSAL <= " +
         wData + " and coalesce(X.BDDATAFIMREDSAL, " + wData + ") >= " + wData +
         " order by X.BDDATAINIREDSAL desc)"
-        " where COL.BDCODEMP = " +
-        IntSQL(FDadosEmpresa->BDCODEMP) + " and COL.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL);
+        " where COL.BDCODEMP = :EMP and COL.BDCODCOL = :COL";
     return s;
 }
 
@@ -243,7 +287,10 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
 
     wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
     wSQLInfoColaborador->SetCompentencia(wRefNum);
-    wSQLInfoColaborador->CommandText(SqlColaborador(prVariante), eaNone);
+    const std::map<std::string, Variant> wValores =
+        ValoresColaborador(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, wRefNum, GetDataEvento(),
+                           GetFiltroFerSit(), FDadosEmpresa->BDDATAININAOPERIOD);
+    AbreComValores(wSQLInfoColaborador, SqlColaborador(prVariante), wValores);
     // The accessors read one row: a join that matched twice would have them read either.
     wSQLInfoColaborador->Last();
     wSQLInfoColaborador->First();
@@ -275,18 +322,17 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
 
     wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
     wSQLInfoColaboradorDepPlan->SetCompentencia(wRefNum);
-    wSQLInfoColaboradorDepPlan->CommandText(
-        "select CONV.BDCODPLACONVSAU, CONV.BDREFINI, CONV.BDREFFIM from KRH_EMP_TCOLCON COLCON join "
-        "SP_KRHM_EMP_VINC_DEP_CONV_ATU(" +
-            QuotedStr("BDCODEMP = " + std::to_string(FDadosEmpresa->BDCODEMP)) + ", " + wRef + ", " +
-            QuotedStr("BDCODCOL = " + std::to_string(FDadosColaborador->BDCODCOL)) +
-            ") CONV on CONV.BDCODEMP = COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = " +
-            e + " and COLCON.BDCODCOL = " + w,
-        eaNone);
+    AbreComValores(wSQLInfoColaboradorDepPlan,
+                   "select CONV.BDCODPLACONVSAU, CONV.BDREFINI, CONV.BDREFFIM from KRH_EMP_TCOLCON COLCON join "
+                   "SP_KRHM_EMP_VINC_DEP_CONV_ATU(:FILTROEMP, :REF, :FILTROCOL) CONV on CONV.BDCODEMP = "
+                   "COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = :EMP and "
+                   "COLCON.BDCODCOL = :COL",
+                   wValores);
 
     wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
     wSQLInfoColaboradorHor->SetCompentencia(wRefNum);
-    wSQLInfoColaboradorHor->CommandText(
+    AbreComValores(
+        wSQLInfoColaboradorHor,
         "select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIA.BDCODQH, DIAS.BDCODQHH, "
         "DIAS.BDDIASEMQH, DIAS.BDTIPODSR, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, HORARIO.BDHORFLEXIVEL, "
         "QUADRO.BDDESCQH, QUADRO.BDDESCESOCIAL, HORAS.BDHORAFLEX, HORAS.BDINTERVALO, QUADRO.BDQUADROFLEXIVEL, "
@@ -295,23 +341,19 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
         "from KRH_EMP_TCOLCON COLCON "
         "join KRH_EMP_TCOL_VINCDIA DIA on DIA.BDCODEMP = COLCON.BDCODEMP and DIA.BDCODCOL = COLCON.BDCODCOL and "
         "DIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = COLCON.BDCODEMP and "
-        "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= " +
-            wData +
-            ") "
-            "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = " +
-            e +
-            " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
-            "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
-            "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-            "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
-            "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
-            // The board of the worker's schedule and plan, also when it has no days yet.
-            "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
-            "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-            "where COLCON.BDCODEMP = " +
-            e + " and COLCON.BDCODCOL = " + w +
-            " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS",
-        eaNone);
+        "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= :DATA) "
+        "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = :EMP"
+        " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
+        "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
+        "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
+        "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
+        "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
+        // The board of the worker's schedule and plan, also when it has no days yet.
+        "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
+        "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
+        "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL"
+        " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS",
+        wValores);
 
     wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
     wSQLInfoColaboradorPFN->SetCompentencia(wRefNum);

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
+#include "VCL/Variant.h"
 
 // The first prMaximo characters of a UTF-8 text: the layout's lengths count characters, and
 // a cut only between characters keeps every sequence whole (an accent is two bytes).
@@ -20,4 +22,11 @@ inline std::string CortaUTF8(const std::string& prTexto, size_t prMaximo) {
 // The YYYYMM reference of a date; 0 for the zero date (no date).
 inline int AnoMes(TDateTime prData) {
     return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
+}
+
+// A date as a statement parameter: the text of its literal (DataSQL without the quotes), which
+// the engine reads as it read the literal.
+inline Variant DataParametro(TDateTime prData) {
+    const std::string w = DataSQL(DateOf(prData));
+    return Variant(w.substr(1, w.size() - 2));
 }

@@ -6,6 +6,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uClientDataSetQDR.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
 
 namespace {
 
@@ -22,6 +23,16 @@ std::vector<int> Codigos(const std::string& prLista, const char* prNome) {
         if (!TryStrToInt(i, c))
             throw Exception(std::string("SetListaSalarioHoristaEspecial: código de ") + prNome + " inválido: " + i);
         w.push_back(c);
+    }
+    return w;
+}
+
+// "?, ?" for the codes, whose values go to prValores.
+std::string Parametros(const std::vector<int>& prCodigos, std::vector<Variant>& prValores) {
+    std::string w;
+    for (const int c : prCodigos) {
+        w += w.empty() ? "?" : ", ?";
+        prValores.emplace_back(c);
     }
     return w;
 }
@@ -47,26 +58,33 @@ void TevtAdmissaoDorva::SetListaSalarioHoristaEspecial(const std::string& prEmpr
                                                        TComponent* prOwner) {
     if (prOwner == nullptr) return;
     std::vector<std::string> wCondicoes;
+    // The codes and dates go as parameters: one text for every worker.
+    std::vector<Variant> wValores;
     const std::vector<int> wEmpresas = Codigos(prEmpresa, "empresa");
     const std::vector<int> wColaboradores = Codigos(prColaborador, "colaborador");
-    if (!wEmpresas.empty()) wCondicoes.push_back(" X.BDCODEMP IN (" + ListaIntSQL(wEmpresas) + ")");
-    if (!wColaboradores.empty()) wCondicoes.push_back(" X.BDCODCOL IN (" + ListaIntSQL(wColaboradores) + ")");
+    if (!wEmpresas.empty()) wCondicoes.push_back(" X.BDCODEMP IN (" + Parametros(wEmpresas, wValores) + ")");
+    if (!wColaboradores.empty())
+        wCondicoes.push_back(" X.BDCODCOL IN (" + Parametros(wColaboradores, wValores) + ")");
     const std::string wUltima =
         " X.BDDATASHE = (SELECT MAX(H.BDDATASHE) FROM KRH_EMP_TCOL_SHE H WHERE H.BDCODEMP = X.BDCODEMP AND\n"
         "                H.BDCODCOL = X.BDCODCOL AND H.BDCODSHE = X.BDCODSHE AND\n";
-    if (prDataInicialFiltro > 0 && prDataFinalFiltro > 0)
-        wCondicoes.push_back(" X.BDDATASHE BETWEEN " + DataSQL(DateOf(prDataInicialFiltro)) + " AND " +
-                             DataSQL(DateOf(prDataFinalFiltro)));
-    else if (prDataInicialFiltro > 0)
-        wCondicoes.push_back(wUltima + "                H.BDDATASHE >= " + DataSQL(DateOf(prDataInicialFiltro)) + ") ");
-    else if (prDataFinalFiltro > 0)
-        wCondicoes.push_back(wUltima + "                H.BDDATASHE <= " + DataSQL(DateOf(prDataFinalFiltro)) + ") ");
+    if (prDataInicialFiltro > 0 && prDataFinalFiltro > 0) {
+        wCondicoes.push_back(" X.BDDATASHE BETWEEN ? AND ?");
+        wValores.push_back(DataParametro(prDataInicialFiltro));
+        wValores.push_back(DataParametro(prDataFinalFiltro));
+    } else if (prDataInicialFiltro > 0) {
+        wCondicoes.push_back(wUltima + "                H.BDDATASHE >= ?) ");
+        wValores.push_back(DataParametro(prDataInicialFiltro));
+    } else if (prDataFinalFiltro > 0) {
+        wCondicoes.push_back(wUltima + "                H.BDDATASHE <= ?) ");
+        wValores.push_back(DataParametro(prDataFinalFiltro));
+    }
     if (!Trim(prFiltroOutros).empty()) wCondicoes.push_back(" " + prFiltroOutros);
     std::string wFiltro;
     for (const std::string& c : wCondicoes) wFiltro += (wFiltro.empty() ? " WHERE" : " AND") + c;
 
     TSQLMGRPool q;
-    q->CommandText(
+    q->CommandTextParams(
         "SELECT X.BDCODEMPSHE AS COL_BDCODEMPSHE, X.BDCODCOL AS COL_BDCODCOL, X.BDCODEMP AS COL_BDCODEMP,\n"
         "X.BDCODSHE AS COL_BDCODSHE, X.BDDATASHE AS COL_BDDATASHE, X.BDCODMAS AS COL_BDCODMAS,\n"
         "X.BDSALSHE AS COL_BDSALSHE, X.BDDATAEFEITOHE AS COL_BDDATAEFEITO,\n"
@@ -77,7 +95,7 @@ void TevtAdmissaoDorva::SetListaSalarioHoristaEspecial(const std::string& prEmpr
         "LEFT JOIN KRH_BASE_TSALHORESP Y ON Y.BDCODEMP = X.BDCODEMPSHE AND Y.BDCODSHE = X.BDCODSHE\n"
         "LEFT JOIN KRH_BASE_TVERBAS Z ON Z.BDCODVER = Y.BDCODVER\n" +
             wFiltro + "\nORDER BY X.BDCODEMP, X.BDCODCOL, X.BDCODSHE, X.BDDATASHE",
-        eaNone);
+        wValores, eaNone);
     if (q->IsEmpty()) return;
     auto wLista = std::make_unique<TClientDataSetQDR>(nullptr);
     try {

@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
 
 namespace {
 
@@ -57,46 +58,50 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
     TevtPadraoQDR::GravarExclusao(prCodigo);
     if (wSQLInfoColaborador == nullptr) return;
     const int wCodigo = prCodigo != 0 ? prCodigo : FCodigoEvento;
-    const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador), c = IntSQL(wCodigo);
     const bool wTemLinha = !wSQLInfoColaborador->IsEmpty();
+    // The values go as parameters: one text for every worker. An unknown value is null.
     auto wInt = [&](const char* prCampo) {
         return (wTemLinha && !wSQLInfoColaborador->FN(prCampo).IsNull())
-                   ? IntSQL(wSQLInfoColaborador->FN(prCampo).AsInteger())
-                   : std::string("null");
+                   ? Variant(wSQLInfoColaborador->FN(prCampo).AsInteger())
+                   : Variant();
     };
-    auto wData = [](TSQLMGR* q, const char* prCampo) {
-        return (q != nullptr && !q->IsEmpty() && !q->FN(prCampo).IsNull()) ? DataOuNull(q->FN(prCampo).AsDateTime())
-                                                                           : std::string("null");
+    auto wDataOuNull = [](TDateTime prData) { return prData > 0 ? DataParametro(prData) : Variant(); };
+    auto wData = [&](TSQLMGR* q, const char* prCampo) {
+        return (q != nullptr && !q->IsEmpty() && !q->FN(prCampo).IsNull()) ? wDataOuNull(q->FN(prCampo).AsDateTime())
+                                                                           : Variant();
     };
-    TStringList wScript;
+    const Variant c(wCodigo), e(FCodigoEmpresa), w(FCodigoColaborador);
+    std::vector<std::pair<std::string, std::vector<Variant>>> wComandos;
     if (FTipoArquivoeSocial == taesS2205AltCadastral)
-        wScript.Add(
-            "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, "
-            "BDDATACOL, BDDATAENTRADA) values (" +
-            c + ", " + e + ", " + w + ", " + wInt("BDREFCOL") +
-            ", null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)");
+        wComandos.push_back({"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
+                             "BDREFST, BDDATACOL, BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) "
+                             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+                             {c, e, w, wInt("BDREFCOL")}});
     else
-        wScript.Add(
-            "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, "
-            "BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (" +
-            c + ", " + e + ", " + w + ", " + wInt("BDREFCOL") + ", " + wInt("BDREFST") + ", " +
-            wData(wSQLInfoColaborador, "BDDATACOL") + ", " + wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA") + ", " +
-            DataOuNull(GetDtTerm()) + ") matching(BDCODIGO, BDCODEMP, BDCODCOL)");
+        wComandos.push_back({"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
+                             "BDREFST, BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (?, ?, ?, ?, ?, ?, ?, ?) "
+                             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+                             {c, e, w, wInt("BDREFCOL"), wInt("BDREFST"), wData(wSQLInfoColaborador, "BDDATACOL"),
+                              wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA"), wDataOuNull(GetDtTerm())}});
     if (FTipoArquivoeSocial != taesS2206AltContratual && wSQLInfoColaboradorDep != nullptr)
         for (wSQLInfoColaboradorDep->First(); !wSQLInfoColaboradorDep->Eof(); wSQLInfoColaboradorDep->Next()) {
             TField& r = wSQLInfoColaboradorDep->FN("BDREFDPN");
-            wScript.Add(
-                "update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN, "
-                "BDREFDPN) values (" +
-                c + ", " + e + ", " + w + ", " + IntSQL(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()) + ", " +
-                (r.IsNull() ? std::string("null") : IntSQL(r.AsInteger())) +
-                ") matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)");
+            wComandos.push_back({"update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, "
+                                 "BDCODDPN, BDREFDPN) values (?, ?, ?, ?, ?) "
+                                 "matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)",
+                                 {c, e, w, Variant(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()),
+                                  r.IsNull() ? Variant() : Variant(r.AsInteger())}});
         }
     // The later change events compare against this record: without it the event is not kept.
-    const std::string wErro = TDAOFactory::Executa_Script(wScript, false, false, "", 0, false);
-    if (!wErro.empty())
+    try {
+        TUnidadeTrabalho wUnidade;
+        TSQLMGRPool q;
+        for (const auto& k : wComandos) q->CommandTextParams(k.first, k.second, eaExecute);
+        wUnidade.Confirmar();
+    } catch (const Exception& x) {
         throw EDatabaseError("GravarExclusao: não foi possível gravar o que o evento " + GetTpArquivo() +
-                             " enviou do colaborador " + std::to_string(FCodigoColaborador) + ": " + wErro);
+                             " enviou do colaborador " + std::to_string(FCodigoColaborador) + ": " + x.Message());
+    }
 }
 
 void TevtAdmissaoDorva::AfterGravaXML() {

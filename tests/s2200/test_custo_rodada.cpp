@@ -1,0 +1,75 @@
+// What the admission run costs the data layer per worker: every worker statement has one text
+// for all workers (codes, dates and the procedures' filters go as parameters), so that a run
+// over workers never seen prepares nothing new; and the event file's index statistics are
+// refreshed by a run that stored many rows, so that its per-worker lookups take the
+// selective index.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ConstrutoresTrabalhador.h"
+#include "EmpresaTeste.h"
+#include "FaseamentoTeste.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "TesteComContexto.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAdmissaoDorva.h"
+
+namespace {
+
+class CustoRodadaAdmissao : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        Empresa(1).Referencia(201801).Criar();
+        Faseamento(1).Criar();
+        TabelasAdmissaoTeste();
+    }
+    // Runs the admission of every worker of company 1; the events stored.
+    int Rodar() {
+        TComponent wDono(nullptr);
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(0);
+        g->ExecuteColCon_Terc(false);
+        return g->QtdEventosGravados();
+    }
+    // The selectivity the event file's key index has on record (0: never computed).
+    static double SeletividadeChave() {
+        TSQLMGRPool q;
+        q->CommandText(
+            "select RDB$STATISTICS as BDSEL from RDB$INDICES where RDB$INDEX_NAME = 'IX_KRH_ESOCIAL_TARQUIVO_CHAVE'",
+            eaNone);
+        return q->FN("BDSEL").AsFloat();
+    }
+    TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
+};
+
+TEST_F(CustoRodadaAdmissao, TrabalhadoresNovosNaoPreparamComandoNovo) {
+    AdmissaoTeste(1, 1).Admissao(EncodeDate(2024, 2, 1)).Criar();
+    AdmissaoTeste(1, 2).Admissao(EncodeDate(2024, 2, 5)).Criar();
+    ASSERT_EQ(Rodar(), 2);
+    ASSERT_EQ(Rodar(), 0) << "the repeat run over stored admissions";
+    // Other codes and other admission dates (the event date, the filter dates).
+    AdmissaoTeste(1, 37).Admissao(EncodeDate(2024, 2, 9)).Criar();
+    AdmissaoTeste(1, 412).Admissao(EncodeDate(2024, 2, 14)).Criar();
+    const TContadoresBanco wAntes = TConexaoQDR::Contadores();
+    ASSERT_EQ(Rodar(), 2);
+    const TContadoresBanco wDepois = TConexaoQDR::Contadores();
+    EXPECT_EQ(wDepois.Preparos - wAntes.Preparos, 0u) << "a worker statement holds a value of its worker";
+}
+
+TEST_F(CustoRodadaAdmissao, RodadaQueGravouMuitasLinhasRenovaAsEstatisticasDoArquivo) {
+    // Computed on the empty table: 0, and the per-worker lookups would take the month index.
+    ASSERT_EQ(SeletividadeChave(), 0.0);
+    for (int c = 1; c <= 15; ++c) AdmissaoTeste(1, c).Criar();
+    ASSERT_EQ(Rodar(), 15);
+    EXPECT_EQ(SeletividadeChave(), 0.0) << "a run of a few events leaves them";
+    for (int c = 16; c <= 31; ++c) AdmissaoTeste(1, c).Criar();
+    ASSERT_EQ(Rodar(), 16);
+    // Refreshed at the run's 16th event, with 31 keys stored.
+    EXPECT_NEAR(SeletividadeChave(), 1.0 / 31, 1e-6);
+}
+
+}  // namespace
