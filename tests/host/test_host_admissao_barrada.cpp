@@ -32,9 +32,7 @@ struct TCasoBarrado {
 class HostAdmissaoBarrada : public HostComBanco {
 protected:
     void Cenario() {
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
         AdmissaoTeste(1, 100).Dependente(1, "ANA DA SILVA", "529.982.247-25", EncodeDate(2024, 2, 1)).Criar();
     }
     static int Admissoes() {
@@ -146,9 +144,7 @@ TEST_P(HostColaboradorNaoTomado, RecebeAchadoDizendoPorQue) {
 // admission sees every registered dependant, so neither the admission nor the dependant's
 // registration change goes out, and the run says so; with the CPF fixed both are stored.
 TEST_F(HostAdmissaoBarrada, DependentePosteriorComCpfDoColaboradorBarraEDepoisGravaOsDois) {
-    Empresa(1).Referencia(201801).Criar();
-    Faseamento(1).Criar();
-    TabelasAdmissaoTeste();
+    EmpresaAdmissaoTeste();
     AdmissaoTeste(1, 100)
         .Dependente(1, "ANA DA SILVA", "529.982.247-25", EncodeDate(2024, 2, 1))
         .Dependente(2, "PEDRO DA SILVA", CpfValido(100100), EncodeDate(2024, 5, 3))

@@ -49,9 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(HostAuditar, TrabalhadorComFalhasListaOsTextosDoCatalogoEDepoisDeCorrigidoNenhum) {
-    Empresa(1).Referencia(201801).Criar();
-    Faseamento(1).Criar();
-    TabelasAdmissaoTeste();
+    EmpresaAdmissaoTeste();
     AdmissaoTeste(1, 100).Telefones("1", "1234", "", "").Emails("maria@@exemplo", "").Criar();
     AdmissaoTeste(1, 101).Emails("outro@@exemplo", "").Criar();  // another worker: not audited
 

@@ -17,27 +17,16 @@
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "TesteComBanco.h"
+#include "DorvaTeste.h"
 #include "VCL/SysUtils.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;  // stdout and stderr together
-};
+using TSaida = TSaidaDorva;
 
 // Runs the program with no terminal on its input.
 TSaida Dorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null 2>&1";
-    TSaida r;
-    FILE* p = popen(wComando.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return ExecutaComando(std::string(DORVA_EXE) + " " + prArgs + " < /dev/null");
 }
 
 std::string Aspas(const std::string& prTexto) {
@@ -184,9 +173,7 @@ protected:
 }  // namespace
 
 TEST_F(HostS5002Cadastro, DependentesImportadosChegamAAuditoriaDaAdmissaoComNomeECpf) {
-    Empresa(1).Referencia(201801).Criar();
-    Faseamento(1).Criar();
-    TabelasAdmissaoTeste();
+    EmpresaAdmissaoTeste();
     AdmissaoTeste(1, 100).Criar();
     const std::string wCpf =
         SemPontuacao(Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 100").AsString());

@@ -238,9 +238,7 @@ class AcessoresAdmissao : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
         Trabalhador().Criar();
         // The rows the fixture's worker lacks, so that a case only changes a column.
         ExecutarSQL("insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL) values (1, 1)");

@@ -68,9 +68,7 @@ class AcessoresHorarios : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
         AdmissaoTeste(1, 1).Criar();
         // The union's night period: 22:00 to 05:00.
         ExecutarSQL(

@@ -22,9 +22,7 @@ class CustoRodadaAdmissao : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
     }
     // Runs the admission of every worker of company 1; the events stored.
     int Rodar() {

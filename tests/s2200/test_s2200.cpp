@@ -52,9 +52,7 @@ class S2200 : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
     }
     // Runs the admission of prCol (0: every worker) of company 1.
     std::unique_ptr<TevtAdmissaoDorva> Rodar(int prCol, TComponent* prDono) {

@@ -41,9 +41,7 @@ class S2205 : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
         AdmissaoTeste(1, 1).Criar();  // admitted 2024-02-01
     }
     std::unique_ptr<TevtAltCadastralDorva> Novo(TDateTime prData) {

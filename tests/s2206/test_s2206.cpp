@@ -52,9 +52,7 @@ class S2206 : public TesteComContexto {
 protected:
     void SetUp() override {
         TesteComContexto::SetUp();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();
+        EmpresaAdmissaoTeste();
         AdmissaoTeste(1, 1).Criar();  // admitted 2024-02-01 with 2500.50
         // The contract change names the place of work: the company's own establishment.
         ExecutarSQL(

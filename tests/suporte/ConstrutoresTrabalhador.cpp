@@ -2,6 +2,8 @@
 #include "ConstrutoresTrabalhador.h"
 
 #include "ColaboradorTeste.h"
+#include "EmpresaTeste.h"
+#include "FaseamentoTeste.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "SQLTeste.h"
 
@@ -216,4 +218,10 @@ void TAdmissaoTeste::Criar() const {
             "values (?, ?, ?, ?, ?, ?)",
             {e, c, Variant(t.first), Variant::FromDate(FDataTaxas), e, Variant(t.second)});
     }
+}
+
+void EmpresaAdmissaoTeste() {
+    Empresa(1).Referencia(201801).Criar();
+    Faseamento(1).Criar();
+    TabelasAdmissaoTeste();
 }

@@ -13,6 +13,9 @@
 // job 10 of plan 1 (CBO 252105), union 1 (base "0105"), schedule 1 of plan 1 (Monday to
 // Friday 08:00-12:00 and 13:00-17:00, Sunday paid rest, Saturday compensated).
 void TabelasAdmissaoTeste();
+// Company 1 (from 201801) with its phase row and the reference tables above: where most
+// admission tests start.
+void EmpresaAdmissaoTeste();
 
 // The host's own code of Brazil in TPAIS (its eSocial code is 105).
 const int cPaisBrasil = 30;
