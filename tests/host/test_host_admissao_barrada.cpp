@@ -12,10 +12,10 @@
 
 #include "ConstrutoresTrabalhador.h"
 #include "DocumentosTeste.h"
-#include "QDRPackagesComponents/Uutilesocial.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "HostComBanco.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
 
 namespace {
 

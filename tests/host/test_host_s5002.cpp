@@ -13,11 +13,11 @@
 
 #include "../s5002/RetornosTeste.h"
 #include "ConstrutoresTrabalhador.h"
+#include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "TesteComBanco.h"
-#include "DorvaTeste.h"
 #include "VCL/SysUtils.h"
 
 namespace {
