@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <type_traits>
 
+#include "ComparacaoXMLTeste.h"
 #include "QDReSocial2PackagesComponents/Uevtinfoempregador_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
-#include "uApoioXML.h"
 
 namespace {
+
+std::string LerGoldenS1000(const std::string& prNome) {
+    return LerGolden(std::filesystem::path(__FILE__).parent_path().string(), prNome);
+}
 
 using TDoc12 = Uevtinfoempregador_1_2::IXMLESocial_InfoEmpregador_1_2;
 using TDoc13 = Uevtinfoempregador_1_3::IXMLESocial_InfoEmpregador_1_3;
@@ -114,8 +119,9 @@ struct TCasoS1000 {
     const char* Golden;
     std::function<std::string(TOrdem)> Montar;
 };
-void PrintTo(const TCasoS1000& prCaso, std::ostream* prSaida) { *prSaida << prCaso.Id; }
-
+void PrintTo(const TCasoS1000& prCaso, std::ostream* prSaida) {
+    *prSaida << prCaso.Id;
+}
 
 const TCasoS1000 cCasos[] = {
     {"inclusao_1_2", "S1000_inclusao_1_2.xml",
@@ -136,7 +142,7 @@ class S1000 : public ::testing::TestWithParam<TCasoS1000> {};
 
 TEST_P(S1000, EqualsGoldenAndPassesSchemaWhateverTheOrderOfSetting) {
     const TCasoS1000& wCaso = GetParam();
-    const std::string wGolden = LerGolden(wCaso.Golden);
+    const std::string wGolden = LerGoldenS1000(wCaso.Golden);
     for (TOrdem wOrdem : {TOrdem::Escrita, TOrdem::Inversa, TOrdem::Embaralhada}) {
         const std::string wXML = wCaso.Montar(wOrdem);
         SCOPED_TRACE(wXML);
@@ -152,14 +158,14 @@ INSTANTIATE_TEST_SUITE_P(Variantes, S1000, ::testing::ValuesIn(cCasos),
                          [](const auto& prInfo) { return std::string(prInfo.param.Id); });
 
 TEST(S1000Binding, TheSchemaCheckRejectsAGoldenDocumentWithTwoElementsSwapped) {
-    std::string wTexto = LerGolden("S1000_exclusao_1_3.xml");
+    std::string wTexto = LerGoldenS1000("S1000_exclusao_1_3.xml");
     const std::string wTpAmb = "<tpAmb>2</tpAmb>", wProcEmi = "<procEmi>1</procEmi>";
     const size_t wPos = wTexto.find(wTpAmb);
     ASSERT_NE(wPos, std::string::npos);
     wTexto.erase(wPos, wTpAmb.size());
     wTexto.insert(wTexto.find(wProcEmi) + wProcEmi.size(), wTpAmb);
     EXPECT_FALSE(ChecarEsquema(wTexto).Valido);
-    EXPECT_TRUE(ChecarEsquema(LerGolden("S1000_exclusao_1_3.xml")).Valido);
+    EXPECT_TRUE(ChecarEsquema(LerGoldenS1000("S1000_exclusao_1_3.xml")).Valido);
 }
 
 TEST(S1000Binding, RootIsESocialInTheLayoutNamespaceAndEventHasId) {

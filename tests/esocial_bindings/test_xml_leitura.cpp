@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "ComparacaoXMLTeste.h"
 #include "QDRPackagesBase/uValidaXML.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
-#include "uApoioXML.h"
 
 namespace {
 
@@ -14,12 +14,13 @@ struct TCasoXML {
     const char* Texto;
     bool BemFormado;
 };
-void PrintTo(const TCasoXML& prCaso, std::ostream* prSaida) { *prSaida << prCaso.Id; }
-
+void PrintTo(const TCasoXML& prCaso, std::ostream* prSaida) {
+    *prSaida << prCaso.Id;
+}
 
 const TCasoXML cCasos[] = {
-    {"declaracao_e_namespace",
-     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"urn:x\"><a>1</a></eSocial>", true},
+    {"declaracao_e_namespace", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"urn:x\"><a>1</a></eSocial>",
+     true},
     {"acentos_utf8", "<a>Saúde, ação</a>", true},
     {"prefixo_declarado", "<ds:a xmlns:ds=\"urn:ds\"><ds:b/></ds:a>", true},
     {"cdata_e_entidades", "<a><![CDATA[<x>&]]> &amp; &lt; &#233;</a>", true},
@@ -86,8 +87,7 @@ TEST(LeitorXML, NamesNamespacesTextAttributesAndChildren) {
     ASSERT_TRUE(wDoc.Active());
     const TXMLX_Node wRaiz = wDoc.Root();
     EXPECT_EQ(wRaiz.NodeName(), "eSocial");
-    EXPECT_EQ(wRaiz.NamespaceURI(),
-              "http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0");
+    EXPECT_EQ(wRaiz.NamespaceURI(), "http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0");
     const TXMLX_Node wRetorno = wRaiz.ChildByName("retornoEvento");
     EXPECT_EQ(wRetorno.Attribute("Id"), "ID1");
     EXPECT_TRUE(wRetorno.HasAttribute("versao"));

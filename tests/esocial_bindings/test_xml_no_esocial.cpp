@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
+#include "ComparacaoXMLTeste.h"
 #include "QDReSocial2PackagesComponents/uXMLListaeSocial.h"
 #include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
-#include "uApoioXML.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "../esocial_bindings/uApoioXML.h"
+#include "ComparacaoXMLTeste.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabestab_1_2.h"
 #include "VCL/SysUtils.h"
@@ -16,7 +16,7 @@ namespace {
 using namespace Uevttabestab_1_2;
 
 std::string LerGoldenEstab(const std::string& prNome) {
-    return LerArquivoTexto((std::filesystem::path(__FILE__).parent_path() / "golden" / prNome).string());
+    return LerGolden(std::filesystem::path(__FILE__).parent_path().string(), prNome);
 }
 
 void Cabecalho(IXMLEvtTabEstab* prEvt, const std::string& prId, int prTpAmb, int prTpInsc, const std::string& prNr) {
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Variantes, S1005Binding,
 
 TEST(S1005BindingGrupos, GroupsNeverAskedForAreAbsentAndEntitiesKeepTheirOrder) {
     auto wDoc = NeweSocial();
-    auto* wApr = wDoc->Get_EvtTabEstab()->Get_InfoEstab()->Get_Inclusao()->Get_DadosEstab()->Get_InfoTrab()->Get_InfoApr();
+    auto* wApr =
+        wDoc->Get_EvtTabEstab()->Get_InfoEstab()->Get_Inclusao()->Get_DadosEstab()->Get_InfoTrab()->Get_InfoApr();
     auto* wLista = wApr->Get_InfoEntEduc();
     auto* a = wLista->Add();
     auto* b = wLista->Add();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-#include "../esocial_bindings/uApoioXML.h"
+#include "ComparacaoXMLTeste.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttablotacao_1_2.h"
 #include "VCL/SysUtils.h"
@@ -20,7 +20,7 @@ using TDoc = Uevttablotacao_1_2::IXMLESocial_TabLotacao_1_2;
 using TPassos = std::vector<std::function<void(TDoc&)>>;
 
 std::string LerGoldenLotacao(const std::string& prNome) {
-    return LerArquivoTexto((std::filesystem::path(__FILE__).parent_path() / "golden" / prNome).string());
+    return LerGolden(std::filesystem::path(__FILE__).parent_path().string(), prNome);
 }
 
 template <class L>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-#include "../esocial_bindings/uApoioXML.h"
+#include "ComparacaoXMLTeste.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabprocesso_1_2.h"
 #include "VCL/SysUtils.h"
@@ -20,7 +20,7 @@ using TDoc = Uevttabprocesso_1_2::IXMLESocial_TabProcesso_1_2;
 using TPassos = std::vector<std::function<void(TDoc&)>>;
 
 std::string LerGoldenProcesso(const std::string& prNome) {
-    return LerArquivoTexto((std::filesystem::path(__FILE__).parent_path() / "golden" / prNome).string());
+    return LerGolden(std::filesystem::path(__FILE__).parent_path().string(), prNome);
 }
 
 // Item prIndice of the suspension list, adding items up to it, so that any step order fills

@@ -9,7 +9,7 @@
 #include <random>
 #include <type_traits>
 
-#include "../esocial_bindings/uApoioXML.h"
+#include "ComparacaoXMLTeste.h"
 #include "QDReSocial2PackagesComponents/Uevttabrubrica_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttabrubrica_1_3.h"
 #include "VCL/SysUtils.h"
@@ -20,7 +20,7 @@ using TDoc12 = Uevttabrubrica_1_2::IXMLESocial_TabRubrica_1_2;
 using TDoc13 = Uevttabrubrica_1_3::IXMLESocial_TabRubrica_1_3;
 
 std::string LerGoldenRubrica(const std::string& prNome) {
-    return LerArquivoTexto((std::filesystem::path(__FILE__).parent_path() / "golden" / prNome).string());
+    return LerGolden(std::filesystem::path(__FILE__).parent_path().string(), prNome);
 }
 
 template <class TDoc>

@@ -12,6 +12,7 @@
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
+#include "GoldenTrabalhadorTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
@@ -158,12 +159,7 @@ TEST_F(S2205, EventosVinculadosDaDataDoMesOuDosMesesSeguintes) {
 }
 
 TEST_F(S2205, NovoEnderecoNumMesSeguinteNosDoisLeiautes) {
-    ExecutarSQL(
-        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
-        "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, BDFONECOL, "
-        "BDEMAILCOL) select BDCODEMP, BDCODCOL, 202405, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, BDGRAUINSTCOL, "
-        "BDCODPAISRES, BDLOGRCOL, 'DOS IPÊS D''OESTE', '250', 'VILA NOVA', '04002-010', BDDDDCOL, BDFONECOL, "
-        "BDEMAILCOL from KRH_EMP_TCOLCON_CAD where BDCODCOL = 1 and BDREFCOL = 202402");
+    NovoEnderecoTeste();
     Novo(EncodeDate(2024, 5, 17))->ExecuteColCon_Terc(false);
     auto d = Documentos();
     ASSERT_EQ(d.size(), 1u) << Mensagens();

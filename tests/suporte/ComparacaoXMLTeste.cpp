@@ -1,12 +1,15 @@
 // Schema check through the platform's checker and element-by-element comparison of documents.
-#include "uApoioXML.h"
+#include "ComparacaoXMLTeste.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
@@ -52,7 +55,47 @@ std::string Comparar(const TXMLX_Node& prEsperado, const TXMLX_Node& prObtido, c
     return "";
 }
 
+std::string Escapado(const std::string& prTexto, bool prAtributo) {
+    std::string w;
+    for (const char c : prTexto) {
+        if (c == '&')
+            w += "&amp;";
+        else if (c == '<')
+            w += "&lt;";
+        else if (c == '>')
+            w += "&gt;";
+        else if (c == '"' && prAtributo)
+            w += "&quot;";
+        else
+            w += c;
+    }
+    return w;
+}
+
+void Indentar(const TXMLX_Node& prNo, int prNivel, std::string& prSaida) {
+    const std::string wRecuo(2 * prNivel, ' ');
+    prSaida += wRecuo + "<" + prNo.NodeName();
+    for (const auto& [wNome, wValor] : prNo.Attributes())
+        prSaida += " " + wNome + "=\"" + Escapado(wValor, true) + "\"";
+    const auto wFilhos = prNo.Children();
+    if (wFilhos.empty()) {
+        prSaida += ">" + Escapado(prNo.Text(), false) + "</" + prNo.NodeName() + ">\n";
+        return;
+    }
+    prSaida += ">\n";
+    for (const TXMLX_Node& f : wFilhos) Indentar(f, prNivel + 1, prSaida);
+    prSaida += wRecuo + "</" + prNo.NodeName() + ">\n";
+}
+
 }  // namespace
+
+std::string XMLIndentado(const std::string& prXML) {
+    TXMLX_Doc wDoc;
+    wDoc.LoadFromText(prXML);
+    std::string w = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    Indentar(wDoc.Root(), 0, w);
+    return w;
+}
 
 std::string ArquivoTemporario(const std::string& prSufixo) {
     static std::atomic<int> sContador{0};
@@ -73,6 +116,27 @@ std::string DiferencaEstrutural(const std::string& prEsperado, const std::string
     return Comparar(wEsperado.Root(), wObtido.Root(), "");
 }
 
-std::string LerGolden(const std::string& prNome) {
-    return LerArquivoTexto((std::filesystem::path(__FILE__).parent_path() / "golden" / prNome).string());
+std::string CaminhoGolden(const std::string& prPasta, const std::string& prNome) {
+    return (std::filesystem::path(prPasta) / "golden" / prNome).string();
+}
+
+std::string LerGolden(const std::string& prPasta, const std::string& prNome) {
+    const std::string wArquivo = CaminhoGolden(prPasta, prNome);
+    return std::filesystem::exists(wArquivo) ? LerArquivoTexto(wArquivo) : std::string();
+}
+
+bool RegerarGolden() {
+    const char* w = std::getenv("DORVA_REGERAR_GOLDEN");
+    return w && *w;
+}
+
+void GravarGolden(const std::string& prPasta, const std::string& prNome, const std::string& prTexto) {
+    const std::string wArquivo = CaminhoGolden(prPasta, prNome);
+    std::filesystem::create_directories(std::filesystem::path(wArquivo).parent_path());
+    std::ofstream(wArquivo, std::ios::binary) << prTexto;
+}
+
+std::string SemId(const std::string& prXML) {
+    static const std::regex cId("Id=\"ID[0-9]+\"");
+    return std::regex_replace(prXML, cId, "Id=\"ID\"");
 }

@@ -1,3 +1,0 @@
-// The schema check and structural comparison of the S-1000 binding tests, compiled into this
-// binary from their own file so that both suites share one implementation.
-#include "../esocial_bindings/uApoioXML.cpp"
