@@ -35,7 +35,7 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
     std::set<std::tuple<int, int, int, double, double>> wProcessadas;
     int wGravados = 0;
     auto wContar = [&wGravados](TevtPadraoQDR& g, int prAntes) {
-        wGravados += g.QtdEventosGravados() + g.QtdEventosVinculadosGravados() - prAntes;
+        wGravados += g.QtdEventosGravados() + g.QtdVinculadosMantidos() - prAntes;
     };
     for (q->First(); !q->Eof(); q->Next()) {
         const int wTipo = q->FN("BDCODTIPO").AsInteger();
@@ -78,7 +78,7 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
             g.SetGerarEventoEspecifico(e.get());
             wEntradas.push_back(std::move(e));
         }
-        const int wAntes = g.QtdEventosGravados() + g.QtdEventosVinculadosGravados();
+        const int wAntes = g.QtdEventosGravados() + g.QtdVinculadosMantidos();
         try {
             g.ExecuteColCon_Terc(false);
         } catch (...) {

@@ -296,7 +296,7 @@ int TevtTabProcessoDorva::QtdEventosVinculadosGravados() const {
 }
 
 void TevtTabProcessoDorva::SomaVinculados(const TevtPadraoQDR& prGerador) {
-    const int wQtd = prGerador.QtdEventosGravados() + prGerador.QtdEventosVinculadosGravados();
+    const int wQtd = prGerador.QtdEventosGravados() + prGerador.QtdVinculadosMantidos();
     if (wQtd == 0) return;
     const int wMarca = FDelete ? 0 : QtdEventosGravados();
     if (!FVinculadosGravados.empty() && FVinculadosGravados.back().first == wMarca)

@@ -53,14 +53,13 @@ void RelerCadastroNoMes(TCacheDadosEventos& prCache, const std::string& prClasse
                         TevtDadosColCon& prColaborador) {
     TSQLMGR* q = prCache.getObjSqlMgr(prClasse, "ExecuteColCon_Terc", "wCadastroNoMes");
     q->SetCompentencia(prMes);
-    q->CommandText("select CAD.BDNOMCOL, DOC.BDPISCOL, FGTS.BDCATEGORIAESOCIAL from RDB$DATABASE "
-                   "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = " +
-                       IntSQL(prEmpresa) + " and CAD.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL) +
-                       " left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = " + IntSQL(prEmpresa) +
-                       " and DOC.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL) +
-                       " left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = " + IntSQL(prEmpresa) +
-                       " and FGTS.BDCODCOL = " + IntSQL(prColaborador.BDCODCOL),
-                   eaNone);
+    // One text for every worker: the codes go as parameters.
+    const Variant e(prEmpresa), c(prColaborador.BDCODCOL);
+    q->CommandTextParams("select CAD.BDNOMCOL, DOC.BDPISCOL, FGTS.BDCATEGORIAESOCIAL from RDB$DATABASE "
+                         "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = ? and CAD.BDCODCOL = ? "
+                         "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = ? and DOC.BDCODCOL = ? "
+                         "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = ? and FGTS.BDCODCOL = ?",
+                         {e, c, e, c, e, c}, eaNone);
     if (q->IsEmpty()) return;
     if (!q->FN("BDNOMCOL").IsNull()) prColaborador.BDNOMCOL = q->FN("BDNOMCOL").AsString();
     if (!q->FN("BDPISCOL").IsNull()) prColaborador.BDPISCOL = q->FN("BDPISCOL").AsString();
@@ -484,7 +483,11 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
         const bool wExigeAdmissaoECategoria = FTipoArquivoeSocial == taesS2200Admissao ||
                                               FTipoArquivoeSocial == taesS2205AltCadastral ||
                                               FTipoArquivoeSocial == taesS2206AltContratual;
-        if (wExigeAdmissaoECategoria) ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
+        // Only a run of its own clears them: a follow-up run inside another kind's run (one per
+        // admitted worker) would repeat the statement for every worker.
+        const bool wRodadaPropria = FDadosCache == nullptr || FDadosCache == wCriaDadosCache.get();
+        if (wExigeAdmissaoECategoria && wRodadaPropria)
+            ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
 
         const int wTotal = wDao->RecordCount();
         for (; !wDao->Eof(); wDao->Next()) {

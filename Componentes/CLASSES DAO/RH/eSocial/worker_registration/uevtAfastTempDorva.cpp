@@ -521,7 +521,7 @@ void TevtAfastTempDorva::GeraAfastamentosSeguintes() {
     wSeguinte->SetInconsistencia(FInconformidade);
     wSeguinte->SetNaoMostrarBarra(true);
     wSeguinte->ExecuteColCon_Terc(false);
-    FQtdVinculadosGravados += wSeguinte->QtdEventosGravados() + wSeguinte->QtdEventosVinculadosGravados();
+    FQtdVinculadosGravados += wSeguinte->QtdEventosGravados() + wSeguinte->QtdVinculadosMantidos();
 }
 
 // ---- document ----
