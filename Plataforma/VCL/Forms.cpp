@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "uRestaura.h"
+
 namespace {
 
 // A handler that keeps refusing to let the form close would otherwise never end the modal show.
@@ -45,15 +47,9 @@ void TForm::Show() {
 
 TModalResult TForm::ShowModal() {
     if (FModal || Visible()) throw Exception("Não é possível exibir de forma modal um formulário já visível");
-    // Whatever the handler does, the form leaves the modal state hidden.
-    struct TFimModal {
-        TForm& Form;
-        ~TFimModal() {
-            Form.FModal = false;
-            Form.SetVisible(false);
-        }
-    } wFim{*this};
-    FModal = true;
+    // Whatever the handler does, the form leaves the modal state (first), then hidden.
+    TAoSair wOculta([this] { SetVisible(false); });
+    TRestaura wModal(FModal, true);
     FModalResult = mrNone;
     SetVisible(true);
     DoShow();

@@ -15,6 +15,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uaudInfoEmpregadorDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string CorpoComparavel(const std::string& prXML) {
 
 TevtInfoEmpregadorDorva::TevtInfoEmpregadorDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
     FTipoArquivoeSocial = taesS1000InfoEmpregador;
-    FClassAud_InfoEmpregador = new TaudInfoEmpregadorDorva(this, SCriptInconformidades());
+    FClassAud_InfoEmpregador = std::make_unique<TaudInfoEmpregadorDorva>(this, SCriptInconformidades());
     FQtdValida = 0;
     FMaxRef.clear();
     PublicaPropriedadesEmpregador();
@@ -116,7 +117,7 @@ void TevtInfoEmpregadorDorva::PublicaPropriedadesEmpregador() {
     PublishProperty("_RefEvento", [this] { return Variant(GetRefEvento()); }, {});
 }
 
-// The host's findings list is borrowed and the auditor is a child: the owner tree frees it.
+// The host's findings list is borrowed; the auditor goes with its unique_ptr.
 TevtInfoEmpregadorDorva::~TevtInfoEmpregadorDorva() {
     SetInconsistencia(nullptr);
 }
@@ -188,15 +189,8 @@ template <class TDocumento>
 std::string TevtInfoEmpregadorDorva::Construir(TDocumento& prDoc) {
     TevtDadosEmpresa& e = *FDadosEmpresa;
     auto* wEvt = prDoc.Get_EvtInfoEmpregador();
-    wEvt->Set_Id(GetIdEvento());
-    auto* wIde = wEvt->Get_IdeEvento();
-    wIde->Set_TpAmb(e.GetOpcaoESocial());
-    wIde->Set_ProcEmi(GetProcEmi());
-    wIde->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    auto* wEmp = wEvt->Get_IdeEmpregador();
-    const int wTpInsc = GetTipoInscricaoEmpregador(e.BDCNPJEMP);
-    wEmp->Set_TpInsc(wTpInsc);
-    wEmp->Set_NrInsc(GetInscricaoEmpregador(e.BDCNPJEMP, e.BDCODNATJUR, e.BDCNPJSOCIOOST));
+    PreencheCabecalho(*this, *wEvt, TOrigemVerProc::tovVersaoDorva);
+    const int wTpInsc = GetTpInsc();
 
     auto wCadastro = [&](auto* prCad) {
         const int c = e.BDCODCLATRI;

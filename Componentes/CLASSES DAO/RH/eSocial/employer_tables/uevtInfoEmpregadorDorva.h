@@ -4,6 +4,7 @@
 // last exported reference.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "uevtPadraoQDR.h"
@@ -37,7 +38,7 @@ public:
     std::string GetDescricaoEvento() override;
     void SetDataEventoTabela(int prRef) override;
 
-    TaudInfoEmpregadorDorva* ClassAud_InfoEmpregador() const { return FClassAud_InfoEmpregador; }
+    TaudInfoEmpregadorDorva* ClassAud_InfoEmpregador() const { return FClassAud_InfoEmpregador.get(); }
 
     // ---- per-company values, filled by BeforeExecuteTabelas ----
     int _IndConstr() const { return FIndConstr; }
@@ -116,7 +117,7 @@ private:
     // Tells the user that the company has no registration row up to prRef (nothing to send).
     void AvisaSemCadastro(int prRef);
 
-    TaudInfoEmpregadorDorva* FClassAud_InfoEmpregador = nullptr;  // child of the generator
+    std::unique_ptr<TaudInfoEmpregadorDorva> FClassAud_InfoEmpregador;
     int FIndConstr = 0;
     int FIndDesFolha = 0;
     std::string FIndEntEd;

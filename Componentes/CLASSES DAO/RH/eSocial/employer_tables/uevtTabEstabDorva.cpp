@@ -14,6 +14,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uaudTabEstabDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -592,13 +593,8 @@ std::string TevtTabEstabDorva::MontaXML() {
     auto wDoc = NeweSocial();
     IXMLEvtTabEstab* e = wDoc->Get_EvtTabEstab();
     TevtDadosEmpresa* emp = Empresa();
-    e->Set_Id(GetIdEventoClass(emp->BDCNPJEMP, emp->BDCODNATJUR, emp->BDCNPJSOCIOOST));
-    e->Get_IdeEvento()->Set_TpAmb(emp->GetOpcaoESocial());
-    e->Get_IdeEvento()->Set_ProcEmi(1);
-    e->Get_IdeEvento()->Set_VerProc(GetVersao());
-    const int wTpInscEmp = GetTipoInscricaoEmpregador(emp->BDCNPJEMP);
-    e->Get_IdeEmpregador()->Set_TpInsc(wTpInscEmp);
-    e->Get_IdeEmpregador()->Set_NrInsc(GetInscricaoEmpregador(emp->BDCNPJEMP, emp->BDCODNATJUR, emp->BDCNPJSOCIOOST));
+    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
+    const int wTpInscEmp = GetTpInsc();
 
     const bool wAlteracao = !FDelete && FEventoVincAtual != nullptr && FEventoVincAtual->BDRETALT;
     const int wTpInscNr = GetTipoInscricaoEmpregador(FInscrObra);

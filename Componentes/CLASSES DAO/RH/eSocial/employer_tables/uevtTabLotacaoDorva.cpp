@@ -11,6 +11,7 @@
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uaudTabLotacaoDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -641,13 +642,7 @@ std::string TevtTabLotacaoDorva::GerarXML_eSocial_1_2() {
     FNovaValidadeInclusao = false;
     auto wDoc = Uevttablotacao_1_2::NeweSocial();
     auto* wEvt = wDoc->Get_EvtTabLotacao();
-    wEvt->Set_Id(GetIdEvento());
-    wEvt->Get_IdeEvento()->Set_TpAmb(FDadosEmpresa->GetOpcaoESocial());
-    wEvt->Get_IdeEvento()->Set_ProcEmi(GetProcEmi());
-    wEvt->Get_IdeEvento()->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    wEvt->Get_IdeEmpregador()->Set_TpInsc(GetTipoInscricaoEmpregador(FDadosEmpresa->BDCNPJEMP));
-    wEvt->Get_IdeEmpregador()->Set_NrInsc(
-        GetInscricaoEmpregador(FDadosEmpresa->BDCNPJEMP, FDadosEmpresa->BDCODNATJUR, FDadosEmpresa->BDCNPJSOCIOOST));
+    PreencheCabecalho(*this, *wEvt, TOrigemVerProc::tovVersaoDorva);
     auto* wInfo = wEvt->Get_InfoLotacao();
     const std::string wCodigo = GetCodLotacao();
     const std::string wIniValid = GetRefEventoFormatado();

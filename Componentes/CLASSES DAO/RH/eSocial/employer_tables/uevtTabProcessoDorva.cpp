@@ -7,6 +7,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabprocesso_1_2.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -308,12 +309,7 @@ void TevtTabProcessoDorva::SomaVinculados(const TevtPadraoQDR& prGerador) {
 std::string TevtTabProcessoDorva::GerarXML_eSocial_1_2() {
     auto wDoc = NeweSocial();
     IXMLEvtTabProcesso* wEvt = wDoc->Get_EvtTabProcesso();
-    wEvt->Set_Id(GetIdEvento());
-    wEvt->Get_IdeEvento()->Set_TpAmb(GetTpAmb());
-    wEvt->Get_IdeEvento()->Set_ProcEmi(GetProcEmi());
-    wEvt->Get_IdeEvento()->Set_VerProc(GetVerProc());
-    wEvt->Get_IdeEmpregador()->Set_TpInsc(GetTpInsc());
-    wEvt->Get_IdeEmpregador()->Set_NrInsc(GetNrInsc());
+    PreencheCabecalho(*this, *wEvt);
     IXMLInfoProcesso* wInfo = wEvt->Get_InfoProcesso();
 
     auto wDadosProc = [this](IXMLDadosProc* prDados) {

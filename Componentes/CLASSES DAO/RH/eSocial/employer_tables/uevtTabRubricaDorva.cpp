@@ -32,7 +32,7 @@ TDateTime PrimeiroDiaRef(int prRef) {
 TevtTabRubricaDorva::TevtTabRubricaDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
     SetClassName("TevtTabRubricaDorva");
     FTipoArquivoeSocial = taesS1010TabRubrica;
-    FClassAud_TabRubricaDorva = new TaudTabRubricaDorva(this, SCriptInconformidades());
+    FClassAud_TabRubricaDorva = std::make_unique<TaudTabRubricaDorva>(this, SCriptInconformidades());
     PublicaPropriedadesRubrica();
 }
 

@@ -125,7 +125,7 @@ public:
     void SetVerbaSendoIncluidaPorControleInterno(bool v) { FVerbaSendoIncluidaPorControleInterno = v; }
     bool RubricaManual() const { return FRubricaManual; }
     void SetRubricaManual(bool v) { FRubricaManual = v; }
-    TaudTabRubricaDorva* Auditor() const { return FClassAud_TabRubricaDorva; }
+    TaudTabRubricaDorva* Auditor() const { return FClassAud_TabRubricaDorva.get(); }
 
     // The host screen that closes the periodic events: its runs leave out pay items already pending or sent.
     static constexpr const char* cTelaFechamentoPeriodicos = "TfrProcessoFechamentoEventosPeriodicos";
@@ -153,7 +153,7 @@ private:
     std::string SqlUsoFolha(int prW, int prP);
 
     std::string FFiltroVerbaPreAuditor;
-    TaudTabRubricaDorva* FClassAud_TabRubricaDorva = nullptr;  // child of the generator
+    std::unique_ptr<TaudTabRubricaDorva> FClassAud_TabRubricaDorva;
     bool FApenasRubricasIntegradas = false;
     std::unique_ptr<TSQLMGR> wSQLInfoNaturezaInterna;
     std::unique_ptr<TSQLMGR> wSqlRubricaEsocial;

@@ -8,6 +8,7 @@
 #include "QDReSocialPackagesComponents/Uevttabrubrica_1_3.h"
 #include "VCL/SysUtils.h"
 #include "uevtTabRubricaDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -57,14 +58,7 @@ std::string TevtTabRubricaDorva::MontaDocumento(TDocumento& prDoc, bool prLayout
     SetNovaValidadeInclusao(false);
     if (wSQLInfoProcessos) wSQLInfoProcessos->First();
     auto* wEvt = prDoc.Get_EvtTabRubrica();
-    wEvt->Set_Id(GetIdEvento());
-    auto* wIde = wEvt->Get_IdeEvento();
-    wIde->Set_TpAmb(GetTpAmb());
-    wIde->Set_ProcEmi(GetProcEmi());
-    wIde->Set_VerProc(GetVerProc());
-    auto* wEmp = wEvt->Get_IdeEmpregador();
-    wEmp->Set_TpInsc(GetTpInsc());
-    wEmp->Set_NrInsc(GetNrInsc());
+    PreencheCabecalho(*this, *wEvt);
     auto* wInfo = wEvt->Get_InfoRubrica();
 
     const std::string wRefEvento = MesFormatado(GetRefEvento());

@@ -5,6 +5,12 @@
 // the generator's findings list). The base looks rules up in the rule catalogue, deletes a
 // rule's earlier findings, and gives event descriptions and phase queries to the rules.
 //
+// Who owns it: the generator, through a std::unique_ptr member made in its constructor
+// (std::make_unique<TaudX>(this, SCriptInconformidades())), and nothing else frees it. The
+// generator is its component owner too, so that the host's tree shows it under the generator;
+// freed by the unique_ptr, an auditor leaves its owner's children first. Code outside a
+// generator (a test, a screen) holds the auditor it makes in a std::unique_ptr as well.
+//
 // A rule of a derived auditor is a function without arguments that answers one finding or
 // none; ProcessaInconformidades runs each through ExecutaRegra, which turns an exception of
 // the rule into an error finding that names the rule (so the event stops) and logs it.

@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "VCL/uRestaura.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
 
@@ -260,20 +261,15 @@ void TevtPadraoQDR::Execute() {
     const size_t wPrimeiraEntrada = FEntradasCriadas.size();
     // Whatever happens: the caller's audit flag back, no current entry, and the entries this
     // run made are freed (the one handed in through GerarEventoEspecifico is the caller's).
-    struct TFim {
-        TevtPadraoQDR& G;
-        bool Auditor;
-        size_t Primeira;
-        ~TFim() {
-            G.FEventoVincAtual = nullptr;
-            G.FProcessoAuditor = Auditor;
-            G.FXMLAtual.clear();
-            while (G.FEntradasCriadas.size() > Primeira) {
-                delete G.FEntradasCriadas.back();
-                G.FEntradasCriadas.pop_back();
-            }
+    TAoSair wFim([this, wProcessoAuditorChamador, wPrimeiraEntrada] {
+        FEventoVincAtual = nullptr;
+        FProcessoAuditor = wProcessoAuditorChamador;
+        FXMLAtual.clear();
+        while (FEntradasCriadas.size() > wPrimeiraEntrada) {
+            delete FEntradasCriadas.back();
+            FEntradasCriadas.pop_back();
         }
-    } wFim{*this, wProcessoAuditorChamador, wPrimeiraEntrada};
+    });
 
     // Each entry's reads, its findings (the earlier ones deleted, the new ones written) and its
     // storing are one unit of work: one transaction an event, and a crash loses at most the

@@ -18,6 +18,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -252,6 +253,23 @@ std::string TevtPadraoQDR::GetIdEvento() {
 std::string TevtPadraoQDR::GetIdEventoClass(const std::string& prCNPJ, int prNatJur, const std::string& prCNPJSO) {
     auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
     return wServidor->GetIdEventoeSocial(prCNPJSO.empty() ? prCNPJ : prCNPJSO, prNatJur);
+}
+
+void PreencheCabecalho(TevtPadraoQDR& prGerador, TXMLNoeSocial& prEvento, TXMLNoeSocial& prIdeEvento,
+                       TXMLNoeSocial& prIdeEmpregador, bool prRetificavel, TOrigemVerProc prVerProc) {
+    prEvento.Set("Id", prGerador.GetIdEvento());
+    if (prRetificavel) {
+        const int wRetif = prGerador.GetIndRetif();
+        prIdeEvento.SetInteiro("indRetif", wRetif);
+        if (wRetif == 2) prIdeEvento.Set("nrRecibo", prGerador.GetNrRecibo());
+    }
+    prIdeEvento.SetInteiro("tpAmb", prGerador.GetTpAmb());
+    prIdeEvento.SetInteiro("procEmi", prGerador.GetProcEmi());
+    prIdeEvento.Set("verProc", prVerProc == TOrigemVerProc::tovVersaoDorva
+                                   ? TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva()
+                                   : prGerador.GetVerProc());
+    prIdeEmpregador.SetInteiro("tpInsc", prGerador.GetTpInsc());
+    prIdeEmpregador.Set("nrInsc", prGerador.GetNrInsc());
 }
 
 int TevtPadraoQDR::GetIndRetif() {

@@ -12,6 +12,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudAdmPrelimDorva.h"
 #include "uevtAlteracoesDorva_Comum.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -298,17 +299,7 @@ std::string TevtAdmPrelimDorva::GerarXML_eSocial_1_2() {
 std::string TevtAdmPrelimDorva::MontaXML() {
     auto wDoc = Uevtadmprelim_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAdmPrelim();
-    e->Set_Id(GetIdEvento());
-    auto* ide = e->Get_IdeEvento();
-    const int wRetif = GetIndRetif();
-    ide->Set_IndRetif(wRetif);
-    if (wRetif == 2) ide->Set_NrRecibo(GetNrRecibo());
-    ide->Set_TpAmb(GetTpAmb());
-    ide->Set_ProcEmi(1);
-    ide->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    auto* emp = e->Get_IdeEmpregador();
-    emp->Set_TpInsc(GetTpInsc());
-    emp->Set_NrInsc(GetNrInsc());
+    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
 
     const TevtDadosColCon& c = *FDadosColaborador;
     auto* reg = e->Get_InfoRegPrelim();

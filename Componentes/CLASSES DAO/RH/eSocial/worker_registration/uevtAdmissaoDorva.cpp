@@ -23,8 +23,8 @@ TevtAdmissaoDorva::TevtAdmissaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner)
     FHorarios = std::make_unique<TStringList>(true);
     FTreinamentos = std::make_unique<TStringList>(true);
     FQtdValida = 0;
-    // A child of the generator: freed with it, and bound to it again at every validation.
-    FClassAud_TAdmissaoDorva = new TaudAdmissaoDorva(this, FSCriptInconformidades.get());
+    // Bound to the generator again at every validation.
+    FClassAud_TAdmissaoDorva = std::make_unique<TaudAdmissaoDorva>(this, FSCriptInconformidades.get());
     PublicaPropriedadesAdmissao();
 }
 
@@ -32,8 +32,7 @@ TevtAdmissaoDorva::~TevtAdmissaoDorva() {
     // The findings list is the caller's; the queries are the cache's; the auditor goes before
     // the lists it was handed.
     FInconformidade = nullptr;
-    delete FClassAud_TAdmissaoDorva;
-    FClassAud_TAdmissaoDorva = nullptr;
+    FClassAud_TAdmissaoDorva.reset();
 }
 
 TevtPadraoQDR* TevtAdmissaoDorva::Criar(TComponent* prOwner) {

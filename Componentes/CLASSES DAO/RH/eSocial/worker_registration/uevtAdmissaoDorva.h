@@ -450,7 +450,7 @@ public:
     TSQLMGR* ConsultaHorarios() const { return wSQLInfoColaboradorHor; }
 
     // The auditor this generator owns (created by the constructor).
-    TaudAdmissaoDorva* Auditor() const { return FClassAud_TAdmissaoDorva; }
+    TaudAdmissaoDorva* Auditor() const { return FClassAud_TAdmissaoDorva.get(); }
 
 protected:
     // Which event's variant of the worker queries SetSQLEvento opens: the change events read
@@ -479,7 +479,7 @@ protected:
     std::string FReciboPreliminarCad;
     int FCodCategESocialVelnor = 0;
     int FQtdVinculadosGravados = 0;
-    TaudAdmissaoDorva* FClassAud_TAdmissaoDorva = nullptr;  // child of this generator
+    std::unique_ptr<TaudAdmissaoDorva> FClassAud_TAdmissaoDorva;
 
     TSQLMGR* wSQLInfoColaborador = nullptr;
     TSQLMGR* wSQLInfoColaboradorHor = nullptr;

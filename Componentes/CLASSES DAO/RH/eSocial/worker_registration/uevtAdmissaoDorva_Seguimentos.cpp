@@ -7,6 +7,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "VCL/uRestaura.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
@@ -106,10 +107,7 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
 
 void TevtAdmissaoDorva::AfterGravaXML() {
     TevtPadraoQDR::AfterGravaXML();
-    struct TFim {
-        std::string& Empresas;
-        ~TFim() { Empresas.clear(); }
-    } wFim{FEmpresasGrupo};
+    TAoSair wFim([this] { FEmpresasGrupo.clear(); });
     if (FTipoArquivoeSocial != taesS2200Admissao || FNaoExportarAgregados) return;
     {
         TSQLMGRPool q;

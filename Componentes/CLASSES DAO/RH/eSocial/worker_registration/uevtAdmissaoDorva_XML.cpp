@@ -12,6 +12,7 @@
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 #include "uevtAlteracoesDorva_Comum.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -59,38 +60,11 @@ bool NascimentoAceito(TevtAdmissaoDorva& g) {
     return false;
 }
 
-// Fills the whole document but the contract's duration; gives the contract group when the
-// duration is due (every regime but the statutory one), nullptr otherwise.
-template <class TDocumento>
-TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntradaDocumento& prEntrada) {
-    TevtDadosEmpresa& wEmpresa = *g.Empresa();
-    auto* e = prDoc.Get_EvtAdmissao();
-    e->Set_Id(g.GetIdEvento());
-    auto* ide = e->Get_IdeEvento();
-    ide->Set_IndRetif(g.GetIndRetif());
-    if (g.GetIndRetif() == 2) ide->Set_NrRecibo(g.GetNrRecibo());
-    ide->Set_TpAmb(g.GetTpAmb());
-    ide->Set_ProcEmi(1);
-    ide->Set_VerProc(g.GetVerProc());
-    auto* emp = e->Get_IdeEmpregador();
-    emp->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInsc()));
-    emp->Set_NrInsc(GetInscricaoEmpregador(g.GetNrInsc(), StrToIntDef(g.GetNatJur(), 0), wEmpresa.BDCNPJSOCIOOST));
+// ---- trabalhador: the worker's person ----
 
-    auto* t = e->Get_Trabalhador();
-    t->Set_CpfTrab(g.GetCPFTrab());
-    t->Set_NmTrab(g.GetNMTrab());
-    t->Set_Sexo(g.GetSexo());
-    t->Set_RacaCor(g.GetRacaCor());
-    const int wEstCiv = g.GetEstCiv();
-    if (wEstCiv >= 1 && wEstCiv <= 5) t->Set_EstCiv(wEstCiv);
-    if (const std::string w = g.GetGrauInstr(); !w.empty()) t->Set_GrauInstr(w);
-    if (const std::string w = g.GetNmSoc(); !w.empty()) t->Set_NmSoc(w);
-    auto* nasc = t->Get_Nascimento();
-    if (g.GetDtNascto() != 0) nasc->Set_DtNascto(g.GetDtNascto());
-    nasc->Set_PaisNascto(g.GetPaisNascto());
-    nasc->Set_PaisNac(g.GetPaisNac());
+void PreencheEndereco(TevtAdmissaoDorva& g, auto& t) {
     if (g.GetMoraExterior()) {
-        auto* x = t->Get_Endereco()->Get_Exterior();
+        auto* x = t.Get_Endereco()->Get_Exterior();
         x->Set_PaisResid(g.GetPaisResid());
         x->Set_DscLograd(g.GetDscLogradEXT());
         x->Set_NrLograd(g.GetNrLogradEXT());
@@ -99,7 +73,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         x->Set_NmCid(g.GetNmCidEXT());
         if (const std::string w = g.GetCodPostal(); !w.empty()) x->Set_CodPostal(w);
     } else {
-        auto* b = t->Get_Endereco()->Get_Brasil();
+        auto* b = t.Get_Endereco()->Get_Brasil();
         if (const std::string w = g.GetTpLogradBRA(); !w.empty()) b->Set_TpLograd(w);
         b->Set_DscLograd(g.GetDscLogradBRA());
         b->Set_NrLograd(g.GetNrLogradBRA());
@@ -109,8 +83,12 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         b->Set_CodMunic(g.GetCodMunicBRA());
         b->Set_Uf(g.GetUFBRA());
     }
+}
+
+// trabImig of a foreign worker and infoDeficiencia of one marked as disabled.
+void PreencheImigranteDeficiencia(TevtAdmissaoDorva& g, auto& t) {
     if (g.GetPaisNac() != "105") {
-        auto* im = t->Get_TrabImig();
+        auto* im = t.Get_TrabImig();
         const TDateTime wAdm = DateOf(g.GetDtAdm());
         const int wAmb = g.GetTpAmb();
         if ((wAdm >= EncodeDate(2021, 7, 19) && wAmb == 1) || (wAdm >= EncodeDate(2020, 7, 19) && wAmb == 2))
@@ -118,7 +96,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         im->Set_CondIng(g.GetCondicaoIngresso());
     }
     if (g.GetMarcadoDef()) {
-        auto* df = t->Get_InfoDeficiencia();
+        auto* df = t.Get_InfoDeficiencia();
         df->Set_DefFisica(g.GetDefFisica());
         df->Set_DefVisual(g.GetDefVisual());
         df->Set_DefAuditiva(g.GetDefAuditiva());
@@ -128,6 +106,10 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         df->Set_InfoCota(g.GetInfoCota());
         if (const std::string w = g.GetObservacao(); !w.empty()) df->Set_Observacao(w);
     }
+}
+
+// The dependants the event's month has; one entering later is left out and noted in prEntrada.
+void PreencheDependentes(TevtAdmissaoDorva& g, auto& t, TEntradaDocumento& prEntrada) {
     TStringList* wDependentes = g.Dependentes();
     TevtPadraoQDR::ClearStringList(wDependentes);
     g.GetDependentes(wDependentes);
@@ -140,7 +122,7 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
             prEntrada.DependenteFuturo = true;
             continue;
         }
-        auto* dep = t->Get_Dependente()->Add();
+        auto* dep = t.Get_Dependente()->Add();
         dep->Set_TpDep(r->FTipo);
         dep->Set_NmDep(r->FNome);
         if (r->FDataNascimento != 0) dep->Set_DtNascto(r->FDataNascimento);
@@ -150,108 +132,128 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         dep->Set_IncTrab(r->FIncTrab);
         if (r->FTipo == "99" && !r->FDescricaoDependencia.empty()) dep->Set_DescrDep(r->FDescricaoDependencia);
     }
-    // The alternative phone and e-mail stand in for a missing main one; no contact, no group.
+}
+
+// The alternative phone and e-mail stand in for a missing main one; no contact, no group.
+void PreencheContato(TevtAdmissaoDorva& g, auto& t) {
     std::string wFone, wEmail;
     if (!g.GetDDDPrinc().empty() && !g.GetFonePrinc().empty()) wFone = Digitos(g.GetDDDPrinc()) + g.GetFonePrinc();
     if (wFone.empty() && !g.GetDDDAlternat().empty() && !g.GetFoneAlternat().empty())
         wFone = Digitos(g.GetDDDAlternat()) + g.GetFoneAlternat();
     wEmail = g.GetEmailPrinc();
     if (wEmail.empty()) wEmail = g.GetEmailAlternat();
-    if (!wFone.empty()) t->Get_Contato()->Set_FonePrinc(wFone);
-    if (!wEmail.empty()) t->Get_Contato()->Set_EmailPrinc(wEmail);
+    if (!wFone.empty()) t.Get_Contato()->Set_FonePrinc(wFone);
+    if (!wEmail.empty()) t.Get_Contato()->Set_EmailPrinc(wEmail);
+}
 
-    auto* v = e->Get_Vinculo();
-    v->Set_Matricula(g.GetMatricula());
-    const int wRegTrab = g.GetTpRegTrab();
-    v->Set_TpRegTrab(wRegTrab);
-    v->Set_TpRegPrev(g.GetTpRegPrev());
-    v->Set_CadIni(g.GetCadIni());
-    if (wRegTrab == 1) {
-        auto* cl = v->Get_InfoRegimeTrab()->Get_InfoCeletista();
-        const TDateTime wNova = g.GetTemProcessoRT() ? g.GetNovaDataAdmissaoRT() : 0;
-        cl->Set_DtAdm(GetDataToString(wNova > 0 ? wNova : g.GetDtAdm()));
-        cl->Set_TpAdmissao(g.GetTpAdmissao());
-        cl->Set_IndAdmissao(g.GetIndAdmissao());
-        if (g.GetTemProcessoRT()) cl->Set_NrProcTrab(Digitos(g.GetNumeroProcessoRT()));
-        cl->Set_TpRegJor(g.GetTpRegJor());
-        cl->Set_NatAtividade(g.GetNatAtividade());
-        if (g.GetDtBase() != 0) cl->Set_DtBase(g.GetDtBase());
-        cl->Set_CnpjSindCategProf(g.GetCNPJSindCategProf());
-        if (prEntrada.Layout13 && !Trim(g.GetMatriculaRT()).empty()) cl->Set_MatAnotJud(g.GetMatriculaRT());
-        if (g.DeveGerarFGTS()) cl->Get_FGTS()->Set_DtOpcFGTS(GetDataToString(g.GetdtOpcFGTS()));
-        const int wHip = g.GetHipLeg();
-        const int wIncl = g.GetTpInclContr();
-        if ((wHip == 1 || wHip == 2) && !g.GetJustContr().empty() && wIncl >= 1 && wIncl <= 3) {
-            auto* tt = cl->Get_TrabTemporario();
-            tt->Set_HipLeg(wHip);
-            tt->Set_JustContr(g.GetJustContr());
-            if (g.GetTpInscTOM() != 0 && !g.GetNrInscTOM().empty()) {
-                auto* ev = tt->Get_IdeEstabVinc();
-                ev->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInscTOM()));
-                ev->Set_NrInsc(g.GetNrInscTOM());
-            }
-            for (const std::string& c : prEntrada.Substituidos())
-                tt->Get_IdeTrabSubstituido()->Add()->Set_CpfTrabSubst(c);
+void PreencheTrabalhador(TevtAdmissaoDorva& g, auto& t, TEntradaDocumento& prEntrada) {
+    t.Set_CpfTrab(g.GetCPFTrab());
+    t.Set_NmTrab(g.GetNMTrab());
+    t.Set_Sexo(g.GetSexo());
+    t.Set_RacaCor(g.GetRacaCor());
+    const int wEstCiv = g.GetEstCiv();
+    if (wEstCiv >= 1 && wEstCiv <= 5) t.Set_EstCiv(wEstCiv);
+    if (const std::string w = g.GetGrauInstr(); !w.empty()) t.Set_GrauInstr(w);
+    if (const std::string w = g.GetNmSoc(); !w.empty()) t.Set_NmSoc(w);
+    auto* nasc = t.Get_Nascimento();
+    if (g.GetDtNascto() != 0) nasc->Set_DtNascto(g.GetDtNascto());
+    nasc->Set_PaisNascto(g.GetPaisNascto());
+    nasc->Set_PaisNac(g.GetPaisNac());
+    PreencheEndereco(g, t);
+    PreencheImigranteDeficiencia(g, t);
+    PreencheDependentes(g, t, prEntrada);
+    PreencheContato(g, t);
+}
+
+// ---- vinculo: the regime of the contract ----
+
+// trabTemporario of a temporary worker whose legal ground and justification are given.
+void PreencheTemporario(TevtAdmissaoDorva& g, auto& cl, TEntradaDocumento& prEntrada) {
+    const int wHip = g.GetHipLeg();
+    const int wIncl = g.GetTpInclContr();
+    if ((wHip == 1 || wHip == 2) && !g.GetJustContr().empty() && wIncl >= 1 && wIncl <= 3) {
+        auto* tt = cl.Get_TrabTemporario();
+        tt->Set_HipLeg(wHip);
+        tt->Set_JustContr(g.GetJustContr());
+        if (g.GetTpInscTOM() != 0 && !g.GetNrInscTOM().empty()) {
+            auto* ev = tt->Get_IdeEstabVinc();
+            ev->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInscTOM()));
+            ev->Set_NrInsc(g.GetNrInscTOM());
         }
-        if (g.isMenorAprendiz() && prEntrada.TemAprendiz) {
-            auto* ap = cl->Get_Aprend();
-            const int wInd = g.GetIndAprend();
-            ap->Set_IndAprend(wInd);
-            if (wInd == 1) ap->Set_CnpjEntQual(g.GetCnpjEntQual());
-            if (wInd == 2) {
-                const int wTp = g.GetTpInscAprend();
-                const std::string wNr = g.GetNrInscAprend();
-                const std::string wEmp = emp->Get_NrInsc();
-                ap->Set_TpInsc(wTp);
-                if ((wTp == 1 && wNr.substr(0, 8) != wEmp) ||
-                    (wTp == 2 && wNr != g.GetCPFTrab() && GetTipoInscricaoEmpregador(g.GetNrInscGeral()) == 1 &&
-                     wNr != wEmp))
-                    ap->Set_NrInsc(wNr);
-            }
-            if (const std::string w = g.GetCnpjPrat(); !w.empty()) ap->Set_CnpjPrat(w);
+        for (const std::string& c : prEntrada.Substituidos())
+            tt->Get_IdeTrabSubstituido()->Add()->Set_CpfTrabSubst(c);
+    }
+}
+
+// aprend of an apprentice; prNrInscEmpregador is the employer's nrInsc as the header wrote it.
+void PreencheAprendiz(TevtAdmissaoDorva& g, auto& cl, TEntradaDocumento& prEntrada,
+                      const std::string& prNrInscEmpregador) {
+    if (g.isMenorAprendiz() && prEntrada.TemAprendiz) {
+        auto* ap = cl.Get_Aprend();
+        const int wInd = g.GetIndAprend();
+        ap->Set_IndAprend(wInd);
+        if (wInd == 1) ap->Set_CnpjEntQual(g.GetCnpjEntQual());
+        if (wInd == 2) {
+            const int wTp = g.GetTpInscAprend();
+            const std::string wNr = g.GetNrInscAprend();
+            const std::string& wEmp = prNrInscEmpregador;
+            ap->Set_TpInsc(wTp);
+            if ((wTp == 1 && wNr.substr(0, 8) != wEmp) ||
+                (wTp == 2 && wNr != g.GetCPFTrab() && GetTipoInscricaoEmpregador(g.GetNrInscGeral()) == 1 &&
+                 wNr != wEmp))
+                ap->Set_NrInsc(wNr);
         }
-    } else if (wRegTrab == 2) {
-        auto* es = v->Get_InfoRegimeTrab()->Get_InfoEstatutario();
-        es->Set_TpProv(g.GetTpProv());
-        es->Set_DtExercicio(GetDataToString(g.GetDtExercicio()));
-        if (g.GetTpRegPrev() == 2) {
-            es->Set_TpPlanRP(g.GetTpPlanRP());
-            es->Set_IndTetoRGPS(g.GetIndTetoRGPS());
-            es->Set_IndAbonoPerm(g.GetIndAbonoPerm());
-            const int p = g.GetTpProv();
-            if (g.GetIndAbonoPerm() == "S" && g.GetCadIni() == "N" && (p == 5 || p == 8 || p == 10))
-                es->Set_DtIniAbono(GetDataToString(g.GetDtIniAbono()));
-        }
+        if (const std::string w = g.GetCnpjPrat(); !w.empty()) ap->Set_CnpjPrat(w);
     }
-    auto* ic = v->Get_InfoContrato();
-    ic->Set_NmCargo(g.GetDescTFuc());
-    ic->Set_CBOCargo(TextoCBO(g.GetCodCBO()));
-    if (wRegTrab == 2 && g.GetTpProv() == 2) {
-        ic->Set_NmFuncao(g.GetDescTFucCargoComis());
-        ic->Set_CBOFuncao(TextoCBO(g.GetCodCBOCargoComis()));
+}
+
+void PreencheCeletista(TevtAdmissaoDorva& g, auto& v, TEntradaDocumento& prEntrada,
+                       const std::string& prNrInscEmpregador) {
+    auto* cl = v.Get_InfoRegimeTrab()->Get_InfoCeletista();
+    const TDateTime wNova = g.GetTemProcessoRT() ? g.GetNovaDataAdmissaoRT() : 0;
+    cl->Set_DtAdm(GetDataToString(wNova > 0 ? wNova : g.GetDtAdm()));
+    cl->Set_TpAdmissao(g.GetTpAdmissao());
+    cl->Set_IndAdmissao(g.GetIndAdmissao());
+    if (g.GetTemProcessoRT()) cl->Set_NrProcTrab(Digitos(g.GetNumeroProcessoRT()));
+    cl->Set_TpRegJor(g.GetTpRegJor());
+    cl->Set_NatAtividade(g.GetNatAtividade());
+    if (g.GetDtBase() != 0) cl->Set_DtBase(g.GetDtBase());
+    cl->Set_CnpjSindCategProf(g.GetCNPJSindCategProf());
+    if (prEntrada.Layout13 && !Trim(g.GetMatriculaRT()).empty()) cl->Set_MatAnotJud(g.GetMatriculaRT());
+    if (g.DeveGerarFGTS()) cl->Get_FGTS()->Set_DtOpcFGTS(GetDataToString(g.GetdtOpcFGTS()));
+    PreencheTemporario(g, *cl, prEntrada);
+    PreencheAprendiz(g, *cl, prEntrada, prNrInscEmpregador);
+}
+
+void PreencheEstatutario(TevtAdmissaoDorva& g, auto& v) {
+    auto* es = v.Get_InfoRegimeTrab()->Get_InfoEstatutario();
+    es->Set_TpProv(g.GetTpProv());
+    es->Set_DtExercicio(GetDataToString(g.GetDtExercicio()));
+    if (g.GetTpRegPrev() == 2) {
+        es->Set_TpPlanRP(g.GetTpPlanRP());
+        es->Set_IndTetoRGPS(g.GetIndTetoRGPS());
+        es->Set_IndAbonoPerm(g.GetIndAbonoPerm());
+        const int p = g.GetTpProv();
+        if (g.GetIndAbonoPerm() == "S" && g.GetCadIni() == "N" && (p == 5 || p == 8 || p == 10))
+            es->Set_DtIniAbono(GetDataToString(g.GetDtIniAbono()));
     }
-    if (g.GetCadIni() == "N" && g.DeveGerarAcumCargo())
-        if (const std::string w = g.GetAcumCargo(); !w.empty()) ic->Set_AcumCargo(w);
-    ic->Set_CodCateg(g.GetCodCateg());
-    if (wRegTrab != 2) {
-        auto* r = ic->Get_Remuneracao();
-        const int wUnd = g.GetUndSalFixo();
-        r->Set_VrSalFx(wUnd == 7 ? "0" : g.GetVrSalFx());
-        r->Set_UndSalFixo(wUnd == 8 ? 1 : wUnd);
-        const std::string wDsc = g.GetDscSalVar();
-        if (!wDsc.empty() || wUnd == 7) r->Set_DscSalVar(wDsc);
-    }
+}
+
+// ---- infoContrato: job, pay, place and hours (the duration is MontaDuracao's) ----
+
+void PreencheLocalTrabalho(TevtAdmissaoDorva& g, auto& ic) {
+    TevtDadosEmpresa& wEmpresa = *g.Empresa();
     const std::string wNrGeral = g.GetNrInscGeral();
     const int wTpGeral = GetTipoInscricaoEmpregador(wNrGeral);
     const bool wCaepf = !SemPontuacao(wEmpresa.BDCAEPF).empty();
     if (((wTpGeral == 1 || wTpGeral == 3 || wTpGeral == 4) && !wNrGeral.empty()) || (wTpGeral == 2 && wCaepf)) {
-        auto* lg = ic->Get_LocalTrabalho()->Get_LocalTrabGeral();
+        auto* lg = ic.Get_LocalTrabalho()->Get_LocalTrabGeral();
         lg->Set_TpInsc(wCaepf ? 3 : wTpGeral);
         lg->Set_NrInsc(wNrGeral);
         if (const std::string w = g.GetDescComp(); !w.empty()) lg->Set_DescComp(w);
     }
     if (g.GetCodCateg() == 106 && g.GetExisteTemporario()) {
-        auto* dom = ic->Get_LocalTrabalho()->Get_LocalTempDom();
+        auto* dom = ic.Get_LocalTrabalho()->Get_LocalTempDom();
         if (const std::string w = g.GetTpLogradDOM(); !w.empty()) dom->Set_TpLograd(w);
         dom->Set_DscLograd(g.GetDscLogradDOM());
         dom->Set_NrLograd(g.GetNrLogradDOM());
@@ -261,8 +263,29 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         dom->Set_CodMunic(g.GetCodMunicDOM());
         dom->Set_Uf(g.GetUFDOM());
     }
-    if (wRegTrab != 2 && g.GetTpRegJor() == 1) {
-        auto* h = ic->Get_HorContratual();
+}
+
+void PreencheContrato(TevtAdmissaoDorva& g, auto& ic, int prRegTrab, TEntradaDocumento& prEntrada) {
+    ic.Set_NmCargo(g.GetDescTFuc());
+    ic.Set_CBOCargo(TextoCBO(g.GetCodCBO()));
+    if (prRegTrab == 2 && g.GetTpProv() == 2) {
+        ic.Set_NmFuncao(g.GetDescTFucCargoComis());
+        ic.Set_CBOFuncao(TextoCBO(g.GetCodCBOCargoComis()));
+    }
+    if (g.GetCadIni() == "N" && g.DeveGerarAcumCargo())
+        if (const std::string w = g.GetAcumCargo(); !w.empty()) ic.Set_AcumCargo(w);
+    ic.Set_CodCateg(g.GetCodCateg());
+    if (prRegTrab != 2) {
+        auto* r = ic.Get_Remuneracao();
+        const int wUnd = g.GetUndSalFixo();
+        r->Set_VrSalFx(wUnd == 7 ? "0" : g.GetVrSalFx());
+        r->Set_UndSalFixo(wUnd == 8 ? 1 : wUnd);
+        const std::string wDsc = g.GetDscSalVar();
+        if (!wDsc.empty() || wUnd == 7) r->Set_DscSalVar(wDsc);
+    }
+    PreencheLocalTrabalho(g, ic);
+    if (prRegTrab != 2 && g.GetTpRegJor() == 1) {
+        auto* h = ic.Get_HorContratual();
         if (g.GetCodCateg() != 111) h->Set_QtdHrsSem(TextoHoras(g.GetQtdHrsSem()));
         h->Set_TpJornada(g.GetTpJornada());
         h->Set_TmpParc(g.GetTmpParc());
@@ -271,17 +294,23 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
         if (!wNoturno.empty()) h->Set_HorNoturno(wNoturno);
         h->Set_DscJorn(CortaUTF8(wDesc, 999));
     }
-    if (const std::string w = g.GetNrProcJudAlva(); !w.empty()) ic->Get_AlvaraJudicial()->Set_NrProcJud(w);
+    if (const std::string w = g.GetNrProcJudAlva(); !w.empty()) ic.Get_AlvaraJudicial()->Set_NrProcJud(w);
     const std::string wObs = g.GetObsContrato();
-    if (!Trim(StrTran(StrTran(wObs, "\t", ""), "\r", "")).empty()) ic->Get_Observacoes()->Add()->Set_Observacao(wObs);
+    if (!Trim(StrTran(StrTran(wObs, "\t", ""), "\r", "")).empty()) ic.Get_Observacoes()->Add()->Set_Observacao(wObs);
     TStringList* wTreinamentos = g.Treinamentos();
     TevtPadraoQDR::ClearStringList(wTreinamentos);
     g.GetTreinamentos(wTreinamentos);
     for (int i = 0; i < wTreinamentos->Count(); ++i)
-        ic->Get_TreiCap()->Add()->Set_CodTreiCap(StrToInt(wTreinamentos->Strings(i)));
+        ic.Get_TreiCap()->Add()->Set_CodTreiCap(StrToInt(wTreinamentos->Strings(i)));
+}
+
+// ---- vinculo: what came before the system's start (succession, leave, dismissal) ----
+
+void PreencheAnteriores(TevtAdmissaoDorva& g, auto& v, int prRegTrab) {
+    TevtDadosEmpresa& wEmpresa = *g.Empresa();
     const int wProv = g.GetTpProv();
-    if ((wRegTrab != 2 || wProv == 5 || wProv == 8) && !g.GetCNPJEmpregAnt().empty() && g.GetDtTransf() > 0) {
-        auto* s = v->Get_SucessaoVinc();
+    if ((prRegTrab != 2 || wProv == 5 || wProv == 8) && !g.GetCNPJEmpregAnt().empty() && g.GetDtTransf() > 0) {
+        auto* s = v.Get_SucessaoVinc();
         s->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetCNPJEmpregAnt()));
         s->Set_NrInsc(g.GetCNPJEmpregAnt());
         if (const std::string w = g.GetMatricAnt(); !w.empty()) s->Set_MatricAnt(w);
@@ -291,13 +320,36 @@ TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntra
     const TDateTime wAfast = g.GetDtIniAfast();
     if (wAfast > 0 && (DateOf(wAfast) < wInicio || (g.GetDtTransf() > 0 && DateOf(wAfast) < DateOf(g.GetDtTransf()))) &&
         !g.GetCodMotAfast().empty()) {
-        auto* a = v->Get_Afastamento();
+        auto* a = v.Get_Afastamento();
         a->Set_DtIniAfast(wAfast);
         a->Set_CodMotAfast(g.GetCodMotAfast());
     }
     const TDateTime wDeslig = g.GetDtDeslig();
     if (wDeslig > 0 && DateOf(wDeslig) < wInicio && g.GetMotDeslig() != 0 && g.GetMotDeslig() != 99)
-        v->Get_Desligamento()->Set_DtDeslig(wDeslig);
+        v.Get_Desligamento()->Set_DtDeslig(wDeslig);
+}
+
+// Fills the whole document but the contract's duration; gives the contract group when the
+// duration is due (every regime but the statutory one), nullptr otherwise.
+template <class TDocumento>
+TXMLNoeSocial* PreencheDocumento(TevtAdmissaoDorva& g, TDocumento& prDoc, TEntradaDocumento& prEntrada) {
+    auto* e = prDoc.Get_EvtAdmissao();
+    PreencheCabecalho(g, *e);
+    PreencheTrabalhador(g, *e->Get_Trabalhador(), prEntrada);
+
+    auto* v = e->Get_Vinculo();
+    v->Set_Matricula(g.GetMatricula());
+    const int wRegTrab = g.GetTpRegTrab();
+    v->Set_TpRegTrab(wRegTrab);
+    v->Set_TpRegPrev(g.GetTpRegPrev());
+    v->Set_CadIni(g.GetCadIni());
+    if (wRegTrab == 1)
+        PreencheCeletista(g, *v, prEntrada, e->Get_IdeEmpregador()->Get_NrInsc());
+    else if (wRegTrab == 2)
+        PreencheEstatutario(g, *v);
+    auto* ic = v->Get_InfoContrato();
+    PreencheContrato(g, *ic, wRegTrab, prEntrada);
+    PreencheAnteriores(g, *v, wRegTrab);
     return wRegTrab != 2 ? ic : nullptr;
 }
 

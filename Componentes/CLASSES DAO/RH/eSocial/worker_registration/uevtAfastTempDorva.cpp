@@ -21,6 +21,7 @@
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uGeracaoeSocial.h"
 #include "uaudAfastTempDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -535,17 +536,7 @@ std::string TevtAfastTempDorva::GerarXML_eSocial_1_2() {
 std::string TevtAfastTempDorva::MontaXML() {
     auto wDoc = Uevtafasttemp_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAfastTemp();
-    e->Set_Id(GetIdEvento());
-    auto* ide = e->Get_IdeEvento();
-    const int wRetif = GetIndRetif();
-    ide->Set_IndRetif(wRetif);
-    if (wRetif == 2) ide->Set_NrRecibo(GetNrRecibo());
-    ide->Set_TpAmb(GetTpAmb());
-    ide->Set_ProcEmi(1);
-    ide->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
-    auto* emp = e->Get_IdeEmpregador();
-    emp->Set_TpInsc(GetTpInsc());
-    emp->Set_NrInsc(GetNrInsc());
+    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
 
     auto* vin = e->Get_IdeVinculo();
     vin->Set_CpfTrab(FCpfTrab);

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtaltcadastral_1_2.h"
 #include "uevtAdmissaoDorva_Interno.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -85,16 +86,7 @@ std::string TevtAltCadastralDorva::GerarXML_eSocial_1_2() {
     if (!PodeExportar(false)) return "";
     auto wDoc = Uevtaltcadastral_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAltCadastral();
-    e->Set_Id(GetIdEvento());
-    auto* ide = e->Get_IdeEvento();
-    ide->Set_IndRetif(GetIndRetif());
-    if (GetIndRetif() == 2) ide->Set_NrRecibo(GetNrRecibo());
-    ide->Set_TpAmb(GetTpAmb());
-    ide->Set_ProcEmi(1);
-    ide->Set_VerProc(GetVerProc());
-    auto* emp = e->Get_IdeEmpregador();
-    emp->Set_TpInsc(GetTipoInscricaoEmpregador(GetNrInsc()));
-    emp->Set_NrInsc(GetInscricaoEmpregador(GetNrInsc(), StrToIntDef(GetNatJur(), 0), FDadosEmpresa->BDCNPJSOCIOOST));
+    PreencheCabecalho(*this, *e);
     e->Get_IdeTrabalhador()->Set_CpfTrab(GetCPFTrab());
     auto* alt = e->Get_Alteracao();
     alt->Set_DtAlteracao(GetDataToString(GetDataEvento()));

@@ -10,6 +10,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uevtAdmissaoDorva_Interno.h"
 #include "uevtAlteracoesDorva_Comum.h"
+#include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
@@ -228,16 +229,7 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
     bool wValido = true;
     auto wDoc = Uevtaltcontratual_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAltContratual();
-    e->Set_Id(GetIdEvento());
-    auto* ide = e->Get_IdeEvento();
-    ide->Set_IndRetif(GetIndRetif());
-    if (GetIndRetif() == 2) ide->Set_NrRecibo(GetNrRecibo());
-    ide->Set_TpAmb(GetTpAmb());
-    ide->Set_ProcEmi(1);
-    ide->Set_VerProc(GetVerProc());
-    auto* emp = e->Get_IdeEmpregador();
-    emp->Set_TpInsc(GetTipoInscricaoEmpregador(GetNrInsc()));
-    emp->Set_NrInsc(GetInscricaoEmpregador(GetNrInsc(), StrToIntDef(GetNatJur(), 0), FDadosEmpresa->BDCNPJSOCIOOST));
+    PreencheCabecalho(*this, *e);
     auto* vi = e->Get_IdeVinculo();
     vi->Set_CpfTrab(GetCPFTrab());
     vi->Set_Matricula(GetMatricula());
@@ -267,7 +259,7 @@ std::string TevtAltContratualDorva::GerarXML_eSocial_1_2() {
             ap->Set_IndAprend(wInd);
             if (wInd == 1) ap->Set_CnpjEntQual(GetCnpjEntQual());
             if (wInd == 2) {
-                const std::string wEmp = emp->Get_NrInsc();
+                const std::string wEmp = e->Get_IdeEmpregador()->Get_NrInsc();
                 ap->Set_TpInsc(wTpAprend);
                 if ((wTpAprend == 1 && wNrAprend.substr(0, 8) != wEmp) ||
                     (wTpAprend == 2 && wNrAprend != GetCPFTrab() && GetTipoInscricaoEmpregador(GetNrInscGeral()) == 1 &&
