@@ -15,6 +15,8 @@
 namespace {
 
 const char* const cArquivoExportacaoInicial = "c:\\exportarinicial.qdr";
+// BDSTATUS of an event row the government has integrated.
+const int cStatusIntegrado = 2;
 
 }  // namespace
 
@@ -112,9 +114,11 @@ void TevtAdmissaoDorva::AfterGravaXML() {
     {
         TSQLMGRPool q;
         q->CommandTextParams(
-            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where bdcodcol = ? and bdcodemp = ? and bdcodtipo = 24 "
-            "and bdstatus = 2",
-            {Variant(FDadosColaborador->BDCODCOL), Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
+            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where bdcodcol = ? and bdcodemp = ? and bdcodtipo = ? "
+            "and bdstatus = ?",
+            {Variant(FDadosColaborador->BDCODCOL), Variant(FDadosEmpresa->BDCODEMP),
+             Variant(static_cast<int>(taesS2200Admissao)), Variant(cStatusIntegrado)},
+            eaNone);
         if (!q->IsEmpty()) return;
     }
     const struct {

@@ -180,8 +180,7 @@ void PreencheTemporario(TevtAdmissaoDorva& g, auto& cl, TEntradaDocumento& prEnt
             ev->Set_TpInsc(GetTipoInscricaoEmpregador(g.GetNrInscTOM()));
             ev->Set_NrInsc(g.GetNrInscTOM());
         }
-        for (const std::string& c : prEntrada.Substituidos())
-            tt->Get_IdeTrabSubstituido()->Add()->Set_CpfTrabSubst(c);
+        for (const std::string& c : prEntrada.Substituidos()) tt->Get_IdeTrabSubstituido()->Add()->Set_CpfTrabSubst(c);
     }
 }
 
