@@ -189,7 +189,7 @@ template <class TDocumento>
 std::string TevtInfoEmpregadorDorva::Construir(TDocumento& prDoc) {
     TevtDadosEmpresa& e = *FDadosEmpresa;
     auto* wEvt = prDoc.Get_EvtInfoEmpregador();
-    PreencheCabecalho(*this, *wEvt, TOrigemVerProc::tovVersaoDorva);
+    PreencheCabecalho(*this, *wEvt);
     const int wTpInsc = GetTpInsc();
 
     auto wCadastro = [&](auto* prCad) {

@@ -593,7 +593,7 @@ std::string TevtTabEstabDorva::MontaXML() {
     auto wDoc = NeweSocial();
     IXMLEvtTabEstab* e = wDoc->Get_EvtTabEstab();
     TevtDadosEmpresa* emp = Empresa();
-    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
+    PreencheCabecalho(*this, *e);
     const int wTpInscEmp = GetTpInsc();
 
     const bool wAlteracao = !FDelete && FEventoVincAtual != nullptr && FEventoVincAtual->BDRETALT;

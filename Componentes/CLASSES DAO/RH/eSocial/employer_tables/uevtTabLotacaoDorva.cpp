@@ -642,7 +642,7 @@ std::string TevtTabLotacaoDorva::GerarXML_eSocial_1_2() {
     FNovaValidadeInclusao = false;
     auto wDoc = Uevttablotacao_1_2::NeweSocial();
     auto* wEvt = wDoc->Get_EvtTabLotacao();
-    PreencheCabecalho(*this, *wEvt, TOrigemVerProc::tovVersaoDorva);
+    PreencheCabecalho(*this, *wEvt);
     auto* wInfo = wEvt->Get_InfoLotacao();
     const std::string wCodigo = GetCodLotacao();
     const std::string wIniValid = GetRefEventoFormatado();

@@ -9,24 +9,18 @@
 
 class TevtPadraoQDR;
 
-// Where verProc comes from: the product's version (TevtPadraoQDR::GetVerProc), or the version
-// the findings manager states (TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva, the fixed
-// version while no version file is installed). Each kind keeps the one it has always sent.
-enum class TOrigemVerProc { tovProduto, tovVersaoDorva };
-
 // Writes Id on prEvento (the evt… element), then ideEvento (indRetif and, for a rectification,
 // nrRecibo when prRetificavel; tpAmb, procEmi, verProc) and ideEmpregador (tpInsc, nrInsc),
 // with the generator's values. Raises as the nodes do when the schema lacks an element.
 void PreencheCabecalho(TevtPadraoQDR& prGerador, TXMLNoeSocial& prEvento, TXMLNoeSocial& prIdeEvento,
-                       TXMLNoeSocial& prIdeEmpregador, bool prRetificavel, TOrigemVerProc prVerProc);
+                       TXMLNoeSocial& prIdeEmpregador, bool prRetificavel);
 
 // The same over a typed binding's event element: a kind whose ideEvento has indRetif gets it.
 template <class TEvento>
-void PreencheCabecalho(TevtPadraoQDR& prGerador, TEvento& prEvento,
-                       TOrigemVerProc prVerProc = TOrigemVerProc::tovProduto) {
+void PreencheCabecalho(TevtPadraoQDR& prGerador, TEvento& prEvento) {
     auto* wIde = prEvento.Get_IdeEvento();
     constexpr bool wRetificavel = requires(decltype(wIde) p) {
         p->Set_IndRetif(1);
     };
-    PreencheCabecalho(prGerador, prEvento, *wIde, *prEvento.Get_IdeEmpregador(), wRetificavel, prVerProc);
+    PreencheCabecalho(prGerador, prEvento, *wIde, *prEvento.Get_IdeEmpregador(), wRetificavel);
 }

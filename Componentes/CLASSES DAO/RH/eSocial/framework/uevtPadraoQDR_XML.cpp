@@ -256,7 +256,7 @@ std::string TevtPadraoQDR::GetIdEventoClass(const std::string& prCNPJ, int prNat
 }
 
 void PreencheCabecalho(TevtPadraoQDR& prGerador, TXMLNoeSocial& prEvento, TXMLNoeSocial& prIdeEvento,
-                       TXMLNoeSocial& prIdeEmpregador, bool prRetificavel, TOrigemVerProc prVerProc) {
+                       TXMLNoeSocial& prIdeEmpregador, bool prRetificavel) {
     prEvento.Set("Id", prGerador.GetIdEvento());
     if (prRetificavel) {
         const int wRetif = prGerador.GetIndRetif();
@@ -265,9 +265,8 @@ void PreencheCabecalho(TevtPadraoQDR& prGerador, TXMLNoeSocial& prEvento, TXMLNo
     }
     prIdeEvento.SetInteiro("tpAmb", prGerador.GetTpAmb());
     prIdeEvento.SetInteiro("procEmi", prGerador.GetProcEmi());
-    prIdeEvento.Set("verProc", prVerProc == TOrigemVerProc::tovVersaoDorva
-                                   ? TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva()
-                                   : prGerador.GetVerProc());
+    // TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva gives the same text (the same version file).
+    prIdeEvento.Set("verProc", prGerador.GetVerProc());
     prIdeEmpregador.SetInteiro("tpInsc", prGerador.GetTpInsc());
     prIdeEmpregador.Set("nrInsc", prGerador.GetNrInsc());
 }

@@ -299,7 +299,7 @@ std::string TevtAdmPrelimDorva::GerarXML_eSocial_1_2() {
 std::string TevtAdmPrelimDorva::MontaXML() {
     auto wDoc = Uevtadmprelim_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAdmPrelim();
-    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
+    PreencheCabecalho(*this, *e);
 
     const TevtDadosColCon& c = *FDadosColaborador;
     auto* reg = e->Get_InfoRegPrelim();

@@ -536,7 +536,7 @@ std::string TevtAfastTempDorva::GerarXML_eSocial_1_2() {
 std::string TevtAfastTempDorva::MontaXML() {
     auto wDoc = Uevtafasttemp_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtAfastTemp();
-    PreencheCabecalho(*this, *e, TOrigemVerProc::tovVersaoDorva);
+    PreencheCabecalho(*this, *e);
 
     auto* vin = e->Get_IdeVinculo();
     vin->Set_CpfTrab(FCpfTrab);
