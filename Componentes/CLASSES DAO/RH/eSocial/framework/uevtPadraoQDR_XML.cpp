@@ -1,7 +1,8 @@
 // Document production of the generator base: the layout chosen by the marker file, the
-// builder that runs, the values of the event header, and the well-formedness check with its
-// bounded rebuild. A document that stays ill-formed is never handed on: the event gets an
-// error finding and an empty text, which the run cycle never records.
+// builder that runs, the event header every builder writes (PreencheCabecalho) and its values,
+// and the well-formedness check with its bounded rebuild. A document that stays ill-formed is
+// never handed on: the event gets an error finding and an empty text, which the run cycle never
+// records.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
