@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian 12, as root) and builds the project.
 # Quick when everything is already there. The installation is quiet; the build shows its progress.
+#   bash scripts/instalar.sh [-DOPCAO=VALOR ...]   the arguments go to the build's cmake (scripts/testes.sh
+#                                                 gives -DDORVA_AVISOS_COMO_ERROS=ON); they stay in its cache
+#   bash scripts/instalar.sh --so-pacotes          the packages only, no build
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pacotes=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpugixml-dev zlib1g-dev pxlib-dev libexpat1-dev
-         firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server libxml2-dev python3)
+         firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server libxml2-dev python3
+         clang-format)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
@@ -16,8 +20,9 @@ if [ ${#faltam[@]} -gt 0 ]; then
   # The server package must not start a service of its own: the tests start theirs.
   apt-get install -y -q --no-install-recommends "${faltam[@]}" >/dev/null
 fi
+[ "${1:-}" = "--so-pacotes" ] && exit 0
 build=${DORVA_BUILD_DIR:-$raiz/build}
-cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # The build shows its progress (the first one takes minutes); the targets already up to date
 # are not listed, so a build with nothing to do prints only its first line.
 echo "Compilando em $build"

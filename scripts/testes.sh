@@ -4,9 +4,12 @@
 # multi-user setup run against a private Firebird server started here on a free loopback port
 # (scripts/servidor_firebird.sh: its own configuration, security database and lock folder, so
 # runs side by side never meet) and stopped afterwards, each run with a database of its own on it.
+# First of all the format check (scripts/formato.sh); both builds treat warnings as errors.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-bash "$raiz/scripts/instalar.sh"
+bash "$raiz/scripts/instalar.sh" --so-pacotes
+bash "$raiz/scripts/formato.sh"
+bash "$raiz/scripts/instalar.sh" -DDORVA_AVISOS_COMO_ERROS=ON
 build=${DORVA_BUILD_DIR:-$raiz/build}
 build_san=${DORVA_BUILD_SAN_DIR:-$raiz/build-san}
 
@@ -15,6 +18,7 @@ build_san=${DORVA_BUILD_SAN_DIR:-$raiz/build-san}
 (
   source "$raiz/scripts/sanitizers/ambiente.sh"
   cmake -S "$raiz" -B "$build_san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+    -DDORVA_AVISOS_COMO_ERROS=ON \
     -DCMAKE_CXX_FLAGS="$dorva_flags_san $dorva_avisos_san" -DCMAKE_EXE_LINKER_FLAGS="$dorva_flags_san" \
     -DCMAKE_SHARED_LINKER_FLAGS="$dorva_flags_san" >/dev/null
   cmake --build "$build_san" -j"$(nproc)"

@@ -1,10 +1,6 @@
 // Fixture of the run-cycle tests.
 #include "CicloTeste.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "ModuloEnlace/uZipBlob.h"
 #include "SQLTeste.h"
 
@@ -22,32 +18,12 @@ void Regra(int prNumero, int prEvento, int prTipo, int prTela, int prCampo, cons
 }  // namespace
 
 void TesteCiclo::SetUp() {
-    TesteComBanco::SetUp();
-    FGuarda = std::make_unique<TContextoHost::TGuarda>();
-    char wModelo[] = "/tmp/dorva-ciclo-XXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TContextoHost& c = ContextoHost();
-    c.SetPastaUnidadeC(FPasta + "/c/");
-    c.SetPastaPrograma(FPasta + "/programa/");
-    c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-    c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-    c.WP_CODIGOUSUARIO = 7;
-    FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+    TesteComContexto::SetUp();
+    ContextoHost().WP_CODIGOUSUARIO = 7;
     Regra(cRegraErroS1005, 2, 1, 1001, 1, "CNPJ do estabelecimento");
     Regra(cRegraAtencaoS1005, 2, 2, 1001, 2, "Documento auxiliar do estabelecimento");
     Regra(cRegraErroS1000, 1, 1, 1001, 1, "CNPJ do empregador");
     Regra(cRegraErroS2230, 29, 1, 2201, 1, "CPF do colaborador");
-}
-
-void TesteCiclo::TearDown() {
-    // Every document a test stored must pass the published schema of its kind and layout.
-    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-    EXPECT_TRUE(r.Valido) << r.Saida;
-    FRespondedor.reset();
-    FGuarda.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(FPasta, ec);
-    TesteComBanco::TearDown();
 }
 
 void TesteCiclo::EmpresaPadrao(int prCodEmp, int prOpcao, int prGrupo) {

@@ -10,8 +10,7 @@
 #include "BancoTeste.h"
 #include "ConstrutoresEventos.h"
 #include "EsquemaeSocialTeste.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 
 // Rules of the test auditors' catalogue: error and warning of S-1005, error of S-1000,
 // error of S-2230.
@@ -39,10 +38,9 @@ struct TLinhaEvento {
     std::string Documento;  // unpacked; "" when the row has none
 };
 
-class TesteCiclo : public TesteComBanco {
+class TesteCiclo : public TesteComContexto {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A company active in eSocial with its initial export done and a phase row (tables from
     // 2018-01-01, option 1, group 2), unless the test builds its own.
@@ -56,12 +54,4 @@ protected:
     static int QtdInconformidades(int prCodEmp, TTipoArquivoeSocial prTipo, int prRegra = 0);
     // The first day of the month YYYYMM.
     static TDateTime Mes(int prRef);
-    // A folder of the test's own (removed at the end).
-    const std::string& Pasta() const { return FPasta; }
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };

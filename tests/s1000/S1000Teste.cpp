@@ -1,35 +1,15 @@
 // Fixture of the S-1000 tests.
 #include "S1000Teste.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 
 void TesteS1000::SetUp() {
-    TesteComBanco::SetUp();
-    FGuarda = std::make_unique<TContextoHost::TGuarda>();
-    char wModelo[] = "/tmp/dorva-s1000-XXXXXX";
-    FPasta = mkdtemp(wModelo);
-    std::filesystem::create_directories(FPasta + "/c");
-    TContextoHost& c = ContextoHost();
-    c.SetPastaUnidadeC(FPasta + "/c/");
-    c.SetPastaPrograma(FPasta + "/programa/");
-    c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-    c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-    c.WP_CODIGOUSUARIO = 7;
-}
-
-void TesteS1000::TearDown() {
-    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-    EXPECT_TRUE(r.Valido) << r.Saida;
-    FGuarda.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(FPasta, ec);
-    TesteComBanco::TearDown();
+    TesteComContexto::SetUp();
+    std::filesystem::create_directories(Pasta() + "/c");
+    ContextoHost().WP_CODIGOUSUARIO = 7;
 }
 
 void TesteS1000::EmpresaPadrao(int prCodEmp) {

@@ -10,7 +10,7 @@
 
 #include "BancoTeste.h"
 #include "DadosEmpregadorTeste.h"
-#include "QDRPackagesComponents/uContextoHost.h"
+#include "TesteComContexto.h"
 #include "uevtInfoEmpregadorDorva.h"
 
 struct TLinhaS1000 {
@@ -22,10 +22,9 @@ struct TLinhaS1000 {
     std::string Documento;  // unpacked; "" when the row has none
 };
 
-class TesteS1000 : public TesteComBanco {
+class TesteS1000 : public TesteComContexto {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Company prCodEmp active in eSocial, tables phase from 2018-01-01, tax classification 99
     // and the electronic time record answered: no audit rule fires for it.
@@ -36,8 +35,4 @@ protected:
     static void Gerar(int prCodEmp, int prRef, const std::function<void(TevtInfoEmpregadorDorva&)>& prAjuste = {});
     static std::vector<TLinhaS1000> Linhas(int prCodEmp);
     static TDateTime Mes(int prRef);
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };

@@ -1,40 +1,15 @@
 // Fixture of the pay-item table event tests.
 #include "S1010Teste.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 
 void TesteS1010::SetUp() {
-    TesteComBanco::SetUp();
-    FGuarda = std::make_unique<TContextoHost::TGuarda>();
-    char wModelo[] = "/tmp/dorva-s1010-XXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TContextoHost& c = ContextoHost();
-    c.SetPastaUnidadeC(FPasta + "/c/");
-    c.SetPastaPrograma(FPasta + "/programa/");
-    c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-    c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-    c.WP_CODIGOUSUARIO = 7;
-    FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+    TesteComContexto::SetUp();
+    ContextoHost().WP_CODIGOUSUARIO = 7;
     Empresa(1).Criar();
     Faseamento(1).Criar();
     Executar("insert into KRH_ESOCIAL_TINCID_IRRF (BDCODIRRF, BDDESCIRRF, BDDESCAUXIRRF) values ('11', 'Mensal', '')");
-}
-
-void TesteS1010::TearDown() {
-    // Every document a test stored must pass the published schema of its kind and layout.
-    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-    EXPECT_TRUE(r.Valido) << r.Saida;
-    FRespondedor.reset();
-    FGuarda.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(FPasta, ec);
-    TesteComBanco::TearDown();
 }
 
 std::unique_ptr<TevtTabRubricaDorva> TesteS1010::Gerador(int prCodEmp, int prRef) {

@@ -9,8 +9,7 @@
 
 #include "BancoTeste.h"
 #include "ProcessoJudAdmTeste.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 #include "VigenciaRubricaTeste.h"
 #include "uevtTabRubricaDorva.h"
 
@@ -24,10 +23,9 @@ struct TLinhaRubrica {
     std::string Documento;  // unpacked
 };
 
-class TesteS1010 : public TesteComBanco {
+class TesteS1010 : public TesteComContexto {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A generator of company prCodEmp for the month YYYYMM prRef.
     static std::unique_ptr<TevtTabRubricaDorva> Gerador(int prCodEmp, int prRef);
@@ -45,10 +43,4 @@ protected:
     static std::string Elemento(const std::string& prXML, const std::string& prTag);
     static TDateTime Mes(int prRef) { return EncodeDate(prRef / 100, prRef % 100, 1); }
     void MarcadorLeiaute12(bool prExiste);
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };

@@ -1,37 +1,13 @@
 // Fixture of the S-1020 tests.
 #include "LotacaoTeste.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "DadosEmpregadorTeste.h"
-#include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 
 void TesteLotacao::SetUp() {
-    TesteComBanco::SetUp();
-    FGuarda = std::make_unique<TContextoHost::TGuarda>();
-    char wModelo[] = "/tmp/dorva-s1020-XXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TContextoHost& c = ContextoHost();
-    c.SetPastaUnidadeC(FPasta + "/c/");
-    c.SetPastaPrograma(FPasta + "/programa/");
-    c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-    c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-    c.WP_CODIGOUSUARIO = 7;
-    FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+    TesteComContexto::SetUp();
+    ContextoHost().WP_CODIGOUSUARIO = 7;
     PersonalizacaoTeste(123);
-}
-
-void TesteLotacao::TearDown() {
-    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-    EXPECT_TRUE(r.Valido) << r.Saida;
-    FRespondedor.reset();
-    FGuarda.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(FPasta, ec);
-    TesteComBanco::TearDown();
 }
 
 void TesteLotacao::EmpresaLotacao(int prCodEmp, int prMatriz, int prFpas, int prFpasTerc, int prClaTri) {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "BancoTeste.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 #include "uevtTabLotacaoDorva.h"
 
 // One stored S-1020 row, as the tests read it back.
@@ -21,10 +20,9 @@ struct TLinhaLotacao {
     std::string Documento;  // unpacked
 };
 
-class TesteLotacao : public TesteComBanco {
+class TesteLotacao : public TesteComContexto {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A company active in eSocial (tables from 2018-01) with FPAS prFpas and funds code
     // prFpasTerc (its other-entities code is prFpasTerc + 1000) from 200001 on.
@@ -37,10 +35,4 @@ protected:
     // Runs a new generator for the company at the event month; answers it for inspection.
     std::unique_ptr<TevtTabLotacaoDorva> Executar(int prCodEmp, int prRef, bool prExclusao = false);
     using TesteComBanco::Executar;
-
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
-private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
 };

@@ -5,40 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "ConstrutoresTrabalhador.h"
-#include "DadosEmpregadorTeste.h"
-#include "EmpresaTeste.h"
-#include "FaseamentoTeste.h"
-#include "ModuloEnlace/uZipBlob.h"
-#include "QDRPackagesComponents/uInconsistencias_QDR.h"
-#include "SQLTeste.h"
-#include "TesteComContexto.h"
-#include "uRegistroGeradoresTabelas.h"
-#include "uRegistroGeradoresTrabalhadores.h"
-#include "uTabelaEventoseSocial.h"
+#include "RegeneracaoRealTeste.h"
 #include "uevtTabHorTurDorva.h"
 
 namespace {
 
-bool Contem(const std::string& prTexto, const std::string& prTrecho) {
-    return prTexto.find(prTrecho) != std::string::npos;
-}
-
-class S1050RegeneracaoReal : public TesteComContexto {
+class S1050RegeneracaoReal : public TesteRegeneracaoReal {
 protected:
-    void SetUp() override {
-        TesteComContexto::SetUp();
-        PersonalizacaoTeste(123);
-        RegistrarGeradoresTabelas();
-        RegistrarGeradoresTrabalhadores();
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Criar();
-        TabelasAdmissaoTeste();  // board 1 of plan 1, schedule 1 (08:00-12:00, 13:00-17:00)
+    void TabelasDoCaso() override {
         // Board 2 of plan 1 with schedule 2 on weekdays, used by worker 2 only.
         ExecutarSQL("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (2, 1, 'TARDE')");
         ExecutarSQL("insert into KRH_BASE_TQH_HORARIO (BDCODQHH, BDHORFLEXIVEL) values (2, 0)");
@@ -53,90 +30,10 @@ protected:
                 "insert into KRH_BASE_TQH_DIAS (BDCODQH, BDCODPQUA, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (2, 1, "
                 "?, ?, ?)",
                 {Variant(d), d >= 1 && d <= 5 ? Variant(2) : Variant::Null(), Variant(d == 0 ? 1 : (d == 6 ? 2 : 0))});
-        AdmissaoTeste(1, 1).Criar();  // board 1
-        AdmissaoTeste(1, 2).Nome("JOSE DA SILVA").Criar();
+    }
+    void SegundoTrabalhador() override {
         ExecutarSQL("update KRH_EMP_TCOL_VINCDIA set BDCODQH = 2 where BDCODEMP = 1 and BDCODCOL = 2");
-        for (int c : {1, 2}) {
-            // The contract change names the place of work: the company's own establishment.
-            ExecutarSQL(
-                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
-                "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
-                {Variant(c)});
-            // On the change day an ordinary change (effect that day) and a raise back-dated
-            // across the month's end.
-            ExecutarSQL(
-                "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
-                "values (1, ?, ?, ?, 2600)",
-                {Variant(c), Variant::FromDate(cAlteracao), Variant::FromDate(cAlteracao)});
-            ExecutarSQL(
-                "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
-                "values (1, ?, ?, ?, 2700)",
-                {Variant(c), Variant::FromDate(cAlteracao), Variant::FromDate(cEfeito)});
-        }
     }
-    void TearDown() override {
-        RemoverGeradoresTrabalhadores();
-        RemoverGeradoresTabelas();
-        TesteComContexto::TearDown();
-    }
-    // Stores one worker event through the real generator registered for its kind.
-    void Gerar(TTipoArquivoeSocial prTipo, int prCol, TDateTime prData, TDateTime prEfeito = 0) {
-        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(prTipo, &FDono));
-        g->SetCodigoEmpresa(1);
-        g->SetCodigoColaborador(prCol);
-        g->SetDataEvento(prData);
-        g->SetInconsistencia(&FLista);
-        if (prEfeito > 0) {
-            g->SetPropValue("AumentoADC", Variant(true));
-            g->SetPropValue("DataEfeito", Variant::FromDate(prEfeito));
-        }
-        g->ExecuteColCon_Terc(false);
-    }
-    // The admission accepted with its receipt: the contract changes stored after it are pending
-    // (a change stored while the admission is not accepted waits for it and is not archived).
-    static void AdmissaoAceita(int prCol) {
-        ExecutarSQL(
-            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = ? where BDCODEMP = 1 and BDCODTIPO = 24 and "
-            "BDCODCOL = ?",
-            {Variant("1.1.000000000000000000" + std::to_string(prCol)), Variant(prCol)});
-    }
-    // Stored rows per (worker, kind), whatever their status.
-    static std::map<std::pair<int, int>, int> Contagem() {
-        auto q = Consulta(
-            "select BDCODCOL, BDCODTIPO, count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO "
-            "in (24, 26) group by BDCODCOL, BDCODTIPO");
-        std::map<std::pair<int, int>, int> w;
-        for (q->First(); !q->Eof(); q->Next())
-            w[{q->FN("BDCODCOL").AsInteger(), q->FN("BDCODTIPO").AsInteger()}] = q->FN("QTD").AsInteger();
-        return w;
-    }
-    struct TLinha {
-        TDateTime Evento, Efeito;
-        std::string XML;
-    };
-    // The rows of a worker and kind stored after the row prDepoisDe.
-    static std::vector<TLinha> Novas(int prCol, int prTipo, int prDepoisDe) {
-        auto q = Consulta(
-            "select ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join "
-            "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-            "ARQ.BDCODEMP = 1 and ARQ.BDCODCOL = ? and ARQ.BDCODTIPO = ? and ARQ.BDCODIGO > ? order by ARQ.BDCODIGO",
-            {Variant(prCol), Variant(prTipo), Variant(prDepoisDe)});
-        std::vector<TLinha> w;
-        for (q->First(); !q->Eof(); q->Next())
-            w.push_back({DateOf(q->FN("BDDATAEVENTO").AsDateTime()), DateOf(q->FN("BDDATAEFEITO").AsDateTime()),
-                         UnZipBlob(q->FN("BDXML").AsString())});
-        return w;
-    }
-    std::string Mensagens() {
-        std::string w;
-        for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
-        return w;
-    }
-    static inline const TDateTime cAdmissao = EncodeDate(2024, 2, 1);
-    static inline const TDateTime cAlteracao = EncodeDate(2024, 3, 5);
-    static inline const TDateTime cEfeito = EncodeDate(2024, 2, 26);
-    TComponent FDono{nullptr};
-    TInconsistencias_QDR FLista{nullptr};
 };
 
 TEST_F(S1050RegeneracaoReal, MudancaDoHorarioOuDoQuadroRegeraQuemOUsa) {

@@ -1,26 +1,14 @@
 // Fixture of the processes-event tests.
 #include "S1070Teste.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 
 #include "ModuloEnlace/uZipBlob.h"
 #include "SQLTeste.h"
 
 void TesteS1070::SetUp() {
-    TesteComBanco::SetUp();
-    FGuarda = std::make_unique<TContextoHost::TGuarda>();
-    char wModelo[] = "/tmp/dorva-s1070-XXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TContextoHost& c = ContextoHost();
-    c.SetPastaUnidadeC(FPasta + "/c/");
-    c.SetPastaPrograma(FPasta + "/programa/");
-    c.SetPastaArquivosProjeto(FPasta + "/projeto/");
-    c.FixarRelogio(EncodeDate(2024, 3, 20) + EncodeTime(10, 30, 0));
-    c.WP_CODIGOUSUARIO = 7;
-    FRespondedor = std::make_unique<TRespondedorRoteirizado>();
+    TesteComContexto::SetUp();
+    ContextoHost().WP_CODIGOUSUARIO = 7;
     Empresa(1).Criar();
     Faseamento(1).Criar();
     for (const TTipoArquivoeSocial wTipo : {taesS1005TabEstab, taesS1010TabRubrica, taesS1020TabLotacao})
@@ -32,14 +20,9 @@ void TesteS1070::SetUp() {
 }
 
 void TesteS1070::TearDown() {
-    const TChecagemEsquemaeSocial r = ChecarEsquemaeSocial(DocumentosGravados());
-    EXPECT_TRUE(r.Valido) << r.Saida;
+    // The stored documents are checked first, with the fakes still registered.
+    TesteComContexto::TearDown();
     FRegistros.clear();
-    FRespondedor.reset();
-    FGuarda.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(FPasta, ec);
-    TesteComBanco::TearDown();
 }
 
 void TesteS1070::DadosProcesso(int prCodEmp, int prCodProcesso, int prMateria) {

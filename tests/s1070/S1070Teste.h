@@ -12,8 +12,7 @@
 #include "BancoTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "ProcessoJudAdmTeste.h"
-#include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtFalsoVinculado.h"
 #include "uevtTabProcessoDorva.h"
@@ -28,7 +27,7 @@ struct TLinhaS1070 {
     std::string Documento;  // unpacked
 };
 
-class TesteS1070 : public TesteComBanco {
+class TesteS1070 : public TesteComContexto {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -50,11 +49,7 @@ protected:
     // The fake of this kind fails after recording.
     void FalharVinculado(TTipoArquivoeSocial prTipo) { FFalhar.push_back(prTipo); }
 
-    std::unique_ptr<TRespondedorRoteirizado> FRespondedor;
-
 private:
-    std::unique_ptr<TContextoHost::TGuarda> FGuarda;
-    std::string FPasta;
     std::vector<TChamadaVinculada> FChamadas;
     std::vector<TTipoArquivoeSocial> FFalhar;
     std::vector<std::unique_ptr<TTabelaEventoseSocial::TRegistroTemporario>> FRegistros;
