@@ -66,6 +66,8 @@ const char* const cAjudaESocial =
     "  dorva esocial importar-s5002 --banco ARQ (--arquivo X.xml ... | --pasta DIR) [--empresa N]\n"
     "                               [--modo download|relatorio] [--sim|--nao]\n"
     "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n"
+    "  dorva esocial excluir --banco ARQ --empresa N (--codigo C | --evento S-XXXX ...) | --manual ...\n"
+    "      exclui eventos gravados (S-3000, S-3500), também à mão (veja excluir --help)\n"
     "\n"
     "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
@@ -417,5 +419,6 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "auditar") return ComandoAuditar(wResto);
     if (wSub == "inconformidades") return ComandoInconformidades(wResto);
     if (wSub == "importar-s5002") return ComandoImportarS5002(wResto);
+    if (wSub == "excluir") return ComandoExcluir(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }
