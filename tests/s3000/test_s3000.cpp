@@ -465,3 +465,51 @@ TEST(TextoChaveExclusao, UmFormato) {
 }
 
 }  // namespace
+
+namespace {
+
+// The admission and the termination of a worker by the bond its category gives: S-2200 and
+// S-2299 with bond, S-2300 and S-2399 without (here rows never sent, so they are deleted).
+TEST_F(Exclusao, AdmissaoEDesligamentoPeloVinculo) {
+    Trabalhador(10, "M10");
+    Trabalhador(20, "M20");
+    const auto Categoria = [](int prCol, int prCategoria) {
+        Executar(
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, ?, "
+            "202401, ?)",
+            {Variant(prCol), Variant(prCategoria)});
+    };
+    Categoria(10, 101);
+    Categoria(20, 701);
+    const auto Evento = [](TTipoArquivoeSocial prTipo, int prCol, const std::string& prChave) {
+        return EventoArquivo(1).Tipo(prTipo).Chave(prChave).Colaborador(prCol).Status(0).Criar();
+    };
+    const int wAdm10 = Evento(taesS2200Admissao, 10, "S2200_1_M10");
+    const int wTsv20 = Evento(taesS2300TSVInicio, 20, "S2300_1_" + Cpf(20) + "_202401");
+    const int wDes10 = Evento(taesS2299Deslig, 10, "S2299_1_M10_202403");
+    const int wTer20 = Evento(taesS2399TSVTermino, 20, "S2399_1_" + Cpf(20) + "_202403");
+    Executar(
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDREFRESCISAO) values (1, 10, "
+        "'2024-03-10', 202403)");
+    for (const int wCol : {10, 20}) {
+        TevtExclusaoDorva* g = Gerador();
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(wCol);
+        g->SetReferencia(202403);
+        g->ExecuteDesligamento();
+    }
+    EXPECT_TRUE(Coluna("BDSTATUS", wDes10).IsNull());
+    EXPECT_EQ(Coluna("BDSTATUS", wTer20).AsInteger(), 0);  // no termination of worker 20
+    for (const int wCol : {10, 20}) {
+        TevtExclusaoDorva* g = Gerador();
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(wCol);
+        g->ExecuteAdmissao();
+    }
+    EXPECT_TRUE(Coluna("BDSTATUS", wAdm10).IsNull());
+    EXPECT_TRUE(Coluna("BDSTATUS", wTsv20).IsNull());
+    // An admission never sent is only deleted: its dependants are not looked at.
+    EXPECT_EQ(Coluna("BDSTATUS", wTer20).AsInteger(), 0);
+}
+
+}  // namespace

@@ -47,6 +47,10 @@ std::vector<Variant> StatusSelecionaveis() {
             Variant(cStatusSelecionado), Variant(cStatusAExcluir), Variant(cStatusAguardandoCadastro)};
 }
 
+// Categories of workers without employment bond.
+const std::vector<int> cCategoriasSemVinculo = {201, 202, 401, 410, 701, 711, 712, 721, 722, 723, 731,
+                                                734, 738, 741, 751, 761, 771, 781, 901, 902, 903};
+
 bool Contem(const std::vector<int>& prLista, int prValor) {
     for (const int v : prLista)
         if (v == prValor) return true;
@@ -261,7 +265,7 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
     // number never acts as a pattern, so "12" never meets "123".
     std::string wCondicao;
     std::vector<Variant> wChaves;
-    bool wPrefixo = false;
+    bool wDiasDoMes = false;  // a day-keyed kind without its day: the days of Referencia
     auto Igual = [&](const std::string& k) {
         wCondicao = "BDCHAVE = ?";
         wChaves = {Variant(k)};
@@ -269,14 +273,15 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
     auto Prefixo = [&](const std::string& k) {
         wCondicao = "BDCHAVE starting with ?";
         wChaves = {Variant(k)};
-        wPrefixo = true;
     };
     // The kinds keyed by a day: that day's key, or every key of the worker without a day.
     auto PorDia = [&](const std::string& k, TDateTime d) {
-        if (d > 0)
+        if (d > 0) {
             Igual(k + Data(d, "ddmmyyyy"));
-        else
+        } else {
             Prefixo(k);
+            wDiasDoMes = true;
+        }
     };
     switch (prTipoEvt) {
         case taesS1200Remun:
@@ -351,7 +356,7 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
         wSQL += " and BDCODCOL = ?";
         p.emplace_back(FCodigoColaborador);
     }
-    if (wPrefixo && FReferencia > 0) {
+    if (wDiasDoMes && FReferencia > 0) {
         wSQL += " and BDREFARQ = ?";
         p.emplace_back(FReferencia);
     }
@@ -800,4 +805,62 @@ std::string TevtExclusaoDorva::GerarXML_eSocial_1_3_Manual(TComponent* prOwner, 
                                                prBDCODNATJUR, prAno, prMes, prCodigoEmpresa, prCodColaborador,
                                                prBDOPCAOESOCIAL, prBDCODTIPO, prReferencia, prChaveProcRT),
                    "/v_S_01_02_00", "/v_S_01_03_00");
+}
+
+void TevtExclusaoDorva::CategoriaAtual(int prCodigoEmpresa, int prCodigoColCon, int& prCategoria, int& prContrato,
+                                       bool& prExiste) {
+    const int wRef = ContextoHost().WP_REFERENCIA > 0 ? ContextoHost().WP_REFERENCIA : 999912;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
+        "KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= ? "
+        "order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and "
+        "COL.BDCODCOL = ?",
+        {Variant(wRef), Variant(prCodigoEmpresa), Variant(prCodigoColCon)}, eaNone);
+    prExiste = !q->IsEmpty() && !q->FN("BDCATEGORIAESOCIAL").IsNull();
+    prCategoria = q->FN("BDCATEGORIAESOCIAL").AsInteger();
+    prContrato = q->FN("BDCONTRCOL").AsInteger();
+}
+
+bool TevtExclusaoDorva::GetColVincESocial(int prCodigoEmpresa, int prCodigoColCon) {
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(prCodigoEmpresa, prCodigoColCon, wCategoria, wContrato, wExiste);
+    return wExiste && !Contem(cCategoriasSemVinculo, wCategoria) && wContrato == 0 && wCategoria != 104;
+}
+
+bool TevtExclusaoDorva::GetColSemVincESocial(int prCodigoEmpresa, int prCodigoColCon) {
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(prCodigoEmpresa, prCodigoColCon, wCategoria, wContrato, wExiste);
+    return wExiste && (Contem(cCategoriasSemVinculo, wCategoria) || wContrato == 1);
+}
+
+void TevtExclusaoDorva::ExecuteAdmissao() {
+    if (GetColVincESocial(FCodigoEmpresa, FCodigoColaborador))
+        Execute(taesS2200Admissao);
+    else if (GetColSemVincESocial(FCodigoEmpresa, FCodigoColaborador))
+        Execute(taesS2300TSVInicio);
+}
+
+void TevtExclusaoDorva::ExecuteDesligamento() {
+    const bool wRescisao = TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and BDREFRESCISAO = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FReferencia)});
+    if (GetColVincESocial(FCodigoEmpresa, FCodigoColaborador)) {
+        if (wRescisao) Execute(taesS2299Deslig);
+        return;
+    }
+    if (!GetColSemVincESocial(FCodigoEmpresa, FCodigoColaborador)) return;
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(FCodigoEmpresa, FCodigoColaborador, wCategoria, wContrato, wExiste);
+    bool wTermino = wRescisao;
+    if (wContrato != 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDDATABAIXACOL from KRH_EMP_TCON_DOC where BDCODEMP = ? and BDCODCOL = ?",
+                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        wTermino = !q->IsEmpty() && !q->FN("BDDATABAIXACOL").IsNull();
+    }
+    if (wTermino) Execute(taesS2399TSVTermino);
 }

@@ -43,6 +43,13 @@ public:
     // rows of kind prTipoEvt selected by their key. A kind without a key condition selects
     // nothing (and says so in Itens).
     virtual void Execute(TTipoArquivoeSocial prTipoEvt);
+    // The worker's admission: S-2200 for a worker with employment bond, S-2300 for one without
+    // (by the category at the current month and the further-contract mark); nothing otherwise.
+    void ExecuteAdmissao();
+    // The worker's termination of the month Referencia: S-2299 with bond, S-2399 without.
+    void ExecuteDesligamento();
+    bool GetColVincESocial(int prCodigoEmpresa, int prCodigoColCon);
+    bool GetColSemVincESocial(int prCodigoEmpresa, int prCodigoColCon);
     // The exclusion document of an event known by what the user typed: kind, company, worker,
     // receipt, year ("AAAA") and month ("MM"), and the claim key of S-2500/S-2501. Raises
     // Exception, storing nothing, when ConfereDadosManuais refuses the input.
@@ -158,6 +165,8 @@ protected:
     std::vector<TItemExclusao> FItens;
 
 private:
+    // The worker's eSocial category at the current month (0 when none) and further-contract mark.
+    void CategoriaAtual(int prCodigoEmpresa, int prCodigoColCon, int& prCategoria, int& prContrato, bool& prExiste);
     std::vector<TLinhaSelecionada> SelecionaPorTipo(TTipoArquivoeSocial prTipoEvt);
     // The worker identification of the selection keys (registration number or CPF, by kind).
     std::string InfoColaborador(int prTipo);
