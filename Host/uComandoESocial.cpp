@@ -344,9 +344,14 @@ int Gerar(const std::vector<std::string>& prArgs) {
     const std::string wCodigo = wLinha.Valor("--evento");
     const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorCodigo(wCodigo);
     if (!wEvento || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum) {
-        const std::string wDisponiveis = TTabelaEventoseSocial::CodigosComGerador();
-        const std::string wMotivo = wEvento ? "O evento " + wEvento->Codigo + " não tem gerador no sistema."
-                                            : "Evento desconhecido: " + wCodigo + ".";
+        // The exclusions have a generator but no run of their own here: "esocial excluir".
+        std::string wDisponiveis;
+        for (const TEventoeSocial* e : TTabelaEventoseSocial::ComGerador())
+            if (e->Driver != TDriverEvento::deNenhum) wDisponiveis += (wDisponiveis.empty() ? "" : ", ") + e->Codigo;
+        const std::string wMotivo =
+            !wEvento           ? "Evento desconhecido: " + wCodigo + "."
+            : wEvento->Fabrica ? "O evento " + wEvento->Codigo + " é gerado pela exclusão: use dorva esocial excluir."
+                               : "O evento " + wEvento->Codigo + " não tem gerador no sistema.";
         throw EUsoInvalido(wMotivo +
                            " Eventos disponíveis: " + (wDisponiveis.empty() ? std::string("nenhum") : wDisponiveis));
     }

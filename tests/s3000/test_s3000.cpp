@@ -513,3 +513,65 @@ TEST_F(Exclusao, AdmissaoEDesligamentoPeloVinculo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What could not be done is said, and nothing half-done stays: a delete the database refuses
+// leaves the row and is reported; a document the schema refuses (a worker without CPF) stores
+// no row; the waiting text fits the motive's 100 characters.
+TEST_F(Exclusao, FalhasDitasEMotivoNoLimite) {
+    Trabalhador(10, "M10");
+    Colaborador(1, 11).Matricula("M11").Cpf("").Criar();
+    const int wPendente =
+        EventoArquivo(1).Tipo(taesS2206AltContratual).Chave("S2206_1_M10_01022024").Colaborador(10).Status(0).Criar();
+    Executar("create exception E_TESTE_EXCLUSAO 'recusado pelo teste'");
+    Executar("create trigger T_TESTE_EXCLUSAO for KRH_ESOCIAL_TARQUIVO before delete as begin if (old.BDCODIGO = " +
+             std::to_string(wPendente) + ") then exception E_TESTE_EXCLUSAO; end");
+    TevtExclusaoDorva* g = Gerador();
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoEvento(wPendente);
+    g->Execute(taesS2206AltContratual);
+    ASSERT_EQ(g->Itens().size(), 1u);
+    EXPECT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeNaoFeito);
+    EXPECT_NE(g->Itens()[0].Texto.find("não foi possível apagar"), std::string::npos) << g->Itens()[0].Texto;
+    EXPECT_EQ(Coluna("BDSTATUS", wPendente).AsInteger(), 0);
+
+    const std::string wLongo(95, 'x');
+    const int wSemCpf = EventoArquivo(1)
+                            .Tipo(taesS2200Admissao)
+                            .Chave("S2200_1_M11")
+                            .Colaborador(11)
+                            .Status(2)
+                            .Recibo(cRecibo)
+                            .Motivo(wLongo)
+                            .Criar();
+    TevtExclusaoDorva* g2 = Gerador();
+    g2->SetCodigoEmpresa(1);
+    g2->SetCodigoEvento(wSemCpf);
+    g2->Execute(taesS2200Admissao);
+    ASSERT_EQ(g2->Itens().size(), 1u);
+    EXPECT_EQ(g2->Itens()[0].Acao, TAcaoExclusao::aeNaoFeito);
+    EXPECT_NE(g2->Itens()[0].Texto.find("leiaute publicado"), std::string::npos) << g2->Itens()[0].Texto;
+    EXPECT_EQ(QtdExclusoes(), 0);
+    EXPECT_EQ(Coluna("BDMOTIVO", wSemCpf).AsString(), wLongo);
+
+    const int wIntegrado = EventoArquivo(1)
+                               .Tipo(taesS2200Admissao)
+                               .Chave("S2200_1_M10")
+                               .Colaborador(10)
+                               .Status(2)
+                               .Recibo(cRecibo)
+                               .Motivo(wLongo)
+                               .Criar();
+    TevtExclusaoDorva* g3 = Gerador();
+    g3->SetCodigoEmpresa(1);
+    g3->SetCodigoEvento(wIntegrado);
+    g3->SetNExcluirDependentes(true);
+    g3->Execute(taesS2200Admissao);
+    ASSERT_FALSE(g3->TemNaoFeitos()) << g3->Itens().back().Texto;
+    const std::string wMotivo = Coluna("BDMOTIVO", wIntegrado).AsString();
+    const std::string wTexto = " - Evento excluído aguardando S-3000.";
+    EXPECT_EQ(wMotivo, std::string(63, 'x') + wTexto);
+}
+
+}  // namespace
