@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "TesteComContexto.h"
+#include "uGravacaoArquivoExclusao.h"
 #include "uTextoChaveExclusao.h"
 #include "uevtExclusaoDorva.h"
 #include "uevtExclusaoProcRT.h"
@@ -572,6 +573,63 @@ TEST_F(Exclusao, FalhasDitasEMotivoNoLimite) {
     const std::string wMotivo = Coluna("BDMOTIVO", wIntegrado).AsString();
     const std::string wTexto = " - Evento excluído aguardando S-3000.";
     EXPECT_EQ(wMotivo, std::string(63, 'x') + wTexto);
+}
+
+}  // namespace
+
+namespace {
+
+// The archive writer's key per excluded kind, with the worker of the key text for every kind
+// whose text carries one (S-2210 included), the excluded row's month, the held status, the
+// worker's name and the origin up the owner chain.
+TEST_F(Exclusao, ChavesDoArquivoPorTipo) {
+    Trabalhador(10, "M10");
+    Executar("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 10, 200001, 'ANA')");
+    struct TCaso {
+        TTipoArquivoeSocial Tipo;
+        std::string Chave;
+        int Colaborador;
+    };
+    const std::string wCpf = Cpf(10);
+    const TCaso wCasos[] = {
+        {taesS1250AqProd, "S3000_1_202402", 0},
+        {taesS2210CAT, "S3000_1_" + wCpf + "_202402", 10},
+        {taesS2200Admissao, "S3000_1_M10_202402", 10},
+        {taesS1200Remun, "S3000_1_" + wCpf + "_202402", 10},
+    };
+    TComponent wFilho(FDono.get());  // unnamed: the origin is its owner's name
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(TipoArquivoeSocialToStr(c.Tipo));
+        const int wExcluido =
+            EventoArquivo(1).Tipo(c.Tipo).Colaborador(c.Colaborador).Status(2).Referencia(202312).Criar();
+        TevtExclusaoDorva* g = Gerador();
+        g->SetCodigoEmpresa(1);
+        g->SetDataEvento(D(2024, 2, 10));
+        const std::string wXML = g->GerarXML_eSocial_1_3("12345678000195", TipoArquivoeSocialToStr(c.Tipo), cRecibo, "",
+                                                         "2062", wCpf, 1, C(c.Tipo), false);
+        TStringList wLote(true);
+        auto* wDoc = new TStringList();
+        wDoc->Add(wXML);
+        wLote.AddObject(TTextoChaveExclusao::Exclusao(c.Tipo, 1, c.Colaborador, 202402, wExcluido), wDoc);
+        const std::vector<TEntradaGravadaArquivo> w = GravarArquivoExclusao(
+            &wFilho, &wLote, "Exclusão", c.Tipo, false, true, D(2024, 2, 10), true, false, false, false);
+        ASSERT_EQ(w.size(), 1u);
+        ASSERT_EQ(w[0].Recusa, "");
+        const int e = w[0].Codigo;
+        EXPECT_EQ(Coluna("BDCHAVE", e).AsString(), c.Chave);
+        EXPECT_EQ(Coluna("BDCODCOL", e).AsInteger(), c.Colaborador);
+        EXPECT_EQ(Coluna("BDEVTEXCLUIDO", e).AsInteger(), wExcluido);
+        EXPECT_EQ(Coluna("BDREFARQ", e).AsInteger(), 202312);
+        EXPECT_EQ(Coluna("BDSTATUS", e).AsInteger(), -1);
+        EXPECT_EQ(Coluna("BDORIGEM", e).AsString(), "frExclusaoTeste");
+        EXPECT_EQ(Coluna("BDDESCRICAO", e).AsString(), c.Colaborador > 0 ? "ANA" : "");
+        EXPECT_EQ(Coluna("BDDATAEVENTO", e).AsDateTime(), D(2024, 2, 10));
+    }
+    // Own-kind documents are not stored by this writer.
+    TStringList wVazio(true);
+    EXPECT_THROW(
+        GravarArquivoExclusao(&wFilho, &wVazio, "", taesS2200Admissao, false, false, 0, false, false, false, false),
+        Exception);
 }
 
 }  // namespace
