@@ -633,3 +633,50 @@ TEST_F(Exclusao, ChavesDoArquivoPorTipo) {
 }
 
 }  // namespace
+
+namespace {
+
+// S-2501 by claim and month (layout S-1.2): only that month's row goes; an S-2500 a later
+// integrated event refers to keeps its status (no 7 for an exclusion never built) and waits.
+TEST_F(Exclusao, ProcessoTrabalhistaPorMesEReferido) {
+    Marcador12(true);
+    Executar("insert into KRH_BASE_TRECLAMATORIA (BDCODRT, BDNUMEROPROCESSO) values (7, '00012345620235020001')");
+    Executar("insert into KRH_EMP_TRECLAMATORIA (BDCODEMP, BDCODRT, BDCPFCOL) values (1, 7, '52998224725')");
+    Executar("insert into KRH_TENCARGOS_RT (BDCODEMP, BDCHAVE, BDREFPGTO) values (1, 7, 202305)");
+    const auto Processo = [](TTipoArquivoeSocial prTipo, int prRef) {
+        const int w = EventoArquivo(1).Tipo(prTipo).Status(2).Recibo(cRecibo).Referencia(prRef).Criar();
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDCHAVEPROCRT = 7 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(w)});
+        return w;
+    };
+    const int wMaio = Processo(taesS2501ValoresProcTrabahistas, 202305);
+    const int wJunho = Processo(taesS2501ValoresProcTrabahistas, 202306);
+    auto* g = static_cast<TevtExclusaoProcRT*>(TevtExclusaoProcRT::Criar(FDono.get()));
+    g->SetCodigoEmpresa(1);
+    g->SetChaveProcRT(7);
+    g->SetEhEvt_S2501(true);
+    g->SetRefArquivoS2501(202305);
+    g->Execute(taesS2501ValoresProcTrabahistas);
+    ASSERT_EQ(g->Itens().size(), 1u);
+    ASSERT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeExcluido) << g->Itens()[0].Texto;
+    EXPECT_EQ(g->Itens()[0].Codigo, wMaio);
+    const int e = g->Itens()[0].CodigoExclusao;
+    EXPECT_EQ(Coluna("BDCHAVE", e).AsString(), "S3500_1_00012345620235020001_202305");
+    EXPECT_EQ(Coluna("BDVERSAOXML", e).AsInteger(), 1200);
+    EXPECT_NE(Documento(e).find("<perApurPgto>2023-05</perApurPgto>"), std::string::npos) << Documento(e);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDEVTEXCLUIDO = ?", {Variant(wJunho)}).AsInteger(),
+              0);
+
+    const int wS2500 = Processo(taesS2500ProcTrab, 202305);
+    EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(2).Recibo(cRecibo2).EventoVinc(wS2500).Criar();
+    auto* g2 = static_cast<TevtExclusaoProcRT*>(TevtExclusaoProcRT::Criar(FDono.get()));
+    g2->SetCodigoEmpresa(1);
+    g2->SetCodigoEvento(wS2500);
+    g2->Execute(taesS2500ProcTrab);
+    ASSERT_EQ(g2->Itens().size(), 1u);
+    EXPECT_EQ(g2->Itens()[0].Acao, TAcaoExclusao::aeAguardando);
+    EXPECT_EQ(Coluna("BDSTATUS", wS2500).AsInteger(), 2);
+    EXPECT_EQ(Coluna("BDMOTIVO", wS2500).AsString(), " - Evento excluído aguardando S-3500.");
+    Marcador12(false);
+}
+
+}  // namespace

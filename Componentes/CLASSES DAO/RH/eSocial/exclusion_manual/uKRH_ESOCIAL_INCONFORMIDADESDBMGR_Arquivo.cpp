@@ -153,13 +153,13 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
         const std::string wXML = TextoDocumentoEntrada(dynamic_cast<const TStringList*>(XMLs->Objects(i)));
         const TTextoChaveExclusao t = TTextoChaveExclusao::Ler(prTipoArq, XMLs->Strings(i));
         const int wColaborador = t.Colaborador(prTipoArq);
-        wEntrada.Chave = ChaveExclusao(prTipoArq, wXML, t.Empresa, wColaborador, wRefLote);
         wEntrada.Status = (prEventoParado || prExclusaoCadastro) ? -1 : 0;
 
         const TResultadoEsquemaeSocial wEsquema = TValidadorEsquemaeSocial::Validar(wXML);
         if (!wEsquema.Valido) {
-            wEntrada.Recusa = "O documento da exclusão (chave " + wEntrada.Chave +
-                              ") não segue o leiaute publicado do eSocial e não foi gravado: " + wEsquema.Texto();
+            wEntrada.Recusa = "O documento da exclusão " +
+                              (t.Resto > 0 ? "do evento " + std::to_string(t.Resto) : std::string("manual")) +
+                              " não segue o leiaute publicado do eSocial e não foi gravado: " + wEsquema.Texto();
             wResultado.push_back(wEntrada);
             continue;
         }
@@ -171,6 +171,8 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
                                  {Variant(t.Empresa), Variant(t.Resto)}, eaNone);
             if (q->FN("BDREFARQ").AsInteger() > 0) wRefArq = q->FN("BDREFARQ").AsInteger();
         }
+        // The key's month: the event date's; without one, the excluded row's (never "_0").
+        wEntrada.Chave = ChaveExclusao(prTipoArq, wXML, t.Empresa, wColaborador, wRefLote > 0 ? wRefLote : wRefArq);
         const std::string wId = IdDoDocumento(wXML);
         const std::string wDescricao = Descricao(prTipoArq, t.Empresa, wColaborador, wRefArq, prTerc);
         const std::string wOrigem = Origem(Sender);
