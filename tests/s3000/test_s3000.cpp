@@ -680,3 +680,21 @@ TEST_F(Exclusao, ProcessoTrabalhistaPorMesEReferido) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings are reachable by name, as the manual generator's table sets them.
+TEST_F(Exclusao, PropriedadesPorNome) {
+    TevtExclusaoDorva* g = Gerador();
+    g->SetPropValue("NExcluirDependentes", Variant(true));
+    g->SetPropValue("DataAfastamento", Variant::FromDate(D(2024, 2, 5)));
+    g->SetPropValue("CodigoCAT", Variant(3));
+    EXPECT_TRUE(g->NExcluirDependentes());
+    EXPECT_EQ(g->DataAfastamento(), D(2024, 2, 5));
+    EXPECT_EQ(g->CodigoCAT(), 3);
+    auto* p = static_cast<TevtExclusaoProcRT*>(TevtExclusaoProcRT::Criar(FDono.get()));
+    p->SetPropValue("RefArquivoS2501", Variant(202305));
+    EXPECT_EQ(p->RefArquivoS2501(), 202305);
+}
+
+}  // namespace

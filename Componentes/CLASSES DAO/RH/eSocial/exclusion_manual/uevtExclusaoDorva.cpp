@@ -105,6 +105,33 @@ TevtExclusaoDorva::TevtExclusaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner)
     FTipoArquivoeSocial = taesS3000Exclusao;
     FExclusaoAmbiente = false;
     FMostrarMensagemFechamento = true;
+    // The settings a caller sets by name (the manual generator's event table).
+    const auto wInt = [this](const char* prNome, int* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
+    };
+    const auto wBool = [this](const char* prNome, bool* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = !v.IsNullOrEmpty() && v.AsBoolean(); });
+    };
+    const auto wData = [this](const char* prNome, TDateTime* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant::FromDate(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = v.IsNullOrEmpty() ? 0 : v.AsDateTime(); });
+    };
+    wInt("CodigoCAT", &FChaveCAT);
+    wInt("CodigoASO", &FChaveASO);
+    wInt("CodigoPPP", &FChavePPP);
+    wInt("CodigoConvocacao", &FCodigoConvocacao);
+    wData("DataAfastamento", &FDataAfastamento);
+    wInt("Referencia", &FReferencia);
+    wData("DataReintegracao", &FDataReintegracao);
+    wBool("NExcluirDependentes", &FNExcluirDependentes);
+    wBool("NaoVincular", &FNaoVincular);
+    wBool("ExclusaoAmbiente", &FExclusaoAmbiente);
+    wBool("MostrarMensagemFechamento", &FMostrarMensagemFechamento);
 }
 
 TevtPadraoQDR* TevtExclusaoDorva::Criar(TComponent* prOwner) {

@@ -26,6 +26,15 @@ TevtExclusaoProcRT::TevtExclusaoProcRT(TComponent* AOwner) : TevtExclusaoDorva(A
     FTipoArquivoeSocial = taesS3500ExcProcTrab;
     FCodigoEmpresa = 0;
     FChaveProcRT = 0;
+    PublishProperty(
+        "ChaveProcRT", [this] { return Variant(FChaveProcRT); },
+        [this](const Variant& v) { FChaveProcRT = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
+    PublishProperty(
+        "EhEvt_S2501", [this] { return Variant(FEhEvt_S2501); },
+        [this](const Variant& v) { FEhEvt_S2501 = !v.IsNullOrEmpty() && v.AsBoolean(); });
+    PublishProperty(
+        "RefArquivoS2501", [this] { return Variant(FRefArquivoS2501); },
+        [this](const Variant& v) { FRefArquivoS2501 = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
 }
 
 TevtPadraoQDR* TevtExclusaoProcRT::Criar(TComponent* prOwner) {
