@@ -21,9 +21,9 @@ const char* const cAjuda =
     "  dorva db criar ARQ              cria um banco novo com o esquema do sistema\n"
     "  dorva db sql ARQ SCRIPT.sql     executa um script SQL numa única transação\n"
     "  dorva demo [--pasta DIR]        cria um banco de demonstração e executa o módulo\n"
-    "  dorva esocial gerar|eventos|xml|inconformidades|auditar|importar-s5002 --banco ARQ ...\n"
+    "  dorva esocial gerar|eventos|xml|inconformidades|auditar|importar-s5002|excluir --banco ARQ ...\n"
     "                                  gera, audita, lista e exporta os eventos eSocial;\n"
-    "                                  importa os retornos S-5002\n"
+    "                                  importa os retornos S-5002; exclui eventos\n"
     "\n"
     "Cada comando aceita --help.\n";
 

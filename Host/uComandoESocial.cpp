@@ -66,6 +66,8 @@ const char* const cAjudaESocial =
     "  dorva esocial importar-s5002 --banco ARQ (--arquivo X.xml ... | --pasta DIR) [--empresa N]\n"
     "                               [--modo download|relatorio] [--sim|--nao]\n"
     "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n"
+    "  dorva esocial excluir --banco ARQ --empresa N (--codigo C | --evento S-XXXX ...) | --manual ...\n"
+    "      exclui eventos gravados (S-3000, S-3500), também à mão (veja excluir --help)\n"
     "\n"
     "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
@@ -342,9 +344,14 @@ int Gerar(const std::vector<std::string>& prArgs) {
     const std::string wCodigo = wLinha.Valor("--evento");
     const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorCodigo(wCodigo);
     if (!wEvento || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum) {
-        const std::string wDisponiveis = TTabelaEventoseSocial::CodigosComGerador();
-        const std::string wMotivo = wEvento ? "O evento " + wEvento->Codigo + " não tem gerador no sistema."
-                                            : "Evento desconhecido: " + wCodigo + ".";
+        // The exclusions have a generator but no run of their own here: "esocial excluir".
+        std::string wDisponiveis;
+        for (const TEventoeSocial* e : TTabelaEventoseSocial::ComGerador())
+            if (e->Driver != TDriverEvento::deNenhum) wDisponiveis += (wDisponiveis.empty() ? "" : ", ") + e->Codigo;
+        const std::string wMotivo =
+            !wEvento           ? "Evento desconhecido: " + wCodigo + "."
+            : wEvento->Fabrica ? "O evento " + wEvento->Codigo + " é gerado pela exclusão: use dorva esocial excluir."
+                               : "O evento " + wEvento->Codigo + " não tem gerador no sistema.";
         throw EUsoInvalido(wMotivo +
                            " Eventos disponíveis: " + (wDisponiveis.empty() ? std::string("nenhum") : wDisponiveis));
     }
@@ -417,5 +424,6 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "auditar") return ComandoAuditar(wResto);
     if (wSub == "inconformidades") return ComandoInconformidades(wResto);
     if (wSub == "importar-s5002") return ComandoImportarS5002(wResto);
+    if (wSub == "excluir") return ComandoExcluir(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }

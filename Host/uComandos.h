@@ -14,6 +14,8 @@ int ComandoESocial(const std::vector<std::string>& prArgs);
 int ComandoAuditar(const std::vector<std::string>& prArgs);
 // "esocial inconformidades": the stored findings.
 int ComandoInconformidades(const std::vector<std::string>& prArgs);
+// "dorva esocial excluir": exclusion of stored events (S-3000, S-3500), also by hand.
+int ComandoExcluir(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 

@@ -1,0 +1,893 @@
+// Exclusion of archived eSocial events (S-3000): selection, row handling and the document.
+#include "uevtExclusaoDorva.h"
+
+#include <memory>
+
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
+#include "uGravacaoArquivoExclusao.h"
+#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uTextoChaveExclusao.h"
+
+namespace {
+
+// Event-row statuses, always handed to SQL as parameters.
+const int cStatusAEnviar = 0;
+const int cStatusEnviado = 1;
+const int cStatusIntegrado = 2;
+const int cStatusSelecionado = 3;
+const int cStatusAExcluir = 4;
+const int cStatusExcluido = 5;
+const int cStatusSubstituido = 6;
+const int cStatusExcluidoIntegrado = 7;
+const int cStatusSubstituidoPendente = 8;
+const int cStatusAguardandoCadastro = 9;
+const int cStatusSubstituidoTransmissao = 11;
+
+const char* const cAguardandoS3000 = " - Evento excluído aguardando S-3000.";
+const char* const cAguardandoS3500 = " - Evento excluído aguardando S-3500.";
+const size_t cTamanhoMotivo = 100;
+
+int C(TTipoArquivoeSocial t) {
+    return static_cast<int>(t);
+}
+
+TTipoArquivoeSocial T(int c) {
+    return IntToTipoArquivoeSocial(c);
+}
+
+// The statuses a selection takes: never sent, sent, integrated, selected, to exclude, waiting.
+std::vector<Variant> StatusSelecionaveis() {
+    return {Variant(cStatusAEnviar),     Variant(cStatusEnviado),  Variant(cStatusIntegrado),
+            Variant(cStatusSelecionado), Variant(cStatusAExcluir), Variant(cStatusAguardandoCadastro)};
+}
+
+// Categories of workers without employment bond.
+const std::vector<int> cCategoriasSemVinculo = {201, 202, 401, 410, 701, 711, 712, 721, 722, 723, 731,
+                                                734, 738, 741, 751, 761, 771, 781, 901, 902, 903};
+
+bool Contem(const std::vector<int>& prLista, int prValor) {
+    for (const int v : prLista)
+        if (v == prValor) return true;
+    return false;
+}
+
+// Kinds whose document identifies the worker by CPF.
+bool TemCpfTrab(int c) {
+    return Contem({11, 14, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 45, 54}, c);
+}
+
+// A text cut to prCaracteres characters (UTF-8), on a character boundary.
+std::string CortaCaracteres(const std::string& prTexto, size_t prCaracteres) {
+    size_t n = 0, i = 0;
+    for (; i < prTexto.size(); ++i) {
+        if ((static_cast<unsigned char>(prTexto[i]) & 0xC0) != 0x80) {
+            if (n == prCaracteres) break;
+            ++n;
+        }
+    }
+    return prTexto.substr(0, i);
+}
+
+size_t QtdCaracteres(const std::string& prTexto) {
+    size_t n = 0;
+    for (const char c : prTexto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Data(TDateTime prData, const char* prFormato) {
+    return FormatDateTime(prFormato, prData);
+}
+
+// "S-2200" for a kind with a code text, else its number.
+std::string CodigoTipoTexto(int prCodTipo) {
+    if (prCodTipo < 0 || prCodTipo >= cQuantidadeTiposArquivoeSocial) return std::to_string(prCodTipo);
+    const std::string w = TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prCodTipo));
+    return w.empty() ? std::to_string(prCodTipo) : w;
+}
+
+bool SoDigitos(const std::string& prTexto) {
+    if (prTexto.empty()) return false;
+    for (const char c : prTexto)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+TevtExclusaoDorva::TevtExclusaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
+    FTipoArquivoeSocial = taesS3000Exclusao;
+    FExclusaoAmbiente = false;
+    FMostrarMensagemFechamento = true;
+    // The settings a caller sets by name (the manual generator's event table).
+    const auto wInt = [this](const char* prNome, int* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
+    };
+    const auto wBool = [this](const char* prNome, bool* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = !v.IsNullOrEmpty() && v.AsBoolean(); });
+    };
+    const auto wData = [this](const char* prNome, TDateTime* prCampo) {
+        PublishProperty(
+            prNome, [prCampo] { return Variant::FromDate(*prCampo); },
+            [prCampo](const Variant& v) { *prCampo = v.IsNullOrEmpty() ? 0 : v.AsDateTime(); });
+    };
+    wInt("CodigoCAT", &FChaveCAT);
+    wInt("CodigoASO", &FChaveASO);
+    wInt("CodigoPPP", &FChavePPP);
+    wInt("CodigoConvocacao", &FCodigoConvocacao);
+    wData("DataAfastamento", &FDataAfastamento);
+    wInt("Referencia", &FReferencia);
+    wData("DataReintegracao", &FDataReintegracao);
+    wBool("NExcluirDependentes", &FNExcluirDependentes);
+    wBool("NaoVincular", &FNaoVincular);
+    wBool("ExclusaoAmbiente", &FExclusaoAmbiente);
+    wBool("MostrarMensagemFechamento", &FMostrarMensagemFechamento);
+}
+
+TevtPadraoQDR* TevtExclusaoDorva::Criar(TComponent* prOwner) {
+    return new TevtExclusaoDorva(prOwner);
+}
+
+std::string TevtExclusaoDorva::TextoTipoEvento(int prCodTipo) {
+    switch (prCodTipo) {
+        case 11:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+        case 45:
+        case 49:
+        case 50:
+        case 54:
+            return TipoArquivoeSocialToStr(T(prCodTipo));
+        default:
+            return "";
+    }
+}
+
+bool TevtExclusaoDorva::TemNaoFeitos() const {
+    for (const TItemExclusao& i : FItens)
+        if (i.Acao == TAcaoExclusao::aeNaoFeito) return true;
+    return false;
+}
+
+void TevtExclusaoDorva::AddItem(int prCodigo, int prTipo, TAcaoExclusao prAcao, const std::string& prTexto,
+                                int prExclusao) {
+    TItemExclusao i;
+    i.Codigo = prCodigo;
+    i.Tipo = prTipo >= 0 && prTipo < cQuantidadeTiposArquivoeSocial ? T(prTipo) : taesNenhum;
+    i.Acao = prAcao;
+    i.CodigoExclusao = prExclusao;
+    i.Texto = prTexto;
+    FItens.push_back(i);
+}
+
+bool TevtExclusaoDorva::GetEmpresaAtivaESocial() {
+    TSQLMGRPool q;
+    q->CommandTextParams("select BDSITUACAOESOCIAL from TEMPRESAS where BDCODEMP = ?", {Variant(FCodigoEmpresa)},
+                         eaNone);
+    const bool w = !q->IsEmpty() && q->FN("BDSITUACAOESOCIAL").AsInteger() >= 1;
+    if (!w) FMostrarMensagemFechamento = false;
+    return w;
+}
+
+TVersaoeSocial TevtExclusaoDorva::GetVersaoeSocial() {
+    return EhLayout_1_2() ? layout_eSocial_1_2 : layout_eSocial_1_3;
+}
+
+bool TevtExclusaoDorva::EventoNReferenciado(int prCodigo) {
+    return !TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDEVENTOVINC = ? and BDSTATUS in (?, "
+        "?)",
+        {Variant(FCodigoEmpresa), Variant(prCodigo), Variant(cStatusIntegrado), Variant(cStatusExcluidoIntegrado)});
+}
+
+int TevtExclusaoDorva::ExclusaoGravada(int prCodigo) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (?, ?) and "
+        "BDEVTEXCLUIDO = ? and BDSTATUS not in (?, ?, ?, ?, ?) order by BDCODIGO desc",
+        {Variant(FCodigoEmpresa), Variant(C(taesS3000Exclusao)), Variant(C(taesS3500ExcProcTrab)), Variant(prCodigo),
+         Variant(cStatusExcluido), Variant(cStatusSubstituido), Variant(cStatusExcluidoIntegrado),
+         Variant(cStatusSubstituidoPendente), Variant(cStatusSubstituidoTransmissao)},
+        eaNone);
+    return q->IsEmpty() ? 0 : q->FN("BDCODIGO").AsInteger();
+}
+
+std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorCodigo(int prCodigo) {
+    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(prCodigo)};
+    for (const Variant& s : StatusSelecionaveis()) p.push_back(s);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDCODIGO, BDSTATUS, BDEVENTOVINC, BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
+        "BDCODIGO = ? and BDSTATUS in (?, ?, ?, ?, ?, ?) order by BDDATARETORNO desc, BDHORARETORNO desc",
+        p, eaNone);
+    std::vector<TLinhaSelecionada> w;
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(), q->FN("BDEVENTOVINC").AsInteger(),
+                     q->FN("BDCODTIPO").AsInteger()});
+    return w;
+}
+
+std::string TevtExclusaoDorva::InfoColaborador(int prTipo) {
+    TSQLMGRPool q;
+    const bool wMatricula = prTipo == 24 || (prTipo >= 26 && prTipo <= 34) || prTipo == 40 || prTipo == 45;
+    if (wMatricula) {
+        q->CommandTextParams(
+            "select COL.BDMATRICULA, COL.BDMATRICULASEMVINC, coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first "
+            "1 "
+            "F.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = "
+            "COL.BDCODCOL and F.BDREFCOL <= ? order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL "
+            "where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+            {Variant(FReferencia > 0 ? FReferencia : 999912), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)},
+            eaNone);
+        const int wCategoria = q->FN("BDCATEGORIAESOCIAL").AsInteger();
+        if (wCategoria == 901 || wCategoria == 401 || q->FN("BDCONTRCOL").AsInteger() != 0)
+            return Trim(q->FN("BDMATRICULASEMVINC").AsString());
+        return Trim(q->FN("BDMATRICULA").AsString());
+    }
+    q->CommandTextParams(
+        "select coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as BDCPFCOL from KRH_EMP_TCOLCON COL left join "
+        "KRH_EMP_TCOLCON_DOC DOC on DOC.BDCODEMP = COL.BDCODEMP and DOC.BDCODCOL = COL.BDCODCOL where COL.BDCODEMP = ? "
+        "and COL.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    return SemPontuacao(q->FN("BDCPFCOL").AsString());
+}
+
+std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorTipo(TTipoArquivoeSocial prTipoEvt) {
+    const int c = C(prTipoEvt);
+    const std::string E = std::to_string(FCodigoEmpresa);
+    const std::string P = StrTran(TipoArquivoeSocialToStr(prTipoEvt), "-", "") + "_" + E + "_";
+    const TDateTime D = FDataEvento;
+    const bool wPorMes = Contem({14, 15, 16, 18}, c);
+    const bool wComColaborador = !Contem({15, 16}, c);
+    std::vector<TLinhaSelecionada> w;
+    if (TextoTipoEvento(c).empty() || c == C(taesS1270ContratAvNP) || c == C(taesS2500ProcTrab) ||
+        c == C(taesS2501ValoresProcTrabahistas)) {
+        AddItem(
+            0, c, TAcaoExclusao::aeNaoFeito,
+            "O evento " + TipoArquivoeSocialToStr(prTipoEvt) +
+                " não tem seleção pela chave: nenhum evento foi selecionado. Informe o código do evento a excluir.");
+        return w;
+    }
+    if (wComColaborador && FCodigoColaborador <= 0) {
+        AddItem(0, c, TAcaoExclusao::aeNaoFeito,
+                "Para excluir o " + TipoArquivoeSocialToStr(prTipoEvt) +
+                    " pela chave, informe o colaborador (ou o código do evento): nenhum evento foi selecionado.");
+        return w;
+    }
+    if (wPorMes && D <= 0) {
+        AddItem(0, c, TAcaoExclusao::aeNaoFeito,
+                "Para excluir o " + TipoArquivoeSocialToStr(prTipoEvt) +
+                    " pela chave, informe o mês do evento: nenhum evento foi selecionado.");
+        return w;
+    }
+    const std::string ID = wComColaborador ? InfoColaborador(c) : std::string();
+    // A key compared whole (=) or as an exact prefix (starting with): the user's registration
+    // number never acts as a pattern, so "12" never meets "123".
+    std::string wCondicao;
+    std::vector<Variant> wChaves;
+    bool wDiasDoMes = false;  // a day-keyed kind without its day: the days of Referencia
+    auto Igual = [&](const std::string& k) {
+        wCondicao = "BDCHAVE = ?";
+        wChaves = {Variant(k)};
+    };
+    auto Prefixo = [&](const std::string& k) {
+        wCondicao = "BDCHAVE starting with ?";
+        wChaves = {Variant(k)};
+    };
+    // The kinds keyed by a day: that day's key, or every key of the worker without a day.
+    auto PorDia = [&](const std::string& k, TDateTime d) {
+        if (d > 0) {
+            Igual(k + Data(d, "ddmmyyyy"));
+        } else {
+            Prefixo(k);
+            wDiasDoMes = true;
+        }
+    };
+    switch (prTipoEvt) {
+        case taesS1200Remun:
+            if (D > 0) {
+                wCondicao = "BDCHAVE in (?, ?)";
+                wChaves = {Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAnoMes(D))),
+                           Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAno(D)))};
+            } else {
+                Prefixo(P + ID + "_");
+            }
+            break;
+        case taesS1210Pgtos:
+        case taesS1250AqProd:
+        case taesS1260ComProd:
+            Igual(P + Data(D, "mmyyyy"));
+            break;
+        case taesS1280InfoComplPer:
+            Igual(P + ID + "_" + Data(D, "mmyyyy"));
+            break;
+        case taesS2190AdmPrelim: {
+            TSQLMGRPool q;
+            q->CommandTextParams("select BDDATAADMPREL from KRH_EMP_TCOL_ADMPREL where BDCODEMP = ? and BDCODCOL = ?",
+                                 {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+            PorDia(P + ID + "_", q->FN("BDDATAADMPREL").IsNull() ? 0 : q->FN("BDDATAADMPREL").AsDateTime());
+            break;
+        }
+        case taesS2200Admissao:
+            Igual(P + ID);
+            break;
+        case taesS2205AltCadastral:
+        case taesS2206AltContratual:
+        case taesS2306TSVAltContr:
+            PorDia(P + ID + "_", D);
+            break;
+        case taesS2230AfastTemp:
+            PorDia(P + ID + "_", FDataAfastamento > 0 ? FDataAfastamento : D);
+            break;
+        case taesS2210CAT:
+            PorDia(P + ID + "_" + std::to_string(FChaveCAT) + "_", D);
+            break;
+        case taesS2220Monit:
+            PorDia(P + ID + "_" + std::to_string(FChaveASO) + "_", D);
+            break;
+        case taesS2240ExpRisco:
+            PorDia(P + ID + "_" + std::to_string(FChavePPP) + "_", D);
+            break;
+        case taesS2221Toxic:
+            PorDia(P + ID + "_" + std::to_string(FChaveEToxic) + "_", D);
+            break;
+        case taesS2298Reintegr:
+            PorDia(P + ID + "_", FDataReintegracao);
+            break;
+        case taesS2260ConvInterm:
+            Igual(P + ID + "_" + std::to_string(FCodigoConvocacao));
+            break;
+        case taesS2250AvPrevio:
+            Prefixo(P + ID + "_");
+            wCondicao += " and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE'";
+            break;
+        default:  // S-2299, S-2300, S-2399: every key of the worker
+            Prefixo(P + ID + "_");
+            break;
+    }
+    std::string wSQL =
+        "select BDCODIGO, BDSTATUS, BDEVENTOVINC, BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
+        "BDCODTIPO = ? and " +
+        wCondicao + " and BDSTATUS in (?, ?, ?, ?, ?, ?)";
+    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(c)};
+    p.insert(p.end(), wChaves.begin(), wChaves.end());
+    for (const Variant& s : StatusSelecionaveis()) p.push_back(s);
+    if (FCodigoColaborador > 0) {
+        wSQL += " and BDCODCOL = ?";
+        p.emplace_back(FCodigoColaborador);
+    }
+    if (wDiasDoMes && FReferencia > 0) {
+        wSQL += " and BDREFARQ = ?";
+        p.emplace_back(FReferencia);
+    }
+    wSQL += " order by BDDATARETORNO desc, BDHORARETORNO desc";
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL, p, eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(), q->FN("BDEVENTOVINC").AsInteger(),
+                     q->FN("BDCODTIPO").AsInteger()});
+    return w;
+}
+
+void TevtExclusaoDorva::Execute(TTipoArquivoeSocial prTipoEvt) {
+    if (!GetEmpresaAtivaESocial()) {
+        AddItem(0, C(prTipoEvt), TAcaoExclusao::aeNaoFeito,
+                "A empresa " + std::to_string(FCodigoEmpresa) + " não participa do eSocial: nada foi excluído.");
+        return;
+    }
+    if (FCodigoEvento > 0) {
+        const std::vector<TLinhaSelecionada> w = SelecionaPorCodigo(FCodigoEvento);
+        if (w.empty())
+            AddItem(FCodigoEvento, C(prTipoEvt), TAcaoExclusao::aeNaoFeito,
+                    "O evento de código " + std::to_string(FCodigoEvento) +
+                        " não existe nesta empresa ou não está numa situação que se exclua.");
+        TrataLinhas(w, prTipoEvt);
+        return;
+    }
+    TrataLinhas(SelecionaPorTipo(prTipoEvt), prTipoEvt);
+}
+
+void TevtExclusaoDorva::TrataLinhas(const std::vector<TLinhaSelecionada>& prLinhas, TTipoArquivoeSocial prTipoEvt) {
+    for (const TLinhaSelecionada& l : prLinhas) {
+        if (l.Status == cStatusAExcluir) {
+            if (FNaoVincular) continue;
+            TSQLMGRPool q;
+            q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ? where BDCODEMP = ? and BDCODIGO = ?",
+                                 {Variant(cStatusExcluido), Variant(FCodigoEmpresa), Variant(l.Codigo)}, eaExecute);
+            AddItem(l.Codigo, l.Tipo, TAcaoExclusao::aeMarcadoExcluido, "marcado como excluído antes do envio");
+            continue;
+        }
+        if (const int wExclusao = ExclusaoGravada(l.Codigo)) {
+            AddItem(l.Codigo, l.Tipo, TAcaoExclusao::aeJaExcluido,
+                    "a exclusão deste evento já está gravada (evento " + std::to_string(wExclusao) + ")", wExclusao);
+            continue;
+        }
+        if (EventoNReferenciado(l.Codigo)) {
+            GerarEventoExclusao(l.Codigo);
+            continue;
+        }
+        if (!FNaoVincular) AtualizaMotivo(l.Codigo, l.EventoVinc, l.Tipo);
+        AddItem(l.Codigo, l.Tipo, TAcaoExclusao::aeAguardando,
+                "um evento posterior integrado se refere a ele: aguardando a exclusão desse evento");
+        (void)prTipoEvt;
+    }
+}
+
+void TevtExclusaoDorva::AtualizaMotivo(int prCodigo, int prEventoVinc, int prTipo) {
+    const bool wS3500 = prTipo == C(taesS2500ProcTrab) || prTipo == C(taesS2501ValoresProcTrabahistas);
+    const std::string wTexto = wS3500 ? cAguardandoS3500 : cAguardandoS3000;
+    const int wVinc = (prEventoVinc > 0 && prTipo != C(taesS2230AfastTemp)) ? prEventoVinc : -1;
+    std::vector<std::pair<int, std::string>> wLinhas;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select BDCODIGO, BDMOTIVO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDSTATUS = ? and (BDCODIGO = ? "
+            "or BDCODIGO = ? or BDCODEVENTOORIG = ?)",
+            {Variant(FCodigoEmpresa), Variant(cStatusIntegrado), Variant(prCodigo), Variant(wVinc), Variant(prCodigo)},
+            eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            wLinhas.emplace_back(q->FN("BDCODIGO").AsInteger(), q->FN("BDMOTIVO").AsString());
+    }
+    for (const auto& [wCodigo, wMotivo] : wLinhas) {
+        if (wMotivo.find(wTexto) != std::string::npos) continue;
+        const std::string wNovo = CortaCaracteres(wMotivo, cTamanhoMotivo - QtdCaracteres(wTexto)) + wTexto;
+        TSQLMGRPool q;
+        q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDMOTIVO = ? where BDCODEMP = ? and BDCODIGO = ?",
+                             {Variant(wNovo), Variant(FCodigoEmpresa), Variant(wCodigo)}, eaExecute);
+    }
+}
+
+TevtExclusaoDorva::TEmpregadorExclusao TevtExclusaoDorva::DadosEmpregador(int prCodEmp, int prReferencia) {
+    TEmpregadorExclusao d;
+    std::string wCnpj, wAuxCaepf, wTipoCaepf, wAux;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCNPJEMP, BDDOCAUXILIARCAEPF, BDTIPOCAEPF from TEMPRESAS where BDCODEMP = ?",
+                             {Variant(prCodEmp)}, eaNone);
+        wCnpj = q->FN("BDCNPJEMP").AsString();
+        wAuxCaepf = q->FN("BDDOCAUXILIARCAEPF").AsString();
+        wTipoCaepf = q->FN("BDTIPOCAEPF").AsString();
+    }
+    {
+        TSQLMGRPool q;
+        if (prReferencia > 0) q->SetCompentencia(prReferencia);
+        q->CommandTextParams("select BDCODNATJUR, BDDOCAUXILIAR from VW_TEMPRESAS_REF where BDCODEMP = ?",
+                             {Variant(prCodEmp)}, eaNone);
+        d.NatJur = Trim(q->FN("BDCODNATJUR").AsString());
+        wAux = q->FN("BDDOCAUXILIAR").AsString();
+    }
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDOPCAOESOCIAL from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
+                             {Variant(prCodEmp)}, eaNone);
+        d.OpcaoESocial = q->FN("BDOPCAOESOCIAL").AsInteger();
+    }
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 E.BDCNPJEMP from TEMPRESAS_SCP S join TEMPRESAS E on E.BDCODEMP = S.BDCODEMP where "
+            "S.BDCODEMPSCP = ? order by S.BDCODEMP",
+            {Variant(prCodEmp)}, eaNone);
+        d.CNPJSocioOstensivo = SemPontuacao(q->FN("BDCNPJEMP").AsString());
+    }
+    if (fSohNumeros(wTipoCaepf) == "4")
+        d.Inscricao = SemPontuacao(wAux);
+    else if (fSohNumeros(wAux).empty() || fSohNumeros(wAuxCaepf).empty())
+        d.Inscricao = SemPontuacao(wCnpj);
+    else
+        d.Inscricao = SemPontuacao(wAux);
+    return d;
+}
+
+bool TevtExclusaoDorva::GravaDocumento(TComponent* prOwner, const std::string& prXML, int prTipoExcluido,
+                                       int prCodColaborador, int prReferencia, int prExcluido,
+                                       const std::string& prMotivo, TDateTime prDataEvento, bool prParado, bool prAnual,
+                                       bool prPendenteCadastro, bool prTerc, int prCodigoItem) {
+    TStringList wLote(true);
+    auto* wDocumento = new TStringList();
+    wDocumento->Add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + prXML);
+    wLote.AddObject(
+        TTextoChaveExclusao::Exclusao(T(prTipoExcluido), FCodigoEmpresa, prCodColaborador, prReferencia, prExcluido),
+        wDocumento);
+    const std::vector<TEntradaGravadaArquivo> w =
+        GravarArquivoExclusao(prOwner, &wLote, prMotivo, T(prTipoExcluido), false, true, prDataEvento, prParado,
+                              prAnual, prPendenteCadastro, prTerc);
+    if (w.empty()) return false;
+    if (!w[0].Recusa.empty()) {
+        AddItem(prCodigoItem, prTipoExcluido, TAcaoExclusao::aeNaoFeito, w[0].Recusa);
+        return false;
+    }
+    const std::string wTipo =
+        prTipoExcluido == C(taesS2500ProcTrab) || prTipoExcluido == C(taesS2501ValoresProcTrabahistas) ? "S-3500"
+                                                                                                       : "S-3000";
+    AddItem(prCodigoItem, prTipoExcluido, TAcaoExclusao::aeExcluido,
+            wTipo + " gravado (evento " + std::to_string(w[0].Codigo) + ", chave " + w[0].Chave + ", situação " +
+                std::to_string(w[0].Status) + ")",
+            w[0].Codigo);
+    return true;
+}
+
+void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
+    int wCodCol = 0, wCodTer = 0, wTipo = 0, wStatus = 0, wRef = 0, wVinc = 0;
+    std::string wRecibo;
+    TDateTime wDataEvento = 0, wDataEnviar = 0;
+    bool wAnual = false;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select BDCODIGO, BDCODCOL, BDRECIBO, BDREFARQ, BDCODTIPO, BDSTATUS, BDDATAEVENTO, BDDATAENVIAREVT, "
+            "BDCODTER, BDEVENTOVINC, coalesce(BDAPURACAOANUAL, 'FALSE') as BDAPURACAOANUAL from KRH_ESOCIAL_TARQUIVO "
+            "where BDCODEMP = ? and BDCODIGO = ?",
+            {Variant(FCodigoEmpresa), Variant(prEventoOriginal)}, eaNone);
+        if (q->IsEmpty()) return;
+        wCodCol = q->FN("BDCODCOL").AsInteger();
+        wCodTer = q->FN("BDCODTER").AsInteger();
+        wRecibo = Trim(q->FN("BDRECIBO").AsString());
+        wRef = q->FN("BDREFARQ").AsInteger();
+        wTipo = q->FN("BDCODTIPO").AsInteger();
+        wStatus = q->FN("BDSTATUS").AsInteger();
+        wDataEvento = q->FN("BDDATAEVENTO").IsNull() ? 0 : q->FN("BDDATAEVENTO").AsDateTime();
+        wDataEnviar = q->FN("BDDATAENVIAREVT").IsNull() ? 0 : q->FN("BDDATAENVIAREVT").AsDateTime();
+        wVinc = q->FN("BDEVENTOVINC").AsInteger();
+        wAnual = Trim(q->FN("BDAPURACAOANUAL").AsString()) == "TRUE";
+    }
+    (void)wDataEnviar;
+    // Never sent (to send, or waiting for the worker's registration): nothing to cancel at the
+    // government, the row goes (its document with it).
+    if (wStatus == cStatusAEnviar || wStatus == cStatusAguardandoCadastro) {
+        try {
+            TSQLMGRPool q;
+            q->CommandTextParams(
+                "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ? and BDSTATUS = ?",
+                {Variant(FCodigoEmpresa), Variant(prEventoOriginal), Variant(wStatus)}, eaExecute);
+            AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeApagado, "apagado (o evento não tinha sido enviado)");
+        } catch (const Exception& e) {
+            AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeNaoFeito,
+                    std::string("não foi possível apagar o evento, que continua gravado: ") + e.what());
+        }
+        return;
+    }
+    // The exclusion names the event by its receipt: without one (sent, no return yet) it waits.
+    if (wRecibo.empty()) {
+        AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeAguardando,
+                "o evento ainda não tem recibo: a exclusão será gerada quando o retorno do eSocial chegar");
+        return;
+    }
+    FCodigoExcluido = prEventoOriginal;
+    if (!FNExcluirDependentes) ExcluiEventosDependentes(wTipo, wRef);
+
+    FDataEventoExcluido = wDataEvento;
+    FRefExcluido = wRef;
+    FCodigoExcluido = prEventoOriginal;
+    const TEmpregadorExclusao d = DadosEmpregador(FCodigoEmpresa, wRef);
+
+    // The person's CPF: the third party's, else the worker's.
+    std::string wCpf;
+    bool wTerc = false;
+    if (wCodTer > 0 && (wCodCol == 0 || wCodCol == wCodTer)) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCPFMEITER, BDCGCTER from TTERCEIRO where BDCODTER = ?", {Variant(wCodTer)},
+                             eaNone);
+        const std::string wMei = SemPontuacao(q->FN("BDCPFMEITER").AsString());
+        wCpf = wMei.size() == 11 ? wMei : SemPontuacao(q->FN("BDCGCTER").AsString());
+        wTerc = !fSohNumeros(wCpf).empty();
+    }
+    if (!wTerc) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as BDCPFCOL from KRH_EMP_TCOLCON COL left "
+            "join KRH_EMP_TCOLCON_DOC DOC on DOC.BDCODEMP = COL.BDCODEMP and DOC.BDCODCOL = COL.BDCODCOL where "
+            "COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+            {Variant(FCodigoEmpresa), Variant(wCodCol)}, eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+
+    const std::string wTpEvento = TextoTipoEvento(wTipo);
+    if (wTpEvento.empty()) {
+        AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeNaoFeito,
+                "o evento " + CodigoTipoTexto(wTipo) + " não se exclui pelo S-3000");
+        return;
+    }
+    const std::string wXML = GetVersaoeSocial() == layout_eSocial_1_2
+                                 ? GerarXML_eSocial_1_2(d.Inscricao, wTpEvento, wRecibo, d.CNPJSocioOstensivo, d.NatJur,
+                                                        wCpf, d.OpcaoESocial, wTipo, wAnual)
+                                 : GerarXML_eSocial_1_3(d.Inscricao, wTpEvento, wRecibo, d.CNPJSocioOstensivo, d.NatJur,
+                                                        wCpf, d.OpcaoESocial, wTipo, wAnual);
+    if (wXML.empty()) return;
+
+    // An admission waits while the exclusion of the worker's preliminary registration (and of an
+    // S-2300's changes) is still to be sent.
+    bool wPendenteCadastro = false;
+    if (wTipo == C(taesS2200Admissao) || wTipo == C(taesS2300TSVInicio)) {
+        std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wCodCol),        Variant(C(taesS3000Exclusao)),
+                               Variant(cStatusAEnviar), Variant(cStatusEnviado), Variant(C(taesS2190AdmPrelim))};
+        std::string wSQL =
+            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
+            "BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (?";
+        if (wTipo == C(taesS2300TSVInicio)) {
+            wSQL += ", ?, ?";
+            p.emplace_back(C(taesS2206AltContratual));
+            p.emplace_back(C(taesS2306TSVAltContr));
+        }
+        wPendenteCadastro = TSQLMGRPool::ExisteLinha(wSQL + ")", p);
+    }
+    const std::string wMotivo = FExclusaoAmbiente ? "Geração manual - Exclusão" : "Exclusão";
+    const int wColTexto = wTerc ? wCodTer : (wCodCol > 0 ? wCodCol : FCodigoColaborador);
+    // The exclusion row and the waiting text of the chain land together.
+    TUnidadeTrabalho wUnidade;
+    if (!GravaDocumento(this, wXML, wTipo, wColTexto, wRef, FNaoVincular ? 0 : prEventoOriginal, wMotivo, wDataEvento,
+                        wStatus != cStatusIntegrado, wAnual, wPendenteCadastro, wTerc, prEventoOriginal))
+        return;
+    AtualizaMotivo(prEventoOriginal, wVinc, wTipo);
+    wUnidade.Confirmar();
+}
+
+void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia) {
+    (void)prReferencia;
+    std::vector<int> wTipos;
+    if (prTipoEvt == C(taesS2200Admissao))
+        wTipos = {11, 14, 21, 23, 25, 26, 29, 32, 33, 34};
+    else if (prTipoEvt == C(taesS2300TSVInicio))
+        wTipos = {11, 14, 23, 25, 32, 33, 34, 36, 37};
+    else
+        return;
+    int wCol = FCodigoColaborador;
+    if (wCol <= 0 && FCodigoExcluido > 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODCOL from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
+                             {Variant(FCodigoEmpresa), Variant(FCodigoExcluido)}, eaNone);
+        wCol = q->FN("BDCODCOL").AsInteger();
+    }
+    std::string wIn;
+    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wCol), Variant(cStatusAEnviar), Variant(cStatusEnviado),
+                           Variant(cStatusIntegrado)};
+    for (const int t : wTipos) {
+        wIn += wIn.empty() ? "?" : ", ?";
+        p.emplace_back(t);
+    }
+    std::vector<int> wCodigos;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDSTATUS in (?, ?, ?) "
+            "and BDCODTIPO in (" +
+                wIn + ") order by BDDATARETORNO desc, BDHORARETORNO desc, BDCODIGO desc",
+            p, eaNone);
+        for (q->First(); !q->Eof(); q->Next()) wCodigos.push_back(q->FN("BDCODIGO").AsInteger());
+    }
+    for (const int c : wCodigos) {
+        if (ExclusaoGravada(c) != 0) continue;
+        if (EventoNReferenciado(c)) GerarEventoExclusao(c);
+    }
+}
+
+std::string TevtExclusaoDorva::GerarXML_eSocial_1_2(const std::string& prNrInscEmpresa,
+                                                    const std::string& prGetTpEvento, const std::string& prNrRecibo,
+                                                    const std::string& prBDCNPJ_SO, const std::string& prBDCODNATJUR,
+                                                    const std::string& prBDCPFCOL, int prBDOPCAOESOCIAL,
+                                                    int prBDCODTIPO, bool prBDAPURACAOANUAL) {
+    int wNatJur = 0;
+    if (!TryStrToInt(fSohNumeros(prBDCODNATJUR), wNatJur)) wNatJur = 0;
+    auto wDoc = Uevtexclusao_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtExclusao();
+    e->Set_Id(GetIdEventoClass(prNrInscEmpresa, wNatJur, prBDCNPJ_SO));
+    e->Get_IdeEvento()->Set_TpAmb(prBDOPCAOESOCIAL);
+    e->Get_IdeEvento()->Set_ProcEmi(1);
+    e->Get_IdeEvento()->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
+    e->Get_IdeEmpregador()->Set_TpInsc(GetTipoInscricaoEmpregador(prNrInscEmpresa));
+    e->Get_IdeEmpregador()->Set_NrInsc(GetInscricaoEmpregador(prNrInscEmpresa, wNatJur, prBDCNPJ_SO));
+    auto* i = e->Get_InfoExclusao();
+    i->Set_TpEvento(prGetTpEvento);
+    i->Set_NrRecEvt(prNrRecibo);
+    if (TemCpfTrab(prBDCODTIPO)) i->Get_IdeTrabalhador()->Set_CpfTrab(SemPontuacao(prBDCPFCOL));
+    if (prBDCODTIPO >= 11 && prBDCODTIPO <= 18) {
+        if (prBDCODTIPO == 11 || prBDCODTIPO == 12 || prBDCODTIPO == 18)
+            i->Get_IdeFolhaPagto()->Set_IndApuracao(prBDAPURACAOANUAL ? 2 : 1);
+        const TDateTime wData = FDataEvento > 0 ? FDataEvento : FDataEventoExcluido;
+        std::string wPer;
+        if (FDataEvento <= 0 && FRefExcluido > 0)
+            wPer = prBDAPURACAOANUAL ? std::to_string(FRefExcluido / 100) : GetCompetenciaToStringeSocial(FRefExcluido);
+        else
+            wPer = Data(wData, prBDAPURACAOANUAL ? "yyyy" : "yyyy-mm");
+        i->Get_IdeFolhaPagto()->Set_PerApur(wPer);
+    }
+    return wDoc->GetXML();
+}
+
+std::string TevtExclusaoDorva::GerarXML_eSocial_1_3(const std::string& prNrInscEmpresa,
+                                                    const std::string& prGetTpEvento, const std::string& prNrRecibo,
+                                                    const std::string& prBDCNPJ_SO, const std::string& prBDCODNATJUR,
+                                                    const std::string& prBDCPFCOL, int prBDOPCAOESOCIAL,
+                                                    int prBDCODTIPO, bool prBDAPURACAOANUAL) {
+    return StrTran(GerarXML_eSocial_1_2(prNrInscEmpresa, prGetTpEvento, prNrRecibo, prBDCNPJ_SO, prBDCODNATJUR,
+                                        prBDCPFCOL, prBDOPCAOESOCIAL, prBDCODTIPO, prBDAPURACAOANUAL),
+                   "/v_S_01_02_00", "/v_S_01_03_00");
+}
+
+std::string TevtExclusaoDorva::ConfereDadosManuais(const std::string& prRecibo, const std::string& prAno,
+                                                   const std::string& prMes) {
+    if (prAno.size() != 4 || !SoDigitos(prAno) || prAno < "1900")
+        return "Ano inválido: \"" + prAno + "\" (informe o ano com quatro dígitos, AAAA).";
+    if (prMes.size() != 2 || !SoDigitos(prMes) || prMes < "01" || prMes > "12")
+        return "Mês inválido: \"" + prMes + "\" (informe o mês com dois dígitos, de 01 a 12).";
+    if (Trim(prRecibo).empty()) return "Informe o número do recibo do evento a excluir.";
+    return "";
+}
+
+void TevtExclusaoDorva::ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, int prCodColaborador, int prCodTipo,
+                                      const std::string& prRecibo, const std::string& prAno, const std::string& prMes,
+                                      int prChaveProcRT) {
+    const std::string wErro = ConfereDadosManuais(prRecibo, prAno, prMes);
+    if (!wErro.empty()) throw Exception("Exclusão manual não gravada: " + wErro);
+    // S-1270 and S-2221 have no manual exclusion text.
+    const std::string wTpEvento =
+        (prCodTipo == C(taesS1270ContratAvNP) || prCodTipo == C(taesS2221Toxic)) ? "" : TextoTipoEvento(prCodTipo);
+    if (wTpEvento.empty())
+        throw Exception("Exclusão manual não gravada: o evento " + CodigoTipoTexto(prCodTipo) +
+                        " não tem exclusão manual.");
+    if (TemCpfTrab(prCodTipo) && prCodColaborador <= 0)
+        throw Exception("Exclusão manual não gravada: informe o colaborador do evento " + wTpEvento + ".");
+    FCodigoEmpresa = prCodigoEmpresa;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDSITUACAOESOCIAL from TEMPRESAS where BDCODEMP = ?", {Variant(prCodigoEmpresa)},
+                             eaNone);
+        if (q->IsEmpty() || q->FN("BDSITUACAOESOCIAL").AsInteger() < 1) {
+            AddItem(0, prCodTipo, TAcaoExclusao::aeNaoFeito,
+                    "A empresa " + std::to_string(prCodigoEmpresa) + " não participa do eSocial: nada foi excluído.");
+            return;
+        }
+    }
+    const int wRef = ContextoHost().WP_REFERENCIA;
+    const TEmpregadorExclusao d = DadosEmpregador(prCodigoEmpresa, wRef);
+    TComponent* wOwner = prOwner ? prOwner : this;
+    const std::string wXML =
+        GetVersaoeSocial() == layout_eSocial_1_2
+            ? GerarXML_eSocial_1_2_Manual(wOwner, d.Inscricao, wTpEvento, Trim(prRecibo), d.CNPJSocioOstensivo,
+                                          d.NatJur, prAno, prMes, prCodigoEmpresa, prCodColaborador, d.OpcaoESocial,
+                                          prCodTipo, wRef, prChaveProcRT)
+            : GerarXML_eSocial_1_3_Manual(wOwner, d.Inscricao, wTpEvento, Trim(prRecibo), d.CNPJSocioOstensivo,
+                                          d.NatJur, prAno, prMes, prCodigoEmpresa, prCodColaborador, d.OpcaoESocial,
+                                          prCodTipo, wRef, prChaveProcRT);
+    GravaDocumento(wOwner, wXML, prCodTipo, prCodColaborador, wRef, 0, "Exclusão", Now(), false, false, false, false,
+                   0);
+}
+
+std::string TevtExclusaoDorva::GerarXML_eSocial_1_2_Manual(TComponent* prOwner, const std::string& prNrInscEmpresa,
+                                                           const std::string& prGetTpEvento,
+                                                           const std::string& prRecibo, const std::string& prBDCNPJ_SO,
+                                                           const std::string& prBDCODNATJUR, const std::string& prAno,
+                                                           const std::string& prMes, int prCodigoEmpresa,
+                                                           int prCodColaborador, int prBDOPCAOESOCIAL, int prBDCODTIPO,
+                                                           int prReferencia, int prChaveProcRT) {
+    (void)prOwner;
+    (void)prChaveProcRT;
+    int wNatJur = 0;
+    if (!TryStrToInt(fSohNumeros(prBDCODNATJUR), wNatJur)) wNatJur = 0;
+    std::string wCpf;
+    if (TemCpfTrab(prBDCODTIPO)) {
+        TSQLMGRPool q;
+        if (prReferencia > 0) q->SetCompentencia(prReferencia);
+        q->CommandTextParams(
+            "select coalesce(nullif(trim(DOC.BDCPFCOL), ''), COL.BDCPFCOL) as BDCPFCOL from KRH_EMP_TCOLCON COL left "
+            "join KRH_EMP_TCOLCON_DOC DOC on DOC.BDCODEMP = COL.BDCODEMP and DOC.BDCODCOL = COL.BDCODCOL where "
+            "COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+            {Variant(prCodigoEmpresa), Variant(prCodColaborador)}, eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    auto wDoc = Uevtexclusao_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtExclusao();
+    e->Set_Id(GetIdEventoClass(prNrInscEmpresa, wNatJur, prBDCNPJ_SO));
+    e->Get_IdeEvento()->Set_TpAmb(prBDOPCAOESOCIAL);
+    e->Get_IdeEvento()->Set_ProcEmi(1);
+    e->Get_IdeEvento()->Set_VerProc(TKRH_ESOCIAL_INCONFORMIDADESMGR::GetVersaoDorva());
+    e->Get_IdeEmpregador()->Set_TpInsc(GetTipoInscricaoEmpregador(prNrInscEmpresa));
+    e->Get_IdeEmpregador()->Set_NrInsc(GetInscricaoEmpregador(prNrInscEmpresa, wNatJur, prBDCNPJ_SO));
+    auto* i = e->Get_InfoExclusao();
+    i->Set_TpEvento(prGetTpEvento);
+    i->Set_NrRecEvt(prRecibo);
+    if (TemCpfTrab(prBDCODTIPO)) i->Get_IdeTrabalhador()->Set_CpfTrab(wCpf);
+    if (prBDCODTIPO >= 11 && prBDCODTIPO <= 18) {
+        i->Get_IdeFolhaPagto()->Set_IndApuracao(1);
+        i->Get_IdeFolhaPagto()->Set_PerApur(prAno + "-" + prMes);
+    }
+    return wDoc->GetXML();
+}
+
+std::string TevtExclusaoDorva::GerarXML_eSocial_1_3_Manual(TComponent* prOwner, const std::string& prNrInscEmpresa,
+                                                           const std::string& prGetTpEvento,
+                                                           const std::string& prRecibo, const std::string& prBDCNPJ_SO,
+                                                           const std::string& prBDCODNATJUR, const std::string& prAno,
+                                                           const std::string& prMes, int prCodigoEmpresa,
+                                                           int prCodColaborador, int prBDOPCAOESOCIAL, int prBDCODTIPO,
+                                                           int prReferencia, int prChaveProcRT) {
+    return StrTran(GerarXML_eSocial_1_2_Manual(prOwner, prNrInscEmpresa, prGetTpEvento, prRecibo, prBDCNPJ_SO,
+                                               prBDCODNATJUR, prAno, prMes, prCodigoEmpresa, prCodColaborador,
+                                               prBDOPCAOESOCIAL, prBDCODTIPO, prReferencia, prChaveProcRT),
+                   "/v_S_01_02_00", "/v_S_01_03_00");
+}
+
+void TevtExclusaoDorva::CategoriaAtual(int prCodigoEmpresa, int prCodigoColCon, int& prCategoria, int& prContrato,
+                                       bool& prExiste) {
+    const int wRef = ContextoHost().WP_REFERENCIA > 0 ? ContextoHost().WP_REFERENCIA : 999912;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
+        "KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= ? "
+        "order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and "
+        "COL.BDCODCOL = ?",
+        {Variant(wRef), Variant(prCodigoEmpresa), Variant(prCodigoColCon)}, eaNone);
+    prExiste = !q->IsEmpty() && !q->FN("BDCATEGORIAESOCIAL").IsNull();
+    prCategoria = q->FN("BDCATEGORIAESOCIAL").AsInteger();
+    prContrato = q->FN("BDCONTRCOL").AsInteger();
+}
+
+bool TevtExclusaoDorva::GetColVincESocial(int prCodigoEmpresa, int prCodigoColCon) {
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(prCodigoEmpresa, prCodigoColCon, wCategoria, wContrato, wExiste);
+    return wExiste && !Contem(cCategoriasSemVinculo, wCategoria) && wContrato == 0 && wCategoria != 104;
+}
+
+bool TevtExclusaoDorva::GetColSemVincESocial(int prCodigoEmpresa, int prCodigoColCon) {
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(prCodigoEmpresa, prCodigoColCon, wCategoria, wContrato, wExiste);
+    return wExiste && (Contem(cCategoriasSemVinculo, wCategoria) || wContrato == 1);
+}
+
+void TevtExclusaoDorva::ExecuteAdmissao() {
+    if (GetColVincESocial(FCodigoEmpresa, FCodigoColaborador))
+        Execute(taesS2200Admissao);
+    else if (GetColSemVincESocial(FCodigoEmpresa, FCodigoColaborador))
+        Execute(taesS2300TSVInicio);
+}
+
+void TevtExclusaoDorva::ExecuteDesligamento() {
+    const bool wRescisao = TSQLMGRPool::ExisteLinha(
+        "select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and BDREFRESCISAO = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FReferencia)});
+    if (GetColVincESocial(FCodigoEmpresa, FCodigoColaborador)) {
+        if (wRescisao) Execute(taesS2299Deslig);
+        return;
+    }
+    if (!GetColSemVincESocial(FCodigoEmpresa, FCodigoColaborador)) return;
+    int wCategoria = 0, wContrato = 0;
+    bool wExiste = false;
+    CategoriaAtual(FCodigoEmpresa, FCodigoColaborador, wCategoria, wContrato, wExiste);
+    bool wTermino = wRescisao;
+    if (wContrato != 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDDATABAIXACOL from KRH_EMP_TCON_DOC where BDCODEMP = ? and BDCODCOL = ?",
+                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        wTermino = !q->IsEmpty() && !q->FN("BDDATABAIXACOL").IsNull();
+    }
+    if (wTermino) Execute(taesS2399TSVTermino);
+}
