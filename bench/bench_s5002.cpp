@@ -117,12 +117,14 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     const std::vector<TArquivoRetorno5002> wArquivos{{"lote.xml", Lote()}};
     double wImportacao = 0, wDireto = 0;
     int wImportados = 0;
+    TContadoresBanco wCusto;
     for (auto _ : prEstado) {
         LimpaFicha();
         TRespondedorRoteirizado wRespostas;
         wRespostas.Responder(mrYes);
         TInconsistencias_QDR wAchados(nullptr);
         wAchados.SetLimiteQuantidadeInconsistencias(10 * cRetornos);
+        const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
             TImportaFichaFinanceiraIRRF5002 d(nullptr);
@@ -131,6 +133,7 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
             wImportados = d.QtdImportados();
         }
         const auto wMeio = std::chrono::steady_clock::now();
+        wCusto = CustoDesde(wAntes);
         const std::vector<std::string> wLinhas = LinhasGravadas();
         LimpaFicha();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -150,6 +153,8 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["importacao_retornos_s"] = cRetornos / wImportacao;
     prEstado.counters["direto_retornos_s"] = cRetornos / wDireto;
     prEstado.counters["razao_importacao_direto"] = wImportacao / wDireto;
+    // What the data layer ran per return (comandos_evento, preparos_evento, ...).
+    ContadoresPorEvento(prEstado, wCusto, cRetornos);
 }
 
 }  // namespace
