@@ -118,6 +118,7 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     double wImportacao = 0, wDireto = 0;
     int wImportados = 0;
     TContadoresBanco wCusto;
+    uint64_t wImediatos = 0;
     for (auto _ : prEstado) {
         LimpaFicha();
         TRespondedorRoteirizado wRespostas;
@@ -134,6 +135,7 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
+        wImediatos = TConexaoQDR::Contadores().Imediatos - wAntes.Imediatos;
         const std::vector<std::string> wLinhas = LinhasGravadas();
         LimpaFicha();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -155,6 +157,8 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["razao_importacao_direto"] = wImportacao / wDireto;
     // What the data layer ran per return (comandos_evento, preparos_evento, ...).
     ContadoresPorEvento(prEstado, wCusto, cRetornos);
+    // Of comandos_evento, those run as text (the engine prepares each of them anew).
+    prEstado.counters["imediatos_evento"] = static_cast<double>(wImediatos) / cRetornos;
 }
 
 }  // namespace
