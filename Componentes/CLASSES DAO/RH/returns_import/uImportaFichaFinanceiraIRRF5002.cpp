@@ -181,15 +181,17 @@ std::string TImportaFichaFinanceiraIRRF5002::CondicaoEmpresas(const std::string&
 void TImportaFichaFinanceiraIRRF5002::MontaConsulta() {
     SetInfosEvtQuandoApartirdoAmbienteESocial();
     const std::string wEventos = MontaWhereEvts();
-    std::string wSQL = "SELECT * FROM SP_KRHF_IMPORTAFICHA5002(";
-    if (EhPeloAmbienteDeTransmissao || !wEventos.empty())
-        wSQL +=
-            "'', '', " + QuotedStr(wEventos) + ", " + IntSQL(RefInicial) + ", " + IntSQL(RefFinal) + ", 0, null, null)";
-    else
-        wSQL += QuotedStr(CondicaoEmpresas("ARQ.BDCODEMP")) + ", " + QuotedStr(CPFs) + ", '', " + IntSQL(RefInicial) +
-                ", " + IntSQL(RefFinal) + ", 1, null, null)";
+    // The event rows selected on the transmission screen (mode 0), or those of the record
+    // screens' companies, CPFs and months (mode 1).
+    const bool wPorEventos = EhPeloAmbienteDeTransmissao || !wEventos.empty();
+    const std::vector<Variant> wParametros =
+        wPorEventos ? std::vector<Variant>{Variant(""), Variant(""), Variant(wEventos), Variant(RefInicial),
+                                           Variant(RefFinal), Variant(0)}
+                    : std::vector<Variant>{Variant(CondicaoEmpresas("ARQ.BDCODEMP")), Variant(CPFs), Variant(""),
+                                           Variant(RefInicial), Variant(RefFinal), Variant(1)};
     FDaoProcesso->SetCompentencia(RefFinal);
-    FDaoProcesso->CommandText(wSQL, eaNone);
+    FDaoProcesso->CommandTextParams("SELECT * FROM SP_KRHF_IMPORTAFICHA5002(?, ?, ?, ?, ?, ?, null, null)", wParametros,
+                                    eaNone);
 }
 
 void TImportaFichaFinanceiraIRRF5002::LimpaExecucao() {
@@ -578,11 +580,13 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
     const std::string wEmpresas = CondicaoEmpresas("BDCODEMP");
     if (prCodCol > 0) {
         std::string wSQL =
-            " select BDCODEMP, BDCODCOL, BDREFIRFIR from KRHF_EMP_TFICHAIRRF   where BDREFIRFIR between " +
-            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+            " select BDCODEMP, BDCODCOL, BDREFIRFIR from KRHF_EMP_TFICHAIRRF   where BDREFIRFIR between ? and ?";
         if (!wEmpresas.empty()) wSQL += " and " + wEmpresas;
-        if (!FSqlFichaColCon->Active() || FSqlFichaColCon->GetCommandText() != wSQL)
-            FSqlFichaColCon->CommandText(wSQL, eaNone);
+        const std::string wChave = wSQL + "|" + std::to_string(RefInicial) + "|" + std::to_string(RefFinal);
+        if (!FSqlFichaColCon->Active() || FChaveFichaColCon != wChave) {
+            FSqlFichaColCon->CommandTextParams(wSQL, {Variant(RefInicial), Variant(RefFinal)}, eaNone);
+            FChaveFichaColCon = wChave;
+        }
         if (!FSqlFichaColCon->IsEmpty())
             FColConTemDadosFicha = FSqlFichaColCon->SearchKey("BDCODEMP;BDCODCOL;BDREFIRFIR",
                                                               {Variant(prCodEmp), Variant(prCodCol), Variant(prRef)});
@@ -595,11 +599,13 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
         std::string wSQL =
             " select TERC.BDCODEMP, TERC.BDCODTER, SERV.BDREFPAGSERV from KRHF_EMP_TFICHAIRRF_TERC TERC inner join "
             "KRH_BASE_TSERVTERC SERV on SERV.BDCODEMP = TERC.BDCODEMP and SERV.BDCODTER = TERC.BDCODTER and "
-            "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between " +
-            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+            "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between ? and ?";
         if (!wEmpresas.empty()) wSQL += " and " + StrTran(wEmpresas, "BDCODEMP", "TERC.BDCODEMP");
-        if (!FSqlFichaTerc->Active() || FSqlFichaTerc->GetCommandText() != wSQL)
-            FSqlFichaTerc->CommandText(wSQL, eaNone);
+        const std::string wChave = wSQL + "|" + std::to_string(RefInicial) + "|" + std::to_string(RefFinal);
+        if (!FSqlFichaTerc->Active() || FChaveFichaTerc != wChave) {
+            FSqlFichaTerc->CommandTextParams(wSQL, {Variant(RefInicial), Variant(RefFinal)}, eaNone);
+            FChaveFichaTerc = wChave;
+        }
         if (!FSqlFichaTerc->IsEmpty())
             FTercTemDadosFicha = FSqlFichaTerc->SearchKey("BDCODEMP;BDCODTER;BDREFPAGSERV",
                                                           {Variant(prCodEmp), Variant(prCodTer), Variant(prRef)});

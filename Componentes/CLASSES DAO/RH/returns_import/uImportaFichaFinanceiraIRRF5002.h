@@ -155,6 +155,7 @@ private:
     TSQLMGR* FDaoProcesso;  // owned through the component tree
     TSQLMGR* FSqlFichaColCon;
     TSQLMGR* FSqlFichaTerc;
+    std::string FChaveFichaColCon, FChaveFichaTerc;  // what the open existence queries were run for
     bool FTercTemDadosFicha = false, FColConTemDadosFicha = false;
     bool FRefEvtsMenorQue202501 = false;
     std::vector<TEventosASeremProcessados*> FListObjEventos;  // owned through the component tree
