@@ -138,8 +138,8 @@ TSQL5002 Upsert(const std::string& prTabela, const std::vector<std::pair<std::st
 }
 
 TSQL5002 OrdemVigenteEm(int prRef) {
-    return " order by case when BDREFEMP <= " + PInt(prRef) + " then 0 else 1 end, case when BDREFEMP <= " +
-           PInt(prRef) + " then -BDREFEMP else BDREFEMP end";
+    return " order by case when BDREFEMP <= " + PInt(prRef) +
+           " then 0 else 1 end, case when BDREFEMP <= " + PInt(prRef) + " then -BDREFEMP else BDREFEMP end";
 }
 
 bool InteiroSemSinal(const std::string& prTexto, int& prValor) {

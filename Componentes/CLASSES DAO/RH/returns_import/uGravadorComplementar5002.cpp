@@ -150,11 +150,11 @@ private:
         }
         // Rows of the dependant by its code: a registered one may have no CPF in them.
         const TSQL5002 wOnde = " where BDCODEMP = " + PInt(E) + " and BDCODCOL = " + PInt(C) +
-                                  " and BDCODDPN = " + (wCodigo > 0 ? PInt(wCodigo) : SubSelectDependente(E, C, d.Cpf));
+                               " and BDCODDPN = " + (wCodigo > 0 ? PInt(wCodigo) : SubSelectDependente(E, C, d.Cpf));
         bool wLinhaEmR = false, wAnterior = false, wAlgumaLinha = false;
         if (wCodigo != 0) {
-            TSQLMGR& q = Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde + " and BDREFDPN <= " +
-                                  PInt(R) + " order by BDREFDPN desc");
+            TSQLMGR& q = Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde +
+                                  " and BDREFDPN <= " + PInt(R) + " order by BDREFDPN desc");
             if (!q.Eof()) {
                 wLinhaEmR = q.FN("BDREFDPN").AsInteger() == R;
                 wAnterior = !wLinhaEmR;
@@ -174,8 +174,8 @@ private:
         } else if (!wAlgumaLinha) {
             // Registered without any month row: its first one, for R.
             FLista.AdicionarSempre("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, " +
-                                   std::string(prFlag) + ") values (" + PInt(E) + ", " + PInt(C) + ", " + PInt(wCodigo) +
-                                   ", " + PInt(R) + ", 'TRUE')");
+                                   std::string(prFlag) + ") values (" + PInt(E) + ", " + PInt(C) + ", " +
+                                   PInt(wCodigo) + ", " + PInt(R) + ", 'TRUE')");
             FCadastroRefDependente.insert(wChaveRef);
         } else {
             const std::string wFlag = prFlag;
@@ -186,8 +186,9 @@ private:
                 "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
                 "BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, BDCONVMEDDPN, BDSALFAMDPN, BDDEPIRDPN, BDDESCRDEPDPN) "
                 "select first 1 BDCODEMP, BDCODCOL, BDCODDPN, " +
-                TSQL5002("cast(? as integer)", {Variant(R)}) + ", BDPARENESCODPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, " + col("BDCONVMEDDPN") +
-                ", " + col("BDSALFAMDPN") + ", " + col("BDDEPIRDPN") + ", BDDESCRDEPDPN from KRH_EMP_TDEP_REF" + wOnde +
+                TSQL5002("cast(? as integer)", {Variant(R)}) +
+                ", BDPARENESCODPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, " + col("BDCONVMEDDPN") + ", " +
+                col("BDSALFAMDPN") + ", " + col("BDDEPIRDPN") + ", BDDESCRDEPDPN from KRH_EMP_TDEP_REF" + wOnde +
                 (wAnterior ? " and BDREFDPN < " + PInt(R) + " order by BDREFDPN desc" : " order by BDREFDPN"));
             FCadastroRefDependente.insert(wChaveRef);
         }
@@ -249,8 +250,8 @@ private:
     }
 
     TSQL5002 SubSelectOperadora(const std::string& prCnpj, int prANS) {
-        return "(select first 1 CONV.BDCODCONVENIO from KRH_BASE_TCONVSAUDE CONV where CONV.BDCNPJ = " + PTexto(prCnpj) +
-               " and CONV.BDREGISTROANS = " + PInt(prANS) + ")";
+        return "(select first 1 CONV.BDCODCONVENIO from KRH_BASE_TCONVSAUDE CONV where CONV.BDCNPJ = " +
+               PTexto(prCnpj) + " and CONV.BDREGISTROANS = " + PInt(prANS) + ")";
     }
     TSQL5002 SubSelectConvenio(const std::string& prCnpj, int prANS, int prPlano) {
         return "(select first 1 A.BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS A where A.BDCODOPERADORA = " +
@@ -259,15 +260,17 @@ private:
     }
     // The operator's code in the database, adding its statement when it has none.
     int Operadora(const std::string& prCnpj, int prANS) {
-        const int w = Consulta("select first 1 BDCODCONVENIO from KRH_BASE_TCONVSAUDE where BDCNPJ = " + PTexto(prCnpj) +
-                               " and BDREGISTROANS = " + PInt(prANS))
-                          .FN("BDCODCONVENIO")
-                          .AsInteger();
+        const int w =
+            Consulta("select first 1 BDCODCONVENIO from KRH_BASE_TCONVSAUDE where BDCNPJ = " + PTexto(prCnpj) +
+                     " and BDREGISTROANS = " + PInt(prANS))
+                .FN("BDCODCONVENIO")
+                .AsInteger();
         if (w == 0)
-            FLista.Adicionar(Upsert(
-                "KRH_BASE_TCONVSAUDE",
-                {{"BDDESCRICAO", PTexto(cImportadoDownload)}, {"BDCNPJ", PTexto(prCnpj)}, {"BDREGISTROANS", PInt(prANS)}},
-                "BDCNPJ, BDREGISTROANS"));
+            FLista.Adicionar(Upsert("KRH_BASE_TCONVSAUDE",
+                                    {{"BDDESCRICAO", PTexto(cImportadoDownload)},
+                                     {"BDCNPJ", PTexto(prCnpj)},
+                                     {"BDREGISTROANS", PInt(prANS)}},
+                                    "BDCNPJ, BDREGISTROANS"));
         return w;
     }
 
@@ -301,8 +304,8 @@ private:
                               " and BDREFEMP > " + PInt(prRef) + " order by BDREFEMP");
         for (q.First(); !q.Eof(); q.Next()) wRefs.push_back(q.FN("BDREFEMP").AsInteger());
         for (int r : wRefs)
-            Executa("update or insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (" + PInt(E) +
-                    ", " + PInt(r) + ", " + PInt(wCandidato) + ") matching (BDCODEMP, BDREFEMP)");
+            Executa("update or insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (" +
+                    PInt(E) + ", " + PInt(r) + ", " + PInt(wCandidato) + ") matching (BDCODEMP, BDREFEMP)");
         prPlaConvSau = wCandidato;
         Executa("update TDEFESTABDOWN set BDPLACONVSAU = " + PInt(wCandidato) + " where BDCODESTAB = " + PInt(E));
     }
@@ -501,12 +504,12 @@ private:
         const TSQL5002 wSubOper = SubSelectOperadora(wCnpj, wANS);
         const std::string wPrestador = o.FNrInsc.size() == 11 ? fTrataCPF(o.FNrInsc) : fTrataCNPJ(o.FNrInsc);
         const std::vector<std::pair<std::string, TSQL5002>> wValores = {{"BDREF", PInt(R)},
-                                                                           {"BDORIGEM", PInt(o.FIndOrgReemb)},
-                                                                           {"BDORDEM", wSubOper},
-                                                                           {"BDPRESTADOR", PTexto(wPrestador)},
-                                                                           {"BDOPERADORA", wSubOper},
-                                                                           {"BDREEMBOLSO", PMoeda(o.FVlrReemb)},
-                                                                           {"BDREEMBOLSORRA", PMoeda(o.FVlrReembAnt)}};
+                                                                        {"BDORIGEM", PInt(o.FIndOrgReemb)},
+                                                                        {"BDORDEM", wSubOper},
+                                                                        {"BDPRESTADOR", PTexto(wPrestador)},
+                                                                        {"BDOPERADORA", wSubOper},
+                                                                        {"BDREEMBOLSO", PMoeda(o.FVlrReemb)},
+                                                                        {"BDREEMBOLSORRA", PMoeda(o.FVlrReembAnt)}};
         if (o.FTpReg == 1) {
             std::vector<std::pair<std::string, TSQL5002>> c = {{"BDCODEMP", PInt(E)}, {"BDCODCOL", PInt(C)}};
             c.insert(c.end(), wValores.begin(), wValores.end());

@@ -346,8 +346,8 @@ std::vector<TResultadoImporta5002> TImporta5002::Importa5002(
     std::vector<TResultadoImporta5002> wResultados;
     for (const auto& [wChave, wDoc] : prEventos) {
         const bool wCarregado = wDoc && wDoc->Active();
-        wResultados.push_back(Importa5002(prTabela, wChave, wCarregado ? wDoc->DocumentElement() : TXMLX_Node(),
-                                          prVersao));
+        wResultados.push_back(
+            Importa5002(prTabela, wChave, wCarregado ? wDoc->DocumentElement() : TXMLX_Node(), prVersao));
     }
     return wResultados;
 }

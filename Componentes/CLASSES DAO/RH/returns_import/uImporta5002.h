@@ -131,8 +131,8 @@ private:
     TSQLMGR* FDaoVincDep;
     TSQLMGR* FDaoConfigDownload;
     TSQLMGR* FDAOPagEmp;
-    std::pair<int, int> FPagEmpLido{0, 0};  // company and month FDAOPagEmp holds
-    TSQLMGR* FDaoGravacao;                  // runs the save's statements
+    std::pair<int, int> FPagEmpLido{0, 0};        // company and month FDAOPagEmp holds
+    TSQLMGR* FDaoGravacao;                        // runs the save's statements
     const TListaComandos5002* FScript = nullptr;  // the save pExecutaScript runs
     int FRefPerApur = 0;
     int FCodCol = 0;

@@ -105,19 +105,18 @@ TSQL5002 TImporta5002::fImportaRRA(TListaComandos5002& prLista, int prCodEvt) {
 
 void TImporta5002::fImportaFichaConsolid(const TObjDados5002& o, TTypeImportacao5002 prTipo,
                                          const std::string& prTabela, int prVersao, TListaComandos5002& prLista) {
-    const std::vector<std::pair<std::string, TSQL5002>> wValores = {
-        {"BDBASEIRFIR", PMoeda(o.FvlrRendTrib)},
-        {"BDVALINSSFIR", PMoeda(o.FvlrPrevOficial)},
-        {"BDVALIRFIR", PMoeda(o.FvlrCRMen)},
-        {"BDAJUDACUSTOFIR", PMoeda(o.FvlrAjudaCusto)},
-        {"BDRENDISENTOSFIR", PMoeda(o.FvlrIsenOutros)},
-        {"BDDESCRENDISENTOSFIR", PTexto(o.FdescRendimento)},
-        {"BDVALINDFIR", PMoeda(o.FvlrIndResContrato)},
-        {"BDVALABOFIR", PMoeda(o.FvlrAbonoPec)},
-        {"BDAUXILIOMORADIAFIR", PMoeda(o.FvlrAuxMoradia)},
-        {"BDDIARIAFIR", PMoeda(o.FvlrDiarias)},
-        {"BDBOLSAMEDICOFIR", PMoeda(o.FVlrBolsaMedico)},
-        {"BDJUROSMORAFIR", PMoeda(o.FVlrJurosMora)}};
+    const std::vector<std::pair<std::string, TSQL5002>> wValores = {{"BDBASEIRFIR", PMoeda(o.FvlrRendTrib)},
+                                                                    {"BDVALINSSFIR", PMoeda(o.FvlrPrevOficial)},
+                                                                    {"BDVALIRFIR", PMoeda(o.FvlrCRMen)},
+                                                                    {"BDAJUDACUSTOFIR", PMoeda(o.FvlrAjudaCusto)},
+                                                                    {"BDRENDISENTOSFIR", PMoeda(o.FvlrIsenOutros)},
+                                                                    {"BDDESCRENDISENTOSFIR", PTexto(o.FdescRendimento)},
+                                                                    {"BDVALINDFIR", PMoeda(o.FvlrIndResContrato)},
+                                                                    {"BDVALABOFIR", PMoeda(o.FvlrAbonoPec)},
+                                                                    {"BDAUXILIOMORADIAFIR", PMoeda(o.FvlrAuxMoradia)},
+                                                                    {"BDDIARIAFIR", PMoeda(o.FvlrDiarias)},
+                                                                    {"BDBOLSAMEDICOFIR", PMoeda(o.FVlrBolsaMedico)},
+                                                                    {"BDJUROSMORAFIR", PMoeda(o.FVlrJurosMora)}};
     if (prTipo == tiRelatorio) {
         const bool wTerc = EhAutonomo(o.FCodCol, o.FCodTer, o.FCRMen);
         std::vector<std::pair<std::string, TSQL5002>> c = {
@@ -143,9 +142,9 @@ void TImporta5002::fImportaFichaConsolid(const TObjDados5002& o, TTypeImportacao
     prLista.Adicionar("delete from KRHF_EMP_TFICHAIRRF where BDCODEMP = " + PInt(o.FCodEmp) +
                       " and BDCODCOL = " + PInt(o.FCodCol) + " and BDREFIRFIR = " + PInt(o.FCompetencia));
     std::vector<std::pair<std::string, TSQL5002>> c = {{"BDCODEMP", PInt(o.FCodEmp)},
-                                                          {"BDCODCOL", PInt(o.FCodCol)},
-                                                          {"BDTIPOCALCFIR", PInt(o.FTipoCalculo)},
-                                                          {"BDREFFIR", PInt(wRefFolha)}};
+                                                       {"BDCODCOL", PInt(o.FCodCol)},
+                                                       {"BDTIPOCALCFIR", PInt(o.FTipoCalculo)},
+                                                       {"BDREFFIR", PInt(wRefFolha)}};
     c.insert(c.end(), wValores.begin(), wValores.end());
     c.insert(c.end(), {{"BDREFIRFIR", PInt(o.FCompetencia)},
                        {"BDCCFIR", "0"},

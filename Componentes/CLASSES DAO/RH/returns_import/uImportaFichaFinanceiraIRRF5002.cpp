@@ -184,11 +184,10 @@ void TImportaFichaFinanceiraIRRF5002::MontaConsulta() {
     // The event rows selected on the transmission screen (mode 0), or those of the record
     // screens' companies, CPFs and months (mode 1).
     const bool wPorEventos = EhPeloAmbienteDeTransmissao || !wEventos.empty();
-    const std::vector<Variant> wParametros =
-        wPorEventos ? std::vector<Variant>{Variant(""), Variant(""), Variant(wEventos), Variant(RefInicial),
-                                           Variant(RefFinal), Variant(0)}
-                    : std::vector<Variant>{Variant(CondicaoEmpresas("ARQ.BDCODEMP")), Variant(CPFs), Variant(""),
-                                           Variant(RefInicial), Variant(RefFinal), Variant(1)};
+    std::vector<Variant> wParametros =
+        wPorEventos ? std::vector<Variant>{Variant(""), Variant(""), Variant(wEventos)}
+                    : std::vector<Variant>{Variant(CondicaoEmpresas("ARQ.BDCODEMP")), Variant(CPFs), Variant("")};
+    wParametros.insert(wParametros.end(), {Variant(RefInicial), Variant(RefFinal), Variant(wPorEventos ? 0 : 1)});
     FDaoProcesso->SetCompentencia(RefFinal);
     FDaoProcesso->CommandTextParams("SELECT * FROM SP_KRHF_IMPORTAFICHA5002(?, ?, ?, ?, ?, ?, null, null)", wParametros,
                                     eaNone);
@@ -736,7 +735,7 @@ bool UsaDeclaracaoDeFora(const TXMLX_Node& prEvento) {
 }  // namespace
 
 std::shared_ptr<TXMLX_Doc> TImportaFichaFinanceiraIRRF5002::CarregaArquivo(const TArquivoRetorno5002& prArquivo,
-                                                                         std::string& prErro) {
+                                                                           std::string& prErro) {
     if (Trim(prArquivo.Texto).empty()) {
         prErro = "o arquivo está vazio";
         return nullptr;
@@ -824,8 +823,8 @@ TImportaFichaFinanceiraIRRF5002::TLinha TImportaFichaFinanceiraIRRF5002::LinhaDo
     return l;
 }
 
-void TImportaFichaFinanceiraIRRF5002::AtribuiEmpresa(TLinha& prLinha, const TXMLX_Node& prEvt,
-                                                     const std::string& prCpf, int prEmpresa) {
+void TImportaFichaFinanceiraIRRF5002::AtribuiEmpresa(TLinha& prLinha, const TXMLX_Node& prEvt, const std::string& prCpf,
+                                                     int prEmpresa) {
     const TXMLX_Node wEmpregador = GetFirstNodeName(prEvt, "ideEmpregador");
     const std::string wTpInsc = GetFirstNodeValueByName_Str(wEmpregador, "tpInsc");
     const std::string wNrInsc = fSohNumeros(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
@@ -851,7 +850,8 @@ void TImportaFichaFinanceiraIRRF5002::AtribuiEmpresa(TLinha& prLinha, const TXML
         }
     if (prEmpresa != 0 && wEmpresa && !ehDoEmpregador(*wEmpresa)) {
         prLinha.CodEmp = prEmpresa;
-        prLinha.Erro = "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);
+        prLinha.Erro =
+            "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);
     } else if (!wEmpresa) {
         prLinha.CodEmp = prEmpresa;
         prLinha.Erro = prEmpresa != 0
