@@ -12,9 +12,9 @@
 #include "VCL/SysUtils.h"
 #include "VCL/Variant.h"
 
-// A statement, or a piece of one, with "?" where each of its values goes, in order: its text
+// A statement, or a fragment of one, with "?" where each of its values goes, in order: its text
 // stays the same whatever the values, so the connection prepares it once for all of them. A
-// plain text (a column name, a constant) converts to a piece without values.
+// plain text (a column name, a constant) converts to a fragment without values.
 struct TSQL5002 {
     std::string Texto;
     std::vector<Variant> Valores;
@@ -40,7 +40,7 @@ TSQL5002 PNulo();
 TSQL5002 PDataISO(const std::string& prTexto);
 // The first day of a YYYYMM month.
 TSQL5002 PPrimeiroDia(int prReferencia);
-// The piece with its values written in as literals, as a script would hold it: the statement's
+// The fragment with its values written in as literals, as a script would hold it: the statement's
 // identity (two equal ones are one), and what a message shows of it.
 std::string Literal(const TSQL5002& prSQL);
 
