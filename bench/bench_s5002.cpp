@@ -117,12 +117,15 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     const std::vector<TArquivoRetorno5002> wArquivos{{"lote.xml", Lote()}};
     double wImportacao = 0, wDireto = 0;
     int wImportados = 0;
+    TContadoresBanco wCusto;
+    uint64_t wImediatos = 0;
     for (auto _ : prEstado) {
         LimpaFicha();
         TRespondedorRoteirizado wRespostas;
         wRespostas.Responder(mrYes);
         TInconsistencias_QDR wAchados(nullptr);
         wAchados.SetLimiteQuantidadeInconsistencias(10 * cRetornos);
+        const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
             TImportaFichaFinanceiraIRRF5002 d(nullptr);
@@ -131,6 +134,8 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
             wImportados = d.QtdImportados();
         }
         const auto wMeio = std::chrono::steady_clock::now();
+        wCusto = CustoDesde(wAntes);
+        wImediatos = TConexaoQDR::Contadores().Imediatos - wAntes.Imediatos;
         const std::vector<std::string> wLinhas = LinhasGravadas();
         LimpaFicha();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -150,6 +155,10 @@ void BM_Importa5002_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["importacao_retornos_s"] = cRetornos / wImportacao;
     prEstado.counters["direto_retornos_s"] = cRetornos / wDireto;
     prEstado.counters["razao_importacao_direto"] = wImportacao / wDireto;
+    // What the data layer ran per return (comandos_evento, preparos_evento, ...).
+    ContadoresPorEvento(prEstado, wCusto, cRetornos);
+    // Of comandos_evento, those run as text (the engine prepares each of them anew).
+    prEstado.counters["imediatos_evento"] = static_cast<double>(wImediatos) / cRetornos;
 }
 
 }  // namespace

@@ -919,6 +919,7 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
     }
     try {
         ++Estado().Contadores.Comandos;
+        ++Estado().Contadores.Imediatos;
         Estado().Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                   nullptr);
     } catch (const FbException& ex) {
@@ -1206,6 +1207,7 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
     try {
         if (wSavepoint) {
             ++e.Contadores.Comandos;
+            ++e.Contadores.Imediatos;
             e.Conexao->execute(&st, t, 0, "savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
         } else if (!wNaUnidade) {
             t = IniciaTransacao(st);
@@ -1213,6 +1215,7 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
         for (; i < prComandos.size(); ++i) ExecutarSemResultado(st, t, prComandos[i]);
         if (wSavepoint) {
             ++e.Contadores.Comandos;
+            ++e.Contadores.Imediatos;
             e.Conexao->execute(&st, t, 0, "release savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                nullptr);
         } else if (!wNaUnidade) {

@@ -21,6 +21,7 @@ struct TResultadoConsulta;
 struct TContadoresBanco {
     uint64_t Preparos = 0;
     uint64_t Comandos = 0;
+    uint64_t Imediatos = 0;  // of Comandos, those run as text, not kept prepared (each prepared anew)
     uint64_t Transacoes = 0;
     uint64_t TransacoesLeitura = 0;
 };

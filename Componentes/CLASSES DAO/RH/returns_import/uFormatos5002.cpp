@@ -7,7 +7,79 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uReferencia_QDR.h"
 
+TSQL5002 operator+(TSQL5002 a, const TSQL5002& b) {
+    a.Texto += b.Texto;
+    a.Valores.insert(a.Valores.end(), b.Valores.begin(), b.Valores.end());
+    return a;
+}
+
 namespace formatos5002 {
+
+TSQL5002 PInt(long long prValor) {
+    return {"?", {Variant(static_cast<int64_t>(prValor))}};
+}
+TSQL5002 PTexto(const std::string& prTexto) {
+    return {"?", {Variant(prTexto)}};
+}
+TSQL5002 PMoeda(Currency prValor) {
+    return {"?", {Variant(prValor)}};
+}
+TSQL5002 PData(TDateTime prData) {
+    return {"?", {Variant::FromDate(prData)}};
+}
+TSQL5002 PNulo() {
+    return {"?", {Variant::Null()}};
+}
+TSQL5002 PDataISO(const std::string& prTexto) {
+    const TDateTime w = DataDeISO(prTexto);
+    return w > 0 ? PData(w) : PNulo();
+}
+TSQL5002 PPrimeiroDia(int prReferencia) {
+    return PData(TReferencia_QDR::PriDia(prReferencia));
+}
+
+namespace {
+
+std::string LiteralDe(const Variant& v) {
+    switch (v.Tipo()) {
+        case TVarTipo::varEmpty:
+        case TVarTipo::varNull:
+            return "null";
+        case TVarTipo::varInteger:
+            return Int(v.AsInt64());
+        case TVarTipo::varCurrency:
+            return Moeda(v.AsCurrency());
+        case TVarTipo::varDate:
+            return Data(v.AsDateTime());
+        case TVarTipo::varBoolean:
+            return v.AsBoolean() ? "TRUE" : "FALSE";
+        default:
+            return Texto(v.AsString());
+    }
+}
+
+}  // namespace
+
+std::string Literal(const TSQL5002& prSQL) {
+    std::string w;
+    w.reserve(prSQL.Texto.size() + 16 * prSQL.Valores.size());
+    size_t k = 0;
+    for (size_t i = 0; i < prSQL.Texto.size(); ++i) {
+        const char c = prSQL.Texto[i];
+        if (c == '\'') {
+            // A quoted constant is copied whole: a "?" in it is not a value.
+            const size_t f = prSQL.Texto.find('\'', i + 1);
+            const size_t n = (f == std::string::npos ? prSQL.Texto.size() : f + 1) - i;
+            w.append(prSQL.Texto, i, n);
+            i += n - 1;
+        } else if (c == '?' && k < prSQL.Valores.size()) {
+            w += LiteralDe(prSQL.Valores[k++]);
+        } else {
+            w += c;
+        }
+    }
+    return w;
+}
 
 std::string Int(long long prValor) {
     return std::to_string(prValor);
@@ -49,20 +121,25 @@ std::string PrimeiroDia(int prReferencia) {
     return Data(TReferencia_QDR::PriDia(prReferencia));
 }
 
-std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
-                   const std::string& prMatching) {
-    std::string wCols, wVals;
+TSQL5002 Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, TSQL5002>>& prColunas,
+                const std::string& prMatching) {
+    std::string wCols;
+    TSQL5002 wVals;
     for (const auto& [c, v] : prColunas) {
-        wCols += (wCols.empty() ? "" : ", ") + c;
-        wVals += (wVals.empty() ? "" : ", ") + v;
+        if (!wCols.empty()) {
+            wCols += ", ";
+            wVals.Texto += ", ";
+        }
+        wCols += c;
+        wVals = std::move(wVals) + v;
     }
     return "update or insert into " + prTabela + " (" + wCols + ") values (" + wVals + ") matching (" + prMatching +
            ")";
 }
 
-std::string OrdemVigenteEm(int prRef) {
-    return " order by case when BDREFEMP <= " + Int(prRef) + " then 0 else 1 end, case when BDREFEMP <= " + Int(prRef) +
-           " then -BDREFEMP else BDREFEMP end";
+TSQL5002 OrdemVigenteEm(int prRef) {
+    return " order by case when BDREFEMP <= " + PInt(prRef) +
+           " then 0 else 1 end, case when BDREFEMP <= " + PInt(prRef) + " then -BDREFEMP else BDREFEMP end";
 }
 
 bool InteiroSemSinal(const std::string& prTexto, int& prValor) {

@@ -10,8 +10,39 @@
 
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
+#include "VCL/Variant.h"
+
+// A statement, or a fragment of one, with "?" where each of its values goes, in order: its text
+// stays the same whatever the values, so the connection prepares it once for all of them. A
+// plain text (a column name, a constant) converts to a fragment without values.
+struct TSQL5002 {
+    std::string Texto;
+    std::vector<Variant> Valores;
+
+    TSQL5002() = default;
+    TSQL5002(std::string prTexto) : Texto(std::move(prTexto)) {}
+    TSQL5002(const char* prTexto) : Texto(prTexto) {}
+    TSQL5002(std::string prTexto, std::vector<Variant> prValores)
+        : Texto(std::move(prTexto)), Valores(std::move(prValores)) {}
+};
+
+TSQL5002 operator+(TSQL5002 a, const TSQL5002& b);
 
 namespace formatos5002 {
+
+// One value as a parameter ("?"); the statement's column gives it its type.
+TSQL5002 PInt(long long prValor);
+TSQL5002 PTexto(const std::string& prTexto);
+TSQL5002 PMoeda(Currency prValor);
+TSQL5002 PData(TDateTime prData);
+TSQL5002 PNulo();
+// A "yyyy-mm-dd" text as a date; null when empty or not a date.
+TSQL5002 PDataISO(const std::string& prTexto);
+// The first day of a YYYYMM month.
+TSQL5002 PPrimeiroDia(int prReferencia);
+// The fragment with its values written in as literals, as a script would hold it: the statement's
+// identity (two equal ones are one), and what a message shows of it.
+std::string Literal(const TSQL5002& prSQL);
 
 std::string Int(long long prValor);
 std::string Texto(const std::string& prTexto);  // 'D''Ávila'
@@ -26,11 +57,11 @@ std::string PrimeiroDia(int prReferencia);
 
 // "update or insert into T (c1, ...) values (v1, ...) matching (prMatching)", the columns and
 // their values in the order given.
-std::string Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, std::string>>& prColunas,
-                   const std::string& prMatching);
+TSQL5002 Upsert(const std::string& prTabela, const std::vector<std::pair<std::string, TSQL5002>>& prColunas,
+                const std::string& prMatching);
 // The order that puts first the row of BDREFEMP in force at prRef: the greatest BDREFEMP not
 // after it, else the earliest one (" order by ...").
-std::string OrdemVigenteEm(int prRef);
+TSQL5002 OrdemVigenteEm(int prRef);
 
 // A whole number written with digits only (blanks around ignored, at most 9 digits); false
 // for an empty text, a sign or any other character.

@@ -19,6 +19,8 @@ using namespace formatos5002;
 namespace {
 
 const char* const cImportadoDownload = "Importado eSocial Download";
+// BDCODTIPO of the fees the download writes for a plan's holder and dependants.
+const int cTipoMensalidade = 1;
 
 // The digits of a text as an integer (an ANS registration, a dependant kind); prPadrao when
 // there are none or other characters.
@@ -69,8 +71,8 @@ private:
         return FImp.ReferenciaFolha(prCodEmp, CompetenciaDoPeriodo(prPerApur));
     }
 
-    TSQLMGR& Consulta(const std::string& prSQL) {
-        FDao->CommandText(prSQL, eaNone);
+    TSQLMGR& Consulta(const TSQL5002& prSQL) {
+        FDao->CommandTextParams(prSQL.Texto, prSQL.Valores, eaNone);
         return *FDao;
     }
 
@@ -78,31 +80,31 @@ private:
         if (Trim(prTpDep).empty()) return "";
         TSQLMGR& q =
             Consulta("select min(BDCODTIPODEP) as BDCODTIPODEP from KRH_TTIPO_DEP_ESOCIAL where BDCODESOCIAL = " +
-                     Int(Numero(prTpDep, 0)));
+                     PInt(Numero(prTpDep, 0)));
         return q.FN("BDCODTIPODEP").IsNull() ? "" : std::to_string(q.FN("BDCODTIPODEP").AsInteger());
     }
 
     // From when a worker's dependant counts: its birth when later than the admission.
     TDateTime GetDataDataEntradaDepCol(int prCodEmp, int prCodCol, const std::string& prDataNasc) {
-        TSQLMGR& q = Consulta("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + Int(prCodEmp) +
-                              " and BDCODCOL = " + Int(prCodCol));
+        TSQLMGR& q = Consulta("select BDDATAADMCOL from KRH_EMP_TCOLCON where BDCODEMP = " + PInt(prCodEmp) +
+                              " and BDCODCOL = " + PInt(prCodCol));
         const TDateTime wAdm = q.FN("BDDATAADMCOL").IsNull() ? 0 : q.FN("BDDATAADMCOL").AsDateTime();
         const TDateTime wNasc = DataDeISO(prDataNasc);
         return wNasc > wAdm ? wNasc : wAdm;
     }
 
-    static std::string DataOuNull(TDateTime prData) { return prData > 0 ? Data(prData) : "null"; }
+    static TSQL5002 DataOuNull(TDateTime prData) { return prData > 0 ? PData(prData) : PNulo(); }
 
     // The CPF in the registration's form or in digits, as either may hold it.
-    static std::string CpfIgual(const std::string& prColuna, const std::string& prCpf) {
-        return "(" + prColuna + " = " + Texto(prCpf) + " or " + prColuna + " = " + Texto(SemPontuacao(prCpf)) + ")";
+    static TSQL5002 CpfIgual(const std::string& prColuna, const std::string& prCpf) {
+        return "(" + prColuna + " = " + PTexto(prCpf) + " or " + prColuna + " = " + PTexto(SemPontuacao(prCpf)) + ")";
     }
 
     // The dependant of the CPF: by the registration's own row, or by a month row of an
     // earlier import; a dependant created earlier in the same script is found too.
-    std::string SubSelectDependente(int E, int C, const std::string& prCpf) {
-        return "(select first 1 D.BDCODDPN from KRH_EMP_TDEP D where D.BDCODEMP = " + Int(E) +
-               " and D.BDCODCOL = " + Int(C) + " and (" + CpfIgual("D.BDCPFDPN", prCpf) +
+    TSQL5002 SubSelectDependente(int E, int C, const std::string& prCpf) {
+        return "(select first 1 D.BDCODDPN from KRH_EMP_TDEP D where D.BDCODEMP = " + PInt(E) +
+               " and D.BDCODCOL = " + PInt(C) + " and (" + CpfIgual("D.BDCPFDPN", prCpf) +
                " or exists (select 1 from KRH_EMP_TDEP_REF R where R.BDCODEMP = D.BDCODEMP and R.BDCODCOL = "
                "D.BDCODCOL and R.BDCODDPN = D.BDCODDPN and " +
                CpfIgual("R.BDCPFDPN", prCpf) + ")) order by D.BDCODDPN)";
@@ -111,23 +113,23 @@ private:
     // A new dependant: its own row, with what the registration shows of it, and its row for R.
     void CriaDependente(int E, int C, int R, const char* prFlag, const TDadosDependente& d) {
         const std::string wParentesco = GetParentescoDep(d.TpDep);
-        const std::string wParen = wParentesco.empty() ? "null" : Texto(wParentesco);
+        const TSQL5002 wParen = wParentesco.empty() ? PNulo() : PTexto(wParentesco);
         FLista.AdicionarSempre(
             "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDDATAENTREDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, "
             "BDPARENESCODPN, BDDESCRDEPDPN) values (" +
-            Int(E) + ", " + Int(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ", " +
-            Texto(d.Nome) + ", " + DataISO(d.DtNascto) + ", " + Texto(d.Cpf) + ", " + wParen + ", " +
-            Texto(d.DescrDep) + ")");
+            PInt(E) + ", " + PInt(C) + ", " + DataOuNull(GetDataDataEntradaDepCol(E, C, d.DtNascto)) + ", " +
+            PTexto(d.Nome) + ", " + PDataISO(d.DtNascto) + ", " + PTexto(d.Cpf) + ", " + wParen + ", " +
+            PTexto(d.DescrDep) + ")");
         FLista.AdicionarSempre(Upsert("KRH_EMP_TDEP_REF",
-                                      {{"BDCODEMP", Int(E)},
-                                       {"BDCODCOL", Int(C)},
+                                      {{"BDCODEMP", PInt(E)},
+                                       {"BDCODCOL", PInt(C)},
                                        {"BDCODDPN", SubSelectDependente(E, C, d.Cpf)},
-                                       {"BDREFDPN", Int(R)},
+                                       {"BDREFDPN", PInt(R)},
                                        {"BDPARENESCODPN", wParen},
-                                       {"BDNOMEDPN", Texto(d.Nome)},
-                                       {"BDDATANASCDPN", DataISO(d.DtNascto)},
-                                       {"BDCPFDPN", Texto(d.Cpf)},
-                                       {"BDDESCRDEPDPN", Texto(d.DescrDep)},
+                                       {"BDNOMEDPN", PTexto(d.Nome)},
+                                       {"BDDATANASCDPN", PDataISO(d.DtNascto)},
+                                       {"BDCPFDPN", PTexto(d.Cpf)},
+                                       {"BDDESCRDEPDPN", PTexto(d.DescrDep)},
                                        {prFlag, "'TRUE'"}},
                                       "BDCODEMP, BDCODCOL, BDREFDPN, BDCPFDPN"));
     }
@@ -147,12 +149,12 @@ private:
             return wCodigo;
         }
         // Rows of the dependant by its code: a registered one may have no CPF in them.
-        const std::string wOnde = " where BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) +
-                                  " and BDCODDPN = " + (wCodigo > 0 ? Int(wCodigo) : SubSelectDependente(E, C, d.Cpf));
+        const TSQL5002 wOnde = " where BDCODEMP = " + PInt(E) + " and BDCODCOL = " + PInt(C) +
+                               " and BDCODDPN = " + (wCodigo > 0 ? PInt(wCodigo) : SubSelectDependente(E, C, d.Cpf));
         bool wLinhaEmR = false, wAnterior = false, wAlgumaLinha = false;
         if (wCodigo != 0) {
-            TSQLMGR& q = Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde + " and BDREFDPN <= " +
-                                  Int(R) + " order by BDREFDPN desc");
+            TSQLMGR& q = Consulta("select first 1 BDREFDPN from KRH_EMP_TDEP_REF" + wOnde +
+                                  " and BDREFDPN <= " + PInt(R) + " order by BDREFDPN desc");
             if (!q.Eof()) {
                 wLinhaEmR = q.FN("BDREFDPN").AsInteger() == R;
                 wAnterior = !wLinhaEmR;
@@ -161,19 +163,19 @@ private:
         }
         const bool wCopiado = FCadastroRefDependente.count(wChaveRef) != 0;
         if (wLinhaEmR || wCriado || wCopiado) {
-            std::string wSet = std::string(prFlag) + " = 'TRUE'";
+            TSQL5002 wSet = std::string(prFlag) + " = 'TRUE'";
             if (prComDataNasc && DataDeISO(d.DtNascto) > 0) {
-                wSet += ", BDDATANASCDPN = " + DataISO(d.DtNascto);
+                wSet = std::move(wSet) + ", BDDATANASCDPN = " + PDataISO(d.DtNascto);
                 // The registration's own row only when it has none.
-                FLista.Adicionar("update KRH_EMP_TDEP set BDDATANASCDPN = " + DataISO(d.DtNascto) + wOnde +
+                FLista.Adicionar("update KRH_EMP_TDEP set BDDATANASCDPN = " + PDataISO(d.DtNascto) + wOnde +
                                  " and BDDATANASCDPN is null");
             }
-            FLista.AdicionarSempre("update KRH_EMP_TDEP_REF set " + wSet + wOnde + " and BDREFDPN = " + Int(R));
+            FLista.AdicionarSempre("update KRH_EMP_TDEP_REF set " + wSet + wOnde + " and BDREFDPN = " + PInt(R));
         } else if (!wAlgumaLinha) {
             // Registered without any month row: its first one, for R.
             FLista.AdicionarSempre("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, " +
-                                   std::string(prFlag) + ") values (" + Int(E) + ", " + Int(C) + ", " + Int(wCodigo) +
-                                   ", " + Int(R) + ", 'TRUE')");
+                                   std::string(prFlag) + ") values (" + PInt(E) + ", " + PInt(C) + ", " +
+                                   PInt(wCodigo) + ", " + PInt(R) + ", 'TRUE')");
             FCadastroRefDependente.insert(wChaveRef);
         } else {
             const std::string wFlag = prFlag;
@@ -184,9 +186,10 @@ private:
                 "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDNOMEDPN, "
                 "BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, BDCONVMEDDPN, BDSALFAMDPN, BDDEPIRDPN, BDDESCRDEPDPN) "
                 "select first 1 BDCODEMP, BDCODCOL, BDCODDPN, " +
-                Int(R) + ", BDPARENESCODPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, " + col("BDCONVMEDDPN") +
-                ", " + col("BDSALFAMDPN") + ", " + col("BDDEPIRDPN") + ", BDDESCRDEPDPN from KRH_EMP_TDEP_REF" + wOnde +
-                (wAnterior ? " and BDREFDPN < " + Int(R) + " order by BDREFDPN desc" : " order by BDREFDPN"));
+                TSQL5002("cast(? as integer)", {Variant(R)}) +
+                ", BDPARENESCODPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDINVALIDODPN, " + col("BDCONVMEDDPN") + ", " +
+                col("BDSALFAMDPN") + ", " + col("BDDEPIRDPN") + ", BDDESCRDEPDPN from KRH_EMP_TDEP_REF" + wOnde +
+                (wAnterior ? " and BDREFDPN < " + PInt(R) + " order by BDREFDPN desc" : " order by BDREFDPN"));
             FCadastroRefDependente.insert(wChaveRef);
         }
         return wCodigo;
@@ -200,83 +203,85 @@ private:
         if (o.FTpReg == 1 && wAutonomo) {
             const std::string wChave = Int(o.FCodEmp) + "." + Int(o.FCodTer) + "." + wCpf;
             if (FCadastroDependente.count(wChave)) return;
-            if (!Consulta("select first 1 BDCODTER from KRH_BASE_TTERC_TDEP_REF where BDCODTER = " + Int(o.FCodTer) +
-                          " and BDCPFDPNTERC = " + Texto(wCpf))
+            if (!Consulta("select first 1 BDCODTER from KRH_BASE_TTERC_TDEP_REF where BDCODTER = " + PInt(o.FCodTer) +
+                          " and BDCPFDPNTERC = " + PTexto(wCpf))
                      .Eof())
                 return;
-            TSQLMGR& q = Consulta("select first 1 BDDATACADTER from TTERCEIRO_REF where BDCODTER = " + Int(o.FCodTer) +
+            TSQLMGR& q = Consulta("select first 1 BDDATACADTER from TTERCEIRO_REF where BDCODTER = " + PInt(o.FCodTer) +
                                   OrdemVigenteEm(R));
             const TDateTime wCadastro = q.FN("BDDATACADTER").IsNull() ? 0 : q.FN("BDDATACADTER").AsDateTime();
             const TDateTime wNasc = DataDeISO(o.FDtNascto);
             const std::string wParentesco = GetParentescoDep(o.FTpDep);
             FLista.AdicionarSempre("insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDDATAENTREDPNTERC) values (" +
-                                   Int(o.FCodTer) + ", " + DataOuNull(wNasc > wCadastro ? wNasc : wCadastro) + ")");
+                                   PInt(o.FCodTer) + ", " + DataOuNull(wNasc > wCadastro ? wNasc : wCadastro) + ")");
             FLista.AdicionarSempre(Upsert("KRH_BASE_TTERC_TDEP_REF",
-                                          {{"BDCODTER", Int(o.FCodTer)},
-                                           {"BDREFDPN", Int(R)},
-                                           {"BDPARENESCODPNTERC", wParentesco.empty() ? "null" : Texto(wParentesco)},
-                                           {"BDNOMEDPNTERC", Texto(o.FNome)},
-                                           {"BDDATANASCDPNTERC", DataISO(o.FDtNascto)},
-                                           {"BDCPFDPNTERC", Texto(wCpf)},
-                                           {"BDDESCRDEPTERC", Texto(o.FDescrDep)}},
+                                          {{"BDCODTER", PInt(o.FCodTer)},
+                                           {"BDREFDPN", PInt(R)},
+                                           {"BDPARENESCODPNTERC", wParentesco.empty() ? PNulo() : PTexto(wParentesco)},
+                                           {"BDNOMEDPNTERC", PTexto(o.FNome)},
+                                           {"BDDATANASCDPNTERC", PDataISO(o.FDtNascto)},
+                                           {"BDCPFDPNTERC", PTexto(wCpf)},
+                                           {"BDDESCRDEPTERC", PTexto(o.FDescrDep)}},
                                           "BDCODTER, BDREFDPN, BDCPFDPNTERC"));
             FCadastroDependente.insert(wChave);
         } else if (o.FTpReg == 1) {
             RegraDependente(o.FCodEmp, o.FCodCol, R, "BDDEPIRDPN", {wCpf, o.FNome, o.FDtNascto, o.FTpDep, o.FDescrDep},
                             false);
         } else if (o.FTpReg == 2 && !wAutonomo) {
-            if (!Consulta("select first 1 BDCODBENEF from KRH_EMP_TCOLCON_BENEF where BDCODEMP = " + Int(o.FCodEmp) +
-                          " and BDCODCOL = " + Int(o.FCodCol) + " and BDCPFBENEF = " + Texto(wCpf))
+            if (!Consulta("select first 1 BDCODBENEF from KRH_EMP_TCOLCON_BENEF where BDCODEMP = " + PInt(o.FCodEmp) +
+                          " and BDCODCOL = " + PInt(o.FCodCol) + " and BDCPFBENEF = " + PTexto(wCpf))
                      .Eof())
                 return;
-            const std::string wParentesco =
+            const TSQL5002 wParentesco =
                 Trim(o.FTpDep).empty()
-                    ? "null"
+                    ? TSQL5002("null")
                     : "(select first 1 BDCODTIPODEP from KRH_TTIPO_DEP_ESOCIAL where BDCODESOCIAL = " +
-                          Int(Numero(o.FTpDep, 99)) + " order by BDCODTIPODEP)";
+                          PInt(Numero(o.FTpDep, 99)) + " order by BDCODTIPODEP)";
             FLista.Adicionar(Upsert("KRH_EMP_TCOLCON_BENEF",
-                                    {{"BDCODEMP", Int(o.FCodEmp)},
-                                     {"BDCODCOL", Int(o.FCodCol)},
-                                     {"BDCPFBENEF", Texto(wCpf)},
-                                     {"BDNOMBENEF", Texto(o.FNome)},
-                                     {"BDOBSBENEF", Texto(o.FDescrDep)},
-                                     {"BDDATANASCBENEF", DataISO(o.FDtNascto)},
+                                    {{"BDCODEMP", PInt(o.FCodEmp)},
+                                     {"BDCODCOL", PInt(o.FCodCol)},
+                                     {"BDCPFBENEF", PTexto(wCpf)},
+                                     {"BDNOMBENEF", PTexto(o.FNome)},
+                                     {"BDOBSBENEF", PTexto(o.FDescrDep)},
+                                     {"BDDATANASCBENEF", PDataISO(o.FDtNascto)},
                                      {"BDPARENESCODPN", wParentesco}},
                                     "BDCODEMP, BDCODCOL, BDCPFBENEF"));
         }
     }
 
-    std::string SubSelectOperadora(const std::string& prCnpj, int prANS) {
-        return "(select first 1 CONV.BDCODCONVENIO from KRH_BASE_TCONVSAUDE CONV where CONV.BDCNPJ = " + Texto(prCnpj) +
-               " and CONV.BDREGISTROANS = " + Int(prANS) + ")";
+    TSQL5002 SubSelectOperadora(const std::string& prCnpj, int prANS) {
+        return "(select first 1 CONV.BDCODCONVENIO from KRH_BASE_TCONVSAUDE CONV where CONV.BDCNPJ = " +
+               PTexto(prCnpj) + " and CONV.BDREGISTROANS = " + PInt(prANS) + ")";
     }
-    std::string SubSelectConvenio(const std::string& prCnpj, int prANS, int prPlano) {
+    TSQL5002 SubSelectConvenio(const std::string& prCnpj, int prANS, int prPlano) {
         return "(select first 1 A.BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS A where A.BDCODOPERADORA = " +
-               SubSelectOperadora(prCnpj, prANS) + " and A.BDCODPLACONVSAU = " + Int(prPlano) +
-               " and A.BDDESCRICAO = " + Texto(cImportadoDownload) + ")";
+               SubSelectOperadora(prCnpj, prANS) + " and A.BDCODPLACONVSAU = " + PInt(prPlano) +
+               " and A.BDDESCRICAO = " + PTexto(cImportadoDownload) + ")";
     }
     // The operator's code in the database, adding its statement when it has none.
     int Operadora(const std::string& prCnpj, int prANS) {
-        const int w = Consulta("select first 1 BDCODCONVENIO from KRH_BASE_TCONVSAUDE where BDCNPJ = " + Texto(prCnpj) +
-                               " and BDREGISTROANS = " + Int(prANS))
-                          .FN("BDCODCONVENIO")
-                          .AsInteger();
+        const int w =
+            Consulta("select first 1 BDCODCONVENIO from KRH_BASE_TCONVSAUDE where BDCNPJ = " + PTexto(prCnpj) +
+                     " and BDREGISTROANS = " + PInt(prANS))
+                .FN("BDCODCONVENIO")
+                .AsInteger();
         if (w == 0)
-            FLista.Adicionar(Upsert(
-                "KRH_BASE_TCONVSAUDE",
-                {{"BDDESCRICAO", Texto(cImportadoDownload)}, {"BDCNPJ", Texto(prCnpj)}, {"BDREGISTROANS", Int(prANS)}},
-                "BDCNPJ, BDREGISTROANS"));
+            FLista.Adicionar(Upsert("KRH_BASE_TCONVSAUDE",
+                                    {{"BDDESCRICAO", PTexto(cImportadoDownload)},
+                                     {"BDCNPJ", PTexto(prCnpj)},
+                                     {"BDREGISTROANS", PInt(prANS)}},
+                                    "BDCNPJ, BDREGISTROANS"));
         return w;
     }
 
-    void Executa(const std::string& prSQL) { FDao->CommandText(prSQL, eaExecute); }
+    void Executa(const TSQL5002& prSQL) { FDao->CommandTextParams(prSQL.Texto, prSQL.Valores, eaExecute); }
 
     // The company's plan of agreements from the download settings; written at once, in the
     // return's unit of work.
     void pImportarPlanosEmp(int E, int prRef, int& prPlaConvSau) {
         prPlaConvSau = 0;
         const int wMatrizLida =
-            Consulta("select BDCODMATRIZ from TEMPRESAS where BDCODEMP = " + Int(E)).FN("BDCODMATRIZ").AsInteger();
+            Consulta("select BDCODMATRIZ from TEMPRESAS where BDCODEMP = " + PInt(E)).FN("BDCODMATRIZ").AsInteger();
         const int wMatriz = wMatrizLida > 0 ? wMatrizLida : E;
         const std::string wSQL =
             "select first 1 BDPLACONVSAU, BDCODEMPPLACONVSAU from TCONFIGDOWNLOAD order by BDCODIGO";
@@ -284,34 +289,35 @@ private:
         if (!wConfig.Active() || wConfig.GetCommandText() != wSQL) wConfig.CommandText(wSQL, eaNone);
         int wCandidato = wConfig.FN("BDPLACONVSAU").AsInteger();
         if (UpperCase(Trim(wConfig.FN("BDCODEMPPLACONVSAU").AsString())) == "TRUE") wCandidato = wMatriz;
-        const int wEstab = Consulta("select BDPLACONVSAU from TDEFESTABDOWN where BDCODESTAB = " + Int(wMatriz))
+        const int wEstab = Consulta("select BDPLACONVSAU from TDEFESTABDOWN where BDCODESTAB = " + PInt(wMatriz))
                                .FN("BDPLACONVSAU")
                                .AsInteger();
         if (wEstab > 0) wCandidato = wEstab;
         if (wCandidato <= 0) return;
         if (Consulta("select first 1 BDCODPLACONVSAU from KRH_BASE_TPLANO_CONVSAUDE where BDCODPLACONVSAU = " +
-                     Int(wCandidato))
+                     PInt(wCandidato))
                 .Eof())
-            Executa("insert into KRH_BASE_TPLANO_CONVSAUDE (BDCODPLACONVSAU, BDDESCRICAO) values (" + Int(wCandidato) +
-                    ", " + Texto("Plano de convênios de saúde download " + Int(wCandidato)) + ")");
+            Executa("insert into KRH_BASE_TPLANO_CONVSAUDE (BDCODPLACONVSAU, BDDESCRICAO) values (" + PInt(wCandidato) +
+                    ", " + PTexto("Plano de convênios de saúde download " + Int(wCandidato)) + ")");
         std::vector<int> wRefs{prRef};
-        TSQLMGR& q = Consulta("select BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + Int(E) +
-                              " and BDREFEMP > " + Int(prRef) + " order by BDREFEMP");
+        TSQLMGR& q = Consulta("select BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + PInt(E) +
+                              " and BDREFEMP > " + PInt(prRef) + " order by BDREFEMP");
         for (q.First(); !q.Eof(); q.Next()) wRefs.push_back(q.FN("BDREFEMP").AsInteger());
         for (int r : wRefs)
-            Executa("update or insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (" + Int(E) +
-                    ", " + Int(r) + ", " + Int(wCandidato) + ") matching (BDCODEMP, BDREFEMP)");
+            Executa("update or insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPLACONVSAU) values (" +
+                    PInt(E) + ", " + PInt(r) + ", " + PInt(wCandidato) + ") matching (BDCODEMP, BDREFEMP)");
         prPlaConvSau = wCandidato;
-        Executa("update TDEFESTABDOWN set BDPLACONVSAU = " + Int(wCandidato) + " where BDCODESTAB = " + Int(E));
+        Executa("update TDEFESTABDOWN set BDPLACONVSAU = " + PInt(wCandidato) + " where BDCODESTAB = " + PInt(E));
     }
 
     // A current link at R; its start in prRefIni.
     bool ExisteVinculoConvenioVincCol(int E, int C, int prOper, int prConv, int R, bool prVerificarDep, int& prRefIni) {
         TSQLMGR& q = *FImp.FDaoVincCol;
         q.SetCompentencia(R);
-        q.CommandText("select * from SP_KRHM_EMP_VINC_COL_CONV_ATU(" + Texto("BDCODEMP = " + Int(E)) + ", " +
-                          Texto("BDCODCOL = " + Int(C)) + ", " + Int(R) + ", " + Int(prOper) + ", " + Int(prConv) + ")",
-                      eaNone);
+        const TSQL5002 wSQL = "select * from SP_KRHM_EMP_VINC_COL_CONV_ATU(" + PTexto("BDCODEMP = " + Int(E)) + ", " +
+                              PTexto("BDCODCOL = " + Int(C)) + ", " + PInt(R) + ", " + PInt(prOper) + ", " +
+                              PInt(prConv) + ")";
+        q.CommandTextParams(wSQL.Texto, wSQL.Valores, eaNone);
         if (!q.Eof()) {
             prRefIni = q.FN("BDREFINI").AsInteger();
             return true;
@@ -323,10 +329,10 @@ private:
     bool ExisteVinculoConvenioVincDep(int E, int C, int prDep, int prOper, int prConv, int R, int& prRefIni) {
         TSQLMGR& q = *FImp.FDaoVincDep;
         q.SetCompentencia(R);
-        q.CommandText("select * from SP_KRHM_VINC_DEP_CONV_ATU_IR(" + Texto("bdcodemp = " + Int(E)) + ", " + Int(R) +
-                          ", " + Texto("bdcodcol = " + Int(C)) + ", " + (prDep == 0 ? "null" : Int(prDep)) + ", " +
-                          Int(prOper) + ", " + Int(prConv) + ")",
-                      eaNone);
+        const TSQL5002 wSQL = "select * from SP_KRHM_VINC_DEP_CONV_ATU_IR(" + PTexto("bdcodemp = " + Int(E)) + ", " +
+                              PInt(R) + ", " + PTexto("bdcodcol = " + Int(C)) + ", " +
+                              (prDep == 0 ? PNulo() : PInt(prDep)) + ", " + PInt(prOper) + ", " + PInt(prConv) + ")";
+        q.CommandTextParams(wSQL.Texto, wSQL.Valores, eaNone);
         if (q.Eof()) return false;
         prRefIni = q.FN("BDREFINI").AsInteger();
         return true;
@@ -339,7 +345,7 @@ private:
         const int wANS = Numero(o.FRegANS, 0);
         const int wOper = Operadora(wCnpj, wANS);
         TSQLMGR& q =
-            Consulta("select first 1 BDCODPLACONVSAU, BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + Int(E) +
+            Consulta("select first 1 BDCODPLACONVSAU, BDREFEMP from KRHF_BASE_TEMPVINC where BDCODEMP = " + PInt(E) +
                      OrdemVigenteEm(R));
         int wPlano = q.FN("BDCODPLACONVSAU").AsInteger();
         const int wRefPlano = q.FN("BDREFEMP").AsInteger();
@@ -347,28 +353,28 @@ private:
         if (wPlano <= 0) return;
         const int wConv =
             Consulta(
-                "select first 1 BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS where BDCODOPERADORA = " + Int(wOper) +
-                " and BDCODPLACONVSAU = " + Int(wPlano) + " and BDDESCRICAO = " + Texto(cImportadoDownload))
+                "select first 1 BDCODCONVENIO from KRH_BASE_CONVENIO_OPERADORAS where BDCODOPERADORA = " + PInt(wOper) +
+                " and BDCODPLACONVSAU = " + PInt(wPlano) + " and BDDESCRICAO = " + PTexto(cImportadoDownload))
                 .FN("BDCODCONVENIO")
                 .AsInteger();
-        const std::string wSubOper = SubSelectOperadora(wCnpj, wANS);
-        const std::string wSubConv = SubSelectConvenio(wCnpj, wANS, wPlano);
+        const TSQL5002 wSubOper = SubSelectOperadora(wCnpj, wANS);
+        const TSQL5002 wSubConv = SubSelectConvenio(wCnpj, wANS, wPlano);
         if (wConv == 0)
             FLista.Adicionar(Upsert("KRH_BASE_CONVENIO_OPERADORAS",
                                     {{"BDCODOPERADORA", wSubOper},
-                                     {"BDCODPLACONVSAU", Int(wPlano)},
-                                     {"BDDESCRICAO", Texto(cImportadoDownload)},
+                                     {"BDCODPLACONVSAU", PInt(wPlano)},
+                                     {"BDDESCRICAO", PTexto(cImportadoDownload)},
                                      {"BDCODTIPOCONV", "(select min(BDCODTIPOCONV) from KRHM_BASE_TTIPOCONVENIO)"}},
                                     "BDCODOPERADORA, BDCODPLACONVSAU, BDDESCRICAO"));
         FLista.Adicionar(Upsert("KRHM_EMP_COPAR_COL",
-                                {{"BDCODPLACONVSAU", Int(wPlano)},
+                                {{"BDCODPLACONVSAU", PInt(wPlano)},
                                  {"BDCODOPERADORA", wSubOper},
                                  {"BDCODCONVENIO", wSubConv},
-                                 {"BDCODEMP", Int(E)},
-                                 {"BDCODCOL", Int(C)},
-                                 {"BDREF", Int(R)},
-                                 {"BDVALORMENSALIDADE", Moeda(o.FVlrSaudeTit)},
-                                 {"BDCODTIPO", "1"}},
+                                 {"BDCODEMP", PInt(E)},
+                                 {"BDCODCOL", PInt(C)},
+                                 {"BDREF", PInt(R)},
+                                 {"BDVALORMENSALIDADE", PMoeda(o.FVlrSaudeTit)},
+                                 {"BDCODTIPO", PInt(cTipoMensalidade)}},
                                 "BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, BDREF"));
         int wInicio = R;
         if (!ExisteVinculoConvenioVincCol(E, C, wOper, wConv, R, false, wInicio)) {
@@ -376,10 +382,10 @@ private:
             FLista.Adicionar(Upsert("KRH_EMP_VINC_COL_CONV",
                                     {{"BDCODCONVENIO", wSubConv},
                                      {"BDCODOPERADORA", wSubOper},
-                                     {"BDCODPLACONVSAU", Int(wPlano)},
-                                     {"BDCODEMP", Int(E)},
-                                     {"BDCODCOL", Int(C)},
-                                     {"BDREFINI", Int(R)}},
+                                     {"BDCODPLACONVSAU", PInt(wPlano)},
+                                     {"BDCODEMP", PInt(E)},
+                                     {"BDCODCOL", PInt(C)},
+                                     {"BDREFINI", PInt(R)}},
                                     "BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, BDREFINI"));
         }
         const std::string wChaveCol =
@@ -391,18 +397,18 @@ private:
             const int wDep =
                 RegraDependente(E, C, R, "BDCONVMEDDPN",
                                 {wCpf, d.IdeDep.FNome, d.IdeDep.FDtNascto, d.IdeDep.FTpDep, d.IdeDep.FDescrDep}, true);
-            const std::string wSubDep = SubSelectDependente(E, C, wCpf);
+            const TSQL5002 wSubDep = SubSelectDependente(E, C, wCpf);
             FLista.Adicionar(
                 Upsert("KRHM_EMP_COPAR_DEP",
-                       {{"BDCODPLACONVSAU", Int(wPlano)},
+                       {{"BDCODPLACONVSAU", PInt(wPlano)},
                         {"BDCODOPERADORA", wSubOper},
                         {"BDCODCONVENIO", wSubConv},
-                        {"BDCODEMP", Int(E)},
-                        {"BDCODCOL", Int(C)},
+                        {"BDCODEMP", PInt(E)},
+                        {"BDCODCOL", PInt(C)},
                         {"BDCODDPN", wSubDep},
-                        {"BDREF", Int(R)},
-                        {"BDVALORMENSALIDADE", Moeda(d.Valor)},
-                        {"BDCODTIPO", "1"}},
+                        {"BDREF", PInt(R)},
+                        {"BDVALORMENSALIDADE", PMoeda(d.Valor)},
+                        {"BDCODTIPO", PInt(cTipoMensalidade)}},
                        "BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, BDCODDPN, BDREF"));
             int wInicioDep = R;
             if (!ExisteVinculoConvenioVincDep(E, C, wDep > 0 ? wDep : -1, wOper, wConv, R, wInicioDep)) {
@@ -411,11 +417,11 @@ private:
                     Upsert("KRH_EMP_VINC_DEP_CONV",
                            {{"BDCODCONVENIO", wSubConv},
                             {"BDCODOPERADORA", wSubOper},
-                            {"BDCODPLACONVSAU", Int(wPlano)},
-                            {"BDCODEMP", Int(E)},
-                            {"BDCODCOL", Int(C)},
+                            {"BDCODPLACONVSAU", PInt(wPlano)},
+                            {"BDCODEMP", PInt(E)},
+                            {"BDCODCOL", PInt(C)},
                             {"BDCODDPN", wSubDep},
-                            {"BDREFINI", Int(R)}},
+                            {"BDREFINI", PInt(R)}},
                            "BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, BDCODDPN, BDREFINI"));
             }
             const std::string wChaveDep = Int(E) + "|" + Int(C) + "|" + d.CpfDep + "|" + Int(wPlano) + "|" +
@@ -439,11 +445,11 @@ private:
             const int E = Numero(p[0], 0), C = Numero(p[1], 0), wPlano = Numero(p[2], 0), wInicio = Numero(p[5], 0);
             const std::string wCnpj = fTrataCNPJ(p[3]);
             const int wANS = Numero(p[4], 0);
-            FLista.Adicionar("update KRH_EMP_VINC_COL_CONV set BDREFFIM = " + Int(FimVinculo(E, wInicio)) +
+            FLista.Adicionar("update KRH_EMP_VINC_COL_CONV set BDREFFIM = " + PInt(FimVinculo(E, wInicio)) +
                              " where BDCODCONVENIO = " + SubSelectConvenio(wCnpj, wANS, wPlano) +
                              " and BDCODOPERADORA = " + SubSelectOperadora(wCnpj, wANS) +
-                             " and BDCODPLACONVSAU = " + Int(wPlano) + " and BDCODEMP = " + Int(E) +
-                             " and BDCODCOL = " + Int(C) + " and BDREFINI = " + Int(wInicio));
+                             " and BDCODPLACONVSAU = " + PInt(wPlano) + " and BDCODEMP = " + PInt(E) +
+                             " and BDCODCOL = " + PInt(C) + " and BDREFINI = " + PInt(wInicio));
             auto& l = FImp.FListaVincColPlanoSaude;
             l.erase(std::remove(l.begin(), l.end(), k), l.end());
         }
@@ -457,11 +463,11 @@ private:
             const std::string wCnpj = fTrataCNPJ(p[4]);
             const int wANS = Numero(p[5], 0);
             FLista.Adicionar(
-                "update KRH_EMP_VINC_DEP_CONV set BDREFFIM = " + Int(FimVinculo(E, wInicio)) +
+                "update KRH_EMP_VINC_DEP_CONV set BDREFFIM = " + PInt(FimVinculo(E, wInicio)) +
                 " where BDCODCONVENIO = " + SubSelectConvenio(wCnpj, wANS, wPlano) +
-                " and BDCODOPERADORA = " + SubSelectOperadora(wCnpj, wANS) + " and BDCODPLACONVSAU = " + Int(wPlano) +
-                " and BDCODEMP = " + Int(E) + " and BDCODCOL = " + Int(C) +
-                " and BDCODDPN = " + SubSelectDependente(E, C, fTrataCPF(p[2])) + " and BDREFINI = " + Int(wInicio));
+                " and BDCODOPERADORA = " + SubSelectOperadora(wCnpj, wANS) + " and BDCODPLACONVSAU = " + PInt(wPlano) +
+                " and BDCODEMP = " + PInt(E) + " and BDCODCOL = " + PInt(C) +
+                " and BDCODDPN = " + SubSelectDependente(E, C, fTrataCPF(p[2])) + " and BDREFINI = " + PInt(wInicio));
             auto& l = FImp.FListaVincDepPlanoSaude;
             l.erase(std::remove(l.begin(), l.end(), k), l.end());
         }
@@ -471,21 +477,21 @@ private:
         const std::string wCnpj = fTrataCNPJ(o.FCnpjEntidPC);
         const std::string wDescricao = "Importado do eSocial download";
         FLista.Adicionar(Upsert("KRH_BASE_TCADPREVCOMP",
-                                {{"BDDESCPREV", Texto(wDescricao)},
-                                 {"BDDESCRICAO", Texto(wDescricao)},
-                                 {"BDCNPJ", Texto(wCnpj)},
+                                {{"BDDESCPREV", PTexto(wDescricao)},
+                                 {"BDDESCRICAO", PTexto(wDescricao)},
+                                 {"BDCNPJ", PTexto(wCnpj)},
                                  {"BDNATPREV", "0"}},
                                 "BDDESCPREV, BDCNPJ"));
         const int R = Referencia(o.FCodEmp, o.FPerApur);
         FLista.Adicionar(
             Upsert("KRH_EMP_TLANCPREVCOMP",
-                   {{"BDCODEMP", Int(o.FCodEmp)},
-                    {"BDCODCOL", Int(o.FCodCol)},
+                   {{"BDCODEMP", PInt(o.FCodEmp)},
+                    {"BDCODCOL", PInt(o.FCodCol)},
                     {"BDCODCADPREV",
-                     "(select max(BDCODCADPREV) from KRH_BASE_TCADPREVCOMP where BDCNPJ = " + Texto(wCnpj) + ")"},
-                    {"BDREFINI", Int(R)},
-                    {"BDVALMENSAL", Moeda(o.FVlrDedPC)},
-                    {"BDVAL13SAL", Moeda(o.FVlrDedPC13)}},
+                     "(select max(BDCODCADPREV) from KRH_BASE_TCADPREVCOMP where BDCNPJ = " + PTexto(wCnpj) + ")"},
+                    {"BDREFINI", PInt(R)},
+                    {"BDVALMENSAL", PMoeda(o.FVlrDedPC)},
+                    {"BDVAL13SAL", PMoeda(o.FVlrDedPC13)}},
                    "BDCODEMP, BDCODCOL, BDCODCADPREV, BDREFINI"));
     }
 
@@ -495,17 +501,17 @@ private:
         const std::string wCnpj = fTrataCNPJ(o.FCnpjOper);
         const int wANS = Numero(o.FRegANS, 0);
         Operadora(wCnpj, wANS);
-        const std::string wSubOper = SubSelectOperadora(wCnpj, wANS);
+        const TSQL5002 wSubOper = SubSelectOperadora(wCnpj, wANS);
         const std::string wPrestador = o.FNrInsc.size() == 11 ? fTrataCPF(o.FNrInsc) : fTrataCNPJ(o.FNrInsc);
-        const std::vector<std::pair<std::string, std::string>> wValores = {{"BDREF", Int(R)},
-                                                                           {"BDORIGEM", Int(o.FIndOrgReemb)},
-                                                                           {"BDORDEM", wSubOper},
-                                                                           {"BDPRESTADOR", Texto(wPrestador)},
-                                                                           {"BDOPERADORA", wSubOper},
-                                                                           {"BDREEMBOLSO", Moeda(o.FVlrReemb)},
-                                                                           {"BDREEMBOLSORRA", Moeda(o.FVlrReembAnt)}};
+        const std::vector<std::pair<std::string, TSQL5002>> wValores = {{"BDREF", PInt(R)},
+                                                                        {"BDORIGEM", PInt(o.FIndOrgReemb)},
+                                                                        {"BDORDEM", wSubOper},
+                                                                        {"BDPRESTADOR", PTexto(wPrestador)},
+                                                                        {"BDOPERADORA", wSubOper},
+                                                                        {"BDREEMBOLSO", PMoeda(o.FVlrReemb)},
+                                                                        {"BDREEMBOLSORRA", PMoeda(o.FVlrReembAnt)}};
         if (o.FTpReg == 1) {
-            std::vector<std::pair<std::string, std::string>> c = {{"BDCODEMP", Int(E)}, {"BDCODCOL", Int(C)}};
+            std::vector<std::pair<std::string, TSQL5002>> c = {{"BDCODEMP", PInt(E)}, {"BDCODCOL", PInt(C)}};
             c.insert(c.end(), wValores.begin(), wValores.end());
             FLista.Adicionar(Upsert("KRH_EMP_TREEMBOLSO_PLANOSAUDE", c,
                                     "BDCODEMP, BDCODCOL, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR"));
@@ -515,8 +521,8 @@ private:
                 E, C, R, "BDCONVMEDDPN",
                 {wCpf, "Importado eSocial download", o.FIdeDep.FDtNascto, o.FIdeDep.FTpDep, o.FIdeDep.FDescrDep},
                 false);
-            std::vector<std::pair<std::string, std::string>> c = {
-                {"BDCODEMP", Int(E)}, {"BDCODCOL", Int(C)}, {"BDCODDEP", SubSelectDependente(E, C, wCpf)}};
+            std::vector<std::pair<std::string, TSQL5002>> c = {
+                {"BDCODEMP", PInt(E)}, {"BDCODCOL", PInt(C)}, {"BDCODDEP", SubSelectDependente(E, C, wCpf)}};
             c.insert(c.end(), wValores.begin(), wValores.end());
             FLista.Adicionar(Upsert("KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP", c,
                                     "BDCODEMP, BDCODCOL, BDCODDEP, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR"));

@@ -86,13 +86,20 @@ int ParteInteira(const std::string& prTexto, const std::string& prChave) {
 
 }  // namespace
 
-void TListaComandos5002::Adicionar(const std::string& prSQL) {
-    if (FTextos.insert(prSQL).second) FComandos.push_back(prSQL);
+void TListaComandos5002::Adicionar(const TSQL5002& prSQL) {
+    std::string w = Literal(prSQL);
+    if (FPorLiteral.emplace(w, prSQL).second) FLiterais.push_back(std::move(w));
 }
 
-void TListaComandos5002::AdicionarSempre(const std::string& prSQL) {
-    FTextos.insert(prSQL);
-    FComandos.push_back(prSQL);
+void TListaComandos5002::AdicionarSempre(const TSQL5002& prSQL) {
+    std::string w = Literal(prSQL);
+    FPorLiteral.emplace(w, prSQL);
+    FLiterais.push_back(std::move(w));
+}
+
+const TSQL5002* TListaComandos5002::Comando(const std::string& prLiteral) const {
+    const auto i = FPorLiteral.find(prLiteral);
+    return i == FPorLiteral.end() ? nullptr : &i->second;
 }
 
 TImporta5002::TImporta5002(TComponent* prOwner)
@@ -100,7 +107,8 @@ TImporta5002::TImporta5002(TComponent* prOwner)
       FDaoVincCol(TSQLMGR::CreateMgr(this)),
       FDaoVincDep(TSQLMGR::CreateMgr(this)),
       FDaoConfigDownload(TSQLMGR::CreateMgr(this)),
-      FDAOPagEmp(TSQLMGR::CreateMgr(this)) {}
+      FDAOPagEmp(TSQLMGR::CreateMgr(this)),
+      FDaoGravacao(TSQLMGR::CreateMgr(this)) {}
 
 TImporta5002::~TImporta5002() = default;
 
@@ -111,11 +119,14 @@ bool TImporta5002::EhAutonomo(int prCodCol, int prCodTer, const std::string& prC
 }
 
 int TImporta5002::BuscaPagamentoEmpresa(int prCodEmp, int prRef) {
-    const std::string wSQL =
-        "select first 1 BDCODEMP, BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = " + Int(prCodEmp) +
-        OrdemVigenteEm(prRef);
     // The same company and month reuse the open result.
-    if (!FDAOPagEmp->Active() || FDAOPagEmp->GetCommandText() != wSQL) FDAOPagEmp->CommandText(wSQL, eaNone);
+    if (!FDAOPagEmp->Active() || FPagEmpLido != std::make_pair(prCodEmp, prRef)) {
+        const TSQL5002 wSQL =
+            "select first 1 BDCODEMP, BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = " + PInt(prCodEmp) +
+            OrdemVigenteEm(prRef);
+        FDAOPagEmp->CommandTextParams(wSQL.Texto, wSQL.Valores, eaNone);
+        FPagEmpLido = {prCodEmp, prRef};
+    }
     return FDAOPagEmp->FN("BDPAGEMP").AsInteger();
 }
 
@@ -334,53 +345,71 @@ std::vector<TResultadoImporta5002> TImporta5002::Importa5002(
     const std::string& prTabela, const std::vector<std::pair<std::string, const TXMLX_Doc*>>& prEventos, int prVersao) {
     std::vector<TResultadoImporta5002> wResultados;
     for (const auto& [wChave, wDoc] : prEventos) {
-        TResultadoImporta5002 r;
-        r.Chave = wChave;
-        // The link keys of the worker go back to what they were when the return is not written.
-        const std::vector<std::string> wVincCol = FListaVincColPlanoSaude, wVincDep = FListaVincDepPlanoSaude;
-        const int wCodColAnterior = FCodCol;
-        try {
-            const std::vector<std::string> wPartes = Partes(wChave, '.');
-            if (wPartes.size() != 4) throw EConvertError("Chave de documento inválida: '" + wChave + "'");
-            const int E = ParteInteira(wPartes[0], wChave), C = ParteInteira(wPartes[1], wChave),
-                      T = ParteInteira(wPartes[2], wChave), V = ParteInteira(wPartes[3], wChave);
-            if (!wDoc || !wDoc->Active()) throw Exception("O documento do retorno não foi carregado");
-            TUnidadeTrabalho wUnidade;
-            const TListaEvt5002 wArvores = fCarregaObj5002(*wDoc);
-            for (const auto& [k, evt] : wArvores) MapearDocumento(E, C, T, V, *evt);
-            r.Erro = pSalvarDados(prTabela, prVersao, r.Registros);
-            if (r.Erro.empty())
-                wUnidade.Confirmar();
-            else
-                r.Erro = MensagemFalhaBanco(r.Erro);
-        } catch (const EDatabaseError& e) {
-            r.Erro = MensagemFalhaBanco(e.what());
-        } catch (const EConvertError& e) {
-            r.Erro =
-                "o retorno traz um valor que não pode ser lido, e nada dele foi gravado. Confira o arquivo (ou baixe "
-                "o retorno do eSocial de novo) e repita a importação. Detalhe: " +
-                std::string(e.what());
-        } catch (const std::exception& e) {
-            const std::string w = e.what();
-            r.Erro = (w.empty() ? std::string("Erro ao importar o retorno") : w) + " (nada do retorno foi gravado)";
-        }
-        LimparListas();
-        if (!r.Erro.empty()) {
-            r.Registros = 0;
-            FListaVincColPlanoSaude = wVincCol;
-            FListaVincDepPlanoSaude = wVincDep;
-            FCodCol = wCodColAnterior;
-            // Queries kept open may hold rows the rolled-back unit wrote.
-            FDAOPagEmp->Close();
-            FDaoConfigDownload->Close();
-        }
-        wResultados.push_back(std::move(r));
+        const bool wCarregado = wDoc && wDoc->Active();
+        wResultados.push_back(
+            Importa5002(prTabela, wChave, wCarregado ? wDoc->DocumentElement() : TXMLX_Node(), prVersao));
     }
     return wResultados;
 }
 
+TResultadoImporta5002 TImporta5002::Importa5002(const std::string& prTabela, const std::string& prChave,
+                                                const TXMLX_Node& prRetorno, int prVersao) {
+    TResultadoImporta5002 r;
+    r.Chave = prChave;
+    // The link keys of the worker go back to what they were when the return is not written.
+    const std::vector<std::string> wVincCol = FListaVincColPlanoSaude, wVincDep = FListaVincDepPlanoSaude;
+    const int wCodColAnterior = FCodCol;
+    try {
+        const std::vector<std::string> wPartes = Partes(prChave, '.');
+        if (wPartes.size() != 4) throw EConvertError("Chave de documento inválida: '" + prChave + "'");
+        const int E = ParteInteira(wPartes[0], prChave), C = ParteInteira(wPartes[1], prChave),
+                  T = ParteInteira(wPartes[2], prChave), V = ParteInteira(wPartes[3], prChave);
+        if (!prRetorno) throw Exception("O documento do retorno não foi carregado");
+        TUnidadeTrabalho wUnidade;
+        const TListaEvt5002 wArvores = fCarregaObj5002(prRetorno);
+        for (const auto& [k, evt] : wArvores) MapearDocumento(E, C, T, V, *evt);
+        r.Erro = pSalvarDados(prTabela, prVersao, r.Registros);
+        if (r.Erro.empty())
+            wUnidade.Confirmar();
+        else
+            r.Erro = MensagemFalhaBanco(r.Erro);
+    } catch (const EDatabaseError& e) {
+        r.Erro = MensagemFalhaBanco(e.what());
+    } catch (const EConvertError& e) {
+        r.Erro =
+            "o retorno traz um valor que não pode ser lido, e nada dele foi gravado. Confira o arquivo (ou baixe "
+            "o retorno do eSocial de novo) e repita a importação. Detalhe: " +
+            std::string(e.what());
+    } catch (const std::exception& e) {
+        const std::string w = e.what();
+        r.Erro = (w.empty() ? std::string("Erro ao importar o retorno") : w) + " (nada do retorno foi gravado)";
+    }
+    LimparListas();
+    if (!r.Erro.empty()) {
+        r.Registros = 0;
+        FListaVincColPlanoSaude = wVincCol;
+        FListaVincDepPlanoSaude = wVincDep;
+        FCodCol = wCodColAnterior;
+        // Queries kept open may hold rows the rolled-back unit wrote.
+        FDAOPagEmp->Close();
+        FDaoConfigDownload->Close();
+    }
+    return r;
+}
+
 std::string TImporta5002::pExecutaScript(const std::vector<std::string>& prComandos) {
-    TStringList wLista;
-    for (const std::string& c : prComandos) wLista.Add(c);
-    return TDAOFactory::Executa_Script(wLista, false, false, "", 0, false);
+    // One statement at a time in the return's unit of work (Importa5002), each prepared once
+    // for the run: a failure takes the unit, and so all of the return, back with it.
+    for (const std::string& c : prComandos) {
+        try {
+            if (const TSQL5002* p = FScript ? FScript->Comando(c) : nullptr)
+                FDaoGravacao->CommandTextParams(p->Texto, p->Valores, eaExecute);
+            else
+                FDaoGravacao->CommandText(c, eaExecute);
+        } catch (const Exception& e) {
+            const std::string m = e.Message();
+            return (m.empty() ? std::string("Erro ao executar o script") : m) + "\nComando: " + c;
+        }
+    }
+    return "";
 }

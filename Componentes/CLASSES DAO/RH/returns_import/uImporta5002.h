@@ -6,7 +6,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,26 +15,31 @@
 #include "QDRPackagesComponents/uListaChaveada.h"
 #include "VCL/Classes.h"
 #include "uEvt5002.h"
+#include "uFormatos5002.h"
 #include "uObjetos5002.h"
 
 // tiDownload writes the payroll income-tax record and completes the registration data;
 // tiRelatorio writes the report tables named by the caller.
 enum TTypeImportacao5002 { tiRelatorio, tiDownload };
 
-// The statements of one save in the order they run. A statement is added once: a second
-// equal text (compared exactly, letter case included) is dropped and the first keeps its
-// place; AdicionarSempre adds even when an equal one is there.
+// The statements of one save in the order they run, each with its values as parameters. A
+// statement is added once: a second one equal to it with its values written in (compared
+// exactly, letter case included) is dropped and the first keeps its place; AdicionarSempre
+// adds even when an equal one is there.
 class TListaComandos5002 {
 public:
-    void Adicionar(const std::string& prSQL);
-    void AdicionarSempre(const std::string& prSQL);
-    bool Contem(const std::string& prSQL) const { return FTextos.count(prSQL) != 0; }
-    const std::vector<std::string>& Comandos() const { return FComandos; }
-    int Count() const { return static_cast<int>(FComandos.size()); }
+    void Adicionar(const TSQL5002& prSQL);
+    void AdicionarSempre(const TSQL5002& prSQL);
+    bool Contem(const std::string& prLiteral) const { return FPorLiteral.count(prLiteral) != 0; }
+    // The statements with their values written in, as a script holds them.
+    const std::vector<std::string>& Comandos() const { return FLiterais; }
+    // The statement of one of those texts; null for a text the list does not hold.
+    const TSQL5002* Comando(const std::string& prLiteral) const;
+    int Count() const { return static_cast<int>(FLiterais.size()); }
 
 private:
-    std::vector<std::string> FComandos;
-    std::unordered_set<std::string> FTextos;
+    std::vector<std::string> FLiterais;
+    std::unordered_map<std::string, TSQL5002> FPorLiteral;
 };
 
 // The outcome of one document handed to Importa5002.
@@ -60,6 +65,10 @@ public:
     std::vector<TResultadoImporta5002> Importa5002(
         const std::string& prTabela, const std::vector<std::pair<std::string, const TXMLX_Doc*>>& prEventos,
         int prVersao);
+    // The same for one return, given as its document's element (or a batch's event element,
+    // read as a document of its own): the document is read here, never parsed again.
+    TResultadoImporta5002 Importa5002(const std::string& prTabela, const std::string& prChave,
+                                      const TXMLX_Node& prRetorno, int prVersao);
 
     // The complementary data of the event for the record prObj (only health plans and
     // reimbursements with prSomentePlanSauReembMed).
@@ -81,8 +90,9 @@ public:
     const std::vector<std::string>& ListaVincDepPlanoSaude() const { return FListaVincDepPlanoSaude; }
 
 protected:
-    // Runs the save's statements; the error text, empty when all ran. Tests override it to
-    // make a save fail part of the way through.
+    // Runs the save's statements (the texts of TListaComandos5002::Comandos; one it does not
+    // hold runs as it stands); the error text, empty when all ran. Tests override it to make
+    // a save fail part of the way through.
     virtual std::string pExecutaScript(const std::vector<std::string>& prComandos);
 
 private:
@@ -95,10 +105,10 @@ private:
     void LimparListas();
     void fImportaFichaConsolid(const TObjDados5002& prObj, TTypeImportacao5002 prTipo, const std::string& prTabela,
                                int prVersao, TListaComandos5002& prLista);
-    std::vector<std::string> fImportaFichaTerceiro(const TObjDados5002& prObj);
-    // Adds the RRA statements; the sub-select of the period of prCodEvt's process ("" when
+    std::vector<TSQL5002> fImportaFichaTerceiro(const TObjDados5002& prObj);
+    // Adds the RRA statements; the sub-select of the period of prCodEvt's process (empty when
     // the return has no RRA).
-    std::string fImportaRRA(TListaComandos5002& prLista, int prCodEvt);
+    TSQL5002 fImportaRRA(TListaComandos5002& prLista, int prCodEvt);
     Currency fGetValDep(int prTipoCalculo, const std::string& prTpCR) const;
     Currency fGetValPenAlim(int prTipoCalculo) const;
     int GetCodCidRRA(int prCodEmp);
@@ -121,6 +131,9 @@ private:
     TSQLMGR* FDaoVincDep;
     TSQLMGR* FDaoConfigDownload;
     TSQLMGR* FDAOPagEmp;
+    std::pair<int, int> FPagEmpLido{0, 0};        // company and month FDAOPagEmp holds
+    TSQLMGR* FDaoGravacao;                        // runs the save's statements
+    const TListaComandos5002* FScript = nullptr;  // the save pExecutaScript runs
     int FRefPerApur = 0;
     int FCodCol = 0;
     std::vector<std::string> FListaVincDepPlanoSaude;

@@ -13,6 +13,9 @@ using namespace formatos5002;
 
 namespace {
 
+// BDCODTIPO of the record rows the eSocial download writes.
+const int cOrigemDownload = 260;
+
 // Months of an RRA rounded to a whole number, halves to the even neighbour (6.5 -> 6, 7.5 -> 8).
 int MesesArredondados(Currency prMeses) {
     const int64_t v = prMeses.Scaled();
@@ -22,9 +25,9 @@ int MesesArredondados(Currency prMeses) {
     return static_cast<int>(n);
 }
 
-std::string SubSelectPeriodoRRA(const TObjRRA5002& o) {
-    return "(select first 1 BDCODPERRRA from KRHF_BASE_TPERIODORRA where BDTIPOPROC = " + Int(o.FTpProcRRA) +
-           " and BDNUMEROPROC = " + Texto(o.FNrProcRRA) + " order by BDCODPERRRA desc)";
+TSQL5002 SubSelectPeriodoRRA(const TObjRRA5002& o) {
+    return "(select first 1 BDCODPERRRA from KRHF_BASE_TPERIODORRA where BDTIPOPROC = " + PInt(o.FTpProcRRA) +
+           " and BDNUMEROPROC = " + PTexto(o.FNrProcRRA) + " order by BDCODPERRRA desc)";
 }
 
 std::string Hora(TDateTime prAgora) {
@@ -56,27 +59,26 @@ Currency TImporta5002::fGetValPenAlim(int prTipoCalculo) const {
 
 int TImporta5002::GetCodCidRRA(int prCodEmp) {
     TSQLMGRPool q;
-    q->CommandText(
-        "select first 1 BDCODCID from TEMPRESAS_REF where BDCODEMP = " + Int(prCodEmp) + " order by BDREFEMP desc",
-        eaNone);
+    q->CommandTextParams("select first 1 BDCODCID from TEMPRESAS_REF where BDCODEMP = ? order by BDREFEMP desc",
+                         {Variant(prCodEmp)}, eaNone);
     return q->FN("BDCODCID").AsInteger();
 }
 
-std::string TImporta5002::fImportaRRA(TListaComandos5002& prLista, int prCodEvt) {
-    std::string wResultado;
+TSQL5002 TImporta5002::fImportaRRA(TListaComandos5002& prLista, int prCodEvt) {
+    TSQL5002 wResultado;
     for (const TObjRRA5002* o : FListaRRA) {
         // Each process carries the fees of its own lawyers.
         Currency wTotal;
-        std::vector<std::string> wAdvogados;
-        const std::string wPeriodo = SubSelectPeriodoRRA(*o);
+        std::vector<TSQL5002> wAdvogados;
+        const TSQL5002 wPeriodo = SubSelectPeriodoRRA(*o);
         for (const TIdeAdv5002& a : o->FListaIdeAdv) {
             wTotal += a.FVlrAdv;
             const std::string wDoc = a.FNrInsc.size() == 11 ? fTrataCPF(a.FNrInsc) : fTrataCNPJ(a.FNrInsc);
             wAdvogados.push_back(Upsert("KRHF_BASE_TPERIODORRA_ADV",
                                         {{"BDCODPERRRA", wPeriodo},
-                                         {"BDRESPONSAVEL", Int(a.FTpInsc)},
-                                         {"BDCPFCNPJ", Texto(wDoc)},
-                                         {"BDVALORPAGO", Moeda(a.FVlrAdv)}},
+                                         {"BDRESPONSAVEL", PInt(a.FTpInsc)},
+                                         {"BDCPFCNPJ", PTexto(wDoc)},
+                                         {"BDVALORPAGO", PMoeda(a.FVlrAdv)}},
                                         "BDCODPERRRA, BDRESPONSAVEL, BDCPFCNPJ"));
         }
         const int wAno = CompetenciaDoPeriodo(o->FPerApur) / 100;
@@ -84,104 +86,103 @@ std::string TImporta5002::fImportaRRA(TListaComandos5002& prLista, int prCodEvt)
         const int wInicio = TReferencia_QDR::IncRef(wFim, -MesesArredondados(o->FQtdMesesRRA));
         const int wRefApur = CompetenciaDoPeriodo(o->FPerApur);
         prLista.Adicionar(Upsert("KRHF_BASE_TPERIODORRA",
-                                 {{"BDREFINI", Int(wInicio)},
-                                  {"BDREFFIM", Int(wFim)},
-                                  {"BDDATACELEBRA", PrimeiroDia(wRefApur)},
-                                  {"BDQTDMESESRRA", Moeda(o->FQtdMesesRRA)},
-                                  {"BDTIPOPROC", Int(o->FTpProcRRA)},
-                                  {"BDNUMEROPROC", Texto(o->FNrProcRRA)},
-                                  {"BDDESCRRA", Texto(o->FDescRRA)},
-                                  {"BDTOTDESPADV", Moeda(wTotal)}},
+                                 {{"BDREFINI", PInt(wInicio)},
+                                  {"BDREFFIM", PInt(wFim)},
+                                  {"BDDATACELEBRA", PPrimeiroDia(wRefApur)},
+                                  {"BDQTDMESESRRA", PMoeda(o->FQtdMesesRRA)},
+                                  {"BDTIPOPROC", PInt(o->FTpProcRRA)},
+                                  {"BDNUMEROPROC", PTexto(o->FNrProcRRA)},
+                                  {"BDDESCRRA", PTexto(o->FDescRRA)},
+                                  {"BDTOTDESPADV", PMoeda(wTotal)}},
                                  "BDTIPOPROC, BDNUMEROPROC"));
-        for (const std::string& s : wAdvogados) prLista.Adicionar(s);
+        for (const TSQL5002& s : wAdvogados) prLista.Adicionar(s);
         // A record points to the process of its own return (the first one when it has several).
-        if (wResultado.empty() && o->FCodEvt == prCodEvt) wResultado = wPeriodo;
+        if (wResultado.Texto.empty() && o->FCodEvt == prCodEvt) wResultado = wPeriodo;
     }
-    if (wResultado.empty() && FListaRRA.Count() > 0) wResultado = SubSelectPeriodoRRA(*FListaRRA[0]);
+    if (wResultado.Texto.empty() && FListaRRA.Count() > 0) wResultado = SubSelectPeriodoRRA(*FListaRRA[0]);
     return wResultado;
 }
 
 void TImporta5002::fImportaFichaConsolid(const TObjDados5002& o, TTypeImportacao5002 prTipo,
                                          const std::string& prTabela, int prVersao, TListaComandos5002& prLista) {
-    const std::vector<std::pair<std::string, std::string>> wValores = {
-        {"BDBASEIRFIR", Moeda(o.FvlrRendTrib)},
-        {"BDVALINSSFIR", Moeda(o.FvlrPrevOficial)},
-        {"BDVALIRFIR", Moeda(o.FvlrCRMen)},
-        {"BDAJUDACUSTOFIR", Moeda(o.FvlrAjudaCusto)},
-        {"BDRENDISENTOSFIR", Moeda(o.FvlrIsenOutros)},
-        {"BDDESCRENDISENTOSFIR", Texto(o.FdescRendimento)},
-        {"BDVALINDFIR", Moeda(o.FvlrIndResContrato)},
-        {"BDVALABOFIR", Moeda(o.FvlrAbonoPec)},
-        {"BDAUXILIOMORADIAFIR", Moeda(o.FvlrAuxMoradia)},
-        {"BDDIARIAFIR", Moeda(o.FvlrDiarias)},
-        {"BDBOLSAMEDICOFIR", Moeda(o.FVlrBolsaMedico)},
-        {"BDJUROSMORAFIR", Moeda(o.FVlrJurosMora)}};
+    const std::vector<std::pair<std::string, TSQL5002>> wValores = {{"BDBASEIRFIR", PMoeda(o.FvlrRendTrib)},
+                                                                    {"BDVALINSSFIR", PMoeda(o.FvlrPrevOficial)},
+                                                                    {"BDVALIRFIR", PMoeda(o.FvlrCRMen)},
+                                                                    {"BDAJUDACUSTOFIR", PMoeda(o.FvlrAjudaCusto)},
+                                                                    {"BDRENDISENTOSFIR", PMoeda(o.FvlrIsenOutros)},
+                                                                    {"BDDESCRENDISENTOSFIR", PTexto(o.FdescRendimento)},
+                                                                    {"BDVALINDFIR", PMoeda(o.FvlrIndResContrato)},
+                                                                    {"BDVALABOFIR", PMoeda(o.FvlrAbonoPec)},
+                                                                    {"BDAUXILIOMORADIAFIR", PMoeda(o.FvlrAuxMoradia)},
+                                                                    {"BDDIARIAFIR", PMoeda(o.FvlrDiarias)},
+                                                                    {"BDBOLSAMEDICOFIR", PMoeda(o.FVlrBolsaMedico)},
+                                                                    {"BDJUROSMORAFIR", PMoeda(o.FVlrJurosMora)}};
     if (prTipo == tiRelatorio) {
         const bool wTerc = EhAutonomo(o.FCodCol, o.FCodTer, o.FCRMen);
-        std::vector<std::pair<std::string, std::string>> c = {
-            {"BDCODEMP", Int(o.FCodEmp)},
-            {wTerc ? "BDCODTER" : "BDCODCOL", Int(wTerc ? o.FCodTer : o.FCodCol)},
-            {"BDTIPOCALCFIR", Int(o.FTipoCalculo)},
-            {"BDREFEVT", Int(o.FCompetencia)}};
+        std::vector<std::pair<std::string, TSQL5002>> c = {
+            {"BDCODEMP", PInt(o.FCodEmp)},
+            {wTerc ? "BDCODTER" : "BDCODCOL", PInt(wTerc ? o.FCodTer : o.FCodCol)},
+            {"BDTIPOCALCFIR", PInt(o.FTipoCalculo)},
+            {"BDREFEVT", PInt(o.FCompetencia)}};
         c.insert(c.end(), wValores.begin(), wValores.end());
-        c.insert(c.end(), {{"BDVERSAO", Int(prVersao)},
+        c.insert(c.end(), {{"BDVERSAO", PInt(prVersao)},
                            {"BDRRA", o.FRRA ? "TRUE" : "FALSE"},
-                           {"BDCRMEN", Texto(o.FCRMen)},
-                           {"BDCODEVT", Int(o.FCodEvt)},
-                           {"BDTIPOCALCULO", Int(o.FTipoCalculoRelatorio)}});
+                           {"BDCRMEN", PTexto(o.FCRMen)},
+                           {"BDCODEVT", PInt(o.FCodEvt)},
+                           {"BDTIPOCALCULO", PInt(o.FTipoCalculoRelatorio)}});
         prLista.Adicionar(Upsert(
             prTabela + (wTerc ? "_TERC" : ""), c,
             std::string("BDCODEMP, ") + (wTerc ? "BDCODTER" : "BDCODCOL") + ", BDCODEVT, BDTIPOCALCFIR, BDREFEVT"));
         return;
     }
     const int wRefFolha = ReferenciaFolha(o.FCodEmp, o.FCompetencia);
-    const std::string wRRA = fImportaRRA(prLista, o.FCodEvt);
+    const TSQL5002 wRRA = fImportaRRA(prLista, o.FCodEvt);
     // Every record of the worker for this income-tax month goes first: a repeated import
     // replaces them (the text repeats for the worker's other records and runs once).
-    prLista.Adicionar("delete from KRHF_EMP_TFICHAIRRF where BDCODEMP = " + Int(o.FCodEmp) +
-                      " and BDCODCOL = " + Int(o.FCodCol) + " and BDREFIRFIR = " + Int(o.FCompetencia));
-    std::vector<std::pair<std::string, std::string>> c = {{"BDCODEMP", Int(o.FCodEmp)},
-                                                          {"BDCODCOL", Int(o.FCodCol)},
-                                                          {"BDTIPOCALCFIR", Int(o.FTipoCalculo)},
-                                                          {"BDREFFIR", Int(wRefFolha)}};
+    prLista.Adicionar("delete from KRHF_EMP_TFICHAIRRF where BDCODEMP = " + PInt(o.FCodEmp) +
+                      " and BDCODCOL = " + PInt(o.FCodCol) + " and BDREFIRFIR = " + PInt(o.FCompetencia));
+    std::vector<std::pair<std::string, TSQL5002>> c = {{"BDCODEMP", PInt(o.FCodEmp)},
+                                                       {"BDCODCOL", PInt(o.FCodCol)},
+                                                       {"BDTIPOCALCFIR", PInt(o.FTipoCalculo)},
+                                                       {"BDREFFIR", PInt(wRefFolha)}};
     c.insert(c.end(), wValores.begin(), wValores.end());
-    c.insert(c.end(), {{"BDREFIRFIR", Int(o.FCompetencia)},
+    c.insert(c.end(), {{"BDREFIRFIR", PInt(o.FCompetencia)},
                        {"BDCCFIR", "0"},
                        {"BDCODFERFIR", "0"},
-                       {"BDDATAFIR", PrimeiroDia(o.FCompetencia)},
-                       {"BDVALDEPFIR", Moeda(fGetValDep(o.FTipoCalculo, o.FCRMen))},
-                       {"BDPENALIMFIR", Moeda(fGetValPenAlim(o.FTipoCalculo))}});
-    if (o.FRRA && !wRRA.empty()) c.push_back({"BDCODPERRRA", wRRA});
-    c.push_back({"BDCODTIPO", "260"});
+                       {"BDDATAFIR", PPrimeiroDia(o.FCompetencia)},
+                       {"BDVALDEPFIR", PMoeda(fGetValDep(o.FTipoCalculo, o.FCRMen))},
+                       {"BDPENALIMFIR", PMoeda(fGetValPenAlim(o.FTipoCalculo))}});
+    if (o.FRRA && !wRRA.Texto.empty()) c.push_back({"BDCODPERRRA", wRRA});
+    c.push_back({"BDCODTIPO", PInt(cOrigemDownload)});
     prLista.Adicionar(Upsert(prTabela, c, "BDCODEMP, BDCODCOL, BDTIPOCALCFIR, BDREFFIR, BDREFIRFIR"));
 }
 
-std::vector<std::string> TImporta5002::fImportaFichaTerceiro(const TObjDados5002& o) {
-    const std::string wData = PrimeiroDia(o.FCompetencia);
-    std::vector<std::string> w;
+std::vector<TSQL5002> TImporta5002::fImportaFichaTerceiro(const TObjDados5002& o) {
+    const TSQL5002 wData = PPrimeiroDia(o.FCompetencia);
+    std::vector<TSQL5002> w;
     w.push_back(Upsert("KRH_BASE_TSERVTERC",
-                       {{"BDCODTER", Int(o.FCodTer)},
-                        {"BDCODEMP", Int(o.FCodEmp)},
+                       {{"BDCODTER", PInt(o.FCodTer)},
+                        {"BDCODEMP", PInt(o.FCodEmp)},
                         {"BDDATASERV", wData},
                         {"BDDATAPAGSERV", wData},
-                        {"BDVALORSERV", Moeda(o.FvlrRendTrib)},
-                        {"BDHORASERV", Texto(Hora(ContextoHost().Agora()))},
-                        {"BDOBSSERV", Texto("Importado eSocial download")},
-                        {"BDREFPAGSERV", Int(o.FCompetencia)},
-                        {"BDCODCID", Int(GetCodCidRRA(o.FCodEmp))}},
+                        {"BDVALORSERV", PMoeda(o.FvlrRendTrib)},
+                        {"BDHORASERV", PTexto(Hora(ContextoHost().Agora()))},
+                        {"BDOBSSERV", PTexto("Importado eSocial download")},
+                        {"BDREFPAGSERV", PInt(o.FCompetencia)},
+                        {"BDCODCID", PInt(GetCodCidRRA(o.FCodEmp))}},
                        "BDCODTER, BDCODEMP, BDDATASERV"));
     // The income-tax row belongs to the service of the same month, not to the newest one.
-    const std::string wServico =
-        "(select first 1 S.BDCODSERV from KRH_BASE_TSERVTERC S where S.BDCODTER = " + Int(o.FCodTer) +
-        " and S.BDCODEMP = " + Int(o.FCodEmp) + " and S.BDDATASERV = " + wData + " order by S.BDCODSERV desc)";
+    const TSQL5002 wServico =
+        "(select first 1 S.BDCODSERV from KRH_BASE_TSERVTERC S where S.BDCODTER = " + PInt(o.FCodTer) +
+        " and S.BDCODEMP = " + PInt(o.FCodEmp) + " and S.BDDATASERV = " + wData + " order by S.BDCODSERV desc)";
     w.push_back(Upsert("KRHF_EMP_TFICHAIRRF_TERC",
-                       {{"BDCODTER", Int(o.FCodTer)},
-                        {"BDCODEMP", Int(o.FCodEmp)},
+                       {{"BDCODTER", PInt(o.FCodTer)},
+                        {"BDCODEMP", PInt(o.FCodEmp)},
                         {"BDCODSERV", wServico},
-                        {"BDBASEIR", Moeda(o.FvlrRendTrib)},
-                        {"BDVALORIR", Moeda(o.FvlrCRMen)},
-                        {"BDVALORDEP", Moeda(fGetValDep(9000, o.FCRMen))},
-                        {"BDVALORINSS", Moeda(o.FvlrPrevOficial)}},
+                        {"BDBASEIR", PMoeda(o.FvlrRendTrib)},
+                        {"BDVALORIR", PMoeda(o.FvlrCRMen)},
+                        {"BDVALORDEP", PMoeda(fGetValDep(9000, o.FCRMen))},
+                        {"BDVALORINSS", PMoeda(o.FvlrPrevOficial)}},
                        "BDCODTER, BDCODEMP, BDCODSERV"));
     return w;
 }
@@ -189,12 +190,12 @@ std::vector<std::string> TImporta5002::fImportaFichaTerceiro(const TObjDados5002
 void TImporta5002::pTabelasRelatorio(const std::string& prTabela, int prVersao, TListaComandos5002& prLista) {
     const auto consolid = [&](int E, const std::string& prPessoa, int P, int V, int T, bool prTerc) {
         return "(select first 1 C.BDCODCONSOLID from " + prTabela + (prTerc ? "_TERC" : "") +
-               " C where C.BDCODEMP = " + Int(E) + " and C." + prPessoa + " = " + Int(P) +
-               " and C.BDCODEVT = " + Int(V) + " and C.BDTIPOCALCFIR = " + Int(T) + ")";
+               " C where C.BDCODEMP = " + PInt(E) + " and C." + prPessoa + " = " + PInt(P) +
+               " and C.BDCODEVT = " + PInt(V) + " and C.BDTIPOCALCFIR = " + PInt(T) + ")";
     };
     const auto regANS = [](const std::string& prTexto) {
         const int w = CompetenciaDoPeriodo(prTexto);  // the digits as an integer, 0 when not numeric
-        return Texto(Int(w));
+        return PTexto(Int(w));
     };
     for (const TObjDepPensao5002* o : FListaDepPensao) {
         const bool wTerc = EhAutonomo(o->FCodCol, o->FCodTer, o->FTpCR);
@@ -203,87 +204,87 @@ void TImporta5002::pTabelasRelatorio(const std::string& prTabela, int prVersao, 
         for (const TValorDepPensao5002& v : o->FListaValores)
             prLista.Adicionar(
                 Upsert(std::string("KRH_ESOCIAL_INFOIRRF_DEP") + (wTerc ? "_TERC" : ""),
-                       {{"BDCODEMP", Int(o->FCodEmp)},
-                        {wPessoa, Int(P)},
-                        {"BDCODEVT", Int(o->FCodEvt)},
+                       {{"BDCODEMP", PInt(o->FCodEmp)},
+                        {wPessoa, PInt(P)},
+                        {"BDCODEVT", PInt(o->FCodEvt)},
                         {"BDCODCONSOLID", consolid(o->FCodEmp, wPessoa, P, o->FCodEvt, o->FTipoCalculo, wTerc)},
-                        {"BDTIPOCALCFIR", Int(o->FTipoCalculo)},
-                        {"BDCPFDEP", Texto(fTrataCPF(o->FCPF))},
-                        {"BDTIPOREGISTRO", Int(o->FTpReg)},
-                        {"BDTPCR", Texto(o->FTpCR)},
-                        {"BDVERSAO", Int(prVersao)},
-                        {"BDTPREND", Int(v.TpRend)},
-                        {"BDVLR", Moeda(v.Valor)},
-                        {"BDDEPIRRF", Texto(o->FDepIRRF)},
-                        {"BDDTNASCTO", DataISO(o->FDtNascto)},
-                        {"BDNOME", Texto(o->FNome)},
-                        {"BDTPDEP", Texto(o->FTpDep)},
-                        {"BDDESCRDEP", Texto(o->FDescrDep)}},
+                        {"BDTIPOCALCFIR", PInt(o->FTipoCalculo)},
+                        {"BDCPFDEP", PTexto(fTrataCPF(o->FCPF))},
+                        {"BDTIPOREGISTRO", PInt(o->FTpReg)},
+                        {"BDTPCR", PTexto(o->FTpCR)},
+                        {"BDVERSAO", PInt(prVersao)},
+                        {"BDTPREND", PInt(v.TpRend)},
+                        {"BDVLR", PMoeda(v.Valor)},
+                        {"BDDEPIRRF", PTexto(o->FDepIRRF)},
+                        {"BDDTNASCTO", PDataISO(o->FDtNascto)},
+                        {"BDNOME", PTexto(o->FNome)},
+                        {"BDTPDEP", PTexto(o->FTpDep)},
+                        {"BDDESCRDEP", PTexto(o->FDescrDep)}},
                        "BDCODEMP, " + wPessoa +
                            ", BDCODEVT, BDCODCONSOLID, BDTIPOCALCFIR, BDTIPOREGISTRO, BDCPFDEP, BDTPREND"));
     }
     for (const TObjPlanSaude5002* o : FListaPlanSau) {
         const auto comum = [&]() {
-            return std::vector<std::pair<std::string, std::string>>{
-                {"BDCODEMP", Int(o->FCodEmp)},
-                {"BDCODCOL", Int(o->FCodCol)},
-                {"BDCODEVT", Int(o->FCodEvt)},
+            return std::vector<std::pair<std::string, TSQL5002>>{
+                {"BDCODEMP", PInt(o->FCodEmp)},
+                {"BDCODCOL", PInt(o->FCodCol)},
+                {"BDCODEVT", PInt(o->FCodEvt)},
                 {"BDCODCONSOLID", consolid(o->FCodEmp, "BDCODCOL", o->FCodCol, o->FCodEvt, o->FTipoCalculo, false)},
-                {"BDTIPOCALCFIR", Int(o->FTipoCalculo)}};
+                {"BDTIPOCALCFIR", PInt(o->FTipoCalculo)}};
         };
         const std::string wMatching =
             "BDCODEMP, BDCODCOL, BDCODEVT, BDCODCONSOLID, BDTIPOCALCFIR, BDTIPOREGISTRO, BDCNPJOPER";
         auto c = comum();
         c.insert(c.end(), {{"BDTIPOREGISTRO", "1"},
-                           {"BDCNPJOPER", Texto(fTrataCNPJ(o->FCnpjOper))},
+                           {"BDCNPJOPER", PTexto(fTrataCNPJ(o->FCnpjOper))},
                            {"BDREGANS", regANS(o->FRegANS)},
-                           {"BDVLRSAUDE", Moeda(o->FVlrSaudeTit)},
-                           {"BDVERSAO", Int(prVersao)}});
+                           {"BDVLRSAUDE", PMoeda(o->FVlrSaudeTit)},
+                           {"BDVERSAO", PInt(prVersao)}});
         prLista.Adicionar(Upsert("KRH_ESOCIAL_INFOIRRF_PLANSAU", c, wMatching));
         for (const TValorPlanoDep5002& d : o->FListaValoresPlaSau) {
             auto cd = comum();
             cd.insert(cd.end(), {{"BDTIPOREGISTRO", "2"},
-                                 {"BDCNPJOPER", Texto(fTrataCNPJ(o->FCnpjOper))},
+                                 {"BDCNPJOPER", PTexto(fTrataCNPJ(o->FCnpjOper))},
                                  {"BDREGANS", regANS(o->FRegANS)},
-                                 {"BDVLRSAUDE", Moeda(d.Valor)},
-                                 {"BDCPFDEP", Texto(fTrataCPF(d.CpfDep))},
-                                 {"BDVERSAO", Int(prVersao)}});
+                                 {"BDVLRSAUDE", PMoeda(d.Valor)},
+                                 {"BDCPFDEP", PTexto(fTrataCPF(d.CpfDep))},
+                                 {"BDVERSAO", PInt(prVersao)}});
             prLista.Adicionar(Upsert("KRH_ESOCIAL_INFOIRRF_PLANSAU", cd, wMatching + ", BDCPFDEP"));
         }
     }
     for (const TObjPrevCompl5002* o : FListaPrevidCompl)
         prLista.Adicionar(
             Upsert("KRH_ESOCIAL_INFOIRRF_PREVCOMPL",
-                   {{"BDCODEMP", Int(o->FCodEmp)},
-                    {"BDCODCOL", Int(o->FCodCol)},
-                    {"BDCODEVT", Int(o->FCodEvt)},
+                   {{"BDCODEMP", PInt(o->FCodEmp)},
+                    {"BDCODCOL", PInt(o->FCodCol)},
+                    {"BDCODEVT", PInt(o->FCodEvt)},
                     {"BDCODCONSOLID", consolid(o->FCodEmp, "BDCODCOL", o->FCodCol, o->FCodEvt, o->FTipoCalculo, false)},
-                    {"BDTIPOCALCFIR", Int(o->FTipoCalculo)},
-                    {"BDTPCR", Texto(o->FTpCR)},
-                    {"BDTPPREV", Int(o->FTpPrev)},
-                    {"BDCNPJENTIDPC", Texto(fTrataCNPJ(o->FCnpjEntidPC))},
-                    {"BDVLRDEDPC", Moeda(o->FVlrDedPC)},
-                    {"BDVLRDEDPC13", Moeda(o->FVlrDedPC13)},
-                    {"BDVERSAO", Int(prVersao)}},
+                    {"BDTIPOCALCFIR", PInt(o->FTipoCalculo)},
+                    {"BDTPCR", PTexto(o->FTpCR)},
+                    {"BDTPPREV", PInt(o->FTpPrev)},
+                    {"BDCNPJENTIDPC", PTexto(fTrataCNPJ(o->FCnpjEntidPC))},
+                    {"BDVLRDEDPC", PMoeda(o->FVlrDedPC)},
+                    {"BDVLRDEDPC13", PMoeda(o->FVlrDedPC13)},
+                    {"BDVERSAO", PInt(prVersao)}},
                    "BDCODEMP, BDCODCOL, BDCODEVT, BDCODCONSOLID, BDTIPOCALCFIR, BDTPPREV, BDCNPJENTIDPC"));
     for (const TObjReembolso5002* o : FListaReembolso)
         prLista.Adicionar(
             Upsert("KRH_ESOCIAL_INFOIRRF_REEMBMED",
-                   {{"BDCODEMP", Int(o->FCodEmp)},
-                    {"BDCODCOL", Int(o->FCodCol)},
-                    {"BDCODEVT", Int(o->FCodEvt)},
+                   {{"BDCODEMP", PInt(o->FCodEmp)},
+                    {"BDCODCOL", PInt(o->FCodCol)},
+                    {"BDCODEVT", PInt(o->FCodEvt)},
                     {"BDCODCONSOLID", consolid(o->FCodEmp, "BDCODCOL", o->FCodCol, o->FCodEvt, o->FTipoCalculo, false)},
-                    {"BDTIPOCALCFIR", Int(o->FTipoCalculo)},
-                    {"BDTIPOREGISTRO", Int(o->FTpReg)},
-                    {"BDINDORGREEMB", Int(o->FIndOrgReemb)},
-                    {"BDCNPJOPER", Texto(fTrataCNPJ(o->FCnpjOper))},
+                    {"BDTIPOCALCFIR", PInt(o->FTipoCalculo)},
+                    {"BDTIPOREGISTRO", PInt(o->FTpReg)},
+                    {"BDINDORGREEMB", PInt(o->FIndOrgReemb)},
+                    {"BDCNPJOPER", PTexto(fTrataCNPJ(o->FCnpjOper))},
                     {"BDREGANS", regANS(o->FRegANS)},
-                    {"BDTPINSC", Texto(Int(o->FTpInsc))},
-                    {"BDNRINSC", Texto(fTrataCNPJ(o->FNrInsc))},
-                    {"BDVLRREEMB", Moeda(o->FVlrReemb)},
-                    {"BDVLRREEMBANT", Moeda(o->FVlrReembAnt)},
-                    {"BDCPFBENEF", Texto(fTrataCPF(o->FCpfBenef))},
-                    {"BDVERSAO", Int(prVersao)}},
+                    {"BDTPINSC", PTexto(Int(o->FTpInsc))},
+                    {"BDNRINSC", PTexto(fTrataCNPJ(o->FNrInsc))},
+                    {"BDVLRREEMB", PMoeda(o->FVlrReemb)},
+                    {"BDVLRREEMBANT", PMoeda(o->FVlrReembAnt)},
+                    {"BDCPFBENEF", PTexto(fTrataCPF(o->FCpfBenef))},
+                    {"BDVERSAO", PInt(prVersao)}},
                    "BDCODEMP, BDCODCOL, BDCODEVT, BDCODCONSOLID, BDTIPOCALCFIR, BDTIPOREGISTRO, BDCNPJOPER, BDREGANS, "
                    "BDCPFBENEF, BDNRINSC"));
 }
@@ -296,7 +297,7 @@ std::string TImporta5002::pSalvarDados(const std::string& prTabela, int prVersao
     TListaComandos5002 wLista;
     for (const TObjDados5002* o : FListaObjUpdate) {
         if (wTipo == tiDownload && EhAutonomo(o->FCodCol, o->FCodTer, o->FCRMen)) {
-            for (const std::string& s : fImportaFichaTerceiro(*o)) wLista.AdicionarSempre(s);
+            for (const TSQL5002& s : fImportaFichaTerceiro(*o)) wLista.AdicionarSempre(s);
         } else if (wTipo == tiRelatorio) {
             fImportaFichaConsolid(*o, tiRelatorio, prTabela, prVersao, wLista);
         }
@@ -311,5 +312,10 @@ std::string TImporta5002::pSalvarDados(const std::string& prTabela, int prVersao
                 fImportaFichaConsolid(*o, tiDownload, prTabela, prVersao, wLista);
     prRegistros = FListaObjUpdate.Count();
     if (wLista.Count() == 0) return "";
+    FScript = &wLista;
+    struct TFimScript {
+        const TListaComandos5002*& S;
+        ~TFimScript() { S = nullptr; }
+    } wFim{FScript};
     return pExecutaScript(wLista.Comandos());
 }

@@ -4,6 +4,7 @@
 #include "uImportaFichaFinanceiraIRRF5002.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
@@ -45,11 +46,57 @@ struct TImportaFichaFinanceiraIRRF5002::TCadastros {
         std::string Documento;  // digits
         bool EhMatriz() const { return Matriz == 0 || Matriz == Codigo; }
     };
+    using TPessoas = std::map<std::string, std::pair<int, std::string>>;  // CPF digits -> code, name
     std::vector<TEmpresa> Empresas;
-    std::map<int, std::map<std::string, std::pair<int, std::string>>> Colaboradores;  // company -> CPF -> code, name
-    std::map<std::string, std::pair<int, std::string>> Terceiros;                     // document -> code, name
+    std::map<int, TPessoas> Colaboradores;  // by company
+    TPessoas Terceiros;                     // by document digits
     std::map<int, std::string> NomesEmpresas;
     bool EmpresasLidas = false, TerceirosLidos = false;
+
+    void LeEmpresas() {
+        if (EmpresasLidas) return;
+        TSQLMGRPool q;
+        q->CommandText("select BDCODEMP, BDCODMATRIZ, BDCNPJEMP from TEMPRESAS order by BDCODEMP", eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            Empresas.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODMATRIZ").AsInteger(),
+                                fSohNumeros(q->FN("BDCNPJEMP").AsString())});
+        EmpresasLidas = true;
+    }
+    void LeTerceiros() {
+        if (TerceirosLidos) return;
+        TSQLMGRPool q;
+        q->CommandText("select BDCODTER, BDCGCTER, BDNOMETER from TTERCEIRO order by BDCODTER desc", eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::string d = fSohNumeros(q->FN("BDCGCTER").AsString());
+            if (!d.empty()) Terceiros[d] = {q->FN("BDCODTER").AsInteger(), q->FN("BDNOMETER").AsString()};
+        }
+        TerceirosLidos = true;
+    }
+    const std::string& NomeEmpresa(int prEmp) {
+        auto it = NomesEmpresas.find(prEmp);
+        if (it != NomesEmpresas.end()) return it->second;
+        TSQLMGRPool q;
+        q->CommandTextParams("select first 1 BDNOMEMP from TEMPRESAS_REF where BDCODEMP = ? order by BDREFEMP desc",
+                             {Variant(prEmp)}, eaNone);
+        return NomesEmpresas[prEmp] = q->FN("BDNOMEMP").AsString();
+    }
+    const TPessoas& ColaboradoresDa(int prEmp) {
+        auto it = Colaboradores.find(prEmp);
+        if (it != Colaboradores.end()) return it->second;
+        TPessoas& m = Colaboradores[prEmp];
+        TSQLMGRPool q;
+        // The main contract of a CPF first, then the latest code.
+        q->CommandTextParams(
+            "select C.BDCODCOL, C.BDCPFCOL, (select first 1 CAD.BDNOMCOL from KRH_EMP_TCOLCON_CAD CAD where "
+            "CAD.BDCODEMP = C.BDCODEMP and CAD.BDCODCOL = C.BDCODCOL order by CAD.BDREFCOL desc) as BDNOME from "
+            "KRH_EMP_TCOLCON C where C.BDCODEMP = ? order by coalesce(C.BDCONTRCOL, 0) desc, C.BDCODCOL",
+            {Variant(prEmp)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::string d = fSohNumeros(q->FN("BDCPFCOL").AsString());
+            if (!d.empty()) m[d] = {q->FN("BDCODCOL").AsInteger(), q->FN("BDNOME").AsString()};
+        }
+        return m;
+    }
 };
 
 TImportaFichaFinanceiraIRRF5002::TImportaFichaFinanceiraIRRF5002(TComponent* prOwner)
@@ -134,15 +181,16 @@ std::string TImportaFichaFinanceiraIRRF5002::CondicaoEmpresas(const std::string&
 void TImportaFichaFinanceiraIRRF5002::MontaConsulta() {
     SetInfosEvtQuandoApartirdoAmbienteESocial();
     const std::string wEventos = MontaWhereEvts();
-    std::string wSQL = "SELECT * FROM SP_KRHF_IMPORTAFICHA5002(";
-    if (EhPeloAmbienteDeTransmissao || !wEventos.empty())
-        wSQL +=
-            "'', '', " + QuotedStr(wEventos) + ", " + IntSQL(RefInicial) + ", " + IntSQL(RefFinal) + ", 0, null, null)";
-    else
-        wSQL += QuotedStr(CondicaoEmpresas("ARQ.BDCODEMP")) + ", " + QuotedStr(CPFs) + ", '', " + IntSQL(RefInicial) +
-                ", " + IntSQL(RefFinal) + ", 1, null, null)";
+    // The event rows selected on the transmission screen (mode 0), or those of the record
+    // screens' companies, CPFs and months (mode 1).
+    const bool wPorEventos = EhPeloAmbienteDeTransmissao || !wEventos.empty();
+    std::vector<Variant> wParametros =
+        wPorEventos ? std::vector<Variant>{Variant(""), Variant(""), Variant(wEventos)}
+                    : std::vector<Variant>{Variant(CondicaoEmpresas("ARQ.BDCODEMP")), Variant(CPFs), Variant("")};
+    wParametros.insert(wParametros.end(), {Variant(RefInicial), Variant(RefFinal), Variant(wPorEventos ? 0 : 1)});
     FDaoProcesso->SetCompentencia(RefFinal);
-    FDaoProcesso->CommandText(wSQL, eaNone);
+    FDaoProcesso->CommandTextParams("SELECT * FROM SP_KRHF_IMPORTAFICHA5002(?, ?, ?, ?, ?, ?, null, null)", wParametros,
+                                    eaNone);
 }
 
 void TImportaFichaFinanceiraIRRF5002::LimpaExecucao() {
@@ -483,15 +531,23 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Impo
                                                                                      const std::string& prMesAno,
                                                                                      const std::string& prNaoImportada) {
     TDesfecho d;
-    // Load: a document that is not a well-formed S-5002 return writes nothing.
+    // Load: a document that is not a well-formed S-5002 return writes nothing. A file's
+    // return was read with its file; a stored one is read here, once.
     TXMLX_Doc wDoc;
-    std::string wMotivo = fMotivoTextoRecusado5002(prLinha.Xml);
-    if (wMotivo.empty()) {
-        try {
-            wDoc.LoadFromText(prLinha.Xml);
-            wMotivo = fMotivoNaoEhRetorno5002(wDoc);
-        } catch (const EXMLX& e) {
-            wMotivo = prLinha.Xml.empty() ? "o documento está vazio" : fMensagemXMLMalFormado5002(e.what());
+    TXMLX_Node wRetorno = prLinha.Evento;
+    std::string wMotivo;
+    if (prLinha.Documento) {
+        wMotivo = fMotivoNaoEhRetorno5002(wRetorno);
+    } else {
+        wMotivo = fMotivoTextoRecusado5002(prLinha.Xml);
+        if (wMotivo.empty()) {
+            try {
+                wDoc.LoadFromText(prLinha.Xml);
+                wRetorno = wDoc.DocumentElement();
+                wMotivo = fMotivoNaoEhRetorno5002(wDoc);
+            } catch (const EXMLX& e) {
+                wMotivo = prLinha.Xml.empty() ? "o documento está vazio" : fMensagemXMLMalFormado5002(e.what());
+            }
         }
     }
     if (!wMotivo.empty()) {
@@ -503,8 +559,7 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Impo
 
     // Only a return that was written is reported as imported.
     const std::string wChaveDoc = ChavePessoa(prLinha) + "." + std::to_string(prLinha.Codigo);
-    const std::vector<TResultadoImporta5002> r = FImportador->Importa5002(Tabela, {{wChaveDoc, &wDoc}}, 1);
-    const std::string wErro = r.empty() ? std::string("o retorno não foi importado") : r.front().Erro;
+    const std::string wErro = FImportador->Importa5002(Tabela, wChaveDoc, wRetorno, 1).Erro;
     if (!wErro.empty()) {
         d.Log.push_back(prNaoImportada + ": " + wErro);
         d.Achados.push_back({tiiErro, "Referências não Importadas: " + prMesAno + " - " + wErro, "Dados não Importados", -1});
@@ -524,11 +579,13 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
     const std::string wEmpresas = CondicaoEmpresas("BDCODEMP");
     if (prCodCol > 0) {
         std::string wSQL =
-            " select BDCODEMP, BDCODCOL, BDREFIRFIR from KRHF_EMP_TFICHAIRRF   where BDREFIRFIR between " +
-            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+            " select BDCODEMP, BDCODCOL, BDREFIRFIR from KRHF_EMP_TFICHAIRRF   where BDREFIRFIR between ? and ?";
         if (!wEmpresas.empty()) wSQL += " and " + wEmpresas;
-        if (!FSqlFichaColCon->Active() || FSqlFichaColCon->GetCommandText() != wSQL)
-            FSqlFichaColCon->CommandText(wSQL, eaNone);
+        const std::string wChave = wSQL + "|" + std::to_string(RefInicial) + "|" + std::to_string(RefFinal);
+        if (!FSqlFichaColCon->Active() || FChaveFichaColCon != wChave) {
+            FSqlFichaColCon->CommandTextParams(wSQL, {Variant(RefInicial), Variant(RefFinal)}, eaNone);
+            FChaveFichaColCon = wChave;
+        }
         if (!FSqlFichaColCon->IsEmpty())
             FColConTemDadosFicha = FSqlFichaColCon->SearchKey("BDCODEMP;BDCODCOL;BDREFIRFIR",
                                                               {Variant(prCodEmp), Variant(prCodCol), Variant(prRef)});
@@ -541,11 +598,13 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
         std::string wSQL =
             " select TERC.BDCODEMP, TERC.BDCODTER, SERV.BDREFPAGSERV from KRHF_EMP_TFICHAIRRF_TERC TERC inner join "
             "KRH_BASE_TSERVTERC SERV on SERV.BDCODEMP = TERC.BDCODEMP and SERV.BDCODTER = TERC.BDCODTER and "
-            "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between " +
-            IntSQL(RefInicial) + " and " + IntSQL(RefFinal);
+            "SERV.BDCODSERV = TERC.BDCODSERV where SERV.BDREFPAGSERV between ? and ?";
         if (!wEmpresas.empty()) wSQL += " and " + StrTran(wEmpresas, "BDCODEMP", "TERC.BDCODEMP");
-        if (!FSqlFichaTerc->Active() || FSqlFichaTerc->GetCommandText() != wSQL)
-            FSqlFichaTerc->CommandText(wSQL, eaNone);
+        const std::string wChave = wSQL + "|" + std::to_string(RefInicial) + "|" + std::to_string(RefFinal);
+        if (!FSqlFichaTerc->Active() || FChaveFichaTerc != wChave) {
+            FSqlFichaTerc->CommandTextParams(wSQL, {Variant(RefInicial), Variant(RefFinal)}, eaNone);
+            FChaveFichaTerc = wChave;
+        }
         if (!FSqlFichaTerc->IsEmpty())
             FTercTemDadosFicha = FSqlFichaTerc->SearchKey("BDCODEMP;BDCODTER;BDREFPAGSERV",
                                                           {Variant(prCodEmp), Variant(prCodTer), Variant(prRef)});
@@ -599,6 +658,8 @@ void TImportaFichaFinanceiraIRRF5002::GravaLog(const std::vector<std::string>& p
 
 void TImportaFichaFinanceiraIRRF5002::GravaLog() {
     if (FLog.empty()) return;
+    // The run's lines in one transaction, not one a person.
+    TUnidadeTrabalho wUnidade;
     std::unique_ptr<TLogEvent> wLog(NovoLog(this, EhPeloAmbienteDeTransmissao));
     for (const auto& [wChave, wLinhas] : FLog) {
         const std::vector<std::string> p = Partes(wChave, '.');
@@ -625,169 +686,204 @@ void TImportaFichaFinanceiraIRRF5002::GravaLog() {
             wLog->InicializaVariaveis(true);
         }
     }
+    wUnidade.Confirmar();
     FLog.clear();
     FIndiceLog.clear();
 }
 
-std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF5002::LinhasDoArquivo(
-    const TArquivoRetorno5002& prArquivo, int prEmpresa, std::string& prErro) {
-    std::vector<TLinha> wLinhas;
-    TXMLX_Doc wDoc;
+namespace {
+
+// Whether the element, read as a document of its own, would lose a namespace declared above
+// it in the batch (a prefix, or the default namespace): such an element is read from its own
+// text, as it stands alone.
+bool UsaDeclaracaoDeFora(const TXMLX_Node& prEvento) {
+    std::set<std::string> wFora;  // prefixes declared above ("" the default namespace)
+    for (TXMLX_Node p = prEvento.Parent(); p; p = p.Parent())
+        for (const auto& [n, v] : p.Attributes()) {
+            if (n == "xmlns" && !v.empty()) wFora.insert("");
+            if (n.rfind("xmlns:", 0) == 0) wFora.insert(n.substr(6));
+        }
+    if (wFora.empty()) return false;
+    std::vector<std::string> wDeclarados;  // from prEvento down to the element walked
+    const auto usa = [&](const std::string& prPrefixo) {
+        return wFora.count(prPrefixo) &&
+               std::find(wDeclarados.begin(), wDeclarados.end(), prPrefixo) == wDeclarados.end();
+    };
+    // The depth is bounded: the file passed the nesting check.
+    const std::function<bool(const TXMLX_Node&)> percorre = [&](const TXMLX_Node& prNo) {
+        const size_t wMarca = wDeclarados.size();
+        const std::vector<std::pair<std::string, std::string>> wAtributos = prNo.Attributes();
+        for (const auto& [n, v] : wAtributos) {
+            if (n == "xmlns") wDeclarados.push_back("");
+            if (n.rfind("xmlns:", 0) == 0) wDeclarados.push_back(n.substr(6));
+        }
+        bool wUsa = usa(prNo.Prefix());
+        for (size_t i = 0; !wUsa && i < wAtributos.size(); ++i) {
+            const std::string& n = wAtributos[i].first;
+            const size_t k = n.find(':');
+            if (k != std::string::npos && n.compare(0, k, "xmlns") != 0 && n.compare(0, k, "xml") != 0)
+                wUsa = usa(n.substr(0, k));
+        }
+        for (const TXMLX_Node& f : wUsa ? std::vector<TXMLX_Node>() : prNo.Children())
+            if ((wUsa = percorre(f))) break;
+        wDeclarados.resize(wMarca);
+        return wUsa;
+    };
+    return percorre(prEvento);
+}
+
+}  // namespace
+
+std::shared_ptr<TXMLX_Doc> TImportaFichaFinanceiraIRRF5002::CarregaArquivo(const TArquivoRetorno5002& prArquivo,
+                                                                           std::string& prErro) {
     if (Trim(prArquivo.Texto).empty()) {
         prErro = "o arquivo está vazio";
-        return wLinhas;
+        return nullptr;
     }
     prErro = fMotivoTextoRecusado5002(prArquivo.Texto);
-    if (!prErro.empty()) return wLinhas;
+    if (!prErro.empty()) return nullptr;
+    auto wDoc = std::make_shared<TXMLX_Doc>();
     try {
-        wDoc.LoadFromText(prArquivo.Texto);
+        wDoc->LoadFromText(prArquivo.Texto);
     } catch (const EXMLX& e) {
         prErro = fMensagemXMLMalFormado5002(e.what());
-        return wLinhas;
+        return nullptr;
     }
-    prErro = fMotivoNaoEhRetorno5002(wDoc);
-    if (!prErro.empty()) return wLinhas;
+    prErro = fMotivoNaoEhRetorno5002(*wDoc);
+    if (!prErro.empty()) return nullptr;
+    return wDoc;
+}
 
-    // The documents of the events: each totalizer's eSocial document of a batch, or the file.
-    std::vector<std::string> wDocumentos;
-    if (!GetListNodes(GetFirstNodeName(wDoc, "retornoEventos"), "evento").empty()) {
-        for (const TXMLX_Node& t : GetListNodes(wDoc, "tot"))
+std::vector<TXMLX_Node> TImportaFichaFinanceiraIRRF5002::EventosDoArquivo(const TXMLX_Doc& prDoc, bool& prLote,
+                                                                          std::string& prErro) {
+    std::vector<TXMLX_Node> wEventos;
+    prLote = !GetListNodes(GetFirstNodeName(prDoc, "retornoEventos"), "evento").empty();
+    if (prLote) {
+        for (const TXMLX_Node& t : GetListNodes(prDoc, "tot"))
             for (const TXMLX_Node& e : t.Children())
-                if (e.LocalName() == "evtIrrfBenef" || GetFirstNodeName(e, "evtIrrfBenef"))
-                    wDocumentos.push_back(e.XML());
+                if (e.LocalName() == "evtIrrfBenef" || GetFirstNodeName(e, "evtIrrfBenef")) wEventos.push_back(e);
     } else {
-        if (GetListNodes(wDoc, "evtIrrfBenef").size() > 1) {
+        if (GetListNodes(prDoc, "evtIrrfBenef").size() > 1) {
             prErro = "o arquivo traz mais de um evento evtIrrfBenef fora de um lote de retorno";
-            return wLinhas;
+            return {};
         }
-        wDocumentos.push_back(wDoc.XML());
+        wEventos.push_back(prDoc.DocumentElement());
     }
-    if (wDocumentos.empty()) {
-        prErro = "o lote de retorno não traz nenhum evento S-5002 (evtIrrfBenef)";
-        return wLinhas;
-    }
+    if (wEventos.empty()) prErro = "o lote de retorno não traz nenhum evento S-5002 (evtIrrfBenef)";
+    return wEventos;
+}
 
-    TCadastros& c = *FCadastros;
-    if (!c.EmpresasLidas) {
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText("select BDCODEMP, BDCODMATRIZ, BDCNPJEMP from TEMPRESAS order by BDCODEMP", eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            c.Empresas.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODMATRIZ").AsInteger(),
-                                  fSohNumeros(q->FN("BDCNPJEMP").AsString())});
-        c.EmpresasLidas = true;
-    }
-    const auto nomeEmpresa = [&](int prEmp) -> std::string {
-        auto it = c.NomesEmpresas.find(prEmp);
-        if (it != c.NomesEmpresas.end()) return it->second;
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText(
-            "select first 1 BDNOMEMP from TEMPRESAS_REF where BDCODEMP = " + IntSQL(prEmp) + " order by BDREFEMP desc",
-            eaNone);
-        return c.NomesEmpresas[prEmp] = q->FN("BDNOMEMP").AsString();
-    };
-    const auto colaboradores = [&](int prEmp) -> const std::map<std::string, std::pair<int, std::string>>& {
-        auto it = c.Colaboradores.find(prEmp);
-        if (it != c.Colaboradores.end()) return it->second;
-        auto& m = c.Colaboradores[prEmp];
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        // The main contract of a CPF first, then the latest code.
-        q->CommandText(
-            "select C.BDCODCOL, C.BDCPFCOL, (select first 1 CAD.BDNOMCOL from KRH_EMP_TCOLCON_CAD CAD where "
-            "CAD.BDCODEMP = C.BDCODEMP and CAD.BDCODCOL = C.BDCODCOL order by CAD.BDREFCOL desc) as BDNOME from "
-            "KRH_EMP_TCOLCON C where C.BDCODEMP = " +
-                IntSQL(prEmp) + " order by coalesce(C.BDCONTRCOL, 0) desc, C.BDCODCOL",
-            eaNone);
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string d = fSohNumeros(q->FN("BDCPFCOL").AsString());
-            if (!d.empty()) m[d] = {q->FN("BDCODCOL").AsInteger(), q->FN("BDNOME").AsString()};
+std::vector<TImportaFichaFinanceiraIRRF5002::TLinha> TImportaFichaFinanceiraIRRF5002::LinhasDoArquivo(
+    const TArquivoRetorno5002& prArquivo, int prEmpresa, std::string& prErro) {
+    const std::shared_ptr<const TXMLX_Doc> wDoc = CarregaArquivo(prArquivo, prErro);
+    if (!wDoc) return {};
+    bool wLote = false;
+    const std::vector<TXMLX_Node> wEventos = EventosDoArquivo(*wDoc, wLote, prErro);
+    if (!prErro.empty()) return {};
+    FCadastros->LeEmpresas();
+    FCadastros->LeTerceiros();
+    std::vector<TLinha> wLinhas;
+    for (const TXMLX_Node& e : wEventos) {
+        const std::string wTexto = wLote ? e.XML() : wDoc->XML();
+        if (!wLote || !UsaDeclaracaoDeFora(e)) {
+            wLinhas.push_back(LinhaDoEvento(wDoc, e, wTexto, prArquivo.Nome, prEmpresa));
+            continue;
         }
-        return m;
-    };
-    if (!c.TerceirosLidos) {
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText("select BDCODTER, BDCGCTER, BDNOMETER from TTERCEIRO order by BDCODTER desc", eaNone);
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string d = fSohNumeros(q->FN("BDCGCTER").AsString());
-            if (!d.empty()) c.Terceiros[d] = {q->FN("BDCODTER").AsInteger(), q->FN("BDNOMETER").AsString()};
-        }
-        c.TerceirosLidos = true;
-    }
-
-    for (const std::string& wTexto : wDocumentos) {
-        TLinha l;
-        l.Xml = wTexto;
-        l.Origem = prArquivo.Nome;
-        TXMLX_Doc d;
+        auto wProprio = std::make_shared<TXMLX_Doc>();
         try {
-            d.LoadFromText(wTexto);
+            wProprio->LoadFromText(wTexto);
         } catch (const EXMLX& x) {
             // An event whose namespace prefixes were declared outside it, say.
+            TLinha l;
+            l.Xml = wTexto;
+            l.Origem = prArquivo.Nome;
             l.Erro = fMensagemXMLMalFormado5002(x.what());
             wLinhas.push_back(std::move(l));
             continue;
         }
-        const TXMLX_Node e = d.DocumentElement().LocalName() == "evtIrrfBenef" ? d.DocumentElement()
-                                                                               : GetFirstNodeName(d, "evtIrrfBenef");
-        const std::string wPer = GetFirstNodeValueByName_Str(e, "perApur");
-        l.RefArq = StrTran(wPer, "-", "");
-        const std::string wCpf = fSohNumeros(GetFirstNodeValueByName_Str(e, "cpfBenef"));
-        l.Cpf = wCpf.empty() ? "" : fTrataCPF(wCpf);
-        const TXMLX_Node wEmpregador = GetFirstNodeName(e, "ideEmpregador");
-        const std::string wTpInsc = GetFirstNodeValueByName_Str(wEmpregador, "tpInsc");
-        const std::string wNrInsc = fSohNumeros(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
-        // An employer by CNPJ is given by its root (8 digits); by CPF, whole.
-        const auto ehDoEmpregador = [&](const TCadastros::TEmpresa& x) {
-            if (wNrInsc.empty()) return false;
-            if (wTpInsc == "1") return x.Documento.size() == 14 && x.Documento.compare(0, 8, wNrInsc.substr(0, 8)) == 0;
-            return x.Documento == wNrInsc;
-        };
-        // The head office and its branches share the root: the return goes to the one where the
-        // CPF is a worker, the head office first (a third party's, to the head office).
-        std::vector<const TCadastros::TEmpresa*> wCandidatas;
-        for (const TCadastros::TEmpresa& x : c.Empresas)
-            if (prEmpresa != 0 ? x.Codigo == prEmpresa : ehDoEmpregador(x)) wCandidatas.push_back(&x);
-        std::stable_sort(wCandidatas.begin(), wCandidatas.end(), [](const auto* a, const auto* b) {
-            return a->EhMatriz() && !b->EhMatriz();
-        });
-        const TCadastros::TEmpresa* wEmpresa = wCandidatas.empty() ? nullptr : wCandidatas.front();
-        for (const TCadastros::TEmpresa* x : wCandidatas)
-            if (!wCpf.empty() && colaboradores(x->Codigo).count(wCpf)) {
-                wEmpresa = x;
-                break;
-            }
-        if (prEmpresa != 0 && wEmpresa && !ehDoEmpregador(*wEmpresa)) {
-            l.CodEmp = prEmpresa;
-            l.Erro = "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);
-        } else if (!wEmpresa) {
-            l.CodEmp = prEmpresa;
-            l.Erro = prEmpresa != 0
-                         ? "a empresa " + std::to_string(prEmpresa) + " não está cadastrada"
-                         : "nenhuma empresa cadastrada tem a inscrição do empregador do retorno (" + wNrInsc + ")";
-        } else {
-            l.CodEmp = wEmpresa->Codigo;
-            l.NomeEmp = nomeEmpresa(l.CodEmp);
-            // A return of self-employed work only (categories 7xx) goes to the third party
-            // first; any other to the worker first.
-            bool wAutonomo = true;
-            for (const TXMLX_Node& dm : GetListNodes(e, "dmDev"))
-                wAutonomo = wAutonomo && GetFirstNodeValueByName_Str(dm, "codCateg").rfind('7', 0) == 0;
-            const auto& wCols = colaboradores(l.CodEmp);
-            const auto col = wCols.find(wCpf);
-            const auto ter = c.Terceiros.find(wCpf);
-            const bool wTemCol = !wCpf.empty() && col != wCols.end();
-            const bool wTemTer = !wCpf.empty() && ter != c.Terceiros.end();
-            if (wTemTer && (wAutonomo || !wTemCol)) {
-                l.CodTer = ter->second.first;
-                l.Nome = ter->second.second;
-            } else if (wTemCol) {
-                l.CodCol = col->second.first;
-                l.Nome = col->second.second;
-            } else {
-                l.Erro = "nenhum colaborador da empresa " + std::to_string(l.CodEmp) + " nem terceiro tem o CPF " +
-                         (l.Cpf.empty() ? std::string("(vazio)") : l.Cpf);
-            }
-        }
-        wLinhas.push_back(std::move(l));
+        wLinhas.push_back(LinhaDoEvento(wProprio, wProprio->DocumentElement(), wTexto, prArquivo.Nome, prEmpresa));
     }
     return wLinhas;
+}
+
+TImportaFichaFinanceiraIRRF5002::TLinha TImportaFichaFinanceiraIRRF5002::LinhaDoEvento(
+    const std::shared_ptr<const TXMLX_Doc>& prDoc, const TXMLX_Node& prEvento, const std::string& prTexto,
+    const std::string& prOrigem, int prEmpresa) {
+    TLinha l;
+    l.Xml = prTexto;
+    l.Origem = prOrigem;
+    l.Documento = prDoc;
+    l.Evento = prEvento;
+    const TXMLX_Node e = prEvento.LocalName() == "evtIrrfBenef" ? prEvento : GetFirstNodeName(prEvento, "evtIrrfBenef");
+    l.RefArq = StrTran(GetFirstNodeValueByName_Str(e, "perApur"), "-", "");
+    const std::string wCpf = fSohNumeros(GetFirstNodeValueByName_Str(e, "cpfBenef"));
+    l.Cpf = wCpf.empty() ? "" : fTrataCPF(wCpf);
+    AtribuiEmpresa(l, e, wCpf, prEmpresa);
+    if (l.Erro.empty()) AtribuiPessoa(l, e, wCpf);
+    return l;
+}
+
+void TImportaFichaFinanceiraIRRF5002::AtribuiEmpresa(TLinha& prLinha, const TXMLX_Node& prEvt, const std::string& prCpf,
+                                                     int prEmpresa) {
+    const TXMLX_Node wEmpregador = GetFirstNodeName(prEvt, "ideEmpregador");
+    const std::string wTpInsc = GetFirstNodeValueByName_Str(wEmpregador, "tpInsc");
+    const std::string wNrInsc = fSohNumeros(GetFirstNodeValueByName_Str(wEmpregador, "nrInsc"));
+    // An employer by CNPJ is given by its root (8 digits); by CPF, whole.
+    const auto ehDoEmpregador = [&](const TCadastros::TEmpresa& x) {
+        if (wNrInsc.empty()) return false;
+        if (wTpInsc == "1") return x.Documento.size() == 14 && x.Documento.compare(0, 8, wNrInsc.substr(0, 8)) == 0;
+        return x.Documento == wNrInsc;
+    };
+    // The head office and its branches share the root: the return goes to the one where the
+    // CPF is a worker, the head office first (a third party's, to the head office).
+    TCadastros& c = *FCadastros;
+    std::vector<const TCadastros::TEmpresa*> wCandidatas;
+    for (const TCadastros::TEmpresa& x : c.Empresas)
+        if (prEmpresa != 0 ? x.Codigo == prEmpresa : ehDoEmpregador(x)) wCandidatas.push_back(&x);
+    std::stable_sort(wCandidatas.begin(), wCandidatas.end(),
+                     [](const auto* a, const auto* b) { return a->EhMatriz() && !b->EhMatriz(); });
+    const TCadastros::TEmpresa* wEmpresa = wCandidatas.empty() ? nullptr : wCandidatas.front();
+    for (const TCadastros::TEmpresa* x : wCandidatas)
+        if (!prCpf.empty() && c.ColaboradoresDa(x->Codigo).count(prCpf)) {
+            wEmpresa = x;
+            break;
+        }
+    if (prEmpresa != 0 && wEmpresa && !ehDoEmpregador(*wEmpresa)) {
+        prLinha.CodEmp = prEmpresa;
+        prLinha.Erro =
+            "o empregador do retorno (inscrição " + wNrInsc + ") não é a empresa " + std::to_string(prEmpresa);
+    } else if (!wEmpresa) {
+        prLinha.CodEmp = prEmpresa;
+        prLinha.Erro = prEmpresa != 0
+                           ? "a empresa " + std::to_string(prEmpresa) + " não está cadastrada"
+                           : "nenhuma empresa cadastrada tem a inscrição do empregador do retorno (" + wNrInsc + ")";
+    } else {
+        prLinha.CodEmp = wEmpresa->Codigo;
+        prLinha.NomeEmp = c.NomeEmpresa(prLinha.CodEmp);
+    }
+}
+
+void TImportaFichaFinanceiraIRRF5002::AtribuiPessoa(TLinha& prLinha, const TXMLX_Node& prEvt,
+                                                    const std::string& prCpf) {
+    // A return of self-employed work only (categories 7xx) goes to the third party first; any
+    // other to the worker first.
+    bool wAutonomo = true;
+    for (const TXMLX_Node& dm : GetListNodes(prEvt, "dmDev"))
+        wAutonomo = wAutonomo && GetFirstNodeValueByName_Str(dm, "codCateg").rfind('7', 0) == 0;
+    TCadastros& c = *FCadastros;
+    const auto& wCols = c.ColaboradoresDa(prLinha.CodEmp);
+    const auto col = wCols.find(prCpf);
+    const auto ter = c.Terceiros.find(prCpf);
+    const bool wTemCol = !prCpf.empty() && col != wCols.end();
+    const bool wTemTer = !prCpf.empty() && ter != c.Terceiros.end();
+    if (wTemTer && (wAutonomo || !wTemCol)) {
+        prLinha.CodTer = ter->second.first;
+        prLinha.Nome = ter->second.second;
+    } else if (wTemCol) {
+        prLinha.CodCol = col->second.first;
+        prLinha.Nome = col->second.second;
+    } else {
+        prLinha.Erro = "nenhum colaborador da empresa " + std::to_string(prLinha.CodEmp) + " nem terceiro tem o CPF " +
+                       (prLinha.Cpf.empty() ? std::string("(vazio)") : prLinha.Cpf);
+    }
 }

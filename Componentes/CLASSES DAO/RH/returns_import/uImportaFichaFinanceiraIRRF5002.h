@@ -90,6 +90,10 @@ private:
         std::string Cpf, Nome, NomeEmp, RefArq;
         std::string Origem;  // the file it came from ("" for the event file)
         std::string Erro;    // why it cannot be imported at all ("" when it may)
+        // A file's return: the file's document, read once, and the return's element in it
+        // (Xml is then the element's text, the return's identity in the run).
+        std::shared_ptr<const TXMLX_Doc> Documento;
+        TXMLX_Node Evento;
     };
 
     void LimpaExecucao();
@@ -135,10 +139,23 @@ private:
                  const TLinha& prLinha);
     // The rows of the events of a return file; the file's own error when it has none.
     std::vector<TLinha> LinhasDoArquivo(const TArquivoRetorno5002& prArquivo, int prEmpresa, std::string& prErro);
+    // The file's document, checked to be a return; null with the reason in prErro.
+    static std::shared_ptr<TXMLX_Doc> CarregaArquivo(const TArquivoRetorno5002& prArquivo, std::string& prErro);
+    // The returns' elements: each totalizer's eSocial document of a batch (prLote), or the
+    // file's own document element.
+    static std::vector<TXMLX_Node> EventosDoArquivo(const TXMLX_Doc& prDoc, bool& prLote, std::string& prErro);
+    // The row of one return's element: its month, person and company.
+    TLinha LinhaDoEvento(const std::shared_ptr<const TXMLX_Doc>& prDoc, const TXMLX_Node& prEvento,
+                         const std::string& prTexto, const std::string& prOrigem, int prEmpresa);
+    // The company a return goes to (prEmpresa when not 0); the row's error when none may take it.
+    void AtribuiEmpresa(TLinha& prLinha, const TXMLX_Node& prEvt, const std::string& prCpf, int prEmpresa);
+    // The worker or third party of the CPF in the row's company; the row's error when neither.
+    void AtribuiPessoa(TLinha& prLinha, const TXMLX_Node& prEvt, const std::string& prCpf);
 
     TSQLMGR* FDaoProcesso;  // owned through the component tree
     TSQLMGR* FSqlFichaColCon;
     TSQLMGR* FSqlFichaTerc;
+    std::string FChaveFichaColCon, FChaveFichaTerc;  // what the open existence queries were run for
     bool FTercTemDadosFicha = false, FColConTemDadosFicha = false;
     bool FRefEvtsMenorQue202501 = false;
     std::vector<TEventosASeremProcessados*> FListObjEventos;  // owned through the component tree

@@ -38,6 +38,12 @@ void XMLCALL AoVerDoctype(void* prDados, const XML_Char*, const XML_Char*, const
     XML_StopParser(wParser, XML_FALSE);
 }
 
+// A DOCTYPE comes before the document element: the check stops at that element, without
+// reading the rest of the text (the load reads it).
+void XMLCALL AoVerElemento(void* prDados, const XML_Char*, const XML_Char**) {
+    XML_StopParser(static_cast<XML_Parser>(prDados), XML_FALSE);
+}
+
 const char* const cNamespaceIrrfBenef = "http://www.esocial.gov.br/schema/evt/evtIrrfBenef/";
 
 std::string S(const TXMLX_Node& n, const char* prNome) {
@@ -323,38 +329,63 @@ void pCarrega5002RetornoeSocial(const std::vector<TXMLX_Node>& prEventos, TLista
 
 }  // namespace
 
+namespace {
+
+// The searches of a document, from an element read as its document element (which counts).
+TXMLX_Node Primeiro(const TXMLX_Node& prRaiz, const char* prNome) {
+    if (prRaiz && prRaiz.LocalName() == prNome) return prRaiz;
+    return GetFirstNodeName(prRaiz, prNome);
+}
+std::vector<TXMLX_Node> Todos(const TXMLX_Node& prRaiz, const char* prNome) {
+    std::vector<TXMLX_Node> w;
+    if (prRaiz && prRaiz.LocalName() == prNome) w.push_back(prRaiz);
+    for (TXMLX_Node& n : GetListNodes(prRaiz, prNome)) w.push_back(std::move(n));
+    return w;
+}
+
+}  // namespace
+
 TListaEvt5002 fCarregaObj5002(const TXMLX_Doc& prXML) {
-    if (ProfundidadeExcedida(prXML.DocumentElement())) throw Exception(cMensagemProfundidade);
+    return fCarregaObj5002(prXML.DocumentElement());
+}
+
+TListaEvt5002 fCarregaObj5002(const TXMLX_Node& prRaiz) {
+    if (ProfundidadeExcedida(prRaiz)) throw Exception(cMensagemProfundidade);
     TListaEvt5002 wLista;
-    const TXMLX_Node wRetorno = GetFirstNodeName(prXML, "retornoEventos");
+    const TXMLX_Node wRetorno = Primeiro(prRaiz, "retornoEventos");
     const std::vector<TXMLX_Node> wEventos = GetListNodes(wRetorno, "evento");
     if (!wEventos.empty()) {
         pCarrega5002RetornoeSocial(wEventos, wLista);
         return wLista;
     }
     auto w = std::make_unique<TEvt5002>();
-    const TXMLX_Node wIrrf = GetFirstNodeName(prXML, "evtIrrfBenef");
+    const TXMLX_Node wIrrf = Primeiro(prRaiz, "evtIrrfBenef");
     w->FId = wIrrf.Attribute("Id");
-    const TXMLX_Node wIde = GetFirstNodeName(prXML, "ideEvento");
+    const TXMLX_Node wIde = Primeiro(prRaiz, "ideEvento");
     w->FNrRecArqBase = S(wIde, "nrRecArqBase");
     w->FPerApur = S(wIde, "perApur");
-    const TXMLX_Node wEmp = GetFirstNodeName(prXML, "ideEmpregador");
+    const TXMLX_Node wEmp = Primeiro(prRaiz, "ideEmpregador");
     w->FTpInsc = I(wEmp, "tpInsc");
     w->FNrInsc = S(wEmp, "nrInsc");
-    w->FCpfBenef = S(GetFirstNodeName(prXML, "ideTrabalhador"), "cpfBenef");
-    pCarregaDmDevs(GetListNodes(prXML, "dmDev"), *w);
-    pCarregaConsolidApurMen(GetListNodes(prXML, "consolidApurMen"), *w);
-    pCarregaInfoIRComplem(GetListNodes(prXML, "infoIRComplem"), *w);
+    w->FCpfBenef = S(Primeiro(prRaiz, "ideTrabalhador"), "cpfBenef");
+    pCarregaDmDevs(Todos(prRaiz, "dmDev"), *w);
+    pCarregaConsolidApurMen(Todos(prRaiz, "consolidApurMen"), *w);
+    pCarregaInfoIRComplem(Todos(prRaiz, "infoIRComplem"), *w);
     wLista.emplace_back("S5002Download", std::move(w));
     return wLista;
 }
 
 std::string fMotivoNaoEhRetorno5002(const TXMLX_Doc& prXML) {
     if (!prXML.Active()) return "o documento não foi carregado";
+    return fMotivoNaoEhRetorno5002(prXML.DocumentElement());
+}
+
+std::string fMotivoNaoEhRetorno5002(const TXMLX_Node& prRaiz) {
+    if (!prRaiz) return "o documento não foi carregado";
     // First, before any search walks the elements.
-    if (ProfundidadeExcedida(prXML.DocumentElement())) return cMensagemProfundidade;
-    const std::vector<TXMLX_Node> wIrrf = GetListNodes(prXML, "evtIrrfBenef");
-    const bool wLote = !GetListNodes(GetFirstNodeName(prXML, "retornoEventos"), "evento").empty();
+    if (ProfundidadeExcedida(prRaiz)) return cMensagemProfundidade;
+    const std::vector<TXMLX_Node> wIrrf = Todos(prRaiz, "evtIrrfBenef");
+    const bool wLote = !GetListNodes(Primeiro(prRaiz, "retornoEventos"), "evento").empty();
     if (wIrrf.empty())
         return wLote ? "o lote de retorno não traz nenhum evento S-5002 (evtIrrfBenef)"
                      : "o documento não é um retorno S-5002 (não há o evento evtIrrfBenef)";
@@ -377,6 +408,7 @@ std::string fMotivoTextoRecusado5002(const std::string& prXML) {
     // The handlers receive the parser itself, to stop it at the declaration.
     XML_UseParserAsHandlerArg(wParser.get());
     XML_SetStartDoctypeDeclHandler(wParser.get(), AoVerDoctype);
+    XML_SetStartElementHandler(wParser.get(), AoVerElemento);
     XML_Parse(wParser.get(), prXML.data(), static_cast<int>(prXML.size()), XML_TRUE);
     if (!wDoctype) return "";
     return "o arquivo traz uma declaração DOCTYPE (com definições de entidades), que nenhum retorno do eSocial "

@@ -23,6 +23,9 @@ constexpr int cProfundidadeMaxima5002 = 100;
 // EConvertError for a number element whose text is not a number, and Exception for a
 // document nested deeper than cProfundidadeMaxima5002.
 TListaEvt5002 fCarregaObj5002(const TXMLX_Doc& prXML);
+// The same from an element read as a document's element (a batch's event, say), its
+// document kept alive by the caller.
+TListaEvt5002 fCarregaObj5002(const TXMLX_Node& prRaiz);
 
 // Why the text must not even be loaded as a return, in Portuguese; empty when it may be. A
 // DOCTYPE is refused whatever it declares: its entities would reach names and codes as text.
@@ -36,3 +39,4 @@ std::string fMensagemXMLMalFormado5002(const std::string& prOriginal);
 // at least one "evento", or a document holding an "evtIrrfBenef"), every "evtIrrfBenef" in the
 // namespace of the published layout, nested no deeper than cProfundidadeMaxima5002.
 std::string fMotivoNaoEhRetorno5002(const TXMLX_Doc& prXML);
+std::string fMotivoNaoEhRetorno5002(const TXMLX_Node& prRaiz);
