@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModuloEnlace/uZipBlob.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtTabCargoDorva.h"
 
@@ -20,7 +21,10 @@ TDateTime DataDoCampo(TField& prCampo) {
 }  // namespace
 
 std::string SqlEventosTrabalhadoresRegeneraveis() {
-    return " and ARQ.BDCODTIPO in (24, 26, 35, 36) and ARQ.BDSTATUS in (0, 1, 2, 9)";
+    return " and ARQ.BDCODTIPO in (" + TipoSQL(taesS2200Admissao) + ", " + TipoSQL(taesS2206AltContratual) + ", " +
+           TipoSQL(taesS2300TSVInicio) + ", " + TipoSQL(taesS2306TSVAltContr) + ") and ARQ.BDSTATUS in " +
+           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                           TStatusEvento::seAguardandoCadastro});
 }
 
 int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {

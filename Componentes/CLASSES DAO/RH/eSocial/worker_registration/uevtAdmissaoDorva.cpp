@@ -40,10 +40,6 @@ TevtPadraoQDR* TevtAdmissaoDorva::Criar(TComponent* prOwner) {
     return new TevtAdmissaoDorva(prOwner);
 }
 
-std::string TevtAdmissaoDorva::GetEventoStr() {
-    return "S-2200";
-}
-
 std::string TevtAdmissaoDorva::GetDescricaoEvento() {
     return cDescricao;
 }

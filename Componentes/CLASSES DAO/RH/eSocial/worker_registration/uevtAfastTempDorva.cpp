@@ -93,10 +93,6 @@ void TevtAfastTempDorva::Publica() {
     PublishProperty("_DataIniAfastamento", [this] { return Variant::FromDate(FDtIniAfast); }, {});
 }
 
-std::string TevtAfastTempDorva::GetEventoStr() {
-    return "S-2230";
-}
-
 std::string TevtAfastTempDorva::GetDescricaoEvento() {
     return cDescricao;
 }

@@ -36,10 +36,6 @@ TevtPadraoQDR* TevtAvPrevioDorva::Criar(TComponent* prOwner) {
     return new TevtAvPrevioDorva(prOwner);
 }
 
-std::string TevtAvPrevioDorva::GetEventoStr() {
-    return "S-2250";
-}
-
 std::string TevtAvPrevioDorva::GetDescricaoEvento() {
     return cDescricao;
 }

@@ -19,10 +19,6 @@ TevtPadraoQDR* TevtConvIntermDorva::Criar(TComponent* prOwner) {
     return new TevtConvIntermDorva(prOwner);
 }
 
-std::string TevtConvIntermDorva::GetEventoStr() {
-    return "S-2260";
-}
-
 std::string TevtConvIntermDorva::GetDescricaoEvento() {
     return cDescricao;
 }
