@@ -433,8 +433,9 @@ void TevtTabProcessoDorva::GerarRubricasVinculadas() {
             r->CommandText(
                 "select first 1 R.BDREFVER from (select V.BDREFVER from KRH_BASE_TVERBAS_REF V where V.BDCODVER = " +
                     IntSQL(wVerba) + " and V.BDREFVER >= " + IntSQL(wIniValid) +
-                    " and mod(V.BDREFVER, 100) between 1 and 12 union select extract(year from I.BDDTPROCESSO) * "
-                    "100 + extract(month from I.BDDTPROCESSO) from TPROCESSO_JUDADM_ITEM I join "
+                    " and mod(V.BDREFVER, 100) between 1 and 12 union select " +
+                    MesDeSQL("I.BDDTPROCESSO") +
+                    " from TPROCESSO_JUDADM_ITEM I join "
                     "KRH_EMP_TPROCESSOS_VERBAS PV on PV.BDCODEMP = I.BDCODEMP and PV.BDCODPROCESSO = "
                     "I.BDCODPROCESSO and PV.BDCODVERBA = " +
                     IntSQL(wVerba) + " where I.BDCODEMP = " + IntSQL(FCodEmpProcesso) + " and I.BDCODPROCESSO = " +
