@@ -112,6 +112,17 @@ TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
     }
 }
 
+TEST(TabelaEventos, TipoDeArquivoSoDosTiposGerados) {
+    const std::set<int> wGerados =
+        Faixa(1, 21, {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 44, 45, 49, 50, 54});
+    for (int n = 0; n <= 54; ++n) {
+        SCOPED_TRACE(n);
+        const TTipoArquivoeSocial wTipo = IntToTipoArquivoeSocial(n);
+        TevtTabelaTeste g(wTipo, 1);
+        EXPECT_EQ(g.GetTpArquivo(), wGerados.count(n) ? TipoArquivoeSocialToStr(wTipo) : std::string());
+    }
+}
+
 // ---- statuses ----
 
 TEST(StatusEvento, ValoresETextosIdaEVolta) {

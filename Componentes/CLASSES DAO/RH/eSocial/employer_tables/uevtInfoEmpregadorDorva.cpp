@@ -292,13 +292,11 @@ std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXM
     q->CommandText(
         "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
         "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) +
-            " and ARQ.BDSTATUS in " +
+            IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                             TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
-            " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) +
-            " and ARQ.BDREFARQ <= " + IntSQL(std::stoi(StrTran(GetRefEventoFormatado(), "-", ""))) +
-            " order by ARQ.BDREFARQ desc",
+            " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) + " and ARQ.BDREFARQ <= " +
+            IntSQL(std::stoi(StrTran(GetRefEventoFormatado(), "-", ""))) + " order by ARQ.BDREFARQ desc",
         eaNone);
     if (q->IsEmpty()) return prXML;
     const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
@@ -396,7 +394,8 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
 std::string TevtInfoEmpregadorDorva::GetSelectPosteriores() {
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " + ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
              " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento());
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);

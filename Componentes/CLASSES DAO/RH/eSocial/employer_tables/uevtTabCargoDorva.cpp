@@ -128,9 +128,8 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         return "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO from "
                "KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP join KRH_FUNCOES_TFUC FUC on "
                "FUC.BDCODPLAFUC = A.BDCODPLAFUC and FUC.BDCODTFUC = A.BDCODTFUC where A.BDCODTIPO = " +
-               TipoSQL(taesS1030TabCargo) + " and A.BDCODPLAFUC = " +
-               IntSQL(FCodigoPlano) + " and A.BDCODTFUC = " + IntSQL(FCodigoCargo) +
-               " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+               TipoSQL(taesS1030TabCargo) + " and A.BDCODPLAFUC = " + IntSQL(FCodigoPlano) +
+               " and A.BDCODTFUC = " + IntSQL(FCodigoCargo) + " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                " group by A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO";
     }
     const bool wCargoDado = FCodigoPlano > 0 && FCodigoCargo > 0;

@@ -60,8 +60,7 @@ std::string EmVigor(const std::string& prTabela, const std::string& prAlias, con
 
 // The columns shared by the company, partnership and branch rows (E = company, REF = its row),
 // read from prOrigem (the company E, or E reached through another table) and REF.
-std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef,
-                           const std::string& prOrigem = "TEMPRESAS E") {
+std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef, const std::string& prOrigem = "TEMPRESAS E") {
     const std::string wCaepfTemDigitos = "SP_RETORNA_NUMEROS(E.BDDOCAUXILIARCAEPF) <> ''";
     const std::string wAuxTemDigitos = "SP_RETORNA_NUMEROS(E.BDDOCAUXILIAR) <> ''";
     std::string wCnpjEmp, wInsc;
@@ -333,14 +332,17 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string wEmpresa = ColunasEmpresa(false, wMaxRef) + " where 1 = 1" + wCondRef;
     if (FCodigoEmpresa > 0) wEmpresa += " and E.BDCODEMP = " + wCodEmp;
 
-    const std::string wInicioESocial = "(case when E.BDDATAINIATIVEMP < FAS.BDDATAINITABELA then FAS.BDREFINITABELA "
-                                       "else " + MesDeSQL("E.BDDATAINIATIVEMP") + " end)";
+    const std::string wInicioESocial =
+        "(case when E.BDDATAINIATIVEMP < FAS.BDDATAINITABELA then FAS.BDREFINITABELA "
+        "else " +
+        MesDeSQL("E.BDDATAINIATIVEMP") + " end)";
     const std::string wEmVigorScp =
         RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP", wInicioESocial);
     // A partnership's rows: the partner company E reached through the partnership, with its phases.
     std::string wScp = ColunasEmpresa(false,
                                       "(select max(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
-                                      "E.BDCODEMP and R3.BDREFEMP >= " + wInicioESocial + ")",
+                                      "E.BDCODEMP and R3.BDREFEMP >= " +
+                                          wInicioESocial + ")",
                                       "TEMPRESAS_SCP SCP join TEMPRESAS E on E.BDCODEMP = SCP.BDCODEMPSCP left join "
                                       "KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = E.BDCODEMP");
     wScp += " where REF.BDREFEMP " + std::string(wPosteriores ? ">= " : "= ") + wEmVigorScp;
@@ -401,11 +403,16 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string wProc =
         "select P.BDCODEMP, coalesce(I.BDCODCENTRO, 0) as BDCODCENTRO, coalesce(I.BDCODTPCC, 0) as BDCODTPCC, "
         "P.BDCODPROCESSO, I.BDCODEVT, I.BDCODOBJ, P.BDTIPOPROCESSO, P.BDNROPROCESSO, I.BDCODITEMPROC, "
-        "I.BDCODINDPROCESSO, coalesce(" + MesDeSQL("I.BDDTPROCESSO") + ", P.BDREFINIPROCESSO, 0) as BDREFINIPROCESSO, "
-        "coalesce((select min(" + MesDeSQL("I2.BDDTPROCESSO") + ") from TPROCESSO_JUDADM_ITEM I2 where I2.BDCODEMP = "
+        "I.BDCODINDPROCESSO, coalesce(" +
+        MesDeSQL("I.BDDTPROCESSO") +
+        ", P.BDREFINIPROCESSO, 0) as BDREFINIPROCESSO, "
+        "coalesce((select min(" +
+        MesDeSQL("I2.BDDTPROCESSO") +
+        ") from TPROCESSO_JUDADM_ITEM I2 where I2.BDCODEMP = "
         "I.BDCODEMP and I2.BDCODPROCESSO = I.BDCODPROCESSO and I2.BDCODEVT = 1 and I2.BDCODOBJ = I.BDCODOBJ and "
         "coalesce(I2.BDCODCENTRO, 0) = coalesce(I.BDCODCENTRO, 0) and coalesce(I2.BDCODTPCC, 0) = "
-        "coalesce(I.BDCODTPCC, 0) and " + MesDeSQL("I2.BDDTPROCESSO") + " > coalesce(" + MesDeSQL("I.BDDTPROCESSO") +
+        "coalesce(I.BDCODTPCC, 0) and " +
+        MesDeSQL("I2.BDDTPROCESSO") + " > coalesce(" + MesDeSQL("I.BDDTPROCESSO") +
         ", P.BDREFINIPROCESSO, 0)), P.BDREFFIMPROCESSO, 0) as BDREFFIMPROCESSO, coalesce(I.BDVALRAT, 0) as BDVALRAT "
         "from TPROCESSO_JUDADM P join TPROCESSO_JUDADM_ITEM I on I.BDCODEMP = P.BDCODEMP and I.BDCODPROCESSO = "
         "P.BDCODPROCESSO where I.BDCODEVT = 1";
@@ -530,7 +537,8 @@ bool TevtTabEstabDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     // before the tables phase.
     bool w = GetDataEvento() >= Empresa()->BDDATAINITABELA || GetRefEvento() == FMaxRef;
     if (w && FFechamento) {
-        std::string wSql = "select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDSTATUS in (?, ?)";
+        std::string wSql =
+            "select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDSTATUS in (?, ?)";
         std::vector<Variant> wValores{Variant(static_cast<int>(taesS1005TabEstab)),
                                       Variant(ValorStatus(TStatusEvento::seEnviado)),
                                       Variant(ValorStatus(TStatusEvento::seIntegrado))};
@@ -685,9 +693,10 @@ std::string TevtTabEstabDorva::GetSelectPosteriores() {
     std::string wOnde =
         " where A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
         " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) +
-        (FGeraEventoServidor ? " and A2.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado)
-                             : " and A2.BDSTATUS in " + ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
-                                                                         TStatusEvento::seIntegrado}));
+        (FGeraEventoServidor
+             ? " and A2.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado)
+             : " and A2.BDSTATUS in " +
+                   ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}));
     if (GetTomador())
         wOnde += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
     else

@@ -122,8 +122,8 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
                "A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP left join "
                "KRH_BASE_TQH_HORARIO H on H.BDCODQHH = A.BDCODQHH left join KRH_ESOCIAL_TFASEAMENTO F on "
                "F.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = " +
-               TipoSQL(taesS1050TabHorTur) + " and A.BDCODQHH = " +
-               IntSQL(FCodigoHorario) + " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+               TipoSQL(taesS1050TabHorTur) + " and A.BDCODQHH = " + IntSQL(FCodigoHorario) +
+               " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                " group by A.BDCODEMP, A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO, A.BDDATAEVENTO, A.BDCODPQUA";
     }
     const bool wQuadro = IsQuadroHorario();

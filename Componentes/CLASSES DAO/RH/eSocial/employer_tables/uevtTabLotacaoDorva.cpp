@@ -54,20 +54,18 @@ std::string ParametroGPSSQL(const std::string& prColuna, const std::string& prEm
     return "(select " + prColuna +
            " from KRHF_BASE_TEMPGPS G join KRH_BASE_TFPAS_TERCEIROS FPT on FPT.BDCODFPASTERC = G.BDCODFPASTERC"
            " left join KRH_BASE_TTERCEIROS TER on TER.BDCODIGO = FPT.BDCODTERC where G.BDCODEMP = " +
-           prEmp + " and G.BDREFEMP = " + RefEmVigorSQL("KRHF_BASE_TEMPGPS", "G2", "BDREFEMP", "G2.BDCODEMP = " + prEmp, prRef) +
-           ")";
+           prEmp + " and G.BDREFEMP = " +
+           RefEmVigorSQL("KRHF_BASE_TEMPGPS", "G2", "BDREFEMP", "G2.BDCODEMP = " + prEmp, prRef) + ")";
 }
 
 // The company's registration month in force at its eSocial start.
 std::string InicioESocialSQL(const std::string& e) {
+    const std::string wDaEmpresa = "R.BDCODEMP = " + e + ".BDCODEMP";
     return "coalesce(case when " + e + ".BDDATAINIATIVEMP is null or " + e +
-           ".BDDATAINIATIVEMP < F.BDDATAINITABELA then (select max(R.BDREFEMP) from TEMPRESAS_REF R where "
-           "R.BDCODEMP = " +
-           e +
-           ".BDCODEMP and R.BDREFEMP <= F.BDREFINITABELA) else (select max(R.BDREFEMP) from TEMPRESAS_REF R "
-           "where R.BDCODEMP = " +
-           e + ".BDCODEMP and R.BDREFEMP <= " + MesDeSQL(e + ".BDDATAINIATIVEMP") +
-           ") end, (select min(R.BDREFEMP) from TEMPRESAS_REF R where R.BDCODEMP = " + e + ".BDCODEMP))";
+           ".BDDATAINIATIVEMP < F.BDDATAINITABELA then " +
+           RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", wDaEmpresa, "F.BDREFINITABELA") + " else " +
+           RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", wDaEmpresa, MesDeSQL(e + ".BDDATAINIATIVEMP")) +
+           " end, (select min(R.BDREFEMP) from TEMPRESAS_REF R where " + wDaEmpresa + "))";
 }
 
 const struct {
@@ -385,9 +383,9 @@ void TevtTabLotacaoDorva::CarregaSuspensoes() {
 }
 
 bool TevtTabLotacaoDorva::ExisteEventoEnviado() {
-    std::string wSql = "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " +
-                       TipoSQL(taesS1020TabLotacao) + " and BDSTATUS in " +
-                       ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + " and ";
+    std::string wSql = "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " + TipoSQL(taesS1020TabLotacao) +
+                       " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+                       " and ";
     if (GetTomador())
         wSql += "BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc);
     else
@@ -612,9 +610,11 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
 }
 
 std::string TevtTabLotacaoDorva::GetSelectPosteriores() {
-    std::string wFiltro = "A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                          " and A2.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
-                          " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) + " and A2.BDSTATUS in " + ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    std::string wFiltro =
+        "A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+        " and A2.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
+        " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) + " and A2.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     if (GetTomador())
         wFiltro += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
     else

@@ -236,9 +236,8 @@ bool TevtTabProcessoDorva::ExisteEvtProcesso() {
     if (FCodProcesso == 0) return false;
     TSQLMGRPool q;
     q->CommandText("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                       IntSQL(FDadosEmpresa->BDCODEMP) +
-                       " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1070TabProcesso)) +
-                       " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
+                       IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
+                       IntSQL(static_cast<int>(taesS1070TabProcesso)) + " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
                        " and ARQ.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado),
                    eaNone);
     return !q->IsEmpty();
@@ -271,8 +270,9 @@ std::string TevtTabProcessoDorva::GetSelectPosteriores() {
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
     s.DocumentoObrigatorio = true;
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
-             TipoSQL(taesS1070TabProcesso) + " and ARQ.BDSTATUS in " + ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1070TabProcesso) + " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
              " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) + " and ARQ.BDDATAEVENTO >= " + DataSQL(wMes) +
              " and ARQ.BDDATAEVENTO < " + DataSQL(wProximoMes);
     s.Ordem = " order by ARQ.BDDATARETORNO, ARQ.BDHORARETORNO desc";
@@ -433,8 +433,7 @@ void TevtTabProcessoDorva::GerarRubricasVinculadas() {
             r->CommandText(
                 "select first 1 R.BDREFVER from (select V.BDREFVER from KRH_BASE_TVERBAS_REF V where V.BDCODVER = " +
                     IntSQL(wVerba) + " and V.BDREFVER >= " + IntSQL(wIniValid) +
-                    " and mod(V.BDREFVER, 100) between 1 and 12 union select " +
-                    MesDeSQL("I.BDDTPROCESSO") +
+                    " and mod(V.BDREFVER, 100) between 1 and 12 union select " + MesDeSQL("I.BDDTPROCESSO") +
                     " from TPROCESSO_JUDADM_ITEM I join "
                     "KRH_EMP_TPROCESSOS_VERBAS PV on PV.BDCODEMP = I.BDCODEMP and PV.BDCODPROCESSO = "
                     "I.BDCODPROCESSO and PV.BDCODVERBA = " +

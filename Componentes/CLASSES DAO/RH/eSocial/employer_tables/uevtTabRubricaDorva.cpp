@@ -145,8 +145,7 @@ std::string TevtTabRubricaDorva::GetSelectPosteriores() {
              wStatus + " and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDREFARQ" + wCondRef +
              " and A.BDCODIGO = (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where A2.BDCODEMP = A.BDCODEMP "
              "and A2.BDCODTIPO = " +
-             wTipo + " and A2.BDREFARQ = A.BDREFARQ and A2.BDSTATUS in " + wStatus +
-             " and A2.BDCODVER = A.BDCODVER)";
+             wTipo + " and A2.BDREFARQ = A.BDREFARQ and A2.BDSTATUS in " + wStatus + " and A2.BDCODVER = A.BDCODVER)";
     s.Ordem = " order by A.BDCODIGO desc";
     const std::string wSQL = SelectEventosAnteriores(s);
     GeraLog("SQLVerbas_" + std::to_string(FCodVerba), wSQL);
@@ -299,10 +298,11 @@ void TevtTabRubricaDorva::AfterGravaXML() {
     const std::string wEmpresa = IntSQL(FDadosEmpresa->BDCODEMP);
     if (FNatRubr == 1619) {
         TSQLMGRPool q;
-        q->CommandText("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + wEmpresa + " and BDCODVER = " +
-                           IntSQL(FCodVerba) + " and BDSTATUS in (3, 4) and BDREFARQ < 202004 and BDREFARQ <> " +
-                           IntSQL(TDateTime_QDR::GetAnoMes(GetDataEvento())),
-                       eaExecute);
+        q->CommandText(
+            "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + wEmpresa + " and BDCODVER = " + IntSQL(FCodVerba) +
+                " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+                " and BDREFARQ < 202004 and BDREFARQ <> " + IntSQL(TDateTime_QDR::GetAnoMes(GetDataEvento())),
+            eaExecute);
     }
     const bool wAlteracao = FEventoVincAtual != nullptr && FEventoVincAtual->BDRETALT;
     if (!FDelete && !wAlteracao && !FRubricaManual) {

@@ -51,8 +51,10 @@ std::string TevtTabRubricaDorva::SqlSintetica() {
            " as BDCODEMP, cast(null as integer) as BDCODVER, cast(null as integer) as BDCODVER_NEG, "
            "cast(null as integer) as BDREFVER from RDB$DATABASE where not exists (select 1 from "
            "KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " and A.BDCODVER = 0 and A.BDSTATUS in (0, 1, -1, 2) and A.BDCHAVETABELA = " + QuotedStr(FCodRubr) + ")";
+           IntSQL(FCodigoEmpresa) + " and A.BDCODVER = 0 and A.BDSTATUS in " +
+           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seRetido,
+                           TStatusEvento::seIntegrado}) +
+           " and A.BDCHAVETABELA = " + QuotedStr(FCodRubr) + ")";
 }
 
 std::string TevtTabRubricaDorva::SqlExclusao() {
@@ -183,8 +185,8 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         "and FCIV.BDREFFN = FCI.BDREFFN and FCIV.BDREFFC = FCI.BDREFFC and FCIV.BDCODCONTTI = FCI.BDCODCONTTI "
         "left join KRH_EMP_TACCONV AC on AC.BDCODEMP = FCI.BDCODEMP and AC.BDCODACCONV = FCI.BDCODACCONV" +
             wFas("FCI") + " where ((FCI.BDCODTIPOFC = 3 and AC.BDDTPGTOBRICONV is not null and " +
-            MesDeSQL("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCI.BDCODTIPOFC <> 3 and FCIV.BDREFFN like " + wLikeB +
-            "))",
+            MesDeSQL("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCI.BDCODTIPOFC <> 3 and FCIV.BDREFFN like " +
+            wLikeB + "))",
     };
     // Its join asks for the pay item: without one this source has nothing to give.
     if (prP > 0)
@@ -310,8 +312,11 @@ std::string TevtTabRubricaDorva::SqlGeral() {
         "join KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER and R.BDREFVER = " +
         VigenciaEm("V.BDCODVER", "A.BDREFARQ", "R5");
     if (wC == 0) wArq += " and R.BDREFVER >= coalesce(" + VigenciaEm("V.BDCODVER", "FAS.BDREFINITABELA", "R6") + ", 0)";
-    wArq += " where A.BDSTATUS in (-1, 0, 1, 2, 3, 4) and A.BDREFARQ " + std::string(FAltPosteriores ? ">=" : "=") +
-            " " + wR + " and EMP.BDSITUACAOESOCIAL = 1";
+    wArq += " where A.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                            TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+            " and A.BDREFARQ " + std::string(FAltPosteriores ? ">=" : "=") + " " + wR +
+            " and EMP.BDSITUACAOESOCIAL = 1";
     if (wP > 0) wArq += " and A.BDCODVER = " + IntSQL(wP);
     if (wK > 0) wArq += " and A.BDCODCOL = " + IntSQL(wK);
     if (wC > 0) wArq += " and (A.BDCODEMP = " + IntSQL(wC) + " or EMP.BDCODMATRIZ = " + IntSQL(wC) + ")";
@@ -324,12 +329,12 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     // A closing run over every company looks at each row's own company: company 0 has no rows,
     // so the test would let every pay item through again.
     if (Owner() != nullptr && Owner()->ClassName() == cTelaFechamentoPeriodicos)
-        wFiltros.push_back("not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
-                           (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) +
-                           " and F1.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and F1.BDSTATUS in " +
-                           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
-                                           TStatusEvento::seIntegrado}) +
-                           " and F1.BDCODVER = X.BDCODVER)");
+        wFiltros.push_back(
+            "not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
+            (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) + " and F1.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
+            " and F1.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+            " and F1.BDCODVER = X.BDCODVER)");
     std::string wOnde;
     for (const std::string& f : wFiltros) wOnde += (wOnde.empty() ? " where " : " and ") + f;
 

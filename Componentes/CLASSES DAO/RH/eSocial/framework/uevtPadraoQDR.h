@@ -34,13 +34,13 @@
 #include "uCaracteresXML.h"
 #include "uClasses_QDR.h"
 #include "uControleDemonstrativo.h"
+#include "uFragmentosSQL.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtDadosEventoExcluir.h"
 #include "uevtDadosEventoVinc.h"
 #include "uevtDadosTerceiro.h"
-#include "uFragmentosSQL.h"
-#include "uStatusEventoeSocial.h"
 
 class TCacheDadosEventos;
 class TListaValoresPrevCompl;

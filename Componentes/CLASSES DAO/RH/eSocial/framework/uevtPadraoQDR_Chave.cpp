@@ -42,49 +42,15 @@ std::string AnoMesComTraco(const std::string& prRef) {
 }  // namespace
 
 std::string TevtPadraoQDR::GetTpArquivo() {
-    switch (FTipoArquivoeSocial) {
-        case taesS1000InfoEmpregador:
-        case taesS1005TabEstab:
-        case taesS1010TabRubrica:
-        case taesS1020TabLotacao:
-        case taesS1030TabCargo:
-        case taesS1040TabFuncao:
-        case taesS1050TabHorTur:
-        case taesS1060TabAmbiente:
-        case taesS1070TabProcesso:
-        case taesS1080TabOperPort:
-        case taesS1200Remun:
-        case taesS1202RmnRPPS:
-        case taesS1207BenPrRP:
-        case taesS1210Pgtos:
-        case taesS1250AqProd:
-        case taesS1260ComProd:
-        case taesS1270ContratAvNP:
-        case taesS1280InfoComplPer:
-        case taesS1298ReabreEvPer:
-        case taesS1299FechaEvPer:
-        case taesS1300ContrSindPatr:
-        case taesS2190AdmPrelim:
-        case taesS2200Admissao:
-        case taesS2205AltCadastral:
-        case taesS2206AltContratual:
-        case taesS2210CAT:
-        case taesS2220Monit:
-        case taesS2230AfastTemp:
-        case taesS2240ExpRisco:
-        case taesS2241InsApo:
-        case taesS2250AvPrevio:
-        case taesS2298Reintegr:
-        case taesS2299Deslig:
-        case taesS2300TSVInicio:
-        case taesS2306TSVAltContr:
-        case taesS2399TSVTermino:
-        case taesS1295TotConting:
-        case taesS2260ConvInterm:
-        case taesS2500ProcTrab:
-        case taesS2501ValoresProcTrabahistas:
-        case taesS2221Toxic:
+    // The kinds this module generates: neither exclusions nor returns, nor S-2100 and S-3500.
+    switch (TTabelaEventoseSocial::Familia(FTipoArquivoeSocial)) {
+        case TFamiliaEvento::feTabela:
+        case TFamiliaEvento::fePeriodico:
             return TipoArquivoeSocialToStr(FTipoArquivoeSocial);
+        case TFamiliaEvento::feNaoPeriodico:
+            return FTipoArquivoeSocial == taesS2100CadInicial ? "" : TipoArquivoeSocialToStr(FTipoArquivoeSocial);
+        case TFamiliaEvento::feProcessoTrabalhista:
+            return FTipoArquivoeSocial == taesS3500ExcProcTrab ? "" : TipoArquivoeSocialToStr(FTipoArquivoeSocial);
         default:
             return "";
     }

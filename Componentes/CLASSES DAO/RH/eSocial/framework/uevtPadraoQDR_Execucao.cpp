@@ -112,8 +112,8 @@ std::string TevtPadraoQDR::SelectEventosAnteriores(const TSelectEventosAnteriore
     return "select " + s.Primeiros + s.Chave + ".BDCHAVE, " + l + ".BDSTATUS, " + l + ".BDCODIGO, " + l +
            ".BDRECIBO, " + l + ".BDREFARQ, " + l + ".BDDATAEVENTO, " + l + ".BDCHAVETABELA, " + s.Extras +
            "XML.BDXML, " + l + ".BDVERSAOXML, " + l + ".BDMOTIVO from " + s.Origem +
-           (s.DocumentoObrigatorio ? " join" : " left join") + " KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = " +
-           l + ".BDCODEMP and XML.BDCODIGO = " + l + ".BDCODIGO where " + s.Onde + s.Ordem;
+           (s.DocumentoObrigatorio ? " join" : " left join") + " KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = " + l +
+           ".BDCODEMP and XML.BDCODIGO = " + l + ".BDCODIGO where " + s.Onde + s.Ordem;
 }
 
 std::string TevtPadraoQDR::GetSqlDadosVinc(const std::string& prSql) {
@@ -446,9 +446,10 @@ bool TevtPadraoQDR::DeveGerar() {
         Date() < EncodeDate(2019, 4, 10))
         return false;
     const int wStatus = FEventoVincAtual != nullptr ? FEventoVincAtual->BDSTATUS : 0;
-    return FRegerandoEvento || IsEventoManual() || (wStatus >= ValorStatus(TStatusEvento::seAExcluir) &&
-                                                             wStatus <= ValorStatus(TStatusEvento::seExcluidoAposIntegracao)) || GetAlteracao() ||
-           IsRetificacaoEventosColetivos();
+    return FRegerandoEvento || IsEventoManual() ||
+           (wStatus >= ValorStatus(TStatusEvento::seAExcluir) &&
+            wStatus <= ValorStatus(TStatusEvento::seExcluidoAposIntegracao)) ||
+           GetAlteracao() || IsRetificacaoEventosColetivos();
 }
 
 bool TevtPadraoQDR::GetAlteracao() {

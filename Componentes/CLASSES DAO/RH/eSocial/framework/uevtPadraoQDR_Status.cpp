@@ -109,8 +109,7 @@ bool TevtPadraoQDR::GetTransmitirDCTFWEB(const std::string& prCodEmp, const std:
     wDao->CommandText(
         "select ESO.BDCODEMP, ESO.BDCODCLATRI from KRHF_BASE_TEMPESOCIAL ESO"
         " where ESO.BDCODEMP in (" +
-            ListaIntSQL(wEmpresas) +
-            ") and ESO.BDREFEMP = " +
+            ListaIntSQL(wEmpresas) + ") and ESO.BDREFEMP = " +
             RefEmVigorSQL("KRHF_BASE_TEMPESOCIAL", "E2", "BDREFEMP", "E2.BDCODEMP = ESO.BDCODEMP", IntSQL(wRef)) +
             " order by ESO.BDCODEMP",
         eaNone, false);

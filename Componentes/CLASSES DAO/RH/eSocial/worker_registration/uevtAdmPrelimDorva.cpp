@@ -224,7 +224,13 @@ bool TevtAdmPrelimDorva::ExisteEventosS1200S2200S2300() {
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (?, "
         "?, ?) and BDSTATUS in (?, ?, ?)) or (BDCODTIPO = ? and BDEVENTOEXCLUSAO in (?, ?) and BDSTATUS in (?, ?, "
         "?)))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS1200Remun)), Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS3000Exclusao)), Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seAExcluir))});
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS1200Remun)),
+         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS3000Exclusao)),
+         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seAExcluir))});
 }
 
 // ---- lookups ----
@@ -263,8 +269,8 @@ std::string TevtAdmPrelimDorva::GetSelectPosteriores() {
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
              ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
                              TStatusEvento::seIntegrado, TStatusEvento::seAguardandoCadastro}) +
-             " and ARQ.BDCODTIPO = " + TipoSQL(taesS2190AdmPrelim) + " and ARQ.BDCODCOL = " +
-             IntSQL(FCodigoColaborador);
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS2190AdmPrelim) +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador);
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }

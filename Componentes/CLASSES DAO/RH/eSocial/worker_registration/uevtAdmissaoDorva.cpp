@@ -144,7 +144,8 @@ TDateTime TevtAdmissaoDorva::GetDataEnviarEvt() {
 }
 
 std::string TevtAdmissaoDorva::GetSelectPosteriores() {
-    const std::string wVigentes = ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::string wVigentes =
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
@@ -222,8 +223,7 @@ void TevtAdmissaoDorva::SetDataEventoColCon() {
         const std::string wSemDiaNoMes = [](const std::string& prColuna, const std::string& prE,
                                             const std::string& prW) {
             return " and not exists (select 1 from KRH_EMP_TCOLCON_DIA D where D.BDCODEMP = " + prE +
-                   " and D.BDCODCOL = " + prW +
-                   " and " + MesDeSQL("D.BDDATACOL") + " = " + prColuna + ")";
+                   " and D.BDCODCOL = " + prW + " and " + MesDeSQL("D.BDDATACOL") + " = " + prColuna + ")";
         }("X.BDREF", e, w);
         TSQLMGRPool q;
         q->CommandText(

@@ -170,7 +170,11 @@ bool TevtAdmissaoDorva::VerificaLayoutPreliminar() {
         "and A.BDSTATUS in (?, ?, ?) and coalesce(A.BDVERSAOXML, 2000) >= 2000 and not exists (select 1 from "
         "KRH_ESOCIAL_TARQUIVO B where B.BDCODEMP = A.BDCODEMP and B.BDCODCOL = A.BDCODCOL and B.BDCODTIPO in (?, ?) "
         "and B.BDSTATUS in (?, ?, ?))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2190AdmPrelim)), Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2190AdmPrelim)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS2200Admissao)),
+         Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
         eaNone);
     return !q->IsEmpty();
 }

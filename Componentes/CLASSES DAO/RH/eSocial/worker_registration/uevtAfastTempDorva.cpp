@@ -352,8 +352,8 @@ bool TevtAfastTempDorva::GetCodEvtOrigem() {
         "S.BDDATAINISEFIP = ? and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and "
         "A.BDCODCOL = ? and A.BDCODTIPO = ? and A.BDSTATUS = ? and A.BDDATAEVENTO = ?)",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(DateOf(FDtIniAfast)),
-         Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2230AfastTemp)), Variant(ValorStatus(TStatusEvento::seIntegrado)),
-         Variant::FromDate(DateOf(FDtIniAfast))},
+         Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2230AfastTemp)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(FDtIniAfast))},
         eaNone);
     if (q->IsEmpty()) return false;
     const int LI = q->FN("LI").AsInteger();
@@ -400,12 +400,13 @@ std::string TevtAfastTempDorva::GetSelectPosteriores() {
     const std::string wEnviados = ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     // ARQ3 stands for ARQ: ARQ itself when sent or integrated, the row it rectifies when pending.
     TSelectEventosAnteriores s;
-    s.Origem = "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on ARQ3.BDCODEMP = ARQ.BDCODEMP and "
-               "ARQ3.BDCODIGO = case when ARQ.BDSTATUS in " +
-               wEnviados + " then ARQ.BDCODIGO when ARQ.BDSTATUS in " +
-               ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
-                               TStatusEvento::seAExcluir}) +
-               " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Origem =
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on ARQ3.BDCODEMP = ARQ.BDCODEMP and "
+        "ARQ3.BDCODIGO = case when ARQ.BDSTATUS in " +
+        wEnviados + " then ARQ.BDCODIGO when ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
+                        TStatusEvento::seAExcluir}) +
+        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
     s.Linha = "ARQ3";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + wTipo +
              " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDCODIGO = " + IntSQL(wCodigo) +
@@ -426,10 +427,17 @@ void TevtAfastTempDorva::SetSQLEvento() {
     TSQLMGRPool q;
     q->CommandTextParams(
         "select ARQ3.BDSTATUS, ARQ3.BDRECIBO from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on "
-        "ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in (-1, 0, 3, 4) and "
+        "ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in (?, ?, ?, ?) and "
         "ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = "
         "? and ARQ.BDCODTIPO = ? and ARQ.BDCODIGO = ? and ARQ.BDSTATUS not in (?, ?, ?, ?, ?)",
-        {Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(static_cast<int>(taesS2230AfastTemp)), Variant(FCodEvtOrigem), Variant(ValorStatus(TStatusEvento::seExcluido)), Variant(ValorStatus(TStatusEvento::seSubstituido)), Variant(ValorStatus(TStatusEvento::seExcluidoAposIntegracao)), Variant(ValorStatus(TStatusEvento::seSubstituidoPendente)), Variant(ValorStatus(TStatusEvento::seAguardandoCadastro))},
+        {Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seSelecionado)), Variant(ValorStatus(TStatusEvento::seAExcluir)),
+         Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(static_cast<int>(taesS2230AfastTemp)),
+         Variant(FCodEvtOrigem), Variant(ValorStatus(TStatusEvento::seExcluido)),
+         Variant(ValorStatus(TStatusEvento::seSubstituido)),
+         Variant(ValorStatus(TStatusEvento::seExcluidoAposIntegracao)),
+         Variant(ValorStatus(TStatusEvento::seSubstituidoPendente)),
+         Variant(ValorStatus(TStatusEvento::seAguardandoCadastro))},
         eaNone);
     if (q->IsEmpty()) return;
     const int wStatus = q->FN("BDSTATUS").AsInteger();

@@ -41,7 +41,8 @@ std::string SelectPosterioresAlteracao(int prCodEmp, int prCodCol, TTipoArquivoe
         wData = " and ARQ.BDREFARQ = " + wRef;
     else
         wData = " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(prData));
-    const std::string wVigentes = ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::string wVigentes =
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     TSelectEventosAnteriores s;
     s.Extras = prColunasExtras;
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(prCodEmp) + " and ARQ.BDCODCOL = " + IntSQL(prCodCol) +

@@ -93,29 +93,31 @@ bool TevtAvPrevioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     q->CommandTextParams(
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
         "BDSTATUS = ? and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and BDDATAEVENTO = ?",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2250AvPrevio)), Variant(ValorStatus(TStatusEvento::seIntegrado)),
-         Variant::FromDate(DateOf(wData))},
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2250AvPrevio)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(wData))},
         eaNone);
     return !q->IsEmpty();
 }
 
 std::string TevtAvPrevioDorva::GetSelectPosteriores() {
     const std::string wStatus =
-        FNaoGerarAlteracao ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido,
-                                             TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao})
-                           : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
-                                             TStatusEvento::seExcluidoAposIntegracao,
-                                             TStatusEvento::seSubstituidoPendente});
+        FNaoGerarAlteracao
+            ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao})
+            : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
-    s.Origem = "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = "
-               "case when ARQ.BDSTATUS in " +
-               ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
-                               TStatusEvento::seAExcluir}) +
-               " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Origem =
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = "
+        "case when ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
+                        TStatusEvento::seAExcluir}) +
+        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
     s.Linha = "R";
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
-             TipoSQL(taesS2250AvPrevio) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS2250AvPrevio) +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
              " and coalesce(ARQ.BDCANCELAMENTO, 'FALSE') = 'FALSE' and ARQ.BDDATAEVENTO = " +
              DataSQL(DateOf(GetDataEvento())) + " and ARQ.BDSTATUS not in " + wStatus +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC "

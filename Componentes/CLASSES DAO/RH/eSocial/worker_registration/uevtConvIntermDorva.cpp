@@ -79,11 +79,11 @@ std::string TevtConvIntermDorva::GetSelectPosteriores() {
     const std::string wChave =
         "S2260_" + std::to_string(FDadosEmpresa->BDCODEMP) + "_" + FDadosColaborador->BDMATRICULA + "_" + FCodConv;
     const std::string wStatus =
-        FNaoGerarAlteracao ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido,
-                                             TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao})
-                           : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
-                                             TStatusEvento::seExcluidoAposIntegracao,
-                                             TStatusEvento::seSubstituidoPendente});
+        FNaoGerarAlteracao
+            ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao})
+            : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
     TSelectEventosAnteriores s;
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDSTATUS not in " + wStatus +
              " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDCHAVE = " + QuotedStr(wChave);
