@@ -39,6 +39,7 @@ public:
         FTipoArquivoeSocial = prTipo;
         FDadosEmpresa->BDCODEMP = prCodEmp;
     }
+    void DataDoEvento(TDateTime prData) { FDataEvento = prData; }
 };
 
 }  // namespace
@@ -123,6 +124,35 @@ TEST(TabelaEventos, TipoDeArquivoSoDosTiposGerados) {
     }
 }
 
+// What the base answers by family, for every kind, as the former ranges of kind numbers gave it.
+TEST(TabelaEventos, FamiliaNaChaveNasDatasENaFase) {
+    const TDateTime wTabelas = EncodeDate(2023, 1, 1), wPeriodicos = EncodeDate(2023, 5, 1),
+                    wNaoPeriodicos = EncodeDate(2023, 3, 1), wEvento = EncodeDate(2024, 2, 15);
+    const std::set<int> wTabela = Faixa(1, 10), wPeriodico = Faixa(11, 21, {44}), wNaoPeriodico = Faixa(23, 37, {45}),
+                        wChaveComData = Faixa(25, 37, {23, 45, 54});
+    for (int n = 0; n <= 54; ++n) {
+        SCOPED_TRACE(n);
+        TevtTabelaTeste g(IntToTipoArquivoeSocial(n), 1);
+        g.Empresa()->BDDATAINITABELA = wTabelas;
+        g.Empresa()->BDDATAINIPERIOD = wPeriodicos;
+        g.Empresa()->BDDATAININAOPERIOD = wNaoPeriodicos;
+        const TDateTime wFase = wTabela.count(n)         ? wTabelas
+                                : wPeriodico.count(n)    ? wPeriodicos
+                                : wNaoPeriodico.count(n) ? wNaoPeriodicos
+                                                         : wTabelas;
+        EXPECT_EQ(g.GetDataExportacaoInicial(), wFase);
+        g.DataDoEvento(wEvento);
+        const std::string wRef = wTabela.count(n) || wPeriodico.count(n) ? "_202402"
+                                 : wChaveComData.count(n)                ? "_15022024"
+                                                                         : "";
+        EXPECT_EQ(g.GetRefChaveCad(), wRef);
+        // S-2299 and S-2399 count as periodic from the periodic phase on.
+        EXPECT_EQ(g.IsPeriodico(), (n >= 11 && n <= 21) || n == 34 || n == 37);
+        const std::string wMotivo = g.GetMotivo();
+        EXPECT_EQ(wMotivo, "Inclusão");
+    }
+}
+
 // ---- statuses ----
 
 TEST(StatusEvento, ValoresETextosIdaEVolta) {
@@ -193,6 +223,7 @@ TEST(StatusEvento, SubstituicaoDosPendentes) {
     EXPECT_EQ(ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seIntegrado}),
               "(-1, 0, 2)");
     EXPECT_EQ(StatusSQL(TStatusEvento::seAguardandoCadastro), "9");
+    for (int v = -1; v <= 11; ++v) EXPECT_EQ(EhEnviadoOuIntegrado(v), v == 1 || v == 2) << v;
     EXPECT_EQ(TipoSQL(taesS1030TabCargo), "5");
 }
 

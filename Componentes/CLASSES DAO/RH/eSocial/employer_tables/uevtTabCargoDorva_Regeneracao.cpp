@@ -73,7 +73,7 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
             e->BDREFARQ = q->FN("BDREFARQ").AsInteger();
             e->BDDATAEVENTO = wEvento;
             e->BDDATAEFEITO = wEfeito;
-            e->BDRETALT = e->BDSTATUS == 1 || e->BDSTATUS == 2;
+            e->BDRETALT = EhEnviadoOuIntegrado(e->BDSTATUS);
             e->BDCHAVETABELA = q->FN("BDCHAVETABELA").AsString();
             e->BDCHAVE = q->FN("BDCHAVE").AsString();
             const std::string wXml = q->FN("BDXML").AsString();

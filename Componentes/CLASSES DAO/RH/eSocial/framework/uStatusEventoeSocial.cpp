@@ -69,6 +69,10 @@ bool EhSubstituido(TStatusEvento prStatus) {
            prStatus == TStatusEvento::seSubstituidoEmTransmissao;
 }
 
+bool EhEnviadoOuIntegrado(int prStatus) {
+    return prStatus == ValorStatus(TStatusEvento::seEnviado) || prStatus == ValorStatus(TStatusEvento::seIntegrado);
+}
+
 const std::vector<TStatusEvento>& StatusSubstituiveis() {
     static const std::vector<TStatusEvento> w{TStatusEvento::seAEnviar, TStatusEvento::seAExcluir,
                                               TStatusEvento::seAguardandoCadastro, TStatusEvento::seEmTransmissao};

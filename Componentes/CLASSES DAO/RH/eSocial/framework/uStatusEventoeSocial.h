@@ -40,6 +40,8 @@ bool TryStatusEventoPorDescricao(const std::string& prTexto, TStatusEvento& prSt
 
 // A row superseded by a later one of the same event: not what goes to the government.
 bool EhSubstituido(TStatusEvento prStatus);
+// A row sent or integrated (BDSTATUS 1 or 2): a new event of its key rectifies it.
+bool EhEnviadoOuIntegrado(int prStatus);
 // The pending statuses a new row of the same key supersedes (to send, to exclude, waiting for
 // the registration, in transmission).
 const std::vector<TStatusEvento>& StatusSubstituiveis();

@@ -26,10 +26,6 @@ bool EhTabela(TTipoArquivoeSocial prTipo) {
     return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela);
 }
 
-// Sent or integrated: a row with a receipt (or about to have one).
-bool EhEnviadoOuIntegrado(int prStatus) {
-    return prStatus == ValorStatus(TStatusEvento::seEnviado) || prStatus == ValorStatus(TStatusEvento::seIntegrado);
-}
 
 // The event file's index statistics, refreshed once the run has stored 16, 128, 1024, ...
 // events (outside any unit of work). Statistics computed on an empty table are 0, and with
@@ -100,7 +96,7 @@ std::string CorpoComparavel(const std::string& prXML) {
 TevtDadosEventoVinc* TevtPadraoQDR::NovaEntradaVinc() {
     auto* e = new TevtDadosEventoVinc(this);
     FEntradasCriadas.push_back(e);
-    e->BDSTATUS = 0;
+    e->BDSTATUS = ValorStatus(TStatusEvento::seAEnviar);
     e->BDCODIGO = 0;
     e->BDREFARQ = GetRefEvento();
     e->BDDATAEVENTO = GetDataEvento();

@@ -441,7 +441,7 @@ void TevtAfastTempDorva::SetSQLEvento() {
         eaNone);
     if (q->IsEmpty()) return;
     const int wStatus = q->FN("BDSTATUS").AsInteger();
-    FEventoVincAtual->BDRETALT = wStatus == 1 || wStatus == 2;
+    FEventoVincAtual->BDRETALT = EhEnviadoOuIntegrado(wStatus);
     FEventoVincAtual->BDRECIBO = q->FN("BDRECIBO").AsString();
 }
 
