@@ -25,6 +25,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uLinhaComando.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 
 namespace {
@@ -86,42 +87,14 @@ TTipoArquivoeSocial FiltroEvento(const TLinhaComando& prLinha) {
     return e->Tipo;
 }
 
+// The status texts and the superseded statuses are the framework's.
 std::string DescricaoStatus(int prStatus) {
-    switch (prStatus) {
-        case -1:
-            return "retido";
-        case 0:
-            return "a enviar";
-        case 1:
-            return "enviado";
-        case 2:
-            return "integrado";
-        case 3:
-            return "selecionado";
-        case 4:
-            return "a excluir";
-        case 5:
-            return "excluído";
-        case 6:
-            return "substituído";
-        case 7:
-            return "excluído após integração";
-        case 8:
-            return "substituído pendente";
-        case 9:
-            return "aguardando cadastro";
-        case 10:
-            return "em transmissão";
-        case 11:
-            return "substituído em transmissão";
-        default:
-            return "";
-    }
+    return DescricaoStatusEvento(prStatus);
 }
 
-// A row superseded by a later one of the same event: not what goes to the government.
 bool EhSubstituido(int prStatus) {
-    return prStatus == 6 || prStatus == 8 || prStatus == 11;
+    TStatusEvento w;
+    return TryStatusEvento(prStatus, w) && ::EhSubstituido(w);
 }
 
 // A file name of the Id's letters, digits, "_" and "-" only.

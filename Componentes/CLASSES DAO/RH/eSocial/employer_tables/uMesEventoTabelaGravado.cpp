@@ -9,7 +9,8 @@ int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, in
         "select max(case when ARQ.BDREFARQ <= " + IntSQL(prMes) +
         " then 1 else 0 end) as BDANTES, min(case when ARQ.BDREFARQ > " + IntSQL(prMes) +
         " then ARQ.BDREFARQ end) as BDDEPOIS from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " + IntSQL(prCodEmp) +
-        " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(prTipo)) + " and ARQ.BDSTATUS in (0, 1, 2)";
+        " and ARQ.BDCODTIPO = " + TipoSQL(prTipo) + " and ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     if (prCentro > 0 && prTpcc > 0)
         wSql += " and ARQ.BDCODCENTRO = " + IntSQL(prCentro) + " and ARQ.BDCODTPCC = " + IntSQL(prTpcc);
     else

@@ -28,8 +28,7 @@ TDateTime DataCampo(TDAOFactory& prDao, const char* prCampo) {
 
 // YYYYMM of a date column, or of prPadrao when the column is null (Firebird expression).
 std::string MesSQL(const std::string& prColuna, TDateTime prPadrao) {
-    const std::string w = "coalesce(" + prColuna + ", cast(" + DataSQL(prPadrao) + " as date))";
-    return "(extract(year from " + w + ") * 100 + extract(month from " + w + "))";
+    return MesDeSQL("coalesce(" + prColuna + ", cast(" + DataSQL(prPadrao) + " as date))");
 }
 
 // From the end of every "<iniValid>" to the end of its "</iniValid>": the start of validity
@@ -287,10 +286,11 @@ std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXM
     q->CommandText(
         "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
         "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) +
-            " and ARQ.BDSTATUS in (0, 1, 2, 3, 4) and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) +
-            " and ARQ.BDREFARQ <= " + IntSQL(std::stoi(StrTran(GetRefEventoFormatado(), "-", ""))) +
-            " order by ARQ.BDREFARQ desc",
+            IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                            TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+            " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) + " and ARQ.BDREFARQ <= " +
+            IntSQL(std::stoi(StrTran(GetRefEventoFormatado(), "-", ""))) + " order by ARQ.BDREFARQ desc",
         eaNone);
     if (q->IsEmpty()) return prXML;
     const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
@@ -386,12 +386,13 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
 }
 
 std::string TevtInfoEmpregadorDorva::GetSelectPosteriores() {
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO,"
-           " ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ"
-           " left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO"
-           " where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in (0, 1, 2) and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) +
-           " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) + " order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento());
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::string TevtInfoEmpregadorDorva::GetDescBarra(TDAOFactory* prDao) {

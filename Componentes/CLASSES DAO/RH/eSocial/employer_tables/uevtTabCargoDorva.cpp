@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
 #include "uaudTabCargoDorva.h"
 
 namespace {
@@ -126,10 +127,9 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         // Only the job's own archived rows (not the worker events that also name the job).
         return "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO from "
                "KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP join KRH_FUNCOES_TFUC FUC on "
-               "FUC.BDCODPLAFUC = A.BDCODPLAFUC and FUC.BDCODTFUC = A.BDCODTFUC where A.BDCODTIPO = 5 and "
-               "A.BDCODPLAFUC = " +
-               IntSQL(FCodigoPlano) + " and A.BDCODTFUC = " + IntSQL(FCodigoCargo) +
-               " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+               "FUC.BDCODPLAFUC = A.BDCODPLAFUC and FUC.BDCODTFUC = A.BDCODTFUC where A.BDCODTIPO = " +
+               TipoSQL(taesS1030TabCargo) + " and A.BDCODPLAFUC = " + IntSQL(FCodigoPlano) +
+               " and A.BDCODTFUC = " + IntSQL(FCodigoCargo) + " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                " group by A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO";
     }
     const bool wCargoDado = FCodigoPlano > 0 && FCodigoCargo > 0;
@@ -149,8 +149,11 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
     if (FCodigoColaborador <= 0) {
         std::string wArquivados =
             "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP "
-            "= A.BDCODEMP where A.BDCODTIPO = 5 and A.BDSTATUS in (0, 1, 2, 4) and A.BDMOTIVO is distinct from " +
-            QuotedStr("Exclusão");
+            "= A.BDCODEMP where A.BDCODTIPO = " +
+            TipoSQL(taesS1030TabCargo) + " and A.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                            TStatusEvento::seAExcluir}) +
+            " and A.BDMOTIVO is distinct from " + QuotedStr("Exclusão");
         if (FCodigoEmpresa > 0) wArquivados += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
         if (wCargoDado)
             wArquivados +=
@@ -204,14 +207,14 @@ void TevtTabCargoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
 }
 
 std::string TevtTabCargoDorva::GetSelectPosteriores() {
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-           "ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " and ARQ.BDCODTIPO = 5 and ARQ.BDSTATUS in (0, 1, 2) and ARQ.BDCODPLAFUC = " + IntSQL(FCodigoPlano) +
-           " and ARQ.BDCODTFUC = " + IntSQL(FCodigoCargo) + " and ARQ.BDREFARQ " + (FAltPosteriores ? ">= " : "= ") +
-           IntSQL(GetRefEvento()) + " order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS1030TabCargo) +
+             " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             " and ARQ.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and ARQ.BDCODTFUC = " + IntSQL(FCodigoCargo) +
+             " and ARQ.BDREFARQ " + (FAltPosteriores ? ">= " : "= ") + IntSQL(GetRefEvento());
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::string TevtTabCargoDorva::GetDescBarra(TDAOFactory* prDao) {

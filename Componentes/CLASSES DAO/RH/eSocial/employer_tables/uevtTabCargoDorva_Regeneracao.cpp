@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModuloEnlace/uZipBlob.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtTabCargoDorva.h"
 
@@ -20,7 +21,10 @@ TDateTime DataDoCampo(TField& prCampo) {
 }  // namespace
 
 std::string SqlEventosTrabalhadoresRegeneraveis() {
-    return " and ARQ.BDCODTIPO in (24, 26, 35, 36) and ARQ.BDSTATUS in (0, 1, 2, 9)";
+    return " and ARQ.BDCODTIPO in (" + TipoSQL(taesS2200Admissao) + ", " + TipoSQL(taesS2206AltContratual) + ", " +
+           TipoSQL(taesS2300TSVInicio) + ", " + TipoSQL(taesS2306TSVAltContr) + ") and ARQ.BDSTATUS in " +
+           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                           TStatusEvento::seAguardandoCadastro});
 }
 
 int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {
@@ -69,7 +73,7 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
             e->BDREFARQ = q->FN("BDREFARQ").AsInteger();
             e->BDDATAEVENTO = wEvento;
             e->BDDATAEFEITO = wEfeito;
-            e->BDRETALT = e->BDSTATUS == 1 || e->BDSTATUS == 2;
+            e->BDRETALT = EhEnviadoOuIntegrado(e->BDSTATUS);
             e->BDCHAVETABELA = q->FN("BDCHAVETABELA").AsString();
             e->BDCHAVE = q->FN("BDCHAVE").AsString();
             const std::string wXml = q->FN("BDXML").AsString();

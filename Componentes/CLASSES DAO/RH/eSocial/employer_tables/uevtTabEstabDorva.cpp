@@ -13,6 +13,7 @@
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
+#include "uStatusEventoeSocial.h"
 #include "uaudTabEstabDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
@@ -51,21 +52,16 @@ std::string FormataFator(double prValor) {
     return w;
 }
 
-// YYYYMM of a date column, in SQL.
-std::string MesSQL(const std::string& prColuna) {
-    return "(extract(year from " + prColuna + ") * 100 + extract(month from " + prColuna + "))";
-}
-
 // A monthly table's row in force at prRef for the company prEmp (left join).
 std::string EmVigor(const std::string& prTabela, const std::string& prAlias, const std::string& prEmp,
                     const std::string& prRef) {
     return " left join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = " + prEmp + " and " + prAlias +
-           ".BDREFEMP = (select max(X.BDREFEMP) from " + prTabela + " X where X.BDCODEMP = " + prEmp +
-           " and X.BDREFEMP <= " + prRef + ")";
+           ".BDREFEMP = " + RefEmVigorSQL(prTabela, "X", "BDREFEMP", "X.BDCODEMP = " + prEmp, prRef);
 }
 
-// The columns shared by the company, partnership and branch rows (E = company, REF = its row).
-std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef) {
+// The columns shared by the company, partnership and branch rows (E = company, REF = its row),
+// read from prOrigem (the company E, or E reached through another table) and REF.
+std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef, const std::string& prOrigem = "TEMPRESAS E") {
     const std::string wCaepfTemDigitos = "SP_RETORNA_NUMEROS(E.BDDOCAUXILIARCAEPF) <> ''";
     const std::string wAuxTemDigitos = "SP_RETORNA_NUMEROS(E.BDDOCAUXILIAR) <> ''";
     std::string wCnpjEmp, wInsc;
@@ -93,8 +89,8 @@ std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef) {
            "4 when 6 then 5 when 7 then 6 else 0 end as BDREGPT, cast(" +
            std::string(prFilial ? "MAT.BDCNPJEMP" : "null") +
            " as varchar(20)) as BDCNPJMAT, REF.BDREFEMP as BDREFESTAB, " + prMaxRef +
-           " as BDMAXREFESTAB, 0 as BDCODTPCC, 0 as BDCODCENTRO from TEMPRESAS E join TEMPRESAS_REF REF on "
-           "REF.BDCODEMP = E.BDCODEMP left join TCNAE CN on CN.BDCODCNAE = REF.BDCODCNAE" +
+           " as BDMAXREFESTAB, 0 as BDCODTPCC, 0 as BDCODCENTRO from " + prOrigem +
+           " join TEMPRESAS_REF REF on REF.BDCODEMP = E.BDCODEMP left join TCNAE CN on CN.BDCODCNAE = REF.BDCODCNAE" +
            EmVigor("KRHF_BASE_TEMPGPS", "GPS", "E.BDCODEMP", "REF.BDREFEMP") +
            EmVigor("KEF_BASE_TEMPPARGER", "PG", "E.BDCODEMP", "REF.BDREFEMP") +
            EmVigor("KRHF_BASE_TEMPESOCIAL", "ES", "E.BDCODEMP", "REF.BDREFEMP") +
@@ -306,7 +302,7 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
             w += "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
                  "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
                  "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
-        w += " where ARQ.BDCODTIPO = 2 and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+        w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
              " and ARQ.BDREFARQ = " + IntSQL(wRefEvento);
         if (wTom)
             w += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
@@ -329,9 +325,7 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
         }
     }
     const bool wPosteriores = FAltPosteriores || FExportacaoInicial;
-    const std::string wEmVigor =
-        "(select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = E.BDCODEMP and R2.BDREFEMP <= " +
-        wLimite + ")";
+    const std::string wEmVigor = RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP", wLimite);
     const std::string wCondRef = " and REF.BDREFEMP " + std::string(wPosteriores ? ">= " : "= ") + wEmVigor;
     const std::string wMaxRef = wEmVigor;
     const std::string wCodEmp = IntSQL(FCodigoEmpresa);
@@ -339,15 +333,19 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string wEmpresa = ColunasEmpresa(false, wMaxRef) + " where 1 = 1" + wCondRef;
     if (FCodigoEmpresa > 0) wEmpresa += " and E.BDCODEMP = " + wCodEmp;
 
-    const std::string wInicioESocial = "(case when E.BDDATAINIATIVEMP < FAS.BDDATAINITABELA then FAS.BDREFINITABELA "
-                                       "else " + MesSQL("E.BDDATAINIATIVEMP") + " end)";
-    const std::string wEmVigorScp = "(select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = E.BDCODEMP "
-                                    "and R2.BDREFEMP <= " + wInicioESocial + ")";
-    std::string wScp = ColunasEmpresa(false, "(select max(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
-                                             "E.BDCODEMP and R3.BDREFEMP >= " + wInicioESocial + ")");
-    wScp = StrTran(wScp, " from TEMPRESAS E join", " from TEMPRESAS_SCP SCP join TEMPRESAS E on E.BDCODEMP = "
-                                                   "SCP.BDCODEMPSCP left join KRH_ESOCIAL_TFASEAMENTO FAS on "
-                                                   "FAS.BDCODEMP = E.BDCODEMP join");
+    const std::string wInicioESocial =
+        "(case when E.BDDATAINIATIVEMP < FAS.BDDATAINITABELA then FAS.BDREFINITABELA "
+        "else " +
+        MesDeSQL("E.BDDATAINIATIVEMP") + " end)";
+    const std::string wEmVigorScp =
+        RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP", wInicioESocial);
+    // A partnership's rows: the partner company E reached through the partnership, with its phases.
+    std::string wScp = ColunasEmpresa(false,
+                                      "(select max(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
+                                      "E.BDCODEMP and R3.BDREFEMP >= " +
+                                          wInicioESocial + ")",
+                                      "TEMPRESAS_SCP SCP join TEMPRESAS E on E.BDCODEMP = SCP.BDCODEMPSCP left join "
+                                      "KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = E.BDCODEMP");
     wScp += " where REF.BDREFEMP " + std::string(wPosteriores ? ">= " : "= ") + wEmVigorScp;
     if (FCodigoEmpresa > 0) wScp += " and SCP.BDCODEMP = " + wCodEmp;
 
@@ -377,8 +375,9 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
         "on TG.BDCODCENTRO = TOM.BDCODCENTRO and TG.BDCODTPCC = TOM.BDCODTPCC and TG.BDREFCUSTO = " +
         wTomRef +
         " join TEMPRESAS E on E.BDCODCENTROS = TOM.BDCODCENTRO join TEMPRESAS_REF REF on REF.BDCODEMP = E.BDCODEMP "
-        "and REF.BDREFEMP = (select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = E.BDCODEMP and "
-        "R2.BDREFEMP <= TG.BDREFCUSTO) left join TCNAE CN on CN.BDCODCNAE = (case when coalesce(TG.BDDADPERTOM, 0) "
+        "and REF.BDREFEMP = " +
+        RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP", "TG.BDREFCUSTO") +
+        " left join TCNAE CN on CN.BDCODCNAE = (case when coalesce(TG.BDDADPERTOM, 0) "
         "= 0 then REF.BDCODCNAE else TG.BDCODCNAE end)" +
         EmVigor("KRHF_BASE_TEMPGPS", "GPS", "E.BDCODEMP", "REF.BDREFEMP") +
         EmVigor("KRHF_BASE_TEMPESOCIAL", "ES", "E.BDCODEMP", "REF.BDREFEMP") + " where TOM.BDCODLOT in (1, 21)";
@@ -405,11 +404,16 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string wProc =
         "select P.BDCODEMP, coalesce(I.BDCODCENTRO, 0) as BDCODCENTRO, coalesce(I.BDCODTPCC, 0) as BDCODTPCC, "
         "P.BDCODPROCESSO, I.BDCODEVT, I.BDCODOBJ, P.BDTIPOPROCESSO, P.BDNROPROCESSO, I.BDCODITEMPROC, "
-        "I.BDCODINDPROCESSO, coalesce(" + MesSQL("I.BDDTPROCESSO") + ", P.BDREFINIPROCESSO, 0) as BDREFINIPROCESSO, "
-        "coalesce((select min(" + MesSQL("I2.BDDTPROCESSO") + ") from TPROCESSO_JUDADM_ITEM I2 where I2.BDCODEMP = "
+        "I.BDCODINDPROCESSO, coalesce(" +
+        MesDeSQL("I.BDDTPROCESSO") +
+        ", P.BDREFINIPROCESSO, 0) as BDREFINIPROCESSO, "
+        "coalesce((select min(" +
+        MesDeSQL("I2.BDDTPROCESSO") +
+        ") from TPROCESSO_JUDADM_ITEM I2 where I2.BDCODEMP = "
         "I.BDCODEMP and I2.BDCODPROCESSO = I.BDCODPROCESSO and I2.BDCODEVT = 1 and I2.BDCODOBJ = I.BDCODOBJ and "
         "coalesce(I2.BDCODCENTRO, 0) = coalesce(I.BDCODCENTRO, 0) and coalesce(I2.BDCODTPCC, 0) = "
-        "coalesce(I.BDCODTPCC, 0) and " + MesSQL("I2.BDDTPROCESSO") + " > coalesce(" + MesSQL("I.BDDTPROCESSO") +
+        "coalesce(I.BDCODTPCC, 0) and " +
+        MesDeSQL("I2.BDDTPROCESSO") + " > coalesce(" + MesDeSQL("I.BDDTPROCESSO") +
         ", P.BDREFINIPROCESSO, 0)), P.BDREFFIMPROCESSO, 0) as BDREFFIMPROCESSO, coalesce(I.BDVALRAT, 0) as BDVALRAT "
         "from TPROCESSO_JUDADM P join TPROCESSO_JUDADM_ITEM I on I.BDCODEMP = P.BDCODEMP and I.BDCODPROCESSO = "
         "P.BDCODPROCESSO where I.BDCODEVT = 1";
@@ -534,13 +538,20 @@ bool TevtTabEstabDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     // before the tables phase.
     bool w = GetDataEvento() >= Empresa()->BDDATAINITABELA || GetRefEvento() == FMaxRef;
     if (w && FFechamento) {
-        std::string wSql = "select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 2 and BDSTATUS in (1, 2)";
-        if (GetTomador())
-            wSql += " and BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc);
-        else
-            wSql += " and BDCODEMP = " + IntSQL(FCodigoEmpresa);
+        std::string wSql =
+            "select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDSTATUS in (?, ?)";
+        std::vector<Variant> wValores{Variant(static_cast<int>(taesS1005TabEstab)),
+                                      Variant(ValorStatus(TStatusEvento::seEnviado)),
+                                      Variant(ValorStatus(TStatusEvento::seIntegrado))};
+        if (GetTomador()) {
+            wSql += " and BDCODCENTRO = ? and BDCODTPCC = ?";
+            wValores.insert(wValores.end(), {Variant(FCodCentroCusto), Variant(FCodTpcc)});
+        } else {
+            wSql += " and BDCODEMP = ?";
+            wValores.push_back(Variant(FCodigoEmpresa));
+        }
         TSQLMGRPool q;
-        q->CommandText(wSql, eaNone);
+        q->CommandTextParams(wSql, wValores, eaNone);
         if (q->FN("QTD").AsInteger() > 0) w = false;
     }
     return w;
@@ -555,14 +566,22 @@ std::string TevtTabEstabDorva::GerarXML_eSocial_1_2() {
 
     std::string wSql =
         "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in (-1, 0, 1, 2) and ARQ.BDCODTIPO = 2 and ARQ.BDREFARQ <= " +
-        IntSQL(GetRefEvento());
-    if (GetTomador())
-        wSql += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
+        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and ARQ.BDSTATUS in (?, ?, ?, ?) and "
+        "ARQ.BDCODTIPO = ? and ARQ.BDREFARQ <= ?";
+    std::vector<Variant> wValores{Variant(FCodigoEmpresa),
+                                  Variant(ValorStatus(TStatusEvento::seRetido)),
+                                  Variant(ValorStatus(TStatusEvento::seAEnviar)),
+                                  Variant(ValorStatus(TStatusEvento::seEnviado)),
+                                  Variant(ValorStatus(TStatusEvento::seIntegrado)),
+                                  Variant(static_cast<int>(taesS1005TabEstab)),
+                                  Variant(GetRefEvento())};
+    if (GetTomador()) {
+        wSql += " and ARQ.BDCODCENTRO = ? and ARQ.BDCODTPCC = ?";
+        wValores.insert(wValores.end(), {Variant(FCodCentroCusto), Variant(FCodTpcc)});
+    }
     wSql += " order by ARQ.BDREFARQ desc, ARQ.BDCODIGO desc";
     TSQLMGRPool q;
-    q->CommandText(wSql, eaNone);
+    q->CommandTextParams(wSql, wValores, eaNone);
     if (q->IsEmpty()) return wXML;
     const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
     if (ConteudoComparavel(wAnterior, true) == ConteudoComparavel(wXML, false)) return "";
@@ -667,19 +686,25 @@ std::string TevtTabEstabDorva::MontaXML() {
 
 // ---- linked events and event row ----
 std::string TevtTabEstabDorva::GetSelectPosteriores() {
-    std::string wOnde = " where A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A2.BDCODTIPO = 2 and A2.BDREFARQ = " +
-                        IntSQL(GetRefEvento()) + (FGeraEventoServidor ? " and A2.BDSTATUS = 2" : " and A2.BDSTATUS in (0, 1, 2)");
+    std::string wOnde =
+        " where A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
+        " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) +
+        (FGeraEventoServidor
+             ? " and A2.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado)
+             : " and A2.BDSTATUS in " +
+                   ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}));
     if (GetTomador())
         wOnde += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
     else
         wOnde += " and coalesce(A2.BDCODCENTRO, 0) = 0 and coalesce(A2.BDCODTPCC, 0) = 0";
     if (FAltPosteriores && FRefFimSuspensao > 0 && GetRefEvento() >= FRefFimSuspensao) wOnde += " and 1 = 0";
-    return "select ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODTIPO, ARQ.BDREFARQ, ARQ.BDSTATUS, ARQ.BDCHAVE, ARQ.BDRECIBO, "
-           "ARQ.BDDATAEVENTO, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO "
-           "ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = "
-           "ARQ.BDCODIGO where ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-           " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2" + wOnde +
-           " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS) order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Extras = "ARQ.BDCODEMP, ARQ.BDCODTIPO, ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+             " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2" + wOnde +
+             " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtTabEstabDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {

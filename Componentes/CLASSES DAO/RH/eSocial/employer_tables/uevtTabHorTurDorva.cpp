@@ -8,6 +8,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtTabCargoDorva.h"
 
 namespace {
@@ -120,8 +121,9 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         return "select A.BDCODEMP, A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO as BDDESQHH, A.BDDATAEVENTO, "
                "A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP left join "
                "KRH_BASE_TQH_HORARIO H on H.BDCODQHH = A.BDCODQHH left join KRH_ESOCIAL_TFASEAMENTO F on "
-               "F.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = 7 and A.BDCODQHH = " +
-               IntSQL(FCodigoHorario) + " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+               "F.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = " +
+               TipoSQL(taesS1050TabHorTur) + " and A.BDCODQHH = " + IntSQL(FCodigoHorario) +
+               " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                " group by A.BDCODEMP, A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO, A.BDDATAEVENTO, A.BDCODPQUA";
     }
     const bool wQuadro = IsQuadroHorario();
@@ -169,7 +171,11 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
     if (FCodigoColaborador <= 0) {
         std::string wArq =
             "select A.BDCODEMP, A.BDCODQHH, A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = "
-            "A.BDCODEMP where A.BDCODTIPO = 7 and A.BDSTATUS in (0, 1, 2, 4) and E.BDSITUACAOESOCIAL = 1";
+            "A.BDCODEMP where A.BDCODTIPO = " +
+            TipoSQL(taesS1050TabHorTur) + " and A.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                            TStatusEvento::seAExcluir}) +
+            " and E.BDSITUACAOESOCIAL = 1";
         if (FCodigoEmpresa > 0) wArq += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
         if (FCodigoHorario > 0) wArq += " and A.BDCODQHH = " + IntSQL(FCodigoHorario);
         if (FCodigoPlano > 0 && (wQuadro || FCodigoHorario <= 0)) wArq += " and A.BDCODPQUA = " + IntSQL(FCodigoPlano);
@@ -216,14 +222,14 @@ void TevtTabHorTurDorva::CarregaHoras() {
 }
 
 std::string TevtTabHorTurDorva::GetSelectPosteriores() {
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-           "ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " and ARQ.BDCODTIPO = 7 and ARQ.BDSTATUS in (0, 1, 2) and ARQ.BDCODQHH = " + IntSQL(FCodigoHorario) +
-           " and ARQ.BDCODPQUA = " + IntSQL(FCodigoPlano) + " and ARQ.BDREFARQ " + (FAltPosteriores ? ">= " : "= ") +
-           IntSQL(GetRefEvento()) + " order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS1050TabHorTur) +
+             " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             " and ARQ.BDCODQHH = " + IntSQL(FCodigoHorario) + " and ARQ.BDCODPQUA = " + IntSQL(FCodigoPlano) +
+             " and ARQ.BDREFARQ " + (FAltPosteriores ? ">= " : "= ") + IntSQL(GetRefEvento());
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::string TevtTabHorTurDorva::GetDescBarra(TDAOFactory* prDao) {

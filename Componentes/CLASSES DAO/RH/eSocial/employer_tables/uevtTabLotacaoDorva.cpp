@@ -49,31 +49,24 @@ int TipoInscricao(const std::string& prDigitos) {
     return 1;
 }
 
-// YYYYMM of a date column or expression, in SQL.
-std::string AnoMesSQL(const std::string& prExpr) {
-    return "(extract(year from " + prExpr + ") * 100 + extract(month from " + prExpr + "))";
-}
-
 // The FPAS (prColuna "FPT.BDCODFPAS") or other-entities code ("TER.BDCODTERC") of the payroll
 // parameters of company prEmp in force at month prRef.
 std::string ParametroGPSSQL(const std::string& prColuna, const std::string& prEmp, const std::string& prRef) {
     return "(select " + prColuna +
            " from KRHF_BASE_TEMPGPS G join KRH_BASE_TFPAS_TERCEIROS FPT on FPT.BDCODFPASTERC = G.BDCODFPASTERC"
            " left join KRH_BASE_TTERCEIROS TER on TER.BDCODIGO = FPT.BDCODTERC where G.BDCODEMP = " +
-           prEmp + " and G.BDREFEMP = (select max(G2.BDREFEMP) from KRHF_BASE_TEMPGPS G2 where G2.BDCODEMP = " + prEmp +
-           " and G2.BDREFEMP <= " + prRef + "))";
+           prEmp + " and G.BDREFEMP = " +
+           RefEmVigorSQL("KRHF_BASE_TEMPGPS", "G2", "BDREFEMP", "G2.BDCODEMP = " + prEmp, prRef) + ")";
 }
 
 // The company's registration month in force at its eSocial start.
 std::string InicioESocialSQL(const std::string& e) {
+    const std::string wDaEmpresa = "R.BDCODEMP = " + e + ".BDCODEMP";
     return "coalesce(case when " + e + ".BDDATAINIATIVEMP is null or " + e +
-           ".BDDATAINIATIVEMP < F.BDDATAINITABELA then (select max(R.BDREFEMP) from TEMPRESAS_REF R where "
-           "R.BDCODEMP = " +
-           e +
-           ".BDCODEMP and R.BDREFEMP <= F.BDREFINITABELA) else (select max(R.BDREFEMP) from TEMPRESAS_REF R "
-           "where R.BDCODEMP = " +
-           e + ".BDCODEMP and R.BDREFEMP <= " + AnoMesSQL(e + ".BDDATAINIATIVEMP") +
-           ") end, (select min(R.BDREFEMP) from TEMPRESAS_REF R where R.BDCODEMP = " + e + ".BDCODEMP))";
+           ".BDDATAINIATIVEMP < F.BDDATAINITABELA then " +
+           RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", wDaEmpresa, "F.BDREFINITABELA") + " else " +
+           RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", wDaEmpresa, MesDeSQL(e + ".BDDATAINIATIVEMP")) +
+           " end, (select min(R.BDREFEMP) from TEMPRESAS_REF R where " + wDaEmpresa + "))";
 }
 
 const struct {
@@ -350,17 +343,17 @@ void TevtTabLotacaoDorva::ContinuaEventoGravado() {
 
 void TevtTabLotacaoDorva::CarregaSuspensoes() {
     const std::string wMes = IntSQL(GetRefEvento());
-    const std::string wItemMes = AnoMesSQL("I.BDDTPROCESSO");
+    const std::string wItemMes = MesDeSQL("I.BDDTPROCESSO");
     std::string wFlags;
     for (const auto& e : cEntidades) wFlags += std::string(", I.") + e.Campo;
     std::string wSql =
         "select distinct X.* from (select P.BDNROPROCESSO, coalesce(I.BDCODINDPROCESSO, 0) as BDCODINDPROCESSO, "
         "I.BDCODITEMPROC" +
         wFlags + ", coalesce(" + wItemMes + ", P.BDREFINIPROCESSO) as BDREFINI, (select min(" +
-        AnoMesSQL("I2.BDDTPROCESSO") +
+        MesDeSQL("I2.BDDTPROCESSO") +
         ") from TPROCESSO_JUDADM_ITEM I2 where I2.BDCODEMP = I.BDCODEMP and I2.BDCODPROCESSO = I.BDCODPROCESSO and "
         "I2.BDCODEVT = I.BDCODEVT and " +
-        AnoMesSQL("I2.BDDTPROCESSO") + " > coalesce(" + wItemMes +
+        MesDeSQL("I2.BDDTPROCESSO") + " > coalesce(" + wItemMes +
         ", P.BDREFINIPROCESSO)) as BDREFPROX, nullif(P.BDREFFIMPROCESSO, 0) as BDREFFIMPROC "
         "from TPROCESSO_JUDADM P join TPROCESSO_JUDADM_ITEM I on I.BDCODEMP = P.BDCODEMP and I.BDCODPROCESSO = "
         "P.BDCODPROCESSO where P.BDCODEMP = " +
@@ -391,8 +384,9 @@ void TevtTabLotacaoDorva::CarregaSuspensoes() {
 }
 
 bool TevtTabLotacaoDorva::ExisteEventoEnviado() {
-    std::string wSql = "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " +
-                       IntSQL(static_cast<int>(taesS1020TabLotacao)) + " and BDSTATUS in (1, 2) and ";
+    std::string wSql = "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " + TipoSQL(taesS1020TabLotacao) +
+                       " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+                       " and ";
     if (GetTomador())
         wSql += "BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc);
     else
@@ -555,12 +549,12 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
                     : " where " + wDaEmpresa("A"));
     const std::string wAtividade =
         "select X.BDCODEMP, X.BDCODCENTRO, X.BDCODTPCC, X.BDREFENT, coalesce(X.BDREFSAI, " +
-        AnoMesSQL("RES.BDDATARESCISAO") + ") as BDREFSAI from (" + wAlocacoes +
+        MesDeSQL("RES.BDDATARESCISAO") + ") as BDREFSAI from (" + wAlocacoes +
         ") X left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = X.BDCODEMP and RES.BDCODCOL = X.BDCODCOL"
         " union all select S.BDCODEMP, S.BDCODCENTRO, S.BDCODTPCC, S.BDREFSERV, S.BDREFSERV from KRH_BASE_TSERVTERC S "
         "join KRH_ESOCIAL_TFASEAMENTO FS on FS.BDCODEMP = S.BDCODEMP where " +
         wDaEmpresa("S") +
-        " and S.BDCODCENTRO > 0 and S.BDCODTPCC > 0 and S.BDREFSERV >= " + AnoMesSQL("FS.BDDATAINITABELA") +
+        " and S.BDCODCENTRO > 0 and S.BDCODTPCC > 0 and S.BDREFSERV >= " + MesDeSQL("FS.BDDATAINITABELA") +
         // A provider with a registration row: the one in force at the run's month, else its
         // first row (one that starts later still counts).
         " and exists (select 1 from KRHF_BASE_TTERC_FGTSGPS TF where TF.BDCODTER = S.BDCODTER)"
@@ -569,7 +563,7 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
         wDaEmpresa("ARQ") + " and ARQ.BDREFARQ = " + wMes +
         " and ARQ.BDCODCENTRO > 0 and ARQ.BDCODTPCC > 0"
         " union all select PI.BDCODEMP, PI.BDCODCENTRO, PI.BDCODTPCC, " +
-        AnoMesSQL("PI.BDDTPROCESSO") + ", " + AnoMesSQL("PI.BDDTPROCESSO") + " from TPROCESSO_JUDADM_ITEM PI where " +
+        MesDeSQL("PI.BDDTPROCESSO") + ", " + MesDeSQL("PI.BDDTPROCESSO") + " from TPROCESSO_JUDADM_ITEM PI where " +
         wDaEmpresa("PI") + " and PI.BDCODEVT = " + IntSQL(cCodEvtProcessoLotacao) +
         " and PI.BDCODCENTRO > 0 and PI.BDCODTPCC > 0"
         " union all select AV.BDCODEMP, AV.BDCODCENTRO, AV.BDCODTPCC, AV.BDREFAVULSO, AV.BDREFAVULSO from "
@@ -617,22 +611,23 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
 }
 
 std::string TevtTabLotacaoDorva::GetSelectPosteriores() {
-    std::string wFiltro = "A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                          " and A2.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
-                          " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) + " and A2.BDSTATUS in (0, 1, 2)";
+    std::string wFiltro =
+        "A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+        " and A2.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
+        " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) + " and A2.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     if (GetTomador())
         wFiltro += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
     else
         wFiltro += " and coalesce(A2.BDCODCENTRO, 0) = 0 and coalesce(A2.BDCODTPCC, 0) = 0";
     // A suspension that ends finds no earlier rows from its end month on.
     if (FAltPosteriores && FRefFimSuspensao > 0 && GetRefEvento() >= FRefFimSuspensao) wFiltro += " and 1 = 0";
-    return "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, ARQ.BDVERSAOXML, ARQ.BDMOTIVO, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " + wFiltro +
-           " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS) order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+             " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " + wFiltro +
+             " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -237,9 +237,9 @@ bool TevtTabProcessoDorva::ExisteEvtProcesso() {
     if (FCodProcesso == 0) return false;
     TSQLMGRPool q;
     q->CommandText("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                       IntSQL(FDadosEmpresa->BDCODEMP) +
-                       " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1070TabProcesso)) +
-                       " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) + " and ARQ.BDSTATUS = 2",
+                       IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
+                       IntSQL(static_cast<int>(taesS1070TabProcesso)) + " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
+                       " and ARQ.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado),
                    eaNone);
     return !q->IsEmpty();
 }
@@ -268,14 +268,16 @@ std::string TevtTabProcessoDorva::GetSelectPosteriores() {
     const int wRef = GetRefEvento();
     const TDateTime wMes = PrimeiroDia(wRef);
     const TDateTime wProximoMes = PrimeiroDia(wRef % 100 == 12 ? wRef + 89 : wRef + 1);
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1070TabProcesso)) +
-           " and ARQ.BDSTATUS in (0, 1, 2) and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
-           " and ARQ.BDDATAEVENTO >= " + DataSQL(wMes) + " and ARQ.BDDATAEVENTO < " + DataSQL(wProximoMes) +
-           " order by ARQ.BDDATARETORNO, ARQ.BDHORARETORNO desc";
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.DocumentoObrigatorio = true;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1070TabProcesso) + " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) + " and ARQ.BDDATAEVENTO >= " + DataSQL(wMes) +
+             " and ARQ.BDDATAEVENTO < " + DataSQL(wProximoMes);
+    s.Ordem = " order by ARQ.BDDATARETORNO, ARQ.BDHORARETORNO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtTabProcessoDorva::AfterGravaXML() {
@@ -427,8 +429,8 @@ void TevtTabProcessoDorva::GerarRubricasVinculadas() {
             r->CommandText(
                 "select first 1 R.BDREFVER from (select V.BDREFVER from KRH_BASE_TVERBAS_REF V where V.BDCODVER = " +
                     IntSQL(wVerba) + " and V.BDREFVER >= " + IntSQL(wIniValid) +
-                    " and mod(V.BDREFVER, 100) between 1 and 12 union select extract(year from I.BDDTPROCESSO) * "
-                    "100 + extract(month from I.BDDTPROCESSO) from TPROCESSO_JUDADM_ITEM I join "
+                    " and mod(V.BDREFVER, 100) between 1 and 12 union select " + MesDeSQL("I.BDDTPROCESSO") +
+                    " from TPROCESSO_JUDADM_ITEM I join "
                     "KRH_EMP_TPROCESSOS_VERBAS PV on PV.BDCODEMP = I.BDCODEMP and PV.BDCODPROCESSO = "
                     "I.BDCODPROCESSO and PV.BDCODVERBA = " +
                     IntSQL(wVerba) + " where I.BDCODEMP = " + IntSQL(FCodEmpProcesso) + " and I.BDCODPROCESSO = " +

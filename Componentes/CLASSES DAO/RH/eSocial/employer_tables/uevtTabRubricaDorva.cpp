@@ -7,6 +7,7 @@
 #include "VCL/SysUtils.h"
 #include "uKRH_ESOCIAL_TARQUIVODB.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
 #include "uaudTabRubricaDorva.h"
 
 namespace {
@@ -134,16 +135,19 @@ std::string TevtTabRubricaDorva::GetSelectPosteriores() {
     if (wInicial > GetDataEvento()) wRef = TDateTime_QDR::GetAnoMes(wInicial);
     const std::string wCondRef = std::string(FAltPosteriores ? " >= " : " = ") + IntSQL(wRef);
     // Only S-1010 rows: other kinds may name a pay item too.
-    const std::string wSQL =
-        "select A.BDCHAVE, A.BDSTATUS, A.BDCODIGO, A.BDRECIBO, A.BDREFARQ, A.BDDATAEVENTO, A.BDCHAVETABELA, "
-        "X.BDXML, A.BDVERSAOXML, A.BDMOTIVO from KRH_ESOCIAL_TARQUIVO A left join KRH_ESOCIAL_TARQUIVO_XML X "
-        "on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) +
-        " and A.BDCODTIPO = 3 and A.BDSTATUS in (0, 1, 2) and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDREFARQ" +
-        wCondRef +
-        " and A.BDCODIGO = (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where A2.BDCODEMP = A.BDCODEMP "
-        "and A2.BDCODTIPO = 3 and A2.BDREFARQ = A.BDREFARQ and A2.BDSTATUS in (0, 1, 2) "
-        "and A2.BDCODVER = A.BDCODVER) order by A.BDCODIGO desc";
+    const std::string wTipo = TipoSQL(taesS1010TabRubrica);
+    const std::string wStatus =
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    TSelectEventosAnteriores s;
+    s.Origem = "KRH_ESOCIAL_TARQUIVO A";
+    s.Linha = s.Chave = "A";
+    s.Onde = "A.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A.BDCODTIPO = " + wTipo + " and A.BDSTATUS in " +
+             wStatus + " and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDREFARQ" + wCondRef +
+             " and A.BDCODIGO = (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where A2.BDCODEMP = A.BDCODEMP "
+             "and A2.BDCODTIPO = " +
+             wTipo + " and A2.BDREFARQ = A.BDREFARQ and A2.BDSTATUS in " + wStatus + " and A2.BDCODVER = A.BDCODVER)";
+    s.Ordem = " order by A.BDCODIGO desc";
+    const std::string wSQL = SelectEventosAnteriores(s);
     GeraLog("SQLVerbas_" + std::to_string(FCodVerba), wSQL);
     return wSQL;
 }
@@ -294,10 +298,11 @@ void TevtTabRubricaDorva::AfterGravaXML() {
     const std::string wEmpresa = IntSQL(FDadosEmpresa->BDCODEMP);
     if (FNatRubr == 1619) {
         TSQLMGRPool q;
-        q->CommandText("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + wEmpresa + " and BDCODVER = " +
-                           IntSQL(FCodVerba) + " and BDSTATUS in (3, 4) and BDREFARQ < 202004 and BDREFARQ <> " +
-                           IntSQL(TDateTime_QDR::GetAnoMes(GetDataEvento())),
-                       eaExecute);
+        q->CommandText(
+            "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + wEmpresa + " and BDCODVER = " + IntSQL(FCodVerba) +
+                " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+                " and BDREFARQ < 202004 and BDREFARQ <> " + IntSQL(TDateTime_QDR::GetAnoMes(GetDataEvento())),
+            eaExecute);
     }
     const bool wAlteracao = FEventoVincAtual != nullptr && FEventoVincAtual->BDRETALT;
     if (!FDelete && !wAlteracao && !FRubricaManual) {

@@ -133,8 +133,7 @@ std::string TevtTabRubricaDorva::GetCodIncSIND(TDAOFactory*) {
     if (!GetExportarProd()) return "00";
     const std::string wCodigo = Comeca(FClaVerba, "0.004.0.1.") ? "31" : "00";
     const std::string wRef = IntSQL(GetRefEvento());
-    const std::string wDecididaAte =
-        " and extract(year from I.BDDTPROCESSO) * 100 + extract(month from I.BDDTPROCESSO) <= " + wRef;
+    const std::string wDecididaAte = " and " + MesDeSQL("I.BDDTPROCESSO") + " <= " + wRef;
     return Suspensa("5", wDecididaAte) ? "91" : wCodigo;
 }
 

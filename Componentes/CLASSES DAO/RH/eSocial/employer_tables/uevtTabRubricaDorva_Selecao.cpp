@@ -6,6 +6,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "VCL/SysUtils.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtTabRubricaDorva.h"
 
 namespace {
@@ -20,15 +21,9 @@ const char* cColunasGrupo =
     "X.BDHEVER, X.BDRENDISENTOIRVER, X.BDBASEDSRHEVER, X.BDBASEDSRRVVER, X.BDBASEDSRHNVER, X.BDBASEDSROUVER, "
     "X.BDCODINCIDINSS, X.BDCODINCIDIRRF, X.BDCODINCIDFGTS, X.BDTETOREMUN, X.BDINCIDPISVER, X.BDCODINCIDPIS";
 
-// The month (YYYYMM) of a date column.
-std::string MesDe(const std::string& prColuna) {
-    return "(extract(year from " + prColuna + ") * 100 + extract(month from " + prColuna + "))";
-}
-
 // The validity record of pay item prVerba in force at prRef (a SQL expression).
 std::string VigenciaEm(const std::string& prVerba, const std::string& prRef, const std::string& prAlias) {
-    return "(select max(" + prAlias + ".BDREFVER) from KRH_BASE_TVERBAS_REF " + prAlias + " where " + prAlias +
-           ".BDCODVER = " + prVerba + " and " + prAlias + ".BDREFVER <= " + prRef + ")";
+    return RefEmVigorSQL("KRH_BASE_TVERBAS_REF", prAlias, "BDREFVER", prAlias + ".BDCODVER = " + prVerba, prRef);
 }
 
 }  // namespace
@@ -56,8 +51,10 @@ std::string TevtTabRubricaDorva::SqlSintetica() {
            " as BDCODEMP, cast(null as integer) as BDCODVER, cast(null as integer) as BDCODVER_NEG, "
            "cast(null as integer) as BDREFVER from RDB$DATABASE where not exists (select 1 from "
            "KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " and A.BDCODVER = 0 and A.BDSTATUS in (0, 1, -1, 2) and A.BDCHAVETABELA = " + QuotedStr(FCodRubr) + ")";
+           IntSQL(FCodigoEmpresa) + " and A.BDCODVER = 0 and A.BDSTATUS in " +
+           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seRetido,
+                           TStatusEvento::seIntegrado}) +
+           " and A.BDCHAVETABELA = " + QuotedStr(FCodRubr) + ")";
 }
 
 std::string TevtTabRubricaDorva::SqlExclusao() {
@@ -117,7 +114,7 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         return wComData ? std::string()
                         : " left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = " + prAlias + ".BDCODEMP";
     };
-    const std::string wBFas = wComData ? wB : MesDe("FAS.BDDATAINITABELA");
+    const std::string wBFas = wComData ? wB : MesDeSQL("FAS.BDDATAINITABELA");
     const std::string wLikeB = "cast(" + wBFas + " as varchar(6)) || '%'";
     auto wDataDesde = [&](const std::string& prColuna) {
         return wComData ? prColuna + " >= " + wD1 : prColuna + " >= dateadd(-2 year to FAS.BDDATAINITABELA)";
@@ -136,7 +133,7 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         "select VERBAA13.BDCODVER, VERBAA13.BDCODEMP, VERBAA13.BDREFA13, VERBAA13.BDCODCOL "
         "from KRHF_EMP_TVERBAA13 VERBAA13" +
             wFas("VERBAA13") + " where VERBAA13.BDREFA13 >= " + wBFas,
-        "select VERBAAD.BDCODVER, VERBAAD.BDCODEMP, " + MesDe("VERBAAD.BDDATAAD") +
+        "select VERBAAD.BDCODVER, VERBAAD.BDCODEMP, " + MesDeSQL("VERBAAD.BDDATAAD") +
             ", VERBAAD.BDCODCOL from KRHF_EMP_TVERBAAD VERBAAD" + wFas("VERBAAD") + " where " +
             wDataDesde("VERBAAD.BDDATAAD"),
         "select VERBAC13.BDCODVER, VERBAC13.BDCODEMP, VERBAC13.BDREFC13, VERBAC13.BDCODCOL "
@@ -146,7 +143,7 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         "join KRH_BASE_TSERVTERC SER on SER.BDCODEMP = VERT.BDCODEMP and SER.BDCODTER = VERT.BDCODTER "
         "and SER.BDCODSERV = VERT.BDCODSERV" +
             wFas("VERT") + " where SER.BDREFSERV >= " + wBFas,
-        "select VERBAFA.BDCODVER, VERBAFA.BDCODEMP, " + MesDe("VERBAFA.BDDATAFA") +
+        "select VERBAFA.BDCODVER, VERBAFA.BDCODEMP, " + MesDeSQL("VERBAFA.BDDATAFA") +
             ", VERBAFA.BDCODCOL from KRHF_EMP_TVERBAFA VERBAFA" + wFas("VERBAFA") + " where " +
             wDataDesde("VERBAFA.BDDATAFA"),
         "select VERBAFC.BDCODVER, VERBAFC.BDCODEMP, VERBAFC.BDREFFC, VERBAFC.BDCODCOL from KRHF_EMP_TVERBAFC VERBAFC "
@@ -162,14 +159,14 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         "join KRHF_EMP_TFOLHACOMP F on F.BDCODEMP = VERBAFC.BDCODEMP and F.BDCODCOL = VERBAFC.BDCODCOL "
         "and F.BDREFFN = VERBAFC.BDREFFN and F.BDREFFC = VERBAFC.BDREFFC "
         "join KRH_EMP_TACCONV AC on AC.BDCODEMP = F.BDCODEMP and AC.BDCODACCONV = F.BDCODACCONV" +
-            wFas("VERBAFC") + " where F.BDCODTIPOFC = 3 and " + MesDe("AC.BDDTPGTOBRICONV") + " >= " + wBFas,
+            wFas("VERBAFC") + " where F.BDCODTIPOFC = 3 and " + MesDeSQL("AC.BDDTPGTOBRICONV") + " >= " + wBFas,
         "select VERBFCTOMADOR.BDCODVER, VERBFCTOMADOR.BDCODEMP, VERBFCTOMADOR.BDREFFC, VERBFCTOMADOR.BDCODCOL "
         "from KRHF_EMP_TVERBAFCTOMADOR VERBFCTOMADOR join KRHF_EMP_TFOLTOMCOMP F on F.BDCODEMP = "
         "VERBFCTOMADOR.BDCODEMP and F.BDCODCOL = VERBFCTOMADOR.BDCODCOL and F.BDORDEM = VERBFCTOMADOR.BDORDEM "
         "and F.BDREFTOMADOR = VERBFCTOMADOR.BDREFTOMADOR and F.BDREFFC = VERBFCTOMADOR.BDREFFC "
         "join KRH_EMP_TACCONV AC on AC.BDCODEMP = F.BDCODEMP and AC.BDCODACCONV = F.BDCODACCONV" +
-            wFas("VERBFCTOMADOR") + " where F.BDCODTIPOFC = 3 and " + MesDe("AC.BDDTPGTOBRICONV") + " >= " + wBFas,
-        "select VFE.BDCODVER, VFE.BDCODEMP, coalesce(" + MesDe("FER.BDINIPERGOZOFE") +
+            wFas("VERBFCTOMADOR") + " where F.BDCODTIPOFC = 3 and " + MesDeSQL("AC.BDDTPGTOBRICONV") + " >= " + wBFas,
+        "select VFE.BDCODVER, VFE.BDCODEMP, coalesce(" + MesDeSQL("FER.BDINIPERGOZOFE") +
             ", FER.BDREFPAGABOFE), VFE.BDCODCOL from KRHF_EMP_TVERBARFE VFE join KRH_EMP_TFERIAS FER on "
             "FER.BDCODEMP = VFE.BDCODEMP and FER.BDCODCOL = VFE.BDCODCOL and FER.BDINIPERAQUISFE = "
             "VFE.BDINIPERAQUISFE and FER.BDCODFE = VFE.BDCODFE" +
@@ -188,8 +185,8 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
         "and FCIV.BDREFFN = FCI.BDREFFN and FCIV.BDREFFC = FCI.BDREFFC and FCIV.BDCODCONTTI = FCI.BDCODCONTTI "
         "left join KRH_EMP_TACCONV AC on AC.BDCODEMP = FCI.BDCODEMP and AC.BDCODACCONV = FCI.BDCODACCONV" +
             wFas("FCI") + " where ((FCI.BDCODTIPOFC = 3 and AC.BDDTPGTOBRICONV is not null and " +
-            MesDe("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCI.BDCODTIPOFC <> 3 and FCIV.BDREFFN like " + wLikeB +
-            "))",
+            MesDeSQL("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCI.BDCODTIPOFC <> 3 and FCIV.BDREFFN like " +
+            wLikeB + "))",
     };
     // Its join asks for the pay item: without one this source has nothing to give.
     if (prP > 0)
@@ -201,7 +198,7 @@ std::string TevtTabRubricaDorva::SqlUsoFolha(int prW, int prP) {
             IntSQL(prW) +
             " left join KRH_EMP_TACCONV AC on AC.BDCODEMP = FCTI.BDCODEMP and AC.BDCODACCONV = FCTI.BDCODACCONV" +
             wFas("FCTI") + " where ((FCTI.BDCODTIPOFC = 3 and AC.BDDTPGTOBRICONV is not null and " +
-            MesDe("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCTI.BDCODTIPOFC <> 3 and FCTI.BDREFTOMADOR like " +
+            MesDeSQL("AC.BDCOMPACCONV") + " >= " + wBFas + ") or (FCTI.BDCODTIPOFC <> 3 and FCTI.BDREFTOMADOR like " +
             wLikeB + "))");
 
     std::string wRestricao = " where EMP.BDSITUACAOESOCIAL = 1";
@@ -315,8 +312,11 @@ std::string TevtTabRubricaDorva::SqlGeral() {
         "join KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER and R.BDREFVER = " +
         VigenciaEm("V.BDCODVER", "A.BDREFARQ", "R5");
     if (wC == 0) wArq += " and R.BDREFVER >= coalesce(" + VigenciaEm("V.BDCODVER", "FAS.BDREFINITABELA", "R6") + ", 0)";
-    wArq += " where A.BDSTATUS in (-1, 0, 1, 2, 3, 4) and A.BDREFARQ " + std::string(FAltPosteriores ? ">=" : "=") +
-            " " + wR + " and EMP.BDSITUACAOESOCIAL = 1";
+    wArq += " where A.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                            TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+            " and A.BDREFARQ " + std::string(FAltPosteriores ? ">=" : "=") + " " + wR +
+            " and EMP.BDSITUACAOESOCIAL = 1";
     if (wP > 0) wArq += " and A.BDCODVER = " + IntSQL(wP);
     if (wK > 0) wArq += " and A.BDCODCOL = " + IntSQL(wK);
     if (wC > 0) wArq += " and (A.BDCODEMP = " + IntSQL(wC) + " or EMP.BDCODMATRIZ = " + IntSQL(wC) + ")";
@@ -329,9 +329,12 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     // A closing run over every company looks at each row's own company: company 0 has no rows,
     // so the test would let every pay item through again.
     if (Owner() != nullptr && Owner()->ClassName() == cTelaFechamentoPeriodicos)
-        wFiltros.push_back("not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
-                           (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) +
-                           " and F1.BDCODTIPO = 3 and F1.BDSTATUS in (0, 1, 2) and F1.BDCODVER = X.BDCODVER)");
+        wFiltros.push_back(
+            "not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
+            (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) + " and F1.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
+            " and F1.BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+            " and F1.BDCODVER = X.BDCODVER)");
     std::string wOnde;
     for (const std::string& f : wFiltros) wOnde += (wOnde.empty() ? " where " : " and ") + f;
 

@@ -10,6 +10,8 @@ namespace {
 struct TLinha {
     TTipoArquivoeSocial Tipo;
     const char* Elemento;
+    TFamiliaEvento Familia;
+    bool AguardaCadastro;
     bool Documento13Proprio;
     bool GeraXML;
     TDriverEvento Driver;
@@ -21,61 +23,69 @@ constexpr TDriverEvento T = TDriverEvento::deTabela;
 constexpr TDriverEvento C = TDriverEvento::deColConTerc;
 constexpr TDriverEvento D = TDriverEvento::deDireto;
 
-// Kind, root element, own S-1.3 document, builds a document, driver, run by ExecuteEvento.
+constexpr TFamiliaEvento FT = TFamiliaEvento::feTabela;
+constexpr TFamiliaEvento FP = TFamiliaEvento::fePeriodico;
+constexpr TFamiliaEvento FN = TFamiliaEvento::feNaoPeriodico;
+constexpr TFamiliaEvento FJ = TFamiliaEvento::feProcessoTrabalhista;
+constexpr TFamiliaEvento FE = TFamiliaEvento::feExclusao;
+constexpr TFamiliaEvento FS = TFamiliaEvento::feTotalizador;
+
+// Kind, root element, family, waits for the registration, own S-1.3 document, builds a
+// document, driver, run by ExecuteEvento.
 const TLinha cLinhas[] = {
-    {taesS1000InfoEmpregador, "evtInfoEmpregador", true, true, T, true},
-    {taesS1005TabEstab, "evtTabEstab", false, true, T, true},
-    {taesS1010TabRubrica, "evtTabRubrica", true, true, T, true},
-    {taesS1020TabLotacao, "evtTabLotacao", false, true, T, true},
-    {taesS1030TabCargo, "evtTabCargo", false, false, T, true},
-    {taesS1040TabFuncao, "evtTabFuncao", false, true, N, false},
-    {taesS1050TabHorTur, "evtTabHorTur", false, false, T, true},
-    {taesS1060TabAmbiente, "evtTabAmbiente", false, false, T, false},
-    {taesS1070TabProcesso, "evtTabProcesso", false, true, T, false},
-    {taesS1080TabOperPort, "evtTabOperPort", false, true, N, false},
-    {taesS1200Remun, "evtRemun", true, true, D, false},
-    {taesS1202RmnRPPS, "evtRmnRPPS", false, true, N, false},
-    {taesS1207BenPrRP, "evtBenPrRP", false, true, N, false},
-    {taesS1210Pgtos, "evtPgtos", true, true, C, false},
-    {taesS1250AqProd, "evtAqProd", false, false, D, false},
-    {taesS1260ComProd, "evtComProd", false, true, D, false},
-    {taesS1270ContratAvNP, "evtContratAvNP", false, true, D, false},
-    {taesS1280InfoComplPer, "evtInfoComplPer", false, true, D, false},
-    {taesS1298ReabreEvPer, "evtReabreEvPer", false, true, D, false},
-    {taesS1299FechaEvPer, "evtFechaEvPer", true, true, D, false},
-    {taesS1300ContrSindPatr, "evtContrSindPatr", false, false, D, false},
-    {taesS2100CadInicial, "evtCadInicial", false, true, N, false},
-    {taesS2190AdmPrelim, "evtAdmPrelim", false, true, C, true},
-    {taesS2200Admissao, "evtAdmissao", true, true, C, true},
-    {taesS2205AltCadastral, "evtAltCadastral", false, true, C, true},
-    {taesS2206AltContratual, "evtAltContratual", false, true, C, true},
-    {taesS2210CAT, "evtCAT", false, true, C, false},
-    {taesS2220Monit, "evtMonit", false, true, C, false},
-    {taesS2230AfastTemp, "evtAfastTemp", false, true, C, true},
-    {taesS2240ExpRisco, "evtExpRisco", false, true, C, false},
-    {taesS2241InsApo, "evtInsApo", false, true, N, false},
-    {taesS2250AvPrevio, "evtAvPrevio", false, false, C, true},
-    {taesS2298Reintegr, "evtReintegr", false, true, C, true},
-    {taesS2299Deslig, "evtDeslig", true, true, C, true},
-    {taesS2300TSVInicio, "evtTSVInicio", false, true, C, true},
-    {taesS2306TSVAltContr, "evtTSVAltContr", false, true, C, true},
-    {taesS2399TSVTermino, "evtTSVTermino", true, true, C, true},
-    {taesS3000Exclusao, "evtExclusao", false, true, N, false},
-    {taesS4000, "evtSolicTotal", false, true, N, false},
-    {taesS5001BasesTrab, "evtBasesTrab", false, true, N, false},
-    {taesS5002IrrfBenef, "evtIrrfBenef", false, true, N, false},
-    {taesS5011CS, "evtCS", false, true, N, false},
-    {taesS5012Irrf, "evtIrrf", false, true, N, false},
-    {taesS1295TotConting, "evtTotConting", false, false, D, false},
-    {taesS2260ConvInterm, "evtConvInterm", false, false, C, false},
-    {taesS5003BasesFGTS, "evtBasesFGTS", false, true, N, false},
-    {taesS5013FGTS, "evtFGTS", false, true, N, false},
-    {taesS2500ProcTrab, "evtProcTrab", true, true, D, false},
-    {taesS2501ValoresProcTrabahistas, "evtContProc", true, true, D, false},
-    {taesS3500ExcProcTrab, "evtExcProcTrab", false, true, N, false},
-    {taesS5501TribProcTrab, "evtTribProcTrab", false, true, N, false},
-    {taesS5503FGTSProcTrab, "evtFGTSProcTrab", false, true, N, false},
-    {taesS2221Toxic, "evtToxic", false, true, D, false},
+    {taesS1000InfoEmpregador, "evtInfoEmpregador", FT, false, true, true, T, true},
+    {taesS1005TabEstab, "evtTabEstab", FT, false, false, true, T, true},
+    {taesS1010TabRubrica, "evtTabRubrica", FT, false, true, true, T, true},
+    {taesS1020TabLotacao, "evtTabLotacao", FT, false, false, true, T, true},
+    {taesS1030TabCargo, "evtTabCargo", FT, false, false, false, T, true},
+    {taesS1040TabFuncao, "evtTabFuncao", FT, false, false, true, N, false},
+    {taesS1050TabHorTur, "evtTabHorTur", FT, false, false, false, T, true},
+    {taesS1060TabAmbiente, "evtTabAmbiente", FT, false, false, false, T, false},
+    {taesS1070TabProcesso, "evtTabProcesso", FT, false, false, true, T, false},
+    {taesS1080TabOperPort, "evtTabOperPort", FT, false, false, true, N, false},
+    {taesS1200Remun, "evtRemun", FP, true, true, true, D, false},
+    {taesS1202RmnRPPS, "evtRmnRPPS", FP, false, false, true, N, false},
+    {taesS1207BenPrRP, "evtBenPrRP", FP, false, false, true, N, false},
+    {taesS1210Pgtos, "evtPgtos", FP, true, true, true, C, false},
+    {taesS1250AqProd, "evtAqProd", FP, false, false, false, D, false},
+    {taesS1260ComProd, "evtComProd", FP, false, false, true, D, false},
+    {taesS1270ContratAvNP, "evtContratAvNP", FP, false, false, true, D, false},
+    {taesS1280InfoComplPer, "evtInfoComplPer", FP, false, false, true, D, false},
+    {taesS1298ReabreEvPer, "evtReabreEvPer", FP, false, false, true, D, false},
+    {taesS1299FechaEvPer, "evtFechaEvPer", FP, false, true, true, D, false},
+    {taesS1300ContrSindPatr, "evtContrSindPatr", FP, false, false, false, D, false},
+    {taesS2100CadInicial, "evtCadInicial", FN, false, false, true, N, false},
+    {taesS2190AdmPrelim, "evtAdmPrelim", FN, false, false, true, C, true},
+    {taesS2200Admissao, "evtAdmissao", FN, false, true, true, C, true},
+    {taesS2205AltCadastral, "evtAltCadastral", FN, true, false, true, C, true},
+    {taesS2206AltContratual, "evtAltContratual", FN, true, false, true, C, true},
+    {taesS2210CAT, "evtCAT", FN, false, false, true, C, false},
+    {taesS2220Monit, "evtMonit", FN, false, false, true, C, false},
+    {taesS2230AfastTemp, "evtAfastTemp", FN, true, false, true, C, true},
+    {taesS2240ExpRisco, "evtExpRisco", FN, false, false, true, C, false},
+    {taesS2241InsApo, "evtInsApo", FN, false, false, true, N, false},
+    {taesS2250AvPrevio, "evtAvPrevio", FN, true, false, false, C, true},
+    {taesS2298Reintegr, "evtReintegr", FN, true, false, true, C, true},
+    {taesS2299Deslig, "evtDeslig", FN, true, true, true, C, true},
+    {taesS2300TSVInicio, "evtTSVInicio", FN, false, false, true, C, true},
+    {taesS2306TSVAltContr, "evtTSVAltContr", FN, true, false, true, C, true},
+    {taesS2399TSVTermino, "evtTSVTermino", FN, true, true, true, C, true},
+    {taesS3000Exclusao, "evtExclusao", FE, false, false, true, N, false},
+    {taesS4000, "evtSolicTotal", FS, false, false, true, N, false},
+    {taesS5001BasesTrab, "evtBasesTrab", FS, false, false, true, N, false},
+    {taesS5002IrrfBenef, "evtIrrfBenef", FS, false, false, true, N, false},
+    {taesS5011CS, "evtCS", FS, false, false, true, N, false},
+    {taesS5012Irrf, "evtIrrf", FS, false, false, true, N, false},
+    {taesS1295TotConting, "evtTotConting", FP, false, false, false, D, false},
+    {taesS2260ConvInterm, "evtConvInterm", FN, true, false, false, C, false},
+    {taesS5003BasesFGTS, "evtBasesFGTS", FS, false, false, true, N, false},
+    {taesS5013FGTS, "evtFGTS", FS, false, false, true, N, false},
+    {taesS2500ProcTrab, "evtProcTrab", FJ, false, true, true, D, false},
+    {taesS2501ValoresProcTrabahistas, "evtContProc", FJ, false, true, true, D, false},
+    {taesS3500ExcProcTrab, "evtExcProcTrab", FJ, false, false, true, N, false},
+    {taesS5501TribProcTrab, "evtTribProcTrab", FS, false, false, true, N, false},
+    {taesS5503FGTSProcTrab, "evtFGTSProcTrab", FS, false, false, true, N, false},
+    {taesS2221Toxic, "evtToxic", FN, false, false, true, D, false},
 };
 
 // The kinds without a document that are not simply absent from the layouts.
@@ -91,6 +101,21 @@ TSemDocumento SemDocumento(TTipoArquivoeSocial prTipo) {
     }
 }
 
+// The kinds whose rows are the employer's alone: the tables and these periodic kinds.
+bool SemTrabalhador(const TLinha& prLinha) {
+    switch (prLinha.Tipo) {
+        case taesS1250AqProd:
+        case taesS1260ComProd:
+        case taesS1280InfoComplPer:
+        case taesS1298ReabreEvPer:
+        case taesS1299FechaEvPer:
+        case taesS1300ContrSindPatr:
+            return true;
+        default:
+            return prLinha.Familia == TFamiliaEvento::feTabela;
+    }
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -98,6 +123,9 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.Tipo = l.Tipo;
         e.Codigo = TipoArquivoeSocialToStr(l.Tipo);
         e.Elemento = l.Elemento;
+        e.Familia = l.Familia;
+        e.AguardaCadastro = l.AguardaCadastro;
+        e.SemTrabalhador = SemTrabalhador(l);
         e.Documento13Proprio = l.Documento13Proprio;
         e.GeraXML = l.GeraXML;
         e.SemDocumento = SemDocumento(l.Tipo);
@@ -134,6 +162,23 @@ const TEventoeSocial* TTabelaEventoseSocial::PorCodigo(const std::string& prCodi
     TTipoArquivoeSocial wTipo;
     if (!TryStrToTipoArquivoeSocial(prCodigo, wTipo)) return nullptr;
     return Entrada(wTipo);
+}
+
+TFamiliaEvento TTabelaEventoseSocial::Familia(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e ? e->Familia : TFamiliaEvento::feTotalizador;
+}
+
+bool TTabelaEventoseSocial::AguardaCadastro(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->AguardaCadastro;
+}
+
+std::vector<TTipoArquivoeSocial> TTabelaEventoseSocial::DaFamilia(TFamiliaEvento prFamilia) {
+    std::vector<TTipoArquivoeSocial> w;
+    for (const TEventoeSocial& e : Tabela())
+        if (e.Familia == prFamilia) w.push_back(e.Tipo);
+    return w;
 }
 
 std::vector<const TEventoeSocial*> TTabelaEventoseSocial::ComGerador() {

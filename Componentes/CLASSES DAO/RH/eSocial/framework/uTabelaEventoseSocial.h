@@ -1,7 +1,9 @@
 // The one table of eSocial event kinds: for every kind with an event code, its code text
-// ("S-1010"), its root event element, whether it has an S-1.3 document of its own, whether
-// its generator builds a document, how the generation screen runs it, and the factory of its
-// generator. The drivers, the host program and the tests read it; nothing else lists kinds.
+// ("S-1010"), its number (BDCODTIPO), its root event element, its family, whether it has an
+// S-1.3 document of its own, whether its generator builds a document, whether its row waits
+// for the worker's registration event, how the generation screen runs it, and the factory of
+// its generator. The generator base, the drivers, the host program and the tests read it;
+// nothing else lists kinds.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,16 @@
 
 class TComponent;
 class TevtPadraoQDR;
+
+// The family of a kind: what dates it, which phase start applies, what its key holds.
+enum class TFamiliaEvento {
+    feTabela,               // S-1000 to S-1080: one row per table record and month
+    fePeriodico,            // S-1200 to S-1300 and S-1295: one row per month (or year)
+    feNaoPeriodico,         // S-2100 to S-2399, S-2260, S-2221: dated by the fact they report
+    feProcessoTrabalhista,  // S-2500, S-2501, S-3500
+    feExclusao,             // S-3000
+    feTotalizador,          // S-4000 request and the S-5xxx returns
+};
 
 // How the host's generation screen runs a kind's generator.
 enum class TDriverEvento {
@@ -32,9 +44,15 @@ enum class TSemDocumento {
 using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)>;
 
 struct TEventoeSocial {
+    // BDCODTIPO of the kind's rows in KRH_ESOCIAL_TARQUIVO (the TTipoArquivoeSocial value).
+    int Numero() const { return static_cast<int>(Tipo); }
+
     TTipoArquivoeSocial Tipo = taesNenhum;
     std::string Codigo;                                        // "S-1010", as TipoArquivoeSocialToStr gives it
     std::string Elemento;                                      // root event element, "evtTabRubrica"
+    TFamiliaEvento Familia = TFamiliaEvento::feTabela;
+    bool AguardaCadastro = false;  // its row waits (status 9) until the worker's S-2200/S-2300 is integrated
+    bool SemTrabalhador = false;   // its rows are the employer's alone (tables, S-1250, S-1260, S-1280 to S-1300)
     bool Documento13Proprio = false;                           // its S-1.3 document is not the S-1.2 one renamed
     bool GeraXML = true;                                       // false for the generators that build no document
     TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
@@ -51,6 +69,14 @@ public:
     static const TEventoeSocial* PorTipo(TTipoArquivoeSocial prTipo);
     // "S-1010" (also "S1010", any case); nullptr when no kind has that code.
     static const TEventoeSocial* PorCodigo(const std::string& prCodigo);
+    // The family of a kind; feTotalizador for a kind without an event code (none, return).
+    static TFamiliaEvento Familia(TTipoArquivoeSocial prTipo);
+    static bool EhFamilia(TTipoArquivoeSocial prTipo, TFamiliaEvento prFamilia) { return Familia(prTipo) == prFamilia; }
+    // Whether a kind's row waits for the worker's registration event (false for a kind without code).
+    static bool AguardaCadastro(TTipoArquivoeSocial prTipo);
+    // The family's kinds, in code order.
+    static std::vector<TTipoArquivoeSocial> DaFamilia(TFamiliaEvento prFamilia);
+
     // The kinds whose generator is registered, in code order.
     static std::vector<const TEventoeSocial*> ComGerador();
     // Codes of those kinds separated by ", " ("S-1000, S-1010"); "" when none is registered.

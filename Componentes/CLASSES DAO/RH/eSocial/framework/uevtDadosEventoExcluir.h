@@ -11,7 +11,7 @@ public:
 
     int BDCODIGO = 0;
     TDateTime BDDATAEVENTO = 0;
-    int BDCODTIPO = 0;
+    int BDCODTIPO{};                 // the TTipoArquivoeSocial value
     int BDREFCOL = 0;                // YYYYMM
     std::vector<int> ListaBDREFDPN;  // the dependants' references (YYYYMM)
     int BDREFST = 0;                 // YYYYMM

@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/uStatusProcesso.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uListaValoresPrevCompl.h"
+#include "uTabelaEventoseSocial.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ const char* const cTelaRetificacaoColetivos = "TfrProcessoRetificacaoEventosCole
 
 bool MarcadorExiste(const std::string& prArquivo) {
     return FileExists(ContextoHost().CaminhoLocal(prArquivo));
-}
-
-int CodigoDoTipo(TTipoArquivoeSocial prTipo) {
-    return static_cast<int>(prTipo);
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ void TevtPadraoQDR::PublicaPropriedades() {
     wInt("CodigoTerceiro", &TevtPadraoQDR::FCodigoTerceiro);
     wInt("CodigoDependente", &TevtPadraoQDR::FCodigoDependente);
     PublishProperty(
-        "TipoArquivo", [this] { return Variant(CodigoDoTipo(FTipoArquivoeSocial)); },
+        "TipoArquivo", [this] { return Variant(static_cast<int>(FTipoArquivoeSocial)); },
         [this](const Variant& v) { FTipoArquivoeSocial = IntToTipoArquivoeSocial(v.AsInteger()); });
     wData("DataEvento", &TevtPadraoQDR::FDataEvento);
     wData("DataGravarEvento", &TevtPadraoQDR::FDataGravarEvento);
@@ -208,7 +205,8 @@ TStringList* TevtPadraoQDR::ListaCamposDevemGerarEventos() {
 // memory are in the files of those services).
 
 std::string TevtPadraoQDR::GetEventoStr() {
-    return GetTpArquivo();
+    const TEventoeSocial* e = TTabelaEventoseSocial::PorTipo(FTipoArquivoeSocial);
+    return e ? e->Codigo : std::string();
 }
 
 int TevtPadraoQDR::GetCodEmpresa() {
@@ -359,8 +357,10 @@ bool TevtPadraoQDR::GetIsTerceiro() {
 }
 
 bool TevtPadraoQDR::IsPeriodico() {
-    const int wCodigo = CodigoDoTipo(FTipoArquivoeSocial);
-    if (wCodigo >= 11 && wCodigo <= 21) return true;
+    // S-1295 keeps the send-date floors of the kinds outside both phases.
+    if (TTabelaEventoseSocial::EhFamilia(FTipoArquivoeSocial, TFamiliaEvento::fePeriodico) &&
+        FTipoArquivoeSocial != taesS1295TotConting)
+        return true;
     if (FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino)
         return DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAINIPERIOD);
     return false;

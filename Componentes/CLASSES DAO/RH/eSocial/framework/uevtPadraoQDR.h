@@ -34,6 +34,8 @@
 #include "uCaracteresXML.h"
 #include "uClasses_QDR.h"
 #include "uControleDemonstrativo.h"
+#include "uFragmentosSQL.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtDadosEventoExcluir.h"
@@ -64,8 +66,8 @@ public:
 
     // ---- virtual operations, in the order of the host's virtual table ----
 
-    // Event text of the change trace and of the admission-integration finding; the base
-    // answers the kind's own code text (GetTpArquivo), "S-2200" for an admission.
+    // Event text of the change trace and of the admission-integration finding: the kind's code
+    // in the table of event kinds ("S-2200" for an admission), "" for a kind without one.
     virtual std::string GetEventoStr();
     // Empresa.BDCODEMP.
     virtual int GetCodEmpresa();
@@ -203,6 +205,11 @@ public:
     TDateTime GetData(TDAOFactory* prDao);
     // prSql wrapped with the last sent event of each row's chain.
     std::string GetSqlDadosVinc(const std::string& prSql);
+
+    // The select of a key's earlier events with the columns GetEventosVinc reads (BDCHAVE,
+    // BDSTATUS, BDCODIGO, BDRECIBO, BDREFARQ, BDDATAEVENTO, BDCHAVETABELA, BDVERSAOXML,
+    // BDMOTIVO and the document BDXML); what a GetSelectPosteriores returns.
+    static std::string SelectEventosAnteriores(const TSelectEventosAnteriores& prSelect);
 
     // ---- document production ----
     TVersaoLayout VersaoLayoutDeveGerar();

@@ -10,6 +10,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
@@ -171,12 +172,13 @@ bool TValidacaoCPF::Executa() {
     }
     {
         auto wExportadas = NovaConsulta();
-        wExportadas->CommandText(
+        wExportadas->CommandTextParams(
             "select distinct E.BDCODEMP, E.BDEXPINIESOCIAL from TEMPRESAS E "
-            "join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = E.BDCODEMP and A.BDCODTIPO = 1 and A.BDSTATUS = 2 "
+            "join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = E.BDCODEMP and A.BDCODTIPO = ? and A.BDSTATUS = ? "
             "where upper(E.BDEXPINIESOCIAL) = 'TRUE' and E.BDDOCAUXILIAR = " +
                 QuotedStr(FCPF) + " order by E.BDCODEMP",
-            eaNone, false);
+            {Variant(static_cast<int>(taesS1000InfoEmpregador)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
+            eaNone);
         for (wExportadas->First(); !wExportadas->Eof(); wExportadas->Next())
             FExportadas.push_back(wExportadas->FN("BDCODEMP").AsInteger());
     }

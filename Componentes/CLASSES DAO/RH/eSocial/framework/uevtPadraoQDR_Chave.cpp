@@ -8,19 +8,22 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uProcessoDorva.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
 
-int Codigo(TTipoArquivoeSocial prTipo) {
-    return static_cast<int>(prTipo);
+bool EhTabela(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela);
 }
-
-bool EhTabela(int prCodigo) {
-    return prCodigo >= 1 && prCodigo <= 10;
+bool EhPeriodico(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::fePeriodico);
 }
-bool EhPeriodicoOu1295(int prCodigo) {
-    return (prCodigo >= 11 && prCodigo <= 21) || prCodigo == 44;
+// The non-periodic kinds other than the initial registration S-2100, which this module no
+// longer generates.
+bool EhNaoPeriodico(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feNaoPeriodico) && prTipo != taesS2100CadInicial;
 }
 
 std::string Digitos(const std::string& prTexto) {
@@ -39,49 +42,15 @@ std::string AnoMesComTraco(const std::string& prRef) {
 }  // namespace
 
 std::string TevtPadraoQDR::GetTpArquivo() {
-    switch (FTipoArquivoeSocial) {
-        case taesS1000InfoEmpregador:
-        case taesS1005TabEstab:
-        case taesS1010TabRubrica:
-        case taesS1020TabLotacao:
-        case taesS1030TabCargo:
-        case taesS1040TabFuncao:
-        case taesS1050TabHorTur:
-        case taesS1060TabAmbiente:
-        case taesS1070TabProcesso:
-        case taesS1080TabOperPort:
-        case taesS1200Remun:
-        case taesS1202RmnRPPS:
-        case taesS1207BenPrRP:
-        case taesS1210Pgtos:
-        case taesS1250AqProd:
-        case taesS1260ComProd:
-        case taesS1270ContratAvNP:
-        case taesS1280InfoComplPer:
-        case taesS1298ReabreEvPer:
-        case taesS1299FechaEvPer:
-        case taesS1300ContrSindPatr:
-        case taesS2190AdmPrelim:
-        case taesS2200Admissao:
-        case taesS2205AltCadastral:
-        case taesS2206AltContratual:
-        case taesS2210CAT:
-        case taesS2220Monit:
-        case taesS2230AfastTemp:
-        case taesS2240ExpRisco:
-        case taesS2241InsApo:
-        case taesS2250AvPrevio:
-        case taesS2298Reintegr:
-        case taesS2299Deslig:
-        case taesS2300TSVInicio:
-        case taesS2306TSVAltContr:
-        case taesS2399TSVTermino:
-        case taesS1295TotConting:
-        case taesS2260ConvInterm:
-        case taesS2500ProcTrab:
-        case taesS2501ValoresProcTrabahistas:
-        case taesS2221Toxic:
+    // The kinds this module generates: neither exclusions nor returns, nor S-2100 and S-3500.
+    switch (TTabelaEventoseSocial::Familia(FTipoArquivoeSocial)) {
+        case TFamiliaEvento::feTabela:
+        case TFamiliaEvento::fePeriodico:
             return TipoArquivoeSocialToStr(FTipoArquivoeSocial);
+        case TFamiliaEvento::feNaoPeriodico:
+            return FTipoArquivoeSocial == taesS2100CadInicial ? "" : TipoArquivoeSocialToStr(FTipoArquivoeSocial);
+        case TFamiliaEvento::feProcessoTrabalhista:
+            return FTipoArquivoeSocial == taesS3500ExcProcTrab ? "" : TipoArquivoeSocialToStr(FTipoArquivoeSocial);
         default:
             return "";
     }
@@ -129,16 +98,13 @@ std::string TevtPadraoQDR::GetInfoChave() {
 }
 
 std::string TevtPadraoQDR::GetRefChaveCad() {
-    const int wCodigo = Codigo(FTipoArquivoeSocial);
     std::string wValor;
-    if (EhTabela(wCodigo)) {
+    if (EhTabela(FTipoArquivoeSocial)) {
         wValor = std::to_string(GetRefEvento());
-    } else if (EhPeriodicoOu1295(wCodigo)) {
+    } else if (EhPeriodico(FTipoArquivoeSocial)) {
         wValor =
             FApuracaoAnual ? std::to_string(TDateTime_QDR::GetAno(GetDataEvento())) : std::to_string(GetRefEvento());
-    } else if (FTipoArquivoeSocial == taesS2190AdmPrelim ||
-               (wCodigo >= Codigo(taesS2205AltCadastral) && wCodigo <= Codigo(taesS2399TSVTermino)) ||
-               FTipoArquivoeSocial == taesS2260ConvInterm || FTipoArquivoeSocial == taesS2221Toxic) {
+    } else if (EhNaoPeriodico(FTipoArquivoeSocial) && FTipoArquivoeSocial != taesS2200Admissao) {
         // Day, month and year of the event date, whatever the machine's short date form.
         wValor = TDateTime_QDR::GetParseToStr(GetDataEvento(), DDMMYYYY);
     } else {
@@ -168,9 +134,9 @@ std::string TevtPadraoQDR::GetRefFimValidadeTabelas(int prCodVerb) {
     std::string wSQL =
         "select first 1 ARQ.BDREFVALIDFIM from KRH_ESOCIAL_TARQUIVO ARQ"
         " where ARQ.BDCODEMP = " +
-        IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + IntSQL(Codigo(FTipoArquivoeSocial)) +
-        " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-        " and ARQ.BDSTATUS in (1, 2)"
+        IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) +
+        " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) + " and ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
         " and ARQ.BDREFVALIDFIM is not null and ARQ.BDREFVALIDFIM <> 0";
     if (prCodVerb > 0) wSQL += " and ARQ.BDCODVER = " + IntSQL(prCodVerb);
     wSQL += " order by ARQ.BDCODIGO desc";
@@ -187,13 +153,13 @@ TDateTime TevtPadraoQDR::GetDataEvento() {
 }
 
 TDateTime TevtPadraoQDR::GetDataExportacaoInicial() {
-    const int wCodigo = Codigo(FTipoArquivoeSocial);
     TDateTime wData = 0;
-    if (EhTabela(wCodigo))
+    if (EhTabela(FTipoArquivoeSocial))
         wData = FDadosEmpresa->BDDATAINITABELA;
-    else if (EhPeriodicoOu1295(wCodigo))
+    else if (EhPeriodico(FTipoArquivoeSocial))
         wData = FDadosEmpresa->BDDATAINIPERIOD;
-    else if ((wCodigo >= 23 && wCodigo <= 37) || FTipoArquivoeSocial == taesS2260ConvInterm)
+    // S-2221 takes the tables phase start below, as it always has.
+    else if (EhNaoPeriodico(FTipoArquivoeSocial) && FTipoArquivoeSocial != taesS2221Toxic)
         wData = FDadosEmpresa->BDDATAININAOPERIOD;
     if (wData <= 0) wData = FDadosEmpresa->BDDATAINITABELA;
     return wData;
@@ -220,7 +186,7 @@ TDateTime TevtPadraoQDR::GetDataColInicial() {
 
 std::string TevtPadraoQDR::GetMotivo() {
     const bool wServico = TProcessoDorva::IsServiceDorva();
-    const bool wTabela = EhTabela(Codigo(FTipoArquivoeSocial));
+    const bool wTabela = EhTabela(FTipoArquivoeSocial);
     std::string wMotivo;
     const bool wManual = IsEventoManual();
     if (wManual) {

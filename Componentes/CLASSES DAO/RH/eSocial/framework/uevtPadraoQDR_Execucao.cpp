@@ -15,19 +15,18 @@
 #include "Udadoscacheeventosesocial.h"
 #include "VCL/uRestaura.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
 
 const char* const cMotivoExclusaoManual = "Geração manual - Exclusão";
 
-int Codigo(TTipoArquivoeSocial prTipo) {
-    return static_cast<int>(prTipo);
+bool EhTabela(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela);
 }
 
-bool EhTabela(TTipoArquivoeSocial prTipo) {
-    return Codigo(prTipo) >= 1 && Codigo(prTipo) <= 10;
-}
 
 // The event file's index statistics, refreshed once the run has stored 16, 128, 1024, ...
 // events (outside any unit of work). Statistics computed on an empty table are 0, and with
@@ -98,11 +97,20 @@ std::string CorpoComparavel(const std::string& prXML) {
 TevtDadosEventoVinc* TevtPadraoQDR::NovaEntradaVinc() {
     auto* e = new TevtDadosEventoVinc(this);
     FEntradasCriadas.push_back(e);
-    e->BDSTATUS = 0;
+    e->BDSTATUS = ValorStatus(TStatusEvento::seAEnviar);
     e->BDCODIGO = 0;
     e->BDREFARQ = GetRefEvento();
     e->BDDATAEVENTO = GetDataEvento();
     return e;
+}
+
+std::string TevtPadraoQDR::SelectEventosAnteriores(const TSelectEventosAnteriores& s) {
+    const std::string& l = s.Linha;
+    return "select " + s.Primeiros + s.Chave + ".BDCHAVE, " + l + ".BDSTATUS, " + l + ".BDCODIGO, " + l +
+           ".BDRECIBO, " + l + ".BDREFARQ, " + l + ".BDDATAEVENTO, " + l + ".BDCHAVETABELA, " + s.Extras +
+           "XML.BDXML, " + l + ".BDVERSAOXML, " + l + ".BDMOTIVO from " + s.Origem +
+           (s.DocumentoObrigatorio ? " join" : " left join") + " KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = " + l +
+           ".BDCODEMP and XML.BDCODIGO = " + l + ".BDCODIGO where " + s.Onde + s.Ordem;
 }
 
 std::string TevtPadraoQDR::GetSqlDadosVinc(const std::string& prSql) {
@@ -112,7 +120,8 @@ std::string TevtPadraoQDR::GetSqlDadosVinc(const std::string& prSql) {
            "BDCODIGOVINC from (" +
            wSql + ") x join KRH_ESOCIAL_TARQUIVO arq on arq.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
            " and arq.BDCODIGO = x.BDCODIGO left join SP_KRHF_ESOCIAL_EVT_ENVIADO_ULT(arq.BDCODEMP, arq.BDCODIGO, "
-           "arq.BDEVENTOVINC) sp on x.BDSTATUS = 0 and sp.BDCODEMP = arq.BDCODEMP and sp.BDCODIGO = arq.BDCODIGO";
+           "arq.BDEVENTOVINC) sp on x.BDSTATUS = " +
+           StatusSQL(TStatusEvento::seAEnviar) + " and sp.BDCODEMP = arq.BDCODEMP and sp.BDCODIGO = arq.BDCODIGO";
 }
 
 TDateTime TevtPadraoQDR::GetData(TDAOFactory* prDao) {
@@ -183,9 +192,11 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             const int wStatus = wPosteriores->FN("BDSTATUS").AsInteger();
             const std::string wChave = wPosteriores->FN("BDCHAVE").AsString();
             // A pending row whose key was already sent or integrated is not an entry of its own.
-            if (wStatus != 1 && wStatus != 2 &&
-                (wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS", {Variant(wChave), Variant(1)}) ||
-                 wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS", {Variant(wChave), Variant(2)}))) {
+            if (!EhEnviadoOuIntegrado(wStatus) &&
+                (wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS",
+                                             {Variant(wChave), Variant(ValorStatus(TStatusEvento::seEnviado))}) ||
+                 wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS",
+                                             {Variant(wChave), Variant(ValorStatus(TStatusEvento::seIntegrado))}))) {
                 wSearchPosterior->First();
                 continue;
             }
@@ -195,14 +206,13 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             e->BDRECIBO = wPosteriores->FN("BDRECIBO").AsString();
             e->BDREFARQ = wPosteriores->FN("BDREFARQ").AsInteger();
             e->BDDATAEVENTO = GetData(wPosteriores);
-            e->BDRETALT = wStatus == 1 || wStatus == 2;
+            e->BDRETALT = EhEnviadoOuIntegrado(wStatus);
             e->BDCHAVETABELA = wPosteriores->FN("BDCHAVETABELA").AsString();
             e->BDCHAVE = wChave;
             e->BDXML = UnZipBlob(wPosteriores->FN("BDXML").AsString());
             e->BDVERSAOATUAL = wPosteriores->FN("BDVERSAOXML").AsInteger();
-            if (wStatus == 0 && !wPosteriores->FN("BDSTATUSVINC").IsNull()) {
-                const int wStatusVinc = wPosteriores->FN("BDSTATUSVINC").AsInteger();
-                e->BDRETALT = wStatusVinc == 1 || wStatusVinc == 2;
+            if (wStatus == ValorStatus(TStatusEvento::seAEnviar) && !wPosteriores->FN("BDSTATUSVINC").IsNull()) {
+                e->BDRETALT = EhEnviadoOuIntegrado(wPosteriores->FN("BDSTATUSVINC").AsInteger());
                 e->BDRECIBO = wPosteriores->FN("BDRECIBOVINC").AsString();
             }
             TField* wEfeito = wPosteriores->FindField("BDDATAEFEITO");
@@ -428,8 +438,10 @@ bool TevtPadraoQDR::DeveGerar() {
         Date() < EncodeDate(2019, 4, 10))
         return false;
     const int wStatus = FEventoVincAtual != nullptr ? FEventoVincAtual->BDSTATUS : 0;
-    return FRegerandoEvento || IsEventoManual() || (wStatus >= 4 && wStatus <= 7) || GetAlteracao() ||
-           IsRetificacaoEventosColetivos();
+    return FRegerandoEvento || IsEventoManual() ||
+           (wStatus >= ValorStatus(TStatusEvento::seAExcluir) &&
+            wStatus <= ValorStatus(TStatusEvento::seExcluidoAposIntegracao)) ||
+           GetAlteracao() || IsRetificacaoEventosColetivos();
 }
 
 bool TevtPadraoQDR::GetAlteracao() {

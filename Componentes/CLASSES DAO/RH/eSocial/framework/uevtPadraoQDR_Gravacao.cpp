@@ -16,6 +16,8 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
@@ -26,11 +28,17 @@ int Codigo(TTipoArquivoeSocial prTipo) {
     return static_cast<int>(prTipo);
 }
 
-// Kinds that never wait for a worker's registration event: tables, S-1250, S-1260 and the
-// periodic kinds S-1280 to S-1300.
+Variant Parametro(TStatusEvento prStatus) {
+    return Variant(ValorStatus(prStatus));
+}
+Variant Parametro(TTipoArquivoeSocial prTipo) {
+    return Variant(Codigo(prTipo));
+}
+
+// Kinds whose rows are the employer's alone: they never look at a worker's registration.
 bool SemVinculoDeTrabalhador(TTipoArquivoeSocial prTipo) {
-    const int c = Codigo(prTipo);
-    return (c >= 1 && c <= 10) || c == 15 || c == 16 || (c >= 18 && c <= 21);
+    const TEventoeSocial* e = TTabelaEventoseSocial::PorTipo(prTipo);
+    return e && e->SemTrabalhador;
 }
 
 // Letters, digits, "_" and "-" of a text that becomes a file name (the key holds the
@@ -82,13 +90,13 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
 
     const bool wTransferencia = fEhTransferenciaDestinoMatrizFilial();
     const bool w = FTipoArquivoeSocial == taesS1200Remun ? (wSemEvtS && wSemEvt2190) : wSemEvtS;
-    int wStatus = 0;
+    TStatusEvento wStatus = TStatusEvento::seAEnviar;
     if (FExportacaoInicial) {
-        wStatus = -1;
+        wStatus = TStatusEvento::seRetido;
     } else if (w || fMesmoEventoAguardandoRetorno(wChave, wRef)) {
-        wStatus = wTransferencia ? 0 : 9;
+        wStatus = wTransferencia ? TStatusEvento::seAEnviar : TStatusEvento::seAguardandoCadastro;
     }
-    if (FAguardandoEvento) wStatus = -1;
+    if (FAguardandoEvento) wStatus = TStatusEvento::seRetido;
 
     const int wCodigoAnterior = FCodigoEvento;
     TUnidadeTrabalho wUnidade;
@@ -150,7 +158,7 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
                     "envio deste evento.");
             wArq->SetDescNaoEnvia(" Não possui S-2200 ou S-2300 integrado.");
         }
-        wArq->SetSTATUS(wStatus);
+        wArq->SetSTATUS(ValorStatus(wStatus));
         if (FControlaEnvioEVTS2500 < 0) wArq->SetCONTRORDEMENVIOEVTS2500(FControlaEnvioEVTS2500);
         if (FNovaValidadeRefFim > 0) wArq->SetREFVALIDFIM(FNovaValidadeRefFim);
         if (FCodAgenBrenix != 0) wArq->SetCodAgenBrenix(FCodAgenBrenix);
@@ -241,13 +249,15 @@ void TevtPadraoQDR::pExcluiEventoTabelaAguardandoReferencia(int prCodEmp, int pr
     TSQLMGRPool q;
     q->CommandTextParams(
         "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and BDREFARQ >= ? and BDSTATUS in "
-        "(-1, 0, 9)",
-        {Variant(prCodEmp), Variant(prCodTipoEvt), Variant(GetRefEvento())}, eaExecute);
+        "(?, ?, ?)",
+        {Variant(prCodEmp), Variant(prCodTipoEvt), Variant(GetRefEvento()), Parametro(TStatusEvento::seRetido),
+         Parametro(TStatusEvento::seAEnviar), Parametro(TStatusEvento::seAguardandoCadastro)},
+        eaExecute);
 }
 
 void TevtPadraoQDR::AtualizarRegistrosPendentes(const std::string& prChave, const std::string& prChaveEventoVinc) {
-    // Rows of the key not yet sent are dropped (-1, 8) or superseded (0 and 9 to 8, 4 to 6,
-    // 10 to 11), all pointing at the new key; one statement for each, in the caller's unit.
+    // Rows of the key not yet sent are dropped (held, superseded pending) or superseded
+    // (StatusAoSubstituir), pointing at the new key; in the caller's unit.
     std::string wOnde = " where BDCODEMP = ? and BDCODTIPO = ? and BDCHAVE = ?";
     std::vector<Variant> wValores{Variant(FDadosEmpresa->BDCODEMP), Variant(Codigo(FTipoArquivoeSocial)),
                                   Variant(prChaveEventoVinc)};
@@ -255,18 +265,25 @@ void TevtPadraoQDR::AtualizarRegistrosPendentes(const std::string& prChave, cons
         wOnde += " and BDDATAEFEITO = ?";
         wValores.push_back(Variant(FDataEfeitoS2206));
     }
-    std::vector<Variant> wSubstituicao{Variant(prChave)};
-    wSubstituicao.insert(wSubstituicao.end(), wValores.begin(), wValores.end());
     try {
         TUnidadeTrabalho wUnidade;
         TSQLMGRPool q;
-        q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (-1, 8)", wValores,
-                             eaExecute);
-        q->CommandTextParams(
-            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = case BDSTATUS when 4 then 6 when 10 then 11 else 8 end, "
-            "BDCHAVEEVTORIGINAL = ?" +
-                wOnde + " and BDSTATUS in (0, 4, 9, 10)",
-            wSubstituicao, eaExecute);
+        // The dropped statuses first: a superseded pending row made below stays.
+        for (TStatusEvento d : StatusDescartaveis()) {
+            std::vector<Variant> wExclusao = wValores;
+            wExclusao.push_back(Parametro(d));
+            q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS = ?", wExclusao,
+                                 eaExecute);
+        }
+        // No supersedable status is the result of another one's transition.
+        for (TStatusEvento p : StatusSubstituiveis()) {
+            std::vector<Variant> wSubstituicao{Parametro(StatusAoSubstituir(p)), Variant(prChave)};
+            wSubstituicao.insert(wSubstituicao.end(), wValores.begin(), wValores.end());
+            wSubstituicao.push_back(Parametro(p));
+            q->CommandTextParams(
+                "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS = ?",
+                wSubstituicao, eaExecute);
+        }
         wUnidade.Confirmar();
     } catch (const EDatabaseError& e) {
         throw e.ComPrefixo("AtualizarRegistrosPendentes: não foi possível atualizar os eventos pendentes da chave " +
@@ -278,9 +295,10 @@ bool TevtPadraoQDR::fSemEventoS2190() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
     return !TSQLMGRPool::ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = 23 and "
-        "BDSTATUS = 2",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)});
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
+        "BDSTATUS = ?",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab), Parametro(taesS2190AdmPrelim),
+         Parametro(TStatusEvento::seIntegrado)});
 }
 
 bool TevtPadraoQDR::fSemEventoS2200() {
@@ -306,8 +324,9 @@ bool TevtPadraoQDR::fSemEventoS2200() {
         if (wCategoria == c) return false;
     if (TSQLMGRPool::ExisteLinha(
             "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
-            "in (24, 26, 35) and BDSTATUS = 2",
-            {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)}))
+            "in (?, ?, ?) and BDSTATUS = ?",
+            {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab), Parametro(taesS2200Admissao),
+             Parametro(taesS2206AltContratual), Parametro(taesS2300TSVInicio), Parametro(TStatusEvento::seIntegrado)}))
         return false;
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
@@ -323,31 +342,16 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     }
     if (wTipoAdm == 7)
         return FTipoArquivoeSocial == taesS2206AltContratual && DateOf(FDataEvento) != DateOf(wDataTransferencia);
-    switch (FTipoArquivoeSocial) {
-        case taesS2205AltCadastral:
-        case taesS2206AltContratual:
-        case taesS2230AfastTemp:
-        case taesS2250AvPrevio:
-        case taesS2298Reintegr:
-        case taesS2299Deslig:
-        case taesS2260ConvInterm:
-        case taesS2306TSVAltContr:
-        case taesS1200Remun:
-        case taesS1210Pgtos:
-        case taesS2399TSVTermino:
-            return true;
-        default:
-            return false;
-    }
+    return TTabelaEventoseSocial::AguardaCadastro(FTipoArquivoeSocial);
 }
 
 bool TevtPadraoQDR::fMesmoEventoAguardandoRetorno(const std::string& prChave, int prRef) {
     // The key is compared whole: it holds "_" (a wildcard of like) and user-typed text.
     return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and coalesce(BDCODCOL, 0) = ? and "
-        "coalesce(BDCODTER, 0) = ? and BDCODTIPO = ? and BDCHAVE = ? and BDREFARQ = ? and BDSTATUS = 1",
+        "coalesce(BDCODTER, 0) = ? and BDCODTIPO = ? and BDCHAVE = ? and BDREFARQ = ? and BDSTATUS = ?",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL), Variant(FCodigoTerceiro),
-         Variant(Codigo(FTipoArquivoeSocial)), Variant(prChave), Variant(prRef)});
+         Parametro(FTipoArquivoeSocial), Variant(prChave), Variant(prRef), Parametro(TStatusEvento::seEnviado)});
 }
 
 bool TevtPadraoQDR::fEhTransferenciaDestinoMatrizFilial() {

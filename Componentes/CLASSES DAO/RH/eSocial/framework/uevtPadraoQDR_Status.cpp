@@ -6,6 +6,8 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uFragmentosSQL.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 #include "uevtPadraoQDR_Interno.h"
 
@@ -16,9 +18,8 @@ std::string SqlGrupo(int prCodEmp, int prRef, bool prSomenteAtivas) {
     std::string wSQL =
         "select EMP.BDCODEMP, EMP.BDCODMATRIZ from TEMPRESAS EMP"
         " join TEMPRESAS_REF REF on REF.BDCODEMP = EMP.BDCODEMP"
-        " and REF.BDREFEMP = (select max(R2.BDREFEMP) from TEMPRESAS_REF R2"
-        " where R2.BDCODEMP = EMP.BDCODEMP and R2.BDREFEMP <= " +
-        IntSQL(prRef) + ")";
+        " and REF.BDREFEMP = " +
+        RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = EMP.BDCODEMP", IntSQL(prRef));
     if (prSomenteAtivas) wSQL += " and upper(coalesce(nullif(trim(REF.BDSITEMP), ''), 'FALSE')) <> 'TRUE'";
     wSQL += " where (EMP.BDCODEMP = " + IntSQL(prCodEmp) + " or EMP.BDCODMATRIZ = " + IntSQL(prCodEmp) +
             ") and EMP.BDSITUACAOESOCIAL = 1 order by EMP.BDCODEMP";
@@ -108,10 +109,9 @@ bool TevtPadraoQDR::GetTransmitirDCTFWEB(const std::string& prCodEmp, const std:
     wDao->CommandText(
         "select ESO.BDCODEMP, ESO.BDCODCLATRI from KRHF_BASE_TEMPESOCIAL ESO"
         " where ESO.BDCODEMP in (" +
-            ListaIntSQL(wEmpresas) +
-            ") and ESO.BDREFEMP = (select max(E2.BDREFEMP) from KRHF_BASE_TEMPESOCIAL E2"
-            " where E2.BDCODEMP = ESO.BDCODEMP and E2.BDREFEMP <= " +
-            IntSQL(wRef) + ") order by ESO.BDCODEMP",
+            ListaIntSQL(wEmpresas) + ") and ESO.BDREFEMP = " +
+            RefEmVigorSQL("KRHF_BASE_TEMPESOCIAL", "E2", "BDREFEMP", "E2.BDCODEMP = ESO.BDCODEMP", IntSQL(wRef)) +
+            " order by ESO.BDCODEMP",
         eaNone, false);
     if (wDao->IsEmpty()) return false;
     const int wClassificacao = wDao->FN("BDCODCLATRI").AsInteger();
@@ -122,12 +122,14 @@ bool TevtPadraoQDR::GetIndExcApuS1250(const std::string& prCodEmp, const std::st
     const std::vector<int> wEmpresas = CodigosDaLista(prCodEmp, "GetIndExcApuS1250");
     const int wRef = ReferenciaDoTexto(prRef, "GetIndExcApuS1250");
     TSQLMGRPool wDao;
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select first 1 coalesce(nullif(trim(ARQ.BDINDEXCAPUS1250), ''), 'FALSE') as BDINDEXCAPUS1250"
         " from KRH_ESOCIAL_TARQUIVO ARQ"
-        " where ARQ.BDCODTIPO = 20 and ARQ.BDSTATUS = 2 and ARQ.BDCODEMP in (" +
-            ListaIntSQL(wEmpresas) + ") and ARQ.BDREFARQ = " + IntSQL(wRef) + " order by ARQ.BDCODIGO desc",
-        eaNone, false);
+        " where ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ? and ARQ.BDCODEMP in (" +
+            ListaIntSQL(wEmpresas) + ") and ARQ.BDREFARQ = ? order by ARQ.BDCODIGO desc",
+        {Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(ValorStatus(TStatusEvento::seIntegrado)),
+         Variant(wRef)},
+        eaNone);
     return !wDao->IsEmpty() && wDao->FN("BDINDEXCAPUS1250").AsBoolean();
 }
 

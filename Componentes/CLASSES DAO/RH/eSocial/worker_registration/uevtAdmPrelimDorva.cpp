@@ -222,10 +222,16 @@ bool TevtAdmPrelimDorva::EhTransferencia() {
 
 bool TevtAdmPrelimDorva::ExisteEventosS1200S2200S2300() {
     return TSQLMGRPool::ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (11, "
-        "24, 35) and BDSTATUS in (0, 1, 2)) or (BDCODTIPO = 38 and BDEVENTOEXCLUSAO in (24, 35) and BDSTATUS in (0, "
-        "1, 4)))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)});
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (?, "
+        "?, ?) and BDSTATUS in (?, ?, ?)) or (BDCODTIPO = ? and BDEVENTOEXCLUSAO in (?, ?) and BDSTATUS in (?, ?, "
+        "?)))",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS1200Remun)),
+         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS3000Exclusao)),
+         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seAExcluir))});
 }
 
 // ---- lookups ----
@@ -260,12 +266,14 @@ std::string TevtAdmPrelimDorva::GetSelectPosteriores() {
     // Sent or integrated rows make the new event their rectification; a row still pending
     // (held, to send, waiting for the registration) is compared with the new document, so
     // that an unchanged run does not replace it with the same event.
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, XML.BDXML, "
-           "ARQ.BDVERSAOXML, ARQ.BDMOTIVO, ARQ.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO ARQ left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-           "ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in (-1, 0, 1, 2, 9) and ARQ.BDCODTIPO = 23 and ARQ.BDCODCOL = " +
-           IntSQL(FCodigoColaborador) + " order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                             TStatusEvento::seIntegrado, TStatusEvento::seAguardandoCadastro}) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS2190AdmPrelim) +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador);
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 TDateTime TevtAdmPrelimDorva::GetDataEnviarEvt() {

@@ -39,10 +39,6 @@ TevtPadraoQDR* TevtAdmissaoDorva::Criar(TComponent* prOwner) {
     return new TevtAdmissaoDorva(prOwner);
 }
 
-std::string TevtAdmissaoDorva::GetEventoStr() {
-    return "S-2200";
-}
-
 std::string TevtAdmissaoDorva::GetDescricaoEvento() {
     return cDescricao;
 }
@@ -147,19 +143,21 @@ TDateTime TevtAdmissaoDorva::GetDataEnviarEvt() {
 }
 
 std::string TevtAdmissaoDorva::GetSelectPosteriores() {
-    const std::string wTipo = IntSQL(static_cast<int>(FTipoArquivoeSocial));
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
-           " and ARQ.BDCODTIPO = " + wTipo +
-           " and ARQ.BDSTATUS not in (4, 5, 6, 7, 8) and "
-           "((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in (0, 1, 2)) or (ARQ.BDEVENTOVINC is null)) and "
-           "not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
-           "ARQ.BDCODCOL and V.BDCODTIPO = ARQ.BDCODTIPO and V.BDREFARQ = ARQ.BDREFARQ and V.BDEVENTOVINC = "
-           "ARQ.BDCODIGO and V.BDSTATUS in (0, 1, 2)) "
-           "order by BDSTATUS, BDDATAGERADO desc, BDHORAGERADO desc";
+    const std::string wVigentes =
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in " +
+             ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                             TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente}) +
+             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes +
+             ") or (ARQ.BDEVENTOVINC is null)) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = "
+             "ARQ.BDCODEMP and V.BDCODCOL = ARQ.BDCODCOL and V.BDCODTIPO = ARQ.BDCODTIPO and V.BDREFARQ = "
+             "ARQ.BDREFARQ and V.BDEVENTOVINC = ARQ.BDCODIGO and V.BDSTATUS in " +
+             wVigentes + ")";
+    s.Ordem = " order by BDSTATUS, BDDATAGERADO desc, BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 bool TevtAdmissaoDorva::PodeValidar() {
@@ -224,10 +222,7 @@ void TevtAdmissaoDorva::SetDataEventoColCon() {
         const std::string wSemDiaNoMes = [](const std::string& prColuna, const std::string& prE,
                                             const std::string& prW) {
             return " and not exists (select 1 from KRH_EMP_TCOLCON_DIA D where D.BDCODEMP = " + prE +
-                   " and D.BDCODCOL = " + prW +
-                   " and extract(year from D.BDDATACOL) * 100 + extract(month from "
-                   "D.BDDATACOL) = " +
-                   prColuna + ")";
+                   " and D.BDCODCOL = " + prW + " and " + MesDeSQL("D.BDDATACOL") + " = " + prColuna + ")";
         }("X.BDREF", e, w);
         TSQLMGRPool q;
         q->CommandText(

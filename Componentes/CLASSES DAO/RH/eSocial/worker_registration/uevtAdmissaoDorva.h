@@ -32,7 +32,6 @@ public:
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     // ---- framework hooks ----
-    std::string GetEventoStr() override;  // "S-2200"
     // Inherited, and the event reference is the worker's initial reference (or the contract
     // date is the bond start), and a transfer (type 7) happened before the non-periodic start.
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;

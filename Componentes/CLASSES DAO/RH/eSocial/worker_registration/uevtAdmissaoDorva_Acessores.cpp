@@ -1342,8 +1342,11 @@ std::string TevtAdmissaoDorva::GetCodCargo() {
     q->CommandTextParams(
         "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A join SP_ESOCIAL_TEMPRESA_TABELAS(?) T on "
         "T.BDCODEMP = A.BDCODEMP where A.BDCODPLAFUC = ? and A.BDCODTFUC = ? and "
-        "A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
-        {Variant(GetCodEmpresa()), Variant(GetCodPlaFuc()), Variant(GetCodTFuc())}, eaNone);
+        "A.BDSTATUS in (?, ?, ?, ?) order by A.BDSTATUS desc",
+        {Variant(GetCodEmpresa()), Variant(GetCodPlaFuc()), Variant(GetCodTFuc()),
+         Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
+        eaNone);
     return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
 }
 
@@ -1357,8 +1360,10 @@ std::string TevtAdmissaoDorva::GetCodHorContrat() {
     q->CommandTextParams(
         "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP in (" + wEmpresas +
             ") and A.BDCODQHH = ? and (A.BDCODPQUA = ? or A.BDCODPQUA is null) "
-            "and A.BDSTATUS in (-1, 0, 1, 2) order by A.BDSTATUS desc",
-        {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH")), Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA"))},
+            "and A.BDSTATUS in (?, ?, ?, ?) order by A.BDSTATUS desc",
+        {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH")), Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA")),
+         Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
         eaNone);
     return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
 }

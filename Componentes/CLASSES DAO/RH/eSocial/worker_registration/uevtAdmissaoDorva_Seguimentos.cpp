@@ -168,12 +168,16 @@ void TevtAdmissaoDorva::GerarS2205FuturoDep() {
 bool TevtAdmissaoDorva::VerificaLayoutPreliminar() {
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = "
-        "23 "
-        "and A.BDSTATUS in (0, 1, 2) and coalesce(A.BDVERSAOXML, 2000) >= 2000 and not exists (select 1 from "
-        "KRH_ESOCIAL_TARQUIVO B where B.BDCODEMP = A.BDCODEMP and B.BDCODCOL = A.BDCODCOL and B.BDCODTIPO in (24, 35) "
-        "and B.BDSTATUS in (0, 1, 2))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = ? "
+        "and A.BDSTATUS in (?, ?, ?) and coalesce(A.BDVERSAOXML, 2000) >= 2000 and not exists (select 1 from "
+        "KRH_ESOCIAL_TARQUIVO B where B.BDCODEMP = A.BDCODEMP and B.BDCODCOL = A.BDCODCOL and B.BDCODTIPO in (?, ?) "
+        "and B.BDSTATUS in (?, ?, ?))",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2190AdmPrelim)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS2200Admissao)),
+         Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
+        eaNone);
     return !q->IsEmpty();
 }
 

@@ -94,10 +94,6 @@ void TevtAfastTempDorva::Publica() {
     PublishProperty("_DataIniAfastamento", [this] { return Variant::FromDate(FDtIniAfast); }, {});
 }
 
-std::string TevtAfastTempDorva::GetEventoStr() {
-    return "S-2230";
-}
-
 std::string TevtAfastTempDorva::GetDescricaoEvento() {
     return cDescricao;
 }
@@ -355,9 +351,10 @@ bool TevtAfastTempDorva::GetCodEvtOrigem() {
         "from KRH_EMP_TTRANSCOL TR join KRH_EMP_TSITCOL S on S.BDCODEMP = TR.BDCODEMPORIG and S.BDCODCOL = "
         "TR.BDCODCOLORIG where TR.BDCODEMPDEST = ? and TR.BDCODCOLDEST = ? and TR.BDCODPTRAN in (302, 303) and "
         "S.BDDATAINISEFIP = ? and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and "
-        "A.BDCODCOL = ? and A.BDCODTIPO = 29 and A.BDSTATUS = 2 and A.BDDATAEVENTO = ?)",
+        "A.BDCODCOL = ? and A.BDCODTIPO = ? and A.BDSTATUS = ? and A.BDDATAEVENTO = ?)",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(DateOf(FDtIniAfast)),
-         Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(DateOf(FDtIniAfast))},
+         Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2230AfastTemp)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(FDtIniAfast))},
         eaNone);
     if (q->IsEmpty()) return false;
     const int LI = q->FN("LI").AsInteger();
@@ -394,18 +391,31 @@ std::string TevtAfastTempDorva::GetSelectPosteriores() {
     }
     // A row waiting for the worker's registration (9) is still this leave's event: an
     // unchanged run leaves it alone instead of replacing it with the same document.
-    const std::string wStatus = FNaoGerarAlteracao ? "(4, 5, 6, 7, 8)" : "(5, 6, 7, 8)";
+    const std::string wStatus =
+        FNaoGerarAlteracao
+            ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente})
+            : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
+    const std::string wTipo = TipoSQL(taesS2230AfastTemp);
+    const std::string wEnviados = ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     // ARQ3 stands for ARQ: ARQ itself when sent or integrated, the row it rectifies when pending.
-    return "select ARQ.BDCHAVE, ARQ3.BDSTATUS, ARQ3.BDCODIGO, ARQ3.BDRECIBO, ARQ3.BDREFARQ, ARQ3.BDDATAEVENTO, "
-           "ARQ3.BDCHAVETABELA, ARQ3.BDVERSAOXML, ARQ3.BDMOTIVO, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join "
-           "KRH_ESOCIAL_TARQUIVO ARQ3 on ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in "
-           "(1, 2) then ARQ.BDCODIGO when ARQ.BDSTATUS in (-1, 0, 3, 4) and ARQ.BDEVENTOVINC > 0 then "
-           "ARQ.BDEVENTOVINC else ARQ.BDCODIGO end left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-           "ARQ3.BDCODEMP and XML.BDCODIGO = ARQ3.BDCODIGO where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = 29 and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-           " and ARQ.BDCODIGO = " + IntSQL(wCodigo) + " and ARQ.BDSTATUS not in " + wStatus +
-           " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where R.BDCODEMP = ARQ.BDCODEMP and R.BDCODCOL = "
-           "ARQ.BDCODCOL and R.BDCODTIPO = 29 and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in (1, 2))";
+    TSelectEventosAnteriores s;
+    s.Origem =
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on ARQ3.BDCODEMP = ARQ.BDCODEMP and "
+        "ARQ3.BDCODIGO = case when ARQ.BDSTATUS in " +
+        wEnviados + " then ARQ.BDCODIGO when ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
+                        TStatusEvento::seAExcluir}) +
+        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Linha = "ARQ3";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + wTipo +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDCODIGO = " + IntSQL(wCodigo) +
+             " and ARQ.BDSTATUS not in " + wStatus +
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where R.BDCODEMP = ARQ.BDCODEMP and R.BDCODCOL = "
+             "ARQ.BDCODCOL and R.BDCODTIPO = " +
+             wTipo + " and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " + wEnviados + ")";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtAfastTempDorva::SetSQLEvento() {
@@ -418,13 +428,21 @@ void TevtAfastTempDorva::SetSQLEvento() {
     TSQLMGRPool q;
     q->CommandTextParams(
         "select ARQ3.BDSTATUS, ARQ3.BDRECIBO from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on "
-        "ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in (-1, 0, 3, 4) and "
+        "ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in (?, ?, ?, ?) and "
         "ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = "
-        "? and ARQ.BDCODTIPO = 29 and ARQ.BDCODIGO = ? and ARQ.BDSTATUS not in (5, 6, 7, 8, 9)",
-        {Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(FCodEvtOrigem)}, eaNone);
+        "? and ARQ.BDCODTIPO = ? and ARQ.BDCODIGO = ? and ARQ.BDSTATUS not in (?, ?, ?, ?, ?)",
+        {Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
+         Variant(ValorStatus(TStatusEvento::seSelecionado)), Variant(ValorStatus(TStatusEvento::seAExcluir)),
+         Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(static_cast<int>(taesS2230AfastTemp)),
+         Variant(FCodEvtOrigem), Variant(ValorStatus(TStatusEvento::seExcluido)),
+         Variant(ValorStatus(TStatusEvento::seSubstituido)),
+         Variant(ValorStatus(TStatusEvento::seExcluidoAposIntegracao)),
+         Variant(ValorStatus(TStatusEvento::seSubstituidoPendente)),
+         Variant(ValorStatus(TStatusEvento::seAguardandoCadastro))},
+        eaNone);
     if (q->IsEmpty()) return;
     const int wStatus = q->FN("BDSTATUS").AsInteger();
-    FEventoVincAtual->BDRETALT = wStatus == 1 || wStatus == 2;
+    FEventoVincAtual->BDRETALT = EhEnviadoOuIntegrado(wStatus);
     FEventoVincAtual->BDRECIBO = q->FN("BDRECIBO").AsString();
 }
 

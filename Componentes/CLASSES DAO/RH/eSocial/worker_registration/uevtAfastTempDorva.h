@@ -22,7 +22,6 @@ public:
     ~TevtAfastTempDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2230"
     // Inherited, the event date on or after the non-periodic start, and the leave's start or
     // end on or after that start (or the worker's later transfer date).
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;

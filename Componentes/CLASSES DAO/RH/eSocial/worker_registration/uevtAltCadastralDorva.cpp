@@ -24,10 +24,6 @@ TevtPadraoQDR* TevtAltCadastralDorva::Criar(TComponent* prOwner) {
     return new TevtAltCadastralDorva(prOwner);
 }
 
-std::string TevtAltCadastralDorva::GetEventoStr() {
-    return "S-2205";
-}
-
 std::string TevtAltCadastralDorva::GetDescricaoEvento() {
     return cDescricao;
 }

@@ -15,7 +15,6 @@ public:
     explicit TevtAltCadastralDorva(TComponent* AOwner);
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2205"
     // The company takes part, the date is on or after the non-periodic start (or a later
     // transfer) and the admission (after it in an initial export), the worker not terminated
     // before it.

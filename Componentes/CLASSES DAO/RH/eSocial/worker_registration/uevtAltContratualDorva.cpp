@@ -32,10 +32,6 @@ TevtPadraoQDR* TevtAltContratualDorva::Criar(TComponent* prOwner) {
     return new TevtAltContratualDorva(prOwner);
 }
 
-std::string TevtAltContratualDorva::GetEventoStr() {
-    return "S-2206";
-}
-
 std::string TevtAltContratualDorva::GetDescricaoEvento() {
     return cDescricao;
 }

@@ -21,7 +21,6 @@ public:
     TDateTime DataEfeito() const { return FDataEfeito; }
     void SetDataEfeito(TDateTime v) { FDataEfeito = v; }
 
-    std::string GetEventoStr() override;  // "S-2206"
     // The company takes part, the date is after the admission and on or after the
     // non-periodic start (or a later transfer); a terminated worker only up to the
     // termination, or for a raise whose effect date is on or before it.

@@ -41,18 +41,21 @@ std::string SelectPosterioresAlteracao(int prCodEmp, int prCodCol, TTipoArquivoe
         wData = " and ARQ.BDREFARQ = " + wRef;
     else
         wData = " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(prData));
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, " + prColunasExtras +
-           "ARQ.BDDATAEVENTO, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO "
-           "ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on (XML.BDCODEMP = ARQ.BDCODEMP) and (XML.BDCODIGO = "
-           "ARQ.BDCODIGO) where ARQ.BDCODEMP = " +
-           IntSQL(prCodEmp) + " and ARQ.BDCODCOL = " + IntSQL(prCodCol) +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(prTipo)) +
-           " and ARQ.BDSTATUS not in (6, 7, 8) and "
-           "((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in (0, 1, 2)) or (ARQ.BDEVENTOVINC is null)) and "
-           "not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ARQ.BDCODEMP and A.BDCODCOL = "
-           "ARQ.BDCODCOL and A.BDCODTIPO = ARQ.BDCODTIPO and A.BDREFARQ = ARQ.BDREFARQ and A.BDEVENTOVINC = "
-           "ARQ.BDCODIGO and A.BDSTATUS in (0, 1, 2))" +
-           wData + prCondicaoExtra + " order by BDDATAGERADO desc, BDHORAGERADO desc";
+    const std::string wVigentes =
+        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    TSelectEventosAnteriores s;
+    s.Extras = prColunasExtras;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(prCodEmp) + " and ARQ.BDCODCOL = " + IntSQL(prCodCol) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(prTipo) + " and ARQ.BDSTATUS not in " +
+             ListaStatusSQL({TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao,
+                             TStatusEvento::seSubstituidoPendente}) +
+             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes +
+             ") or (ARQ.BDEVENTOVINC is null)) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
+             "ARQ.BDCODEMP and A.BDCODCOL = ARQ.BDCODCOL and A.BDCODTIPO = ARQ.BDCODTIPO and A.BDREFARQ = "
+             "ARQ.BDREFARQ and A.BDEVENTOVINC = ARQ.BDCODIGO and A.BDSTATUS in " +
+             wVigentes + ")" + wData + prCondicaoExtra;
+    s.Ordem = " order by BDDATAGERADO desc, BDHORAGERADO desc";
+    return TevtPadraoQDR::SelectEventosAnteriores(s);
 }
 
 std::string SelectDatasPosterioresAuditor(int prCodEmp, int prCodCol, TDateTime prData) {

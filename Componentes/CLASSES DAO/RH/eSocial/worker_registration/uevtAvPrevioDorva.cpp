@@ -36,10 +36,6 @@ TevtPadraoQDR* TevtAvPrevioDorva::Criar(TComponent* prOwner) {
     return new TevtAvPrevioDorva(prOwner);
 }
 
-std::string TevtAvPrevioDorva::GetEventoStr() {
-    return "S-2250";
-}
-
 std::string TevtAvPrevioDorva::GetDescricaoEvento() {
     return cDescricao;
 }
@@ -95,26 +91,40 @@ bool TevtAvPrevioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     // Only an integrated notice can be cancelled: the one of this event date.
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = 32 and "
-        "BDSTATUS = 2 and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and BDDATAEVENTO = ?",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador), Variant::FromDate(DateOf(wData))}, eaNone);
+        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
+        "BDSTATUS = ? and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and BDDATAEVENTO = ?",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2250AvPrevio)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(wData))},
+        eaNone);
     return !q->IsEmpty();
 }
 
 std::string TevtAvPrevioDorva::GetSelectPosteriores() {
-    const std::string wStatus = FNaoGerarAlteracao ? "(4, 5, 6, 7)" : "(5, 6, 7, 8)";
-    const std::string wEmp = IntSQL(FDadosEmpresa->BDCODEMP);
-    return "select first 1 ARQ.BDCHAVE, R.BDSTATUS, R.BDCODIGO, R.BDRECIBO, R.BDREFARQ, R.BDDATAEVENTO, "
-           "R.BDCHAVETABELA, XML.BDXML, R.BDVERSAOXML, R.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ join "
-           "KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = case when ARQ.BDSTATUS in (-1, 0, 3, "
-           "4) and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = R.BDCODEMP and XML.BDCODIGO = R.BDCODIGO where ARQ.BDCODEMP "
-           "= " +
-           wEmp + " and ARQ.BDCODTIPO = 32 and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-           " and coalesce(ARQ.BDCANCELAMENTO, 'FALSE') = 'FALSE' and ARQ.BDDATAEVENTO = " +
-           DataSQL(DateOf(GetDataEvento())) + " and ARQ.BDSTATUS not in " + wStatus +
-           " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC = "
-           "ARQ.BDCODIGO and V.BDSTATUS in (1, 2)) order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    const std::string wStatus =
+        FNaoGerarAlteracao
+            ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao})
+            : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Origem =
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = "
+        "case when ARQ.BDSTATUS in " +
+        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
+                        TStatusEvento::seAExcluir}) +
+        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Linha = "R";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS2250AvPrevio) +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+             " and coalesce(ARQ.BDCANCELAMENTO, 'FALSE') = 'FALSE' and ARQ.BDDATAEVENTO = " +
+             DataSQL(DateOf(GetDataEvento())) + " and ARQ.BDSTATUS not in " + wStatus +
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC "
+             "= ARQ.BDCODIGO and V.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+    s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtAvPrevioDorva::SetSQLEvento() {
@@ -152,20 +162,29 @@ void TevtAvPrevioDorva::AplicaCancelamento() {
     // former contract's) keeps its rows. Each statement touches rows of its own status, so a
     // second call changes nothing.
     const std::vector<Variant> wNotificacao{Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador),
+                                            Variant(static_cast<int>(taesS2250AvPrevio)),
                                             Variant::FromDate(DateOf(GetDataEvento()))};
     const std::string wOnde =
-        " where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = 32 and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and "
+        " where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and "
         "BDDATAEVENTO = ?";
+    auto wStatus = [](TStatusEvento prStatus) { return Variant(ValorStatus(prStatus)); };
+    std::vector<Variant> wExclusao = wNotificacao;
+    wExclusao.insert(wExclusao.end(), {wStatus(TStatusEvento::seAEnviar), wStatus(TStatusEvento::seSelecionado),
+                                       wStatus(TStatusEvento::seRetido)});
+    std::vector<Variant> wEnviados{wStatus(TStatusEvento::seExcluido)};
+    wEnviados.insert(wEnviados.end(), wNotificacao.begin(), wNotificacao.end());
+    wEnviados.insert(wEnviados.end(), {wStatus(TStatusEvento::seEnviado), wStatus(TStatusEvento::seAExcluir)});
+    std::vector<Variant> wIntegrado{wStatus(TStatusEvento::seExcluidoAposIntegracao), Variant(GetChaveArquivo())};
+    wIntegrado.insert(wIntegrado.end(), wNotificacao.begin(), wNotificacao.end());
+    wIntegrado.push_back(wStatus(TStatusEvento::seIntegrado));
     TUnidadeTrabalho wUnidade;
     TSQLMGRPool q;
-    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (0, 3, -1)", wNotificacao,
+    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (?, ?, ?)", wExclusao,
                          eaExecute);
-    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 5" + wOnde + " and BDSTATUS in (1, 4)",
-                         wNotificacao, eaExecute);
-    std::vector<Variant> wIntegrado{Variant(GetChaveArquivo())};
-    wIntegrado.insert(wIntegrado.end(), wNotificacao.begin(), wNotificacao.end());
+    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?" + wOnde + " and BDSTATUS in (?, ?)", wEnviados,
+                         eaExecute);
     q->CommandTextParams(
-        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 7, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS = 2",
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS = ?",
         wIntegrado, eaExecute);
     wUnidade.Confirmar();
 }

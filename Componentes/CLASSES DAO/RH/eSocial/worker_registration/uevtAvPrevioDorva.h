@@ -14,7 +14,6 @@ public:
     ~TevtAvPrevioDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2250"
     // Inherited, the event date on or after the non-periodic start, a notice (type not 0)
     // notified before its termination day and before 11 November 2019; a cancellation also
     // needs the integrated S-2250 of the same notice.

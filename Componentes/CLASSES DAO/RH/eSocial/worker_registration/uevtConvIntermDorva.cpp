@@ -19,10 +19,6 @@ TevtPadraoQDR* TevtConvIntermDorva::Criar(TComponent* prOwner) {
     return new TevtConvIntermDorva(prOwner);
 }
 
-std::string TevtConvIntermDorva::GetEventoStr() {
-    return "S-2260";
-}
-
 std::string TevtConvIntermDorva::GetDescricaoEvento() {
     return cDescricao;
 }
@@ -35,10 +31,9 @@ std::string TevtConvIntermDorva::GetSqlColCon(bool) {
     // The history row in force at the month of the service's end.
     auto wNoMes = [](const char* prTabela, const char* prAlias) {
         return std::string(" join ") + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = TI.BDCODEMP and " +
-               prAlias + ".BDCODCOL = TI.BDCODCOL and " + prAlias + ".BDREFCOL = (select max(X.BDREFCOL) from " +
-               prTabela +
-               " X where X.BDCODEMP = TI.BDCODEMP and X.BDCODCOL = TI.BDCODCOL and X.BDREFCOL <= "
-               "extract(year from TI.BDDATAFIMSERVTI) * 100 + extract(month from TI.BDDATAFIMSERVTI))";
+               prAlias + ".BDCODCOL = TI.BDCODCOL and " + prAlias + ".BDREFCOL = " +
+               RefEmVigorSQL(prTabela, "X", "BDREFCOL", "X.BDCODEMP = TI.BDCODEMP and X.BDCODCOL = TI.BDCODCOL",
+                             MesDeSQL("TI.BDDATAFIMSERVTI"));
     };
     std::string s =
         "select TI.BDCODEMP, TI.BDCODCOL, TI.BDCODCONTTI, TI.BDCODCONTESOCIAL, CAD.BDNOMCOL, CID.BDCODIBGE, "
@@ -83,14 +78,16 @@ std::string TevtConvIntermDorva::GetRefChaveCad() {
 std::string TevtConvIntermDorva::GetSelectPosteriores() {
     const std::string wChave =
         "S2260_" + std::to_string(FDadosEmpresa->BDCODEMP) + "_" + FDadosColaborador->BDMATRICULA + "_" + FCodConv;
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-           "ARQ.BDCODEMP = " +
-           IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDSTATUS not in " +
-           (FNaoGerarAlteracao ? "(4, 5, 6, 7)" : "(5, 6, 7, 8)") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) +
-           " and ARQ.BDCHAVE = " + QuotedStr(wChave);
+    const std::string wStatus =
+        FNaoGerarAlteracao
+            ? ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao})
+            : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDSTATUS not in " + wStatus +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDCHAVE = " + QuotedStr(wChave);
+    return SelectEventosAnteriores(s);
 }
 
 TDateTime TevtConvIntermDorva::GetDataEnviarEvt() {

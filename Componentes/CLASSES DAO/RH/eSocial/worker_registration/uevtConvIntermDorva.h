@@ -14,7 +14,6 @@ public:
     explicit TevtConvIntermDorva(TComponent* AOwner);
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2260"
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     // "_" and the payroll code of the current call.
     std::string GetRefChaveCad() override;

@@ -1,0 +1,351 @@
+// The facts of the table of event kinds (family, root element, number, registration wait),
+// the event-row statuses and their texts, and the shared SQL fragments, which must give the
+// rows the statements they replaced gave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BancoTeste.h"
+#include "ConstrutoresEventos.h"
+#include "uFragmentosSQL.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAlteracoesDorva_Comum.h"
+#include "uevtPadraoQDR.h"
+
+namespace {
+
+using F = TFamiliaEvento;
+
+std::set<int> Numeros(const std::vector<TTipoArquivoeSocial>& prTipos) {
+    std::set<int> w;
+    for (TTipoArquivoeSocial t : prTipos) w.insert(static_cast<int>(t));
+    return w;
+}
+
+std::set<int> Faixa(int prDe, int prAte, std::initializer_list<int> prMais = {}) {
+    std::set<int> w(prMais);
+    for (int n = prDe; n <= prAte; ++n) w.insert(n);
+    return w;
+}
+
+// A generator of any kind, for the base's own services.
+class TevtTabelaTeste : public TevtPadraoQDR {
+public:
+    TevtTabelaTeste(TTipoArquivoeSocial prTipo, int prCodEmp) : TevtPadraoQDR(nullptr) {
+        FTipoArquivoeSocial = prTipo;
+        FDadosEmpresa->BDCODEMP = prCodEmp;
+    }
+    void DataDoEvento(TDateTime prData) { FDataEvento = prData; }
+};
+
+}  // namespace
+
+// ---- the table ----
+
+TEST(TabelaEventos, TodaEntradaTemCodigoNumeroElementoEFamilia) {
+    const std::set<F> wFamilias{F::feTabela,   F::fePeriodico,  F::feNaoPeriodico, F::feProcessoTrabalhista,
+                                F::feExclusao, F::feTotalizador};
+    for (const TEventoeSocial& e : TTabelaEventoseSocial::Eventos()) {
+        SCOPED_TRACE(e.Codigo);
+        EXPECT_EQ(e.Codigo, TipoArquivoeSocialToStr(e.Tipo));
+        EXPECT_EQ(e.Numero(), static_cast<int>(e.Tipo));
+        EXPECT_EQ(e.Elemento.rfind("evt", 0), 0u) << e.Elemento;
+        EXPECT_GT(e.Elemento.size(), 3u);
+        EXPECT_TRUE(wFamilias.count(e.Familia));
+        EXPECT_EQ(TTabelaEventoseSocial::Familia(e.Tipo), e.Familia);
+        EXPECT_EQ(TTabelaEventoseSocial::PorTipo(e.Tipo), &e);
+    }
+}
+
+TEST(TabelaEventos, FamiliasSaoAsFaixasDeTipos) {
+    struct Caso {
+        const char* Id;
+        F Familia;
+        std::set<int> Tipos;
+    };
+    const Caso wCasos[] = {
+        {"tabelas", F::feTabela, Faixa(1, 10)},
+        {"periodicos-e-S1295", F::fePeriodico, Faixa(11, 21, {44})},
+        {"nao-periodicos-S2100-S2260-S2221", F::feNaoPeriodico, Faixa(22, 37, {45, 54})},
+        {"exclusao", F::feExclusao, {38}},
+        {"totalizadores", F::feTotalizador, Faixa(39, 43, {46, 47, 52, 53})},
+        {"processo-trabalhista", F::feProcessoTrabalhista, Faixa(49, 51)},
+    };
+    size_t wTotal = 0;
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(Numeros(TTabelaEventoseSocial::DaFamilia(c.Familia)), c.Tipos);
+        wTotal += c.Tipos.size();
+    }
+    EXPECT_EQ(wTotal, TTabelaEventoseSocial::Eventos().size());
+}
+
+TEST(TabelaEventos, QuemAguardaOCadastroEQuemNaoTemTrabalhador) {
+    std::vector<TTipoArquivoeSocial> wAguardam, wSemTrabalhador;
+    for (const TEventoeSocial& e : TTabelaEventoseSocial::Eventos()) {
+        if (e.AguardaCadastro) wAguardam.push_back(e.Tipo);
+        if (e.SemTrabalhador) wSemTrabalhador.push_back(e.Tipo);
+        EXPECT_FALSE(e.AguardaCadastro && e.SemTrabalhador) << e.Codigo;
+    }
+    EXPECT_EQ(Numeros(wAguardam), (std::set<int>{11, 14, 25, 26, 29, 32, 33, 34, 36, 37, 45}));
+    EXPECT_EQ(Numeros(wSemTrabalhador), Faixa(1, 10, {15, 16, 18, 19, 20, 21}));
+    EXPECT_FALSE(TTabelaEventoseSocial::AguardaCadastro(taesNenhum));
+    EXPECT_FALSE(TTabelaEventoseSocial::AguardaCadastro(taesRetornoEvento));
+}
+
+TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
+    struct Caso {
+        TTipoArquivoeSocial Tipo;
+        const char* Codigo;
+    };
+    const Caso wCasos[] = {{taesS2200Admissao, "S-2200"},      {taesS2205AltCadastral, "S-2205"},
+                           {taesS2206AltContratual, "S-2206"}, {taesS2230AfastTemp, "S-2230"},
+                           {taesS2250AvPrevio, "S-2250"},      {taesS2260ConvInterm, "S-2260"},
+                           {taesS1010TabRubrica, "S-1010"},    {taesNenhum, ""}};
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Codigo);
+        TevtTabelaTeste g(c.Tipo, 1);
+        EXPECT_EQ(g.GetEventoStr(), c.Codigo);
+    }
+}
+
+TEST(TabelaEventos, TipoDeArquivoSoDosTiposGerados) {
+    const std::set<int> wGerados =
+        Faixa(1, 21, {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 44, 45, 49, 50, 54});
+    for (int n = 0; n <= 54; ++n) {
+        SCOPED_TRACE(n);
+        const TTipoArquivoeSocial wTipo = IntToTipoArquivoeSocial(n);
+        TevtTabelaTeste g(wTipo, 1);
+        EXPECT_EQ(g.GetTpArquivo(), wGerados.count(n) ? TipoArquivoeSocialToStr(wTipo) : std::string());
+    }
+}
+
+// What the base answers by family, for every kind, as the former ranges of kind numbers gave it.
+TEST(TabelaEventos, FamiliaNaChaveNasDatasENaFase) {
+    const TDateTime wTabelas = EncodeDate(2023, 1, 1), wPeriodicos = EncodeDate(2023, 5, 1),
+                    wNaoPeriodicos = EncodeDate(2023, 3, 1), wEvento = EncodeDate(2024, 2, 15);
+    const std::set<int> wTabela = Faixa(1, 10), wPeriodico = Faixa(11, 21, {44}), wNaoPeriodico = Faixa(23, 37, {45}),
+                        wChaveComData = Faixa(25, 37, {23, 45, 54});
+    for (int n = 0; n <= 54; ++n) {
+        SCOPED_TRACE(n);
+        TevtTabelaTeste g(IntToTipoArquivoeSocial(n), 1);
+        g.Empresa()->BDDATAINITABELA = wTabelas;
+        g.Empresa()->BDDATAINIPERIOD = wPeriodicos;
+        g.Empresa()->BDDATAININAOPERIOD = wNaoPeriodicos;
+        const TDateTime wFase = wTabela.count(n)         ? wTabelas
+                                : wPeriodico.count(n)    ? wPeriodicos
+                                : wNaoPeriodico.count(n) ? wNaoPeriodicos
+                                                         : wTabelas;
+        EXPECT_EQ(g.GetDataExportacaoInicial(), wFase);
+        g.DataDoEvento(wEvento);
+        const std::string wRef = wTabela.count(n) || wPeriodico.count(n) ? "_202402"
+                                 : wChaveComData.count(n)                ? "_15022024"
+                                                                         : "";
+        EXPECT_EQ(g.GetRefChaveCad(), wRef);
+        // S-2299 and S-2399 count as periodic from the periodic phase on.
+        EXPECT_EQ(g.IsPeriodico(), (n >= 11 && n <= 21) || n == 34 || n == 37);
+        const std::string wMotivo = g.GetMotivo();
+        EXPECT_EQ(wMotivo, "Inclusão");
+    }
+}
+
+// ---- statuses ----
+
+TEST(StatusEvento, ValoresETextosIdaEVolta) {
+    struct Caso {
+        int Valor;
+        const char* Texto;
+    };
+    const Caso wCasos[] = {
+        {-1, "retido"},
+        {0, "a enviar"},
+        {1, "enviado"},
+        {2, "integrado"},
+        {3, "selecionado"},
+        {4, "a excluir"},
+        {5, "excluído"},
+        {6, "substituído"},
+        {7, "excluído após integração"},
+        {8, "substituído pendente"},
+        {9, "aguardando cadastro"},
+        {10, "em transmissão"},
+        {11, "substituído em transmissão"},
+    };
+    ASSERT_EQ(TodosStatusEvento().size(), std::size(wCasos));
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Texto);
+        TStatusEvento s;
+        ASSERT_TRUE(TryStatusEvento(c.Valor, s));
+        EXPECT_EQ(ValorStatus(s), c.Valor);
+        EXPECT_EQ(DescricaoStatusEvento(s), c.Texto);
+        EXPECT_EQ(DescricaoStatusEvento(c.Valor), c.Texto);
+        TStatusEvento wPorTexto;
+        ASSERT_TRUE(TryStatusEventoPorDescricao(c.Texto, wPorTexto));
+        EXPECT_EQ(wPorTexto, s);
+    }
+    TStatusEvento s = TStatusEvento::seIntegrado;
+    EXPECT_FALSE(TryStatusEvento(12, s));
+    EXPECT_FALSE(TryStatusEvento(-2, s));
+    EXPECT_EQ(s, TStatusEvento::seIntegrado);
+    EXPECT_EQ(DescricaoStatusEvento(12), "");
+    EXPECT_FALSE(TryStatusEventoPorDescricao("Integrado", s));
+}
+
+TEST(StatusEvento, SubstituicaoDosPendentes) {
+    struct Caso {
+        TStatusEvento De;
+        TStatusEvento Para;
+    };
+    const Caso wCasos[] = {
+        {TStatusEvento::seAEnviar, TStatusEvento::seSubstituidoPendente},
+        {TStatusEvento::seAExcluir, TStatusEvento::seSubstituido},
+        {TStatusEvento::seAguardandoCadastro, TStatusEvento::seSubstituidoPendente},
+        {TStatusEvento::seEmTransmissao, TStatusEvento::seSubstituidoEmTransmissao},
+    };
+    std::vector<TStatusEvento> wDe;
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(ValorStatus(c.De));
+        EXPECT_EQ(StatusAoSubstituir(c.De), c.Para);
+        EXPECT_TRUE(EhSubstituido(c.Para));
+        wDe.push_back(c.De);
+    }
+    EXPECT_EQ(StatusSubstituiveis(), wDe);
+    EXPECT_EQ(StatusDescartaveis(),
+              (std::vector<TStatusEvento>{TStatusEvento::seRetido, TStatusEvento::seSubstituidoPendente}));
+    std::vector<int> wSubstituidos;
+    for (TStatusEvento s : TodosStatusEvento())
+        if (EhSubstituido(s)) wSubstituidos.push_back(ValorStatus(s));
+    EXPECT_EQ(wSubstituidos, (std::vector<int>{6, 8, 11}));
+    EXPECT_EQ(ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seIntegrado}),
+              "(-1, 0, 2)");
+    EXPECT_EQ(StatusSQL(TStatusEvento::seAguardandoCadastro), "9");
+    for (int v = -1; v <= 11; ++v) EXPECT_EQ(EhEnviadoOuIntegrado(v), v == 1 || v == 2) << v;
+    EXPECT_EQ(TipoSQL(taesS1030TabCargo), "5");
+}
+
+// ---- fragments on a database ----
+
+class FragmentosSQL : public TesteComBanco {};
+
+TEST_F(FragmentosSQL, MesDeUmaDataComoAAAAMM) {
+    for (const char* d : {"2024-01-31", "1999-12-01", "2024-02-29"}) {
+        SCOPED_TRACE(d);
+        const std::string wData = std::string("cast('") + d + "' as date)";
+        EXPECT_EQ(Valor("select " + MesDeSQL(wData) + " from RDB$DATABASE").AsInteger(),
+                  Valor("select AAAAMM(" + wData + ") from RDB$DATABASE").AsInteger());
+    }
+    EXPECT_TRUE(Valor("select " + MesDeSQL("cast(null as date)") + " from RDB$DATABASE").IsNull());
+}
+
+TEST_F(FragmentosSQL, LinhaEmVigorNoMes) {
+    Empresa(1).Referencia(202301).Criar();
+    EmpresaRef(1, 202306).Criar();
+    EmpresaRef(1, 202401).Criar();
+    Empresa(2).Referencia(202305).Criar();
+    struct Caso {
+        int Empresa;
+        int Ref;
+    };
+    const Caso wCasos[] = {{1, 202212}, {1, 202301}, {1, 202305}, {1, 202306}, {1, 202412}, {2, 202304}, {2, 202305}};
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(std::to_string(c.Empresa) + "/" + std::to_string(c.Ref));
+        const std::string wFragmento =
+            RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP", std::to_string(c.Ref));
+        const std::string wAntes =
+            "(select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = E.BDCODEMP "
+            "and R2.BDREFEMP <= " +
+            std::to_string(c.Ref) + ")";
+        const std::string wDe = " from TEMPRESAS E where E.BDCODEMP = ?";
+        const Variant wNovo = Valor("select " + wFragmento + wDe, {Variant(c.Empresa)});
+        const Variant wVelho = Valor("select " + wAntes + wDe, {Variant(c.Empresa)});
+        EXPECT_EQ(wNovo.IsNull(), wVelho.IsNull());
+        if (!wVelho.IsNull()) {
+            EXPECT_EQ(wNovo.AsInteger(), wVelho.AsInteger());
+        }
+    }
+}
+
+namespace {
+
+// Codes, statuses and document presence of a select's rows, in code order.
+std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(prSQL, eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back(q->FN("BDCODIGO").AsString() + "/" + q->FN("BDSTATUS").AsString() + "/" +
+                    q->FN("BDCHAVE").AsString() + "/" + (q->FN("BDXML").IsNull() ? "-" : "xml"));
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
+}  // namespace
+
+// The worker-change select as it was written by hand, against the one the base composes.
+TEST_F(FragmentosSQL, EventosAnterioresComoAntes) {
+    Empresa(1).Criar();
+    const TDateTime wData = EncodeDate(2024, 3, 10);
+    int wIntegrado = 0;
+    for (int s : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        TEventoArquivoTeste wLinha = EventoArquivo(1);
+        wLinha.Tipo(taesS2205AltCadastral).Colaborador(5).Status(s).Chave("S2205_1_" + std::to_string(s));
+        wLinha.Referencia(202403).DataEvento(wData);
+        if (s % 2) wLinha.Documento("<eSocial/>");  // a row without its document is read too
+        const int c = wLinha.Criar();
+        if (s == 2) wIntegrado = c;
+    }
+    // A pending rectification of the integrated row hides it; other workers and kinds do not count.
+    EventoArquivo(1)
+        .Tipo(taesS2205AltCadastral)
+        .Colaborador(5)
+        .Status(0)
+        .Referencia(202403)
+        .DataEvento(wData)
+        .EventoVinc(wIntegrado)
+        .Criar();
+    EventoArquivo(1).Tipo(taesS2205AltCadastral).Colaborador(6).Status(0).Referencia(202403).DataEvento(wData).Criar();
+    EventoArquivo(1).Tipo(taesS2206AltContratual).Colaborador(5).Status(0).Referencia(202403).DataEvento(wData).Criar();
+
+    const std::string wAntes =
+        "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+        "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
+        "KRH_ESOCIAL_TARQUIVO_XML XML on (XML.BDCODEMP = ARQ.BDCODEMP) and (XML.BDCODIGO = ARQ.BDCODIGO) where "
+        "ARQ.BDCODEMP = 1 and ARQ.BDCODCOL = 5 and ARQ.BDCODTIPO = 25 and ARQ.BDSTATUS not in (6, 7, 8) and "
+        "((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in (0, 1, 2)) or (ARQ.BDEVENTOVINC is null)) and not exists "
+        "(select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ARQ.BDCODEMP and A.BDCODCOL = ARQ.BDCODCOL and "
+        "A.BDCODTIPO = ARQ.BDCODTIPO and A.BDREFARQ = ARQ.BDREFARQ and A.BDEVENTOVINC = ARQ.BDCODIGO and "
+        "A.BDSTATUS in (0, 1, 2)) and ARQ.BDREFARQ >= 202403 order by BDDATAGERADO desc, BDHORAGERADO desc";
+    const std::string wAgora = SelectPosterioresAlteracao(1, 5, taesS2205AltCadastral, wData, true, false, "", "");
+    const std::vector<std::string> wEsperado = Linhas(wAntes);
+    EXPECT_EQ(wEsperado.size(), 10u);  // 13 statuses less 6, 7, 8 and the hidden integrated row, plus the rectification
+    EXPECT_EQ(Linhas(wAgora), wEsperado);
+}
+
+TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {
+    Empresa(1).Criar();
+    for (int s : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        EventoArquivo(1).Codigo(100 + s).Tipo(taesS1005TabEstab).Status(s).Chave("S1005_1_202401").Criar();
+    EventoArquivo(1).Codigo(200).Tipo(taesS1005TabEstab).Status(0).Chave("S1005_1_202402").Criar();
+    EventoArquivo(1).Codigo(201).Tipo(taesS1010TabRubrica).Status(0).Chave("S1005_1_202401").Criar();
+
+    TevtTabelaTeste g(taesS1005TabEstab, 1);
+    g.AtualizarRegistrosPendentes("S1005_1_NOVA", "S1005_1_202401");
+
+    std::vector<std::string> wLinhas;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(
+        "select BDCODIGO, BDSTATUS, coalesce(BDCHAVEEVTORIGINAL, '') as O from KRH_ESOCIAL_TARQUIVO "
+        "order by BDCODIGO",
+        eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        wLinhas.push_back(q->FN("BDCODIGO").AsString() + ":" + q->FN("BDSTATUS").AsString() +
+                          (q->FN("O").AsString().empty() ? "" : ">" + q->FN("O").AsString()));
+    // Held (-1) and superseded pending (8) rows go; 0 and 9 become 8, 4 becomes 6, 10 becomes 11.
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"100:8>S1005_1_NOVA", "101:1", "102:2", "103:3", "104:6>S1005_1_NOVA",
+                                                 "105:5", "106:6", "107:7", "109:8>S1005_1_NOVA", "110:11>S1005_1_NOVA",
+                                                 "111:11", "200:0", "201:0"}));
+}
