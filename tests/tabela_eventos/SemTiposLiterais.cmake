@@ -4,8 +4,7 @@
 set(cPendentes
     "framework/uevtPadraoQDR_Drivers.cpp"
     "framework/uevtPadraoQDR_Colaborador.cpp"
-    "worker_registration/uevtAdmissaoDorva_Consultas.cpp"
-    "employer_tables/uevtTabRubricaDorva_XML.cpp")
+    "worker_registration/uevtAdmissaoDorva_Consultas.cpp")
 file(GLOB_RECURSE wFontes "${RAIZ}/*.cpp" "${RAIZ}/*.h")
 set(wAchados "")
 foreach(wFonte IN LISTS wFontes)

@@ -7,6 +7,8 @@
 #include "QDReSocial2PackagesComponents/Uevttabrubrica_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttabrubrica_1_3.h"
 #include "VCL/SysUtils.h"
+#include "uFragmentosSQL.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtTabRubricaDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
@@ -175,8 +177,11 @@ std::string TevtTabRubricaDorva::GerarXML() {
         q->CommandText(
             "select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X "
             "on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-                IntSQL(FDadosEmpresa->BDCODEMP) + " and A.BDCODTIPO = 3 and A.BDCODVER = " + IntSQL(FCodVerba) +
-                " and A.BDSTATUS in (-1, 0, 1, 2, 3, 4) and A.BDREFARQ <= " + IntSQL(GetRefEvento()) +
+                IntSQL(FDadosEmpresa->BDCODEMP) + " and A.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and A.BDCODVER = " +
+                IntSQL(FCodVerba) + " and A.BDSTATUS in " +
+                ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                                TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
+                " and A.BDREFARQ <= " + IntSQL(GetRefEvento()) +
                 " order by A.BDREFARQ desc, A.BDCODIGO desc",
             eaNone);
         if (!q->IsEmpty()) wAnterior = UnZipBlob(q->FN("BDXML").AsString());
@@ -190,7 +195,10 @@ std::string TevtTabRubricaDorva::GetTetoRemunRub() {
     TSQLMGRPool q;
     q->CommandText(
         "select first 1 BDTETOREMUNRUB from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-            " and BDCODTIPO = 3 and BDSTATUS in (0, 1, 2, 4) and BDCODVER = " + IntSQL(FCodVerba) +
+            " and BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and BDSTATUS in " +
+            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                            TStatusEvento::seAExcluir}) +
+            " and BDCODVER = " + IntSQL(FCodVerba) +
             " and BDREFARQ = " + IntSQL(GetRefEvento()) + " and BDTETOREMUNRUB is not null order by BDCODIGO desc",
         eaNone);
     if (q->IsEmpty()) return "";
