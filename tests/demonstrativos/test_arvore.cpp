@@ -172,12 +172,15 @@ TEST_F(Arvore, IdsUnicosEntreTiposDoMes) {
 
 TEST_F(Arvore, ComplementoDo13FazItemDoSistema) {
     // A 13th complement whose net is negative with the deduction setting on: DLIQC13N.
-    ExecutarSQL("insert into KRHF_BASE_TEMPPAR (BDCODEMP, BDREFEMP, BDCALCC13NAFNEMP, BDDESCCOMPL13NEG) values (1, "
-                "201801, 'FALSE', 'TRUE')");
-    ExecutarSQL("insert into KRHF_EMP_TC13SAL (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDDATAPGTOC13, BDLIQUIDO) "
-                "values (1, 7, 202312, 202401, '2024-01-20', -35)");
-    ExecutarSQL("insert into KRHF_EMP_TVERBAC13 (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDCODVER, BDVALVC13) values "
-                "(1, 7, 202312, 202401, 500, 10)");
+    ExecutarSQL(
+        "insert into KRHF_BASE_TEMPPAR (BDCODEMP, BDREFEMP, BDCALCC13NAFNEMP, BDDESCCOMPL13NEG) values (1, "
+        "201801, 'FALSE', 'TRUE')");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TC13SAL (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDDATAPGTOC13, BDLIQUIDO) "
+        "values (1, 7, 202312, 202401, '2024-01-20', -35)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAC13 (BDCODEMP, BDCODCOL, BDREF13, BDREFC13, BDCODVER, BDVALVC13) values "
+        "(1, 7, 202312, 202401, 500, 10)");
     TGeradorVerbasTeste g;
     g.Montar(7);
     ASSERT_EQ(g.Ids(), std::vector<std::string>{"FC13_2401_1"});

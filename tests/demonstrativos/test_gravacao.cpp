@@ -43,8 +43,9 @@ TEST_F(Gravacao, LinhasDeAuditoriaDeVariosTiposNumeradasNoEvento) {
     TGeradorVerbasTeste g;
     g.Montar(7);
     Grava(g, 77);
-    auto q = Consulta("select BDSEQUENCIAL, BDCODEVT, BDTIPOEVT, BDTIPOCALCULO, BDREFEVT, BDCODCOL, BDDATA from "
-                      "KRH_ESOCIAL_DEMONS_EVT order by BDSEQUENCIAL");
+    auto q = Consulta(
+        "select BDSEQUENCIAL, BDCODEVT, BDTIPOEVT, BDTIPOCALCULO, BDREFEVT, BDCODCOL, BDDATA from "
+        "KRH_ESOCIAL_DEMONS_EVT order by BDSEQUENCIAL");
     // FN (two rows), FAD13, FER: every row kept, in one sequence.
     const std::vector<int> cTipos = {0, 0, 13, 10};
     ASSERT_EQ(q->RecordCount(), 4);
@@ -57,7 +58,8 @@ TEST_F(Gravacao, LinhasDeAuditoriaDeVariosTiposNumeradasNoEvento) {
         EXPECT_EQ(q->FN("BDCODCOL").AsInteger(), 7);
     }
     EXPECT_EQ(Conta("select count(*) from KRH_ESOCIAL_RUBRICAS_EVT where BDCODEVT = 77"), 4);
-    EXPECT_EQ(Valor("select BDVALOR from KRH_ESOCIAL_RUBRICAS_EVT where BDSEQUENCIAL = 4").AsCurrency(), Currency(4000));
+    EXPECT_EQ(Valor("select BDVALOR from KRH_ESOCIAL_RUBRICAS_EVT where BDSEQUENCIAL = 4").AsCurrency(),
+              Currency(4000));
     // The FER row carries its payment date; an FN row none.
     EXPECT_FALSE(Valor("select BDDATA from KRH_ESOCIAL_DEMONS_EVT where BDSEQUENCIAL = 4").IsNull());
     EXPECT_TRUE(Valor("select BDDATA from KRH_ESOCIAL_DEMONS_EVT where BDSEQUENCIAL = 1").IsNull());
@@ -93,8 +95,9 @@ TEST_F(Gravacao, OutrosTiposDeEventoNaoJuntamLinhas) {
 
 TEST_F(Gravacao, FalhaAoGravarDesfazTudo) {
     TesteComBanco::Executar("create exception E_TESTE_FALHA 'falha de teste'");
-    TesteComBanco::Executar("create trigger T_TESTE_FALHA for KRH_ESOCIAL_RUBRICAS_EVT before insert as begin "
-                            "exception E_TESTE_FALHA; end");
+    TesteComBanco::Executar(
+        "create trigger T_TESTE_FALHA for KRH_ESOCIAL_RUBRICAS_EVT before insert as begin "
+        "exception E_TESTE_FALHA; end");
     TGeradorVerbasTeste g;
     g.Montar(7);
     EXPECT_THROW(Grava(g, 77), Exception);
@@ -108,10 +111,12 @@ TEST_F(Gravacao, PensaoComplementarUmaVezPorEvento) {
     // to the first link of the first normal demonstrative, and its S-1010 sent again.
     CriaVerba({40, "0.030.1.3.1", 2});
     ExecutarSQL("update KRH_BASE_TVERBAS_REF set BDCODINCIDIRRF = '46' where BDCODVER = 40");
-    ExecutarSQL("insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDNATPREV, BDCNPJ) values (1, 0, "
-                "'33.000.167/0001-01')");
-    ExecutarSQL("insert into KRH_EMP_TLANCPREVCOMP (BDCODEMP, BDCODCOL, BDCODCADPREV, BDREFINI, BDVALMENSAL, "
-                "BDVAL13SAL) values (1, 7, 1, 202301, 150, 0)");
+    ExecutarSQL(
+        "insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDNATPREV, BDCNPJ) values (1, 0, "
+        "'33.000.167/0001-01')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TLANCPREVCOMP (BDCODEMP, BDCODCOL, BDCODCADPREV, BDREFINI, BDVALMENSAL, "
+        "BDVAL13SAL) values (1, 7, 1, 202301, 150, 0)");
     TGeradorVerbasTeste g;
     g.Montar(7);
     int n = 0;

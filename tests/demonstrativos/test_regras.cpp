@@ -203,23 +203,25 @@ TEST_F(Regras, ConsignadoDivideOValorPelasParcelas) {
 }
 
 TEST_F(Regras, ConsignadoClasseEBanco) {
-    const std::pair<const char*, TParcelaConsignado> cClasses[] = {
-        {"0.070.1.1", TParcelaConsignado::pcFolha},
-        {"0.100.4.1", TParcelaConsignado::pcFerias},
-        {"0.009.1.1", TParcelaConsignado::pcAdiantamento},
-        {"0.009.1.2", TParcelaConsignado::pcAdiantamento},
-        {"0.070.1.2", TParcelaConsignado::pcNenhuma}};
+    const std::pair<const char*, TParcelaConsignado> cClasses[] = {{"0.070.1.1", TParcelaConsignado::pcFolha},
+                                                                   {"0.100.4.1", TParcelaConsignado::pcFerias},
+                                                                   {"0.009.1.1", TParcelaConsignado::pcAdiantamento},
+                                                                   {"0.009.1.2", TParcelaConsignado::pcAdiantamento},
+                                                                   {"0.070.1.2", TParcelaConsignado::pcNenhuma}};
     for (const auto& [c, p] : cClasses) EXPECT_EQ(ParcelaDaClasse(c), p) << c;
-    const std::pair<const char*, const char*> cBancos[] = {{"1", "001"}, {"33", "033"}, {"104", "104"}, {"2345", "2345"}};
+    const std::pair<const char*, const char*> cBancos[] = {
+        {"1", "001"}, {"33", "033"}, {"104", "104"}, {"2345", "2345"}};
     for (const auto& [b, e] : cBancos) EXPECT_EQ(BancoConsignado(b), e) << b;
 }
 
 TEST_F(Regras, ConsignadoSemDetalheEComDetalhe) {
     Trabalhador(7);
-    ExecutarSQL("insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDCODVER, BDCONTRATOPAR, "
-                "BDDESCPAR, BDCODBAN, BDECONSIGNADO) values (1, 7, 1, 70, 'CT-9', 'EMPRÉSTIMO', '1', TRUE)");
-    ExecutarSQL("insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
-                "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (1, 7, 1, 3, 202401, 180, 0, 0)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDCODVER, BDCONTRATOPAR, "
+        "BDDESCPAR, BDCODBAN, BDECONSIGNADO) values (1, 7, 1, 70, 'CT-9', 'EMPRÉSTIMO', '1', TRUE)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
+        "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (1, 7, 1, 3, 202401, 180, 0, 0)");
     TGeradorVerbasTeste g;
     g.Montar(7);
     TVinculo v;
@@ -232,8 +234,9 @@ TEST_F(Regras, ConsignadoSemDetalheEComDetalhe) {
     EXPECT_EQ(&g.GetQtdRubrEConsignado("0.100.4.1", v, 70, 1, 7), &s);
 
     // With a calculation detail: the link's instalments with an amount of the class only.
-    ExecutarSQL("insert into KRHF_EMP_TPARCDETCALC (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDORDEM, BDREFCALC, "
-                "BDCODVER, BDDESCFN, BDDESCADS, BDDESCFER) values (1, 7, 1, 3, 0, 202401, 70, 0, 0, 60)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TPARCDETCALC (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDORDEM, BDREFCALC, "
+        "BDCODVER, BDDESCFN, BDDESCADS, BDDESCFER) values (1, 7, 1, 3, 0, 202401, 70, 0, 0, 60)");
     g.LimpaVinculosCreditoTrab();
     g.AddCreditoTrabalhadorDetalhamento(v, 1, 7, 0);
     g.AddCreditoTrabalhadorDetalhamento(v, 1, 7, 0);  // read once per order
@@ -270,10 +273,11 @@ TEST_F(Regras, MultiplosVinculosIndicadorEAjusteDoTrabalhador) {
         if (c.Proprio)
             ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDCODMULTVINC = ? where BDCODCOL = ?",
                         {Variant(c.Proprio), Variant(wCol)});
-        ExecutarSQL("insert into KRHF_EMP_TCOLCON_MVINC (BDCODEMP, BDCODCOL, BDSEQ, BDCNPJRESP, BDCATEGORIAESOCIAL, "
-                    "BDREFINI, BDREFFIM, BDBASEINSSNCOL, BDVALORINSSNCOL) values (1, ?, 1, ?, 101, 202301, 0, ?, ?)",
-                    {Variant(wCol), Variant(std::string(c.Cnpj)), Variant(Currency::FromDouble(c.Base)),
-                     Variant(Currency::FromDouble(c.ValorInss))});
+        ExecutarSQL(
+            "insert into KRHF_EMP_TCOLCON_MVINC (BDCODEMP, BDCODCOL, BDSEQ, BDCNPJRESP, BDCATEGORIAESOCIAL, "
+            "BDREFINI, BDREFFIM, BDBASEINSSNCOL, BDVALORINSSNCOL) values (1, ?, 1, ?, 101, 202301, 0, ?, ?)",
+            {Variant(wCol), Variant(std::string(c.Cnpj)), Variant(Currency::FromDouble(c.Base)),
+             Variant(Currency::FromDouble(c.ValorInss))});
         TGeradorVerbasTeste g;
         g.Montar(wCol);
         g.MontarMultiplosVinculos();
@@ -288,10 +292,12 @@ TEST_F(Regras, MultiplosVinculosIndicadorEAjusteDoTrabalhador) {
 TEST_F(Regras, IntermitenteDiasEHoras) {
     Trabalhador(7, 111);
     // Punches: day 3 with three punches (only the first pair counts), day 4 crossing midnight.
-    ExecutarSQL("insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDREFPONTO, BDDATAINT) values (1, 1, 7, "
-                "202401, 20240103)");
-    ExecutarSQL("insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDREFPONTO, BDDATAINT) values (2, 1, 7, "
-                "202401, 20240104)");
+    ExecutarSQL(
+        "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDREFPONTO, BDDATAINT) values (1, 1, 7, "
+        "202401, 20240103)");
+    ExecutarSQL(
+        "insert into KRHP_EMP_PONTO (BDCODPONTO, BDCODEMP, BDCODCOL, BDREFPONTO, BDDATAINT) values (2, 1, 7, "
+        "202401, 20240104)");
     for (const auto& [p, c, h] : std::vector<std::tuple<int, int, const char*>>{
              {1, 0, "08:00"}, {1, 1, "12:30"}, {1, 2, "13:30"}, {2, 0, "22:00"}, {2, 1, "06:00"}})
         ExecutarSQL("insert into KRHP_EMP_PONTO_HORA (BDCODPONTO, BDCOLUNA, BDHORA) values (?, ?, ?)",
@@ -310,8 +316,9 @@ TEST_F(Regras, IntermitenteDiasEHoras) {
     // Without punches, the schedule: 22:00 to 06:00 counts 8 hours.
     TesteComBanco::Executar("delete from KRHP_EMP_PONTO_HORA");
     TesteComBanco::Executar("delete from KRHP_EMP_PONTO");
-    ExecutarSQL("insert into KRH_EMP_TINTERM_HORARIO (BDCODEMP, BDCODCOL, BDDATA, BDHORAINICIAL, BDHORAFINAL) values "
-                "(1, 7, '2024-01-10', '22:00', '06:00')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TINTERM_HORARIO (BDCODEMP, BDCODCOL, BDDATA, BDHORAINICIAL, BDHORAFINAL) values "
+        "(1, 7, '2024-01-10', '22:00', '06:00')");
     TStringList h;
     h.Add("10");
     g.GetHorasTrabalhadasIntermitente(h, cRef);
@@ -319,7 +326,8 @@ TEST_F(Regras, IntermitenteDiasEHoras) {
 
     // Days: -1 without service periods; the sum of the periods of the month.
     EXPECT_EQ(g.GetDiasTrabalhados(), -1);
-    ExecutarSQL("insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, "
-                "BDDATAFIMSERVTI) values (1, 7, 1, '2024-01-08', '2024-01-12')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, "
+        "BDDATAFIMSERVTI) values (1, 7, 1, '2024-01-08', '2024-01-12')");
     EXPECT_EQ(g.GetDiasTrabalhados(), 4);
 }

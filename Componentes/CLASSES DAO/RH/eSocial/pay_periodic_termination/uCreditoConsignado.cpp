@@ -14,10 +14,14 @@ bool EhClasseConsignado(const std::string& prClasse) {
 
 Currency* ValorDaParcelaPtr(TObjItemRemunCredTrab& prItem, TParcelaConsignado prParcela) {
     switch (prParcela) {
-        case TParcelaConsignado::pcFolha: return &prItem.FValorDesconto;
-        case TParcelaConsignado::pcFerias: return &prItem.FValorFerias;
-        case TParcelaConsignado::pcAdiantamento: return &prItem.FValorAdiant;
-        case TParcelaConsignado::pcNenhuma: break;
+        case TParcelaConsignado::pcFolha:
+            return &prItem.FValorDesconto;
+        case TParcelaConsignado::pcFerias:
+            return &prItem.FValorFerias;
+        case TParcelaConsignado::pcAdiantamento:
+            return &prItem.FValorAdiant;
+        case TParcelaConsignado::pcNenhuma:
+            break;
     }
     return nullptr;
 }

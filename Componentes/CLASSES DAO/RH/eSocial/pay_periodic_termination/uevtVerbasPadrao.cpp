@@ -30,9 +30,10 @@ struct TTipoCalculo {
     std::string Ordem;
 };
 
-const std::string cJoinAC = " left outer join KRH_EMP_TACCONV AC on AC.BDCODEMP = %H.BDCODEMP and AC.BDCODACCONV = "
-                            "%H.BDCODACCONV left outer join KRH_BASE_TTPACCONV TP on TP.BDCODTPACCONV = "
-                            "AC.BDCODTPACCONV ";
+const std::string cJoinAC =
+    " left outer join KRH_EMP_TACCONV AC on AC.BDCODEMP = %H.BDCODEMP and AC.BDCODACCONV = "
+    "%H.BDCODACCONV left outer join KRH_BASE_TTPACCONV TP on TP.BDCODTPACCONV = "
+    "AC.BDCODTPACCONV ";
 
 std::string ComAC(const std::string& prJoin, const std::string& prH) {
     std::string w = cJoinAC;
@@ -49,23 +50,26 @@ std::string MesDe(const std::string& prColuna) {
 TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int prTipoAcordo, TDateTime prIni,
                          TDateTime prFim) {
     const std::string r = IntSQL(prRef);
-    const std::string jFC = ComAC(" join KRHF_EMP_TFOLHACOMP F on F.BDCODEMP = FC.BDCODEMP and F.BDCODCOL = "
-                                  "FC.BDCODCOL and F.BDREFFN = FC.BDREFFN and F.BDREFFC = FC.BDREFFC",
-                                  "F");
-    const std::string jFTC = ComAC(" join KRHF_EMP_TFOLTOMCOMP F on F.BDCODEMP = FTC.BDCODEMP and F.BDCODCOL = "
-                                   "FTC.BDCODCOL and F.BDORDEM = FTC.BDORDEM and F.BDREFTOMADOR = FTC.BDREFTOMADOR and "
-                                   "F.BDREFFC = FTC.BDREFFC",
-                                   "F");
-    const std::string jFCI = ComAC(" join KRHF_EMP_TFOLHACOMPINT FCINT on FCINT.BDCODEMP = FCINTV.BDCODEMP and "
-                                   "FCINT.BDCODCOL = FCINTV.BDCODCOL and FCINT.BDREFFN = FCINTV.BDREFFN and "
-                                   "FCINT.BDREFFC = FCINTV.BDREFFC and FCINT.BDCODCONTTI = FCINTV.BDCODCONTTI",
-                                   "FCINT");
-    const std::string jFCTI =
-        ComAC(" join KRHF_EMP_TFOLTOMCOMPINT FCTOMINT on FCTOMINT.BDCODEMP = FCTOMINTV.BDCODEMP and "
-              "FCTOMINT.BDCODCOL = FCTOMINTV.BDCODCOL and FCTOMINT.BDORDEM = FCTOMINTV.BDORDEM and "
-              "FCTOMINT.BDREFTOMADOR = FCTOMINTV.BDREFTOMADOR and FCTOMINT.BDREFFC = FCTOMINTV.BDREFFC and "
-              "FCTOMINT.BDCODCONTTI = FCTOMINTV.BDCODCONTTI",
-              "FCTOMINT");
+    const std::string jFC = ComAC(
+        " join KRHF_EMP_TFOLHACOMP F on F.BDCODEMP = FC.BDCODEMP and F.BDCODCOL = "
+        "FC.BDCODCOL and F.BDREFFN = FC.BDREFFN and F.BDREFFC = FC.BDREFFC",
+        "F");
+    const std::string jFTC = ComAC(
+        " join KRHF_EMP_TFOLTOMCOMP F on F.BDCODEMP = FTC.BDCODEMP and F.BDCODCOL = "
+        "FTC.BDCODCOL and F.BDORDEM = FTC.BDORDEM and F.BDREFTOMADOR = FTC.BDREFTOMADOR and "
+        "F.BDREFFC = FTC.BDREFFC",
+        "F");
+    const std::string jFCI = ComAC(
+        " join KRHF_EMP_TFOLHACOMPINT FCINT on FCINT.BDCODEMP = FCINTV.BDCODEMP and "
+        "FCINT.BDCODCOL = FCINTV.BDCODCOL and FCINT.BDREFFN = FCINTV.BDREFFN and "
+        "FCINT.BDREFFC = FCINTV.BDREFFC and FCINT.BDCODCONTTI = FCINTV.BDCODCONTTI",
+        "FCINT");
+    const std::string jFCTI = ComAC(
+        " join KRHF_EMP_TFOLTOMCOMPINT FCTOMINT on FCTOMINT.BDCODEMP = FCTOMINTV.BDCODEMP and "
+        "FCTOMINT.BDCODCOL = FCTOMINTV.BDCODCOL and FCTOMINT.BDORDEM = FCTOMINTV.BDORDEM and "
+        "FCTOMINT.BDREFTOMADOR = FCTOMINTV.BDREFTOMADOR and FCTOMINT.BDREFFC = FCTOMINTV.BDREFFC and "
+        "FCTOMINT.BDCODCONTTI = FCTOMINTV.BDCODCONTTI",
+        "FCTOMINT");
     // Without an agreement: complementary payrolls of another kind than 3 that no agreement
     // pays (those are read with their agreement, once).
     auto semAcordo = [](const std::string& h) {
@@ -79,76 +83,190 @@ TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int
         return " (" + h + ".BDCODTIPOFC in (1, 3)) and (AC.BDCODACCONV is not null) and (" +
                MesDe("AC.BDDTPGTOBRICONV") + " = " + r + ") ";
     };
-    const std::string jFE = " join KRH_EMP_TFERIAS FE on FE.BDCODEMP = %A.BDCODEMP and FE.BDCODCOL = %A.BDCODCOL and "
-                            "FE.BDINIPERAQUISFE = %A.BDINIPERAQUISFE and FE.BDCODFE = %A.BDCODFE";
+    const std::string jFE =
+        " join KRH_EMP_TFERIAS FE on FE.BDCODEMP = %A.BDCODEMP and FE.BDCODCOL = %A.BDCODCOL and "
+        "FE.BDINIPERAQUISFE = %A.BDINIPERAQUISFE and FE.BDCODFE = %A.BDCODFE";
     auto comA = [](std::string w, const std::string& a) {
         for (size_t p; (p = w.find("%A")) != std::string::npos;) w.replace(p, 2, a);
         return w;
     };
-    const std::string jInter = " join KRH_EMP_TINTERMITENTE INTER on INTER.BDCODEMP = %A.BDCODEMP and INTER.BDCODCOL = "
-                               "%A.BDCODCOL and INTER.BDCODCONTTI = %A.BDCODCONTTI";
+    const std::string jInter =
+        " join KRH_EMP_TINTERMITENTE INTER on INTER.BDCODEMP = %A.BDCODEMP and INTER.BDCODCOL = "
+        "%A.BDCODCOL and INTER.BDCODCONTTI = %A.BDCODCONTTI";
     if (prTag == "FN")
-        return {"FN", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFN", "FN", "BDREFFN", "BDDATAPGTOFN",
+        return {"FN",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFN",
+                "FN",
+                "BDREFFN",
+                "BDDATAPGTOFN",
                 " join KRHF_EMP_TFOLHANORMAL FOL on FOL.BDCODEMP = FN.BDCODEMP and FOL.BDCODCOL = FN.BDCODCOL and "
                 "FOL.BDREFFN = FN.BDREFFN",
-                false, true, "", ""};
+                false,
+                true,
+                "",
+                ""};
     if (prTag == "FT")
-        return {"FT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBATOMADOR", "FT", "BDREFTOMADOR", "BDDATAPGTOFT",
+        return {"FT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBATOMADOR",
+                "FT",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
                 " join KRHF_EMP_TFOLHATOMADOR FOL on FOL.BDCODEMP = FT.BDCODEMP and FOL.BDCODCOL = FT.BDCODCOL and "
                 "FOL.BDREFTOMADOR = FT.BDREFTOMADOR and FOL.BDORDEM = FT.BDORDEM",
-                true, true, "", ", FT.BDORDEM"};
+                true,
+                true,
+                "",
+                ", FT.BDORDEM"};
     if (prTag == "FAD")
-        return {"FAD", TTipoFolha::tfAdSal, "KRHF_EMP_TVERBAAD", "FAD", "BDREFAD", "BDDATAPGTOFT",
+        return {"FAD",
+                TTipoFolha::tfAdSal,
+                "KRHF_EMP_TVERBAAD",
+                "FAD",
+                "BDREFAD",
+                "BDDATAPGTOFT",
                 " join KRHF_EMP_TADSAL ADSAL on ADSAL.BDCODEMP = FAD.BDCODEMP and ADSAL.BDCODCOL = FAD.BDCODCOL and "
                 "ADSAL.BDDATAAD = FAD.BDDATAAD",
-                true, true, "", ", ADSAL.BDDATAAD"};
+                true,
+                true,
+                "",
+                ", ADSAL.BDDATAAD"};
     if (prTag == "FAD13")
-        return {"FAD13", TTipoFolha::tfAd13, "KRHF_EMP_TVERBAA13", "FA13", "BDREFA13", "BDDATAPGTOFT",
+        return {"FAD13",
+                TTipoFolha::tfAd13,
+                "KRHF_EMP_TVERBAA13",
+                "FA13",
+                "BDREFA13",
+                "BDDATAPGTOFT",
                 " join KRHF_EMP_TA13SAL A13 on A13.BDCODEMP = FA13.BDCODEMP and A13.BDCODCOL = FA13.BDCODCOL and "
                 "A13.BDREFA13 = FA13.BDREFA13",
-                true, true, "  A13.BDCALCFERA13 = 'FALSE' and ", ""};
+                true,
+                true,
+                "  A13.BDCALCFERA13 = 'FALSE' and ",
+                ""};
     if (prTag == "FC13")
-        return {"FC13", TTipoFolha::tfComp13, "KRHF_EMP_TVERBAC13", "FC13", "BDREFC13", "BDDATAPGTOFT",
+        return {"FC13",
+                TTipoFolha::tfComp13,
+                "KRHF_EMP_TVERBAC13",
+                "FC13",
+                "BDREFC13",
+                "BDDATAPGTOFT",
                 " join KRHF_EMP_TC13SAL C13 on C13.BDCODEMP = FC13.BDCODEMP and C13.BDCODCOL = FC13.BDCODCOL and "
                 "C13.BDREF13 = FC13.BDREF13 and C13.BDREFC13 = FC13.BDREFC13",
-                true, true, "", ", C13.BDREF13"};
+                true,
+                true,
+                "",
+                ", C13.BDREF13"};
     if (prTag == "COMPFN")
-        return {"COMPFN", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFC", "FC", "BDREFFN", "BDDATAPGTOFT", jFC, false,
-                !prAcordo, prAcordo ? acordo("F") : semAcordo("F"), ", FC.BDREFFN, FC.BDREFFC"};
+        return {"COMPFN",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFC",
+                "FC",
+                "BDREFFN",
+                "BDDATAPGTOFT",
+                jFC,
+                false,
+                !prAcordo,
+                prAcordo ? acordo("F") : semAcordo("F"),
+                ", FC.BDREFFN, FC.BDREFFC"};
     if (prTag == "COMPFT")
-        return {"COMPFT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFCTOMADOR", "FTC", "BDREFTOMADOR", "BDDATAPGTOFT",
-                jFTC, true, !prAcordo, prAcordo ? acordo("F") : semAcordo("F"),
+        return {"COMPFT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCTOMADOR",
+                "FTC",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
+                jFTC,
+                true,
+                !prAcordo,
+                prAcordo ? acordo("F") : semAcordo("F"),
                 ", FTC.BDORDEM, FTC.BDREFTOMADOR, FTC.BDREFFC"};
     if (prTag == "FCINT")
-        return {"FCINT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFCINT", "FCINTV", "BDREFFN", "BDDATAPGTOFT", jFCI,
-                false, !prAcordo, prAcordo ? acordoInt("FCINT") : semAcordo("FCINT"),
+        return {"FCINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCINT",
+                "FCINTV",
+                "BDREFFN",
+                "BDDATAPGTOFT",
+                jFCI,
+                false,
+                !prAcordo,
+                prAcordo ? acordoInt("FCINT") : semAcordo("FCINT"),
                 ", FCINTV.BDREFFN, FCINTV.BDREFFC, FCINTV.BDCODCONTTI"};
     if (prTag == "FCTOMINT")
-        return {"FCTOMINT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFCTOMINT", "FCTOMINTV", "BDREFTOMADOR",
-                "BDDATAPGTOFT", jFCTI, true, !prAcordo,
+        return {"FCTOMINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCTOMINT",
+                "FCTOMINTV",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
+                jFCTI,
+                true,
+                !prAcordo,
                 prAcordo ? acordoInt("FCTOMINT") : semAcordo("FCTOMINT"),
                 ", FCTOMINTV.BDORDEM, FCTOMINTV.BDREFTOMADOR, FCTOMINTV.BDREFFC, FCTOMINTV.BDCODCONTTI"};
     if (prTag == "FA")
-        return {"FA", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFA", "FA", "BDREF", "BDDATAFA",
+        return {"FA",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFA",
+                "FA",
+                "BDREF",
+                "BDDATAFA",
                 " join KRHF_EMP_TFOLHAAVULSA F on F.BDCODEMP = FA.BDCODEMP and F.BDCODCOL = FA.BDCODCOL and "
                 "F.BDCODTCA = FA.BDCODTCA and F.BDDATAFA = FA.BDDATAFA",
-                true, true, "", ", F.BDCODTCA, F.BDDATAFA"};
+                true,
+                true,
+                "",
+                ", F.BDCODTCA, F.BDDATAFA"};
     if (prTag == "FNINT")
-        return {"FNINT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAINT", "FINT", "BDREFFN", "BDDATAPGTOFT",
-                comA(jInter, "FINT"), false, true, "", ", INTER.BDDATAINISERVTI, FINT.BDCODCONTTI"};
+        return {"FNINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAINT",
+                "FINT",
+                "BDREFFN",
+                "BDDATAPGTOFT",
+                comA(jInter, "FINT"),
+                false,
+                true,
+                "",
+                ", INTER.BDDATAINISERVTI, FINT.BDCODCONTTI"};
     if (prTag == "FTINT")
-        return {"FTINT", TTipoFolha::tfNormal, "KRHF_EMP_TVERBATOMINT", "FTOMINT", "BDREFTOMADOR", "BDDATAPGTOFT",
-                comA(jInter, "FTOMINT"), true, true, "",
+        return {"FTINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBATOMINT",
+                "FTOMINT",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
+                comA(jInter, "FTOMINT"),
+                true,
+                true,
+                "",
                 ", INTER.BDDATAINISERVTI, FTOMINT.BDORDEM, FTOMINT.BDCODCONTTI"};
     if (prTag == "ABONFE")
-        return {"ABONFE", TTipoFolha::tfNormal, "KRHF_EMP_TVERBAFE", "ABONFE", "BDREFPAGABOFE", "BDDATAPGTOFT",
-                comA(jFE, "ABONFE"), true, false,
-                " coalesce(FE.BDQTDGOZOFE, 0) = 0  and FE.BDREFPAGABOFE = " + r, ", FE.BDINIPERAQUISFE, FE.BDCODFE"};
+        return {"ABONFE",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFE",
+                "ABONFE",
+                "BDREFPAGABOFE",
+                "BDDATAPGTOFT",
+                comA(jFE, "ABONFE"),
+                true,
+                false,
+                " coalesce(FE.BDQTDGOZOFE, 0) = 0  and FE.BDREFPAGABOFE = " + r,
+                ", FE.BDINIPERAQUISFE, FE.BDCODFE"};
     // FER
-    return {"FER", TTipoFolha::tfFerias, "KRHF_EMP_TVERBAFE", "FER", "BDREFPAGABOFE", "BDDATAPGTOFT", comA(jFE, "FER"),
-            true, false,
-            " coalesce(FE.BDQTDGOZOFE, 0) > 0 AND FE.BDDATAPAGFE between " + DataSQL(prIni) + " and " +
-                DataSQL(prFim) + " ",
+    return {"FER",
+            TTipoFolha::tfFerias,
+            "KRHF_EMP_TVERBAFE",
+            "FER",
+            "BDREFPAGABOFE",
+            "BDDATAPGTOFT",
+            comA(jFE, "FER"),
+            true,
+            false,
+            " coalesce(FE.BDQTDGOZOFE, 0) > 0 AND FE.BDDATAPAGFE between " + DataSQL(prIni) + " and " + DataSQL(prFim) +
+                " ",
             ", FE.BDINIPERAQUISFE, FE.BDCODFE"};
 }
 
@@ -166,7 +284,9 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
     : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {}
 
-TevtVerbasPadrao::~TevtVerbasPadrao() { LimpaVinculosCreditoTrab(); }
+TevtVerbasPadrao::~TevtVerbasPadrao() {
+    LimpaVinculosCreditoTrab();
+}
 
 std::string TevtVerbasPadrao::GetComplementoDemonstrativo() {
     static const std::vector<int> cSemPrefixo = {11, 12, 13, 25, 28, 29, 30, 34, 99};
@@ -178,8 +298,12 @@ std::string TevtVerbasPadrao::GetComplementoDemonstrativo() {
     return "";
 }
 
-bool TevtVerbasPadrao::DeveExportarRubrica(const std::string&) { return true; }
-bool TevtVerbasPadrao::PodeIniciarProcessoVerbas() { return true; }
+bool TevtVerbasPadrao::DeveExportarRubrica(const std::string&) {
+    return true;
+}
+bool TevtVerbasPadrao::PodeIniciarProcessoVerbas() {
+    return true;
+}
 void TevtVerbasPadrao::CalcularRateio13() {}
 
 bool TevtVerbasPadrao::PodeExportar(bool prDeveOlharSemExpInicial) {
@@ -188,7 +312,9 @@ bool TevtVerbasPadrao::PodeExportar(bool prDeveOlharSemExpInicial) {
     return w && RefDe(FDataRescisao) == FReferenciaCalculo;
 }
 
-TVersaoLayout TevtVerbasPadrao::VersaoLayoutGerar() { return TVersaoLayout::tvl_eSocial_1_1; }
+TVersaoLayout TevtVerbasPadrao::VersaoLayoutGerar() {
+    return TVersaoLayout::tvl_eSocial_1_1;
+}
 
 std::string TevtVerbasPadrao::GetIdeTabRubrica() {
     std::string w = std::to_string(GetCodPersonalizacao());
@@ -196,7 +322,9 @@ std::string TevtVerbasPadrao::GetIdeTabRubrica() {
     return "DV" + w;
 }
 
-int TevtVerbasPadrao::CodigoEmpresaEvento() const { return FDadosEmpresa ? FDadosEmpresa->BDCODEMP : 0; }
+int TevtVerbasPadrao::CodigoEmpresaEvento() const {
+    return FDadosEmpresa ? FDadosEmpresa->BDCODEMP : 0;
+}
 
 void TevtVerbasPadrao::LerCalculo(TSQLMGR& prQuery, const std::string& prSQL, TTipoFolha prTipo,
                                   const std::string& prFlag, bool prComplementar) {
@@ -226,8 +354,7 @@ void TevtVerbasPadrao::MontarDemonstrativos(TDateTime prDataRescisao) {
     FDataEventoDemonstrativos = GetDataEvento();
     const int wRef = GetRefEvento();
     CarregaListaVerbasPensao();
-    if (FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino)
-        AtualizarTabelaRubricas();
+    if (FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino) AtualizarTabelaRubricas();
     FVincDeslAdm = GetVinculosEmpresa(FCodigoEmpresa, FCodigoColaborador, wRef);
 
     if (FCodigoEmpresa > 0 && FDadosEmpresa && FCodigoEmpresa == FDadosEmpresa->BDCODEMP && FCodigoColaborador > 0) {
@@ -238,18 +365,18 @@ void TevtVerbasPadrao::MontarDemonstrativos(TDateTime prDataRescisao) {
         const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
         auto ler = [&](const std::string& prTag, bool prAcordo = false, int prTipoAcordo = 0) {
             const TTipoCalculo t = TipoCalculo(prTag, wRef, prAcordo, prTipoAcordo, wIni, wFim);
-            const std::string wSQL = getSqlCalculos(
-                t.Tipo, "'" + std::string(t.Tag) + "' BDTIPO", t.Alias, t.Referencia, t.DataFolha,
-                GetFiltroPeriodico(t.Tabela, t.Alias), t.Join, t.CC, t.CC, t.Where, t.FiltroRef, t.Ordem);
+            const std::string wSQL = getSqlCalculos(t.Tipo, "'" + std::string(t.Tag) + "' BDTIPO", t.Alias,
+                                                    t.Referencia, t.DataFolha, GetFiltroPeriodico(t.Tabela, t.Alias),
+                                                    t.Join, t.CC, t.CC, t.Where, t.FiltroRef, t.Ordem);
             LerCalculo(*q, wSQL, t.Tipo, prTag, prAcordo);
         };
         if (FApuracaoAnual) {
             CalcularRateio13();
             LerCalculo(*q, GetSqlApuracaoAnual13(), TTipoFolha::tf13, "F13", false);
         } else {
-            const bool wNormais = (!GetReintegracao(FCodigoEmpresa, FCodigoColaborador, wRef) &&
-                                   FTipoArquivoeSocial == taesS1200Remun) ||
-                                  FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
+            const bool wNormais =
+                (!GetReintegracao(FCodigoEmpresa, FCodigoColaborador, wRef) && FTipoArquivoeSocial == taesS1200Remun) ||
+                FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
             if (wNormais)
                 for (const char* t : {"FN", "FT", "FAD", "FAD13"}) ler(t);
             ler("FC13");
@@ -314,9 +441,10 @@ void TevtVerbasPadrao::GravaIdsEvento() {
     const int wCol = FCodigoColaborador > 0 ? FCodigoColaborador : FCodigoTerceiro;
     TScriptParametrizado s;
     for (const TDemonstrativo* d : FDemonstrativosList)
-        s.Add("update or insert into KRH_ESOCIAL_TDMDEVREMUN (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
-              "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
-              {Variant(FCodigoEmpresa), Variant(wCol), Variant(FCodigoEvento), Variant(d->FId)});
+        s.Add(
+            "update or insert into KRH_ESOCIAL_TDMDEVREMUN (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
+            "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
+            {Variant(FCodigoEmpresa), Variant(wCol), Variant(FCodigoEvento), Variant(d->FId)});
     s.Executar();
 }
 

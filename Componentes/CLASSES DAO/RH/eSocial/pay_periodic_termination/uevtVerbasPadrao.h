@@ -28,15 +28,15 @@ enum class TTipoFolha { tfNormal, tfFerias, tfAdSal, tfAd13, tf13, tfComp13 };
 
 // One pay item the system makes up or must send again in the pay-item table (S-1010).
 struct TPedidoRubricaS1010 {
-    int CodVerba = 0;             // pay-item code (1000000 DLIQC13, 1000001 DLIQC13N, 1000002 DLIQCOMP ...)
-    std::string CodRubr;          // eSocial code when made up ("DLIQC13"), else empty
+    int CodVerba = 0;     // pay-item code (1000000 DLIQC13, 1000001 DLIQC13N, 1000002 DLIQCOMP ...)
+    std::string CodRubr;  // eSocial code when made up ("DLIQC13"), else empty
     std::string DscRubr;
     int TpRubr = 0;
     int NatRubr = 0;
-    bool RubricaManual = false;   // made up by the system (codes above)
-    bool IncVerbaNegat = false;   // compensation or inverse item of a negative pay item
-    bool TpRubrInversa = false;   // inverse item (code + 9000000)
-    bool ControleInterno = false; // item of the split negative net of an RRA calculation
+    bool RubricaManual = false;    // made up by the system (codes above)
+    bool IncVerbaNegat = false;    // compensation or inverse item of a negative pay item
+    bool TpRubrInversa = false;    // inverse item (code + 9000000)
+    bool ControleInterno = false;  // item of the split negative net of an RRA calculation
     TDateTime DataEvento = 0;
 };
 

@@ -14,11 +14,15 @@ using namespace verbas;
 namespace {
 
 // The calculation kinds by their stored position (BDTIPOCALCULO).
-const std::vector<std::string> cTipos = {"FN",   "COMPFN", "FAD", "FT",  "COMPFT", "FNINT", "FTINT", "FCINT",
-                                         "FCTOMINT", "FA", "FER", "ABONFE", "F13", "FAD13", "FC13", "TERC"};
+const std::vector<std::string> cTipos = {"FN",       "COMPFN", "FAD", "FT",     "COMPFT", "FNINT", "FTINT", "FCINT",
+                                         "FCTOMINT", "FA",     "FER", "ABONFE", "F13",    "FAD13", "FC13",  "TERC"};
 
-Variant IntOuNulo(int prValor) { return prValor >= 1 ? Variant(prValor) : Variant::Null(); }
-Variant DataOuNulo(TDateTime prData) { return prData > 0 ? Variant::FromDate(DateOf(prData)) : Variant::Null(); }
+Variant IntOuNulo(int prValor) {
+    return prValor >= 1 ? Variant(prValor) : Variant::Null();
+}
+Variant DataOuNulo(TDateTime prData) {
+    return prData > 0 ? Variant::FromDate(DateOf(prData)) : Variant::Null();
+}
 
 }  // namespace
 
@@ -57,11 +61,12 @@ void TevtVerbasPadrao::DadosCalcInconf(TTipoArquivoeSocial prTipoArquivo, TSQLMG
              wOrdem, Contem(cComContrato, f) ? IntOuNulo(Int(d, "BDCODCONTTI")) : Variant::Null(),
              Contem(cComData, f) ? DataOuNulo(wData) : Variant::Null(),
              Contem(cComDataInt, f) ? DataOuNulo(wData) : Variant::Null()});
-        FSLVerDemonsCalc.Add("update or insert into KRH_ESOCIAL_RUBRICAS_EVT (BDCODEMP, BDCODEVT, BDSEQUENCIAL, "
-                             "BDCODVER, BDVALOR) values (?, ?, ?, ?, ?) matching (BDCODEMP, BDCODEVT, BDSEQUENCIAL, "
-                             "BDCODVER)",
-                             {Variant(CodigoEmpresaEvento()), Variant(0), Variant(wSeq), Variant(Int(d, "BDCODVER")),
-                              Variant(Cur(d, "BDVAL"))});
+        FSLVerDemonsCalc.Add(
+            "update or insert into KRH_ESOCIAL_RUBRICAS_EVT (BDCODEMP, BDCODEVT, BDSEQUENCIAL, "
+            "BDCODVER, BDVALOR) values (?, ?, ?, ?, ?) matching (BDCODEMP, BDCODEVT, BDSEQUENCIAL, "
+            "BDCODVER)",
+            {Variant(CodigoEmpresaEvento()), Variant(0), Variant(wSeq), Variant(Int(d, "BDCODVER")),
+             Variant(Cur(d, "BDVAL"))});
     }
     d.First();
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool Contem(const std::string& prTexto, const std::string& prParte) { return prTexto.find(prParte) != std::string::npos; }
+bool Contem(const std::string& prTexto, const std::string& prParte) {
+    return prTexto.find(prParte) != std::string::npos;
+}
 
 // The Simples indicator of one activity source X (flags read as 'FALSE' when null).
 std::string RegraSimples(const std::string& x) {
@@ -29,7 +31,9 @@ std::string NoMes(const std::string& prAlias, const std::string& prTabela, const
 
 }  // namespace
 
-std::string TevtVerbasPadrao::GetCamposPeriodico() { return ""; }
+std::string TevtVerbasPadrao::GetCamposPeriodico() {
+    return "";
+}
 
 std::string TevtVerbasPadrao::GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) {
     const std::string a = prApelido;
@@ -93,14 +97,16 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
                     ".BDREFAUXV" + S + " BDREFAUXV, " + A + ".BDREFV" + S + " BDREFVR, " + A + ".BDVALV" + S +
                     " BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
                     "EMPPAR.BDCALCC13NAFNEMP, EMPPAR.BDDESCCOMPL13NEG, RUB.BDCHAVE, ";
-    s += "case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end BDINSCLOTACAO, ";
+    s += "case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end "
+         "BDINSCLOTACAO, ";
     s += "case when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else MAT.BDCODLOTACAO end "
          "BDCODLOTACAO, ";
     s += "case when " + wTemLotacao + " then 2 else 1 end BDTIPOESTAB, ";
     s += "case when " + wTemLotacao + " then " + RegraSimples("GPSA") + " else " + RegraSimples("GPSAM") +
          " end BDINDSIMPLES, ESOC.BDCODCLATRI, ";
-    s += wRefDem + "." + prCampoReferencia + " BDREFDEMONSTRATIVO, null BDDATASERV, 0 BDCODSERV, "
-                                             "FGTS2.BDCATEGORIAESOCIAL, ";
+    s += wRefDem + "." + prCampoReferencia +
+         " BDREFDEMONSTRATIVO, null BDDATASERV, 0 BDCODSERV, "
+         "FGTS2.BDCATEGORIAESOCIAL, ";
     // Order of the calculation.
     if (wFerias)
         s += "FE.BDORDEM";
@@ -174,7 +180,8 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     s += " left outer join KRH_BASE_TVERBAS VER on VER.BDCODVER = " + A + ".BDCODVER" +
          " left outer join VW_KRH_BASE_TVERBAS_REF VERR on VERR.BDCODVER = " + A + ".BDCODVER" +
          " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = " + A + ".BDCODVER" +
-         " left outer join KEF_BASE_TEMPITEMSATV GPSA on " + NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", A + ".BDCODEMP", wRef) +
+         " left outer join KEF_BASE_TEMPITEMSATV GPSA on " +
+         NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", A + ".BDCODEMP", wRef) +
          " left outer join KEF_BASE_TEMPITEMSATV GPSAM on " +
          NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRef) +
          " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
@@ -189,8 +196,8 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     s += " order by " + A + ".BDCODEMP, " + A + ".BDCODCOL" + prOrderbyAux + ", " + A + ".BDCODVER";
     // The text holds the company's documents: written out only in the explicit debug mode.
     if (IsProjectDebug())
-        SalvaTextoArquivoProjeto(s, "GetSqlCalculos_" + H +
-                                        (Contem(prWhereAux, "BDCODTIPOFC = 3") ? "_BDCODTIPOFC_3.sql" : ".sql"));
+        SalvaTextoArquivoProjeto(
+            s, "GetSqlCalculos_" + H + (Contem(prWhereAux, "BDCODTIPOFC = 3") ? "_BDCODTIPOFC_3.sql" : ".sql"));
     return s;
 }
 

@@ -65,8 +65,10 @@ std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnte
     enum { kOutro, kFN_FT, kComp, kTabela } wSeq = kTabela;
     auto rraCorpo = [&]() {
         const std::string s = k.CodADC > 0 ? IntToStr(k.CodADC) : Mmyy(k.RefCalc);
-        const bool wRRA = fValidaRRA(t == "FCTOMINT" ? "COMPFT" : t == "FCINT" ? "COMPFN" : t, k.RefCalc, k.DataFolha,
-                                     k.VersaoCalc) &&
+        const bool wRRA = fValidaRRA(t == "FCTOMINT" ? "COMPFT"
+                                     : t == "FCINT"  ? "COMPFN"
+                                                     : t,
+                                     k.RefCalc, k.DataFolha, k.VersaoCalc) &&
                           (t == "COMPFN" || t == "COMPFT");
         if (wRRA && k.Isento) {
             wColuna = "BDIDDEMONSTRATIVO_ISENTO";

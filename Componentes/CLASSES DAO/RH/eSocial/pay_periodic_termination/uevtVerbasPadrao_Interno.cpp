@@ -33,18 +33,28 @@ std::string Yymmdd(TDateTime prData) {
     return w;
 }
 
-std::string Yymm(const std::string& prRef) { return prRef.size() >= 6 ? prRef.substr(2, 4) : prRef; }
-std::string Mmyy(const std::string& prRef) { return prRef.size() >= 6 ? prRef.substr(4, 2) + prRef.substr(2, 2) : prRef; }
+std::string Yymm(const std::string& prRef) {
+    return prRef.size() >= 6 ? prRef.substr(2, 4) : prRef;
+}
+std::string Mmyy(const std::string& prRef) {
+    return prRef.size() >= 6 ? prRef.substr(4, 2) + prRef.substr(2, 2) : prRef;
+}
 
-bool Tem(TDAOFactory& d, const char* prCampo) { return d.FindField(prCampo) != nullptr; }
-std::string Txt(TDAOFactory& d, const char* prCampo) { return Tem(d, prCampo) ? d.FN(prCampo).AsString() : ""; }
+bool Tem(TDAOFactory& d, const char* prCampo) {
+    return d.FindField(prCampo) != nullptr;
+}
+std::string Txt(TDAOFactory& d, const char* prCampo) {
+    return Tem(d, prCampo) ? d.FN(prCampo).AsString() : "";
+}
 int Int(TDAOFactory& d, const char* prCampo) {
     if (!Tem(d, prCampo)) return 0;
     TField& f = d.FN(prCampo);
     if (f.IsNull()) return 0;
     return StrToIntDef(Trim(f.AsString()), 0);
 }
-Currency Cur(TDAOFactory& d, const char* prCampo) { return Tem(d, prCampo) ? d.FN(prCampo).AsCurrency() : Currency(); }
+Currency Cur(TDAOFactory& d, const char* prCampo) {
+    return Tem(d, prCampo) ? d.FN(prCampo).AsCurrency() : Currency();
+}
 TDateTime Dat(TDAOFactory& d, const char* prCampo) {
     if (!Tem(d, prCampo)) return 0;
     TField& f = d.FN(prCampo);

@@ -30,6 +30,6 @@ TDateTime Dat(TDAOFactory& d, const char* prCampo);
 
 // The categories whose termination pay goes to the termination event.
 inline const std::vector<std::string> CategoriasValidaResc = {"101", "102", "103", "104", "105", "106",
-                                                               "107", "108", "111", "721", "410", "501"};
+                                                              "107", "108", "111", "721", "410", "501"};
 
 }  // namespace verbas

@@ -12,17 +12,17 @@ using namespace verbas;
 
 namespace {
 
-const std::vector<std::string> cTiposFolha = {"FN",   "FT",    "COMPFN", "COMPFT", "FAD",    "FAD13", "FC13", "FCINT",
-                                               "FCTOMINT", "FA", "FER", "ABONFE", "FTINT", "FNINT", "F13"};
+const std::vector<std::string> cTiposFolha = {"FN",       "FT", "COMPFN", "COMPFT", "FAD",   "FAD13", "FC13", "FCINT",
+                                              "FCTOMINT", "FA", "FER",    "ABONFE", "FTINT", "FNINT", "F13"};
 const int cTipoDemonstrativo[] = {1, 1, 2, 2, 3, 4, 5, 6, 6, 11, 7, 8, 9, 9, 10};
 
 // Class texts (from the third character) whose auxiliary quantity is the factor.
 const std::vector<std::string> cClassesFator = {
-    "0.002.0", "0.100.1", "0.120.1", "0.191.1", "0.410.0", "0.601.1", "0.610.1", "0.612.1", "0.618.1", "3.001.1",
-    "3.003.1", "3.005.1", "3.007.1", "4.001.1", "4.010.1", "4.012.1", "4.016.1", "4.018.1", "5.001.1", "5.010.1",
-    "5.012.1", "5.016.1", "5.018.1", "6.001.1", "6.010.1", "6.012.1", "6.016.1", "6.018.1", "7.010.1", "7.030.1",
-    "7.032.1", "7.050.1", "7.060.1", "7.070.1", "8.001.1", "8.005.1", "8.010.1", "8.015.1", "8.020.1", "8.030.1",
-    "8.035.1", "8.040.1", "8.050.1", "8.055.1", "8.080.1"};
+    "0.002.0", "0.100.1", "0.120.1", "0.191.1", "0.410.0", "0.601.1", "0.610.1", "0.612.1", "0.618.1",
+    "3.001.1", "3.003.1", "3.005.1", "3.007.1", "4.001.1", "4.010.1", "4.012.1", "4.016.1", "4.018.1",
+    "5.001.1", "5.010.1", "5.012.1", "5.016.1", "5.018.1", "6.001.1", "6.010.1", "6.012.1", "6.016.1",
+    "6.018.1", "7.010.1", "7.030.1", "7.032.1", "7.050.1", "7.060.1", "7.070.1", "8.001.1", "8.005.1",
+    "8.010.1", "8.015.1", "8.020.1", "8.030.1", "8.035.1", "8.040.1", "8.050.1", "8.055.1", "8.080.1"};
 const std::vector<std::string> cClassesFatorRef = {"9.010.0.0", "9.010.0.1", "9.010.0.2", "9.010.0.3",
                                                    "9.010.0.6", "9.010.0.7", "9.010.0.8"};
 const std::vector<std::string> cClassesConsigFramework = {"0.070.1.1", "0.100.4.1", "3.001.4.1", "7.001.4.1",
@@ -94,9 +94,9 @@ bool TevtVerbasPadrao::PassaRegrasRescisao(TSQLMGR& d, const std::string& t) {
     if (t == "FN" || t == "FT" || t == "FAD" || t == "ABONFE") {
         if (wResc) return !(FDataRescisao > 0 && RefDe(GetDataEvento()) != wRefResc);
         if (wS1200 && FDataRescisao > 0 && !wTrans) {
-            const bool wCandidato = ((t == "FN" || t == "FT" || t == "ABONFE") &&
-                                     Int(d, "BDREFDEMONSTRATIVO") == wRefResc) ||
-                                    (t != "FAD" && GetRefEvento() == wRefResc);
+            const bool wCandidato =
+                ((t == "FN" || t == "FT" || t == "ABONFE") && Int(d, "BDREFDEMONSTRATIVO") == wRefResc) ||
+                (t != "FAD" && GetRefEvento() == wRefResc);
             if (wCandidato) {
                 if (wMotivo == 99)
                     MovimentaDataEvento(wData);
@@ -172,9 +172,8 @@ void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCa
         const std::string wClasse4 = ClaVerNivel(wClasse, 4);
         const std::string wCodVer = Txt(d, "BDCODVER");
         if (wPeriodicoOuPgto && FCodigoColaborador > 0)
-            FDataRescisao = (Dat(d, "BDDATARESCISAO") > 0 && Dat(d, "BDNOVADATARESCISAO") <= 0)
-                                ? Dat(d, "BDDATARESCISAO")
-                                : 0;
+            FDataRescisao =
+                (Dat(d, "BDDATARESCISAO") > 0 && Dat(d, "BDNOVADATARESCISAO") <= 0) ? Dat(d, "BDDATARESCISAO") : 0;
         if (GetExportarProd()) {
             static const std::vector<std::string> cPensaoEnviada = {"0.030.0.0", "3.001.8.0", "0.601.8.0", "1.040.0.0",
                                                                     "4.001.8.0", "5.001.8.0", "6.001.8.0"};
@@ -248,7 +247,8 @@ void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCa
             const std::string de = wIsento ? "IS_" : "RRA_", para = wIsento ? "RRA_" : "IS_";
             const size_t p = wGemeo.find(de);
             if (p != std::string::npos) wGemeo.replace(p, de.size(), para);
-            if (FDemonstrativos.ContainsKey(wGemeo)) wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
+            if (FDemonstrativos.ContainsKey(wGemeo))
+                wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
         }
         TDemonstrativo* dem = FDemonstrativos.Find(wId);
         if (dem) {
@@ -306,7 +306,8 @@ void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCa
                     r->FIdeTabRubrica = GetIdeTabRubrica();
                 }
                 for (TDemonstrativo* n : FDemonstrativosList) {
-                    if (n->FTipoDemonstrativo != 1 || n->FCodigoEmpresa != k.CodEmp || n->FCodigoColaborador != k.CodCol)
+                    if (n->FTipoDemonstrativo != 1 || n->FCodigoEmpresa != k.CodEmp ||
+                        n->FCodigoColaborador != k.CodCol)
                         continue;
                     for (TEstabelecimento* ne : n->FEstabelecimentosList)
                         for (TVinculo* nv : ne->FVinculosList) {
@@ -394,8 +395,9 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
             } else if (wResc) {
                 if (FDataRescisao > 0 && wPgto > FDataRescisao) continue;
             } else {
-                if (FDataRescisao > 0 && wPgto <= FDataRescisao && !Contem(cMotivosDesligTrans, Trim(FMotivoDesligamento)) &&
-                    RefDe(wPgto) == RefDe(FDataRescisao) && wCateg != "901" && wCateg != "401")
+                if (FDataRescisao > 0 && wPgto <= FDataRescisao &&
+                    !Contem(cMotivosDesligTrans, Trim(FMotivoDesligamento)) && RefDe(wPgto) == RefDe(FDataRescisao) &&
+                    wCateg != "901" && wCateg != "401")
                     continue;
                 MovimentaDataEvento(wPgto);
             }
@@ -419,13 +421,14 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
             wOrdemAnt = wOrdem;
             wRefAnt = wRefInt;
             const std::string wColuna = wIsento ? "BDIDDEMONSTRATIVO_ISENTO" : "BDIDDEMONSTRATIVO";
-            std::vector<Variant> p = {Variant(wId), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(FCodigoEmpresa),
-                                      Variant(FCodigoColaborador)};
+            std::vector<Variant> p = {Variant(wId), Variant(static_cast<int>(FTipoArquivoeSocial)),
+                                      Variant(FCodigoEmpresa), Variant(FCodigoColaborador)};
             if (t == "COMPFN") {
                 p.insert(p.end(), {Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
-                FScriptIds.Add("update KRHF_EMP_TFOLHACOMP set " + wColuna +
-                                   " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDREFFN = ? and BDREFFC = ?",
-                               p);
+                FScriptIds.Add(
+                    "update KRHF_EMP_TFOLHACOMP set " + wColuna +
+                        " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDREFFN = ? and BDREFFC = ?",
+                    p);
             } else if (t == "COMPFT") {
                 p.insert(p.end(), {Variant(wOrdem), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
                 FScriptIds.Add("update KRHF_EMP_TFOLTOMCOMP set " + wColuna +
@@ -434,14 +437,16 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
                                p);
             } else if (t == "FCINT") {
                 p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
-                FScriptIds.Add("update KRHF_EMP_TFOLHACOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = "
-                               "? and BDCODCOL = ? and BDCODCONTTI = ? and BDREFFN = ? and BDREFFC = ?",
-                               p);
+                FScriptIds.Add(
+                    "update KRHF_EMP_TFOLHACOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = "
+                    "? and BDCODCOL = ? and BDCODCONTTI = ? and BDREFFN = ? and BDREFFC = ?",
+                    p);
             } else if (t == "FCTOMINT") {
                 p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wOrdem), Variant(wRefInt)});
-                FScriptIds.Add("update KRHF_EMP_TFOLTOMCOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where "
-                               "BDCODEMP = ? and BDCODCOL = ? and BDCODCONTTI = ? and BDORDEM = ? and BDREFTOMADOR = ?",
-                               p);
+                FScriptIds.Add(
+                    "update KRHF_EMP_TFOLTOMCOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where "
+                    "BDCODEMP = ? and BDCODCOL = ? and BDCODCONTTI = ? and BDORDEM = ? and BDREFTOMADOR = ?",
+                    p);
             }
         }
         if (wRRA) {
@@ -449,7 +454,8 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
             const std::string de = wIsento ? "IS_" : "RRA_", para = wIsento ? "RRA_" : "IS_";
             const size_t pos = wGemeo.find(de);
             if (pos != std::string::npos) wGemeo.replace(pos, de.size(), para);
-            if (FDemonstrativos.ContainsKey(wGemeo)) wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
+            if (FDemonstrativos.ContainsKey(wGemeo))
+                wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
         }
         if (Int(d, "BDCATEGORIAESOCIAL") == 111) {
             const std::string c = Txt(d, "BDCODCONTTI");
@@ -552,9 +558,10 @@ void TevtVerbasPadrao::DemonstrativoRRA(bool prExiste, TSQLMGR& d, TDemonstrativ
     i.FQtdMesesRRA = Currency(wDezembro ? 2 : 1);
     i.FVlrDespCustas = Cur(d, "BDTOTALDESPJDC");
     TSQLMGRPool q;
-    q->CommandTextParams("select BDCPFCNPJ, BDVALORPAGO from KRH_EMP_TACCONV_ADV where BDCODEMP = ? and BDCODACCONV = ? "
-                         "order by BDCPFCNPJ",
-                         {Variant(Int(d, "BDCODEMP")), Variant(Int(d, "BDCODACCONV"))}, eaNone);
+    q->CommandTextParams(
+        "select BDCPFCNPJ, BDVALORPAGO from KRH_EMP_TACCONV_ADV where BDCODEMP = ? and BDCODACCONV = ? "
+        "order by BDCPFCNPJ",
+        {Variant(Int(d, "BDCODEMP")), Variant(Int(d, "BDCODACCONV"))}, eaNone);
     for (q->First(); !q->Eof(); q->Next()) {
         auto a = std::make_unique<TAdvogadoRRA>();
         a->FNrInsc = q->FN("BDCPFCNPJ").AsString();
@@ -581,9 +588,10 @@ void TevtVerbasPadrao::CompensaLiquidoRRA(const std::vector<std::pair<std::strin
             wLidos = true;
             TSQLMGRPool q;
             for (int k = 0; k < 2; ++k) {
-                q->CommandTextParams("select first 1 BDCODVER from KRH_BASE_TVERBAS where BDCLAVER like ? order by "
-                                     "BDCLAVER, BDCODVER",
-                                     {Variant(std::string(k == 0 ? "9.002.0.0.%" : "9.002.1.0.%"))}, eaNone);
+                q->CommandTextParams(
+                    "select first 1 BDCODVER from KRH_BASE_TVERBAS where BDCLAVER like ? order by "
+                    "BDCLAVER, BDCODVER",
+                    {Variant(std::string(k == 0 ? "9.002.0.0.%" : "9.002.1.0.%"))}, eaNone);
                 (k == 0 ? wProvento : wDesconto) = q->IsEmpty() ? "" : q->FN("BDCODVER").AsString();
                 if (!q->IsEmpty()) {
                     TPedidoRubricaS1010 p;

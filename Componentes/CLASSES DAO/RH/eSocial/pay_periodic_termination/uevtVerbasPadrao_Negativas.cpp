@@ -6,8 +6,12 @@
 
 namespace {
 
-bool Credora(int prTipo) { return prTipo == 0 || prTipo == 2; }
-bool Devedora(int prTipo) { return prTipo == 1 || prTipo == 3; }
+bool Credora(int prTipo) {
+    return prTipo == 0 || prTipo == 2;
+}
+bool Devedora(int prTipo) {
+    return prTipo == 1 || prTipo == 3;
+}
 
 }  // namespace
 
@@ -92,7 +96,8 @@ bool TevtVerbasPadrao::GetVerbaCompensar(TRubrica* prVerbaNegativa, TListaChavea
 
 bool TevtVerbasPadrao::GerarRubricaNegativa(TRubrica* prVerbaNegativa, TListaChaveada<TRubrica>& prRubricas,
                                             int prPeriodoComplementar) {
-    const std::string wInversa = IntToStr(static_cast<int64_t>(StrToIntDef(prVerbaNegativa->FCodigoRubrica, 0)) + 9000000);
+    const std::string wInversa =
+        IntToStr(static_cast<int64_t>(StrToIntDef(prVerbaNegativa->FCodigoRubrica, 0)) + 9000000);
     if (TRubrica* r = prRubricas.Find(wInversa)) {
         // Folded into the inverse item already in the link: the negative item goes, so that the
         // amount is neither counted twice nor sent negative.

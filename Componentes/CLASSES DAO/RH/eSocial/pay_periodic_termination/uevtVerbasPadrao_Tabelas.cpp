@@ -21,21 +21,23 @@ TStringList& TevtVerbasPadrao::GetListaVerbasRetificadas1010() {
 void TevtVerbasPadrao::InlcuiVerbaRetifica1010(int prCodEmp, int prCodVer, int prRef) {
     if (GetListaVerbasRetificadas1010().IndexOf(IntToStr(prCodVer) + "." + IntToStr(prCodEmp)) >= 0) return;
     const int wPendentes[] = {0, 1, 2};
-    if (TSQLMGRPool::ExisteLinha("select BDCODVER from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODTIPO = ? "
-                                 "and A.BDSTATUS in (?, ?, ?) and A.BDCODVER = ?",
-                                 {Variant(prCodEmp), Variant(static_cast<int>(taesS1010TabRubrica)),
-                                  Variant(wPendentes[0]), Variant(wPendentes[1]), Variant(wPendentes[2]),
-                                  Variant(prCodVer)}))
+    if (TSQLMGRPool::ExisteLinha(
+            "select BDCODVER from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODTIPO = ? "
+            "and A.BDSTATUS in (?, ?, ?) and A.BDCODVER = ?",
+            {Variant(prCodEmp), Variant(static_cast<int>(taesS1010TabRubrica)), Variant(wPendentes[0]),
+             Variant(wPendentes[1]), Variant(wPendentes[2]), Variant(prCodVer)}))
         return;
     TSQLMGRPool q;
-    q->CommandTextParams("select first 1 BDCODVER, BDREFVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? and BDREFVER "
-                         "<= ? order by BDREFVER desc",
-                         {Variant(prCodVer), Variant(prRef)}, eaNone);
+    q->CommandTextParams(
+        "select first 1 BDCODVER, BDREFVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? and BDREFVER "
+        "<= ? order by BDREFVER desc",
+        {Variant(prCodVer), Variant(prRef)}, eaNone);
     if (q->IsEmpty()) return;
     const int wRefVer = q->FN("BDREFVER").AsInteger();
-    q->CommandTextParams("update or insert into KRH_ESOCIAL_RETIFICA_S_1010 (BDCODEMP, BDCODVER, BDREF) values (?, ?, "
-                         "?) matching (BDCODEMP, BDCODVER, BDREF)",
-                         {Variant(prCodEmp), Variant(prCodVer), Variant(wRefVer)}, eaExecute);
+    q->CommandTextParams(
+        "update or insert into KRH_ESOCIAL_RETIFICA_S_1010 (BDCODEMP, BDCODVER, BDREF) values (?, ?, "
+        "?) matching (BDCODEMP, BDCODVER, BDREF)",
+        {Variant(prCodEmp), Variant(prCodVer), Variant(wRefVer)}, eaExecute);
 }
 
 void TevtVerbasPadrao::Retifica1010(int prCodEmp, int prCodVer, bool prRecarregaDao) {
@@ -72,8 +74,8 @@ TStringList& TevtVerbasPadrao::CarregaPrimeiraVerbaPrevCompl() {
         const char* Prefixo;
         const char* Incidencia;
     };
-    static const TTipo cTipos[] = {{0, "0.030.1.3.", "46"}, {1, "0.030.1.3.", "61"}, {2, "5.001.8.3.", "47"},
-                                   {3, "5.001.8.3.", "62"}};
+    static const TTipo cTipos[] = {
+        {0, "0.030.1.3.", "46"}, {1, "0.030.1.3.", "61"}, {2, "5.001.8.3.", "47"}, {3, "5.001.8.3.", "62"}};
     TSQLMGRPool q;
     for (const TTipo& t : cTipos) {
         q->CommandTextParams(

@@ -36,10 +36,11 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     Currency wTeto;
     {
         TSQLMGRPool t;
-        t->CommandTextParams("select max(BDFAIXAINSS) BDFAIXAINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS = "
-                             "(select first 1 BDREFINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS <= ? order by "
-                             "BDREFINSS desc)",
-                             {Variant(wRef)}, eaNone);
+        t->CommandTextParams(
+            "select max(BDFAIXAINSS) BDFAIXAINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS = "
+            "(select first 1 BDREFINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS <= ? order by "
+            "BDREFINSS desc)",
+            {Variant(wRef)}, eaNone);
         wTeto = t->FN("BDFAIXAINSS").AsCurrency();
     }
     Currency wComContrib, wSemContrib;
@@ -66,18 +67,20 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     }
     FInfoMV->FIndMV = wTeto > wComContrib + wSemContrib ? 2 : 3;
     TSQLMGRPool o;
-    o->CommandTextParams("select first 1 BDCODMULTVINC from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL "
-                         "= ? and BDREFCOL <= ? order by BDREFCOL desc",
-                         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
+    o->CommandTextParams(
+        "select first 1 BDCODMULTVINC from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL "
+        "= ? and BDREFCOL <= ? order by BDREFCOL desc",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
     const int wProprio = o->IsEmpty() ? 0 : o->FN("BDCODMULTVINC").AsInteger();
     if (wProprio >= 1 && wProprio <= 3) FInfoMV->FIndMV = wProprio;
 }
 
 bool TevtVerbasPadrao::GetVinculosEmpresa(int prEmpresa, int prColaborador, int prRefEvento) {
-    if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and "
-                                  "(BDREFRESCISAO = ? or extract(year from BDDATARESCISAO) * 100 + extract(month from "
-                                  "BDDATARESCISAO) = ?)",
-                                  {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento), Variant(prRefEvento)}))
+    if (!TSQLMGRPool::ExisteLinha(
+            "select 1 from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and "
+            "(BDREFRESCISAO = ? or extract(year from BDDATARESCISAO) * 100 + extract(month from "
+            "BDDATARESCISAO) = ?)",
+            {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento), Variant(prRefEvento)}))
         return false;
     const std::vector<Variant> p = {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento)};
     return TSQLMGRPool::ExisteLinha(
@@ -143,10 +146,11 @@ std::string HHMM(int prMinutos) {
 TStringList& TevtVerbasPadrao::GetHorasTrabalhadasIntermitente(TStringList& prListaDeDias, int prRefEvento) {
     if (EhLayout_1_2()) return prListaDeDias;
     TSQLMGRPool q;
-    q->CommandTextParams("select PH.BDHORA, PH.BDCOLUNA, P.BDDATAINT from KRHP_EMP_PONTO P left outer join "
-                         "KRHP_EMP_PONTO_HORA PH on PH.BDCODPONTO = P.BDCODPONTO where P.BDCODEMP = ? and P.BDCODCOL = "
-                         "? and P.BDREFPONTO = ? and PH.BDHORA <> '' order by P.BDDATAINT, PH.BDCOLUNA",
-                         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(prRefEvento)}, eaNone);
+    q->CommandTextParams(
+        "select PH.BDHORA, PH.BDCOLUNA, P.BDDATAINT from KRHP_EMP_PONTO P left outer join "
+        "KRHP_EMP_PONTO_HORA PH on PH.BDCODPONTO = P.BDCODPONTO where P.BDCODEMP = ? and P.BDCODCOL = "
+        "? and P.BDREFPONTO = ? and PH.BDHORA <> '' order by P.BDDATAINT, PH.BDCOLUNA",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(prRefEvento)}, eaNone);
     const bool wPonto = !q->IsEmpty();
     std::unique_ptr<TSQLMGR> h;
     if (!wPonto) {
