@@ -200,3 +200,31 @@ TEST_F(Arvore, EmpresaOuTrabalhadorQueNaoQualificamDaoListaVazia) {
     g.Montar(0);
     EXPECT_TRUE(g.Ids().empty());
 }
+
+// Which calculation kinds a run reads: the annual run only the 13th salary; an S-1200 of a
+// worker reinstated in the month no normal payroll, but the vacation.
+TEST_F(Arvore, TiposLidosPorApuracaoEReintegracao) {
+    FolhaNormal(7, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(7, cRef, 10, 3000);
+    Ferias(7, EncodeDate(2023, 1, 2), 1, 30, EncodeDate(2024, 1, 10), 0);
+    ItemFerias(7, EncodeDate(2023, 1, 2), 1, 400, 4000);
+    ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 7, 202412, "
+                "'2024-12-20')");
+    ExecutarSQL("insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (1, 7, 202412, "
+                "500, 3000)");
+    {
+        TGeradorVerbasTeste g;
+        g.SetApuracaoAnual(true);
+        g.Montar(7);
+        EXPECT_EQ(g.Ids(), std::vector<std::string>{"F13_2412_1"});
+        EXPECT_EQ(g.DemonstrativosList()[0]->FTipoDemonstrativo, 10);
+    }
+    ExecutarSQL("insert into KRH_EMP_TRESCISAO_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 7, "
+                "'2024-01-05')");
+    ExecutarSQL("insert into KRH_EMP_TCOL_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDTEFEITO) values (1, 7, '2024-01-25')");
+    {
+        TGeradorVerbasTeste g;
+        g.Montar(7);
+        EXPECT_EQ(g.Ids(), std::vector<std::string>{"FER_230102_1_1"});
+    }
+}
