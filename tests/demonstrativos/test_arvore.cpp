@@ -52,6 +52,16 @@ TEST_F(Arvore, UmDemonstrativoPorTipoDeCalculo) {
              ItemAd13(7, cRef, 500, 1500);
          },
          "FAD13_2401_1", 4, "500", 1500},
+        {"adiantamento-salarial",
+         [] {
+             ExecutarSQL(
+                 "insert into KRHF_EMP_TADSAL (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD) values (1, 7, "
+                 "'2024-01-15', 202401)");
+             ExecutarSQL(
+                 "insert into KRHF_EMP_TVERBAAD (BDCODEMP, BDCODCOL, BDDATAAD, BDREFAD, BDCODVER, BDVALVAD) "
+                 "values (1, 7, '2024-01-15', 202401, 10, 1200)");
+         },
+         "FAD_240115_1", 3, "10", 1200},
         {"avulsa",
          [] {
              FolhaAvulsa(7, 4, EncodeDate(2024, 1, 15));
@@ -65,6 +75,7 @@ TEST_F(Arvore, UmDemonstrativoPorTipoDeCalculo) {
         ExecutarSQL("delete from KRHF_EMP_TVERBAFE");
         ExecutarSQL("delete from KRHF_EMP_TVERBAA13");
         ExecutarSQL("delete from KRHF_EMP_TVERBAFA");
+        ExecutarSQL("delete from KRHF_EMP_TVERBAAD");
         c.Prepara();
         TGeradorVerbasTeste g;
         g.Montar(7);
@@ -208,10 +219,12 @@ TEST_F(Arvore, TiposLidosPorApuracaoEReintegracao) {
     ItemFN(7, cRef, 10, 3000);
     Ferias(7, EncodeDate(2023, 1, 2), 1, 30, EncodeDate(2024, 1, 10), 0);
     ItemFerias(7, EncodeDate(2023, 1, 2), 1, 400, 4000);
-    ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 7, 202412, "
-                "'2024-12-20')");
-    ExecutarSQL("insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (1, 7, 202412, "
-                "500, 3000)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 7, 202412, "
+        "'2024-12-20')");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (1, 7, 202412, "
+        "500, 3000)");
     {
         TGeradorVerbasTeste g;
         g.SetApuracaoAnual(true);
@@ -219,8 +232,9 @@ TEST_F(Arvore, TiposLidosPorApuracaoEReintegracao) {
         EXPECT_EQ(g.Ids(), std::vector<std::string>{"F13_2412_1"});
         EXPECT_EQ(g.DemonstrativosList()[0]->FTipoDemonstrativo, 10);
     }
-    ExecutarSQL("insert into KRH_EMP_TRESCISAO_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 7, "
-                "'2024-01-05')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TRESCISAO_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 7, "
+        "'2024-01-05')");
     ExecutarSQL("insert into KRH_EMP_TCOL_REINTEGRACAO (BDCODEMP, BDCODCOL, BDDTEFEITO) values (1, 7, '2024-01-25')");
     {
         TGeradorVerbasTeste g;
