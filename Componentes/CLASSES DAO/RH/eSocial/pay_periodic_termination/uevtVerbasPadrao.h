@@ -159,6 +159,8 @@ public:
     const std::string& MotivoDesligamento() const { return FMotivoDesligamento; }
     void SetMotivoDesligamento(const std::string& v) { FMotivoDesligamento = v; }
     TDateTime DataRescisao() const { return FDataRescisao; }
+    // The event date as the row rules moved it (a later payment date of a calculation read).
+    TDateTime DataEventoDemonstrativos() const { return FDataEventoDemonstrativos; }
     bool VincDeslAdm() const { return FVincDeslAdm; }
     TRubrica* RubricaINSSFerias() const { return FRubricaINSSFerias; }
     const std::string& CodigosContratos() const { return FCodigosContratos; }
