@@ -331,3 +331,34 @@ TEST_F(Regras, IntermitenteDiasEHoras) {
         "BDDATAFIMSERVTI) values (1, 7, 1, '2024-01-08', '2024-01-12')");
     EXPECT_EQ(g.GetDiasTrabalhados(), 4);
 }
+
+// The inscription a calculation row reports: the establishment's, or for a CPF establishment
+// the employer's document by its kind.
+TEST_F(Regras, InscricaoDaLinha) {
+    struct TCaso {
+        const char* Id;
+        const char* Insc;
+        const char* Principal;
+        int TipoCaepf;
+        const char* Caepf;
+        const char* Aux;
+        const char* Esperado;
+    };
+    const TCaso cCasos[] = {
+        {"cnpj-do-estabelecimento", "11.222.333/0001-81", "11.222.333/0001-81", 0, "", "", "11.222.333/0001-81"},
+        {"cpf-com-caepf-4", "529.982.247-25", "529.982.247-25", 4, "", "", "52998224725"},
+        {"cpf-empregador-cnpj", "529.982.247-25", "11.222.333/0001-81", 0, "", "", "11222333000181"},
+        {"cpf-com-caepf", "529.982.247-25", "529.982.247-25", 2, "123.456.789/001-10", "", "12345678900110"},
+        {"cpf-documento-auxiliar", "529.982.247-25", "529.982.247-25", 0, "", "12.345.67890/12", "123456789012"}};
+    TGeradorVerbasTeste g;
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        auto q = Consulta(
+            "select cast(? as varchar(20)) BDINSCLOTACAO, cast(? as varchar(20)) BDDOCPRINCIPAL, "
+            "cast(? as integer) BDTIPOCAEPF, cast(? as varchar(20)) BDCAEPF, cast(? as varchar(20)) "
+            "BDDOCAUX from RDB$DATABASE",
+            {Variant(std::string(c.Insc)), Variant(std::string(c.Principal)), Variant(c.TipoCaepf),
+             Variant(std::string(c.Caepf)), Variant(std::string(c.Aux))});
+        EXPECT_EQ(g.GetNrInscricao(*q), c.Esperado);
+    }
+}
