@@ -242,3 +242,27 @@ TEST_F(Arvore, TiposLidosPorApuracaoEReintegracao) {
         EXPECT_EQ(g.Ids(), std::vector<std::string>{"FER_230102_1_1"});
     }
 }
+
+// A complementary payroll whose INSS comes back negative: the system's net-pay item DLIQCOMP
+// (and its S-1010), and the refund taken from the normal payroll's INSS.
+TEST_F(Arvore, ComplementarComINSSNegativoFazDLIQCOMP) {
+    FolhaNormal(7, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(7, cRef, 10, 3000);
+    ItemFN(7, cRef, 900, 300);
+    FolhaComplementar(7, cRef, 202312, 1, 0, EncodeDate(2024, 1, 20));
+    ExecutarSQL("update KRHF_EMP_TFOLHACOMP set BDLIQUIDO = 80");
+    ItemFC(7, cRef, 202312, 600, 30);
+    ItemFC(7, cRef, 202312, 900, -50);
+    TGeradorVerbasTeste g;
+    g.Montar(7);
+    EXPECT_EQ(g.Ids(), (std::vector<std::string>{"COMPFN_240120_0124_1", "FN_2401_1"}));
+    // DLIQCOMP, then the inverse item of the negative INSS left in the complementary payroll.
+    ASSERT_EQ(g.Pedidos.size(), 2u);
+    EXPECT_EQ(g.Pedidos[1].CodVerba, 9000900);
+    EXPECT_EQ(g.Pedidos[0].CodRubr, "DLIQCOMP");
+    EXPECT_EQ(g.Pedidos[0].CodVerba, 1000002);
+    EXPECT_EQ(g.Pedidos[0].TpRubr, 1);
+    ASSERT_NE(g.Rubrica("COMPFN_240120_0124_1", "DLIQCOMP"), nullptr);
+    EXPECT_EQ(g.Rubrica("COMPFN_240120_0124_1", "DLIQCOMP")->FValor, Currency(80));
+    EXPECT_EQ(g.Rubrica("FN_2401_1", "900")->FValor, Currency(250));
+}
