@@ -362,3 +362,43 @@ TEST_F(Regras, InscricaoDaLinha) {
         EXPECT_EQ(g.GetNrInscricao(*q), c.Esperado);
     }
 }
+
+// The other tags: casual work by its payment date, the 13th-salary advance by the termination
+// month and motive.
+TEST_F(Regras, RegrasDeRescisaoAvulsaEAdiantamento13) {
+    struct TCaso {
+        const char* Id;
+        bool Avulsa;
+        TTipoArquivoeSocial Tipo;
+        const char* Motivo;
+        TDateTime Pagamento;
+        bool Mantida;
+    };
+    const TDateTime cResc = EncodeDate(2024, 1, 20);
+    const TCaso cCasos[] = {
+        {"fa-s2299-paga-depois", true, taesS2299Deslig, "2", EncodeDate(2024, 1, 25), false},
+        {"fa-s2299-paga-antes", true, taesS2299Deslig, "2", EncodeDate(2024, 1, 15), true},
+        {"fa-s1200-paga-antes-vai-para-s2299", true, taesS1200Remun, "2", EncodeDate(2024, 1, 15), false},
+        {"fa-s1200-paga-depois-fica", true, taesS1200Remun, "2", EncodeDate(2024, 1, 25), true},
+        {"fad13-s1200-rescisao-no-mes", false, taesS1200Remun, "2", EncodeDate(2024, 1, 15), false},
+        {"fad13-s1200-motivo-99", false, taesS1200Remun, "99", EncodeDate(2024, 1, 15), true},
+    };
+    int wCol = 50;
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        Trabalhador(wCol);
+        Rescisao(wCol, cResc);
+        if (c.Avulsa) {
+            FolhaAvulsa(wCol, 1, c.Pagamento);
+            ItemFA(wCol, 1, c.Pagamento, 10, 500);
+        } else {
+            Adiantamento13(wCol, cRef, c.Pagamento);
+            ItemAd13(wCol, cRef, 500, 700);
+        }
+        TGeradorVerbasTeste g(c.Tipo);
+        g.SetMotivoDesligamento(c.Motivo);
+        g.Montar(wCol, c.Tipo == taesS2299Deslig ? cResc : 0);
+        EXPECT_EQ(g.Ids().size(), c.Mantida ? 1u : 0u);
+    }
+}
