@@ -358,10 +358,9 @@ void RemoverDocumentosAnteriores(const std::string& prPasta) {
 // normal payroll of every worker (salary and INSS; the first worker also overtime, IRRF, a
 // loan instalment and alimony), a vacation of the second worker, a 13th-salary advance of the
 // third and a complementary payroll of the fifth paid under a collective agreement. Stored
-// after the demo's events, so that what they send stays as it was.
-void SemearFolhaDoMes() {
-    TStringList s;
-    const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
+// after the demo's events, so that what they send stays as it was. First the pay items the
+// payroll uses, with their eSocial natures.
+void SemearVerbasDaFolha(TStringList& s) {
     struct TVerbaDemo {
         int Codigo;
         const char* Descricao;
@@ -393,6 +392,11 @@ void SemearFolhaDoMes() {
         s.Add("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (" + c + ", " +
               IntSQL(v.Natureza) + ");");
     }
+}
+
+// The normal payroll of every worker, paid on 2024-02-05, and the first worker's loan.
+void SemearFolhaNormal(TStringList& s) {
+    const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
     // The establishment and tax unit the payroll reports, unless the S-1005 and S-1020 runs wrote them.
     s.Add("update TEMPRESAS set BDCODLOTACAO = coalesce(nullif(BDCODLOTACAO, ''), 'LOTACAO01'), BDCODESTAB = "
           "coalesce(nullif(BDCODESTAB, ''), '11.222.333/0001-81') where BDCODEMP = " +
@@ -422,6 +426,11 @@ void SemearFolhaDoMes() {
         "insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
         "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (" +
         e + ", 1, 1, 3, " + r + ", 200, 0, 0);");
+}
+
+// The second worker's vacation, the third's 13th-salary advance and the fifth's agreement.
+void SemearFeriasAdiantamentoEAcordo(TStringList& s) {
+    const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
     // The second worker's vacation, 20 days taken from 2024-01-15, paid on 2024-01-12.
     const std::string wAquis = DataSQL(EncodeDate(2023, 1, 8));
     s.Add(
@@ -456,6 +465,13 @@ void SemearFolhaDoMes() {
     s.Add("insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDVALVFC, BDREFVFC, "
           "BDREFAUXVFC) values (" +
           e + ", 5, 202310, " + r + ", 600, 94.00, 0, 0);");
+}
+
+void SemearFolhaDoMes() {
+    TStringList s;
+    SemearVerbasDaFolha(s);
+    SemearFolhaNormal(s);
+    SemearFeriasAdiantamentoEAcordo(s);
     GravarScript(s, "a folha do mês");
 }
 
