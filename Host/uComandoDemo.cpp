@@ -21,6 +21,7 @@
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtVerbasPadrao.h"
 
 namespace {
 
@@ -107,11 +108,16 @@ void Semear() {
     if (!wErro.empty()) throw Exception("Falha ao gravar a empresa de demonstração: " + wErro);
 }
 
-// The demo company's workers, each a kind the admission event treats apart: a Brazilian
-// employee with dependants (one entering later), a foreign employee, a statutory servant, an
-// apprentice, a temporary worker (category 106) and a teacher paid at special hourly rates.
-void SemearTrabalhadores() {
-    TStringList s;
+// Runs the demo's statements as one script; prQue names what they store in the message.
+void GravarScript(const TStringList& prScript, const std::string& prQue) {
+    const std::string wErro = TDAOFactory::Executa_Script(prScript, false, false, "", 0, false);
+    if (!wErro.empty()) throw Exception("Falha ao gravar " + prQue + " de demonstração: " + wErro);
+}
+
+// The reference tables the workers' rows point to: countries, city, job, union, contract type,
+// dependant type, schedule, the service taker, the apprentices' institution and the special
+// hourly rate.
+void SemearTabelasDosTrabalhadores(TStringList& s) {
     s.Add(
         "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (30, 'BRASIL', 105) matching "
         "(BDCODPAIS);");
@@ -152,6 +158,11 @@ void SemearTrabalhadores() {
         "'03.774.819/0001-02') matching (BDCODINST);");
     s.Add("update or insert into KRH_BASE_TSALHORESP (BDCODEMP, BDCODSHE, BDDESCSHE, BDDESCVERBASHE) values (" +
           IntSQL(cEmpresa) + ", 1, 'AULA DE CONFEITARIA', 'TRUE') matching (BDCODEMP, BDCODSHE);");
+}
+
+// Each worker's contract and the rows every admission reads (registration, history, bond,
+// category, schedule, pay, payroll centre).
+void SemearContratos(TStringList& s) {
     struct TTrab {
         int Codigo;
         const char* Nome;
@@ -215,6 +226,13 @@ void SemearTrabalhadores() {
             "BDORDEM) values (" +
             v + ", 202401, 1, 1, " + adm + ", 1);");
     }
+}
+
+// What only some workers have: the first worker's later address, raise, dependants,
+// preliminary admission and sick leave; the apprentice's institution, the temporary worker's
+// contract and the teacher's special hourly rate.
+void SemearDetalhesDosTrabalhadores(TStringList& s) {
+    const std::string e = IntSQL(cEmpresa), adm = DataSQL(EncodeDate(2024, 1, 8));
     // The first worker moves in May (a registration change), and on 2024-03-04 gets a raise
     // agreed back to 2024-02-26 (a contract change with its own effect date).
     s.Add(
@@ -260,8 +278,17 @@ void SemearTrabalhadores() {
         "update or insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, "
         "BDDATAFIMSIT) values (" +
         e + ", 1, '2024-02-05', 905, '2024-02-05', '2024-02-14') matching (BDCODEMP, BDCODCOL, BDDATAINISIT);");
-    const std::string wErro = TDAOFactory::Executa_Script(s, false, false, "", 0, false);
-    if (!wErro.empty()) throw Exception("Falha ao gravar os colaboradores de demonstração: " + wErro);
+}
+
+// The demo company's workers, each a kind the admission event treats apart: a Brazilian
+// employee with dependants (one entering later), a foreign employee, a statutory servant, an
+// apprentice, a temporary worker (category 106) and a teacher paid at special hourly rates.
+void SemearTrabalhadores() {
+    TStringList s;
+    SemearTabelasDosTrabalhadores(s);
+    SemearContratos(s);
+    SemearDetalhesDosTrabalhadores(s);
+    GravarScript(s, "os colaboradores");
 }
 
 // The employer document of the demo company, layout S-1.3, built through the bindings.
@@ -327,6 +354,251 @@ void RemoverDocumentosAnteriores(const std::string& prPasta) {
             throw Exception("Não foi possível apagar o documento anterior \"" + f.path().string() + "\"");
 }
 
+// The payroll month of the demo (January 2024), as the payroll calculation leaves it: the
+// normal payroll of every worker (salary and INSS; the first worker also overtime, IRRF, a
+// loan instalment and alimony), a vacation of the second worker, a 13th-salary advance of the
+// third and a complementary payroll of the fifth paid under a collective agreement. Stored
+// after the demo's events, so that what they send stays as it was. First the pay items the
+// payroll uses, with their eSocial natures.
+void SemearVerbasDaFolha(TStringList& s) {
+    struct TVerbaDemo {
+        int Codigo;
+        const char* Descricao;
+        const char* Classe;
+        int Tipo;  // 0 earning, 1 deduction
+        int Natureza;
+        const char* NomeNatureza;
+    };
+    const TVerbaDemo cVerbas[] = {{20, "HORAS EXTRAS 50%", "0.002.0.0.1", 0, 1003, "Horas extraordinárias"},
+                                  {900, "INSS", "9.010.0.0.1", 1, 9201, "Contribuição previdenciária"},
+                                  {910, "IRRF", "9.010.1.1.1", 1, 9203, "Imposto de renda retido na fonte"},
+                                  {902, "INSS FÉRIAS", "9.010.0.2.1", 1, 9201, "Contribuição previdenciária"},
+                                  {70, "EMPRÉSTIMO CONSIGNADO", "0.070.1.1.1", 1, 9253, "Empréstimo consignado"},
+                                  {30, "PENSÃO ALIMENTÍCIA", "0.030.0.1.1", 1, 9213, "Pensão alimentícia"},
+                                  {400, "FÉRIAS", "4.001.0.0.1", 0, 1020, "Férias"},
+                                  {500, "ADIANTAMENTO 13º", "5.001.0.0.1", 0, 5001, "13º salário"},
+                                  {600, "DIFERENÇA DE CONVENÇÃO", "1.002.0.0.1", 0, 1000, "Salário"}};
+    for (const TVerbaDemo& v : cVerbas) {
+        const std::string c = IntSQL(v.Codigo);
+        s.Add("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (" + c + ", " +
+              QuotedStr(v.Descricao) + ", " + QuotedStr(v.Classe) + ", 'FALSE');");
+        s.Add(
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+            "BDRENDISENTOIRVER, BDCODINCIDINSS, BDCODINCIDIRRF, BDCODINCIDFGTS, BDTETOREMUN, BDINCIDPISVER, "
+            "BDCODINCIDPIS, BDTIPOREFVER) values (" +
+            c + ", 201801, " + IntSQL(v.Tipo) + ", 1, 1, 1, 'FALSE', '11', '11', '11', 0, 'FALSE', '00', 1);");
+        s.Add("update or insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (" + IntSQL(v.Natureza) +
+              ", " + QuotedStr(v.NomeNatureza) + ") matching (BDCHAVE);");
+        s.Add("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (" + c + ", " +
+              IntSQL(v.Natureza) + ");");
+    }
+}
+
+// The normal payroll of every worker, paid on 2024-02-05, and the first worker's loan.
+void SemearFolhaNormal(TStringList& s) {
+    const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
+    // The establishment and tax unit the payroll reports, unless the S-1005 and S-1020 runs wrote them.
+    s.Add("update TEMPRESAS set BDCODLOTACAO = coalesce(nullif(BDCODLOTACAO, ''), 'LOTACAO01'), BDCODESTAB = "
+          "coalesce(nullif(BDCODESTAB, ''), '11.222.333/0001-81') where BDCODEMP = " +
+          e + ";");
+    // Normal payroll, paid on 2024-02-05.
+    auto item = [&](int prCol, int prVerba, const char* prValor, const char* prQtd) {
+        s.Add("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, BDREFAUXVFN) "
+              "values (" +
+              e + ", " + IntSQL(prCol) + ", " + r + ", " + IntSQL(prVerba) + ", " + prValor + ", " + prQtd + ", 0);");
+    };
+    for (int c = 1; c <= 6; ++c) {
+        s.Add("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (" + e + ", " +
+              IntSQL(c) + ", " + r + ", " + DataSQL(EncodeDate(2024, 2, 5)) + ");");
+        item(c, 10, "1880.00", "24");
+        item(c, 900, "141.00", "7.5");
+    }
+    item(1, 20, "160.23", "10");
+    item(1, 910, "12.40", "0");
+    item(1, 70, "200.00", "0");
+    item(1, 30, "376.00", "20");
+    // The loan repaid by the first worker: one consigned instalment of the month.
+    s.Add(
+        "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDCODVER, BDCONTRATOPAR, BDDESCPAR, "
+        "BDCODBAN, BDECONSIGNADO) values (" +
+        e + ", 1, 1, 70, 'CT-2023-0042', 'EMPRÉSTIMO CONSIGNADO', '1', TRUE);");
+    s.Add(
+        "insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
+        "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (" +
+        e + ", 1, 1, 3, " + r + ", 200, 0, 0);");
+}
+
+// The second worker's vacation, the third's 13th-salary advance and the fifth's agreement.
+void SemearFeriasAdiantamentoEAcordo(TStringList& s) {
+    const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
+    // The second worker's vacation, 20 days taken from 2024-01-15, paid on 2024-01-12.
+    const std::string wAquis = DataSQL(EncodeDate(2023, 1, 8));
+    s.Add(
+        "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDFIMPERAQUISFE, BDINIPERGOZOFE, "
+        "BDFIMPERGOZOFE, BDQTDGOZOFE, BDDATAPAGFE, BDREFPAGABOFE) values (" +
+        e + ", 2, " + wAquis + ", 1, " + DataSQL(EncodeDate(2024, 1, 7)) + ", " + DataSQL(EncodeDate(2024, 1, 15)) +
+        ", " + DataSQL(EncodeDate(2024, 2, 3)) + ", 20, " + DataSQL(EncodeDate(2024, 1, 12)) + ", 0);");
+    for (const auto& [wVerba, wValor] : {std::pair<int, const char*>{400, "1671.11"}, {902, "125.33"}})
+        s.Add("insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE, "
+              "BDREFVFE, BDREFAUXVFE) values (" +
+              e + ", 2, " + wAquis + ", 1, " + IntSQL(wVerba) + ", " + wValor + ", 20, 0);");
+    // The third worker's 13th-salary advance, paid on 2024-01-20.
+    s.Add("insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDDATAPGTOA13) values (" + e + ", 3, " + r +
+          ", " + DataSQL(EncodeDate(2024, 1, 20)) + ");");
+    s.Add("insert into KRHF_EMP_TVERBAA13 (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDVALVA13, BDREFVA13, "
+          "BDREFAUXVA13) values (" +
+          e + ", 3, " + r + ", 500, 940.00, 0, 0);");
+    // The union's agreement of 2023-11-20 pays the fifth worker a difference for October 2023
+    // on 2024-01-25.
+    s.Add("insert into KRH_BASE_TTPACCONV (BDCODTPACCONV, BDTPACCONV, BDDESCRICAO) values (1, 'A', " +
+          QuotedStr("Acordo coletivo de trabalho") + ");");
+    s.Add(
+        "insert into KRH_EMP_TACCONV (BDCODEMP, BDCODACCONV, BDDTPGTOBRICONV, BDCOMPACCONV, BDCODTPACCONV, BDDTACCONV, "
+        "BDDSC, BDDTEFACCONV) values (" +
+        e + ", 1, " + DataSQL(EncodeDate(2024, 1, 25)) + ", " + DataSQL(EncodeDate(2023, 11, 20)) + ", 1, " +
+        DataSQL(EncodeDate(2023, 11, 20)) + ", " + QuotedStr("Reajuste da convenção dos padeiros") + ", " +
+        DataSQL(EncodeDate(2023, 10, 1)) + ");");
+    s.Add(
+        "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODTIPOFC, BDCODACCONV, BDDATAPAGFC) "
+        "values (" +
+        e + ", 5, 202310, " + r + ", 3, 1, " + DataSQL(EncodeDate(2024, 1, 25)) + ");");
+    s.Add("insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDVALVFC, BDREFVFC, "
+          "BDREFAUXVFC) values (" +
+          e + ", 5, 202310, " + r + ", 600, 94.00, 0, 0);");
+}
+
+void SemearFolhaDoMes() {
+    TStringList s;
+    SemearVerbasDaFolha(s);
+    SemearFolhaNormal(s);
+    SemearFeriasAdiantamentoEAcordo(s);
+    GravarScript(s, "a folha do mês");
+}
+
+// The summary line of the payroll month: the demonstratives the remuneration events would
+// carry, per worker, as the pay-item base builds them.
+std::string MontarDemonstrativosDaFolha() {
+    int wDemonstrativos = 0, wColaboradores = 0;
+    std::map<std::string, int> wPorTipo;
+    for (int c = 1; c <= 6; ++c) {
+        TevtVerbasPadrao g(nullptr);
+        g.SetTipoArquivo(taesS1200Remun);
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetCodigoColaborador(c);
+        g.SetDataEvento(EncodeDate(cReferencia / 100, cReferencia % 100, 1));
+        g.SetReferenciaCalculo(cReferencia);
+        g.SetPeriodico(true);
+        g.SetSQLEmpregador();
+        g.MontarDemonstrativos(0);
+        if (!g.DemonstrativosList().empty()) ++wColaboradores;
+        for (const TDemonstrativo* d : g.DemonstrativosList()) {
+            ++wDemonstrativos;
+            std::string t = d->FId.substr(0, d->FId.find('_'));
+            ++wPorTipo[t];
+        }
+    }
+    std::string wTipos;
+    for (const auto& [t, n] : wPorTipo) wTipos += (wTipos.empty() ? "" : ", ") + t + " " + std::to_string(n);
+    return std::to_string(wDemonstrativos) + " demonstrativo(s) de " + std::to_string(wColaboradores) +
+           " colaborador(es) (" + wTipos + ")";
+}
+
+// The demo's folder, checked writable, with no earlier demo database in it.
+std::string PrepararPasta(const TLinhaComando& prLinha) {
+    const std::string wPasta = IncludeTrailingPathDelimiter(prLinha.Valor("--pasta", "dados"));
+    if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
+    const std::string wBanco = wPasta + "dorva-demo.fdb";
+    if (FileExists(wBanco) && !DeleteFile(wBanco))
+        throw Exception("Não foi possível recriar o banco \"" + wBanco + "\"");
+    GravarArquivoTexto(wPasta + ".teste-escrita", "");  // raises a clear message on a read-only folder
+    DeleteFile(wPasta + ".teste-escrita");
+    return wPasta;
+}
+
+// The demo company's employer document, written beside the database.
+struct TS1000Demo {
+    std::string Nome, Cnpj, Id, Arquivo;
+    size_t Tamanho = 0, Compactado = 0;
+};
+TS1000Demo GerarS1000(TSQLMGR& q, const std::string& prPasta) {
+    TS1000Demo w;
+    q.SetCompentencia(cReferencia);
+    q.CommandText(
+        "select BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODNATJUR, BDREFEMP from VW_TEMPRESAS_REF where BDCODEMP = " +
+            IntSQL(cEmpresa),
+        eaNone);
+    w.Nome = q.FN("BDNOMEMP").AsString();
+    w.Cnpj = q.FN("BDCNPJEMP").AsString();
+    const int wNatJur = q.FN("BDCODNATJUR").AsInteger();
+
+    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
+    w.Id = wServidor->GetIdEventoeSocial(w.Cnpj, wNatJur);
+    q.CommandText("select BDOPCAOESOCIAL from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(cEmpresa), eaNone);
+    const std::string wXML = DocumentoS1000(w.Cnpj, wNatJur, w.Id, q.FN("BDOPCAOESOCIAL").AsInteger());
+    std::string wMensagem;
+    if (!ValidaXML(wXML, wMensagem)) throw Exception("O documento S-1000 da demonstração não é válido: " + wMensagem);
+    w.Arquivo = prPasta + "S-1000-demo.xml";
+    GravarArquivoSeguro(w.Arquivo, wXML);
+    w.Tamanho = wXML.size();
+    w.Compactado = ZipBlob(wXML).size();
+    return w;
+}
+
+// The company's events, as the generation screen runs them: the table events in the order the
+// tables depend on each other; then, with the workers stored, the preliminary admission (a
+// stored admission stops it), the admissions and the leave; then the first worker's changes as
+// the registration screen asks for them (the new address of May, and the raise of 2024-03-04
+// agreed back to 2024-02-26). One summary line per run.
+std::vector<std::string> GerarEventosDaEmpresa() {
+    std::vector<std::string> wLinhas;
+    for (const TEventoeSocial* e : TTabelaEventoseSocial::ComGerador()) {
+        if (e->Driver != TDriverEvento::deTabela) continue;
+        TParametrosGeracaoeSocial p;
+        p.Tipo = e->Tipo;
+        p.Referencia = cReferencia;
+        wLinhas.push_back(GerarDemo(p));
+    }
+    SemearTrabalhadores();
+    for (const TTipoArquivoeSocial t : {taesS2190AdmPrelim, taesS2200Admissao, taesS2230AfastTemp}) {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = t;
+        wLinhas.push_back(GerarDemo(p));
+    }
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2205AltCadastral;
+    p.Colaborador = 1;
+    p.Referencia = 202405;
+    wLinhas.push_back(GerarDemo(p));
+    p.Tipo = taesS2206AltContratual;
+    p.Referencia = 0;
+    p.DataEvento = EncodeDate(2024, 3, 4);
+    p.Aumento = true;
+    p.DataEfeito = EncodeDate(2024, 2, 26);
+    wLinhas.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
+    return wLinhas;
+}
+
+// Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
+// only this run's: the documents of an earlier demo go first (nothing but them). Answers how
+// many were written.
+int GravarDocumentos(TSQLMGR& q, const std::string& prPastaEventos) {
+    ForceDirectories(prPastaEventos);
+    RemoverDocumentosAnteriores(prPastaEventos);
+    q.CommandText(
+        "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
+        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
+            IntSQL(cEmpresa) + " order by A.BDCODIGO",
+        eaNone);
+    int wDocumentos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const std::string wId = q.FN("BDIDEVENTO").AsString();
+        if (wId.empty()) continue;
+        GravarArquivoSeguro(prPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q.FN("BDXML").AsString()));
+        ++wDocumentos;
+    }
+    return wDocumentos;
+}
+
 }  // namespace
 
 int ComandoDemo(const std::vector<std::string>& prArgs) {
@@ -335,14 +607,8 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         std::fputs(cAjudaDemo, stdout);
         return 0;
     }
-    const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--pasta", "dados"));
-    if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
+    const std::string wPasta = PrepararPasta(wLinha);
     const std::string wBanco = wPasta + "dorva-demo.fdb";
-    if (FileExists(wBanco) && !DeleteFile(wBanco))
-        throw Exception("Não foi possível recriar o banco \"" + wBanco + "\"");
-    GravarArquivoTexto(wPasta + ".teste-escrita", "");  // raises a clear message on a read-only folder
-    DeleteFile(wPasta + ".teste-escrita");
-
     std::printf("Criando o banco de demonstração em %s\n", wBanco.c_str());
     TEsquemaBanco::CriarBanco(wBanco, PastaEsquema());
     TContextoHost& wContexto = TContextoHost::Atual();
@@ -351,78 +617,14 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
 
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     Semear();
-    q->SetCompentencia(cReferencia);
-    q->CommandText(
-        "select BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODNATJUR, BDREFEMP from VW_TEMPRESAS_REF where BDCODEMP = " +
-            IntSQL(cEmpresa),
-        eaNone);
-    const std::string wNome = q->FN("BDNOMEMP").AsString();
-    const std::string wCnpj = q->FN("BDCNPJEMP").AsString();
-    const int wNatJur = q->FN("BDCODNATJUR").AsInteger();
-
-    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
-    const std::string wId = wServidor->GetIdEventoeSocial(wCnpj, wNatJur);
-    q->CommandText("select BDOPCAOESOCIAL from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = " + IntSQL(cEmpresa), eaNone);
-    const std::string wXML = DocumentoS1000(wCnpj, wNatJur, wId, q->FN("BDOPCAOESOCIAL").AsInteger());
-    std::string wMensagem;
-    if (!ValidaXML(wXML, wMensagem)) throw Exception("O documento S-1000 da demonstração não é válido: " + wMensagem);
-    const std::string wArquivoXML = wPasta + "S-1000-demo.xml";
-    GravarArquivoSeguro(wArquivoXML, wXML);
-    const std::string wCompactado = ZipBlob(wXML);
-
+    const TS1000Demo wS1000 = GerarS1000(*q, wPasta);
     q->CommandText("select count(*) as N from KRH_ESOCIAL_TTIPO_ARQ", eaNone);
     const int wTipos = q->FN("N").AsInteger();
-
-    // The table events of the company, as the generation screen runs them, in the order the
-    // tables depend on each other.
-    std::vector<std::string> wLinhasGeracao;
-    for (const TEventoeSocial* e : TTabelaEventoseSocial::ComGerador()) {
-        if (e->Driver != TDriverEvento::deTabela) continue;
-        TParametrosGeracaoeSocial p;
-        p.Tipo = e->Tipo;
-        p.Referencia = cReferencia;
-        wLinhasGeracao.push_back(GerarDemo(p));
-    }
-    // The workers' events, as the generation screen runs them for the company: the preliminary
-    // admission first (a stored admission stops it), then the admissions and the leave.
-    SemearTrabalhadores();
-    for (const TTipoArquivoeSocial t : {taesS2190AdmPrelim, taesS2200Admissao, taesS2230AfastTemp}) {
-        TParametrosGeracaoeSocial p;
-        p.Tipo = t;
-        wLinhasGeracao.push_back(GerarDemo(p));
-    }
-    // The first worker's changes, as the registration screen asks for them: the new address
-    // of May, and the raise of 2024-03-04 agreed back to 2024-02-26.
-    {
-        TParametrosGeracaoeSocial p;
-        p.Tipo = taesS2205AltCadastral;
-        p.Colaborador = 1;
-        p.Referencia = 202405;
-        wLinhasGeracao.push_back(GerarDemo(p));
-        p.Tipo = taesS2206AltContratual;
-        p.Referencia = 0;
-        p.DataEvento = EncodeDate(2024, 3, 4);
-        p.Aumento = true;
-        p.DataEfeito = EncodeDate(2024, 2, 26);
-        wLinhasGeracao.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
-    }
-    // Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
-    // only this run's: the documents of an earlier demo go first (nothing but them).
+    const std::vector<std::string> wLinhasGeracao = GerarEventosDaEmpresa();
+    SemearFolhaDoMes();
+    const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wPastaEventos = wPasta + "eventos/";
-    ForceDirectories(wPastaEventos);
-    RemoverDocumentosAnteriores(wPastaEventos);
-    q->CommandText(
-        "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
-        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-            IntSQL(cEmpresa) + " order by A.BDCODIGO",
-        eaNone);
-    int wDocumentos = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wId = q->FN("BDIDEVENTO").AsString();
-        if (wId.empty()) continue;
-        GravarArquivoSeguro(wPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q->FN("BDXML").AsString()));
-        ++wDocumentos;
-    }
+    const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
@@ -431,14 +633,15 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
 
     std::printf("\nResumo da demonstração\n");
     std::printf("  Banco:            %s\n", wBanco.c_str());
-    std::printf("  Empresa:          %d - %s (CNPJ %s) em %s\n", cEmpresa, wNome.c_str(), wCnpj.c_str(),
+    std::printf("  Empresa:          %d - %s (CNPJ %s) em %s\n", cEmpresa, wS1000.Nome.c_str(), wS1000.Cnpj.c_str(),
                 GetCompetenciaToStringeSocial(cReferencia).c_str());
     std::printf("  Tipos de evento:  %d cadastrados\n", wTipos);
-    std::printf("  S-1000 (S-1.3):   %s, %zu bytes (%zu compactado), Id %s\n", wArquivoXML.c_str(), wXML.size(),
-                wCompactado.size(), wId.c_str());
+    std::printf("  S-1000 (S-1.3):   %s, %zu bytes (%zu compactado), Id %s\n", wS1000.Arquivo.c_str(), wS1000.Tamanho,
+                wS1000.Compactado, wS1000.Id.c_str());
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
+    std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
     return 0;
 }

@@ -1,0 +1,251 @@
+// The calculation queries of the pay-item events: one SELECT per calculation kind over its
+// pay-item table and header, all giving the same named columns so that one builder reads
+// every kind; the annual 13th salary; the pension pay items.
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "uevtVerbasPadrao.h"
+
+namespace {
+
+bool Contem(const std::string& prTexto, const std::string& prParte) {
+    return prTexto.find(prParte) != std::string::npos;
+}
+
+// The Simples indicator of one activity source X (flags read as 'FALSE' when null).
+std::string RegraSimples(const std::string& x) {
+    auto f = [&](const char* c) { return "coalesce(" + x + "." + c + ", 'FALSE')"; };
+    const std::string wOutros = "(" + f("BDCOMERCIO") + " = 'TRUE' or " + f("BDINDUSTRIA") + " = 'TRUE' or " +
+                                f("BDANEXOIII") + " = 'TRUE' or " + f("BDANEXOV") + " = 'TRUE' or " + f("BDANEXOVI") +
+                                " = 'TRUE')";
+    return "case when " + f("BDANEXOIV") + " = 'TRUE' and not " + wOutros + " then 2 when " + f("BDANEXOIV") +
+           " = 'TRUE' and " + wOutros + " then 3 when " + f("BDANEXOIV") + " = 'FALSE' and " + wOutros +
+           " then 1 else null end";
+}
+
+// The row of a monthly table of company prEmp in force at prRef ("join ... on" condition).
+std::string NoMes(const std::string& prAlias, const std::string& prTabela, const std::string& prEmp,
+                  const std::string& prRef) {
+    return prAlias + ".BDCODEMP = " + prEmp + " and " + prAlias + ".BDREFEMP = (select max(X.BDREFEMP) from " +
+           prTabela + " X where X.BDCODEMP = " + prEmp + " and X.BDREFEMP <= " + prRef + ")";
+}
+
+}  // namespace
+
+std::string TevtVerbasPadrao::GetCamposPeriodico() {
+    return "";
+}
+
+std::string TevtVerbasPadrao::GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) {
+    const std::string a = prApelido;
+    const std::string wRef = IntSQL(GetRefEvento());
+    return " join " + prTabela + " " + a + " on " + a + ".BDCODEMP = EMP.BDCODEMP and " + a +
+           ".BDCODCOL = " + IntSQL(FCodigoColaborador) + " join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = " + a +
+           ".BDCODEMP and COL2.BDCODCOL = " + a + ".BDCODCOL" +
+           " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "
+           "COL2.BDCODCOL"
+           " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
+           "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
+           "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
+           wRef + ") ";
+}
+
+std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::string& prTipoCalculo,
+                                             const std::string& prTabCalculo, const std::string& prCampoReferencia,
+                                             const std::string& prCampoDATAFOLHA, const std::string& prSQLFiltro,
+                                             const std::string& prJoinCalculo, bool prVerificaCC, bool prAddJoinHist,
+                                             const std::string& prWhereAux, bool prAplicaFiltroReferencia,
+                                             const std::string& prOrderbyAux) {
+    (void)prVerificaCC;
+    (void)prAddJoinHist;
+    const std::string A = prTabCalculo;
+    const bool wFerias = Contem(prTipoCalculo, "'ABONFE'") || Contem(prTipoCalculo, "'FER'");
+    const bool wAvulsa = Contem(prTipoCalculo, "'FA'");
+    // Header alias and column suffix of the pay-item table.
+    std::string H = A, S = A;
+    if (wFerias)
+        H = "FE";
+    else if (wAvulsa)
+        H = "F";
+    else if (prTipoCalc == TTipoFolha::tfAdSal)
+        H = "ADSAL";
+    else if (prTipoCalc == TTipoFolha::tfAd13)
+        H = "A13";
+    else if (prTipoCalc == TTipoFolha::tfComp13)
+        H = "C13";
+    if (wFerias)
+        S = "FE";
+    else if (A == "FTOMINT")
+        S = "FT";
+    else if (A == "FINT")
+        S = "FN";
+    else if (A == "FTC" || A == "FCINTV" || A == "FCTOMINTV")
+        S = "FC";
+    else if (prTipoCalc == TTipoFolha::tfAdSal)
+        S = "AD";
+    else if (prTipoCalc == TTipoFolha::tfAd13)
+        S = "A13";
+    else if (prTipoCalc == TTipoFolha::tfComp13)
+        S = "C13";
+    const std::string wRefDem = (wFerias ? "FE" : wAvulsa ? "F" : prTipoCalc == TTipoFolha::tfAdSal ? "ADSAL" : A);
+    const bool wFC = A == "FC" || A == "FTC";
+    const bool wIntComp = A == "FCINTV" || A == "FCTOMINTV";
+    const std::string wRef = IntSQL(GetRefEvento());
+    const std::string wEmp = IntSQL(FCodigoEmpresa);
+    const std::string wTemLotacao = "coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> ''";
+
+    std::string s = "select " + prTipoCalculo + ", " + A + ".BDCODEMP, " + A + ".BDCODCOL, " + A + ".BDCODVER, " + A +
+                    ".BDREFAUXV" + S + " BDREFAUXV, " + A + ".BDREFV" + S + " BDREFVR, " + A + ".BDVALV" + S +
+                    " BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
+                    "EMPPAR.BDCALCC13NAFNEMP, EMPPAR.BDDESCCOMPL13NEG, RUB.BDCHAVE, ";
+    s += "case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end "
+         "BDINSCLOTACAO, ";
+    s += "case when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else MAT.BDCODLOTACAO end "
+         "BDCODLOTACAO, ";
+    s += "case when " + wTemLotacao + " then 2 else 1 end BDTIPOESTAB, ";
+    s += "case when " + wTemLotacao + " then " + RegraSimples("GPSA") + " else " + RegraSimples("GPSAM") +
+         " end BDINDSIMPLES, ESOC.BDCODCLATRI, ";
+    s += wRefDem + "." + prCampoReferencia +
+         " BDREFDEMONSTRATIVO, null BDDATASERV, 0 BDCODSERV, "
+         "FGTS2.BDCATEGORIAESOCIAL, ";
+    // Order of the calculation.
+    if (wFerias)
+        s += "FE.BDORDEM";
+    else if (A == "FN" || A == "FC" || A == "FCINTV" || A == "FINT")
+        s += "null";
+    else if (wAvulsa)
+        s += "F.BDORDEM";
+    else if (prTipoCalc == TTipoFolha::tfAdSal || prTipoCalc == TTipoFolha::tfAd13 ||
+             prTipoCalc == TTipoFolha::tfComp13)
+        s += H + ".BDORDEM";
+    else
+        s += A + ".BDORDEM";
+    s += " BDORDEM, ";
+    // Payment date.
+    if (wFerias)
+        s += "FE.BDDATAPAGFE";
+    else if (A == "FINT" || A == "FTOMINT")
+        s += "INTER.BDDATAPAGTI";
+    else if (wAvulsa)
+        s += "F.BDDATAFA";
+    else if (A == "FCTOMINTV")
+        s += "FCTOMINT.BDDATAPAGFC";
+    else if (wFC)
+        s += "F.BDDATAPAGFC";
+    else if (A == "FCINTV")
+        s += "FCINT.BDDATAPAGFC";
+    else if (prTipoCalc == TTipoFolha::tfAdSal)
+        s += "ADSAL.BDDATAAD";
+    else if (prTipoCalc == TTipoFolha::tfAd13)
+        s += "A13.BDDATAPGTOA13";
+    else if (prTipoCalc == TTipoFolha::tfComp13)
+        s += "C13.BDDATAPGTOC13";
+    else
+        s += "FOL." + prCampoDATAFOLHA;
+    s += " BDDATAFOLHA, ";
+    if (wAvulsa) s += "F.BDCODTCA, ";
+    s += (A == "FINT" || A == "FTOMINT") ? "INTER.BDDATAINISERVTI, " : "null BDDATAINISERVTI, ";
+    if (A == "FINT" || A == "FTOMINT" || wIntComp)
+        s += A + ".BDCODCONTTI, ";
+    else
+        s += "'' BDCODCONTTI, ";
+    s += GetCamposPeriodico();
+    s += "case when (FGTS2.BDCATEGORIAESOCIAL in (901, 401)) or (COL2.BDCONTRCOL <> 0) then COL2.BDMATRICULASEMVINC "
+         "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, 0 BDGRAUEXP, "
+         "EMP.BDCNPJEMP BDDOCPRINCIPAL, EMP.BDDOCAUXILIAR BDDOCAUX, EMP.BDTIPOCAEPF, EMP.BDDOCAUXILIARCAEPF "
+         "BDCAEPF";
+    if (wFC) s += ", F.BDCODTIPOFC";
+    if (A == "FCINTV") s += ", FCINT.BDCODTIPOFC";
+    if (A == "FCTOMINTV") s += ", FCTOMINT.BDCODTIPOFC";
+    if (prTipoCalc == TTipoFolha::tfAdSal) s += ", ADSAL.BDDATAAD";
+    if (wFerias) s += ", FE.BDINIPERAQUISFE, FE.BDCODFE";
+    if (prTipoCalc == TTipoFolha::tfComp13) s += ", C13.BDREF13, C13.BDLIQUIDO";
+    if (A == "FC") s += ", FC.BDREFFN BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
+    if (A == "FTC") s += ", F.BDREFTOMADOR BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
+    if (A == "FCINTV") s += ", FCINTV.BDREFFN BDREFCALC, FCINT.BDREFFC, 0 BDREFVINCFN";
+    if (A == "FCTOMINTV") s += ", FCTOMINTV.BDREFTOMADOR BDREFCALC, FCTOMINT.BDREFFC, 0 BDREFVINCFN";
+    if (wFC || wIntComp)
+        s += ", AC.BDCODACCONV, TP.BDTPACCONV, AC.BDDTACCONV, AC.BDCOMPACCONV, AC.BDDTPGTOBRICONV, AC.BDDSC, "
+             "AC.BDDTEFACCONV";
+    if (wFC)
+        s += ", coalesce(AC.BDTIPOPROCESSO, F.BDTIPOPROCESSO) BDTIPOPROCESSO, coalesce(AC.BDNUMPROCESSO, "
+             "F.BDNUMPROCESSO) BDNUMPROCESSO, coalesce(AC.BDDESCRRA, F.BDDESCRRA) BDDESCRRA, "
+             "coalesce(AC.BDTOTALDESPJDC, F.BDTOTALDESPJDC) BDTOTALDESPJDC";
+    s += ", VERR.BDRENDISENTOIRVER, VERR.BDINDRESC, VERR.BDTIPOCODVER, VERR.BDIRVER";
+
+    s += " from TEMPRESAS EMP join TEMPRESAS_REF E on " + NoMes("E", "TEMPRESAS_REF", "EMP.BDCODEMP", wRef) +
+         " left outer join TEMPRESAS MAT on MAT.BDCODEMP = coalesce(nullif(EMP.BDCODMATRIZ, 0), EMP.BDCODEMP)"
+         " left outer join KRHF_BASE_TEMPPAR EMPPAR on " +
+         NoMes("EMPPAR", "KRHF_BASE_TEMPPAR", "EMP.BDCODEMP", wRef);
+    s += prSQLFiltro + " " + prJoinCalculo;
+    s += " left outer join KRH_BASE_TVERBAS VER on VER.BDCODVER = " + A + ".BDCODVER" +
+         " left outer join VW_KRH_BASE_TVERBAS_REF VERR on VERR.BDCODVER = " + A + ".BDCODVER" +
+         " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = " + A + ".BDCODVER" +
+         " left outer join KEF_BASE_TEMPITEMSATV GPSA on " +
+         NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", A + ".BDCODEMP", wRef) +
+         " left outer join KEF_BASE_TEMPITEMSATV GPSAM on " +
+         NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRef) +
+         " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
+         NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRef) +
+         " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = " + A + ".BDCODEMP";
+    s += " where EMP.BDCODEMP = " + wEmp + " and " + prWhereAux;
+    if (prAplicaFiltroReferencia) s += " " + H + "." + prCampoReferencia + " = " + wRef;
+    // A trailing "and" of the extra condition is closed when no reference filter follows.
+    std::string wFim = s;
+    while (!wFim.empty() && wFim.back() == ' ') wFim.pop_back();
+    if (wFim.size() >= 4 && wFim.compare(wFim.size() - 4, 4, " and") == 0) s = wFim + " 1 = 1";
+    s += " order by " + A + ".BDCODEMP, " + A + ".BDCODCOL" + prOrderbyAux + ", " + A + ".BDCODVER";
+    // The text holds the company's documents: written out only in the explicit debug mode.
+    if (IsProjectDebug())
+        SalvaTextoArquivoProjeto(
+            s, "GetSqlCalculos_" + H + (Contem(prWhereAux, "BDCODTIPOFC = 3") ? "_BDCODTIPOFC_3.sql" : ".sql"));
+    return s;
+}
+
+std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
+    const int wAno = GetRefEvento() / 100;
+    const std::string wRef = IntSQL(GetRefEvento());
+    std::string s =
+        "select 'F13' BDTIPO, F13.BDCODEMP, F13.BDCODCOL, F13.BDCODVER, F13.BDREFAUXV13 BDREFAUXV, F13.BDREFV13 "
+        "BDREFVR, F13.BDVALV13 BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
+        "RUB.BDCHAVE, case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB "
+        "end BDINSCLOTACAO, case when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else "
+        "MAT.BDCODLOTACAO end BDCODLOTACAO, null BDINDSIMPLES, ESOC.BDCODCLATRI, F13.BDREF13 BDREFDEMONSTRATIVO, "
+        "null BDDATASERV, 0 BDCODSERV, FGTS2.BDCATEGORIAESOCIAL, null BDORDEM, F13SAL.BDDATAPGTO13 BDDATAFOLHA, "
+        "null BDDATAINISERVTI, '' BDCODCONTTI, " +
+        GetCamposPeriodico() +
+        "case when (FGTS2.BDCATEGORIAESOCIAL in (901, 401)) or (COL2.BDCONTRCOL <> 0) then COL2.BDMATRICULASEMVINC "
+        "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, 0 BDGRAUEXP, "
+        "EMP.BDCNPJEMP BDDOCPRINCIPAL, EMP.BDDOCAUXILIAR BDDOCAUX, EMP.BDTIPOCAEPF, EMP.BDDOCAUXILIARCAEPF BDCAEPF, "
+        "VERR.BDRENDISENTOIRVER, VERR.BDINDRESC, VERR.BDTIPOCODVER, VERR.BDIRVER"
+        " from TEMPRESAS EMP left outer join TEMPRESAS MAT on MAT.BDCODEMP = coalesce(nullif(EMP.BDCODMATRIZ, 0), "
+        "EMP.BDCODEMP)" +
+        GetFiltroPeriodico("KRHF_EMP_TVERBA13", "F13") +
+        " left outer join KRHF_EMP_T13SAL F13SAL on F13SAL.BDCODEMP = F13.BDCODEMP and F13SAL.BDCODCOL = "
+        "F13.BDCODCOL and F13SAL.BDREF13 = F13.BDREF13"
+        " left outer join KRH_BASE_TVERBAS VER on VER.BDCODVER = F13.BDCODVER"
+        " left outer join VW_KRH_BASE_TVERBAS_REF VERR on VERR.BDCODVER = F13.BDCODVER"
+        " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = F13.BDCODVER"
+        " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
+        NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRef) +
+        " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = F13.BDCODEMP"
+        " where EMP.BDCODEMP = " +
+        IntSQL(FCodigoEmpresa) + " and F13.BDREF13 between " + IntSQL(wAno * 100 + 1) + " and " +
+        IntSQL(wAno * 100 + 12) + " order by F13.BDCODEMP, F13.BDCODCOL, F13.BDREF13, F13.BDCODVER";
+    if (IsProjectDebug()) SalvaTextoArquivoProjeto(s, "MontarDemonstrativos_ApuracaoAnual_13.sql");
+    return s;
+}
+
+void TevtVerbasPadrao::CarregaListaVerbasPensao() {
+    static const char* const cPrefixos[] = {"0.030.0",   "4.001.8",   "5.001.8",   "3.001.8",   "1.040.0.1",
+                                            "2.001.1.1", "2.002.1.1", "0.430.0.1", "0.601.8.1", "6.001.8.1"};
+    std::string wCond;
+    std::vector<Variant> wPar;
+    for (const char* p : cPrefixos) {
+        wCond += (wCond.empty() ? " " : " or ") + std::string("BDCLAVER starting with ?");
+        wPar.emplace_back(std::string(p));
+    }
+    FListaVerbasPensao.Clear();
+    TSQLMGRPool q;
+    q->CommandTextParams("select BDCODVER from KRH_BASE_TVERBAS where" + wCond + " order by BDCODVER", wPar, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) FListaVerbasPensao.Add(q->FN("BDCODVER").AsString());
+}

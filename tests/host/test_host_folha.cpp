@@ -1,0 +1,34 @@
+// The demo's payroll month: what the calculation left for January 2024 and the
+// demonstratives the pay-item base builds from it, as the demo summary reports them.
+#include <gtest/gtest.h>
+
+#include "DorvaTeste.h"
+
+namespace {
+
+class HostFolha : public HostDemo {
+protected:
+    static int Conta(const std::string& prSQL) { return Valor(prSQL).AsInteger(); }
+};
+
+}  // namespace
+
+TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
+    EXPECT_NE(
+        FSaidaDemo.find("Folha de 2024-01: 9 demonstrativo(s) de 6 colaborador(es) (COMPFN 1, FAD13 1, FER 1, FN 6)"),
+        std::string::npos)
+        << FSaidaDemo;
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDREFFN = 202401"), 6);
+    // The first worker: salary, overtime, INSS, IRRF, a loan instalment and alimony.
+    EXPECT_EQ(Conta("select count(distinct BDCODVER) from KRHF_EMP_TVERBAFN where BDCODCOL = 1 and BDREFFN = 202401"),
+              6);
+    EXPECT_EQ(Conta("select count(*) from KRH_EMP_TPARCELAMENTOS_ITENS where BDCODCOL = 1 and BDREFPI = 202401"), 1);
+    EXPECT_EQ(Conta("select count(*) from KRH_EMP_TFERIAS where BDCODCOL = 2"), 1);
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TA13SAL where BDCODCOL = 3"), 1);
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHACOMP F join KRH_EMP_TACCONV A on A.BDCODEMP = F.BDCODEMP and "
+                    "A.BDCODACCONV = F.BDCODACCONV where F.BDCODCOL = 5"),
+              1);
+    // Building the demonstratives stores nothing: no remuneration event, no id written back.
+    EXPECT_EQ(Conta("select count(*) from KRH_ESOCIAL_TDMDEVREMUN"), 0);
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 0);
+}
