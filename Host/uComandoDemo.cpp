@@ -21,6 +21,7 @@
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtExclusaoDorva.h"
 #include "uevtVerbasPadrao.h"
 
 namespace {
@@ -549,6 +550,27 @@ TS1000Demo GerarS1000(TSQLMGR& q, const std::string& prPasta) {
 // stored admission stops it), the admissions and the leave; then the first worker's changes as
 // the registration screen asks for them (the new address of May, and the raise of 2024-03-04
 // agreed back to 2024-02-26). One summary line per run.
+// The exclusion an office asks for by hand: worker 1's remuneration of December 2023, sent by
+// the previous system (only its receipt is known here), excluded by an S-3000.
+std::string ExcluirRemuneracaoAnterior() {
+    TComponent wTela(nullptr);
+    wTela.SetName("frExclusaoEventoseSocial");
+    TevtExclusaoDorva g(nullptr);
+    g.ExecuteManual(&wTela, cEmpresa, 1, static_cast<int>(taesS1200Remun), "1.1.0000000000000000001", "2023",
+                    "12", 0);
+    int wGravados = 0;
+    std::string wFalhas;
+    for (const TItemExclusao& i : g.Itens()) {
+        if (i.Acao == TAcaoExclusao::aeExcluido)
+            ++wGravados;
+        else
+            wFalhas += " " + i.Texto;
+    }
+    if (wGravados == 0) throw Exception("A exclusão manual da demonstração não foi gravada:" + wFalhas);
+    return "S-3000: " + std::to_string(wGravados) +
+           " exclusão(ões) manual(is) gravada(s) (S-1200 de 2023-12 do colaborador 1, recibo 1.1.0000000000000000001)";
+}
+
 std::vector<std::string> GerarEventosDaEmpresa() {
     std::vector<std::string> wLinhas;
     for (const TEventoeSocial* e : TTabelaEventoseSocial::ComGerador()) {
@@ -575,6 +597,7 @@ std::vector<std::string> GerarEventosDaEmpresa() {
     p.Aumento = true;
     p.DataEfeito = EncodeDate(2024, 2, 26);
     wLinhas.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
+    wLinhas.push_back(ExcluirRemuneracaoAnterior());
     return wLinhas;
 }
 

@@ -16,9 +16,18 @@ const int cS3000 = static_cast<int>(taesS3000Exclusao);
 
 class HostExcluir : public HostDemo {
 protected:
-    static int QtdS3000() {
+    void SetUp() override {
+        HostDemo::SetUp();
+        FS3000DaDemo = QtdS3000Gravados();
+    }
+    // The S-3000 rows stored since the demo (which stores one manual exclusion of its own).
+    int QtdS3000() const { return QtdS3000Gravados() - FS3000DaDemo; }
+
+private:
+    static int QtdS3000Gravados() {
         return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?", {Variant(cS3000)}).AsInteger();
     }
+    int FS3000DaDemo = 0;
 };
 
 TEST_F(HostExcluir, UsoInvalido) {
@@ -49,7 +58,8 @@ TEST_F(HostExcluir, UsoInvalido) {
     EXPECT_EQ(QtdS3000(), 0);
 }
 
-// The demo's first admission, made integrated: its pending preliminary registration is deleted
+// The demo's first admission, made integrated (the newest S-3000 rows are this test's; the
+// demo stores a manual one first): its pending preliminary registration is deleted
 // first, the admission gets its S-3000 (schema-valid), and a second run stores nothing more.
 TEST_F(HostExcluir, AdmissaoIntegradaESegundaRodada) {
     const int cIntegrado = 2;
@@ -67,11 +77,14 @@ TEST_F(HostExcluir, AdmissaoIntegradaESegundaRodada) {
     EXPECT_NE(r.Texto.find("1 excluído(s), 1 apagado(s)"), std::string::npos) << r.Texto;
     ASSERT_EQ(QtdS3000(), 1);
     EXPECT_EQ(
-        Valor("select BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?", {Variant(cS3000)}).AsInteger(),
+        Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
+              {Variant(cS3000)})
+            .AsInteger(),
         wAdmissao);
     const std::string wXML =
-        UnZipBlob(Valor("select X.BDXML from KRH_ESOCIAL_TARQUIVO_XML X join KRH_ESOCIAL_TARQUIVO A "
-                        "on A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO where A.BDCODTIPO = ?",
+        UnZipBlob(Valor("select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO_XML X join KRH_ESOCIAL_TARQUIVO A "
+                        "on A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO where A.BDCODTIPO = ? "
+                        "order by A.BDCODIGO desc",
                         {Variant(cS3000)})
                       .AsString());
     const TResultadoEsquema e = ChecarEsquema(wXML);
@@ -111,7 +124,9 @@ TEST_F(HostExcluir, Manual) {
     EXPECT_NE(r.Texto.find("exclusão manual (S-1200): excluído"), std::string::npos) << r.Texto;
     EXPECT_EQ(QtdS3000(), 1);
     EXPECT_EQ(
-        Valor("select BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?", {Variant(cS3000)}).AsInteger(), 0);
+        Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
+              {Variant(cS3000)})
+            .AsInteger(), 0);
 }
 
 }  // namespace
