@@ -736,6 +736,9 @@ private:
     // Stores the current document with its exclusions and write-backs in one unit of work;
     // on a failure nothing of it is kept and the run's counters stay as they were.
     void GravarComRetornos(const TevtDadosEventoVinc& prEntrada);
+    // The run cycle's audit of the current entry, in the form the run asks for; false when it stops
+    // the event.
+    bool AuditaEntrada(bool prSomenteAuditoria, bool prRegeracaoManual, bool prRestrita, bool prExportar);
     // BDORIGEM: Origem, else the first name in the owner chain from the generator.
     std::string GetOrigemEvento();
     // BDDATAENVIAREVT: GetDataEnviarEvt raised to the floor of the employer's phase group.

@@ -266,6 +266,55 @@ void TevtPadraoQDR::MontaCabecalhoInconformidades() {
     FIndexFieldKeysInc = wLinhas;
 }
 
+// The audit of the current entry in its form: a direct pass that stores every finding (the
+// audit process, a company outside eSocial, an audit-only entry), the registration screens'
+// findings through the manager, or none. Answers whether the event may still be stored.
+bool TevtPadraoQDR::AuditaEntrada(bool prSomenteAuditoria, bool prRegeracaoManual, bool prRestrita, bool prExportar) {
+    if ((FProcessoAuditor && !FNaoVerificarInc) || prSomenteAuditoria) {
+        // Direct pass: every finding is stored.
+        FSCriptInconformidades->Clear();
+        ValidaCampos(0);
+        MontaCabecalhoInconformidades();
+        for (int i = 0; i < FInconsistencias->Count(); ++i) {
+            const auto* wInc = dynamic_cast<const TInconformidade*>(FInconsistencias->Objects(i));
+            if (wInc == nullptr) continue;
+            FExisteInconformidades = true;
+            TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), wInc, FSCriptInconformidades.get());
+            if (FMostrarIncCadastro)
+                TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), wInc, FIndexFieldKeysInc,
+                                                                   FInconformidade, false, nullptr);
+            if (prRegeracaoManual || prRestrita)
+                prExportar = true;
+            else
+                prExportar = prExportar && wInc->FTipo != TInconformidade::cErro;
+        }
+        if (FSCriptInconformidades->Count() > 0) {
+            const std::string wErro =
+                TDAOFactory::Executa_Script(*FSCriptInconformidades, false, false, "", 0, false);
+            if (!wErro.empty())
+                throw EDatabaseError("Execute: não foi possível gravar as inconformidades do evento " +
+                                     GetTpArquivo() + ": " + wErro);
+        }
+    } else if (!FNaoVerificarInc) {
+        // Per registration screen, through the findings manager.
+        SetCadastroInc();
+        MontaCabecalhoInconformidades();
+        if (prRegeracaoManual && !prRestrita) {
+            prExportar = true;
+        } else if (prRestrita) {
+            prExportar = true;
+            TKRH_ESOCIAL_INCONFORMIDADESMGR::GetInconsistenciaCadastroTreeView(
+                Owner(), FDadosEmpresa->BDCODEMP, FCadastroInc, GetTpArquivo(), this, FIndexFieldKeysInc,
+                GetMostrarInc(), FFechamento);
+        } else {
+            prExportar = !TKRH_ESOCIAL_INCONFORMIDADESMGR::GetInconsistenciaCadastroTreeView(
+                Owner(), FDadosEmpresa->BDCODEMP, FCadastroInc, GetTpArquivo(), this, FIndexFieldKeysInc,
+                GetMostrarInc(), FFechamento);
+        }
+    }
+    return prExportar;
+}
+
 void TevtPadraoQDR::Execute() {
     const bool wProcessoAuditorChamador = FProcessoAuditor;
     const size_t wPrimeiraEntrada = FEntradasCriadas.size();
@@ -319,48 +368,7 @@ void TevtPadraoQDR::Execute() {
             FXMLAtual = GerarXML();
         }
 
-        if ((FProcessoAuditor && !FNaoVerificarInc) || wSomenteAuditoria) {
-            // Direct pass: every finding is stored.
-            FSCriptInconformidades->Clear();
-            ValidaCampos(0);
-            MontaCabecalhoInconformidades();
-            for (int i = 0; i < FInconsistencias->Count(); ++i) {
-                const auto* wInc = dynamic_cast<const TInconformidade*>(FInconsistencias->Objects(i));
-                if (wInc == nullptr) continue;
-                FExisteInconformidades = true;
-                TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), wInc, FSCriptInconformidades.get());
-                if (FMostrarIncCadastro)
-                    TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), wInc, FIndexFieldKeysInc,
-                                                                       FInconformidade, false, nullptr);
-                if (wRegeracaoManual || wRestrita)
-                    wExportar = true;
-                else
-                    wExportar = wExportar && wInc->FTipo != TInconformidade::cErro;
-            }
-            if (FSCriptInconformidades->Count() > 0) {
-                const std::string wErro =
-                    TDAOFactory::Executa_Script(*FSCriptInconformidades, false, false, "", 0, false);
-                if (!wErro.empty())
-                    throw EDatabaseError("Execute: não foi possível gravar as inconformidades do evento " +
-                                         GetTpArquivo() + ": " + wErro);
-            }
-        } else if (!FNaoVerificarInc) {
-            // Per registration screen, through the findings manager.
-            SetCadastroInc();
-            MontaCabecalhoInconformidades();
-            if (wRegeracaoManual && !wRestrita) {
-                wExportar = true;
-            } else if (wRestrita) {
-                wExportar = true;
-                TKRH_ESOCIAL_INCONFORMIDADESMGR::GetInconsistenciaCadastroTreeView(
-                    Owner(), FDadosEmpresa->BDCODEMP, FCadastroInc, GetTpArquivo(), this, FIndexFieldKeysInc,
-                    GetMostrarInc(), FFechamento);
-            } else {
-                wExportar = !TKRH_ESOCIAL_INCONFORMIDADESMGR::GetInconsistenciaCadastroTreeView(
-                    Owner(), FDadosEmpresa->BDCODEMP, FCadastroInc, GetTpArquivo(), this, FIndexFieldKeysInc,
-                    GetMostrarInc(), FFechamento);
-            }
-        }
+        wExportar = AuditaEntrada(wSomenteAuditoria, wRegeracaoManual, wRestrita, wExportar);
 
         ReafirmaAchadosDocumento();
         // An error of the audit stops the event: counted, so that the run does not end as if
