@@ -23,6 +23,13 @@ bool ExisteLinha(const std::string& prSQL) {
     return !wDao->IsEmpty();
 }
 
+// The event rows still standing (generated, sent, accepted) of a kind.
+const std::vector<Variant> cStatusVigentes = {Variant(2), Variant(1), Variant(0)};
+
+Variant Tipo(TTipoArquivoeSocial prTipo) {
+    return Variant(static_cast<int>(prTipo));
+}
+
 // The next registration sequence, left-padded with zeros to ten characters.
 std::string ProximaSequenciaMatricula() {
     TSQLMGRPool wDao;
@@ -95,38 +102,45 @@ bool TevtPadraoQDR::ContrComCadCol() {
 }
 
 bool TevtPadraoQDR::GetIsContribuinteEstag() {
-    const std::string wTrabalhador = " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                                     " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-                                     " and ARQ.BDSTATUS in (2, 1, 0)";
-    return ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = 35" +
-                       wTrabalhador) &&
-           !ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = 37" +
-                        wTrabalhador);
+    const char* const wSQL =
+        "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = ? and ARQ.BDCODEMP = ? "
+        "and ARQ.BDCODCOL = ? and ARQ.BDSTATUS in (?, ?, ?)";
+    auto wTem = [&](TTipoArquivoeSocial prTipo) {
+        std::vector<Variant> v{Tipo(prTipo), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)};
+        v.insert(v.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+        return TSQLMGRPool::ExisteLinha(wSQL, v);
+    };
+    return wTem(taesS2300TSVInicio) && !wTem(taesS2399TSVTermino);
 }
 
 bool TevtPadraoQDR::GetPossuiEvento2299(const std::string& prCPF, int prRef) {
     BuscaEmpresas();
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ"
         " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = ARQ.BDCODEMP and COL.BDCODCOL = ARQ.BDCODCOL"
-        " where ARQ.BDCODTIPO = 34 and ARQ.BDREFARQ = " +
-        IntSQL(prRef) + " and ARQ.BDCODEMP in (" + ListaIntSQL(CodigosDaLista(FEmpresas, "GetPossuiEvento2299")) +
-        ") and COL.BDCPFCOL = " + QuotedStr(prCPF));
+        " where ARQ.BDCODTIPO = ? and ARQ.BDREFARQ = ? and ARQ.BDCODEMP in (" +
+            ListaIntSQL(CodigosDaLista(FEmpresas, "GetPossuiEvento2299")) + ") and COL.BDCPFCOL = ?",
+        {Tipo(taesS2299Deslig), Variant(prRef), Variant(prCPF)});
 }
 
 bool TevtPadraoQDR::GetIsTerceiroCooperEvt(const std::string& prCPF, int prCategoria, bool prValidaCateg) {
     BuscaEmpresas();
     TSQLMGRPool wDao;
-    wDao->CommandText(
+    std::vector<Variant> wValores{Tipo(taesS2300TSVInicio)};
+    wValores.insert(wValores.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+    wValores.push_back(Variant(prCPF));
+    wValores.push_back(Tipo(taesS2399TSVTermino));
+    wValores.insert(wValores.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+    wDao->CommandTextParams(
         "select first 1 ARQ.BDCODEMP, ARQ.BDCODTER from KRH_ESOCIAL_TARQUIVO ARQ"
         " join TTERCEIRO TER on TER.BDCODTER = ARQ.BDCODTER"
-        " where ARQ.BDCODTIPO = 35 and ARQ.BDSTATUS in (2, 1, 0) and ARQ.BDCODEMP in (" +
+        " where ARQ.BDCODTIPO = ? and ARQ.BDSTATUS in (?, ?, ?) and ARQ.BDCODEMP in (" +
             ListaIntSQL(CodigosDaLista(FEmpresas, "GetIsTerceiroCooperEvt")) +
-            ") and TER.BDCGCTER = " + QuotedStr(prCPF) +
+            ") and TER.BDCGCTER = ?"
             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO FIM where FIM.BDCODEMP = ARQ.BDCODEMP"
-            " and FIM.BDCODTER = ARQ.BDCODTER and FIM.BDCODTIPO = 37 and FIM.BDSTATUS in (2, 1, 0))"
+            " and FIM.BDCODTER = ARQ.BDCODTER and FIM.BDCODTIPO = ? and FIM.BDSTATUS in (?, ?, ?))"
             " order by ARQ.BDCODIGO",
-        eaNone, false);
+        wValores, eaNone);
     if (wDao->IsEmpty()) return false;
     if (!prValidaCateg) return true;
     const int wTerceiro = wDao->FN("BDCODTER").AsInteger();
@@ -169,10 +183,11 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
 }
 
 bool TevtPadraoQDR::GetAdmissaoCErro() {
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 INC.BDCODEMP from KRH_ESOCIAL_INCONFORMIDADES INC"
-        " where INC.BDEVENTO in (24, 35) and INC.BDTIPO = 1 and INC.BDCODEMP = " +
-        IntSQL(FDadosEmpresa->BDCODEMP) + " and INC.BDCOLCON = " + IntSQL(FDadosColaborador->BDCODCOL));
+        " where INC.BDEVENTO in (?, ?) and INC.BDTIPO = 1 and INC.BDCODEMP = ? and INC.BDCOLCON = ?",
+        {Tipo(taesS2200Admissao), Tipo(taesS2300TSVInicio), Variant(FDadosEmpresa->BDCODEMP),
+         Variant(FDadosColaborador->BDCODCOL)});
 }
 
 std::unique_ptr<TInconformidade> TevtPadraoQDR::ValidaAdmissaoIntegrada() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
@@ -28,6 +29,20 @@
 namespace {
 
 const char* const cGeradorManual = "TGerarEvento";
+
+// Runs its action when the scope ends, also by an exception: a driver gives the caller back
+// its company, worker, cost centre and service taker.
+template <class F>
+class TAoSair {
+public:
+    explicit TAoSair(F prAcao) : FAcao(std::move(prAcao)) {}
+    ~TAoSair() { FAcao(); }
+    TAoSair(const TAoSair&) = delete;
+    TAoSair& operator=(const TAoSair&) = delete;
+
+private:
+    F FAcao;
+};
 
 // The month the worker and third-party row queries read the monthly registrations at: the
 // run's month, or, for a run with no event date yet (each worker's own date comes later),
@@ -246,19 +261,13 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FFechamento && !FNaoMostrarBarra;
     TNivelTabela wNivel;
     std::unique_ptr<TSQLMGR> wDao;
-    struct TFim {
-        TevtPadraoQDR& G;
-        int Empresa, Centro, Tpcc;
-        bool ComBarra;
-        ~TFim() {
-            if (G.FBarraProgressao != nullptr && ComBarra) G.FBarraProgressao->Finalizar();
-            G.FCodigoEmpresa = Empresa;
-            G.FCodCentroCusto = Centro;
-            G.FCodTpcc = Tpcc;
-        }
-    };
     try {
-        TFim wFim{*this, wEmpresaChamador, wCentroChamador, wTpccChamador, wComBarra};
+        TAoSair wFim([&] {
+            if (FBarraProgressao != nullptr && wComBarra) FBarraProgressao->Finalizar();
+            FCodigoEmpresa = wEmpresaChamador;
+            FCodCentroCusto = wCentroChamador;
+            FCodTpcc = wTpccChamador;
+        });
         // Whose events a row makes: the company responsible for it in eSocial (its head office,
         // when active there), but the row's own company for establishments and lotations.
         const bool wDaPropriaEmpresa =
@@ -439,14 +448,10 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
         const int wEmpresaChamador = FCodigoEmpresa;
         const int wColaboradorChamador = FCodigoColaborador;
         std::unique_ptr<TSQLMGR> wDono;
-        struct TFim {
-            TevtPadraoQDR& G;
-            int Empresa, Colaborador;
-            ~TFim() {
-                G.FCodigoEmpresa = Empresa;
-                G.FCodigoColaborador = Colaborador;
-            }
-        } wFim{*this, wEmpresaChamador, wColaboradorChamador};
+        TAoSair wFim([&] {
+            FCodigoEmpresa = wEmpresaChamador;
+            FCodigoColaborador = wColaboradorChamador;
+        });
 
         TSQLMGR* wDao = nullptr;
         const int wRefLinhas = GetRefEvento();
