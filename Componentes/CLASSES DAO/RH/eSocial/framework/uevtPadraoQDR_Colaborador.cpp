@@ -17,12 +17,6 @@ std::string DataIsoSQL(TDateTime prData) {
     return QuotedStr(FormatDateTime("yyyy-mm-dd", prData));
 }
 
-bool ExisteLinha(const std::string& prSQL) {
-    TSQLMGRPool wDao;
-    wDao->CommandText(prSQL, eaNone, false);
-    return !wDao->IsEmpty();
-}
-
 // The event rows still standing (generated, sent, accepted) of a kind.
 const std::vector<Variant> cStatusVigentes = {Variant(2), Variant(1), Variant(0)};
 
@@ -55,7 +49,7 @@ bool TevtPadraoQDR::ColConVinculado() {
 
     TSQLMGRPool wDao;
     wDao->SetCompentencia(wRef);
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select COL.BDCONTRCOL, FGTS.BDCATEGORIAESOCIAL,"
         " case when FGTS.BDCATEGORIAESOCIAL not in (201, 202, 304, 305, 308, 401, 501, 410, 701, 711, 712, 721,"
         " 722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903) then 'TRUE' else 'FALSE' end"
@@ -65,9 +59,8 @@ bool TevtPadraoQDR::ColConVinculado() {
         " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
         " left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = COL.BDCODEMP"
         " left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador),
-        eaNone, false);
+        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
     const int wCategoria = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
     const bool wResultado =
         wDao->FN("BDCOLABORADOR").AsString() == "TRUE" && wDao->FN("BDCONTRCOL").AsInteger() == 0 && wCategoria != 104;
@@ -144,10 +137,10 @@ bool TevtPadraoQDR::GetIsTerceiroCooperEvt(const std::string& prCPF, int prCateg
     if (wDao->IsEmpty()) return false;
     if (!prValidaCateg) return true;
     const int wTerceiro = wDao->FN("BDCODTER").AsInteger();
-    wDao->CommandText("select first 1 FG.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS FG where FG.BDCODTER = " +
-                          IntSQL(wTerceiro) + " and FG.BDREFTERC <= " + IntSQL(GetRefEvento()) +
-                          " order by FG.BDREFTERC desc",
-                      eaNone, false);
+    wDao->CommandTextParams(
+        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS FG where FG.BDCODTER = ? and "
+        "FG.BDREFTERC <= ? order by FG.BDREFTERC desc",
+        {Variant(wTerceiro), Variant(GetRefEvento())}, eaNone);
     return !wDao->IsEmpty() && wDao->FN("BDCATEGORIAESOCIAL").AsInteger() == prCategoria;
 }
 
@@ -163,13 +156,12 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
     if (wCache->wFiltroFerSit > 0) return wCache->wFiltroFerSit;
     if (wCache->wFiltroFerSit < 0) return wDataEvento;
     TSQLMGRPool wDao;
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select PAR.BDDATATRFCOL, ADM.BDTIPOADMCOL from KRH_EMP_TCOLCON COL"
         " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
         " left join KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = " +
-            IntSQL(FDadosEmpresa->BDCODEMP) + " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador),
-        eaNone, false);
+        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador)}, eaNone);
     const int wTipoAdm = wDao->FN("BDTIPOADMCOL").AsInteger();
     const bool wTransferencia =
         !wDao->IsEmpty() && !wDao->FN("BDDATATRFCOL").IsNull() && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
@@ -232,9 +224,9 @@ std::unique_ptr<TInconformidade> TevtPadraoQDR::ValidaAdmissaoIntegrada() {
         }
         if (!wTemErro) {
             TSQLMGRPool wDao;
-            wDao->CommandText("delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = " + IntSQL(wEmpresa) +
-                                  " and BDCOLCON = " + IntSQL(wColaborador) + " and BDNUMEROINC = 235",
-                              eaExecute, false);
+            wDao->CommandTextParams(
+                "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDCOLCON = ? and BDNUMEROINC = ?",
+                {Variant(wEmpresa), Variant(wColaborador), Variant(235)}, eaExecute);
         }
     }
 
@@ -266,62 +258,65 @@ void TevtPadraoQDR::GeraMatricula() {
                             InString(std::to_string(FDadosTerceiro->BDCATEGORIAESOCIAL), cCategoriaCooperados);
     if (wCooperado) {
         const int wTerceiro = FDadosTerceiro->BDCODTER;
-        wDao->CommandText("select TER.BDCGCTER from TTERCEIRO TER where TER.BDCODTER = " + IntSQL(wTerceiro), eaNone,
-                          false);
+        wDao->CommandTextParams("select TER.BDCGCTER from TTERCEIRO TER where TER.BDCODTER = ?", {Variant(wTerceiro)},
+                                eaNone);
         if (SemPontuacao(wDao->FN("BDCGCTER").AsString()) != SemPontuacao(c.BDCPFCOL)) {
             wUnidade.Confirmar();
             return;
         }
-        if (ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                        IntSQL(wEmpresa) + " and ARQ.BDCODTER = " + IntSQL(wTerceiro))) {
+        if (TSQLMGRPool::ExisteLinha(
+                "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODTER = ?",
+                {Variant(wEmpresa), Variant(wTerceiro)})) {
             wUnidade.Confirmar();
             return;
         }
-        wDao->CommandText("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = " + IntSQL(wTerceiro),
-                          eaNone, false);
+        wDao->CommandTextParams("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = ?",
+                                {Variant(wTerceiro)}, eaNone);
         if (ContemCPF(wDao->FN("BDMATRICULATERC").AsString(), wCpf)) {
             wUnidade.Confirmar();
             return;
         }
         const std::string wNova = "TERC" + wCpf + ProximaSequenciaMatricula();
-        wDao->CommandText("update or insert into TTERCEIRO_RH (BDCODTER, BDMATRICULATERC) values (" +
-                              IntSQL(wTerceiro) + ", " + QuotedStr(wNova) + ") matching (BDCODTER)",
-                          eaExecute, false);
+        wDao->CommandTextParams(
+            "update or insert into TTERCEIRO_RH (BDCODTER, BDMATRICULATERC) values (?, ?) matching (BDCODTER)",
+            {Variant(wTerceiro), Variant(wNova)}, eaExecute);
         wUnidade.Confirmar();
         c.BDMATRICULA = wNova;
         return;
     }
 
     // Category at the event reference (the worker row's when payroll has none).
-    wDao->CommandText("select first 1 FG.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS FG where FG.BDCODEMP = " +
-                          IntSQL(wEmpresa) + " and FG.BDCODCOL = " + IntSQL(c.BDCODCOL) +
-                          " and FG.BDREFCOL <= " + IntSQL(GetRefEvento()) + " order by FG.BDREFCOL desc",
-                      eaNone, false);
+    const Variant e(wEmpresa), w(c.BDCODCOL);
+    wDao->CommandTextParams(
+        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS FG where FG.BDCODEMP = ? and "
+        "FG.BDCODCOL = ? and FG.BDREFCOL <= ? order by FG.BDREFCOL desc",
+        {e, w, Variant(GetRefEvento())}, eaNone);
     const int wCategoria = wDao->IsEmpty() ? c.BDCATEGORIAESOCIAL : wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
     // One column rule for reading and writing: interns, category 401 and further contracts
     // keep their number in BDMATRICULASEMVINC.
     const bool wSemVinculo = wCategoria == 901 || wCategoria == 401 || c.BDCONTRCOL != 0;
     const std::string wColuna = wSemVinculo ? "BDMATRICULASEMVINC" : "BDMATRICULA";
-    if (wSemVinculo && ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                                   IntSQL(wEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(c.BDCODCOL))) {
+    if (wSemVinculo &&
+        TSQLMGRPool::ExisteLinha(
+            "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = ?",
+            {e, w})) {
         wUnidade.Confirmar();
         return;
     }
-    wDao->CommandText("select COL." + wColuna + " as BDNUMERO from KRH_EMP_TCOLCON COL where COL.BDCODEMP = " +
-                          IntSQL(wEmpresa) + " and COL.BDCODCOL = " + IntSQL(c.BDCODCOL),
-                      eaNone, false);
+    wDao->CommandTextParams(
+        "select COL." + wColuna + " as BDNUMERO from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {e, w}, eaNone);
     if (ContemCPF(wDao->FN("BDNUMERO").AsString(), wCpf)) {
         wUnidade.Confirmar();
         return;
     }
 
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select first 1 ORIG.BDMATRICULA, MOT.BDCODMOTESENT from KRH_EMP_TTRANSCOL TR"
         " join KRH_EMP_TCOLCON ORIG on ORIG.BDCODEMP = TR.BDCODEMPORIG and ORIG.BDCODCOL = TR.BDCODCOLORIG"
         " left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = TR.BDCODPTRAN"
-        " where TR.BDCODEMPDEST = " +
-            IntSQL(wEmpresa) + " and TR.BDCODCOLDEST = " + IntSQL(c.BDCODCOL),
-        eaNone, false);
+        " where TR.BDCODEMPDEST = ? and TR.BDCODCOLDEST = ?",
+        {e, w}, eaNone);
     const bool wTransferencia = !wDao->IsEmpty();
     std::string wNova;
     if (wTransferencia && ContemCPF(wDao->FN("BDMATRICULA").AsString(), wCpf) &&
@@ -332,12 +327,10 @@ void TevtPadraoQDR::GeraMatricula() {
         wNova = wPrefixo + wCpf + ProximaSequenciaMatricula();
     }
     if (wTransferencia)
-        wDao->CommandText("update KRH_EMP_TCOL_ADM set BDFICHAREGANT = " + QuotedStr(wNova) +
-                              " where BDCODEMP = " + IntSQL(wEmpresa) + " and BDCODCOL = " + IntSQL(c.BDCODCOL),
-                          eaExecute, false);
-    wDao->CommandText("update KRH_EMP_TCOLCON set " + wColuna + " = " + QuotedStr(wNova) +
-                          " where BDCODEMP = " + IntSQL(wEmpresa) + " and BDCODCOL = " + IntSQL(c.BDCODCOL),
-                      eaExecute, false);
+        wDao->CommandTextParams("update KRH_EMP_TCOL_ADM set BDFICHAREGANT = ? where BDCODEMP = ? and BDCODCOL = ?",
+                                {Variant(wNova), e, w}, eaExecute);
+    wDao->CommandTextParams("update KRH_EMP_TCOLCON set " + wColuna + " = ? where BDCODEMP = ? and BDCODCOL = ?",
+                            {Variant(wNova), e, w}, eaExecute);
     wUnidade.Confirmar();
     c.BDMATRICULA = wNova;
 }
