@@ -3,6 +3,7 @@
 // event date, leaves and vacations at the filter date. Every later worker event reads the
 // worker through them.
 #include <cctype>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -376,6 +377,44 @@ void AbreTreinamentos(TSQLMGR* prQuery, int prEmpresa, int prColaborador, const 
         wValores, eaNone);
 }
 
+// The contract's youth-employment, apprenticeship and training queries, opened for a worker
+// that needs them (nullptr for the others): prTreinamentos are the event's training codes.
+struct TConsultasContrato {
+    TSQLMGR* VerdeAmarelo = nullptr;
+    TSQLMGR* Aprendiz = nullptr;
+    TSQLMGR* Treinamentos = nullptr;
+};
+
+TConsultasContrato AbreConsultasContrato(const std::function<TSQLMGR*(const char*)>& prConsulta, int prEmpresa,
+                                         int prColaborador, TDateTime prData, bool prVerdeAmarelo, bool prAprendiz,
+                                         const std::vector<int64_t>& prTreinamentos, TDateTime prInicioTreinamentos,
+                                         bool prContratual) {
+    TConsultasContrato w;
+    const std::vector<Variant> wGerador{Variant(prEmpresa), Variant(prColaborador)};
+    if (prVerdeAmarelo) {
+        w.VerdeAmarelo = prConsulta("wSQLInfoColVerdeAmarelo");
+        w.VerdeAmarelo->CommandTextParams(
+            "select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = ? and BDCODCOL = ? and BDDATAINI = ?",
+            {wGerador[0], wGerador[1], DataParametro(prData)}, eaNone);
+    }
+    if (prAprendiz) {
+        w.Aprendiz = prConsulta("wSQLInfoColAprendiz");
+        w.Aprendiz->CommandTextParams(
+            "select APREND.BDCODEMP, APREND.BDCODCOL, APREND.BDFIMCONTRATO, ESTAG.BDCNPJINSTEST, "
+            "APREND.BDINDCONTRATACAO, APREND.BDINDAPRENDPRAT, APREND.BDCNPJ from KRH_BASE_TINST_ESTAGIO ESTAG "
+            "join KRH_EMP_TCOLCON_APRENDIZ APREND on APREND.BDCODINSTEST = ESTAG.BDCODINST where APREND.BDCODEMP = ? "
+            "and APREND.BDCODCOL = ?",
+            wGerador, eaNone);
+    }
+    if (!prTreinamentos.empty()) {
+        w.Treinamentos = prConsulta("wSQLInfoColTreinamentos");
+        // The admission sends what the worker brought; a contract change what was certified
+        // during the contract.
+        AbreTreinamentos(w.Treinamentos, prEmpresa, prColaborador, prTreinamentos, prInicioTreinamentos, prContratual);
+    }
+    return w;
+}
+
 }  // namespace
 
 std::string TevtAdmissaoDorva::SqlSalario() {
@@ -470,34 +509,15 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
     // The registration change reads neither youth employment, apprenticeship nor trainings.
     const bool wContrato = prVariante != TVarianteConsulta::AltCadastral;
     const int wCategoria = GetCodCateg();
-    const std::vector<Variant> wGerador{Variant(FCodigoEmpresa), Variant(FCodigoColaborador)};
-    wSQLInfoColVerdeAmarelo = nullptr;
-    if (wContrato && (wCategoria == 107 || wCategoria == 108)) {
-        wSQLInfoColVerdeAmarelo = Consulta("wSQLInfoColVerdeAmarelo");
-        wSQLInfoColVerdeAmarelo->CommandTextParams(
-            "select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = ? and BDCODCOL = ? and BDDATAINI = ?",
-            {wGerador[0], wGerador[1], DataParametro(GetDataEvento())}, eaNone);
-    }
-    wSQLInfoColAprendiz = nullptr;
-    if (wContrato && isMenorAprendiz()) {
-        wSQLInfoColAprendiz = Consulta("wSQLInfoColAprendiz");
-        wSQLInfoColAprendiz->CommandTextParams(
-            "select APREND.BDCODEMP, APREND.BDCODCOL, APREND.BDFIMCONTRATO, ESTAG.BDCNPJINSTEST, "
-            "APREND.BDINDCONTRATACAO, APREND.BDINDAPRENDPRAT, APREND.BDCNPJ from KRH_BASE_TINST_ESTAGIO ESTAG "
-            "join KRH_EMP_TCOLCON_APRENDIZ APREND on APREND.BDCODINSTEST = ESTAG.BDCODINST where APREND.BDCODEMP = ? "
-            "and APREND.BDCODCOL = ?",
-            wGerador, eaNone);
-    }
-    wSQLInfoColTreinamentos = nullptr;
-    if (wContrato && FDadosEmpresa->BDDATAINICIOTR > 0) {
-        const std::vector<int64_t> wCodigos = CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador,
-                                                                 FTipoArquivoeSocial, GetDataEvento());
-        if (!wCodigos.empty()) {
-            wSQLInfoColTreinamentos = Consulta("wSQLInfoColTreinamentos");
-            // The admission sends what the worker brought; a contract change what was certified
-            // during the contract.
-            AbreTreinamentos(wSQLInfoColTreinamentos, FCodigoEmpresa, FCodigoColaborador, wCodigos,
-                             FDadosEmpresa->BDDATAINICIOTR, wContratual);
-        }
-    }
+    std::vector<int64_t> wTreinamentos;
+    if (wContrato && FDadosEmpresa->BDDATAINICIOTR > 0)
+        wTreinamentos = CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador, FTipoArquivoeSocial,
+                                           GetDataEvento());
+    const TConsultasContrato c =
+        AbreConsultasContrato(Consulta, FCodigoEmpresa, FCodigoColaborador, GetDataEvento(),
+                              wContrato && (wCategoria == 107 || wCategoria == 108), wContrato && isMenorAprendiz(),
+                              wTreinamentos, FDadosEmpresa->BDDATAINICIOTR, wContratual);
+    wSQLInfoColVerdeAmarelo = c.VerdeAmarelo;
+    wSQLInfoColAprendiz = c.Aprendiz;
+    wSQLInfoColTreinamentos = c.Treinamentos;
 }
