@@ -8,6 +8,7 @@
 #include <firebird/Interface.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,22 @@ using namespace Firebird;
 
 namespace {
 
-const int cTrabalhadores = 1000;
+// 1,000 workers; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
+int QtdTrabalhadores() {
+    static const int n = [] {
+        const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
+        const int w = v != nullptr ? std::atoi(v) : 0;
+        return w > 0 ? w : 1000;
+    }();
+    return n;
+}
 
 struct TBancoAdmissao : TBancoBench {
     TBancoAdmissao() : TBancoBench("s2200", true) {
         Empresa(1).Referencia(201801).Criar();
         Faseamento(1).Criar();
         TabelasAdmissaoTeste();
-        for (int c = 1; c <= cTrabalhadores; ++c) AdmissaoTeste(1, c).Criar();
+        for (int c = 1; c <= QtdTrabalhadores(); ++c) AdmissaoTeste(1, c).Criar();
         AnexaDireto();
     }
 };
@@ -93,7 +102,7 @@ void InsereDireto(TBancoAdmissao& b, const std::vector<TLinhaAdmissao>& prLinhas
         TComandoDireto wEvento(
             st, b.Direta, wPreparo,
             "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
-            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, 24, ?, 0, ?, ?, 1300, "
+            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, ?, ?, ?, ?, ?, 1300, "
             "current_timestamp, current_time, 'Inclusão')");
         TComandoDireto wDocumento(st, b.Direta, wPreparo, cInsereDocumentoDireto);
         TComandoDireto wRegistro(st, b.Direta, wPreparo,
@@ -107,9 +116,11 @@ void InsereDireto(TBancoAdmissao& b, const std::vector<TLinhaAdmissao>& prLinhas
             e.Inteiro(0, l.Codigo);
             e.Inteiro(1, l.Empresa);
             e.Inteiro(2, l.Colaborador);
-            e.Texto(3, l.Chave);
-            e.Inteiro(4, l.Referencia);
-            e.Texto(5, l.Id);
+            e.Inteiro(3, static_cast<int>(taesS2200Admissao));
+            e.Texto(4, l.Chave);
+            e.Inteiro(5, 0);  // generated, not yet sent
+            e.Inteiro(6, l.Referencia);
+            e.Texto(7, l.Id);
             wEvento.Executa(t);
             InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
             for (unsigned i = 0; i < cQtdColunasRegistro; ++i) wRegistro.Mensagem().Texto(i, l.Registro[i], true);
@@ -154,10 +165,10 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
     }
-    if (wGravados != cTrabalhadores) prEstado.SkipWithError("o ciclo não gravou uma admissão por trabalhador");
-    prEstado.SetItemsProcessed(prEstado.iterations() * cTrabalhadores);
-    prEstado.counters["ciclo_admissoes_s"] = cTrabalhadores / wCiclo;
-    prEstado.counters["direto_admissoes_s"] = cTrabalhadores / wDireto;
+    if (wGravados != QtdTrabalhadores()) prEstado.SkipWithError("o ciclo não gravou uma admissão por trabalhador");
+    prEstado.SetItemsProcessed(prEstado.iterations() * QtdTrabalhadores());
+    prEstado.counters["ciclo_admissoes_s"] = QtdTrabalhadores() / wCiclo;
+    prEstado.counters["direto_admissoes_s"] = QtdTrabalhadores() / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
 }

@@ -351,6 +351,11 @@ IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
         dpb->insertString(&prStatus, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&prStatus, isc_dpb_page_size, 8192);
         dpb->insertInt(&prStatus, isc_dpb_sql_dialect, 3);
+    } else {
+        // A page cache that holds a company of ten thousand workers and its events (64 MB):
+        // with the engine's default (16 MB) a run over it reads and writes the same pages again
+        // for every event.
+        dpb->insertInt(&prStatus, isc_dpb_num_buffers, 8192);
     }
     return dpb;
 }

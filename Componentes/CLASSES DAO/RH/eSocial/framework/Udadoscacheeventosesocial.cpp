@@ -107,6 +107,26 @@ void TCacheDadosEventos::EmpregadorLido(int prEmpresa, int prRef) {
     wRefEmpresa = prRef;
 }
 
+const TCacheDadosEventos::TPrazoExperiencia* TCacheDadosEventos::PrazoExperiencia(int prEmpresa, int prColaborador) {
+    auto i = wPrazosExperiencia.find(prEmpresa);
+    if (i == wPrazosExperiencia.end()) {
+        i = wPrazosExperiencia.emplace(prEmpresa, std::map<int, TPrazoExperiencia>()).first;
+        TSQLMGRPool q;
+        // The filter text is made by the statement from the code: one text for every company.
+        q->CommandTextParams(
+            "select BDCODCOL, BDDATAFIMPRAZO1COL, BDDATAFIMPRAZO2COL from SP_PRAZO_EXPERIENCIA_SITUACAO('BDCODEMP = ' "
+            "|| cast(? as integer), null, null, null)",
+            {Variant(prEmpresa)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            TPrazoExperiencia& p = i->second[q->FN("BDCODCOL").AsInteger()];
+            if (!q->FN("BDDATAFIMPRAZO1COL").IsNull()) p.Fim1 = q->FN("BDDATAFIMPRAZO1COL").AsDateTime();
+            if (!q->FN("BDDATAFIMPRAZO2COL").IsNull()) p.Fim2 = q->FN("BDDATAFIMPRAZO2COL").AsDateTime();
+        }
+    }
+    const auto c = i->second.find(prColaborador);
+    return c == i->second.end() ? nullptr : &c->second;
+}
+
 TSQLMGR* TCacheDadosEventos::GetDaoPaises() {
     if (!wDaoPaises) {
         wDaoPaises = std::make_unique<TSQLMGR>(nullptr);
@@ -145,6 +165,7 @@ void TCacheDadosEventos::NovaRodada() {
     wDaoEmpregadorAtual = nullptr;
     wLinhaEmpregadorAtual = 0;
     wListaCacheEmpresas.Clear();
+    wPrazosExperiencia.clear();
     wCacheColaboradores = nullptr;
     wListaCacheCol.clear();
     wEmpresaKRH_EMP_TCOLCON = -1;

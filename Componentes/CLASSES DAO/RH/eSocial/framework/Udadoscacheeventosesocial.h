@@ -55,6 +55,16 @@ public:
     // GetDaoEmpresa now holds the rows of prEmpresa at prRef.
     void EmpregadorLido(int prEmpresa, int prRef);
 
+    // The experience-period ends (0 where none) of worker prColaborador of prEmpresa as
+    // SP_PRAZO_EXPERIENCIA_SITUACAO gives them; nullptr when it gives no row. The procedure
+    // reads the whole admission table whatever its filter: it is asked once a run for all of
+    // the company's workers, not once per worker.
+    struct TPrazoExperiencia {
+        TDateTime Fim1 = 0;
+        TDateTime Fim2 = 0;
+    };
+    const TPrazoExperiencia* PrazoExperiencia(int prEmpresa, int prColaborador);
+
     // The countries query (select * from TPAIS), opened on first request.
     TSQLMGR* GetDaoPaises();
     // Query of the company's worker rows and the company it last ran for (admission generator).
@@ -84,6 +94,7 @@ private:
     std::map<int, std::unique_ptr<TSQLMGR>> wDaosEmpregadores;  // the rows read together, by month
     TSQLMGR* wDaoEmpregadorAtual = nullptr;                     // holds the employer last loaded
     int wLinhaEmpregadorAtual = 0;
+    std::map<int, std::map<int, TPrazoExperiencia>> wPrazosExperiencia;  // company -> worker -> ends
     std::unique_ptr<TSQLMGR> wDaoPaises;
     std::unique_ptr<TSQLMGR> wSqlKRH_EMP_TCOLCON;
     std::unique_ptr<TSQLMGR> wDaoCadColCon;

@@ -1,7 +1,6 @@
 // The per-worker part of the per-run cache.
 #include "Udadoscolaboradoresesocial.h"
 
-#include "ModuloEnlace/uFormatadoresSQL.h"
 
 TCacheColaboradores::TCacheColaboradores(TComponent* prOwner) : TComponent(prOwner) {}
 
@@ -18,8 +17,7 @@ bool TCacheColaboradores::ColConNVinculado(int prRef) {
             " then 'TRUE' else 'FALSE' end as BDCOLSEMVINC"
             " from VW_TTERCEIRO TERC"
             " join VW_KRHF_BASE_TTERC_FGTSGPS FGTS on FGTS.BDCODCOL = TERC.BDCODTER"
-            " where TERC.BDCODTER = " +
-            IntSQL(wCodigoTerceiro);
+            " where TERC.BDCODTER = ?";
     } else {
         wSQL =
             "select case when FGTS.BDCATEGORIAESOCIAL in (202, 304, 305, 308, 401, 501, 410, 721, 722, 723, 731,"
@@ -28,12 +26,14 @@ bool TCacheColaboradores::ColConNVinculado(int prRef) {
             " left join KRH_EMP_TCON_DOC DOC on DOC.BDCODEMP = COLCON.BDCODEMP and DOC.BDCODCOL = COLCON.BDCODCOL"
             " join VW_KRHF_EMP_TCOLCON_FGTSGPS_ATU FGTS on FGTS.BDCODEMP = COLCON.BDCODEMP"
             " and FGTS.BDCODCOL = COLCON.BDCODCOL"
-            " where COLCON.BDCODEMP = " +
-            IntSQL(wEmpresa) + " and COLCON.BDCODCOL = " + IntSQL(wCodigo);
+            " where COLCON.BDCODEMP = ? and COLCON.BDCODCOL = ?";
     }
     TSQLMGR wDao(nullptr);
     wDao.SetCompentencia(prRef);
-    wDao.CommandText(wSQL, eaNone, false);
+    wDao.CommandTextParams(wSQL,
+                           GetIsTerceiro() ? std::vector<Variant>{Variant(wCodigoTerceiro)}
+                                           : std::vector<Variant>{Variant(wEmpresa), Variant(wCodigo)},
+                           eaNone);
     const bool wResultado = !wDao.IsEmpty() && wDao.FN("BDCOLSEMVINC").AsString() == "TRUE";
     wColConNVinculado[prRef] = wResultado;
     return wResultado;
@@ -41,8 +41,10 @@ bool TCacheColaboradores::ColConNVinculado(int prRef) {
 
 TSQLMGR* TCacheColaboradores::getPreliminarCad() {
     if (!wDadosAdmPreliminarCad) wDadosAdmPreliminarCad = std::make_unique<TSQLMGR>(nullptr);
-    const std::string wSQL = "select PREL.* from KRH_EMP_TCOL_ADMPREL PREL where PREL.BDCODEMP = " + IntSQL(wEmpresa) +
-                             " and PREL.BDCODCOL = " + IntSQL(wCodigo);
-    if (wDadosAdmPreliminarCad->GetCommandText() != wSQL) wDadosAdmPreliminarCad->CommandText(wSQL, eaNone, false);
+    // Read once: the cache belongs to this one worker.
+    if (!wDadosAdmPreliminarCad->Active())
+        wDadosAdmPreliminarCad->CommandTextParams(
+            "select PREL.* from KRH_EMP_TCOL_ADMPREL PREL where PREL.BDCODEMP = ? and PREL.BDCODCOL = ?",
+            {Variant(wEmpresa), Variant(wCodigo)}, eaNone);
     return wDadosAdmPreliminarCad.get();
 }

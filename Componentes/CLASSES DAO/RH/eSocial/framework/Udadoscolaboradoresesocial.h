@@ -31,8 +31,8 @@ public:
     // Whether the person has no employment bond in month prRef: asked of the database once
     // per month, then answered from memory.
     bool ColConNVinculado(int prRef);
-    // The preliminary-admission rows of this worker (KRH_EMP_TCOL_ADMPREL), queried again only
-    // when the statement differs from the last one. The query belongs to this cache.
+    // The preliminary-admission rows of this worker (KRH_EMP_TCOL_ADMPREL), read on the first
+    // request (again only once the query was closed). The query belongs to this cache.
     TSQLMGR* getPreliminarCad();
 
 private:

@@ -2,6 +2,7 @@
 #include "uCaracteresXML.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -89,19 +90,27 @@ std::string ElementoEm(const std::string& prXML, size_t prPos) {
 }  // namespace
 
 bool ProcuraCaractereInvalidoXML(const std::string& prXML, TCaractereInvalidoXML& prAchado) {
-    for (size_t i = 0; i < prXML.size();) {
-        const unsigned char c = static_cast<unsigned char>(prXML[i]);
+    const char* const d = prXML.data();
+    const size_t wTamanho = prXML.size();
+    for (size_t i = 0; i < wTamanho;) {
+        // Nearly all of a document is printable ASCII other than '&': passed over in a tight loop.
+        while (i < wTamanho && static_cast<unsigned char>(d[i]) - 0x20u < 0x60u && d[i] != '&') ++i;
+        if (i >= wTamanho) break;
+        const unsigned char c = static_cast<unsigned char>(d[i]);
         unsigned long wCodigo = 0;
         bool wAchou = false;
         size_t n = 1;
-        if (c == '&' && i + 2 < prXML.size() && prXML[i + 1] == '#') {
-            const bool wHexa = prXML[i + 2] == 'x';
+        if (c == '&' && i + 2 < wTamanho && d[i + 1] == '#') {
+            const bool wHexa = d[i + 2] == 'x';
             const size_t wInicio = i + (wHexa ? 3 : 2);
-            const size_t wFim = prXML.find(';', wInicio);
-            if (wFim != std::string::npos && wFim > wInicio && wFim - wInicio <= 8) {
+            // A reference has at most eight digits: the ';' is looked for no further.
+            size_t wFim = wInicio;
+            while (wFim < wTamanho && wFim - wInicio <= 8 && d[wFim] != ';') ++wFim;
+            if (wFim < wTamanho && wFim - wInicio <= 8 && d[wFim] == ';' && wFim > wInicio) {
+                char wNumero[9] = {};
+                std::memcpy(wNumero, d + wInicio, wFim - wInicio);
                 char* wResto = nullptr;
-                const std::string wNumero = prXML.substr(wInicio, wFim - wInicio);
-                wCodigo = std::strtoul(wNumero.c_str(), &wResto, wHexa ? 16 : 10);
+                wCodigo = std::strtoul(wNumero, &wResto, wHexa ? 16 : 10);
                 wAchou = wResto != nullptr && *wResto == '\0' && Proibido(wCodigo);
                 n = wFim - i + 1;
             }

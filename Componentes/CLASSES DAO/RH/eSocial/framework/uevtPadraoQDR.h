@@ -659,6 +659,14 @@ protected:
 
 private:
     void PublicaPropriedades();
+    // The parts of ExecuteColCon_Terc: the manual generator's third party (true when one was
+    // taken; prParar when its hook stopped the run), its run, and the run over the workers.
+    bool ExecuteTerceiroManual(bool prComBarra, bool& prParar);
+    void CarregaTerceiroManual(TSQLMGR* prDao);
+    bool ExecuteTerceiro(TSQLMGR* prDao, bool prComBarra);
+    void ExecuteColaboradores(bool prDemitidos, bool prComBarra);
+    TSQLMGR* AbreLinhasColaboradores(bool prDemitidos, std::unique_ptr<TSQLMGR>& prDono);
+    bool CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, bool prExigeAdmissaoECategoria);
     bool FCamposMemoriaDefinidos = false;
     // The company and query month whose rows Empresa holds (-1: none loaded).
     int FRefEmpregadorCarregado = -1;

@@ -17,10 +17,11 @@ std::string DataIsoSQL(TDateTime prData) {
     return QuotedStr(FormatDateTime("yyyy-mm-dd", prData));
 }
 
-bool ExisteLinha(const std::string& prSQL) {
-    TSQLMGRPool wDao;
-    wDao->CommandText(prSQL, eaNone, false);
-    return !wDao->IsEmpty();
+// The event rows still standing (generated, sent, accepted) of a kind.
+const std::vector<Variant> cStatusVigentes = {Variant(2), Variant(1), Variant(0)};
+
+Variant Tipo(TTipoArquivoeSocial prTipo) {
+    return Variant(static_cast<int>(prTipo));
 }
 
 // The next registration sequence, left-padded with zeros to ten characters.
@@ -48,7 +49,7 @@ bool TevtPadraoQDR::ColConVinculado() {
 
     TSQLMGRPool wDao;
     wDao->SetCompentencia(wRef);
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select COL.BDCONTRCOL, FGTS.BDCATEGORIAESOCIAL,"
         " case when FGTS.BDCATEGORIAESOCIAL not in (201, 202, 304, 305, 308, 401, 501, 410, 701, 711, 712, 721,"
         " 722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903) then 'TRUE' else 'FALSE' end"
@@ -58,9 +59,8 @@ bool TevtPadraoQDR::ColConVinculado() {
         " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
         " left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = COL.BDCODEMP"
         " left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador),
-        eaNone, false);
+        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
     const int wCategoria = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
     const bool wResultado =
         wDao->FN("BDCOLABORADOR").AsString() == "TRUE" && wDao->FN("BDCONTRCOL").AsInteger() == 0 && wCategoria != 104;
@@ -95,45 +95,52 @@ bool TevtPadraoQDR::ContrComCadCol() {
 }
 
 bool TevtPadraoQDR::GetIsContribuinteEstag() {
-    const std::string wTrabalhador = " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                                     " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-                                     " and ARQ.BDSTATUS in (2, 1, 0)";
-    return ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = 35" +
-                       wTrabalhador) &&
-           !ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = 37" +
-                        wTrabalhador);
+    const char* const wSQL =
+        "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODTIPO = ? and ARQ.BDCODEMP = ? "
+        "and ARQ.BDCODCOL = ? and ARQ.BDSTATUS in (?, ?, ?)";
+    auto wTem = [&](TTipoArquivoeSocial prTipo) {
+        std::vector<Variant> v{Tipo(prTipo), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)};
+        v.insert(v.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+        return TSQLMGRPool::ExisteLinha(wSQL, v);
+    };
+    return wTem(taesS2300TSVInicio) && !wTem(taesS2399TSVTermino);
 }
 
 bool TevtPadraoQDR::GetPossuiEvento2299(const std::string& prCPF, int prRef) {
     BuscaEmpresas();
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ"
         " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = ARQ.BDCODEMP and COL.BDCODCOL = ARQ.BDCODCOL"
-        " where ARQ.BDCODTIPO = 34 and ARQ.BDREFARQ = " +
-        IntSQL(prRef) + " and ARQ.BDCODEMP in (" + ListaIntSQL(CodigosDaLista(FEmpresas, "GetPossuiEvento2299")) +
-        ") and COL.BDCPFCOL = " + QuotedStr(prCPF));
+        " where ARQ.BDCODTIPO = ? and ARQ.BDREFARQ = ? and ARQ.BDCODEMP in (" +
+            ListaIntSQL(CodigosDaLista(FEmpresas, "GetPossuiEvento2299")) + ") and COL.BDCPFCOL = ?",
+        {Tipo(taesS2299Deslig), Variant(prRef), Variant(prCPF)});
 }
 
 bool TevtPadraoQDR::GetIsTerceiroCooperEvt(const std::string& prCPF, int prCategoria, bool prValidaCateg) {
     BuscaEmpresas();
     TSQLMGRPool wDao;
-    wDao->CommandText(
+    std::vector<Variant> wValores{Tipo(taesS2300TSVInicio)};
+    wValores.insert(wValores.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+    wValores.push_back(Variant(prCPF));
+    wValores.push_back(Tipo(taesS2399TSVTermino));
+    wValores.insert(wValores.end(), cStatusVigentes.begin(), cStatusVigentes.end());
+    wDao->CommandTextParams(
         "select first 1 ARQ.BDCODEMP, ARQ.BDCODTER from KRH_ESOCIAL_TARQUIVO ARQ"
         " join TTERCEIRO TER on TER.BDCODTER = ARQ.BDCODTER"
-        " where ARQ.BDCODTIPO = 35 and ARQ.BDSTATUS in (2, 1, 0) and ARQ.BDCODEMP in (" +
+        " where ARQ.BDCODTIPO = ? and ARQ.BDSTATUS in (?, ?, ?) and ARQ.BDCODEMP in (" +
             ListaIntSQL(CodigosDaLista(FEmpresas, "GetIsTerceiroCooperEvt")) +
-            ") and TER.BDCGCTER = " + QuotedStr(prCPF) +
+            ") and TER.BDCGCTER = ?"
             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO FIM where FIM.BDCODEMP = ARQ.BDCODEMP"
-            " and FIM.BDCODTER = ARQ.BDCODTER and FIM.BDCODTIPO = 37 and FIM.BDSTATUS in (2, 1, 0))"
+            " and FIM.BDCODTER = ARQ.BDCODTER and FIM.BDCODTIPO = ? and FIM.BDSTATUS in (?, ?, ?))"
             " order by ARQ.BDCODIGO",
-        eaNone, false);
+        wValores, eaNone);
     if (wDao->IsEmpty()) return false;
     if (!prValidaCateg) return true;
     const int wTerceiro = wDao->FN("BDCODTER").AsInteger();
-    wDao->CommandText("select first 1 FG.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS FG where FG.BDCODTER = " +
-                          IntSQL(wTerceiro) + " and FG.BDREFTERC <= " + IntSQL(GetRefEvento()) +
-                          " order by FG.BDREFTERC desc",
-                      eaNone, false);
+    wDao->CommandTextParams(
+        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS FG where FG.BDCODTER = ? and "
+        "FG.BDREFTERC <= ? order by FG.BDREFTERC desc",
+        {Variant(wTerceiro), Variant(GetRefEvento())}, eaNone);
     return !wDao->IsEmpty() && wDao->FN("BDCATEGORIAESOCIAL").AsInteger() == prCategoria;
 }
 
@@ -149,13 +156,12 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
     if (wCache->wFiltroFerSit > 0) return wCache->wFiltroFerSit;
     if (wCache->wFiltroFerSit < 0) return wDataEvento;
     TSQLMGRPool wDao;
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select PAR.BDDATATRFCOL, ADM.BDTIPOADMCOL from KRH_EMP_TCOLCON COL"
         " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
         " left join KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = " +
-            IntSQL(FDadosEmpresa->BDCODEMP) + " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador),
-        eaNone, false);
+        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador)}, eaNone);
     const int wTipoAdm = wDao->FN("BDTIPOADMCOL").AsInteger();
     const bool wTransferencia =
         !wDao->IsEmpty() && !wDao->FN("BDDATATRFCOL").IsNull() && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
@@ -169,10 +175,11 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
 }
 
 bool TevtPadraoQDR::GetAdmissaoCErro() {
-    return ExisteLinha(
+    return TSQLMGRPool::ExisteLinha(
         "select first 1 INC.BDCODEMP from KRH_ESOCIAL_INCONFORMIDADES INC"
-        " where INC.BDEVENTO in (24, 35) and INC.BDTIPO = 1 and INC.BDCODEMP = " +
-        IntSQL(FDadosEmpresa->BDCODEMP) + " and INC.BDCOLCON = " + IntSQL(FDadosColaborador->BDCODCOL));
+        " where INC.BDEVENTO in (?, ?) and INC.BDTIPO = 1 and INC.BDCODEMP = ? and INC.BDCOLCON = ?",
+        {Tipo(taesS2200Admissao), Tipo(taesS2300TSVInicio), Variant(FDadosEmpresa->BDCODEMP),
+         Variant(FDadosColaborador->BDCODCOL)});
 }
 
 std::unique_ptr<TInconformidade> TevtPadraoQDR::ValidaAdmissaoIntegrada() {
@@ -217,9 +224,9 @@ std::unique_ptr<TInconformidade> TevtPadraoQDR::ValidaAdmissaoIntegrada() {
         }
         if (!wTemErro) {
             TSQLMGRPool wDao;
-            wDao->CommandText("delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = " + IntSQL(wEmpresa) +
-                                  " and BDCOLCON = " + IntSQL(wColaborador) + " and BDNUMEROINC = 235",
-                              eaExecute, false);
+            wDao->CommandTextParams(
+                "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDCOLCON = ? and BDNUMEROINC = ?",
+                {Variant(wEmpresa), Variant(wColaborador), Variant(235)}, eaExecute);
         }
     }
 
@@ -251,62 +258,65 @@ void TevtPadraoQDR::GeraMatricula() {
                             InString(std::to_string(FDadosTerceiro->BDCATEGORIAESOCIAL), cCategoriaCooperados);
     if (wCooperado) {
         const int wTerceiro = FDadosTerceiro->BDCODTER;
-        wDao->CommandText("select TER.BDCGCTER from TTERCEIRO TER where TER.BDCODTER = " + IntSQL(wTerceiro), eaNone,
-                          false);
+        wDao->CommandTextParams("select TER.BDCGCTER from TTERCEIRO TER where TER.BDCODTER = ?", {Variant(wTerceiro)},
+                                eaNone);
         if (SemPontuacao(wDao->FN("BDCGCTER").AsString()) != SemPontuacao(c.BDCPFCOL)) {
             wUnidade.Confirmar();
             return;
         }
-        if (ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                        IntSQL(wEmpresa) + " and ARQ.BDCODTER = " + IntSQL(wTerceiro))) {
+        if (TSQLMGRPool::ExisteLinha(
+                "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODTER = ?",
+                {Variant(wEmpresa), Variant(wTerceiro)})) {
             wUnidade.Confirmar();
             return;
         }
-        wDao->CommandText("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = " + IntSQL(wTerceiro),
-                          eaNone, false);
+        wDao->CommandTextParams("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = ?",
+                                {Variant(wTerceiro)}, eaNone);
         if (ContemCPF(wDao->FN("BDMATRICULATERC").AsString(), wCpf)) {
             wUnidade.Confirmar();
             return;
         }
         const std::string wNova = "TERC" + wCpf + ProximaSequenciaMatricula();
-        wDao->CommandText("update or insert into TTERCEIRO_RH (BDCODTER, BDMATRICULATERC) values (" +
-                              IntSQL(wTerceiro) + ", " + QuotedStr(wNova) + ") matching (BDCODTER)",
-                          eaExecute, false);
+        wDao->CommandTextParams(
+            "update or insert into TTERCEIRO_RH (BDCODTER, BDMATRICULATERC) values (?, ?) matching (BDCODTER)",
+            {Variant(wTerceiro), Variant(wNova)}, eaExecute);
         wUnidade.Confirmar();
         c.BDMATRICULA = wNova;
         return;
     }
 
     // Category at the event reference (the worker row's when payroll has none).
-    wDao->CommandText("select first 1 FG.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS FG where FG.BDCODEMP = " +
-                          IntSQL(wEmpresa) + " and FG.BDCODCOL = " + IntSQL(c.BDCODCOL) +
-                          " and FG.BDREFCOL <= " + IntSQL(GetRefEvento()) + " order by FG.BDREFCOL desc",
-                      eaNone, false);
+    const Variant e(wEmpresa), w(c.BDCODCOL);
+    wDao->CommandTextParams(
+        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS FG where FG.BDCODEMP = ? and "
+        "FG.BDCODCOL = ? and FG.BDREFCOL <= ? order by FG.BDREFCOL desc",
+        {e, w, Variant(GetRefEvento())}, eaNone);
     const int wCategoria = wDao->IsEmpty() ? c.BDCATEGORIAESOCIAL : wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
     // One column rule for reading and writing: interns, category 401 and further contracts
     // keep their number in BDMATRICULASEMVINC.
     const bool wSemVinculo = wCategoria == 901 || wCategoria == 401 || c.BDCONTRCOL != 0;
     const std::string wColuna = wSemVinculo ? "BDMATRICULASEMVINC" : "BDMATRICULA";
-    if (wSemVinculo && ExisteLinha("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                                   IntSQL(wEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(c.BDCODCOL))) {
+    if (wSemVinculo &&
+        TSQLMGRPool::ExisteLinha(
+            "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = ?",
+            {e, w})) {
         wUnidade.Confirmar();
         return;
     }
-    wDao->CommandText("select COL." + wColuna + " as BDNUMERO from KRH_EMP_TCOLCON COL where COL.BDCODEMP = " +
-                          IntSQL(wEmpresa) + " and COL.BDCODCOL = " + IntSQL(c.BDCODCOL),
-                      eaNone, false);
+    wDao->CommandTextParams(
+        "select COL." + wColuna + " as BDNUMERO from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {e, w}, eaNone);
     if (ContemCPF(wDao->FN("BDNUMERO").AsString(), wCpf)) {
         wUnidade.Confirmar();
         return;
     }
 
-    wDao->CommandText(
+    wDao->CommandTextParams(
         "select first 1 ORIG.BDMATRICULA, MOT.BDCODMOTESENT from KRH_EMP_TTRANSCOL TR"
         " join KRH_EMP_TCOLCON ORIG on ORIG.BDCODEMP = TR.BDCODEMPORIG and ORIG.BDCODCOL = TR.BDCODCOLORIG"
         " left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = TR.BDCODPTRAN"
-        " where TR.BDCODEMPDEST = " +
-            IntSQL(wEmpresa) + " and TR.BDCODCOLDEST = " + IntSQL(c.BDCODCOL),
-        eaNone, false);
+        " where TR.BDCODEMPDEST = ? and TR.BDCODCOLDEST = ?",
+        {e, w}, eaNone);
     const bool wTransferencia = !wDao->IsEmpty();
     std::string wNova;
     if (wTransferencia && ContemCPF(wDao->FN("BDMATRICULA").AsString(), wCpf) &&
@@ -317,12 +327,10 @@ void TevtPadraoQDR::GeraMatricula() {
         wNova = wPrefixo + wCpf + ProximaSequenciaMatricula();
     }
     if (wTransferencia)
-        wDao->CommandText("update KRH_EMP_TCOL_ADM set BDFICHAREGANT = " + QuotedStr(wNova) +
-                              " where BDCODEMP = " + IntSQL(wEmpresa) + " and BDCODCOL = " + IntSQL(c.BDCODCOL),
-                          eaExecute, false);
-    wDao->CommandText("update KRH_EMP_TCOLCON set " + wColuna + " = " + QuotedStr(wNova) +
-                          " where BDCODEMP = " + IntSQL(wEmpresa) + " and BDCODCOL = " + IntSQL(c.BDCODCOL),
-                      eaExecute, false);
+        wDao->CommandTextParams("update KRH_EMP_TCOL_ADM set BDFICHAREGANT = ? where BDCODEMP = ? and BDCODCOL = ?",
+                                {Variant(wNova), e, w}, eaExecute);
+    wDao->CommandTextParams("update KRH_EMP_TCOLCON set " + wColuna + " = ? where BDCODEMP = ? and BDCODCOL = ?",
+                            {Variant(wNova), e, w}, eaExecute);
     wUnidade.Confirmar();
     c.BDMATRICULA = wNova;
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
@@ -28,6 +29,20 @@
 namespace {
 
 const char* const cGeradorManual = "TGerarEvento";
+
+// Runs its action when the scope ends, also by an exception: a driver gives the caller back
+// its company, worker, cost centre and service taker.
+template <class F>
+class TAoSair {
+public:
+    explicit TAoSair(F prAcao) : FAcao(std::move(prAcao)) {}
+    ~TAoSair() { FAcao(); }
+    TAoSair(const TAoSair&) = delete;
+    TAoSair& operator=(const TAoSair&) = delete;
+
+private:
+    F FAcao;
+};
 
 // The month the worker and third-party row queries read the monthly registrations at: the
 // run's month, or, for a run with no event date yet (each worker's own date comes later),
@@ -246,19 +261,13 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FFechamento && !FNaoMostrarBarra;
     TNivelTabela wNivel;
     std::unique_ptr<TSQLMGR> wDao;
-    struct TFim {
-        TevtPadraoQDR& G;
-        int Empresa, Centro, Tpcc;
-        bool ComBarra;
-        ~TFim() {
-            if (G.FBarraProgressao != nullptr && ComBarra) G.FBarraProgressao->Finalizar();
-            G.FCodigoEmpresa = Empresa;
-            G.FCodCentroCusto = Centro;
-            G.FCodTpcc = Tpcc;
-        }
-    };
     try {
-        TFim wFim{*this, wEmpresaChamador, wCentroChamador, wTpccChamador, wComBarra};
+        TAoSair wFim([&] {
+            if (FBarraProgressao != nullptr && wComBarra) FBarraProgressao->Finalizar();
+            FCodigoEmpresa = wEmpresaChamador;
+            FCodCentroCusto = wCentroChamador;
+            FCodTpcc = wTpccChamador;
+        });
         // Whose events a row makes: the company responsible for it in eSocial (its head office,
         // when active there), but the row's own company for establishments and lotations.
         const bool wDaPropriaEmpresa =
@@ -362,219 +371,226 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
         AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial);
         return;
     }
-    auto wTextoEmpresa = [this] { return std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP; };
+    bool wParar = false;
+    const bool wTerceiroTomado = Owner() != nullptr && Owner()->ClassName() == cGeradorManual &&
+                                 FTipoArquivoeSocial == taesS2399TSVTermino &&
+                                 ExecuteTerceiroManual(wComBarra, wParar);
+    if (wParar) return;
+    if (!wTerceiroTomado) ExecuteColaboradores(prDemitidos, wComBarra);
+    if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
+}
 
-    bool wTerceiroTomado = false;
-    if (Owner() != nullptr && Owner()->ClassName() == cGeradorManual && FTipoArquivoeSocial == taesS2399TSVTermino) {
-        TSQLMGR* wDaoTerc = GetDadosCache()->getObjSqlMgr(ClassName(), "ExecuteColCon_Terc", "wDaoTerc");
-        const std::string wSqlTerceiros = GetSqlTerceiros();
-        bool wTemTerceiros = false;
-        if (!Trim(wSqlTerceiros).empty()) {
-            wDaoTerc->SetCompentencia(MesDasLinhas(GetRefEvento()));
-            wDaoTerc->CommandText(wSqlTerceiros, eaNone);
-            wTemTerceiros = !wDaoTerc->IsEmpty();
-        }
-        if (wTemTerceiros) {
-            wTerceiroTomado = true;
-            // The columns a third-party query of the kind may leave out read as empty.
-            const auto wTexto = [wDaoTerc](const char* prCampo) {
-                TField* f = wDaoTerc->FindField(prCampo);
-                return f ? f->AsString() : std::string();
-            };
-            const auto wInteiro = [wDaoTerc](const char* prCampo) {
-                TField* f = wDaoTerc->FindField(prCampo);
-                return f ? f->AsInteger() : 0;
-            };
-            FCodigoTerceiro = wDaoTerc->FN("BDCODTER").AsInteger();
-            FDadosTerceiro->BDCODTER = FCodigoTerceiro;
-            FDadosTerceiro->BDNOMETER = wTexto("BDNOMETER");
-            FDadosTerceiro->BDCGCTER = wTexto("BDCGCTER");
-            FDadosTerceiro->BDTRIBUTACAOEXTERIOR = wInteiro("BDTRIBUTACAOEXTERIOR");
-            FDadosTerceiro->BDNIF = wTexto("BDNIF");
-            FDadosTerceiro->BDDISPNIF = wTexto("BDDISPNIF");
-            FDadosTerceiro->BDDISPPAISNIF = wTexto("BDDISPPAISNIF");
-            if (FDadosTerceiro->BDCGCTER.size() > 14 && !wTexto("BDCPFMEITER").empty())
-                FDadosTerceiro->BDCGCTER = wTexto("BDCPFMEITER");
-            FDadosTerceiro->BDCATEGORIAESOCIAL = wInteiro("BDCATEGORIAESOCIAL");
-            FDadosTerceiro->BDPISTER = wTexto("BDPISTER");
-            if (FBarraProgressao != nullptr) {
-                FBarraProgressao->SetPrimario(wTextoEmpresa(), 0, 100);
-                FBarraProgressao->SetSecundario(
-                    GetDescricaoEvento() + " - " + std::to_string(FCodigoTerceiro) + " - " + FDadosTerceiro->BDNOMETER,
-                    wDaoTerc->GetRecNo(), wDaoTerc->RecordCount());
-            }
-            BeforeExecuteTerc(wDaoTerc);
-            if (!FRegerandoEvento) return;
-            Execute();
-        } else {
-            TSQLMGRPool q;
-            q->CommandText(
-                "select BDCODTER, BDNOMETER, BDCGCTER from VW_TTERCEIRO where BDCODTER = " + IntSQL(FCodigoTerceiro),
-                eaNone);
-            if (!q->IsEmpty()) {
-                wTerceiroTomado = true;
-                FCodigoTerceiro = q->FN("BDCODTER").AsInteger();
-                FDadosTerceiro->BDCODTER = FCodigoTerceiro;
-                FDadosTerceiro->BDNOMETER = q->FN("BDNOMETER").AsString();
-                FDadosTerceiro->BDCGCTER = q->FN("BDCGCTER").AsString();
-                if (FInconformidade != nullptr)
-                    FInconformidade->Add_Erro(
-                        "Autônomo com inconsistência. Verifique o cadastro do autônomo e confirme em uma data "
-                        "anterior à informada no campo data do término. Autônomo: " +
-                        std::to_string(FCodigoTerceiro) + " - " + FDadosTerceiro->BDNOMETER + ".");
-                if (FBarraProgressao != nullptr && wComBarra) {
-                    FBarraProgressao->SetPrimario(wTextoEmpresa(), 0, 100);
-                    FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " + std::to_string(FCodigoTerceiro) +
-                                                        " - " + FDadosTerceiro->BDNOMETER,
-                                                    q->GetRecNo(), q->RecordCount());
-                }
-                BeforeExecuteTerc(q.get());
-                if (!FRegerandoEvento) return;
-                Execute();
-            }
+bool TevtPadraoQDR::ExecuteTerceiroManual(bool prComBarra, bool& prParar) {
+    TSQLMGR* wDaoTerc = GetDadosCache()->getObjSqlMgr(ClassName(), "ExecuteColCon_Terc", "wDaoTerc");
+    const std::string wSqlTerceiros = GetSqlTerceiros();
+    if (!Trim(wSqlTerceiros).empty()) {
+        wDaoTerc->SetCompentencia(MesDasLinhas(GetRefEvento()));
+        wDaoTerc->CommandText(wSqlTerceiros, eaNone);
+        if (!wDaoTerc->IsEmpty()) {
+            CarregaTerceiroManual(wDaoTerc);
+            // The window shows the third party whatever the run's own choice.
+            prParar = !ExecuteTerceiro(wDaoTerc, true);
+            return true;
         }
     }
+    // Not in the kind's query: the registration only, reported as inconsistent.
+    TSQLMGRPool q;
+    q->CommandTextParams("select BDCODTER, BDNOMETER, BDCGCTER from VW_TTERCEIRO where BDCODTER = ?",
+                         {Variant(FCodigoTerceiro)}, eaNone);
+    if (q->IsEmpty()) return false;
+    FCodigoTerceiro = q->FN("BDCODTER").AsInteger();
+    FDadosTerceiro->BDCODTER = FCodigoTerceiro;
+    FDadosTerceiro->BDNOMETER = q->FN("BDNOMETER").AsString();
+    FDadosTerceiro->BDCGCTER = q->FN("BDCGCTER").AsString();
+    if (FInconformidade != nullptr)
+        FInconformidade->Add_Erro(
+            "Autônomo com inconsistência. Verifique o cadastro do autônomo e confirme em uma data anterior à "
+            "informada no campo data do término. Autônomo: " +
+            std::to_string(FCodigoTerceiro) + " - " + FDadosTerceiro->BDNOMETER + ".");
+    prParar = !ExecuteTerceiro(q.get(), prComBarra);
+    return true;
+}
 
-    if (!wTerceiroTomado) {
-        const int wEmpresaChamador = FCodigoEmpresa;
-        const int wColaboradorChamador = FCodigoColaborador;
-        std::unique_ptr<TSQLMGR> wDono;
-        struct TFim {
-            TevtPadraoQDR& G;
-            int Empresa, Colaborador;
-            ~TFim() {
-                G.FCodigoEmpresa = Empresa;
-                G.FCodigoColaborador = Colaborador;
-            }
-        } wFim{*this, wEmpresaChamador, wColaboradorChamador};
+void TevtPadraoQDR::CarregaTerceiroManual(TSQLMGR* prDao) {
+    // The columns a third-party query of the kind may leave out read as empty.
+    const auto wTexto = [prDao](const char* prCampo) {
+        TField* f = prDao->FindField(prCampo);
+        return f ? f->AsString() : std::string();
+    };
+    const auto wInteiro = [prDao](const char* prCampo) {
+        TField* f = prDao->FindField(prCampo);
+        return f ? f->AsInteger() : 0;
+    };
+    FCodigoTerceiro = prDao->FN("BDCODTER").AsInteger();
+    FDadosTerceiro->BDCODTER = FCodigoTerceiro;
+    FDadosTerceiro->BDNOMETER = wTexto("BDNOMETER");
+    FDadosTerceiro->BDCGCTER = wTexto("BDCGCTER");
+    FDadosTerceiro->BDTRIBUTACAOEXTERIOR = wInteiro("BDTRIBUTACAOEXTERIOR");
+    FDadosTerceiro->BDNIF = wTexto("BDNIF");
+    FDadosTerceiro->BDDISPNIF = wTexto("BDDISPNIF");
+    FDadosTerceiro->BDDISPPAISNIF = wTexto("BDDISPPAISNIF");
+    if (FDadosTerceiro->BDCGCTER.size() > 14 && !wTexto("BDCPFMEITER").empty())
+        FDadosTerceiro->BDCGCTER = wTexto("BDCPFMEITER");
+    FDadosTerceiro->BDCATEGORIAESOCIAL = wInteiro("BDCATEGORIAESOCIAL");
+    FDadosTerceiro->BDPISTER = wTexto("BDPISTER");
+}
 
-        TSQLMGR* wDao = nullptr;
-        const int wRefLinhas = GetRefEvento();
-        const bool wConsultaDoCache =
-            FCodigoColaborador > 0 &&
-            (FTipoArquivoeSocial == taesS2200Admissao || FTipoArquivoeSocial == taesS2205AltCadastral ||
-             FTipoArquivoeSocial == taesS2206AltContratual || FTipoArquivoeSocial == taesS2306TSVAltContr);
-        if (wConsultaDoCache) {
-            TCacheDadosEventos* wCache = GetDadosCache();
-            wDao = wCache->GetDaoCadColCon();
-            const std::string wChave = std::to_string(FDadosEmpresa->BDCODEMP) + "." +
-                                       std::to_string(FCodigoColaborador) + "." + std::to_string(GetRefEvento());
-            if (wChave != wCache->wChaveDaoColCon) {
-                wDao->SetCompentencia(MesDasLinhas(GetRefEvento()));
-                wDao->CommandText(GetSqlColCon(prDemitidos), eaNone);
-                wCache->wChaveDaoColCon = wChave;
-            }
-        } else {
-            wDono.reset(TSQLMGR::CreateMgr(this));
-            wDao = wDono.get();
+bool TevtPadraoQDR::ExecuteTerceiro(TSQLMGR* prDao, bool prComBarra) {
+    if (FBarraProgressao != nullptr && prComBarra) {
+        FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
+                                      100);
+        FBarraProgressao->SetSecundario(
+            GetDescricaoEvento() + " - " + std::to_string(FCodigoTerceiro) + " - " + FDadosTerceiro->BDNOMETER,
+            prDao->GetRecNo(), prDao->RecordCount());
+    }
+    BeforeExecuteTerc(prDao);
+    if (!FRegerandoEvento) return false;
+    Execute();
+    return true;
+}
+
+TSQLMGR* TevtPadraoQDR::AbreLinhasColaboradores(bool prDemitidos, std::unique_ptr<TSQLMGR>& prDono) {
+    TSQLMGR* wDao = nullptr;
+    const bool wConsultaDoCache =
+        FCodigoColaborador > 0 &&
+        (FTipoArquivoeSocial == taesS2200Admissao || FTipoArquivoeSocial == taesS2205AltCadastral ||
+         FTipoArquivoeSocial == taesS2206AltContratual || FTipoArquivoeSocial == taesS2306TSVAltContr);
+    if (wConsultaDoCache) {
+        TCacheDadosEventos* wCache = GetDadosCache();
+        wDao = wCache->GetDaoCadColCon();
+        const std::string wChave = std::to_string(FDadosEmpresa->BDCODEMP) + "." + std::to_string(FCodigoColaborador) +
+                                   "." + std::to_string(GetRefEvento());
+        if (wChave != wCache->wChaveDaoColCon) {
             wDao->SetCompentencia(MesDasLinhas(GetRefEvento()));
             wDao->CommandText(GetSqlColCon(prDemitidos), eaNone);
+            wCache->wChaveDaoColCon = wChave;
         }
-        wDao->Last();
-        wDao->First();
+    } else {
+        prDono.reset(TSQLMGR::CreateMgr(this));
+        wDao = prDono.get();
+        wDao->SetCompentencia(MesDasLinhas(GetRefEvento()));
+        wDao->CommandText(GetSqlColCon(prDemitidos), eaNone);
+    }
+    wDao->Last();
+    wDao->First();
+    return wDao;
+}
 
-        if ((FCodigoColaborador > 0 || !FMultiSelectColCon.empty()) && !wDao->IsEmpty() && !FExportacaoInicial &&
-            !FProcessoAuditor && !FNaoMostrarBarra)
-            CriarProgressao();
-        FDadosColaborador->BDCODCOL = 0;
-        pLimpaGerouCol();
-        // The admission and its changes need the admission date and the category: a worker
-        // without them is reported, not passed over in silence.
-        const bool wExigeAdmissaoECategoria = FTipoArquivoeSocial == taesS2200Admissao ||
-                                              FTipoArquivoeSocial == taesS2205AltCadastral ||
-                                              FTipoArquivoeSocial == taesS2206AltContratual;
-        // Only a run of its own clears them: a follow-up run inside another kind's run (one per
-        // admitted worker) would repeat the statement for every worker.
-        const bool wRodadaPropria = FDadosCache == nullptr || FDadosCache == wCriaDadosCache.get();
-        if (wExigeAdmissaoECategoria && wRodadaPropria)
-            ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
+void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
+    const int wEmpresaChamador = FCodigoEmpresa;
+    const int wColaboradorChamador = FCodigoColaborador;
+    std::unique_ptr<TSQLMGR> wDono;
+    TAoSair wFim([&] {
+        FCodigoEmpresa = wEmpresaChamador;
+        FCodigoColaborador = wColaboradorChamador;
+    });
+    const int wRefLinhas = GetRefEvento();
+    TSQLMGR* wDao = AbreLinhasColaboradores(prDemitidos, wDono);
 
-        const int wTotal = wDao->RecordCount();
-        for (; !wDao->Eof(); wDao->Next()) {
-            const int wLinha = wDao->GetRecNo();
-            const int wEmpresaLinha = wDao->FN("BDCODEMP").AsInteger();
-            const int wColLinha = wDao->FN("BDCODCOL").AsInteger();
-            FCodigoEmpresa = wEmpresaLinha;
-            FCodigoColaborador = wColLinha;
-            FCpfColaborador = wDao->FN("BDCPFCOL").AsString();
-            if (GetGerouCol(FCpfColaborador)) continue;
+    if ((FCodigoColaborador > 0 || !FMultiSelectColCon.empty()) && !wDao->IsEmpty() && !FExportacaoInicial &&
+        !FProcessoAuditor && !FNaoMostrarBarra)
+        CriarProgressao();
+    FDadosColaborador->BDCODCOL = 0;
+    pLimpaGerouCol();
+    // The admission and its changes need the admission date and the category: a worker
+    // without them is reported, not passed over in silence.
+    const bool wExigeAdmissaoECategoria = FTipoArquivoeSocial == taesS2200Admissao ||
+                                          FTipoArquivoeSocial == taesS2205AltCadastral ||
+                                          FTipoArquivoeSocial == taesS2206AltContratual;
+    // Only a run of its own clears them: a follow-up run inside another kind's run (one per
+    // admitted worker) would repeat the statement for every worker.
+    const bool wRodadaPropria = FDadosCache == nullptr || FDadosCache == wCriaDadosCache.get();
+    if (wExigeAdmissaoECategoria && wRodadaPropria) ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
 
-            const bool wDadosDoVinculo =
-                !IsPeriodico() || FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
-            if (wColLinha > 0 && wColLinha != FDadosTerceiro->BDCODTER) {
-                if (wDadosDoVinculo) {
-                    FDadosTerceiro->BDEXPINIESOCIALTER = wDao->FN("BDEXPINIESOCIALCOL").AsBoolean();
-                    FDadosTerceiro->BDCODTER = wColLinha;
-                    FDadosTerceiro->BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
-                }
-                // Another worker's row sets the event date below, once its data are in.
-                if (wEmpresaLinha == FDadosEmpresa->BDCODEMP && wColLinha == FDadosColaborador->BDCODCOL)
-                    SetDataEventoColCon();
-            }
-            if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || wColLinha != FDadosColaborador->BDCODCOL) {
-                // Another company: its employer row must be read, not the last company's kept.
-                if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
-                FDadosEmpresa->BDCODEMP = wEmpresaLinha;
-                TevtDadosColCon& c = *FDadosColaborador;
-                c.BDCODCOL = wColLinha;
-                c.BDNOMCOL = wDao->FN("BDNOMCOL").AsString();
-                if (TField* f = wDao->FindField("BDTIPOADMCOL")) c.BDTIPOADMCOL = f->AsInteger();
-                if (wDadosDoVinculo) {
-                    c.BDCPFCOL = wDao->FN("BDCPFCOL").AsString();
-                    c.BDMATRICULA = wDao->FN("BDMATRICULA").AsString();
-                    c.BDDATAADMCOL = wDao->FN("BDDATAADMCOL").AsDateTime();
-                    c.BDDATATRANSCOL = 0;
-                    if (TField* f = wDao->FindField("BDDATATRFCOL"); f && !f->IsNull())
-                        c.BDDATATRANSCOL = f->AsDateTime();
-                    c.BDEXPINIESOCIALCOL = wDao->FN("BDEXPINIESOCIALCOL").AsBoolean();
-                    if (!wDao->FN("BDCONTRCOL").IsNull()) c.BDCONTRCOL = wDao->FN("BDCONTRCOL").AsInteger();
-                    c.BDPISCOL = wDao->FN("BDPISCOL").AsString();
-                    c.BDDATAINI = c.BDDATATRANSCOL > 0 ? c.BDDATATRANSCOL : c.BDDATAADMCOL;
-                }
-                c.BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
-                SetDataEventoColCon();
-                if (wDadosDoVinculo && GetRefEvento() > 0 && GetRefEvento() != MesDasLinhas(wRefLinhas))
-                    RelerCadastroNoMes(*GetDadosCache(), ClassName(), wEmpresaLinha, GetRefEvento(), c);
-            }
-            if (wExigeAdmissaoECategoria) {
-                const std::string wMotivo = MotivoColaboradorNaoTomado(*FDadosColaborador);
-                if (!wMotivo.empty()) {
-                    RegistraColaboradorNaoTomado(wMotivo);
-                    continue;
-                }
-            }
-            if (IsPeriodico()) {
-                if (TField* f = wDao->FindField("BDCODTER"); f && f->AsInteger() > 0)
-                    FDadosColaborador->BDCODCOL = f->AsInteger();
-                if (GetIsTerceiro()) {
-                    if (TField* f = wDao->FindField("BDTRIBUTACAOEXTERIOR"))
-                        FDadosTerceiro->BDTRIBUTACAOEXTERIOR = f->AsInteger();
-                    if (TField* f = wDao->FindField("BDNIF")) FDadosTerceiro->BDNIF = f->AsString();
-                    if (TField* f = wDao->FindField("BDDISPNIF")) FDadosTerceiro->BDDISPNIF = f->AsString();
-                    if (TField* f = wDao->FindField("BDDISPPAISNIF")) FDadosTerceiro->BDDISPPAISNIF = f->AsString();
-                }
-                FDadosColaborador->BDNOMCOL = wDao->FN("BDNOMCOL").AsString();
-                if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
-                FDadosEmpresa->BDCODEMP = wEmpresaLinha;
-            } else {
-                GeraMatricula();
-            }
-            if (FBarraProgressao != nullptr && wComBarra) {
-                FBarraProgressao->SetPrimario(wTextoEmpresa(), 0, 100);
-                FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " +
-                                                    std::to_string(FDadosColaborador->BDCODCOL) + " - " +
-                                                    FDadosColaborador->BDNOMCOL,
-                                                wLinha, wTotal);
-            }
-            if (IsNaoPeriodico(true) || FIsAdmissaoDep) FNaoMostrarInc = false;
-            BeforeExecuteColCon(wDao);
-            if (PodeIniciarProcesso() || FRegerandoEvento) {
-                if (PodeIniciarProcesso()) Execute();
-            }
+    const int wTotal = wDao->RecordCount();
+    for (; !wDao->Eof(); wDao->Next()) {
+        const int wLinha = wDao->GetRecNo();
+        if (!CarregaColaboradorDaLinha(wDao, wRefLinhas, wExigeAdmissaoECategoria)) continue;
+        if (FBarraProgressao != nullptr && prComBarra) {
+            FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
+                                          100);
+            FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " +
+                                                std::to_string(FDadosColaborador->BDCODCOL) + " - " +
+                                                FDadosColaborador->BDNOMCOL,
+                                            wLinha, wTotal);
+        }
+        if (IsNaoPeriodico(true) || FIsAdmissaoDep) FNaoMostrarInc = false;
+        BeforeExecuteColCon(wDao);
+        if (PodeIniciarProcesso() || FRegerandoEvento) {
+            if (PodeIniciarProcesso()) Execute();
         }
     }
+}
 
-    if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
+bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, bool prExigeAdmissaoECategoria) {
+    TSQLMGR* wDao = prDao;
+    const int wEmpresaLinha = wDao->FN("BDCODEMP").AsInteger();
+    const int wColLinha = wDao->FN("BDCODCOL").AsInteger();
+    FCodigoEmpresa = wEmpresaLinha;
+    FCodigoColaborador = wColLinha;
+    FCpfColaborador = wDao->FN("BDCPFCOL").AsString();
+    if (GetGerouCol(FCpfColaborador)) return false;
+
+    const bool wDadosDoVinculo =
+        !IsPeriodico() || FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
+    if (wColLinha > 0 && wColLinha != FDadosTerceiro->BDCODTER) {
+        if (wDadosDoVinculo) {
+            FDadosTerceiro->BDEXPINIESOCIALTER = wDao->FN("BDEXPINIESOCIALCOL").AsBoolean();
+            FDadosTerceiro->BDCODTER = wColLinha;
+            FDadosTerceiro->BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
+        }
+        // Another worker's row sets the event date below, once its data are in.
+        if (wEmpresaLinha == FDadosEmpresa->BDCODEMP && wColLinha == FDadosColaborador->BDCODCOL)
+            SetDataEventoColCon();
+    }
+    if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || wColLinha != FDadosColaborador->BDCODCOL) {
+        // Another company: its employer row must be read, not the last company's kept.
+        if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
+        FDadosEmpresa->BDCODEMP = wEmpresaLinha;
+        TevtDadosColCon& c = *FDadosColaborador;
+        c.BDCODCOL = wColLinha;
+        c.BDNOMCOL = wDao->FN("BDNOMCOL").AsString();
+        if (TField* f = wDao->FindField("BDTIPOADMCOL")) c.BDTIPOADMCOL = f->AsInteger();
+        if (wDadosDoVinculo) {
+            c.BDCPFCOL = wDao->FN("BDCPFCOL").AsString();
+            c.BDMATRICULA = wDao->FN("BDMATRICULA").AsString();
+            c.BDDATAADMCOL = wDao->FN("BDDATAADMCOL").AsDateTime();
+            c.BDDATATRANSCOL = 0;
+            if (TField* f = wDao->FindField("BDDATATRFCOL"); f && !f->IsNull()) c.BDDATATRANSCOL = f->AsDateTime();
+            c.BDEXPINIESOCIALCOL = wDao->FN("BDEXPINIESOCIALCOL").AsBoolean();
+            if (!wDao->FN("BDCONTRCOL").IsNull()) c.BDCONTRCOL = wDao->FN("BDCONTRCOL").AsInteger();
+            c.BDPISCOL = wDao->FN("BDPISCOL").AsString();
+            c.BDDATAINI = c.BDDATATRANSCOL > 0 ? c.BDDATATRANSCOL : c.BDDATAADMCOL;
+        }
+        c.BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
+        SetDataEventoColCon();
+        if (wDadosDoVinculo && GetRefEvento() > 0 && GetRefEvento() != MesDasLinhas(prRefLinhas))
+            RelerCadastroNoMes(*GetDadosCache(), ClassName(), wEmpresaLinha, GetRefEvento(), c);
+    }
+    if (prExigeAdmissaoECategoria) {
+        const std::string wMotivo = MotivoColaboradorNaoTomado(*FDadosColaborador);
+        if (!wMotivo.empty()) {
+            RegistraColaboradorNaoTomado(wMotivo);
+            return false;
+        }
+    }
+    if (IsPeriodico()) {
+        if (TField* f = wDao->FindField("BDCODTER"); f && f->AsInteger() > 0)
+            FDadosColaborador->BDCODCOL = f->AsInteger();
+        if (GetIsTerceiro()) {
+            if (TField* f = wDao->FindField("BDTRIBUTACAOEXTERIOR"))
+                FDadosTerceiro->BDTRIBUTACAOEXTERIOR = f->AsInteger();
+            if (TField* f = wDao->FindField("BDNIF")) FDadosTerceiro->BDNIF = f->AsString();
+            if (TField* f = wDao->FindField("BDDISPNIF")) FDadosTerceiro->BDDISPNIF = f->AsString();
+            if (TField* f = wDao->FindField("BDDISPPAISNIF")) FDadosTerceiro->BDDISPPAISNIF = f->AsString();
+        }
+        FDadosColaborador->BDNOMCOL = wDao->FN("BDNOMCOL").AsString();
+        if (wEmpresaLinha != FDadosEmpresa->BDCODEMP) FRefEmpregadorCarregado = -1;
+        FDadosEmpresa->BDCODEMP = wEmpresaLinha;
+    } else {
+        GeraMatricula();
+    }
+    return true;
 }
 
 std::string TevtPadraoQDR::GetSqlColCon(bool prDemitidos) {

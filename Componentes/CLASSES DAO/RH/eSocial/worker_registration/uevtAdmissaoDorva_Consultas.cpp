@@ -3,6 +3,7 @@
 // event date, leaves and vacations at the filter date. Every later worker event reads the
 // worker through them.
 #include <cctype>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -53,9 +54,12 @@ void AbreComValores(TSQLMGR* prQuery, const std::string& prSQL, const std::map<s
 }
 
 // The values the worker queries name: the worker, the event month and date, the filter date
-// of leaves and vacations, the non-periodic start, and the filters of the procedures.
+// of leaves and vacations, the non-periodic start, and the ends of its experience period
+// (null where the company's read gave none).
 std::map<std::string, Variant> ValoresColaborador(int prEmpresa, int prColaborador, int prRef, TDateTime prData,
-                                                  TDateTime prFiltro, TDateTime prInicio) {
+                                                  TDateTime prFiltro, TDateTime prInicio,
+                                                  const TCacheDadosEventos::TPrazoExperiencia* prPrazo) {
+    auto wFim = [](TDateTime prFim) { return prFim > 0 ? DataParametro(prFim) : Variant::Null(); };
     return {{"EMP", Variant(prEmpresa)},
             {"COL", Variant(prColaborador)},
             {"REF", Variant(prRef)},
@@ -63,33 +67,14 @@ std::map<std::string, Variant> ValoresColaborador(int prEmpresa, int prColaborad
             {"DIASEGUINTE", DataParametro(DateOf(prData) + 1)},
             {"FILTRO", DataParametro(prFiltro)},
             {"INICIO", DataParametro(prInicio)},
-            {"FILTROEMP", Variant("BDCODEMP = " + std::to_string(prEmpresa))},
-            {"FILTROCOL", Variant("BDCODCOL = " + std::to_string(prColaborador))}};
+            {"FIMPRAZOUM", wFim(prPrazo ? prPrazo->Fim1 : 0)},
+            {"FIMPRAZODOIS", wFim(prPrazo ? prPrazo->Fim2 : 0)}};
 }
 
-}  // namespace
-
-std::string TevtAdmissaoDorva::SqlSalario() {
-    const std::string wData = ":DATA";
-    return "select first 1 X.BDCODEMP, X.BDCODCOL, X.BDDATACOL, X.BDSALBASECOL, X.BDDESCSALVAR, X.BDDATAEFEITO from "
-           "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = :EMP and X.BDCODCOL = :COL"
-           " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wData +
-           " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
-}
-
-std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
-    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
-    // The values are named; ValoresColaborador gives them.
-    const std::string wRef = ":REF";
-    const std::string wData = ":DATA";
-    // A change is sent with the leave and the reinstatement of its own date: the admission's
-    // filter date (vacations included) and the non-periodic start say nothing about a later day.
-    const std::string wFiltro = ":FILTRO";
-    // Situations started before wSitAntes and not ended before wSitAte.
-    const std::string wSitAntes = wAdmissao ? wFiltro : ":DIASEGUINTE";
-    const std::string wSitAte = wAdmissao ? wFiltro : wData;
-    const std::string wInicio = wAdmissao ? ":INICIO" : wData;
-    std::string s =
+// The columns of the worker query; the admission takes the situation of a vacation too. The
+// experience-period ends come as values (ValoresColaborador), read once a run for the company.
+std::string ColunasColaborador(bool wAdmissao) {
+    return
         "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
         "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
         "COLCAD.BDNOMCOL, COLCAD.BDSEXOCOL, COLCAD.BDESTCIVCOL, COLCAD.BDGRAUINSTCOL, COLCAD.BDCODPAISRES, "
@@ -153,9 +138,15 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         "BDCODMOTESSIT, "
         "coalesce(RESC.BDDATARESCISAO, RR.BDDATARESCISAO) as BDDATARESCISAO, "
         "coalesce(P.BDCODMOTESRESC, PRR.BDCODMOTESRESC) as BDCODMOTESRESC, "
-        "coalesce(PRA.BDDATAFIMPRAZO1COL, ADM.BDDATAFIMPRAZO1COL) as BDDATAFIMPRAZO1COL, "
-        "coalesce(PRA.BDDATAFIMPRAZO2COL, ADM.BDDATAFIMPRAZO2COL) as BDDATAFIMPRAZO2COL, PART.BDDATATRFCOL "
-        "from KRH_EMP_TCOLCON COL "
+        "coalesce(cast(:FIMPRAZOUM as date), ADM.BDDATAFIMPRAZO1COL) as BDDATAFIMPRAZO1COL, "
+        "coalesce(cast(:FIMPRAZODOIS as date), ADM.BDDATAFIMPRAZO2COL) as BDDATAFIMPRAZO2COL, PART.BDDATATRFCOL ";
+}
+
+// The worker's registration, documents, admission, bonds and social-security rows at the
+// event month (wRef) and its job at the event date (wData).
+std::string JuncoesCadastro(const std::string& wRef, const std::string& wData) {
+    return std::string(
+        "from KRH_EMP_TCOLCON COL ")+
         "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
         "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
         "COLCAD.BDREFCOL = (select max(X.BDREFCOL) from KRH_EMP_TCOLCON_CAD X where X.BDCODEMP = COL.BDCODEMP and "
@@ -171,9 +162,20 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         NaReferencia("KRH_EMP_TCOL_ADMREF", "ADMREF", wRef) + NaReferencia("KRH_EMP_TCOL_VINC", "V1", wRef) +
         NaReferencia("KRH_EMP_TCOLCON_VINC", "V2", wRef) +
         " left join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = COL.BDCODEMP and COL2.BDCODCOL = ADM.BDCOLSUBST" +
-        NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef) +
-        // The salary of the event: one row, even with several salary rows on one day.
-        " left join (" + SqlSalario() + ") C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL" +
+        NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef);
+}
+
+// The pay, situation, vacation, termination, union, job, places and reduction joins, and the
+// worker's filter. A change is sent with the leave and the reinstatement of its own date: the
+// admission's filter date (vacations included) and the non-periodic start say nothing about a
+// later day.
+std::string JuncoesSituacao(bool wAdmissao, const std::string& wRef, const std::string& wData) {
+    const std::string wFiltro = ":FILTRO";
+    // Situations started before wSitAntes and not ended before wSitAte.
+    const std::string wSitAntes = wAdmissao ? wFiltro : ":DIASEGUINTE";
+    const std::string wSitAte = wAdmissao ? wFiltro : wData;
+    const std::string wInicio = wAdmissao ? ":INICIO" : wData;
+    return
         NaReferencia("KRHF_EMP_TCOL_CALC", "C2", wRef) + NaReferencia("KRHF_EMP_TCOLCON_CALC", "C3", wRef) +
         // One situation and one vacation at the filter date: the newest that covers it.
         " left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = COL.BDCODEMP and SIT.BDCODCOL = COL.BDCODCOL and "
@@ -215,8 +217,6 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
         " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
         " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
-        // The procedure takes its filters as texts ("BDCODEMP = n"): they go as values too.
-        " left join SP_PRAZO_EXPERIENCIA_SITUACAO(:FILTROEMP, :FILTROCOL, null, null) PRA on PRA.BDCODEMP = COL.BDCODEMP and PRA.BDCODCOL = COL.BDCODCOL"
         " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
         "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
         wRef +
@@ -227,138 +227,62 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
         "X.BDDATAINIREDSAL <= " +
         wData + " and coalesce(X.BDDATAFIMREDSAL, " + wData + ") >= " + wData +
         " order by X.BDDATAINIREDSAL desc)"
-        " where COL.BDCODEMP = :EMP and COL.BDCODCOL = :COL";
-    return s;
+        " where COL.BDCODEMP = :EMP and COL.BDCODCOL = :COL";;
 }
 
-std::string TevtAdmissaoDorva::CodTreinamentos() {
-    std::vector<int64_t> wCodigos;
-    if (FCodTreinamento != 0) wCodigos.push_back(FCodTreinamento);
-    TSQLMGRPool q;
-    q->CommandText("select BDCHAVETREINAMENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                       " and BDCODCOL = " + IntSQL(FCodigoColaborador) +
-                       " and BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and BDDATAEVENTO = " +
-                       DataSQL(DateOf(GetDataEvento())) + " and BDCHAVETREINAMENTO is not null",
-                   eaNone);
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string t = Trim(q->FN("BDCHAVETREINAMENTO").AsString());
-        try {
-            wCodigos.push_back(StrToInt64(t));
-        } catch (const EConvertError&) {
-            throw EConvertError("CodTreinamentos: chave de treinamento inválida: " + t);
-        }
+// The dependants of the worker still dependent at prRef (all of them, or prDependente alone).
+void AbreDependentes(TSQLMGR* prQuery, int prEmpresa, int prColaborador, int prRef, int prDependente) {
+    std::string wSQL =
+        "select DEP.BDREFDPN, DEP.BDCODEMP, DEP.BDCODCOL, DEP.BDCODDPN, DEP.BDNOMEDPN, DEP.BDDATANASCDPN, "
+        "DEP.BDCPFDPN, DEP.BDREFIRDPN, DEP.BDDATAENTREDPN, DEP.BDDATABAUXADPN, DEP.BDPARENESCODPN, "
+        "DES.BDCODESOCIAL, COALESCE(DEP.BDINVALIDODPN, 'FALSE') as BDINVALIDODPN, DEP.BDCONVMEDDPN, "
+        "DEP.BDDEPIRDPN, DEP.BDSALFAMDPN, DEP.BDDESCRDEPDPN\n"
+        "from VW_KRH_EMP_TDEP_REF_ESOCIAL DEP\n"
+        "left join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = DEP.BDPARENESCODPN\n"
+        "where DEP.BDCODEMP = ? and DEP.BDCODCOL = ?\n"
+        "and (DEP.BDDATABAUXADPN is null or coalesce(AAAAMM(DEP.BDDATABAUXADPN), 0) > ?)";
+    std::vector<Variant> wValores{Variant(prEmpresa), Variant(prColaborador), Variant(prRef)};
+    if (prDependente != 0) {
+        wSQL += "\nand DEP.BDCODDPN = ?";
+        wValores.emplace_back(prDependente);
     }
-    std::string w;
-    for (const int64_t c : wCodigos) w += (w.empty() ? "" : ", ") + std::to_string(c);
-    return w;
+    prQuery->CommandTextParams(wSQL + "\norder by DEP.BDCODDPN", wValores, eaNone);
 }
 
-void TevtAdmissaoDorva::SetSQLEvento() {
-    AbreConsultas(TVarianteConsulta::Admissao);
-}
+// The health plans of the worker in force at the event month. The procedure takes its filters
+// as texts ("BDCODEMP = n"): the statement makes them from the codes.
+const char* const cSqlPlanoSaude =
+    "select CONV.BDCODPLACONVSAU, CONV.BDREFINI, CONV.BDREFFIM from KRH_EMP_TCOLCON COLCON join "
+    "SP_KRHM_EMP_VINC_DEP_CONV_ATU('BDCODEMP = ' || cast(:EMP as integer), :REF, 'BDCODCOL = ' || cast(:COL as "
+    "integer)) CONV on CONV.BDCODEMP = COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = "
+    ":EMP and COLCON.BDCODCOL = :COL";
 
-void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
-    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
-    const bool wContratual = prVariante == TVarianteConsulta::AltContratual;
-    TCacheDadosEventos* wCache = GetDadosCache();
-    const std::string wClasse = ClassName();
-    auto Consulta = [&](const char* prNome) { return wCache->getObjSqlMgr(wClasse, "", prNome); };
-    const int wRefNum = GetRefEvento();
-    const std::string wRef = IntSQL(wRefNum);
-    const std::string e = IntSQL(FDadosEmpresa->BDCODEMP);
-    const std::string w = IntSQL(FDadosColaborador->BDCODCOL);
-    const std::string eGer = IntSQL(FCodigoEmpresa);
-    const std::string wGer = IntSQL(FCodigoColaborador);
-    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+// The worker's schedule at the event date: its days and hours, on the board of its plan.
+const char* const cSqlHorarios =
+    "select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIA.BDCODQH, DIAS.BDCODQHH, "
+    "DIAS.BDDIASEMQH, DIAS.BDTIPODSR, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, HORARIO.BDHORFLEXIVEL, "
+    "QUADRO.BDDESCQH, QUADRO.BDDESCESOCIAL, HORAS.BDHORAFLEX, HORAS.BDINTERVALO, QUADRO.BDQUADROFLEXIVEL, "
+    "QUADRO.BDFOLGASALTERNADAS, QUADRO.BDDOMINGOFA, QUADRO.BDSEGUNDAFA, QUADRO.BDTERCAFA, QUADRO.BDQUARTAFA, "
+    "QUADRO.BDQUINTAFA, QUADRO.BDSEXTAFA, QUADRO.BDSABADOFA, QUADRO.BDALTERAORDEMFOLGA "
+    "from KRH_EMP_TCOLCON COLCON "
+    "join KRH_EMP_TCOL_VINCDIA DIA on DIA.BDCODEMP = COLCON.BDCODEMP and DIA.BDCODCOL = COLCON.BDCODCOL and "
+    "DIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = COLCON.BDCODEMP and "
+    "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= :DATA) "
+    "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = :EMP"
+    " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
+    "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
+    "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
+    "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
+    "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
+    // The board of the worker's schedule and plan, also when it has no days yet.
+    "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
+    "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
+    "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL"
+    " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS";
 
-    wSQLInfoAdmPreliminarCadCriar.reset();
-    // Found again by this entry's salary description: never the previous worker's.
-    FDataEfeitoHoristaEspecial = 0;
-    // The change events do not read the preliminary admission's registration.
-    wSQLInfoAdmPreliminarCad =
-        wAdmissao ? wCache->getDadosPremilinar(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL) : nullptr;
-
-    wSQLInfoAdmPreliminar = Consulta("wSQLInfoAdmPreliminar");
-    wSQLInfoAdmPreliminar->CommandText(
-        "select first 1 BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + e + " and BDCODCOL = " + w +
-            " and BDCODTIPO = 23 and BDRECIBO is not null and BDSTATUS = 2 order by BDDATARETORNO desc, "
-            "BDHORARETORNO desc ",
-        eaNone);
-
-    wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
-    wSQLInfoColaborador->SetCompentencia(wRefNum);
-    const std::map<std::string, Variant> wValores =
-        ValoresColaborador(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, wRefNum, GetDataEvento(),
-                           GetFiltroFerSit(), FDadosEmpresa->BDDATAININAOPERIOD);
-    AbreComValores(wSQLInfoColaborador, SqlColaborador(prVariante), wValores);
-    // The accessors read one row: a join that matched twice would have them read either.
-    wSQLInfoColaborador->Last();
-    wSQLInfoColaborador->First();
-    if (wSQLInfoColaborador->RecordCount() > 1)
-        throw Exception("SetSQLEvento: o colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " da empresa " +
-                        std::to_string(FDadosEmpresa->BDCODEMP) + " tem " +
-                        std::to_string(wSQLInfoColaborador->RecordCount()) +
-                        " linhas de cadastro na data do evento; corrija os registros em duplicidade (férias, "
-                        "logradouro ou situações) e gere o evento novamente.");
-
-    std::ostringstream d;
-    d << "select DEP.BDREFDPN, DEP.BDCODEMP, DEP.BDCODCOL, DEP.BDCODDPN, DEP.BDNOMEDPN, DEP.BDDATANASCDPN, "
-      << "DEP.BDCPFDPN, DEP.BDREFIRDPN, DEP.BDDATAENTREDPN, DEP.BDDATABAUXADPN, DEP.BDPARENESCODPN, "
-      << "DES.BDCODESOCIAL, COALESCE(DEP.BDINVALIDODPN, 'FALSE') as BDINVALIDODPN, DEP.BDCONVMEDDPN, "
-      << "DEP.BDDEPIRDPN, DEP.BDSALFAMDPN, DEP.BDDESCRDEPDPN\n"
-      << "from VW_KRH_EMP_TDEP_REF_ESOCIAL DEP\n"
-      << "left join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = DEP.BDPARENESCODPN\n"
-      << "where DEP.BDCODEMP = " << e << " and DEP.BDCODCOL = " << w << "\n"
-      << "and (DEP.BDDATABAUXADPN is null or coalesce(AAAAMM(DEP.BDDATABAUXADPN), 0) > " << wRef << ")";
-    if (FCodigoDependente != 0) d << "\nand DEP.BDCODDPN = " << IntSQL(FCodigoDependente);
-    d << "\norder by DEP.BDCODDPN";
-    // A contract change sends no dependants: no query, rather than another worker's rows.
-    wSQLInfoColaboradorDep = nullptr;
-    if (!wContratual) {
-        wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
-        wSQLInfoColaboradorDep->SetCompentencia(wRefNum);
-        wSQLInfoColaboradorDep->CommandText(d.str(), eaNone);
-    }
-
-    wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
-    wSQLInfoColaboradorDepPlan->SetCompentencia(wRefNum);
-    AbreComValores(wSQLInfoColaboradorDepPlan,
-                   "select CONV.BDCODPLACONVSAU, CONV.BDREFINI, CONV.BDREFFIM from KRH_EMP_TCOLCON COLCON join "
-                   "SP_KRHM_EMP_VINC_DEP_CONV_ATU(:FILTROEMP, :REF, :FILTROCOL) CONV on CONV.BDCODEMP = "
-                   "COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = :EMP and "
-                   "COLCON.BDCODCOL = :COL",
-                   wValores);
-
-    wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
-    wSQLInfoColaboradorHor->SetCompentencia(wRefNum);
-    AbreComValores(
-        wSQLInfoColaboradorHor,
-        "select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIA.BDCODQH, DIAS.BDCODQHH, "
-        "DIAS.BDDIASEMQH, DIAS.BDTIPODSR, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, HORARIO.BDHORFLEXIVEL, "
-        "QUADRO.BDDESCQH, QUADRO.BDDESCESOCIAL, HORAS.BDHORAFLEX, HORAS.BDINTERVALO, QUADRO.BDQUADROFLEXIVEL, "
-        "QUADRO.BDFOLGASALTERNADAS, QUADRO.BDDOMINGOFA, QUADRO.BDSEGUNDAFA, QUADRO.BDTERCAFA, QUADRO.BDQUARTAFA, "
-        "QUADRO.BDQUINTAFA, QUADRO.BDSEXTAFA, QUADRO.BDSABADOFA, QUADRO.BDALTERAORDEMFOLGA "
-        "from KRH_EMP_TCOLCON COLCON "
-        "join KRH_EMP_TCOL_VINCDIA DIA on DIA.BDCODEMP = COLCON.BDCODEMP and DIA.BDCODCOL = COLCON.BDCODCOL and "
-        "DIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = COLCON.BDCODEMP and "
-        "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= :DATA) "
-        "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = :EMP"
-        " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
-        "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
-        "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-        "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
-        "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
-        // The board of the worker's schedule and plan, also when it has no days yet.
-        "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
-        "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-        "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL"
-        " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS",
-        wValores);
-
-    wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
-    wSQLInfoColaboradorPFN->SetCompentencia(wRefNum);
-    wSQLInfoColaboradorPFN->SetCompenteciaUltDia(GetDataEvento());
-    wSQLInfoColaboradorPFN->CommandText(
+// The worker's payroll lotations, with the establishment a service taker stands for.
+void AbreLotacoes(TSQLMGR* prQuery, int prEmpresa, int prColaborador) {
+    prQuery->CommandTextParams(
         "select OBRA.BDTIPOTOM as OBRA_BDTIPOTOM, OBRA.BDCNPJTOM, OBRA.BDCODLOT as OBRA_BDCODLOT, OBRA.BDNOMTOM, "
         "PFN.*, CUS.BDTIPOTOM, CUS.BDCODLOT, CUS.BDCNPJPROP, EMP.BDCNPJEMP, ER.BDNOMEMP "
         "from KRH_EMP_TCOLCON COLCON "
@@ -368,18 +292,19 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
         "left join KRHF_SP_ESTAB_ESOCIAL_OBRA(PFN.BDCODTPCC, PFN.BDCODCENTRO) OBRA on OBRA.BDCODCENTRO = "
         "PFN.BDCODCENTRO and OBRA.BDCODCENCUS = PFN.BDCODTPCC "
         "left join KRH_BASE_TCUSTOM CUS on CUS.BDCODCENTRO = OBRA.BDCODCENTRO and CUS.BDCODTPCC = OBRA.BDCODCENCUS "
-        "where COLCON.BDCODEMP = " +
-            e + " and COLCON.BDCODCOL = " + w + " order by PFN.BDORDEM",
-        eaNone);
+        "where COLCON.BDCODEMP = ? and COLCON.BDCODCOL = ? order by PFN.BDORDEM",
+        {Variant(prEmpresa), Variant(prColaborador)}, eaNone);
+}
 
+// The temporary-work row of the worker, with the address of its service taker or third party
+// when the row says to take it from there, and the CPFs it substitutes.
+void AbreTemporario(TSQLMGR* prQuery, int prEmpresa, int prColaborador) {
     auto wEndereco = [](const char* prTT, const char* prTom, const char* prTer) {
         return std::string("case when TP.BDENDTOM = 'TRUE' and coalesce(TPCCR.BDENDTOM, '') <> '' then TPCCR.") +
                prTom + " when TP.BDENDTOM = 'TRUE' and coalesce(TER.BDENDTER, '') <> '' then TER." + prTer +
                " else TP." + prTT + " end as " + prTT;
     };
-    wSQLInfoColaboradorTempor = Consulta("wSQLInfoColaboradorTempor");
-    wSQLInfoColaboradorTempor->SetCompentencia(wRefNum);
-    wSQLInfoColaboradorTempor->CommandText(
+    prQuery->CommandTextParams(
         "select TP.BDCODEMP, TP.BDCODCOL, TP.BDHIPLEG, TP.BDJUSTDETALHADA, TP.BDTPINCLUSCONTRAT, TP.BDMTVPRORR, "
         "TP.BDCODTPCC, TP.BDDATAINIPRAZO1COL, TP.BDDATAFIMPRAZO1COL, TP.BDDIASPRAZO1COL, TP.BDDATAFIMPRAZO2COL, "
         "TP.BDDIASPRAZO2COL, TP.BDCODTOM, TP.BDCODTER, TP.BDENDTOM, TP.BDTPCONTRATANTE, CPF.BDORDEM, CPF.BDCPFCOL, "
@@ -405,49 +330,194 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
             "left join TUF UFN on UFN.BDCODUF = CDE.BDCODUF "
             "left join KRHF_SP_ESTAB_ESOCIAL_OBRA(TP.BDCODTPCC, EMP.BDCODCENTROS) OBRA on OBRA.BDCODCENTRO = "
             "EMP.BDCODCENTROS and OBRA.BDCODCENCUS = TP.BDCODTPCC "
-            "where TP.BDCODEMP = " +
-            eGer + " and TP.BDCODCOL = " + wGer + " order by CPF.BDORDEM",
-        eaNone);
+            "where TP.BDCODEMP = ? and TP.BDCODCOL = ? order by CPF.BDORDEM",
+        {Variant(prEmpresa), Variant(prColaborador)}, eaNone);
+}
 
-    const int wCategoria = GetCodCateg();
-    // The registration change reads neither youth employment, apprenticeship nor trainings.
-    const bool wContrato = prVariante != TVarianteConsulta::AltCadastral;
-    wSQLInfoColVerdeAmarelo = nullptr;
-    if (wContrato && (wCategoria == 107 || wCategoria == 108)) {
-        wSQLInfoColVerdeAmarelo = Consulta("wSQLInfoColVerdeAmarelo");
-        wSQLInfoColVerdeAmarelo->SetCompentencia(wRefNum);
-        wSQLInfoColVerdeAmarelo->CommandText("select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = " + eGer +
-                                                 " and BDCODCOL = " + wGer + " and BDDATAINI = " + wData,
-                                             eaNone);
-    }
-    wSQLInfoColAprendiz = nullptr;
-    if (wContrato && isMenorAprendiz()) {
-        wSQLInfoColAprendiz = Consulta("wSQLInfoColAprendiz");
-        wSQLInfoColAprendiz->SetCompentencia(wRefNum);
-        wSQLInfoColAprendiz->CommandText(
-            "select APREND.BDCODEMP, APREND.BDCODCOL, APREND.BDFIMCONTRATO, ESTAG.BDCNPJINSTEST, "
-            "APREND.BDINDCONTRATACAO, APREND.BDINDAPRENDPRAT, APREND.BDCNPJ from KRH_BASE_TINST_ESTAGIO ESTAG "
-            "join KRH_EMP_TCOLCON_APRENDIZ APREND on APREND.BDCODINSTEST = ESTAG.BDCODINST where APREND.BDCODEMP = " +
-                eGer + " and APREND.BDCODCOL = " + wGer,
-            eaNone);
-    }
-    wSQLInfoColTreinamentos = nullptr;
-    if (wContrato && FDadosEmpresa->BDDATAINICIOTR > 0) {
-        const std::string wCodigos = CodTreinamentos();
-        if (!wCodigos.empty()) {
-            wSQLInfoColTreinamentos = Consulta("wSQLInfoColTreinamentos");
-            wSQLInfoColTreinamentos->SetCompentencia(wRefNum);
-            wSQLInfoColTreinamentos->CommandText(
-                "select TRM.BDCODEMP, TRM.BDCODCOL, TRM.BDCODTREINAMENTOESOCIAL from KRH_EMP_TTREINAMENTO TRM "
-                "left join KRH_EMP_TCOLCON COL on COL.BDCODEMP = TRM.BDCODEMP and COL.BDCODCOL = TRM.BDCODCOL "
-                "where TRM.BDCODEMP = " +
-                    eGer + " and TRM.BDCODCOL = " + wGer + " and TRM.BDCODTREINAMENTO in (" + wCodigos +
-                    ") and (TRM.BDDATAVALIDADE >= " + DataSQL(DateOf(FDadosEmpresa->BDDATAINICIOTR)) +
-                    " or TRM.BDDATAVALIDADE is null) and " +
-                    // The admission sends what the worker brought; a contract change what was
-                    // certified during the contract.
-                    (wContratual ? "TRM.BDDATAEMICER > COL.BDDATAADMCOL" : "TRM.BDDATAEMICER <= COL.BDDATAADMCOL"),
-                eaNone);
+// The training codes of the event: the generator's own, and those the event rows of its kind
+// at the event date carry. A key that is not a number raises EConvertError.
+std::vector<int64_t> CodigosTreinamento(int64_t prProprio, int prEmpresa, int prColaborador, TTipoArquivoeSocial prTipo,
+                                        TDateTime prData) {
+    std::vector<int64_t> wCodigos;
+    if (prProprio != 0) wCodigos.push_back(prProprio);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDCHAVETREINAMENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? "
+        "and BDDATAEVENTO = ? and BDCHAVETREINAMENTO is not null",
+        {Variant(prEmpresa), Variant(prColaborador), Variant(static_cast<int>(prTipo)), DataParametro(prData)},
+        eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string t = Trim(q->FN("BDCHAVETREINAMENTO").AsString());
+        try {
+            wCodigos.push_back(StrToInt64(t));
+        } catch (const EConvertError&) {
+            throw EConvertError("CodTreinamentos: chave de treinamento inválida: " + t);
         }
     }
+    return wCodigos;
+}
+
+// The worker's trainings of prCodigos still valid at the company's start of the training
+// events: those the worker brought to the admission, or those certified during the contract.
+void AbreTreinamentos(TSQLMGR* prQuery, int prEmpresa, int prColaborador, const std::vector<int64_t>& prCodigos,
+                      TDateTime prInicio, bool prDuranteContrato) {
+    std::vector<Variant> wValores{Variant(prEmpresa), Variant(prColaborador)};
+    std::string wLista;
+    for (const int64_t c : prCodigos) {
+        wLista += wLista.empty() ? "?" : ", ?";
+        wValores.emplace_back(c);
+    }
+    wValores.push_back(DataParametro(prInicio));
+    prQuery->CommandTextParams(
+        "select TRM.BDCODEMP, TRM.BDCODCOL, TRM.BDCODTREINAMENTOESOCIAL from KRH_EMP_TTREINAMENTO TRM "
+        "left join KRH_EMP_TCOLCON COL on COL.BDCODEMP = TRM.BDCODEMP and COL.BDCODCOL = TRM.BDCODCOL "
+        "where TRM.BDCODEMP = ? and TRM.BDCODCOL = ? and TRM.BDCODTREINAMENTO in (" +
+            wLista + ") and (TRM.BDDATAVALIDADE >= ? or TRM.BDDATAVALIDADE is null) and " +
+            (prDuranteContrato ? "TRM.BDDATAEMICER > COL.BDDATAADMCOL" : "TRM.BDDATAEMICER <= COL.BDDATAADMCOL"),
+        wValores, eaNone);
+}
+
+// The contract's youth-employment, apprenticeship and training queries, opened for a worker
+// that needs them (nullptr for the others): prTreinamentos are the event's training codes.
+struct TConsultasContrato {
+    TSQLMGR* VerdeAmarelo = nullptr;
+    TSQLMGR* Aprendiz = nullptr;
+    TSQLMGR* Treinamentos = nullptr;
+};
+
+TConsultasContrato AbreConsultasContrato(const std::function<TSQLMGR*(const char*)>& prConsulta, int prEmpresa,
+                                         int prColaborador, TDateTime prData, bool prVerdeAmarelo, bool prAprendiz,
+                                         const std::vector<int64_t>& prTreinamentos, TDateTime prInicioTreinamentos,
+                                         bool prContratual) {
+    TConsultasContrato w;
+    const std::vector<Variant> wGerador{Variant(prEmpresa), Variant(prColaborador)};
+    if (prVerdeAmarelo) {
+        w.VerdeAmarelo = prConsulta("wSQLInfoColVerdeAmarelo");
+        w.VerdeAmarelo->CommandTextParams(
+            "select * from KRH_EMP_TVERDE_AMARELO where BDCODEMP = ? and BDCODCOL = ? and BDDATAINI = ?",
+            {wGerador[0], wGerador[1], DataParametro(prData)}, eaNone);
+    }
+    if (prAprendiz) {
+        w.Aprendiz = prConsulta("wSQLInfoColAprendiz");
+        w.Aprendiz->CommandTextParams(
+            "select APREND.BDCODEMP, APREND.BDCODCOL, APREND.BDFIMCONTRATO, ESTAG.BDCNPJINSTEST, "
+            "APREND.BDINDCONTRATACAO, APREND.BDINDAPRENDPRAT, APREND.BDCNPJ from KRH_BASE_TINST_ESTAGIO ESTAG "
+            "join KRH_EMP_TCOLCON_APRENDIZ APREND on APREND.BDCODINSTEST = ESTAG.BDCODINST where APREND.BDCODEMP = ? "
+            "and APREND.BDCODCOL = ?",
+            wGerador, eaNone);
+    }
+    if (!prTreinamentos.empty()) {
+        w.Treinamentos = prConsulta("wSQLInfoColTreinamentos");
+        // The admission sends what the worker brought; a contract change what was certified
+        // during the contract.
+        AbreTreinamentos(w.Treinamentos, prEmpresa, prColaborador, prTreinamentos, prInicioTreinamentos, prContratual);
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string TevtAdmissaoDorva::SqlSalario() {
+    const std::string wData = ":DATA";
+    return "select first 1 X.BDCODEMP, X.BDCODCOL, X.BDDATACOL, X.BDSALBASECOL, X.BDDESCSALVAR, X.BDDATAEFEITO from "
+           "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = :EMP and X.BDCODCOL = :COL"
+           " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wData +
+           " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
+}
+
+std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
+    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
+    // The values are named; ValoresColaborador gives them.
+    const std::string wRef = ":REF";
+    const std::string wData = ":DATA";
+    return ColunasColaborador(wAdmissao) + JuncoesCadastro(wRef, wData) +
+           // The salary of the event: one row, even with several salary rows on one day.
+           " left join (" + SqlSalario() + ") C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL" +
+           JuncoesSituacao(wAdmissao, wRef, wData);
+}
+
+std::string TevtAdmissaoDorva::CodTreinamentos() {
+    std::string w;
+    for (const int64_t c : CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador,
+                                              FTipoArquivoeSocial, GetDataEvento()))
+        w += (w.empty() ? "" : ", ") + std::to_string(c);
+    return w;
+}
+
+void TevtAdmissaoDorva::SetSQLEvento() {
+    AbreConsultas(TVarianteConsulta::Admissao);
+}
+
+void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
+    const bool wAdmissao = prVariante == TVarianteConsulta::Admissao;
+    const bool wContratual = prVariante == TVarianteConsulta::AltContratual;
+    TCacheDadosEventos* wCache = GetDadosCache();
+    const std::string wClasse = ClassName();
+    const int wRefNum = GetRefEvento();
+    // A query of the run's cache, reading the views at the event month.
+    auto Consulta = [&](const char* prNome) {
+        TSQLMGR* q = wCache->getObjSqlMgr(wClasse, "", prNome);
+        q->SetCompentencia(wRefNum);
+        return q;
+    };
+    const int e = FDadosEmpresa->BDCODEMP;
+    const int w = FDadosColaborador->BDCODCOL;
+
+    wSQLInfoAdmPreliminarCadCriar.reset();
+    // Found again by this entry's salary description: never the previous worker's.
+    FDataEfeitoHoristaEspecial = 0;
+    // The change events do not read the preliminary admission's registration.
+    wSQLInfoAdmPreliminarCad = wAdmissao ? wCache->getDadosPremilinar(e, w) : nullptr;
+
+    // The receipt of the worker's accepted preliminary admission (status 2), the newest.
+    wSQLInfoAdmPreliminar = wCache->getObjSqlMgr(wClasse, "", "wSQLInfoAdmPreliminar");
+    wSQLInfoAdmPreliminar->CommandTextParams(
+        "select first 1 BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
+        "BDRECIBO is not null and BDSTATUS = ? order by BDDATARETORNO desc, BDHORARETORNO desc ",
+        {Variant(e), Variant(w), Variant(static_cast<int>(taesS2190AdmPrelim)), Variant(2)}, eaNone);
+
+    wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
+    const std::map<std::string, Variant> wValores =
+        ValoresColaborador(e, w, wRefNum, GetDataEvento(), GetFiltroFerSit(), FDadosEmpresa->BDDATAININAOPERIOD,
+                           wCache->PrazoExperiencia(e, w));
+    AbreComValores(wSQLInfoColaborador, SqlColaborador(prVariante), wValores);
+    // The accessors read one row: a join that matched twice would have them read either.
+    wSQLInfoColaborador->Last();
+    wSQLInfoColaborador->First();
+    if (wSQLInfoColaborador->RecordCount() > 1)
+        throw Exception("SetSQLEvento: o colaborador " + std::to_string(w) + " da empresa " + std::to_string(e) +
+                        " tem " + std::to_string(wSQLInfoColaborador->RecordCount()) +
+                        " linhas de cadastro na data do evento; corrija os registros em duplicidade (férias, "
+                        "logradouro ou situações) e gere o evento novamente.");
+
+    // A contract change sends no dependants: no query, rather than another worker's rows.
+    wSQLInfoColaboradorDep = nullptr;
+    if (!wContratual) {
+        wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
+        AbreDependentes(wSQLInfoColaboradorDep, e, w, wRefNum, FCodigoDependente);
+    }
+    wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
+    AbreComValores(wSQLInfoColaboradorDepPlan, cSqlPlanoSaude, wValores);
+    wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
+    AbreComValores(wSQLInfoColaboradorHor, cSqlHorarios, wValores);
+    wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
+    wSQLInfoColaboradorPFN->SetCompenteciaUltDia(GetDataEvento());
+    AbreLotacoes(wSQLInfoColaboradorPFN, e, w);
+    wSQLInfoColaboradorTempor = Consulta("wSQLInfoColaboradorTempor");
+    AbreTemporario(wSQLInfoColaboradorTempor, FCodigoEmpresa, FCodigoColaborador);
+
+    // The registration change reads neither youth employment, apprenticeship nor trainings.
+    const bool wContrato = prVariante != TVarianteConsulta::AltCadastral;
+    const int wCategoria = GetCodCateg();
+    std::vector<int64_t> wTreinamentos;
+    if (wContrato && FDadosEmpresa->BDDATAINICIOTR > 0)
+        wTreinamentos = CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador, FTipoArquivoeSocial,
+                                           GetDataEvento());
+    const TConsultasContrato c =
+        AbreConsultasContrato(Consulta, FCodigoEmpresa, FCodigoColaborador, GetDataEvento(),
+                              wContrato && (wCategoria == 107 || wCategoria == 108), wContrato && isMenorAprendiz(),
+                              wTreinamentos, FDadosEmpresa->BDDATAINICIOTR, wContratual);
+    wSQLInfoColVerdeAmarelo = c.VerdeAmarelo;
+    wSQLInfoColAprendiz = c.Aprendiz;
+    wSQLInfoColTreinamentos = c.Treinamentos;
 }
