@@ -1,6 +1,7 @@
 // Initialization and finalization of the module's units, in dependency order.
 #include "uModulo.h"
 
+#include "uRegistroGeradoresSST.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresTrabalhadores.h"
 
@@ -8,8 +9,10 @@ extern "C" {
 void DorvaModulo_Inicializar() {
     RegistrarGeradoresTabelas();
     RegistrarGeradoresTrabalhadores();
+    RegistrarGeradoresSST();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresSST();
     RemoverGeradoresTrabalhadores();
     RemoverGeradoresTabelas();
 }
