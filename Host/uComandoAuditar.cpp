@@ -137,6 +137,7 @@ const std::vector<TEventoAuditavel>& EventosAuditaveis() {
          nullptr,
          {"TfrCadColaboradores", "TfrCadDependentesCol", "TfrCadColDiaRH", "TfrCadSindTrab",
           "TfrProcessoAuditoreSocial"}},
+        {taesS2240ExpRisco, true, nullptr, {"TfrLancamentoCondAmbTrab", "TfrProcessoAuditoreSocial"}},
     };
     return w;
 }

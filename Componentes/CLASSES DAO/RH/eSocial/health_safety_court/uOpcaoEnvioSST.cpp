@@ -85,6 +85,8 @@ bool TOpcaoEnvioSST::Aplicar(TevtPadraoQDR& prGerador, TTipoArquivoeSocial prTip
     int* wOpcao = CampoDaEmpresa(wEmpresa, prTipo);
     if (wOpcao == nullptr) return prResultado;
     if (*wOpcao != cNaoInformado || !prResultado) return prResultado && *wOpcao == cGerar;
+    // A run that only audits stores nothing: it neither asks nor changes the configuration.
+    if (prGerador.ProcessoAuditor()) return prResultado;
 
     const int wCodEmp = wEmpresa.BDCODEMP;
     const bool wSim = DlgConfSimNao(Pergunta(prTipo)) == mrYes;

@@ -505,11 +505,13 @@ std::string TevtExpRiscoDorva::MontaXML() {
         }
         if (wCodigo == "05.01.001" && !GetNrProcJud().empty()) a->Set_NrProcJud(GetNrProcJud());
 
-        auto* ee = a->Get_EpcEpi();
         const int wEPC = GetUtilizEPC();
-        if (wEPC >= 0) ee->Set_UtilizEPC(wEPC);
-        if (wEPC == 2 && !GetEficEPC().empty()) ee->Set_EficEpc(GetEficEPC());
         const int wEPI = GetUtilizEPI();
+        // The protection group needs its EPC answer: without one it is left out (the audit says why).
+        if (wEPC < 0) continue;
+        auto* ee = a->Get_EpcEpi();
+        ee->Set_UtilizEPC(wEPC);
+        if (wEPC == 2 && !GetEficEPC().empty()) ee->Set_EficEpc(GetEficEPC());
         if (wEPI >= 0) ee->Set_UtilizEPI(wEPI);
         if (wEPI == 2) ee->Set_EficEpi(GetEficEPI());
         const int wOrdem = GetOrdemAgNoc();
