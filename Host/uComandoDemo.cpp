@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
@@ -406,6 +407,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         p.DataEfeito = EncodeDate(2024, 2, 26);
         wLinhasGeracao.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
     }
+    wLinhasGeracao.push_back(DemoSST(cEmpresa, 1));
     // Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
     // only this run's: the documents of an earlier demo go first (nothing but them).
     const std::string wPastaEventos = wPasta + "eventos/";
