@@ -7,14 +7,14 @@
 namespace {
 
 Variant IntOuNull(int prValor) {
-    return prValor < 0 ? Variant::Null() : Variant(prValor);
+    return prValor == cNuloTeste ? Variant::Null() : Variant(prValor);
 }
 
 }  // namespace
 
 void TabelasSSTTeste() {
-    const char* const cAgentes[][2] = {
-        {"1", "09.01.001"}, {"2", "01.18.001"}, {"3", "02.01.014"}, {"4", "01.01.001"}, {"5", "05.01.001"}};
+    const char* const cAgentes[][2] = {{"1", "09.01.001"}, {"2", "01.18.001"}, {"3", "02.01.014"},
+                                       {"4", "01.01.001"}, {"5", "05.01.001"}, {"6", ""}};
     for (const auto& a : cAgentes)
         ExecutarSQL("insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG, BDDESCRICAO) values (?, ?, ?)",
                     {Variant(std::stoi(a[0])), Variant(std::string(a[1])), Variant(std::string("AGENTE ") + a[1])});
@@ -130,7 +130,8 @@ TAgenteTeste RuidoTeste(int prOrdem) {
     return a;
 }
 
-void GerarS2240(int prEmpresa, int prColaborador, int prChave, const std::string& prClasseDono, TDateTime prData) {
+void GerarS2240(int prEmpresa, int prColaborador, int prChave, const std::string& prClasseDono, TDateTime prData,
+                bool prSomenteAuditar) {
     TComponent wDono(nullptr);
     wDono.SetClassName(prClasseDono);
     TevtExpRiscoDorva g(&wDono);
@@ -138,5 +139,6 @@ void GerarS2240(int prEmpresa, int prColaborador, int prChave, const std::string
     g.SetCodigoColaborador(prColaborador);
     g.SetChavePPP(prChave);
     g.SetDataEvento(prData);
+    g.SetProcessoAuditor(prSomenteAuditar);
     g.ExecuteColCon_Terc(false);
 }

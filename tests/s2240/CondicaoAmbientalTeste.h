@@ -20,14 +20,17 @@ void TabelasSSTTeste();
 // The company's send options (an update or insert of its configuration row).
 void ConfiguracaoSSTTeste(int prEmpresa, int prS2240, int prS2210 = 1, int prS2220 = 1);
 
+// The value a builder stores as null.
+constexpr int cNuloTeste = -99;
+
 struct TAgenteTeste {
     int Ordem = 1;
     int Agente = 1;  // code of KSST_BASE_AGNOCIVO
     std::string Descricao;
-    int TipoAvaliacao = -1;  // -1: null
+    int TipoAvaliacao = cNuloTeste;
     std::string Intensidade, Tolerancia, Tecnica;
     int Unidade = 0;
-    int UtilizaEPC = -1, EPCEficaz = -1, UtilizaEPI = -1, EPIEficaz = -1;  // -1: null
+    int UtilizaEPC = cNuloTeste, EPCEficaz = cNuloTeste, UtilizaEPI = cNuloTeste, EPIEficaz = cNuloTeste;
     bool ComEPI = false;
     bool ComRequisito = false;
 };
@@ -36,7 +39,7 @@ class TCondicaoAmbientalTeste {
 public:
     TCondicaoAmbientalTeste(int prEmpresa, int prColaborador, int prChave);
     TCondicaoAmbientalTeste& Inicio(TDateTime prData);  // 0: null
-    TCondicaoAmbientalTeste& Local(int prLocal);
+    TCondicaoAmbientalTeste& Local(int prLocal);        // cNuloTeste: null
     TCondicaoAmbientalTeste& Setor(const std::string& prSetor);
     TCondicaoAmbientalTeste& Atividade(const std::string& prAtividade);
     TCondicaoAmbientalTeste& Observacoes(const std::string& prObs);
@@ -61,6 +64,6 @@ TAgenteTeste AusenciaTeste(int prOrdem);
 TAgenteTeste RuidoTeste(int prOrdem);
 
 // Runs the S-2240 generator for the entry with its owner of class prClasseDono; the event date
-// 2024-03-01 unless given.
+// 2024-03-01 unless given; prSomenteAuditar: the run only audits (every finding stored).
 void GerarS2240(int prEmpresa, int prColaborador, int prChave, const std::string& prClasseDono = "TfrGerarEventos",
-                TDateTime prData = EncodeDate(2024, 3, 1));
+                TDateTime prData = EncodeDate(2024, 3, 1), bool prSomenteAuditar = false);
