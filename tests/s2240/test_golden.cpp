@@ -13,6 +13,7 @@
 #include "GoldenTrabalhadorTeste.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
+#include "uevtExpRiscoDorva.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, GoldenS2240, testing::Combine(testing::ValuesIn(
                          [](const testing::TestParamInfo<std::tuple<TCasoGolden2240, bool>>& i) {
                              return std::get<0>(i.param).Nome + (std::get<1>(i.param) ? "_1_2" : "_1_3");
                          });
+
+// The kind's standard golden case, the one the conformance test over the event table runs.
+DORVA_TESTE_GOLDEN_TRABALHADOR(GoldenS2240Padrao, taesS2240ExpRisco, &TevtExpRiscoDorva::Criar);
 
 class SemAgente2240 : public TesteComContexto {};
 
