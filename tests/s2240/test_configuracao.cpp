@@ -105,4 +105,12 @@ TEST_F(ConfiguracaoSST, Regra447LimpaQuandoCorrigido) {
     EXPECT_EQ(ContaAchados(447), 0);
 }
 
+// The company's monthly row in force at the reference names the company, not a later one.
+TEST_F(ConfiguracaoSST, LinhaDaEmpresaEmVigorNaReferencia) {
+    Executar("update TEMPRESAS_REF set BDNOMEMP = 'NOME DE 2018' where BDCODEMP = 1");
+    Executar("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (1, 202501, 'NOME DE 2025')");
+    Rodar("TfrProcessoExportacaoInicialeSocial", tpConfigSSTTR);
+    EXPECT_EQ(Valor("select BDNOMEMP from KRH_ESOCIAL_ERRO_COL where BDCODERRO = 447").AsString(), "NOME DE 2018");
+}
+
 }  // namespace
