@@ -33,14 +33,15 @@ const char* const cAjudaAuditar =
     "      evento: TfrCadColaboradores para o S-2200, TfrCadEmpresas para o S-1000, S-1005 e\n"
     "      S-1020, TfrCadVerbas para o S-1010): grava as inconformidades encontradas, não gera\n"
     "      nem grava evento, e lista as inconformidades gravadas do evento. Eventos: S-1000,\n"
-    "      S-1005, S-1010, S-1020 e S-2200 (este sem --colaborador audita todos os colaboradores\n"
-    "      da empresa). Telas: TfrCadEmpresas ou TfrProcessoAuditoreSocial para o S-1000, S-1005\n"
-    "      e S-1020; TfrCadVerbas ou TfrProcessoAuditoreSocial para o S-1010; TfrCadColaboradores,\n"
-    "      TfrCadDependentesCol, TfrCadColDiaRH, TfrCadSindTrab ou TfrProcessoAuditoreSocial para o\n"
-    "      S-2200. Sem --referencia, as tabelas são auditadas no mês corrente e o colaborador no\n"
-    "      mês do seu cadastro. Código de saída 0 quando a auditoria foi feita, com ou sem\n"
-    "      inconformidades; 1 quando falhou ou quando a empresa, o colaborador ou a tela não\n"
-    "      existe; 2 para uso inválido\n"
+    "      S-1005, S-1010, S-1020, S-2200 e S-2240 (estes sem --colaborador auditam todos os\n"
+    "      colaboradores da empresa). Telas: TfrCadEmpresas ou TfrProcessoAuditoreSocial para o\n"
+    "      S-1000, S-1005 e S-1020; TfrCadVerbas ou TfrProcessoAuditoreSocial para o S-1010;\n"
+    "      TfrCadColaboradores, TfrCadDependentesCol, TfrCadColDiaRH, TfrCadSindTrab ou\n"
+    "      TfrProcessoAuditoreSocial para o S-2200; TfrLancamentoCondAmbTrab ou\n"
+    "      TfrProcessoAuditoreSocial para o S-2240. Sem --referencia, as tabelas são auditadas no\n"
+    "      mês corrente e o colaborador no mês do seu cadastro. Código de saída 0 quando a\n"
+    "      auditoria foi feita, com ou sem inconformidades; 1 quando falhou ou quando a empresa,\n"
+    "      o colaborador ou a tela não existe; 2 para uso inválido\n"
     "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
     "      lista as inconformidades gravadas: para cada uma, a empresa e o colaborador ou a\n"
     "      unidade pelo nome, o que corrigir (a ação do catálogo) e onde (o caminho da tela)\n";
@@ -137,6 +138,7 @@ const std::vector<TEventoAuditavel>& EventosAuditaveis() {
          nullptr,
          {"TfrCadColaboradores", "TfrCadDependentesCol", "TfrCadColDiaRH", "TfrCadSindTrab",
           "TfrProcessoAuditoreSocial"}},
+        {taesS2240ExpRisco, true, nullptr, {"TfrLancamentoCondAmbTrab", "TfrProcessoAuditoreSocial"}},
     };
     return w;
 }

@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
@@ -597,6 +598,7 @@ std::vector<std::string> GerarEventosDaEmpresa() {
     p.Aumento = true;
     p.DataEfeito = EncodeDate(2024, 2, 26);
     wLinhas.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
+    wLinhas.push_back(DemoSST(cEmpresa, 1));
     wLinhas.push_back(ExcluirRemuneracaoAnterior());
     return wLinhas;
 }

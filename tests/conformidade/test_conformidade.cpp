@@ -21,6 +21,7 @@
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
+#include "uRegistroGeradoresSST.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresTrabalhadores.h"
 #include "uTabelaEventoseSocial.h"
@@ -31,6 +32,7 @@ namespace {
 const bool gRegistrados = [] {
     RegistrarGeradoresTabelas();
     RegistrarGeradoresTrabalhadores();
+    RegistrarGeradoresSST();
     return true;
 }();
 

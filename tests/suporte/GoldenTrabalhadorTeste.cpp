@@ -49,6 +49,30 @@ void Afastamento() {
         "BDCODEVTINICIO, BDCODEVTFIM) values (1, 1, '2024-03-04', 5, '2024-03-04', '2024-03-10', 0, 0)");
 }
 
+// Worker 1's environmental conditions from 2024-02-01 (noise measured, protector used; a
+// physician responsible), the company sending S-2240.
+void CondicaoAmbiental() {
+    ExecutarSQL("insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2240) values (1, 1)");
+    ExecutarSQL("insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG, BDDESCRICAO) values (2, '01.18.001', 'RUÍDO')");
+    ExecutarSQL("insert into KSST_BASE_EPI (BDCODEPI, BDDOCUMENTO, BDDESCRICAO) values (1, '12345', 'PROTETOR')");
+    ExecutarSQL(
+        "insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDORGAOCLASSE, BDNUMMED, BDCODUF, BDCPFMED) values (1, "
+        "'ANA MEDICA', 0, 'CRM123', 35, '111.444.777-35')");
+    ExecutarSQL(
+        "insert into KSST_EMP_CONDAMB (BDCODEMP, BDCODCOL, BDCHAVE, BDDATAINI, BDLOCALTRAB, BDDESCSETOR, BDDESCATI) "
+        "values (1, 1, 1, '2024-02-01', 1, 'PRODUÇÃO', 'OPERAR A PRENSA')");
+    ExecutarSQL(
+        "insert into KSST_EMP_AGENTENOCIVO (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODAG, BDOBSERVACAO, "
+        "BDTIPOAVALIACAO, BDINTENSIDADE, BDTOLERANCIA, BDCODUNI, BDTECNICAUTIL, BDUTILIZAEPC, BDUTILIZAEPI, "
+        "BDEPIEFICAZES) values (1, 1, 1, 1, 2, 'RUÍDO CONTÍNUO', 1, '85', '85', 2, 'NR-15 ANEXO 1', 1, 3, 1)");
+    ExecutarSQL(
+        "insert into KSST_EMP_AGENTENOCIVO_EPI (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDORDEMEPI, BDCODEPI) values "
+        "(1, 1, 1, 1, 1, 1)");
+    ExecutarSQL(
+        "insert into KSST_EMP_RESPREGAMB (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDTIPORESPONSAVEL, BDCODRESP) values "
+        "(1, 1, 1, 1, 0, 1)");
+}
+
 }  // namespace
 
 void NovoEnderecoTeste() {
@@ -67,6 +91,7 @@ const std::vector<TCasoGoldenTrabalhador>& CasosGoldenTrabalhador() {
         {taesS2205AltCadastral, PastaTestes("s2205"), NovoEnderecoTeste, EncodeDate(2024, 5, 17)},
         {taesS2206AltContratual, PastaTestes("s2206"), NovoSalario, EncodeDate(2024, 3, 5)},
         {taesS2230AfastTemp, PastaTestes("s2230"), Afastamento, 0},
+        {taesS2240ExpRisco, PastaTestes("s2240"), CondicaoAmbiental, EncodeDate(2024, 3, 1)},
     };
     return w;
 }

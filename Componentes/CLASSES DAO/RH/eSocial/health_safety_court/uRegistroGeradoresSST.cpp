@@ -1,0 +1,13 @@
+// The health-and-safety kinds this folder provides, and their factories.
+#include "uRegistroGeradoresSST.h"
+
+#include "uTabelaEventoseSocial.h"
+#include "uevtExpRiscoDorva.h"
+
+void RegistrarGeradoresSST() {
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2240ExpRisco, &TevtExpRiscoDorva::Criar);
+}
+
+void RemoverGeradoresSST() {
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2240ExpRisco, nullptr);
+}
