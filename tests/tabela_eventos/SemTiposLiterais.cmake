@@ -1,10 +1,7 @@
 # Fails when a source under RAIZ writes an event kind as a number after BDCODTIPO
 # ("BDCODTIPO = 5", "BDCODTIPO in (24, 35)"): kinds reach SQL as parameters or from the
-# table of event kinds. The listed files are being converted on their own.
-set(cPendentes
-    "framework/uevtPadraoQDR_Drivers.cpp"
-    "framework/uevtPadraoQDR_Colaborador.cpp"
-    "worker_registration/uevtAdmissaoDorva_Consultas.cpp")
+# table of event kinds. A file being converted on its own may be listed here for a while.
+set(cPendentes)
 file(GLOB_RECURSE wFontes "${RAIZ}/*.cpp" "${RAIZ}/*.h")
 set(wAchados "")
 foreach(wFonte IN LISTS wFontes)
