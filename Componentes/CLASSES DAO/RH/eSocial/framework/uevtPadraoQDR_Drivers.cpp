@@ -21,6 +21,7 @@
 #include "QDRPackagesComponents/uStatusProcesso.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
+#include "VCL/uRestaura.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -29,20 +30,6 @@
 namespace {
 
 const char* const cGeradorManual = "TGerarEvento";
-
-// Runs its action when the scope ends, also by an exception: a driver gives the caller back
-// its company, worker, cost centre and service taker.
-template <class F>
-class TAoSair {
-public:
-    explicit TAoSair(F prAcao) : FAcao(std::move(prAcao)) {}
-    ~TAoSair() { FAcao(); }
-    TAoSair(const TAoSair&) = delete;
-    TAoSair& operator=(const TAoSair&) = delete;
-
-private:
-    F FAcao;
-};
 
 // The month the worker and third-party row queries read the monthly registrations at: the
 // run's month, or, for a run with no event date yet (each worker's own date comes later),
