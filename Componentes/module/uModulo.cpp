@@ -2,14 +2,17 @@
 #include "uModulo.h"
 
 #include "uRegistroGeradoresTabelas.h"
+#include "uRegistroGeradoresSemVinculo.h"
 #include "uRegistroGeradoresTrabalhadores.h"
 
 extern "C" {
 void DorvaModulo_Inicializar() {
     RegistrarGeradoresTabelas();
     RegistrarGeradoresTrabalhadores();
+    RegistrarGeradoresSemVinculo();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresSemVinculo();
     RemoverGeradoresTrabalhadores();
     RemoverGeradoresTabelas();
 }

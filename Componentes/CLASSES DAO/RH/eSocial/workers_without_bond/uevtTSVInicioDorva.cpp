@@ -1,0 +1,360 @@
+// The start (S-2300) and contract change (S-2306) of a worker without employment bond: the
+// person read from either origin into TPessoaSemVinculo, and the documents built from it.
+#include "uevtTSVInicioDorva.h"
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
+#include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uevtAdmissaoDorva_Interno.h"
+#include "uevtPadraoQDR_Cabecalho.h"
+
+namespace {
+
+constexpr int cStatusPendente = 0, cStatusEnviado = 1, cStatusIntegrado = 2;
+constexpr int cStatusSubstituido = 6, cStatusExcluidoIntegrado = 7;
+
+// The categories of a third party that the start event takes.
+const char* const cCategoriasTerceiro = "731, 734, 738, 761, 771";
+
+std::string Pad3(const std::string& s) {
+    if (s.empty()) return s;
+    return s.size() >= 3 ? s : std::string(3 - s.size(), '0') + s;
+}
+
+// nmCargo and CBOCargo of the categories that carry a job.
+bool TemCargo(const TPessoaSemVinculo& p) {
+    if (p.Terceiro) return true;
+    static const int cCategorias[] = {201, 202, 301, 302, 305, 401, 410, 701, 711, 712, 721,
+                                      722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 902};
+    for (int c : cCategorias)
+        if (c == p.Categoria) return true;
+    return false;
+}
+
+template <class TComplementares>
+void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
+    if (TemCargo(p) && !p.NmCargo.empty()) {
+        auto* c = ic.Get_CargoFuncao();
+        c->Set_NmCargo(p.NmCargo);
+        if (p.CBO > 0) c->Set_CBOCargo(std::to_string(p.CBO));
+    }
+    if (!p.Terceiro && !p.VrSalFx.empty() && p.UndSalFixo > 0) {
+        auto* r = ic.Get_Remuneracao();
+        r->Set_VrSalFx(p.VrSalFx);
+        r->Set_UndSalFixo(p.UndSalFixo);
+    }
+}
+
+}  // namespace
+
+TevtTSVInicioDorva::TevtTSVInicioDorva(TComponent* AOwner) : TevtAdmissaoDorva(AOwner) {
+    FTipoArquivoeSocial = taesS2300TSVInicio;
+}
+
+TevtPadraoQDR* TevtTSVInicioDorva::Criar(TComponent* prOwner) {
+    return new TevtTSVInicioDorva(prOwner);
+}
+
+std::string TevtTSVInicioDorva::GetEventoStr() {
+    return "S-2300";
+}
+
+std::string TevtTSVInicioDorva::GetDescricaoEvento() {
+    return "S-2300 - Trabalhador Sem Vínculo de Emprego/Estatutário - Início";
+}
+
+TVersaoLayout TevtTSVInicioDorva::VersaoLayoutGerar() {
+    return TVersaoLayout::tvl_eSocial_1_1;
+}
+
+void TevtTSVInicioDorva::SetCadastroInc() {
+    FCadastroInc = {2210, 2212, 2209, 2202};
+}
+
+std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
+    // A third party and a worker may share a code: each is matched on its own column.
+    if (GetIsTerceiro()) return prAlias + ".BDCODTER = " + IntSQL(FCodigoTerceiro);
+    return prAlias + ".BDCODCOL = " + IntSQL(FCodigoColaborador) + " and coalesce(" + prAlias + ".BDCODTER, 0) = 0";
+}
+
+std::string TevtTSVInicioDorva::GetSqlColCon(bool prDemitidos) {
+    if (FCodigoTerceiro <= 0) return TevtPadraoQDR::GetSqlColCon(prDemitidos);
+    return "select S.BDCODEMP, T.BDCODTER as BDCODCOL, T.BDCGCTER as BDCPFCOL, T.BDNOMETER as BDNOMCOL, "
+           "cast(null as varchar(30)) as BDMATRICULA, min(S.BDDATASERV) as BDDATAADMCOL, "
+           "cast(null as date) as BDDATATRFCOL, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') as BDEXPINIESOCIALCOL, "
+           "0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, F.BDCATEGORIAESOCIAL "
+           "from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER and S.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) +
+           " join VW_KRHF_BASE_TTERC_FGTSGPS F on F.BDCODTER = T.BDCODTER where T.BDCODTER = " +
+           IntSQL(FCodigoTerceiro) + " and F.BDCATEGORIAESOCIAL in (" + cCategoriasTerceiro +
+           ") group by S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, T.BDEXPINIESOCIALTER, F.BDCATEGORIAESOCIAL";
+}
+
+void TevtTSVInicioDorva::SetDataEventoColCon() {
+    // The start: the person's start date (admission, or the first service of a third party).
+    if (FDadosColaborador->BDDATAINI > 0) FDataEvento = FDadosColaborador->BDDATAINI;
+}
+
+bool TevtTSVInicioDorva::PodeIniciarProcesso() {
+    if (FRegerandoEvento) return true;
+    return ColConNVinculado();
+}
+
+bool TevtTSVInicioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (!GetEmpresaeSocial(prDeveOlharSemExpInicial)) return false;
+    return FPessoa.Inicio > 0 && !FPessoa.Cpf.empty();
+}
+
+bool TevtTSVInicioDorva::ValidaCampos(int prCadastro) {
+    TevtPadraoQDR::ValidaCampos(prCadastro);
+    ClearStringList(FInconsistencias.get());
+    return false;
+}
+
+void TevtTSVInicioDorva::SetSQLEvento() {
+    if (!GetIsTerceiro()) {
+        AbreConsultas(TVarianteConsulta::Admissao);
+        LePessoa();
+        return;
+    }
+    if (!wSQLInfoTerceiro) wSQLInfoTerceiro.reset(TSQLMGR::CreateMgr(this));
+    wSQLInfoTerceiro->CommandTextParams(
+        "select T.BDCODTER, T.BDCGCTER, T.BDCPFMEITER, T.BDNOMETER, T.BDSEXOTER, T.BDCORTER, T.BDESTCIVTER, "
+        "T.BDGRAUINSTTER, T.BDDATANASCTER, T.BDENDTER, T.BDNUMTER, T.BDCOMPTER, T.BDBAITER, T.BDCEPTER, "
+        "LOG.BDSIGLALOGR, CID.BDCODIBGE, UF.BDSIGLAUF, RH.BDMATRICULATERC, RH.BDCODCBO, T.BDDESCSERVTER, "
+        "T.BDNATOCUPTER, "
+        "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
+        "as BDDATAINICIO, "
+        "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
+        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL "
+        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+        "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
+        "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
+        "where T.BDCODTER = ?",
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
+    LePessoa();
+}
+
+void TevtTSVInicioDorva::LePessoa() {
+    TPessoaSemVinculo p;
+    p.Terceiro = GetIsTerceiro();
+    if (!p.Terceiro) {
+        p.Codigo = FCodigoColaborador;
+        p.Cpf = GetCPFTrab();
+        p.Nome = GetNMTrab();
+        p.Sexo = GetSexo();
+        p.RacaCor = GetRacaCor();
+        p.EstCiv = GetEstCiv();
+        p.GrauInstr = GetGrauInstr();
+        p.Nascimento = GetDtNascto();
+        p.PaisNascto = GetPaisNascto();
+        p.PaisNac = GetPaisNac();
+        p.TpLograd = GetTpLogradBRA();
+        p.DscLograd = GetDscLogradBRA();
+        p.NrLograd = GetNrLogradBRA();
+        p.Complemento = GetComplementoBRA();
+        p.Bairro = GetBairroBRA();
+        p.Cep = GetCEPBRA();
+        p.CodMunic = GetCodMunicBRA();
+        p.Uf = GetUFBRA();
+        p.Matricula = GetMatricula();
+        p.Categoria = GetCodCateg();
+        p.Inicio = GetDtAdm();
+        p.NmCargo = GetDescTFuc();
+        p.CBO = GetCodCBO();
+        p.VrSalFx = GetVrSalFx();
+        p.UndSalFixo = GetUndSalFixo();
+        FPessoa = p;
+        return;
+    }
+    TSQLMGR* q = wSQLInfoTerceiro.get();
+    if (q != nullptr && !q->IsEmpty()) {
+        const auto t = [q](const char* c) { return q->FN(c).IsNull() ? std::string() : Trim(q->FN(c).AsString()); };
+        const auto n = [q](const char* c, int prVazio) { return q->FN(c).IsNull() ? prVazio : q->FN(c).AsInteger(); };
+        p.Codigo = q->FN("BDCODTER").AsInteger();
+        std::string wDoc = SemPontuacao(t("BDCGCTER"));
+        if (wDoc.size() > 11 && !t("BDCPFMEITER").empty()) wDoc = SemPontuacao(t("BDCPFMEITER"));
+        p.Cpf = wDoc;
+        p.Nome = t("BDNOMETER");
+        p.Sexo = n("BDSEXOTER", 1) == 1 ? "M" : "F";
+        const int wCor = n("BDCORTER", 0);
+        p.RacaCor = wCor == 0 ? 6 : wCor == 3 ? 4 : wCor == 4 ? 3 : wCor;
+        static const int cEstCiv[] = {1, 2, 3, 5, 4, 1};
+        const int wEst = n("BDESTCIVTER", -1);
+        p.EstCiv = wEst >= 0 && wEst <= 5 ? cEstCiv[wEst] : 0;
+        const int wGrau = n("BDGRAUINSTTER", 0);
+        p.GrauInstr = wGrau >= 0 && wGrau <= 8 ? "0" + std::to_string(wGrau + 1)
+                      : wGrau == 9             ? "11"
+                      : wGrau == 10            ? "12"
+                      : wGrau == 11            ? "10"
+                                               : "";
+        p.Nascimento = q->FN("BDDATANASCTER").IsNull() ? 0 : q->FN("BDDATANASCTER").AsDateTime();
+        p.TpLograd = t("BDSIGLALOGR");
+        p.DscLograd = t("BDENDTER");
+        if (!t("BDNUMTER").empty()) p.NrLograd = t("BDNUMTER");
+        p.Complemento = t("BDCOMPTER");
+        p.Bairro = t("BDBAITER");
+        p.Cep = fSohNumeros(t("BDCEPTER"));
+        p.CodMunic = n("BDCODIBGE", 0);
+        p.Uf = t("BDSIGLAUF");
+        p.Matricula = t("BDMATRICULATERC");
+        p.Categoria = n("BDCATEGORIAESOCIAL", 0);
+        p.NatAtividade = n("BDNATOCUPTER", -1);
+        p.CBO = n("BDCODCBO", 0);
+        p.NmCargo = t("BDDESCSERVTER");
+        p.Inicio = q->FN("BDDATAINICIO").IsNull() ? 0 : q->FN("BDDATAINICIO").AsDateTime();
+    }
+    FPessoa = p;
+}
+
+std::string TevtTSVInicioDorva::GerarXML() {
+    return TevtPadraoQDR::GerarXML();
+}
+
+std::string TevtTSVInicioDorva::GerarXML_eSocial_1_3() {
+    return TevtPadraoQDR::GerarXML_eSocial_1_3();
+}
+
+std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
+    const TPessoaSemVinculo& p = FPessoa;
+    auto wDoc = Uevttsvinicio_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtTSVInicio();
+    PreencheCabecalho(*this, *e);
+    auto* t = e->Get_Trabalhador();
+    t->Set_CpfTrab(p.Cpf);
+    t->Set_NmTrab(p.Nome);
+    t->Set_Sexo(p.Sexo);
+    t->Set_RacaCor(p.RacaCor);
+    if (p.EstCiv >= 1 && p.EstCiv <= 5) t->Set_EstCiv(p.EstCiv);
+    t->Set_GrauInstr(p.GrauInstr.empty() ? "01" : p.GrauInstr);
+    auto* n = t->Get_Nascimento();
+    if (p.Nascimento > 0) n->Set_DtNascto(p.Nascimento);
+    n->Set_PaisNascto(Pad3(p.PaisNascto.empty() ? "105" : p.PaisNascto));
+    n->Set_PaisNac(Pad3(p.PaisNac.empty() ? "105" : p.PaisNac));
+    if (!p.DscLograd.empty() && !p.Cep.empty() && p.CodMunic > 0 && !p.Uf.empty()) {
+        auto* b = t->Get_Endereco()->Get_Brasil();
+        if (!p.TpLograd.empty()) b->Set_TpLograd(p.TpLograd);
+        b->Set_DscLograd(p.DscLograd);
+        b->Set_NrLograd(p.NrLograd.empty() ? "S/N" : p.NrLograd);
+        if (!p.Complemento.empty()) b->Set_Complemento(CortaUTF8(p.Complemento, 30));
+        if (!p.Bairro.empty()) b->Set_Bairro(p.Bairro);
+        b->Set_Cep(p.Cep);
+        b->Set_CodMunic(p.CodMunic);
+        b->Set_Uf(p.Uf);
+    }
+    auto* i = e->Get_InfoTSVInicio();
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    i->Set_CadIni(DateOf(p.Inicio) >= wFase ? "N" : "S");
+    if (!p.Matricula.empty()) i->Set_Matricula(p.Matricula);
+    i->Set_CodCateg(p.Categoria);
+    i->Set_DtInicio(p.Inicio);
+    if (p.NatAtividade >= 1 && p.NatAtividade <= 2) i->Set_NatAtividade(p.NatAtividade);
+    PreencheComplementares(p, *i->Get_InfoComplementares());
+    return wDoc->GetXMLComDeclaracao();
+}
+
+std::string TevtTSVInicioDorva::GetSelectPosteriores() {
+    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
+           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
+           "where ARQ.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS in (" +
+           IntSQL(cStatusPendente) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) +
+           ") order by ARQ.BDSTATUS desc, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+}
+
+void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
+    TevtAdmissaoDorva::PreencheEvento(prEvento);
+    prEvento->SetDESCRICAO(FPessoa.Nome);
+    if (FPessoa.Terceiro) prEvento->SetCODTER(FCodigoTerceiro);
+}
+
+void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
+    if (!GetIsTerceiro()) {
+        TevtAdmissaoDorva::GravarExclusao(prCodigo);
+        return;
+    }
+    TevtPadraoQDR::GravarExclusao(prCodigo);
+    const int wCodigo = prCodigo != 0 ? prCodigo : FCodigoEvento;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, BDDATACOL, "
+        "BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+        {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), Variant(GetRefEvento())}, eaExecute);
+}
+
+// ---- S-2306 ----
+
+TevtTSVAltContratualDorva::TevtTSVAltContratualDorva(TComponent* AOwner) : TevtTSVInicioDorva(AOwner) {
+    FTipoArquivoeSocial = taesS2306TSVAltContr;
+}
+
+TevtPadraoQDR* TevtTSVAltContratualDorva::Criar(TComponent* prOwner) {
+    return new TevtTSVAltContratualDorva(prOwner);
+}
+
+std::string TevtTSVAltContratualDorva::GetEventoStr() {
+    return "S-2306";
+}
+
+std::string TevtTSVAltContratualDorva::GetDescricaoEvento() {
+    return "S-2306 - Trabalhador Sem Vínculo - Alteração Contratual";
+}
+
+bool TevtTSVAltContratualDorva::PodeIniciarProcesso() {
+    if (!ColConNVinculado()) return false;
+    return DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+}
+
+void TevtTSVAltContratualDorva::SetDataEventoColCon() {}
+
+bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (!GetEmpresaeSocial(prDeveOlharSemExpInicial)) return false;
+    const TDateTime wData = DateOf(GetDataEvento());
+    const TDateTime wTransf = DateOf(FDadosColaborador->BDDATATRANSCOL);
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    if (wData < (wTransf > wFase ? wTransf : wFase)) return false;
+    // Never on the start date: the start itself carries that contract.
+    if (FPessoa.Inicio > 0 && wData <= DateOf(FPessoa.Inicio)) return false;
+    if (!FPessoa.Terceiro) {
+        const TDateTime wDeslig = DateOf(GetDtDeslig());
+        if (wDeslig > 0 && wData > wDeslig) return false;
+    }
+    return !FPessoa.Cpf.empty();
+}
+
+std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
+    // Every row of the change's date that nothing later replaced.
+    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
+           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
+           "where ARQ.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
+           IntSQL(cStatusSubstituido) + ", " + IntSQL(cStatusExcluidoIntegrado) + ") and ARQ.BDDATAEVENTO " +
+           (FAltPosteriores ? ">= " : "= ") + DataSQL(DateOf(GetDataEvento())) +
+           " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+}
+
+std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {
+    const TPessoaSemVinculo& p = FPessoa;
+    auto wDoc = Uevttsvaltcontr_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtTSVAltContr();
+    PreencheCabecalho(*this, *e);
+    auto* id = e->Get_IdeTrabSemVinculo();
+    id->Set_CpfTrab(p.Cpf);
+    if (!p.Matricula.empty())
+        id->Set_Matricula(p.Matricula);
+    else
+        id->Set_CodCateg(p.Categoria);
+    auto* a = e->Get_InfoTSVAlteracao();
+    a->Set_DtAlteracao(GetDataToString(GetDataEvento()));
+    if (p.NatAtividade >= 1 && p.NatAtividade <= 2) a->Set_NatAtividade(p.NatAtividade);
+    PreencheComplementares(p, *a->Get_InfoComplementares());
+    return wDoc->GetXMLComDeclaracao();
+}

@@ -1,0 +1,76 @@
+// Generators of the events of workers without employment bond: the start (S-2300) and the
+// contract change (S-2306), for a worker of the company's tables (director, intern,
+// contributor: the admission's worker queries) or for a self-employed third party of the
+// office-wide tables with services to the company (CodigoTerceiro).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "uevtAdmissaoDorva.h"
+
+// What the document says of the person, read once per entry from either origin; the document
+// builders take only this, so a rebuild gives the same text.
+struct TPessoaSemVinculo {
+    bool Terceiro = false;
+    int Codigo = 0;
+    std::string Cpf, Nome, Sexo = "M", GrauInstr = "01", Matricula;
+    int RacaCor = 6, EstCiv = 0, Categoria = 0, NatAtividade = -1, CBO = 0, UndSalFixo = 0;
+    TDateTime Nascimento = 0, Inicio = 0;
+    std::string PaisNascto = "105", PaisNac = "105";
+    std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
+    int CodMunic = 0;
+    std::string NmCargo, VrSalFx;
+};
+
+class TevtTSVInicioDorva : public TevtAdmissaoDorva {
+public:
+    explicit TevtTSVInicioDorva(TComponent* AOwner);
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    std::string GetEventoStr() override;  // "S-2300"
+    std::string GetDescricaoEvento() override;
+    bool PodeIniciarProcesso() override;  // a person without bond, on the start date
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    bool PodeValidar() override { return false; }
+    bool ValidaCampos(int prCadastro) override;
+    std::string GerarXML() override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GerarXML_eSocial_1_3() override;
+    TVersaoLayout VersaoLayoutGerar() override;
+    // The person's earlier rows of the kind: a third party by BDCODTER, a worker by BDCODCOL
+    // with no third party.
+    std::string GetSelectPosteriores() override;
+    // Third party: those with a service to the company and a category without bond.
+    std::string GetSqlColCon(bool prDemitidos) override;
+    void SetSQLEvento() override;
+    void SetCadastroInc() override;
+    void GravarExclusao(int prCodigo) override;
+    void AfterGravaXML() override {}
+    void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
+    void SetDataEventoColCon() override;
+
+    const TPessoaSemVinculo& Pessoa() const { return FPessoa; }
+
+protected:
+    // Reads FPessoa of the current person from the open queries.
+    void LePessoa();
+    std::string CondicaoPessoa(const std::string& prAlias);
+    TPessoaSemVinculo FPessoa;
+    std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;
+};
+
+class TevtTSVAltContratualDorva : public TevtTSVInicioDorva {
+public:
+    explicit TevtTSVAltContratualDorva(TComponent* AOwner);
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    std::string GetEventoStr() override;  // "S-2306"
+    std::string GetDescricaoEvento() override;
+    bool PodeIniciarProcesso() override;
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GetSelectPosteriores() override;
+    void SetDataEventoColCon() override;
+};
