@@ -83,15 +83,22 @@ std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
 
 std::string TevtTSVInicioDorva::GetSqlColCon(bool prDemitidos) {
     if (FCodigoTerceiro <= 0) return TevtPadraoQDR::GetSqlColCon(prDemitidos);
-    return "select S.BDCODEMP, T.BDCODTER as BDCODCOL, T.BDCGCTER as BDCPFCOL, T.BDNOMETER as BDNOMCOL, "
-           "cast(null as varchar(30)) as BDMATRICULA, min(S.BDDATASERV) as BDDATAADMCOL, "
-           "cast(null as date) as BDDATATRFCOL, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') as BDEXPINIESOCIALCOL, "
-           "0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, F.BDCATEGORIAESOCIAL "
-           "from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER and S.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) +
-           " join VW_KRHF_BASE_TTERC_FGTSGPS F on F.BDCODTER = T.BDCODTER where T.BDCODTER = " +
-           IntSQL(FCodigoTerceiro) + " and F.BDCATEGORIAESOCIAL in (" + cCategoriasTerceiro +
-           ") group by S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, T.BDEXPINIESOCIALTER, F.BDCATEGORIAESOCIAL";
+    // The third party's first service to the company from the non-periodic start, and its
+    // category in force in that month: the list does not depend on the month of the run.
+    return "select X.BDCODEMP, X.BDCODTER as BDCODCOL, X.BDCGCTER as BDCPFCOL, X.BDNOMETER as BDNOMCOL, "
+           "cast(null as varchar(30)) as BDMATRICULA, X.BDDATAADMCOL, cast(null as date) as BDDATATRFCOL, "
+           "X.BDEXPINIESOCIALCOL, 0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, X.BDCATEGORIAESOCIAL "
+           "from (select S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') "
+           "as BDEXPINIESOCIALCOL, min(S.BDDATASERV) as BDDATAADMCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
+           "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= extract(year from "
+           "min(S.BDDATASERV)) * 100 + extract(month from min(S.BDDATASERV)) order by F.BDREFTERC desc) as "
+           "BDCATEGORIAESOCIAL from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER where "
+           "S.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and T.BDCODTER = " + IntSQL(FCodigoTerceiro) +
+           " and S.BDDATASERV >= " + DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD)) +
+           " group by S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, T.BDEXPINIESOCIALTER) X "
+           "where X.BDCATEGORIAESOCIAL in (" +
+           cCategoriasTerceiro + ")";
 }
 
 void TevtTSVInicioDorva::SetDataEventoColCon() {
@@ -168,6 +175,7 @@ void TevtTSVInicioDorva::LePessoa() {
         p.CBO = GetCodCBO();
         p.VrSalFx = GetVrSalFx();
         p.UndSalFixo = GetUndSalFixo();
+        if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
         FPessoa = p;
         return;
     }
@@ -211,6 +219,23 @@ void TevtTSVInicioDorva::LePessoa() {
     FPessoa = p;
 }
 
+void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
+    TStringList* wLista = Dependentes();
+    ClearStringList(wLista);
+    GetDependentes(wLista);
+    TSQLMGR* wConsulta = ConsultaDependentes();
+    for (int i = 0; i < wLista->Count(); ++i) {
+        const auto* r = dynamic_cast<const TDependente*>(wLista->Objects(i));
+        if (r == nullptr) continue;
+        // One entering after the event's month is sent by a later change, not by the start.
+        if (wConsulta != nullptr && wConsulta->SearchKey("BDCODDPN", {Variant(r->FCodigoDependente)})) {
+            const TField& wEntrada = wConsulta->FN("BDDATAENTREDPN");
+            if (!wEntrada.IsNull() && TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) > GetRefEvento()) continue;
+        }
+        p.Dependentes.push_back(*r);
+    }
+}
+
 std::string TevtTSVInicioDorva::GerarXML() {
     return TevtPadraoQDR::GerarXML();
 }
@@ -246,6 +271,17 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
         b->Set_CodMunic(p.CodMunic);
         b->Set_Uf(p.Uf);
     }
+    for (const TDependente& r : p.Dependentes) {
+        auto* dep = t->Get_Dependente()->Add();
+        dep->Set_TpDep(r.FTipo);
+        dep->Set_NmDep(r.FNome);
+        if (r.FDataNascimento != 0) dep->Set_DtNascto(r.FDataNascimento);
+        if (!r.FCPF.empty() && SemPontuacao(r.FCPF) != "00000000000") dep->Set_CpfDep(SemPontuacao(r.FCPF));
+        dep->Set_DepIRRF(r.FDependenteIRRF);
+        dep->Set_DepSF(r.FDependenteSF);
+        dep->Set_IncTrab(r.FIncTrab);
+        if (r.FTipo == "99" && !r.FDescricaoDependencia.empty()) dep->Set_DescrDep(r.FDescricaoDependencia);
+    }
     auto* i = e->Get_InfoTSVInicio();
     const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
     i->Set_CadIni(DateOf(p.Inicio) >= wFase ? "N" : "S");
@@ -277,6 +313,15 @@ void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
 void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
     if (!GetIsTerceiro()) {
         TevtAdmissaoDorva::GravarExclusao(prCodigo);
+        // The contract change sends no dependant: none is recorded as sent by it.
+        if (FTipoArquivoeSocial != taesS2300TSVInicio) {
+            TSQLMGRPool q;
+            q->CommandTextParams(
+                "delete from KRH_ESOCIAL_TDEPENDENTE where BDCODIGO = ? and BDCODEMP = ? and BDCODCOL = ?",
+                {Variant(prCodigo != 0 ? prCodigo : FCodigoEvento), Variant(FCodigoEmpresa),
+                 Variant(FCodigoColaborador)},
+                eaExecute);
+        }
         return;
     }
     TevtPadraoQDR::GravarExclusao(prCodigo);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QDRPackagesComponents/uDependente.h"
 #include "uevtAdmissaoDorva.h"
 
 // What the document says of the person, read once per entry from either origin; the document
@@ -22,6 +23,7 @@ struct TPessoaSemVinculo {
     std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
     int CodMunic = 0;
     std::string NmCargo, VrSalFx;
+    std::vector<TDependente> Dependentes;  // those of the event's month (a worker's only)
 };
 
 class TevtTSVInicioDorva : public TevtAdmissaoDorva {
@@ -56,6 +58,7 @@ public:
 protected:
     // Reads FPessoa of the current person from the open queries.
     void LePessoa();
+    void LeDependentes(TPessoaSemVinculo& p);
     std::string CondicaoPessoa(const std::string& prAlias);
     TPessoaSemVinculo FPessoa;
     std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;

@@ -1,0 +1,203 @@
+// The events of workers without employment bond (S-2300 start, S-2306 contract change) on a
+// real database: a director with dependants, an intern and a self-employed third party in both
+// layouts against their golden documents, a third party that shares its code with a worker,
+// and the unchanged second run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConstrutoresTrabalhador.h"
+#include "GoldenTrabalhadorTeste.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "SQLTeste.h"
+#include "TerceiroTeste.h"
+#include "TesteComContexto.h"
+#include "uevtTSVInicioDorva.h"
+
+namespace {
+
+// This folder, absolute: the binary may run from any folder.
+std::string PastaTeste() {
+    return (std::filesystem::path(DORVA_BANCO_DIR).parent_path() / "tests" / "s2300").string();
+}
+
+int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {}) {
+    TSQLMGRPool q;
+    q->CommandTextParams(prSQL, prValores, eaNone);
+    return q->FN("N").AsInteger();
+}
+
+// Third party prCodigo, category 731, with one service to company 1 on 2024-02-10.
+void TerceiroComServico(int prCodigo) {
+    Terceiro(prCodigo).Nome("JOAO AUTONOMO").Matricula("").Categoria(731, 202401).Criar();
+    ExecutarSQL(
+        "update TTERCEIRO set BDSEXOTER = 1, BDCORTER = 1, BDESTCIVTER = 0, BDGRAUINSTTER = 7, BDDATANASCTER = "
+        "'1980-04-02', BDENDTER = 'DAS PALMEIRAS', BDNUMTER = '12', BDBAITER = 'CENTRO', BDCEPTER = '01001-000', "
+        "BDCODCID = 1, BDNATOCUPTER = 1, BDDESCSERVTER = 'CONSULTOR' where BDCODTER = ?",
+        {Variant(prCodigo)});
+    ExecutarSQL("update TTERCEIRO_RH set BDCODCBO = 252105 where BDCODTER = ?", {Variant(prCodigo)});
+    ExecutarSQL(
+        "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, ?, 1, "
+        "202402, '2024-02-10')",
+        {Variant(prCodigo)});
+}
+
+// The persons of the golden cases, each the only one of its database.
+enum class TPessoa { Diretor721, Estagiario901, Terceiro731 };
+
+struct TCaso {
+    const char* Nome;  // golden file prefix
+    TPessoa Pessoa;
+    TTipoArquivoeSocial Tipo;
+};
+
+const TCaso cCasos[] = {
+    {"S2300_721", TPessoa::Diretor721, taesS2300TSVInicio},    {"S2306_721", TPessoa::Diretor721, taesS2306TSVAltContr},
+    {"S2300_901", TPessoa::Estagiario901, taesS2300TSVInicio}, {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
+    {"S2306_731", TPessoa::Terceiro731, taesS2306TSVAltContr},
+};
+
+class SemVinculo : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaAdmissaoTeste();
+    }
+    void TearDown() override {
+        UsarLeiaute12(false);
+        TesteComContexto::TearDown();
+    }
+    // Runs the kind for worker prColaborador or third party prTerceiro of company 1.
+    void Rodar(TTipoArquivoeSocial prTipo, int prColaborador, int prTerceiro, TDateTime prData = 0) {
+        std::unique_ptr<TevtPadraoQDR> g(prTipo == taesS2300TSVInicio ? TevtTSVInicioDorva::Criar(&FDono)
+                                                                      : TevtTSVAltContratualDorva::Criar(&FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(prColaborador);
+        g->SetCodigoTerceiro(prTerceiro);
+        g->SetDataEvento(prData);
+        g->SetInconsistencia(&FLista);
+        g->ExecuteColCon_Terc(false);
+        g->SetInconsistencia(nullptr);
+    }
+    void Montar(TPessoa p) {
+        switch (p) {
+            case TPessoa::Diretor721:
+                AdmissaoTeste(1, 1)
+                    .Categoria(721)
+                    .Nome("ANA DIRETORA")
+                    .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
+                    .Criar();
+                break;
+            case TPessoa::Estagiario901:
+                AdmissaoTeste(1, 1).Categoria(901).Nome("LUCAS ESTAGIARIO").Criar();
+                break;
+            case TPessoa::Terceiro731:
+                TerceiroComServico(7);
+                break;
+        }
+    }
+    void RodarCaso(const TCaso& c) {
+        const bool wTerceiro = c.Pessoa == TPessoa::Terceiro731;
+        // The change: after the start, in its month (the start is the third party's first
+        // service, or the worker's admission).
+        const TDateTime wData = c.Tipo == taesS2300TSVInicio ? 0 : EncodeDate(2024, 2, 20);
+        Rodar(c.Tipo, wTerceiro ? 0 : 1, wTerceiro ? 7 : 0, wData);
+    }
+    std::string Mensagens() {
+        std::string w;
+        for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
+        return w;
+    }
+    TComponent FDono{nullptr};
+    TInconsistencias_QDR FLista{nullptr};
+};
+
+class GoldenSemVinculo : public SemVinculo, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(GoldenSemVinculo, DocumentoIgualAoGolden) {
+    const TCaso& c = cCasos[std::get<0>(GetParam())];
+    const bool wLeiaute12 = std::get<1>(GetParam());
+    SCOPED_TRACE(c.Nome);
+    UsarLeiaute12(wLeiaute12);
+    Montar(c.Pessoa);
+    RodarCaso(c);
+    const auto d = DocumentosDoTipo(c.Tipo);
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    EXPECT_EQ(ConferirGolden(PastaTeste(), std::string(c.Nome) + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), d[0]), "");
+    // A second run with nothing changed stores nothing.
+    RodarCaso(c);
+    EXPECT_EQ(DocumentosDoTipo(c.Tipo).size(), 1u) << Mensagens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GoldenSemVinculo,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(cCasos))), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& i) {
+                             return std::string(cCasos[std::get<0>(i.param)].Nome) +
+                                    (std::get<1>(i.param) ? "_1_2" : "_1_3");
+                         });
+
+// A third party and a worker with the same code: each event touches only its own rows.
+TEST_F(SemVinculo, TerceiroEColaboradorDeMesmoCodigo) {
+    AdmissaoTeste(1, 7).Categoria(721).Nome("ANA DIRETORA").Criar();
+    TerceiroComServico(7);
+    const std::string wDoColaborador =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and "
+        "coalesce(BDCODTER, 0) = 0 and BDCODTIPO = ?";
+    const std::string wDoTerceiro =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTER = 7 and BDCODTIPO = ?";
+    const Variant wS2300(static_cast<int>(taesS2300TSVInicio));
+    Rodar(taesS2300TSVInicio, 7, 0);
+    ASSERT_EQ(Contar(wDoColaborador, {wS2300}), 1) << Mensagens();
+    const std::string wLinhaColaborador =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and "
+        "coalesce(BDCODTER, 0) = 0 and BDCODTIPO = ? and BDSTATUS = 0";
+    Rodar(taesS2300TSVInicio, 0, 7);
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2300}), 1) << Mensagens();
+    // The worker's row stays as it was: neither superseded nor linked.
+    EXPECT_EQ(Contar(wDoColaborador, {wS2300}), 1);
+    EXPECT_EQ(Contar(wLinhaColaborador, {wS2300}), 1);
+    // Run again, each finds only its own row and stores nothing.
+    Rodar(taesS2300TSVInicio, 0, 7);
+    Rodar(taesS2300TSVInicio, 7, 0);
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2300}), 1);
+    EXPECT_EQ(Contar(wDoColaborador, {wS2300}), 1);
+    // The record of what was sent: one row for each.
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TCOLABORADOR where BDCODEMP = 1 and BDCODCOL = 7"), 2);
+}
+
+// The director's dependants are recorded as sent by the start, not by the change.
+TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
+    AdmissaoTeste(1, 1)
+        .Categoria(721)
+        .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
+        .Dependente(2, "JULIA FILHA", "", EncodeDate(2024, 2, 1))
+        .Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2)
+        << Mensagens();
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
+}
+
+// A change on the start day, or before the non-periodic start, does not go.
+TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    TerceiroComServico(7);
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 1));
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 10));
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2017, 2, 10));
+    EXPECT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 0u);
+}
+
+// A bonded employee has no start of a worker without bond.
+TEST_F(SemVinculo, EmpregadoNaoGeraS2300) {
+    AdmissaoTeste(1, 1).Categoria(101).Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+}
+
+}  // namespace
