@@ -45,8 +45,28 @@ void TerceiroComServico(int prCodigo) {
         {Variant(prCodigo)});
 }
 
+// Worker prColaborador's internship from its admission to 2024-12-20, at a school with a
+// CNPJ or at one known by its address only, with an integration agent and a supervisor.
+void Estagio(int prColaborador, bool prEscolaComCnpj) {
+    ExecutarSQL(
+        "insert into KRH_BASE_TINST_ESTAGIO (BDCODINST, BDNOMINST, BDCNPJINSTEST, BDLOGRINSTEST, BDENDINSTEST, "
+        "BDNUMINSTEST, BDBAIINSTEST, BDCEPINSTEST, BDCODCID) values (1, 'ESCOLA TÉCNICA', ?, 'RUA', 'DA ESCOLA', "
+        "'300', 'CENTRO', '01002-000', 1)",
+        {prEscolaComCnpj ? Variant("03.774.819/0001-02") : Variant::Null()});
+    ExecutarSQL(
+        "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTE, BDNOMEAGENTEEST, BDCNPJAGENTEEST, BDLOGRAGENTEEST, "
+        "BDNUMAGENTEEST, BDCEPAGENTEEST, BDUFAGE) values (1, 'CENTRO DE INTEGRAÇÃO', '61.600.839/0001-55', "
+        "'AV. PAULISTA', '1000', '01310-100', 'SP')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAINIEST, BDNATEST, BDNIVELEST, "
+        "BDAREATUEST, BDAPOLICEEST, BDDATATERMEST, BDCODINST, BDCODAGENTE, BDCPFCOORDEST, BDNOMCOORDEST) values "
+        "(1, ?, 1, '2024-02-01', 1, 3, 'ADMINISTRAÇÃO', 'AP-123', '2024-12-20', 1, 1, '390.533.447-05', "
+        "'MARTA SUPERVISORA')",
+        {Variant(prColaborador)});
+}
+
 // The persons of the golden cases, each the only one of its database.
-enum class TPessoa { Diretor721, Estagiario901, Terceiro731 };
+enum class TPessoa { Diretor721, Estagiario901, Estagiario901SemCnpj, Terceiro731 };
 
 struct TCaso {
     const char* Nome;  // golden file prefix
@@ -55,8 +75,12 @@ struct TCaso {
 };
 
 const TCaso cCasos[] = {
-    {"S2300_721", TPessoa::Diretor721, taesS2300TSVInicio},    {"S2306_721", TPessoa::Diretor721, taesS2306TSVAltContr},
-    {"S2300_901", TPessoa::Estagiario901, taesS2300TSVInicio}, {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
+    {"S2300_721", TPessoa::Diretor721, taesS2300TSVInicio},
+    {"S2306_721", TPessoa::Diretor721, taesS2306TSVAltContr},
+    {"S2300_901", TPessoa::Estagiario901, taesS2300TSVInicio},
+    {"S2300_901_sem_cnpj", TPessoa::Estagiario901SemCnpj, taesS2300TSVInicio},
+    {"S2306_901", TPessoa::Estagiario901, taesS2306TSVAltContr},
+    {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
     {"S2306_731", TPessoa::Terceiro731, taesS2306TSVAltContr},
 };
 
@@ -92,7 +116,9 @@ protected:
                     .Criar();
                 break;
             case TPessoa::Estagiario901:
+            case TPessoa::Estagiario901SemCnpj:
                 AdmissaoTeste(1, 1).Categoria(901).Nome("LUCAS ESTAGIARIO").Criar();
+                Estagio(1, p == TPessoa::Estagiario901);
                 break;
             case TPessoa::Terceiro731:
                 TerceiroComServico(7);
@@ -191,6 +217,21 @@ TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
     Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 10));
     Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2017, 2, 10));
     EXPECT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 0u);
+}
+
+// An intern without an internship record, or without its expected end, is not sent: an
+// error finding says what is missing.
+TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
+    AdmissaoTeste(1, 1).Categoria(901).Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+    EXPECT_NE(Mensagens().find("falta o cadastro do estágio"), std::string::npos) << Mensagens();
+    Estagio(1, true);
+    ExecutarSQL("update KRH_EMP_TCOLCON_ESTAGIO set BDDATATERMEST = null");
+    FLista.Clear();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+    EXPECT_NE(Mensagens().find("data prevista para o término do estágio"), std::string::npos) << Mensagens();
 }
 
 // A bonded employee has no start of a worker without bond.

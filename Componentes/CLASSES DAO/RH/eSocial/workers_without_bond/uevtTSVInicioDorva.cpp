@@ -35,6 +35,36 @@ bool TemCargo(const TPessoaSemVinculo& p) {
     return false;
 }
 
+// infoEstagiario of an intern: the school by its CNPJ or, without one, by name and address;
+// the agent and the supervisor only when fully known.
+template <class TEstagiario>
+void PreencheEstagio(const TEstagioSemVinculo& e, TEstagiario& g) {
+    g.Set_NatEstagio(e.NatEstagio);
+    g.Set_NivEstagio(e.NivEstagio);
+    if (!e.AreaAtuacao.empty()) g.Set_AreaAtuacao(e.AreaAtuacao);
+    if (!e.NrApol.empty()) g.Set_NrApol(e.NrApol);
+    g.Set_DtPrevTerm(e.DtPrevTerm);
+    auto* i = g.Get_InstEnsino();
+    if (!e.CnpjInst.empty()) {
+        i->Set_CnpjInstEnsino(e.CnpjInst);
+    } else {
+        i->Set_NmRazao(e.NmRazaoInst);
+        if (!e.DscLogradInst.empty()) i->Set_DscLograd(e.DscLogradInst);
+        if (!e.DscLogradInst.empty()) i->Set_NrLograd(e.NrLogradInst.empty() ? "S/N" : e.NrLogradInst);
+        if (!e.BairroInst.empty()) i->Set_Bairro(e.BairroInst);
+        if (e.CodMunicInst != 0) {
+            if (!e.CepInst.empty()) i->Set_Cep(e.CepInst);
+            i->Set_CodMunic(e.CodMunicInst);
+            if (!e.UfInst.empty()) i->Set_Uf(e.UfInst);
+        }
+    }
+    if (!e.CnpjAgente.empty() && !e.NmAgente.empty() && !e.DscLogradAgente.empty() && !e.NrLogradAgente.empty() &&
+        !e.CepAgente.empty() && !e.UfAgente.empty())
+        g.Get_AgeIntegracao()->Set_CnpjAgntInteg(e.CnpjAgente);
+    if (!e.CpfSupervisor.empty() && !e.NmSupervisor.empty())
+        g.Get_SupervisorEstagio()->Set_CpfSupervisor(e.CpfSupervisor);
+}
+
 template <class TComplementares>
 void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
     if (TemCargo(p) && !p.NmCargo.empty()) {
@@ -47,6 +77,7 @@ void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
         r->Set_VrSalFx(p.VrSalFx);
         r->Set_UndSalFixo(p.UndSalFixo);
     }
+    if (!p.Terceiro && p.Categoria == 901 && p.Estagio.Existe) PreencheEstagio(p.Estagio, *ic.Get_InfoEstagiario());
 }
 
 }  // namespace
@@ -176,6 +207,7 @@ void TevtTSVInicioDorva::LePessoa() {
         p.VrSalFx = GetVrSalFx();
         p.UndSalFixo = GetUndSalFixo();
         if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
+        if (p.Categoria == 901) LeEstagio(p);
         FPessoa = p;
         return;
     }
@@ -236,6 +268,69 @@ void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
     }
 }
 
+void TevtTSVInicioDorva::LeEstagio(TPessoaSemVinculo& p) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 E.BDNATEST, E.BDNIVELEST, E.BDAREATUEST, E.BDAPOLICEEST, E.BDDATATERMEST, E.BDCPFCOORDEST, "
+        "E.BDNOMCOORDEST, I.BDNOMINST, I.BDCNPJINSTEST, I.BDLOGRINSTEST, I.BDENDINSTEST, I.BDNUMINSTEST, "
+        "I.BDBAIINSTEST, I.BDCEPINSTEST, CID.BDCODIBGE as BDCIDINS, UF.BDSIGLAUF as BDUFINS, A.BDNOMEAGENTEEST, "
+        "A.BDCNPJAGENTEEST, A.BDLOGRAGENTEEST, A.BDNUMAGENTEEST, A.BDCEPAGENTEEST, A.BDUFAGE "
+        "from KRH_EMP_TCOLCON_ESTAGIO E left join KRH_BASE_TINST_ESTAGIO I on I.BDCODINST = E.BDCODINST "
+        "left join TCIDADE CID on CID.BDCODCID = I.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
+        "left join KRH_BASE_TAGENTE_ESTAGIO A on A.BDCODAGENTE = E.BDCODAGENTE "
+        "where E.BDCODEMP = ? and E.BDCODCOL = ? and coalesce(E.BDDATAINIEST, ?) <= ? "
+        "order by E.BDDATAINIEST desc nulls last, E.BDCODEST desc",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), DataParametro(DateOf(GetDataEvento())),
+         DataParametro(DateOf(GetDataEvento()))},
+        eaNone);
+    if (q->IsEmpty()) return;
+    const auto t = [&q](const char* c) { return q->FN(c).IsNull() ? std::string() : Trim(q->FN(c).AsString()); };
+    TEstagioSemVinculo& e = p.Estagio;
+    e.Existe = true;
+    e.NatEstagio = !q->FN("BDNATEST").IsNull() && q->FN("BDNATEST").AsInteger() != 0 ? "N" : "O";
+    const int wNivel = q->FN("BDNIVELEST").IsNull() ? -1 : q->FN("BDNIVELEST").AsInteger();
+    e.NivEstagio = wNivel >= 0 && wNivel <= 3 ? wNivel + 1 : wNivel == 4 ? 8 : wNivel == 5 ? 9 : 0;
+    e.AreaAtuacao = t("BDAREATUEST");
+    e.NrApol = t("BDAPOLICEEST");
+    e.DtPrevTerm = q->FN("BDDATATERMEST").IsNull() ? 0 : q->FN("BDDATATERMEST").AsDateTime();
+    e.CnpjInst = SemPontuacao(t("BDCNPJINSTEST"));
+    e.NmRazaoInst = t("BDNOMINST");
+    e.DscLogradInst = Trim(t("BDLOGRINSTEST") + " " + t("BDENDINSTEST"));
+    e.NrLogradInst = t("BDNUMINSTEST");
+    e.BairroInst = t("BDBAIINSTEST");
+    e.CepInst = fSohNumeros(t("BDCEPINSTEST"));
+    e.CodMunicInst = q->FN("BDCIDINS").IsNull() ? 0 : q->FN("BDCIDINS").AsInteger();
+    e.UfInst = t("BDUFINS");
+    e.CnpjAgente = SemPontuacao(t("BDCNPJAGENTEEST"));
+    e.NmAgente = t("BDNOMEAGENTEEST");
+    e.DscLogradAgente = t("BDLOGRAGENTEEST");
+    e.NrLogradAgente = t("BDNUMAGENTEEST");
+    e.CepAgente = fSohNumeros(t("BDCEPAGENTEEST"));
+    e.UfAgente = t("BDUFAGE");
+    e.CpfSupervisor = SemPontuacao(t("BDCPFCOORDEST"));
+    e.NmSupervisor = t("BDNOMCOORDEST");
+}
+
+bool TevtTSVInicioDorva::ConfereObrigatorios() {
+    std::string wFalta;
+    if (FPessoa.Categoria == 0)
+        wFalta = "a categoria do eSocial";
+    else if (FPessoa.Categoria == 901 && !FPessoa.Terceiro) {
+        if (!FPessoa.Estagio.Existe)
+            wFalta = "o cadastro do estágio";
+        else if (FPessoa.Estagio.DtPrevTerm <= 0)
+            wFalta = "a data prevista para o término do estágio";
+        else if (FPessoa.Estagio.CnpjInst.empty() && FPessoa.Estagio.NmRazaoInst.empty())
+            wFalta = "a instituição de ensino do estágio";
+    }
+    if (wFalta.empty()) return true;
+    if (FInconformidade != nullptr)
+        FInconformidade->Add_Erro(ComplementoInconformidade("O evento " + GetEventoStr() + " não foi gerado: falta " +
+                                                            wFalta +
+                                                            ". Informe-o no cadastro e gere o evento novamente."));
+    return false;
+}
+
 std::string TevtTSVInicioDorva::GerarXML() {
     return TevtPadraoQDR::GerarXML();
 }
@@ -245,6 +340,7 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_3() {
 }
 
 std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
+    if (!ConfereObrigatorios()) return "";
     const TPessoaSemVinculo& p = FPessoa;
     auto wDoc = Uevttsvinicio_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtTSVInicio();
@@ -387,6 +483,7 @@ std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
 }
 
 std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {
+    if (!ConfereObrigatorios()) return "";
     const TPessoaSemVinculo& p = FPessoa;
     auto wDoc = Uevttsvaltcontr_1_2::NeweSocial();
     auto* e = wDoc->Get_EvtTSVAltContr();

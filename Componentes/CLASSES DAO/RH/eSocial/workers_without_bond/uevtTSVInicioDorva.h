@@ -11,6 +11,18 @@
 #include "QDRPackagesComponents/uDependente.h"
 #include "uevtAdmissaoDorva.h"
 
+// The internship of an intern (category 901) as the documents send it.
+struct TEstagioSemVinculo {
+    bool Existe = false;
+    std::string NatEstagio = "O", AreaAtuacao, NrApol;
+    int NivEstagio = 0;
+    TDateTime DtPrevTerm = 0;
+    std::string CnpjInst, NmRazaoInst, DscLogradInst, NrLogradInst = "S/N", BairroInst, CepInst, UfInst;
+    int CodMunicInst = 0;
+    std::string CnpjAgente, NmAgente, DscLogradAgente, NrLogradAgente, CepAgente, UfAgente;
+    std::string CpfSupervisor, NmSupervisor;
+};
+
 // What the document says of the person, read once per entry from either origin; the document
 // builders take only this, so a rebuild gives the same text.
 struct TPessoaSemVinculo {
@@ -24,6 +36,7 @@ struct TPessoaSemVinculo {
     int CodMunic = 0;
     std::string NmCargo, VrSalFx;
     std::vector<TDependente> Dependentes;  // those of the event's month (a worker's only)
+    TEstagioSemVinculo Estagio;
 };
 
 class TevtTSVInicioDorva : public TevtAdmissaoDorva {
@@ -59,6 +72,9 @@ protected:
     // Reads FPessoa of the current person from the open queries.
     void LePessoa();
     void LeDependentes(TPessoaSemVinculo& p);
+    void LeEstagio(TPessoaSemVinculo& p);
+    // False, with an error finding, when the document lacks a value the eSocial requires.
+    bool ConfereObrigatorios();
     std::string CondicaoPessoa(const std::string& prAlias);
     TPessoaSemVinculo FPessoa;
     std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;
