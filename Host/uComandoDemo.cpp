@@ -406,6 +406,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
         p.DataEfeito = EncodeDate(2024, 2, 26);
         wLinhasGeracao.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
     }
+    for (const std::string& l : DemoSemVinculo(cEmpresa)) wLinhasGeracao.push_back(l);
     // Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
     // only this run's: the documents of an earlier demo go first (nothing but them).
     const std::string wPastaEventos = wPasta + "eventos/";
