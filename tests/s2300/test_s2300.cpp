@@ -15,6 +15,8 @@
 #include "SQLTeste.h"
 #include "TerceiroTeste.h"
 #include "TesteComContexto.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAfastTempDorva.h"
 #include "uevtTSVInicioDorva.h"
 
 namespace {
@@ -232,6 +234,53 @@ TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
     Rodar(taesS2300TSVInicio, 1, 0);
     EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
     EXPECT_NE(Mensagens().find("data prevista para o término do estágio"), std::string::npos) << Mensagens();
+}
+
+// Rule 98: a director terminated without a termination reason gets one finding, stored under
+// the end of the activity (S-2399) by company and worker; with the reason it is deleted there.
+TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 1, '2024-03-31')");
+    const std::string wAchados =
+        "select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDNUMEROINC = 98 and "
+        "BDCODEMP = 1 and BDCOLCON = 1 and BDCHAVECAD = '1.1'";
+    const Variant wS2399(static_cast<int>(taesS2399TSVTermino));
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar(wAchados, {wS2399}), 1) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    ExecutarSQL("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (5, 'TÉRMINO', 7)");
+    ExecutarSQL("update KRH_EMP_TRESCISAO set BDCODPRES = 5");
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar(wAchados, {wS2399}), 0) << Mensagens();
+}
+
+// The start of a worker runs the worker's leaves, unless a start of the worker is already
+// integrated.
+TEST_F(SemVinculo, AfastamentosSoSemInicioIntegrado) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    ExecutarSQL("insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (5, '2000-01-01', 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, BDDATAFIMSIT, "
+        "BDCODEVTINICIO, BDCODEVTFIM) values (1, 1, '2024-03-04', 5, '2024-03-04', '2024-03-10', 0, 0)");
+    TTabelaEventoseSocial::TRegistroTemporario wS2230(taesS2230AfastTemp, &TevtAfastTempDorva::Criar);
+    Rodar(taesS2300TSVInicio, 1, 0);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2230AfastTemp).size(), 1u) << Mensagens();
+    // The start is integrated; the leave's row is taken out, and the name changes: the new
+    // start (a rectification) runs no leave.
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(taesS2300TSVInicio))});
+    ExecutarSQL(
+        "delete from KRH_ESOCIAL_TARQUIVO_XML where BDCODIGO in (select BDCODIGO from KRH_ESOCIAL_TARQUIVO "
+        "where BDCODTIPO = ?)",
+        {Variant(static_cast<int>(taesS2230AfastTemp))});
+    ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?",
+                {Variant(static_cast<int>(taesS2230AfastTemp))});
+    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'ANA DIRETORA SOUZA' where BDCODCOL = 1");
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 2u) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2230AfastTemp).size(), 0u) << Mensagens();
 }
 
 // A bonded employee has no start of a worker without bond.

@@ -9,6 +9,8 @@
 #include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
 #include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uTabelaEventoseSocial.h"
+#include "uaudTSVInicioDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
@@ -84,7 +86,10 @@ void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
 
 TevtTSVInicioDorva::TevtTSVInicioDorva(TComponent* AOwner) : TevtAdmissaoDorva(AOwner) {
     FTipoArquivoeSocial = taesS2300TSVInicio;
+    FClassAud_TSVInicioDorva = std::make_unique<TaudTSVInicioDorva>(this, FSCriptInconformidades.get());
 }
+
+TevtTSVInicioDorva::~TevtTSVInicioDorva() = default;
 
 TevtPadraoQDR* TevtTSVInicioDorva::Criar(TComponent* prOwner) {
     return new TevtTSVInicioDorva(prOwner);
@@ -133,8 +138,11 @@ std::string TevtTSVInicioDorva::GetSqlColCon(bool prDemitidos) {
 }
 
 void TevtTSVInicioDorva::SetDataEventoColCon() {
-    // The start: the person's start date (admission, or the first service of a third party).
-    if (FDadosColaborador->BDDATAINI > 0) FDataEvento = FDadosColaborador->BDDATAINI;
+    // The start: the person's start date (admission, or the first service of a third party);
+    // one who started before the company's non-periodic phase is reported at its start.
+    const TDateTime wInicio = DateOf(FDadosColaborador->BDDATAINI);
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    if (wInicio > 0) FDataEvento = wInicio > wFase ? wInicio : wFase;
 }
 
 bool TevtTSVInicioDorva::PodeIniciarProcesso() {
@@ -150,7 +158,11 @@ bool TevtTSVInicioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 bool TevtTSVInicioDorva::ValidaCampos(int prCadastro) {
     TevtPadraoQDR::ValidaCampos(prCadastro);
     ClearStringList(FInconsistencias.get());
-    return false;
+    if (PodeValidar()) {
+        FClassAud_TSVInicioDorva->LoadClass(this, FCodigoColaborador);
+        FClassAud_TSVInicioDorva->ProcessaInconformidades(FInconsistencias.get());
+    }
+    return FInconsistencias->Count() > 0;
 }
 
 void TevtTSVInicioDorva::SetSQLEvento() {
@@ -206,6 +218,8 @@ void TevtTSVInicioDorva::LePessoa() {
         p.CBO = GetCodCBO();
         p.VrSalFx = GetVrSalFx();
         p.UndSalFixo = GetUndSalFixo();
+        p.Termino = GetDtDeslig();
+        p.MotivoTermino = GetMotDeslig();
         if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
         if (p.Categoria == 901) LeEstagio(p);
         FPessoa = p;
@@ -332,7 +346,50 @@ bool TevtTSVInicioDorva::ConfereObrigatorios() {
 }
 
 std::string TevtTSVInicioDorva::GerarXML() {
+    // A preliminary admission of an old layout is brought up to date first, once per event:
+    // the framework's rebuilds repeat the build only.
+    if (FTipoArquivoeSocial == taesS2300TSVInicio && !GetIsTerceiro() && VerificaLayoutPreliminar()) {
+        AtualizaAdmPreliminar(FCodigoEmpresa, FCodigoColaborador);
+        geraEventoAdmPreliminar(FCodigoEmpresa, FCodigoColaborador, GetDataEvento());
+    }
     return TevtPadraoQDR::GerarXML();
+}
+
+bool TevtTSVInicioDorva::TemInicioIntegrado() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and " + CondicaoPessoa("ARQ") +
+            " and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ?",
+        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(cStatusIntegrado)}, eaNone);
+    return q->FN("N").AsInteger() > 0;
+}
+
+void TevtTSVInicioDorva::AfterGravaXML() {
+    TevtPadraoQDR::AfterGravaXML();
+    // Only a start, and only while no start of the person is integrated: the leaves and the
+    // end of an integrated start were sent with it.
+    if (FTipoArquivoeSocial != taesS2300TSVInicio || FNaoExportarAgregados || TemInicioIntegrado()) return;
+    struct TSeguimento {
+        TTipoArquivoeSocial Tipo;
+        bool Demitidos;
+    };
+    // The leaves are a worker's (a third party has none); the end runs when its generator
+    // is in the module.
+    std::vector<TSeguimento> wSeguimentos;
+    if (!GetIsTerceiro()) wSeguimentos.push_back({taesS2230AfastTemp, false});
+    wSeguimentos.push_back({taesS2399TSVTermino, true});
+    for (const TSeguimento& s : wSeguimentos) {
+        const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(s.Tipo);
+        if (wEvento == nullptr || !wEvento->Fabrica || !fDeveGerarEvento(wEvento->Codigo)) continue;
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(s.Tipo, this));
+        if (!g) continue;
+        g->SetCodigoEmpresa(FDadosEmpresa->BDCODEMP);
+        g->SetCodigoColaborador(GetIsTerceiro() ? 0 : FDadosColaborador->BDCODCOL);
+        g->SetCodigoTerceiro(GetIsTerceiro() ? FCodigoTerceiro : 0);
+        g->SetExportacaoInicial(s.Tipo == taesS2399TSVTermino ? true : FExportacaoInicial);
+        g->SetNaoGerarAdmissao(true);
+        RodarSeguimento(*g, s.Demitidos);
+    }
 }
 
 std::string TevtTSVInicioDorva::GerarXML_eSocial_1_3() {

@@ -31,6 +31,8 @@ struct TPessoaSemVinculo {
     std::string Cpf, Nome, Sexo = "M", GrauInstr = "01", Matricula;
     int RacaCor = 6, EstCiv = 0, Categoria = 0, NatAtividade = -1, CBO = 0, UndSalFixo = 0;
     TDateTime Nascimento = 0, Inicio = 0;
+    TDateTime Termino = 0;  // a worker's termination date (0: none)
+    int MotivoTermino = 0;
     std::string PaisNascto = "105", PaisNac = "105";
     std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
     int CodMunic = 0;
@@ -39,16 +41,19 @@ struct TPessoaSemVinculo {
     TEstagioSemVinculo Estagio;
 };
 
+class TaudTSVInicioDorva;
+
 class TevtTSVInicioDorva : public TevtAdmissaoDorva {
 public:
     explicit TevtTSVInicioDorva(TComponent* AOwner);
+    ~TevtTSVInicioDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     std::string GetEventoStr() override;  // "S-2300"
     std::string GetDescricaoEvento() override;
     bool PodeIniciarProcesso() override;  // a person without bond, on the start date
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
-    bool PodeValidar() override { return false; }
+    bool PodeValidar() override { return true; }
     bool ValidaCampos(int prCadastro) override;
     std::string GerarXML() override;
     std::string GerarXML_eSocial_1_2() override;
@@ -62,7 +67,9 @@ public:
     void SetSQLEvento() override;
     void SetCadastroInc() override;
     void GravarExclusao(int prCodigo) override;
-    void AfterGravaXML() override {}
+    // The follow-ups of a start (S-2230 of a worker, S-2399), while no start of the person
+    // is integrated.
+    void AfterGravaXML() override;
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     void SetDataEventoColCon() override;
 
@@ -75,9 +82,12 @@ protected:
     void LeEstagio(TPessoaSemVinculo& p);
     // False, with an error finding, when the document lacks a value the eSocial requires.
     bool ConfereObrigatorios();
+    // Whether a start of the person is integrated.
+    bool TemInicioIntegrado();
     std::string CondicaoPessoa(const std::string& prAlias);
     TPessoaSemVinculo FPessoa;
     std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;
+    std::unique_ptr<TaudTSVInicioDorva> FClassAud_TSVInicioDorva;
 };
 
 class TevtTSVAltContratualDorva : public TevtTSVInicioDorva {
