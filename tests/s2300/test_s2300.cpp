@@ -68,7 +68,25 @@ void Estagio(int prColaborador, bool prEscolaComCnpj) {
 }
 
 // The persons of the golden cases, each the only one of its database.
-enum class TPessoa { Diretor721, Estagiario901, Estagiario901SemCnpj, Terceiro731 };
+enum class TPessoa {
+    Diretor721,
+    Estagiario901,
+    Estagiario901SemCnpj,
+    Dirigente401,
+    Mandato304,
+    Cedido410,
+    Terceiro731
+};
+
+// The origin of worker 1 (a union director, an elected official, an assigned worker).
+void Origem(int prCategoria, int prRegTrab, int prRegPrev) {
+    ExecutarSQL(
+        "update KRH_EMP_TCOLCON_PARTIDA set BDCATEGESOCIALDIRSIND = ?, BDCNPJDIRSIND = '33.000.167/0001-01', "
+        "BDDATAADMDIRSIND = '2015-03-02', BDMATRICULADIRSIND = 'ORIG-77', BDREGTRABDIRSIND = ?, BDREGPREVDIRSIND = "
+        "?, BDNATOCUPDIRSIND = 1, BDREMCAREFETDIRSIND = 1 where BDCODEMP = 1 and BDCODCOL = 1",
+        {Variant(prCategoria), prRegTrab < 0 ? Variant::Null() : Variant(prRegTrab),
+         prRegPrev < 0 ? Variant::Null() : Variant(prRegPrev)});
+}
 
 struct TCaso {
     const char* Nome;  // golden file prefix
@@ -82,6 +100,12 @@ const TCaso cCasos[] = {
     {"S2300_901", TPessoa::Estagiario901, taesS2300TSVInicio},
     {"S2300_901_sem_cnpj", TPessoa::Estagiario901SemCnpj, taesS2300TSVInicio},
     {"S2306_901", TPessoa::Estagiario901, taesS2306TSVAltContr},
+    {"S2300_401", TPessoa::Dirigente401, taesS2300TSVInicio},
+    {"S2306_401", TPessoa::Dirigente401, taesS2306TSVAltContr},
+    {"S2300_304", TPessoa::Mandato304, taesS2300TSVInicio},
+    {"S2306_304", TPessoa::Mandato304, taesS2306TSVAltContr},
+    {"S2300_410", TPessoa::Cedido410, taesS2300TSVInicio},
+    {"S2306_410", TPessoa::Cedido410, taesS2306TSVAltContr},
     {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
     {"S2306_731", TPessoa::Terceiro731, taesS2306TSVAltContr},
 };
@@ -116,6 +140,23 @@ protected:
                     .Nome("ANA DIRETORA")
                     .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
                     .Criar();
+                // The director works at the company's own establishment.
+                ExecutarSQL(
+                    "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, "
+                    "BDDATAENTRADA, BDORDEM) values (1, 1, 202402, 9, 9, '2024-02-01', 1)");
+                break;
+            case TPessoa::Dirigente401:
+                AdmissaoTeste(1, 1).Categoria(401).Nome("CARLOS SINDICALISTA").Criar();
+                Origem(721, -1, 1);
+                break;
+            case TPessoa::Mandato304:
+                AdmissaoTeste(1, 1).Categoria(304).Nome("VEREADORA LIMA").Criar();
+                ExecutarSQL("update KRH_FUNCOES_TFUC set BDCODCBO = 111250");
+                Origem(101, 1, 1);
+                break;
+            case TPessoa::Cedido410:
+                AdmissaoTeste(1, 1).Categoria(410).Nome("PAULO CEDIDO").Criar();
+                Origem(101, 1, 2);
                 break;
             case TPessoa::Estagiario901:
             case TPessoa::Estagiario901SemCnpj:

@@ -2,6 +2,9 @@
 // person read from either origin into TPessoaSemVinculo, and the documents built from it.
 #include "uevtTSVInicioDorva.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -67,6 +70,79 @@ void PreencheEstagio(const TEstagioSemVinculo& e, TEstagiario& g) {
         g.Get_SupervisorEstagio()->Set_CpfSupervisor(e.CpfSupervisor);
 }
 
+bool CBOComRemuneracaoCargo(int prCBO) {
+    return prCBO == 111120 || prCBO == 111250 || prCBO == 111255;
+}
+
+// The categories whose origin carries an inscription (true) or a labour regime (false).
+bool DeveGerarCateg(int prCategoria, bool prNrInsc) {
+    if ((prCategoria >= 101 && prCategoria <= 111) || (prCategoria >= 303 && prCategoria <= 313)) return true;
+    return prNrInsc && (prCategoria == 201 || prCategoria == 202 || prCategoria == 721);
+}
+
+// The start's own groups of a worker: the FGTS option of a director and the origin of a
+// union director, an assigned worker or an elected official.
+void PreencheOrigemInicio(const TPessoaSemVinculo& p, Uevttsvinicio_1_2::IXMLInfoComplementares& ic) {
+    const TOrigemSemVinculo& o = p.Origem;
+    if (p.Categoria == 721 && p.DtOpcFGTS > 0) ic.Get_FGTS()->Set_DtOpcFGTS(p.DtOpcFGTS);
+    if (p.Categoria == 401) {
+        auto* d = ic.Get_InfoDirigenteSindical();
+        d->Set_CategOrig(o.Categoria);
+        if (!o.Cnpj.empty() && DeveGerarCateg(o.Categoria, true)) {
+            d->Set_TpInsc(GetTipoInscricaoEmpregador(o.Cnpj));
+            d->Set_NrInsc(o.Cnpj);
+        }
+        if (o.Admissao > 0) d->Set_DtAdmOrig(o.Admissao);
+        if (!o.Matricula.empty()) d->Set_MatricOrig(o.Matricula);
+        if (o.TpRegTrab >= 0 && DeveGerarCateg(o.Categoria, false)) d->Set_TpRegTrab(o.TpRegTrab);
+        d->Set_TpRegPrev(o.TpRegPrev);
+    } else if (p.Categoria == 305 || p.Categoria == 410) {
+        auto* c = ic.Get_InfoTrabCedido();
+        c->Set_CategOrig(o.Categoria);
+        c->Set_CnpjCednt(o.Cnpj);
+        c->Set_MatricCed(o.Matricula);
+        c->Set_DtAdmCed(o.Admissao);
+        c->Set_TpRegTrab(o.TpRegTrab);
+        c->Set_TpRegPrev(o.TpRegPrev);
+    } else if (p.Categoria == 304) {
+        auto* m = ic.Get_InfoMandElet();
+        m->Set_CategOrig(o.Categoria);
+        m->Set_CnpjOrig(o.Cnpj);
+        m->Set_MatricOrig(o.Matricula);
+        m->Set_DtExercOrig(o.Admissao);
+        if (CBOComRemuneracaoCargo(p.CBO)) m->Set_IndRemunCargo(o.RemuneracaoCargo ? "S" : "N");
+        m->Set_TpRegTrab(o.TpRegTrab);
+        m->Set_TpRegPrev(o.TpRegPrev);
+    }
+}
+
+// The change's groups of a worker: only the social security regime of the origin.
+void PreencheOrigemAlteracao(const TPessoaSemVinculo& p, Uevttsvaltcontr_1_2::IXMLInfoComplementares& ic) {
+    const TOrigemSemVinculo& o = p.Origem;
+    if (p.Categoria == 401 && o.TpRegPrev >= 0) ic.Get_InfoDirigenteSindical()->Set_TpRegPrev(o.TpRegPrev);
+    if (p.Categoria == 410 || p.Categoria == 305) ic.Get_InfoTrabCedido()->Set_TpRegPrev(o.TpRegPrev);
+    if (p.Categoria == 304) {
+        auto* m = ic.Get_InfoMandElet();
+        if (CBOComRemuneracaoCargo(p.CBO)) m->Set_IndRemunCargo(o.RemuneracaoCargo ? "S" : "N");
+        m->Set_TpRegPrev(o.TpRegPrev);
+    }
+}
+
+// localTrabGeral of the categories that have a place of work.
+template <class TComplementares>
+void PreencheLocal(const TPessoaSemVinculo& p, TComplementares& ic) {
+    const int c = p.Categoria;
+    const std::string wTexto = std::to_string(c);
+    static const int cCategorias[] = {304, 305, 721, 722, 723, 731, 734, 738, 761, 771, 901, 902, 906};
+    bool wTem = wTexto[0] == '2' || wTexto[0] == '4';
+    for (int k : cCategorias) wTem = wTem || k == c;
+    if (!wTem || p.Inicio <= 0 || p.NrInscGeral.empty()) return;
+    auto* g = ic.Get_LocalTrabGeral();
+    g->Set_TpInsc(p.TpInscGeral);
+    g->Set_NrInsc(p.NrInscGeral);
+    if (!p.DescComp.empty()) g->Set_DescComp(p.DescComp);
+}
+
 template <class TComplementares>
 void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
     if (TemCargo(p) && !p.NmCargo.empty()) {
@@ -80,6 +156,13 @@ void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
         r->Set_UndSalFixo(p.UndSalFixo);
     }
     if (!p.Terceiro && p.Categoria == 901 && p.Estagio.Existe) PreencheEstagio(p.Estagio, *ic.Get_InfoEstagiario());
+    if (!p.Terceiro) {
+        if constexpr (std::is_same_v<TComplementares, Uevttsvinicio_1_2::IXMLInfoComplementares>)
+            PreencheOrigemInicio(p, ic);
+        else
+            PreencheOrigemAlteracao(p, ic);
+    }
+    PreencheLocal(p, ic);
 }
 
 }  // namespace
@@ -222,6 +305,19 @@ void TevtTSVInicioDorva::LePessoa() {
         p.MotivoTermino = GetMotDeslig();
         if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
         if (p.Categoria == 901) LeEstagio(p);
+        if (p.Categoria == 401 || p.Categoria == 410 || p.Categoria == 305 || p.Categoria == 304) LeOrigem(p);
+        if (p.Categoria == 401) p.NatAtividade = p.Origem.NatAtividade;
+        p.DtOpcFGTS = GetdtOpcFGTS();
+        // The place of work: the company's CAEPF is sent as such; any other inscription with
+        // the kind its digits tell.
+        const std::string wNr = GetNrInscGeral();
+        const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
+        const int wTipo = !wCaepf.empty() && wNr == wCaepf ? 3 : GetTipoInscricaoEmpregador(wNr);
+        if (!wNr.empty() && (wTipo == 1 || wTipo == 3 || wTipo == 4)) {
+            p.NrInscGeral = wNr;
+            p.TpInscGeral = wTipo;
+            p.DescComp = GetDescComp();
+        }
         FPessoa = p;
         return;
     }
@@ -325,6 +421,26 @@ void TevtTSVInicioDorva::LeEstagio(TPessoaSemVinculo& p) {
     e.NmSupervisor = t("BDNOMCOORDEST");
 }
 
+void TevtTSVInicioDorva::LeOrigem(TPessoaSemVinculo& p) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select P.BDCATEGESOCIALDIRSIND, P.BDCNPJDIRSIND, P.BDDATAADMDIRSIND, P.BDMATRICULADIRSIND, "
+        "P.BDREGTRABDIRSIND, P.BDREGPREVDIRSIND, P.BDNATOCUPDIRSIND, P.BDREMCAREFETDIRSIND from "
+        "KRH_EMP_TCOLCON_PARTIDA P where P.BDCODEMP = ? and P.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    const auto n = [&q](const char* c) { return q->FN(c).IsNull() ? -1 : q->FN(c).AsInteger(); };
+    TOrigemSemVinculo& o = p.Origem;
+    o.Categoria = std::max(0, n("BDCATEGESOCIALDIRSIND"));
+    o.Cnpj = q->FN("BDCNPJDIRSIND").IsNull() ? "" : SemPontuacao(q->FN("BDCNPJDIRSIND").AsString());
+    o.Admissao = q->FN("BDDATAADMDIRSIND").IsNull() ? 0 : q->FN("BDDATAADMDIRSIND").AsDateTime();
+    o.Matricula = q->FN("BDMATRICULADIRSIND").IsNull() ? "" : Trim(q->FN("BDMATRICULADIRSIND").AsString());
+    o.TpRegTrab = n("BDREGTRABDIRSIND");
+    o.TpRegPrev = n("BDREGPREVDIRSIND");
+    o.NatAtividade = n("BDNATOCUPDIRSIND");
+    o.RemuneracaoCargo = n("BDREMCAREFETDIRSIND") == 1;
+}
+
 bool TevtTSVInicioDorva::ConfereObrigatorios() {
     std::string wFalta;
     if (FPessoa.Categoria == 0)
@@ -336,6 +452,17 @@ bool TevtTSVInicioDorva::ConfereObrigatorios() {
             wFalta = "a data prevista para o término do estágio";
         else if (FPessoa.Estagio.CnpjInst.empty() && FPessoa.Estagio.NmRazaoInst.empty())
             wFalta = "a instituição de ensino do estágio";
+    } else if (!FPessoa.Terceiro) {
+        const int c = FPessoa.Categoria;
+        const TOrigemSemVinculo& o = FPessoa.Origem;
+        const bool wInicio = FTipoArquivoeSocial == taesS2300TSVInicio;
+        if (wInicio && (c == 401 || c == 410 || c == 305 || c == 304) && o.Categoria == 0)
+            wFalta = "a categoria de origem do trabalhador";
+        else if (wInicio && (c == 410 || c == 305 || c == 304) &&
+                 (o.Cnpj.empty() || o.Matricula.empty() || o.Admissao <= 0 || o.TpRegTrab < 0))
+            wFalta = "o CNPJ, a matrícula, a data de início ou o regime trabalhista da origem do trabalhador";
+        else if ((c == 410 || c == 305 || c == 304 || (wInicio && c == 401)) && o.TpRegPrev < 0)
+            wFalta = "o regime previdenciário da origem do trabalhador";
     }
     if (wFalta.empty()) return true;
     if (FInconformidade != nullptr)

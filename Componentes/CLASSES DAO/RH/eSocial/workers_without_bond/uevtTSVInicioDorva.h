@@ -23,6 +23,15 @@ struct TEstagioSemVinculo {
     std::string CpfSupervisor, NmSupervisor;
 };
 
+// The origin of a union director (401), an assigned worker (305, 410) or an elected official
+// (304): its category, employer, registration, start and regimes (-1: not informed).
+struct TOrigemSemVinculo {
+    int Categoria = 0, TpRegTrab = -1, TpRegPrev = -1, NatAtividade = -1;
+    std::string Cnpj, Matricula;
+    TDateTime Admissao = 0;
+    bool RemuneracaoCargo = false;
+};
+
 // What the document says of the person, read once per entry from either origin; the document
 // builders take only this, so a rebuild gives the same text.
 struct TPessoaSemVinculo {
@@ -39,6 +48,10 @@ struct TPessoaSemVinculo {
     std::string NmCargo, VrSalFx;
     std::vector<TDependente> Dependentes;  // those of the event's month (a worker's only)
     TEstagioSemVinculo Estagio;
+    TOrigemSemVinculo Origem;
+    TDateTime DtOpcFGTS = 0;
+    std::string NrInscGeral, DescComp;  // the place of work (empty: none)
+    int TpInscGeral = 0;
 };
 
 class TaudTSVInicioDorva;
@@ -80,6 +93,7 @@ protected:
     void LePessoa();
     void LeDependentes(TPessoaSemVinculo& p);
     void LeEstagio(TPessoaSemVinculo& p);
+    void LeOrigem(TPessoaSemVinculo& p);
     // False, with an error finding, when the document lacks a value the eSocial requires.
     bool ConfereObrigatorios();
     // Whether a start of the person is integrated.
