@@ -252,6 +252,41 @@ TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
 }
 
+// A change regenerates the later changes only when asked to (AltPosteriores): the rows of
+// its own date otherwise.
+TEST_F(SemVinculo, AlteracoesPosteriores) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    const TDateTime d1 = EncodeDate(2024, 2, 20), d2 = EncodeDate(2024, 3, 5);
+    Rodar(taesS2306TSVAltContr, 1, 0, d1);
+    Rodar(taesS2306TSVAltContr, 1, 0, d2);
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 2u) << Mensagens();
+    // The rows stored after code N.
+    const std::string wComNovoCargo =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODIGO > ?";
+    const Variant wTipo(static_cast<int>(taesS2306TSVAltContr));
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA FINANCEIRA'");
+    int wUltimo = Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO");
+    Rodar(taesS2306TSVAltContr, 1, 0, d1);
+    EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 1) << Mensagens();
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'");
+    wUltimo = Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO");
+    std::unique_ptr<TevtPadraoQDR> g(TevtTSVAltContratualDorva::Criar(&FDono));
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(1);
+    g->SetDataEvento(d1);
+    g->SetAltPosteriores(true);
+    g->SetInconsistencia(&FLista);
+    g->ExecuteColCon_Terc(false);
+    g->SetInconsistencia(nullptr);
+    EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 2) << Mensagens();
+    for (const std::string& x : DocumentosDoTipo(taesS2306TSVAltContr))
+        if (x.find("DIRETORA GERAL") != std::string::npos) {
+            EXPECT_TRUE(x.find("<dtAlteracao>2024-02-20</dtAlteracao>") != std::string::npos ||
+                        x.find("<dtAlteracao>2024-03-05</dtAlteracao>") != std::string::npos)
+                << x;
+        }
+}
+
 // A change on the start day, or before the non-periodic start, does not go.
 TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
     AdmissaoTeste(1, 1).Categoria(721).Criar();

@@ -20,7 +20,14 @@
 namespace {
 
 constexpr int cStatusPendente = 0, cStatusEnviado = 1, cStatusIntegrado = 2;
-constexpr int cStatusSubstituido = 6, cStatusExcluidoIntegrado = 7;
+// Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
+constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
+
+std::string StatusFora() {
+    std::string w;
+    for (int c : cStatusFora) w += (w.empty() ? "" : ", ") + IntSQL(c);
+    return w;
+}
 
 // The categories of a third party that the start event takes.
 const char* const cCategoriasTerceiro = "731, 734, 738, 761, 771";
@@ -661,9 +668,8 @@ std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
            "where ARQ.BDCODEMP = " +
            IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
            " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           IntSQL(cStatusSubstituido) + ", " + IntSQL(cStatusExcluidoIntegrado) + ") and ARQ.BDDATAEVENTO " +
-           (FAltPosteriores ? ">= " : "= ") + DataSQL(DateOf(GetDataEvento())) +
-           " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+           StatusFora() + ") and ARQ.BDDATAEVENTO " + (FAltPosteriores ? ">= " : "= ") +
+           DataSQL(DateOf(GetDataEvento())) + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
 }
 
 std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {
