@@ -237,6 +237,26 @@ TEST_F(SemVinculo, TerceiroEColaboradorDeMesmoCodigo) {
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TCOLABORADOR where BDCODEMP = 1 and BDCODCOL = 7"), 2);
 }
 
+// A change waits for the person's own start to be integrated: the start of a worker with the
+// third party's code says nothing of the third party's, and the other way round.
+TEST_F(SemVinculo, AlteracaoEsperaOProprioInicio) {
+    AdmissaoTeste(1, 7).Categoria(721).Criar();
+    TerceiroComServico(7);
+    Rodar(taesS2300TSVInicio, 7, 0);
+    Rodar(taesS2300TSVInicio, 0, 7);
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001' where BDCODTIPO = ? and "
+        "coalesce(BDCODTER, 0) = 0",
+        {Variant(static_cast<int>(taesS2300TSVInicio))});
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
+    Rodar(taesS2306TSVAltContr, 7, 0, EncodeDate(2024, 2, 20));
+    const std::string wSituacao =
+        "select max(BDSTATUS) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and coalesce(BDCODTER, 0) = ?";
+    const Variant wS2306(static_cast<int>(taesS2306TSVAltContr));
+    EXPECT_EQ(Contar(wSituacao, {wS2306, Variant(7)}), 9) << Mensagens();
+    EXPECT_EQ(Contar(wSituacao, {wS2306, Variant(0)}), 0) << Mensagens();
+}
+
 // The director's dependants are recorded as sent by the start, not by the change.
 TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     AdmissaoTeste(1, 1)

@@ -287,10 +287,11 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
     const int wRef = GetRefEvento();
+    const bool wTerceiro = FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0);
     std::string wCategoria;
     {
         TSQLMGRPool q;
-        if (FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0))
+        if (wTerceiro)
             q->CommandTextParams(
                 "select first 1 BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
                 "order by BDREFTERC desc",
@@ -304,14 +305,16 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     }
     for (const std::string& c : CategoriasAutonomos)
         if (wCategoria == c) return false;
+    // A third party and a worker may share a code: each is matched on its own column.
     if (TSQLMGRPool::ExisteLinha(
-            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
-            "in (24, 26, 35) and BDSTATUS = 2",
+            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and " +
+                std::string(wTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
+                " and BDCODTIPO in (24, 26, 35) and BDSTATUS = 2",
             {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab)}))
         return false;
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
-    {
+    if (!wTerceiro) {
         TSQLMGRPool q;
         q->CommandTextParams(
             "select ADM.BDTIPOADMCOL, PAR.BDDATATRFCOL from KRH_EMP_TCOL_ADM ADM "
