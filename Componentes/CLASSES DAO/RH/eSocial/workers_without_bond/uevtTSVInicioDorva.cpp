@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int cStatusPendente = 0, cStatusEnviado = 1, cStatusIntegrado = 2;
+constexpr int cStatusIntegrado = 2;
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
 
@@ -586,9 +586,8 @@ std::string TevtTSVInicioDorva::GetSelectPosteriores() {
            "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
            "where ARQ.BDCODEMP = " +
            IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS in (" +
-           IntSQL(cStatusPendente) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) +
-           ") order by ARQ.BDSTATUS desc, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
+           StatusFora() + ") order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
 }
 
 void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
