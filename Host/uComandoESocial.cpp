@@ -39,7 +39,7 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--sim|--nao]\n"
+    "                      [--terceiro N] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -48,7 +48,8 @@ const char* const cAjudaESocial =
     "      --somente-auditar grava só as inconformidades. Só do S-2206: --aumento com\n"
     "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
     "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
-    "      do cancelamento na rescisão). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      do cancelamento na rescisão). Só do S-2300 e do S-2306: --terceiro, o autônomo (terceiro)\n"
+    "      de código N, no lugar de um colaborador. Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -276,6 +277,11 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
         throw EUsoInvalido("Um aumento retroativo precisa das duas opções: --aumento --data-efeito AAAA-MM-DD");
     if (p.Cancelamento && prEvento.Tipo != taesS2250AvPrevio)
         throw EUsoInvalido("A opção --cancelar é do aviso prévio (S-2250), não do " + prEvento.Codigo);
+    p.Terceiro = CodigoOpcional(prLinha, "--terceiro");
+    if (p.Terceiro > 0 && prEvento.Tipo != taesS2300TSVInicio && prEvento.Tipo != taesS2306TSVAltContr)
+        throw EUsoInvalido("A opção --terceiro é do S-2300 e do S-2306, não do " + prEvento.Codigo);
+    if (p.Terceiro > 0 && prLinha.Tem("--colaborador"))
+        throw EUsoInvalido("Informe o colaborador (--colaborador) ou o terceiro (--terceiro), não os dois");
 }
 
 TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
@@ -304,10 +310,19 @@ TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TE
     return p;
 }
 
+// A third party asked for (--terceiro) must exist: a run of nobody would report success.
+void ExigirTerceiro(int prTerceiro) {
+    if (prTerceiro == 0) return;
+    TSQLMGRPool q;
+    q->CommandTextParams("select count(*) as N from TTERCEIRO where BDCODTER = ?", {Variant(prTerceiro)}, eaNone);
+    if (q->FN("N").AsInteger() == 0)
+        throw Exception("O terceiro " + std::to_string(prTerceiro) + " não existe neste banco");
+}
+
 int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
-                          "--data-evento", "--data-efeito"},
+                          "--data-evento", "--data-efeito", "--terceiro"},
                          {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
@@ -331,6 +346,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
     TParametrosGeracaoeSocial wParametros = ParametrosGerar(wLinha, *wEvento);
     AbrirBancoComando(wLinha, cAjudaESocial);
     ExigirCadastro(wParametros.Empresa, wParametros.Colaborador);
+    ExigirTerceiro(wParametros.Terceiro);
     TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs),
                                    TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);

@@ -19,6 +19,10 @@ int ComandoExcluir(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 
+// The demo company's workers without employment bond and their events (uDemoSemVinculo):
+// one summary line per run.
+std::vector<std::string> DemoSemVinculo(int prEmpresa);
+
 // Folder of the schema's SQL files: DORVA_BANCO_DIR in the environment, else the one the
 // build knows.
 std::string PastaEsquema();

@@ -226,6 +226,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     TevtPadraoQDR* wGerador = TTabelaEventoseSocial::CriarGerador(prParametros.Tipo, wTela.get());
     wGerador->SetCodigoEmpresa(prParametros.Empresa);
     wGerador->SetCodigoColaborador(prParametros.Colaborador);
+    wGerador->SetCodigoTerceiro(prParametros.Terceiro);
     AplicaOpcoesDoTipo(prParametros, *wEvento, *wGerador);
     if (prParametros.DataEvento > 0) {
         wGerador->SetDataEvento(DateOf(prParametros.DataEvento));

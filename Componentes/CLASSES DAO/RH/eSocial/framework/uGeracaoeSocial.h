@@ -18,6 +18,7 @@ struct TParametrosGeracaoeSocial {
     // (worker kinds, Referencia required)
     int Empresa = 0;
     int Colaborador = 0;       // 0: every worker of the company
+    int Terceiro = 0;          // a self-employed third party (the kinds of workers without bond)
     int Referencia = 0;        // YYYYMM of the event; 0: the phase start of the kind
     TDateTime DataEvento = 0;  // the event's own day (a change made on that day); overrides Referencia
     int Usuario = 0;           // the user the findings are recorded for

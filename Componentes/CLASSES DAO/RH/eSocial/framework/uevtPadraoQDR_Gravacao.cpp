@@ -305,10 +305,11 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
     const int wRef = GetRefEvento();
+    const bool wTerceiro = FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0);
     std::string wCategoria;
     {
         TSQLMGRPool q;
-        if (FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0))
+        if (wTerceiro)
             q->CommandTextParams(
                 "select first 1 BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
                 "order by BDREFTERC desc",
@@ -322,15 +323,17 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     }
     for (const std::string& c : CategoriasAutonomos)
         if (wCategoria == c) return false;
+    // A third party and a worker may share a code: each is matched on its own column.
     if (TSQLMGRPool::ExisteLinha(
-            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO "
-            "in (?, ?, ?) and BDSTATUS = ?",
+            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and " +
+                std::string(wTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
+                " and BDCODTIPO in (?, ?, ?) and BDSTATUS = ?",
             {Variant(FDadosEmpresa->BDCODEMP), Variant(wTrab), Parametro(taesS2200Admissao),
              Parametro(taesS2206AltContratual), Parametro(taesS2300TSVInicio), Parametro(TStatusEvento::seIntegrado)}))
         return false;
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
-    {
+    if (!wTerceiro) {
         TSQLMGRPool q;
         q->CommandTextParams(
             "select ADM.BDTIPOADMCOL, PAR.BDDATATRFCOL from KRH_EMP_TCOL_ADM ADM "

@@ -1,0 +1,691 @@
+// The start (S-2300) and contract change (S-2306) of a worker without employment bond: the
+// person read from either origin into TPessoaSemVinculo, and the documents built from it.
+#include "uevtTSVInicioDorva.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
+#include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uTabelaEventoseSocial.h"
+#include "uaudTSVInicioDorva.h"
+#include "uevtAdmissaoDorva_Interno.h"
+#include "uevtPadraoQDR_Cabecalho.h"
+
+namespace {
+
+constexpr int cStatusIntegrado = 2;
+// Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
+constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
+
+std::string StatusFora() {
+    std::string w;
+    for (int c : cStatusFora) w += (w.empty() ? "" : ", ") + IntSQL(c);
+    return w;
+}
+
+// The categories of a third party that the start event takes.
+const char* const cCategoriasTerceiro = "731, 734, 738, 761, 771";
+
+std::string Pad3(const std::string& s) {
+    if (s.empty()) return s;
+    return s.size() >= 3 ? s : std::string(3 - s.size(), '0') + s;
+}
+
+// nmCargo and CBOCargo of the categories that carry a job.
+bool TemCargo(const TPessoaSemVinculo& p) {
+    if (p.Terceiro) return true;
+    static const int cCategorias[] = {201, 202, 301, 302, 305, 401, 410, 701, 711, 712, 721,
+                                      722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 902};
+    for (int c : cCategorias)
+        if (c == p.Categoria) return true;
+    return false;
+}
+
+// infoEstagiario of an intern: the school by its CNPJ or, without one, by name and address;
+// the agent and the supervisor only when fully known.
+template <class TEstagiario>
+void PreencheEstagio(const TEstagioSemVinculo& e, TEstagiario& g) {
+    g.Set_NatEstagio(e.NatEstagio);
+    g.Set_NivEstagio(e.NivEstagio);
+    if (!e.AreaAtuacao.empty()) g.Set_AreaAtuacao(e.AreaAtuacao);
+    if (!e.NrApol.empty()) g.Set_NrApol(e.NrApol);
+    g.Set_DtPrevTerm(e.DtPrevTerm);
+    auto* i = g.Get_InstEnsino();
+    if (!e.CnpjInst.empty()) {
+        i->Set_CnpjInstEnsino(e.CnpjInst);
+    } else {
+        i->Set_NmRazao(e.NmRazaoInst);
+        if (!e.DscLogradInst.empty()) i->Set_DscLograd(e.DscLogradInst);
+        if (!e.DscLogradInst.empty()) i->Set_NrLograd(e.NrLogradInst.empty() ? "S/N" : e.NrLogradInst);
+        if (!e.BairroInst.empty()) i->Set_Bairro(e.BairroInst);
+        if (e.CodMunicInst != 0) {
+            if (!e.CepInst.empty()) i->Set_Cep(e.CepInst);
+            i->Set_CodMunic(e.CodMunicInst);
+            if (!e.UfInst.empty()) i->Set_Uf(e.UfInst);
+        }
+    }
+    if (!e.CnpjAgente.empty() && !e.NmAgente.empty() && !e.DscLogradAgente.empty() && !e.NrLogradAgente.empty() &&
+        !e.CepAgente.empty() && !e.UfAgente.empty())
+        g.Get_AgeIntegracao()->Set_CnpjAgntInteg(e.CnpjAgente);
+    if (!e.CpfSupervisor.empty() && !e.NmSupervisor.empty())
+        g.Get_SupervisorEstagio()->Set_CpfSupervisor(e.CpfSupervisor);
+}
+
+bool CBOComRemuneracaoCargo(int prCBO) {
+    return prCBO == 111120 || prCBO == 111250 || prCBO == 111255;
+}
+
+// The categories whose origin carries an inscription (true) or a labour regime (false).
+bool DeveGerarCateg(int prCategoria, bool prNrInsc) {
+    if ((prCategoria >= 101 && prCategoria <= 111) || (prCategoria >= 303 && prCategoria <= 313)) return true;
+    return prNrInsc && (prCategoria == 201 || prCategoria == 202 || prCategoria == 721);
+}
+
+// The start's own groups of a worker: the FGTS option of a director and the origin of a
+// union director, an assigned worker or an elected official.
+void PreencheOrigemInicio(const TPessoaSemVinculo& p, Uevttsvinicio_1_2::IXMLInfoComplementares& ic) {
+    const TOrigemSemVinculo& o = p.Origem;
+    if (p.Categoria == 721 && p.DtOpcFGTS > 0) ic.Get_FGTS()->Set_DtOpcFGTS(p.DtOpcFGTS);
+    if (p.Categoria == 401) {
+        auto* d = ic.Get_InfoDirigenteSindical();
+        d->Set_CategOrig(o.Categoria);
+        if (!o.Cnpj.empty() && DeveGerarCateg(o.Categoria, true)) {
+            d->Set_TpInsc(GetTipoInscricaoEmpregador(o.Cnpj));
+            d->Set_NrInsc(o.Cnpj);
+        }
+        if (o.Admissao > 0) d->Set_DtAdmOrig(o.Admissao);
+        if (!o.Matricula.empty()) d->Set_MatricOrig(o.Matricula);
+        if (o.TpRegTrab >= 0 && DeveGerarCateg(o.Categoria, false)) d->Set_TpRegTrab(o.TpRegTrab);
+        d->Set_TpRegPrev(o.TpRegPrev);
+    } else if (p.Categoria == 305 || p.Categoria == 410) {
+        auto* c = ic.Get_InfoTrabCedido();
+        c->Set_CategOrig(o.Categoria);
+        c->Set_CnpjCednt(o.Cnpj);
+        c->Set_MatricCed(o.Matricula);
+        c->Set_DtAdmCed(o.Admissao);
+        c->Set_TpRegTrab(o.TpRegTrab);
+        c->Set_TpRegPrev(o.TpRegPrev);
+    } else if (p.Categoria == 304) {
+        auto* m = ic.Get_InfoMandElet();
+        m->Set_CategOrig(o.Categoria);
+        m->Set_CnpjOrig(o.Cnpj);
+        m->Set_MatricOrig(o.Matricula);
+        m->Set_DtExercOrig(o.Admissao);
+        if (CBOComRemuneracaoCargo(p.CBO)) m->Set_IndRemunCargo(o.RemuneracaoCargo ? "S" : "N");
+        m->Set_TpRegTrab(o.TpRegTrab);
+        m->Set_TpRegPrev(o.TpRegPrev);
+    }
+}
+
+// The change's groups of a worker: only the social security regime of the origin.
+void PreencheOrigemAlteracao(const TPessoaSemVinculo& p, Uevttsvaltcontr_1_2::IXMLInfoComplementares& ic) {
+    const TOrigemSemVinculo& o = p.Origem;
+    if (p.Categoria == 401 && o.TpRegPrev >= 0) ic.Get_InfoDirigenteSindical()->Set_TpRegPrev(o.TpRegPrev);
+    if (p.Categoria == 410 || p.Categoria == 305) ic.Get_InfoTrabCedido()->Set_TpRegPrev(o.TpRegPrev);
+    if (p.Categoria == 304) {
+        auto* m = ic.Get_InfoMandElet();
+        if (CBOComRemuneracaoCargo(p.CBO)) m->Set_IndRemunCargo(o.RemuneracaoCargo ? "S" : "N");
+        m->Set_TpRegPrev(o.TpRegPrev);
+    }
+}
+
+// localTrabGeral of the categories that have a place of work.
+template <class TComplementares>
+void PreencheLocal(const TPessoaSemVinculo& p, TComplementares& ic) {
+    const int c = p.Categoria;
+    const std::string wTexto = std::to_string(c);
+    static const int cCategorias[] = {304, 305, 721, 722, 723, 731, 734, 738, 761, 771, 901, 902, 906};
+    bool wTem = wTexto[0] == '2' || wTexto[0] == '4';
+    for (int k : cCategorias) wTem = wTem || k == c;
+    if (!wTem || p.Inicio <= 0 || p.NrInscGeral.empty()) return;
+    auto* g = ic.Get_LocalTrabGeral();
+    g->Set_TpInsc(p.TpInscGeral);
+    g->Set_NrInsc(p.NrInscGeral);
+    if (!p.DescComp.empty()) g->Set_DescComp(p.DescComp);
+}
+
+template <class TComplementares>
+void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
+    if (TemCargo(p) && !p.NmCargo.empty()) {
+        auto* c = ic.Get_CargoFuncao();
+        c->Set_NmCargo(p.NmCargo);
+        if (p.CBO > 0) c->Set_CBOCargo(std::to_string(p.CBO));
+    }
+    if (!p.Terceiro && !p.VrSalFx.empty() && p.UndSalFixo > 0) {
+        auto* r = ic.Get_Remuneracao();
+        r->Set_VrSalFx(p.VrSalFx);
+        r->Set_UndSalFixo(p.UndSalFixo);
+    }
+    if (!p.Terceiro && p.Categoria == 901 && p.Estagio.Existe) PreencheEstagio(p.Estagio, *ic.Get_InfoEstagiario());
+    if (!p.Terceiro) {
+        if constexpr (std::is_same_v<TComplementares, Uevttsvinicio_1_2::IXMLInfoComplementares>)
+            PreencheOrigemInicio(p, ic);
+        else
+            PreencheOrigemAlteracao(p, ic);
+    }
+    PreencheLocal(p, ic);
+}
+
+}  // namespace
+
+TevtTSVInicioDorva::TevtTSVInicioDorva(TComponent* AOwner) : TevtAdmissaoDorva(AOwner) {
+    FTipoArquivoeSocial = taesS2300TSVInicio;
+    FClassAud_TSVInicioDorva = std::make_unique<TaudTSVInicioDorva>(this, FSCriptInconformidades.get());
+}
+
+TevtTSVInicioDorva::~TevtTSVInicioDorva() = default;
+
+TevtPadraoQDR* TevtTSVInicioDorva::Criar(TComponent* prOwner) {
+    return new TevtTSVInicioDorva(prOwner);
+}
+
+std::string TevtTSVInicioDorva::GetEventoStr() {
+    return "S-2300";
+}
+
+std::string TevtTSVInicioDorva::GetDescricaoEvento() {
+    return "S-2300 - Trabalhador Sem Vínculo de Emprego/Estatutário - Início";
+}
+
+TVersaoLayout TevtTSVInicioDorva::VersaoLayoutGerar() {
+    return TVersaoLayout::tvl_eSocial_1_1;
+}
+
+void TevtTSVInicioDorva::SetCadastroInc() {
+    FCadastroInc = {2210, 2212, 2209, 2202};
+}
+
+std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
+    // A third party and a worker may share a code: each is matched on its own column.
+    if (GetIsTerceiro()) return prAlias + ".BDCODTER = " + IntSQL(FCodigoTerceiro);
+    return prAlias + ".BDCODCOL = " + IntSQL(FCodigoColaborador) + " and coalesce(" + prAlias + ".BDCODTER, 0) = 0";
+}
+
+std::string TevtTSVInicioDorva::GetSqlColCon(bool prDemitidos) {
+    if (FCodigoTerceiro <= 0) return TevtPadraoQDR::GetSqlColCon(prDemitidos);
+    // The third party's first service to the company from the non-periodic start, and its
+    // category in force in that month: the list does not depend on the month of the run.
+    return "select X.BDCODEMP, X.BDCODTER as BDCODCOL, X.BDCGCTER as BDCPFCOL, X.BDNOMETER as BDNOMCOL, "
+           "cast(null as varchar(30)) as BDMATRICULA, X.BDDATAADMCOL, cast(null as date) as BDDATATRFCOL, "
+           "X.BDEXPINIESOCIALCOL, 0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, X.BDCATEGORIAESOCIAL "
+           "from (select S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') "
+           "as BDEXPINIESOCIALCOL, min(S.BDDATASERV) as BDDATAADMCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
+           "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= extract(year from "
+           "min(S.BDDATASERV)) * 100 + extract(month from min(S.BDDATASERV)) order by F.BDREFTERC desc) as "
+           "BDCATEGORIAESOCIAL from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER where "
+           "S.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and T.BDCODTER = " + IntSQL(FCodigoTerceiro) +
+           " and S.BDDATASERV >= " + DataSQL(DateOf(FDadosEmpresa->BDDATAININAOPERIOD)) +
+           " group by S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, T.BDEXPINIESOCIALTER) X "
+           "where X.BDCATEGORIAESOCIAL in (" +
+           cCategoriasTerceiro + ")";
+}
+
+void TevtTSVInicioDorva::SetDataEventoColCon() {
+    // The start: the person's start date (admission, or the first service of a third party);
+    // one who started before the company's non-periodic phase is reported at its start.
+    const TDateTime wInicio = DateOf(FDadosColaborador->BDDATAINI);
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    if (wInicio > 0) FDataEvento = wInicio > wFase ? wInicio : wFase;
+}
+
+bool TevtTSVInicioDorva::PodeIniciarProcesso() {
+    if (FRegerandoEvento) return true;
+    return ColConNVinculado();
+}
+
+bool TevtTSVInicioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (!GetEmpresaeSocial(prDeveOlharSemExpInicial)) return false;
+    return FPessoa.Inicio > 0 && !FPessoa.Cpf.empty();
+}
+
+bool TevtTSVInicioDorva::ValidaCampos(int prCadastro) {
+    TevtPadraoQDR::ValidaCampos(prCadastro);
+    ClearStringList(FInconsistencias.get());
+    if (PodeValidar()) {
+        FClassAud_TSVInicioDorva->LoadClass(this, FCodigoColaborador);
+        FClassAud_TSVInicioDorva->ProcessaInconformidades(FInconsistencias.get());
+    }
+    return FInconsistencias->Count() > 0;
+}
+
+void TevtTSVInicioDorva::SetSQLEvento() {
+    if (!GetIsTerceiro()) {
+        AbreConsultas(TVarianteConsulta::Admissao);
+        LePessoa();
+        return;
+    }
+    if (!wSQLInfoTerceiro) wSQLInfoTerceiro.reset(TSQLMGR::CreateMgr(this));
+    wSQLInfoTerceiro->CommandTextParams(
+        "select T.BDCODTER, T.BDCGCTER, T.BDCPFMEITER, T.BDNOMETER, T.BDSEXOTER, T.BDCORTER, T.BDESTCIVTER, "
+        "T.BDGRAUINSTTER, T.BDDATANASCTER, T.BDENDTER, T.BDNUMTER, T.BDCOMPTER, T.BDBAITER, T.BDCEPTER, "
+        "LOG.BDSIGLALOGR, CID.BDCODIBGE, UF.BDSIGLAUF, RH.BDMATRICULATERC, RH.BDCODCBO, T.BDDESCSERVTER, "
+        "T.BDNATOCUPTER, "
+        "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
+        "as BDDATAINICIO, "
+        "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
+        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL "
+        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+        "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
+        "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
+        "where T.BDCODTER = ?",
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
+    LePessoa();
+}
+
+void TevtTSVInicioDorva::LePessoa() {
+    TPessoaSemVinculo p;
+    p.Terceiro = GetIsTerceiro();
+    if (!p.Terceiro) {
+        p.Codigo = FCodigoColaborador;
+        p.Cpf = GetCPFTrab();
+        p.Nome = GetNMTrab();
+        p.Sexo = GetSexo();
+        p.RacaCor = GetRacaCor();
+        p.EstCiv = GetEstCiv();
+        p.GrauInstr = GetGrauInstr();
+        p.Nascimento = GetDtNascto();
+        p.PaisNascto = GetPaisNascto();
+        p.PaisNac = GetPaisNac();
+        p.TpLograd = GetTpLogradBRA();
+        p.DscLograd = GetDscLogradBRA();
+        p.NrLograd = GetNrLogradBRA();
+        p.Complemento = GetComplementoBRA();
+        p.Bairro = GetBairroBRA();
+        p.Cep = GetCEPBRA();
+        p.CodMunic = GetCodMunicBRA();
+        p.Uf = GetUFBRA();
+        p.Matricula = GetMatricula();
+        p.Categoria = GetCodCateg();
+        p.Inicio = GetDtAdm();
+        p.NmCargo = GetDescTFuc();
+        p.CBO = GetCodCBO();
+        p.VrSalFx = GetVrSalFx();
+        p.UndSalFixo = GetUndSalFixo();
+        p.Termino = GetDtDeslig();
+        p.MotivoTermino = GetMotDeslig();
+        if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
+        if (p.Categoria == 901) LeEstagio(p);
+        if (p.Categoria == 401 || p.Categoria == 410 || p.Categoria == 305 || p.Categoria == 304) LeOrigem(p);
+        if (p.Categoria == 401) p.NatAtividade = p.Origem.NatAtividade;
+        p.DtOpcFGTS = GetdtOpcFGTS();
+        // The place of work: the company's CAEPF is sent as such; any other inscription with
+        // the kind its digits tell.
+        const std::string wNr = GetNrInscGeral();
+        const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
+        const int wTipo = !wCaepf.empty() && wNr == wCaepf ? 3 : GetTipoInscricaoEmpregador(wNr);
+        if (!wNr.empty() && (wTipo == 1 || wTipo == 3 || wTipo == 4)) {
+            p.NrInscGeral = wNr;
+            p.TpInscGeral = wTipo;
+            p.DescComp = GetDescComp();
+        }
+        FPessoa = p;
+        return;
+    }
+    TSQLMGR* q = wSQLInfoTerceiro.get();
+    if (q != nullptr && !q->IsEmpty()) {
+        const auto t = [q](const char* c) { return q->FN(c).IsNull() ? std::string() : Trim(q->FN(c).AsString()); };
+        const auto n = [q](const char* c, int prVazio) { return q->FN(c).IsNull() ? prVazio : q->FN(c).AsInteger(); };
+        p.Codigo = q->FN("BDCODTER").AsInteger();
+        std::string wDoc = SemPontuacao(t("BDCGCTER"));
+        if (wDoc.size() > 11 && !t("BDCPFMEITER").empty()) wDoc = SemPontuacao(t("BDCPFMEITER"));
+        p.Cpf = wDoc;
+        p.Nome = t("BDNOMETER");
+        p.Sexo = n("BDSEXOTER", 1) == 1 ? "M" : "F";
+        const int wCor = n("BDCORTER", 0);
+        p.RacaCor = wCor == 0 ? 6 : wCor == 3 ? 4 : wCor == 4 ? 3 : wCor;
+        static const int cEstCiv[] = {1, 2, 3, 5, 4, 1};
+        const int wEst = n("BDESTCIVTER", -1);
+        p.EstCiv = wEst >= 0 && wEst <= 5 ? cEstCiv[wEst] : 0;
+        const int wGrau = n("BDGRAUINSTTER", 0);
+        p.GrauInstr = wGrau >= 0 && wGrau <= 8 ? "0" + std::to_string(wGrau + 1)
+                      : wGrau == 9             ? "11"
+                      : wGrau == 10            ? "12"
+                      : wGrau == 11            ? "10"
+                                               : "";
+        p.Nascimento = q->FN("BDDATANASCTER").IsNull() ? 0 : q->FN("BDDATANASCTER").AsDateTime();
+        p.TpLograd = t("BDSIGLALOGR");
+        p.DscLograd = t("BDENDTER");
+        if (!t("BDNUMTER").empty()) p.NrLograd = t("BDNUMTER");
+        p.Complemento = t("BDCOMPTER");
+        p.Bairro = t("BDBAITER");
+        p.Cep = fSohNumeros(t("BDCEPTER"));
+        p.CodMunic = n("BDCODIBGE", 0);
+        p.Uf = t("BDSIGLAUF");
+        p.Matricula = t("BDMATRICULATERC");
+        p.Categoria = n("BDCATEGORIAESOCIAL", 0);
+        p.NatAtividade = n("BDNATOCUPTER", -1);
+        p.CBO = n("BDCODCBO", 0);
+        p.NmCargo = t("BDDESCSERVTER");
+        p.Inicio = q->FN("BDDATAINICIO").IsNull() ? 0 : q->FN("BDDATAINICIO").AsDateTime();
+    }
+    FPessoa = p;
+}
+
+void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
+    TStringList* wLista = Dependentes();
+    ClearStringList(wLista);
+    GetDependentes(wLista);
+    TSQLMGR* wConsulta = ConsultaDependentes();
+    for (int i = 0; i < wLista->Count(); ++i) {
+        const auto* r = dynamic_cast<const TDependente*>(wLista->Objects(i));
+        if (r == nullptr) continue;
+        // One entering after the event's month is sent by a later change, not by the start.
+        if (wConsulta != nullptr && wConsulta->SearchKey("BDCODDPN", {Variant(r->FCodigoDependente)})) {
+            const TField& wEntrada = wConsulta->FN("BDDATAENTREDPN");
+            if (!wEntrada.IsNull() && TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) > GetRefEvento()) continue;
+        }
+        p.Dependentes.push_back(*r);
+    }
+}
+
+void TevtTSVInicioDorva::LeEstagio(TPessoaSemVinculo& p) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 E.BDNATEST, E.BDNIVELEST, E.BDAREATUEST, E.BDAPOLICEEST, E.BDDATATERMEST, E.BDCPFCOORDEST, "
+        "E.BDNOMCOORDEST, I.BDNOMINST, I.BDCNPJINSTEST, I.BDLOGRINSTEST, I.BDENDINSTEST, I.BDNUMINSTEST, "
+        "I.BDBAIINSTEST, I.BDCEPINSTEST, CID.BDCODIBGE as BDCIDINS, UF.BDSIGLAUF as BDUFINS, A.BDNOMEAGENTEEST, "
+        "A.BDCNPJAGENTEEST, A.BDLOGRAGENTEEST, A.BDNUMAGENTEEST, A.BDCEPAGENTEEST, A.BDUFAGE "
+        "from KRH_EMP_TCOLCON_ESTAGIO E left join KRH_BASE_TINST_ESTAGIO I on I.BDCODINST = E.BDCODINST "
+        "left join TCIDADE CID on CID.BDCODCID = I.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
+        "left join KRH_BASE_TAGENTE_ESTAGIO A on A.BDCODAGENTE = E.BDCODAGENTE "
+        "where E.BDCODEMP = ? and E.BDCODCOL = ? and coalesce(E.BDDATAINIEST, ?) <= ? "
+        "order by E.BDDATAINIEST desc nulls last, E.BDCODEST desc",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), DataParametro(DateOf(GetDataEvento())),
+         DataParametro(DateOf(GetDataEvento()))},
+        eaNone);
+    if (q->IsEmpty()) return;
+    const auto t = [&q](const char* c) { return q->FN(c).IsNull() ? std::string() : Trim(q->FN(c).AsString()); };
+    TEstagioSemVinculo& e = p.Estagio;
+    e.Existe = true;
+    e.NatEstagio = !q->FN("BDNATEST").IsNull() && q->FN("BDNATEST").AsInteger() != 0 ? "N" : "O";
+    const int wNivel = q->FN("BDNIVELEST").IsNull() ? -1 : q->FN("BDNIVELEST").AsInteger();
+    e.NivEstagio = wNivel >= 0 && wNivel <= 3 ? wNivel + 1 : wNivel == 4 ? 8 : wNivel == 5 ? 9 : 0;
+    e.AreaAtuacao = t("BDAREATUEST");
+    e.NrApol = t("BDAPOLICEEST");
+    e.DtPrevTerm = q->FN("BDDATATERMEST").IsNull() ? 0 : q->FN("BDDATATERMEST").AsDateTime();
+    e.CnpjInst = SemPontuacao(t("BDCNPJINSTEST"));
+    e.NmRazaoInst = t("BDNOMINST");
+    e.DscLogradInst = Trim(t("BDLOGRINSTEST") + " " + t("BDENDINSTEST"));
+    e.NrLogradInst = t("BDNUMINSTEST");
+    e.BairroInst = t("BDBAIINSTEST");
+    e.CepInst = fSohNumeros(t("BDCEPINSTEST"));
+    e.CodMunicInst = q->FN("BDCIDINS").IsNull() ? 0 : q->FN("BDCIDINS").AsInteger();
+    e.UfInst = t("BDUFINS");
+    e.CnpjAgente = SemPontuacao(t("BDCNPJAGENTEEST"));
+    e.NmAgente = t("BDNOMEAGENTEEST");
+    e.DscLogradAgente = t("BDLOGRAGENTEEST");
+    e.NrLogradAgente = t("BDNUMAGENTEEST");
+    e.CepAgente = fSohNumeros(t("BDCEPAGENTEEST"));
+    e.UfAgente = t("BDUFAGE");
+    e.CpfSupervisor = SemPontuacao(t("BDCPFCOORDEST"));
+    e.NmSupervisor = t("BDNOMCOORDEST");
+}
+
+void TevtTSVInicioDorva::LeOrigem(TPessoaSemVinculo& p) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select P.BDCATEGESOCIALDIRSIND, P.BDCNPJDIRSIND, P.BDDATAADMDIRSIND, P.BDMATRICULADIRSIND, "
+        "P.BDREGTRABDIRSIND, P.BDREGPREVDIRSIND, P.BDNATOCUPDIRSIND, P.BDREMCAREFETDIRSIND from "
+        "KRH_EMP_TCOLCON_PARTIDA P where P.BDCODEMP = ? and P.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    const auto n = [&q](const char* c) { return q->FN(c).IsNull() ? -1 : q->FN(c).AsInteger(); };
+    TOrigemSemVinculo& o = p.Origem;
+    o.Categoria = std::max(0, n("BDCATEGESOCIALDIRSIND"));
+    o.Cnpj = q->FN("BDCNPJDIRSIND").IsNull() ? "" : SemPontuacao(q->FN("BDCNPJDIRSIND").AsString());
+    o.Admissao = q->FN("BDDATAADMDIRSIND").IsNull() ? 0 : q->FN("BDDATAADMDIRSIND").AsDateTime();
+    o.Matricula = q->FN("BDMATRICULADIRSIND").IsNull() ? "" : Trim(q->FN("BDMATRICULADIRSIND").AsString());
+    o.TpRegTrab = n("BDREGTRABDIRSIND");
+    o.TpRegPrev = n("BDREGPREVDIRSIND");
+    o.NatAtividade = n("BDNATOCUPDIRSIND");
+    o.RemuneracaoCargo = n("BDREMCAREFETDIRSIND") == 1;
+}
+
+bool TevtTSVInicioDorva::ConfereObrigatorios() {
+    std::string wFalta;
+    if (FPessoa.Categoria == 0)
+        wFalta = "a categoria do eSocial";
+    else if (FPessoa.Categoria == 901 && !FPessoa.Terceiro) {
+        if (!FPessoa.Estagio.Existe)
+            wFalta = "o cadastro do estágio";
+        else if (FPessoa.Estagio.DtPrevTerm <= 0)
+            wFalta = "a data prevista para o término do estágio";
+        else if (FPessoa.Estagio.CnpjInst.empty() && FPessoa.Estagio.NmRazaoInst.empty())
+            wFalta = "a instituição de ensino do estágio";
+    } else if (!FPessoa.Terceiro) {
+        const int c = FPessoa.Categoria;
+        const TOrigemSemVinculo& o = FPessoa.Origem;
+        const bool wInicio = FTipoArquivoeSocial == taesS2300TSVInicio;
+        if (wInicio && (c == 401 || c == 410 || c == 305 || c == 304) && o.Categoria == 0)
+            wFalta = "a categoria de origem do trabalhador";
+        else if (wInicio && (c == 410 || c == 305 || c == 304) &&
+                 (o.Cnpj.empty() || o.Matricula.empty() || o.Admissao <= 0 || o.TpRegTrab < 0))
+            wFalta = "o CNPJ, a matrícula, a data de início ou o regime trabalhista da origem do trabalhador";
+        else if ((c == 410 || c == 305 || c == 304 || (wInicio && c == 401)) && o.TpRegPrev < 0)
+            wFalta = "o regime previdenciário da origem do trabalhador";
+    }
+    if (wFalta.empty()) return true;
+    if (FInconformidade != nullptr)
+        FInconformidade->Add_Erro(ComplementoInconformidade("O evento " + GetEventoStr() + " não foi gerado: falta " +
+                                                            wFalta +
+                                                            ". Informe-o no cadastro e gere o evento novamente."));
+    return false;
+}
+
+std::string TevtTSVInicioDorva::GerarXML() {
+    // A preliminary admission of an old layout is brought up to date first, once per event:
+    // the framework's rebuilds repeat the build only.
+    if (FTipoArquivoeSocial == taesS2300TSVInicio && !GetIsTerceiro() && VerificaLayoutPreliminar()) {
+        AtualizaAdmPreliminar(FCodigoEmpresa, FCodigoColaborador);
+        geraEventoAdmPreliminar(FCodigoEmpresa, FCodigoColaborador, GetDataEvento());
+    }
+    return TevtPadraoQDR::GerarXML();
+}
+
+bool TevtTSVInicioDorva::TemInicioIntegrado() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and " + CondicaoPessoa("ARQ") +
+            " and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ?",
+        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(cStatusIntegrado)}, eaNone);
+    return q->FN("N").AsInteger() > 0;
+}
+
+void TevtTSVInicioDorva::AfterGravaXML() {
+    TevtPadraoQDR::AfterGravaXML();
+    // Only a start, and only while no start of the person is integrated: the leaves and the
+    // end of an integrated start were sent with it.
+    if (FTipoArquivoeSocial != taesS2300TSVInicio || FNaoExportarAgregados || TemInicioIntegrado()) return;
+    struct TSeguimento {
+        TTipoArquivoeSocial Tipo;
+        bool Demitidos;
+    };
+    // The leaves are a worker's (a third party has none); the end runs when its generator
+    // is in the module.
+    std::vector<TSeguimento> wSeguimentos;
+    if (!GetIsTerceiro()) wSeguimentos.push_back({taesS2230AfastTemp, false});
+    wSeguimentos.push_back({taesS2399TSVTermino, true});
+    for (const TSeguimento& s : wSeguimentos) {
+        const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(s.Tipo);
+        if (wEvento == nullptr || !wEvento->Fabrica || !fDeveGerarEvento(wEvento->Codigo)) continue;
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(s.Tipo, this));
+        if (!g) continue;
+        g->SetCodigoEmpresa(FDadosEmpresa->BDCODEMP);
+        g->SetCodigoColaborador(GetIsTerceiro() ? 0 : FDadosColaborador->BDCODCOL);
+        g->SetCodigoTerceiro(GetIsTerceiro() ? FCodigoTerceiro : 0);
+        g->SetExportacaoInicial(s.Tipo == taesS2399TSVTermino ? true : FExportacaoInicial);
+        g->SetNaoGerarAdmissao(true);
+        RodarSeguimento(*g, s.Demitidos);
+    }
+}
+
+std::string TevtTSVInicioDorva::GerarXML_eSocial_1_3() {
+    return TevtPadraoQDR::GerarXML_eSocial_1_3();
+}
+
+std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
+    if (!ConfereObrigatorios()) return "";
+    const TPessoaSemVinculo& p = FPessoa;
+    auto wDoc = Uevttsvinicio_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtTSVInicio();
+    PreencheCabecalho(*this, *e);
+    auto* t = e->Get_Trabalhador();
+    t->Set_CpfTrab(p.Cpf);
+    t->Set_NmTrab(p.Nome);
+    t->Set_Sexo(p.Sexo);
+    t->Set_RacaCor(p.RacaCor);
+    if (p.EstCiv >= 1 && p.EstCiv <= 5) t->Set_EstCiv(p.EstCiv);
+    t->Set_GrauInstr(p.GrauInstr.empty() ? "01" : p.GrauInstr);
+    auto* n = t->Get_Nascimento();
+    if (p.Nascimento > 0) n->Set_DtNascto(p.Nascimento);
+    n->Set_PaisNascto(Pad3(p.PaisNascto.empty() ? "105" : p.PaisNascto));
+    n->Set_PaisNac(Pad3(p.PaisNac.empty() ? "105" : p.PaisNac));
+    if (!p.DscLograd.empty() && !p.Cep.empty() && p.CodMunic > 0 && !p.Uf.empty()) {
+        auto* b = t->Get_Endereco()->Get_Brasil();
+        if (!p.TpLograd.empty()) b->Set_TpLograd(p.TpLograd);
+        b->Set_DscLograd(p.DscLograd);
+        b->Set_NrLograd(p.NrLograd.empty() ? "S/N" : p.NrLograd);
+        if (!p.Complemento.empty()) b->Set_Complemento(CortaUTF8(p.Complemento, 30));
+        if (!p.Bairro.empty()) b->Set_Bairro(p.Bairro);
+        b->Set_Cep(p.Cep);
+        b->Set_CodMunic(p.CodMunic);
+        b->Set_Uf(p.Uf);
+    }
+    for (const TDependente& r : p.Dependentes) {
+        auto* dep = t->Get_Dependente()->Add();
+        dep->Set_TpDep(r.FTipo);
+        dep->Set_NmDep(r.FNome);
+        if (r.FDataNascimento != 0) dep->Set_DtNascto(r.FDataNascimento);
+        if (!r.FCPF.empty() && SemPontuacao(r.FCPF) != "00000000000") dep->Set_CpfDep(SemPontuacao(r.FCPF));
+        dep->Set_DepIRRF(r.FDependenteIRRF);
+        dep->Set_DepSF(r.FDependenteSF);
+        dep->Set_IncTrab(r.FIncTrab);
+        if (r.FTipo == "99" && !r.FDescricaoDependencia.empty()) dep->Set_DescrDep(r.FDescricaoDependencia);
+    }
+    auto* i = e->Get_InfoTSVInicio();
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    i->Set_CadIni(DateOf(p.Inicio) >= wFase ? "N" : "S");
+    if (!p.Matricula.empty()) i->Set_Matricula(p.Matricula);
+    i->Set_CodCateg(p.Categoria);
+    i->Set_DtInicio(p.Inicio);
+    if (p.NatAtividade >= 1 && p.NatAtividade <= 2) i->Set_NatAtividade(p.NatAtividade);
+    PreencheComplementares(p, *i->Get_InfoComplementares());
+    return wDoc->GetXMLComDeclaracao();
+}
+
+std::string TevtTSVInicioDorva::GetSelectPosteriores() {
+    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
+           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
+           "where ARQ.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
+           StatusFora() + ") order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+}
+
+void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
+    TevtAdmissaoDorva::PreencheEvento(prEvento);
+    prEvento->SetDESCRICAO(FPessoa.Nome);
+    if (FPessoa.Terceiro) prEvento->SetCODTER(FCodigoTerceiro);
+}
+
+void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
+    if (!GetIsTerceiro()) {
+        TevtAdmissaoDorva::GravarExclusao(prCodigo);
+        // The contract change sends no dependant: none is recorded as sent by it.
+        if (FTipoArquivoeSocial != taesS2300TSVInicio) {
+            TSQLMGRPool q;
+            q->CommandTextParams(
+                "delete from KRH_ESOCIAL_TDEPENDENTE where BDCODIGO = ? and BDCODEMP = ? and BDCODCOL = ?",
+                {Variant(prCodigo != 0 ? prCodigo : FCodigoEvento), Variant(FCodigoEmpresa),
+                 Variant(FCodigoColaborador)},
+                eaExecute);
+        }
+        return;
+    }
+    TevtPadraoQDR::GravarExclusao(prCodigo);
+    const int wCodigo = prCodigo != 0 ? prCodigo : FCodigoEvento;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, BDDATACOL, "
+        "BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+        {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), Variant(GetRefEvento())}, eaExecute);
+}
+
+// ---- S-2306 ----
+
+TevtTSVAltContratualDorva::TevtTSVAltContratualDorva(TComponent* AOwner) : TevtTSVInicioDorva(AOwner) {
+    FTipoArquivoeSocial = taesS2306TSVAltContr;
+}
+
+TevtPadraoQDR* TevtTSVAltContratualDorva::Criar(TComponent* prOwner) {
+    return new TevtTSVAltContratualDorva(prOwner);
+}
+
+std::string TevtTSVAltContratualDorva::GetEventoStr() {
+    return "S-2306";
+}
+
+std::string TevtTSVAltContratualDorva::GetDescricaoEvento() {
+    return "S-2306 - Trabalhador Sem Vínculo - Alteração Contratual";
+}
+
+bool TevtTSVAltContratualDorva::PodeIniciarProcesso() {
+    if (!ColConNVinculado()) return false;
+    return DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+}
+
+void TevtTSVAltContratualDorva::SetDataEventoColCon() {}
+
+bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (!GetEmpresaeSocial(prDeveOlharSemExpInicial)) return false;
+    const TDateTime wData = DateOf(GetDataEvento());
+    const TDateTime wTransf = DateOf(FDadosColaborador->BDDATATRANSCOL);
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    if (wData < (wTransf > wFase ? wTransf : wFase)) return false;
+    // Never on the start date: the start itself carries that contract.
+    if (FPessoa.Inicio > 0 && wData <= DateOf(FPessoa.Inicio)) return false;
+    if (!FPessoa.Terceiro) {
+        const TDateTime wDeslig = DateOf(GetDtDeslig());
+        if (wDeslig > 0 && wData > wDeslig) return false;
+    }
+    return !FPessoa.Cpf.empty();
+}
+
+std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
+    // Every row of the change's date that nothing later replaced.
+    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
+           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
+           "where ARQ.BDCODEMP = " +
+           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
+           StatusFora() + ") and ARQ.BDDATAEVENTO " + (FAltPosteriores ? ">= " : "= ") +
+           DataSQL(DateOf(GetDataEvento())) + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+}
+
+std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {
+    if (!ConfereObrigatorios()) return "";
+    const TPessoaSemVinculo& p = FPessoa;
+    auto wDoc = Uevttsvaltcontr_1_2::NeweSocial();
+    auto* e = wDoc->Get_EvtTSVAltContr();
+    PreencheCabecalho(*this, *e);
+    auto* id = e->Get_IdeTrabSemVinculo();
+    id->Set_CpfTrab(p.Cpf);
+    if (!p.Matricula.empty())
+        id->Set_Matricula(p.Matricula);
+    else
+        id->Set_CodCateg(p.Categoria);
+    auto* a = e->Get_InfoTSVAlteracao();
+    a->Set_DtAlteracao(GetDataToString(GetDataEvento()));
+    if (p.NatAtividade >= 1 && p.NatAtividade <= 2) a->Set_NatAtividade(p.NatAtividade);
+    PreencheComplementares(p, *a->Get_InfoComplementares());
+    return wDoc->GetXMLComDeclaracao();
+}

@@ -1,0 +1,119 @@
+// Generators of the events of workers without employment bond: the start (S-2300) and the
+// contract change (S-2306), for a worker of the company's tables (director, intern,
+// contributor: the admission's worker queries) or for a self-employed third party of the
+// office-wide tables with services to the company (CodigoTerceiro).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QDRPackagesComponents/uDependente.h"
+#include "uevtAdmissaoDorva.h"
+
+// The internship of an intern (category 901) as the documents send it.
+struct TEstagioSemVinculo {
+    bool Existe = false;
+    std::string NatEstagio = "O", AreaAtuacao, NrApol;
+    int NivEstagio = 0;
+    TDateTime DtPrevTerm = 0;
+    std::string CnpjInst, NmRazaoInst, DscLogradInst, NrLogradInst = "S/N", BairroInst, CepInst, UfInst;
+    int CodMunicInst = 0;
+    std::string CnpjAgente, NmAgente, DscLogradAgente, NrLogradAgente, CepAgente, UfAgente;
+    std::string CpfSupervisor, NmSupervisor;
+};
+
+// The origin of a union director (401), an assigned worker (305, 410) or an elected official
+// (304): its category, employer, registration, start and regimes (-1: not informed).
+struct TOrigemSemVinculo {
+    int Categoria = 0, TpRegTrab = -1, TpRegPrev = -1, NatAtividade = -1;
+    std::string Cnpj, Matricula;
+    TDateTime Admissao = 0;
+    bool RemuneracaoCargo = false;
+};
+
+// What the document says of the person, read once per entry from either origin; the document
+// builders take only this, so a rebuild gives the same text.
+struct TPessoaSemVinculo {
+    bool Terceiro = false;
+    int Codigo = 0;
+    std::string Cpf, Nome, Sexo = "M", GrauInstr = "01", Matricula;
+    int RacaCor = 6, EstCiv = 0, Categoria = 0, NatAtividade = -1, CBO = 0, UndSalFixo = 0;
+    TDateTime Nascimento = 0, Inicio = 0;
+    TDateTime Termino = 0;  // a worker's termination date (0: none)
+    int MotivoTermino = 0;
+    std::string PaisNascto = "105", PaisNac = "105";
+    std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
+    int CodMunic = 0;
+    std::string NmCargo, VrSalFx;
+    std::vector<TDependente> Dependentes;  // those of the event's month (a worker's only)
+    TEstagioSemVinculo Estagio;
+    TOrigemSemVinculo Origem;
+    TDateTime DtOpcFGTS = 0;
+    std::string NrInscGeral, DescComp;  // the place of work (empty: none)
+    int TpInscGeral = 0;
+};
+
+class TaudTSVInicioDorva;
+
+class TevtTSVInicioDorva : public TevtAdmissaoDorva {
+public:
+    explicit TevtTSVInicioDorva(TComponent* AOwner);
+    ~TevtTSVInicioDorva() override;
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    std::string GetEventoStr() override;  // "S-2300"
+    std::string GetDescricaoEvento() override;
+    bool PodeIniciarProcesso() override;  // a person without bond, on the start date
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    bool PodeValidar() override { return true; }
+    bool ValidaCampos(int prCadastro) override;
+    std::string GerarXML() override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GerarXML_eSocial_1_3() override;
+    TVersaoLayout VersaoLayoutGerar() override;
+    // The person's earlier rows of the kind: a third party by BDCODTER, a worker by BDCODCOL
+    // with no third party.
+    std::string GetSelectPosteriores() override;
+    // Third party: those with a service to the company and a category without bond.
+    std::string GetSqlColCon(bool prDemitidos) override;
+    void SetSQLEvento() override;
+    void SetCadastroInc() override;
+    void GravarExclusao(int prCodigo) override;
+    // The follow-ups of a start (S-2230 of a worker, S-2399), while no start of the person
+    // is integrated.
+    void AfterGravaXML() override;
+    void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
+    void SetDataEventoColCon() override;
+
+    const TPessoaSemVinculo& Pessoa() const { return FPessoa; }
+
+protected:
+    // Reads FPessoa of the current person from the open queries.
+    void LePessoa();
+    void LeDependentes(TPessoaSemVinculo& p);
+    void LeEstagio(TPessoaSemVinculo& p);
+    void LeOrigem(TPessoaSemVinculo& p);
+    // False, with an error finding, when the document lacks a value the eSocial requires.
+    bool ConfereObrigatorios();
+    // Whether a start of the person is integrated.
+    bool TemInicioIntegrado();
+    std::string CondicaoPessoa(const std::string& prAlias);
+    TPessoaSemVinculo FPessoa;
+    std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;
+    std::unique_ptr<TaudTSVInicioDorva> FClassAud_TSVInicioDorva;
+};
+
+class TevtTSVAltContratualDorva : public TevtTSVInicioDorva {
+public:
+    explicit TevtTSVAltContratualDorva(TComponent* AOwner);
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    std::string GetEventoStr() override;  // "S-2306"
+    std::string GetDescricaoEvento() override;
+    bool PodeIniciarProcesso() override;
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GetSelectPosteriores() override;
+    void SetDataEventoColCon() override;
+};

@@ -1,0 +1,389 @@
+// The events of workers without employment bond (S-2300 start, S-2306 contract change) on a
+// real database: a director with dependants, an intern and a self-employed third party in both
+// layouts against their golden documents, a third party that shares its code with a worker,
+// and the unchanged second run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConstrutoresTrabalhador.h"
+#include "GoldenTrabalhadorTeste.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "SQLTeste.h"
+#include "TerceiroTeste.h"
+#include "TesteComContexto.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAfastTempDorva.h"
+#include "uevtTSVInicioDorva.h"
+
+namespace {
+
+// This folder, absolute: the binary may run from any folder.
+std::string PastaTeste() {
+    return (std::filesystem::path(DORVA_BANCO_DIR).parent_path() / "tests" / "s2300").string();
+}
+
+int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {}) {
+    TSQLMGRPool q;
+    q->CommandTextParams(prSQL, prValores, eaNone);
+    return q->FN("N").AsInteger();
+}
+
+// Third party prCodigo, category 731, with one service to company 1 on 2024-02-10.
+void TerceiroComServico(int prCodigo) {
+    Terceiro(prCodigo).Nome("JOAO AUTONOMO").Matricula("").Categoria(731, 202401).Criar();
+    ExecutarSQL(
+        "update TTERCEIRO set BDSEXOTER = 1, BDCORTER = 1, BDESTCIVTER = 0, BDGRAUINSTTER = 7, BDDATANASCTER = "
+        "'1980-04-02', BDENDTER = 'DAS PALMEIRAS', BDNUMTER = '12', BDBAITER = 'CENTRO', BDCEPTER = '01001-000', "
+        "BDCODCID = 1, BDNATOCUPTER = 1, BDDESCSERVTER = 'CONSULTOR' where BDCODTER = ?",
+        {Variant(prCodigo)});
+    ExecutarSQL("update TTERCEIRO_RH set BDCODCBO = 252105 where BDCODTER = ?", {Variant(prCodigo)});
+    ExecutarSQL(
+        "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, ?, 1, "
+        "202402, '2024-02-10')",
+        {Variant(prCodigo)});
+}
+
+// Worker prColaborador's internship from its admission to 2024-12-20, at a school with a
+// CNPJ or at one known by its address only, with an integration agent and a supervisor.
+void Estagio(int prColaborador, bool prEscolaComCnpj) {
+    ExecutarSQL(
+        "insert into KRH_BASE_TINST_ESTAGIO (BDCODINST, BDNOMINST, BDCNPJINSTEST, BDLOGRINSTEST, BDENDINSTEST, "
+        "BDNUMINSTEST, BDBAIINSTEST, BDCEPINSTEST, BDCODCID) values (1, 'ESCOLA TÉCNICA', ?, 'RUA', 'DA ESCOLA', "
+        "'300', 'CENTRO', '01002-000', 1)",
+        {prEscolaComCnpj ? Variant("03.774.819/0001-02") : Variant::Null()});
+    ExecutarSQL(
+        "insert into KRH_BASE_TAGENTE_ESTAGIO (BDCODAGENTE, BDNOMEAGENTEEST, BDCNPJAGENTEEST, BDLOGRAGENTEEST, "
+        "BDNUMAGENTEEST, BDCEPAGENTEEST, BDUFAGE) values (1, 'CENTRO DE INTEGRAÇÃO', '61.600.839/0001-55', "
+        "'AV. PAULISTA', '1000', '01310-100', 'SP')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOLCON_ESTAGIO (BDCODEMP, BDCODCOL, BDCODEST, BDDATAINIEST, BDNATEST, BDNIVELEST, "
+        "BDAREATUEST, BDAPOLICEEST, BDDATATERMEST, BDCODINST, BDCODAGENTE, BDCPFCOORDEST, BDNOMCOORDEST) values "
+        "(1, ?, 1, '2024-02-01', 1, 3, 'ADMINISTRAÇÃO', 'AP-123', '2024-12-20', 1, 1, '390.533.447-05', "
+        "'MARTA SUPERVISORA')",
+        {Variant(prColaborador)});
+}
+
+// The persons of the golden cases, each the only one of its database.
+enum class TPessoa {
+    Diretor721,
+    Estagiario901,
+    Estagiario901SemCnpj,
+    Dirigente401,
+    Mandato304,
+    Cedido410,
+    Terceiro731
+};
+
+// The origin of worker 1 (a union director, an elected official, an assigned worker).
+void Origem(int prCategoria, int prRegTrab, int prRegPrev) {
+    ExecutarSQL(
+        "update KRH_EMP_TCOLCON_PARTIDA set BDCATEGESOCIALDIRSIND = ?, BDCNPJDIRSIND = '33.000.167/0001-01', "
+        "BDDATAADMDIRSIND = '2015-03-02', BDMATRICULADIRSIND = 'ORIG-77', BDREGTRABDIRSIND = ?, BDREGPREVDIRSIND = "
+        "?, BDNATOCUPDIRSIND = 1, BDREMCAREFETDIRSIND = 1 where BDCODEMP = 1 and BDCODCOL = 1",
+        {Variant(prCategoria), prRegTrab < 0 ? Variant::Null() : Variant(prRegTrab),
+         prRegPrev < 0 ? Variant::Null() : Variant(prRegPrev)});
+}
+
+struct TCaso {
+    const char* Nome;  // golden file prefix
+    TPessoa Pessoa;
+    TTipoArquivoeSocial Tipo;
+};
+
+const TCaso cCasos[] = {
+    {"S2300_721", TPessoa::Diretor721, taesS2300TSVInicio},
+    {"S2306_721", TPessoa::Diretor721, taesS2306TSVAltContr},
+    {"S2300_901", TPessoa::Estagiario901, taesS2300TSVInicio},
+    {"S2300_901_sem_cnpj", TPessoa::Estagiario901SemCnpj, taesS2300TSVInicio},
+    {"S2306_901", TPessoa::Estagiario901, taesS2306TSVAltContr},
+    {"S2300_401", TPessoa::Dirigente401, taesS2300TSVInicio},
+    {"S2306_401", TPessoa::Dirigente401, taesS2306TSVAltContr},
+    {"S2300_304", TPessoa::Mandato304, taesS2300TSVInicio},
+    {"S2306_304", TPessoa::Mandato304, taesS2306TSVAltContr},
+    {"S2300_410", TPessoa::Cedido410, taesS2300TSVInicio},
+    {"S2306_410", TPessoa::Cedido410, taesS2306TSVAltContr},
+    {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
+    {"S2306_731", TPessoa::Terceiro731, taesS2306TSVAltContr},
+};
+
+class SemVinculo : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaAdmissaoTeste();
+    }
+    void TearDown() override {
+        UsarLeiaute12(false);
+        TesteComContexto::TearDown();
+    }
+    // Runs the kind for worker prColaborador or third party prTerceiro of company 1.
+    void Rodar(TTipoArquivoeSocial prTipo, int prColaborador, int prTerceiro, TDateTime prData = 0) {
+        std::unique_ptr<TevtPadraoQDR> g(prTipo == taesS2300TSVInicio ? TevtTSVInicioDorva::Criar(&FDono)
+                                                                      : TevtTSVAltContratualDorva::Criar(&FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(prColaborador);
+        g->SetCodigoTerceiro(prTerceiro);
+        g->SetDataEvento(prData);
+        g->SetInconsistencia(&FLista);
+        g->ExecuteColCon_Terc(false);
+        g->SetInconsistencia(nullptr);
+    }
+    void Montar(TPessoa p) {
+        switch (p) {
+            case TPessoa::Diretor721:
+                AdmissaoTeste(1, 1)
+                    .Categoria(721)
+                    .Nome("ANA DIRETORA")
+                    .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
+                    .Criar();
+                // The director works at the company's own establishment.
+                ExecutarSQL(
+                    "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, "
+                    "BDDATAENTRADA, BDORDEM) values (1, 1, 202402, 9, 9, '2024-02-01', 1)");
+                break;
+            case TPessoa::Dirigente401:
+                AdmissaoTeste(1, 1).Categoria(401).Nome("CARLOS SINDICALISTA").Criar();
+                Origem(721, -1, 1);
+                break;
+            case TPessoa::Mandato304:
+                AdmissaoTeste(1, 1).Categoria(304).Nome("VEREADORA LIMA").Criar();
+                ExecutarSQL("update KRH_FUNCOES_TFUC set BDCODCBO = 111250");
+                Origem(101, 1, 1);
+                break;
+            case TPessoa::Cedido410:
+                AdmissaoTeste(1, 1).Categoria(410).Nome("PAULO CEDIDO").Criar();
+                Origem(101, 1, 2);
+                break;
+            case TPessoa::Estagiario901:
+            case TPessoa::Estagiario901SemCnpj:
+                AdmissaoTeste(1, 1).Categoria(901).Nome("LUCAS ESTAGIARIO").Criar();
+                Estagio(1, p == TPessoa::Estagiario901);
+                break;
+            case TPessoa::Terceiro731:
+                TerceiroComServico(7);
+                break;
+        }
+    }
+    void RodarCaso(const TCaso& c) {
+        const bool wTerceiro = c.Pessoa == TPessoa::Terceiro731;
+        // The change: after the start, in its month (the start is the third party's first
+        // service, or the worker's admission).
+        const TDateTime wData = c.Tipo == taesS2300TSVInicio ? 0 : EncodeDate(2024, 2, 20);
+        Rodar(c.Tipo, wTerceiro ? 0 : 1, wTerceiro ? 7 : 0, wData);
+    }
+    std::string Mensagens() {
+        std::string w;
+        for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
+        return w;
+    }
+    TComponent FDono{nullptr};
+    TInconsistencias_QDR FLista{nullptr};
+};
+
+class GoldenSemVinculo : public SemVinculo, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(GoldenSemVinculo, DocumentoIgualAoGolden) {
+    const TCaso& c = cCasos[std::get<0>(GetParam())];
+    const bool wLeiaute12 = std::get<1>(GetParam());
+    SCOPED_TRACE(c.Nome);
+    UsarLeiaute12(wLeiaute12);
+    Montar(c.Pessoa);
+    RodarCaso(c);
+    const auto d = DocumentosDoTipo(c.Tipo);
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    EXPECT_EQ(ConferirGolden(PastaTeste(), std::string(c.Nome) + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), d[0]), "");
+    // A second run with nothing changed stores nothing.
+    RodarCaso(c);
+    EXPECT_EQ(DocumentosDoTipo(c.Tipo).size(), 1u) << Mensagens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GoldenSemVinculo,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(cCasos))), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& i) {
+                             return std::string(cCasos[std::get<0>(i.param)].Nome) +
+                                    (std::get<1>(i.param) ? "_1_2" : "_1_3");
+                         });
+
+// A third party and a worker with the same code: each event touches only its own rows.
+TEST_F(SemVinculo, TerceiroEColaboradorDeMesmoCodigo) {
+    AdmissaoTeste(1, 7).Categoria(721).Nome("ANA DIRETORA").Criar();
+    TerceiroComServico(7);
+    const std::string wDoColaborador =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and "
+        "coalesce(BDCODTER, 0) = 0 and BDCODTIPO = ?";
+    const std::string wDoTerceiro =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTER = 7 and BDCODTIPO = ?";
+    const Variant wS2300(static_cast<int>(taesS2300TSVInicio));
+    Rodar(taesS2300TSVInicio, 7, 0);
+    ASSERT_EQ(Contar(wDoColaborador, {wS2300}), 1) << Mensagens();
+    const std::string wLinhaColaborador =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and "
+        "coalesce(BDCODTER, 0) = 0 and BDCODTIPO = ? and BDSTATUS = 0";
+    Rodar(taesS2300TSVInicio, 0, 7);
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2300}), 1) << Mensagens();
+    // The worker's row stays as it was: neither superseded nor linked.
+    EXPECT_EQ(Contar(wDoColaborador, {wS2300}), 1);
+    EXPECT_EQ(Contar(wLinhaColaborador, {wS2300}), 1);
+    // Run again, each finds only its own row and stores nothing.
+    Rodar(taesS2300TSVInicio, 0, 7);
+    Rodar(taesS2300TSVInicio, 7, 0);
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2300}), 1);
+    EXPECT_EQ(Contar(wDoColaborador, {wS2300}), 1);
+    // The record of what was sent: one row for each.
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TCOLABORADOR where BDCODEMP = 1 and BDCODCOL = 7"), 2);
+}
+
+// A change waits for the person's own start to be integrated: the start of a worker with the
+// third party's code says nothing of the third party's, and the other way round.
+TEST_F(SemVinculo, AlteracaoEsperaOProprioInicio) {
+    AdmissaoTeste(1, 7).Categoria(721).Criar();
+    TerceiroComServico(7);
+    Rodar(taesS2300TSVInicio, 7, 0);
+    Rodar(taesS2300TSVInicio, 0, 7);
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001' where BDCODTIPO = ? and "
+        "coalesce(BDCODTER, 0) = 0",
+        {Variant(static_cast<int>(taesS2300TSVInicio))});
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
+    Rodar(taesS2306TSVAltContr, 7, 0, EncodeDate(2024, 2, 20));
+    const std::string wSituacao =
+        "select max(BDSTATUS) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and coalesce(BDCODTER, 0) = ?";
+    const Variant wS2306(static_cast<int>(taesS2306TSVAltContr));
+    EXPECT_EQ(Contar(wSituacao, {wS2306, Variant(7)}), 9) << Mensagens();
+    EXPECT_EQ(Contar(wSituacao, {wS2306, Variant(0)}), 0) << Mensagens();
+}
+
+// The director's dependants are recorded as sent by the start, not by the change.
+TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
+    AdmissaoTeste(1, 1)
+        .Categoria(721)
+        .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
+        .Dependente(2, "JULIA FILHA", "", EncodeDate(2024, 2, 1))
+        .Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2)
+        << Mensagens();
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
+}
+
+// A change regenerates the later changes only when asked to (AltPosteriores): the rows of
+// its own date otherwise.
+TEST_F(SemVinculo, AlteracoesPosteriores) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    const TDateTime d1 = EncodeDate(2024, 2, 20), d2 = EncodeDate(2024, 3, 5);
+    Rodar(taesS2306TSVAltContr, 1, 0, d1);
+    Rodar(taesS2306TSVAltContr, 1, 0, d2);
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 2u) << Mensagens();
+    // The rows stored after code N.
+    const std::string wComNovoCargo =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODIGO > ?";
+    const Variant wTipo(static_cast<int>(taesS2306TSVAltContr));
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA FINANCEIRA'");
+    int wUltimo = Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO");
+    Rodar(taesS2306TSVAltContr, 1, 0, d1);
+    EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 1) << Mensagens();
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'");
+    wUltimo = Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO");
+    std::unique_ptr<TevtPadraoQDR> g(TevtTSVAltContratualDorva::Criar(&FDono));
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(1);
+    g->SetDataEvento(d1);
+    g->SetAltPosteriores(true);
+    g->SetInconsistencia(&FLista);
+    g->ExecuteColCon_Terc(false);
+    g->SetInconsistencia(nullptr);
+    EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 2) << Mensagens();
+    for (const std::string& x : DocumentosDoTipo(taesS2306TSVAltContr))
+        if (x.find("DIRETORA GERAL") != std::string::npos) {
+            EXPECT_TRUE(x.find("<dtAlteracao>2024-02-20</dtAlteracao>") != std::string::npos ||
+                        x.find("<dtAlteracao>2024-03-05</dtAlteracao>") != std::string::npos)
+                << x;
+        }
+}
+
+// A change on the start day, or before the non-periodic start, does not go.
+TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    TerceiroComServico(7);
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 1));
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 10));
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2017, 2, 10));
+    EXPECT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 0u);
+}
+
+// An intern without an internship record, or without its expected end, is not sent: an
+// error finding says what is missing.
+TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
+    AdmissaoTeste(1, 1).Categoria(901).Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+    EXPECT_NE(Mensagens().find("falta o cadastro do estágio"), std::string::npos) << Mensagens();
+    Estagio(1, true);
+    ExecutarSQL("update KRH_EMP_TCOLCON_ESTAGIO set BDDATATERMEST = null");
+    FLista.Clear();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+    EXPECT_NE(Mensagens().find("data prevista para o término do estágio"), std::string::npos) << Mensagens();
+}
+
+// Rule 98: a director terminated without a termination reason gets one finding, stored under
+// the end of the activity (S-2399) by company and worker; with the reason it is deleted there.
+TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 1, '2024-03-31')");
+    const std::string wAchados =
+        "select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDNUMEROINC = 98 and "
+        "BDCODEMP = 1 and BDCOLCON = 1 and BDCHAVECAD = '1.1'";
+    const Variant wS2399(static_cast<int>(taesS2399TSVTermino));
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar(wAchados, {wS2399}), 1) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    ExecutarSQL("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (5, 'TÉRMINO', 7)");
+    ExecutarSQL("update KRH_EMP_TRESCISAO set BDCODPRES = 5");
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(Contar(wAchados, {wS2399}), 0) << Mensagens();
+}
+
+// The start of a worker runs the worker's leaves, unless a start of the worker is already
+// integrated.
+TEST_F(SemVinculo, AfastamentosSoSemInicioIntegrado) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    ExecutarSQL("insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (5, '2000-01-01', 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, BDDATAFIMSIT, "
+        "BDCODEVTINICIO, BDCODEVTFIM) values (1, 1, '2024-03-04', 5, '2024-03-04', '2024-03-10', 0, 0)");
+    TTabelaEventoseSocial::TRegistroTemporario wS2230(taesS2230AfastTemp, &TevtAfastTempDorva::Criar);
+    Rodar(taesS2300TSVInicio, 1, 0);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2230AfastTemp).size(), 1u) << Mensagens();
+    // The start is integrated; the leave's row is taken out, and the name changes: the new
+    // start (a rectification) runs no leave.
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(taesS2300TSVInicio))});
+    ExecutarSQL(
+        "delete from KRH_ESOCIAL_TARQUIVO_XML where BDCODIGO in (select BDCODIGO from KRH_ESOCIAL_TARQUIVO "
+        "where BDCODTIPO = ?)",
+        {Variant(static_cast<int>(taesS2230AfastTemp))});
+    ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?",
+                {Variant(static_cast<int>(taesS2230AfastTemp))});
+    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'ANA DIRETORA SOUZA' where BDCODCOL = 1");
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 2u) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2230AfastTemp).size(), 0u) << Mensagens();
+}
+
+// A bonded employee has no start of a worker without bond.
+TEST_F(SemVinculo, EmpregadoNaoGeraS2300) {
+    AdmissaoTeste(1, 1).Categoria(101).Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+}
+
+}  // namespace
