@@ -50,18 +50,6 @@ int Positivo(const TLinhaComando& prLinha, const std::string& prOpcao) {
     return w;
 }
 
-TDateTime DataDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao) {
-    if (!prLinha.Tem(prOpcao)) return 0;
-    const std::string v = prLinha.Valor(prOpcao);
-    int wAno = 0, wMes = 0, wDia = 0;
-    TDateTime w = 0;
-    if (v.size() != 10 || v[4] != '-' || v[7] != '-' || !TryStrToInt(v.substr(0, 4), wAno) ||
-        !TryStrToInt(v.substr(5, 2), wMes) || !TryStrToInt(v.substr(8, 2), wDia) || wAno < 1900 ||
-        !TryEncodeDate(wAno, wMes, wDia, w))
-        throw EUsoInvalido("Data inválida para " + prOpcao + ": " + v + " (use AAAA-MM-DD)");
-    return w;
-}
-
 int ReferenciaDaOpcao(const TLinhaComando& prLinha) {
     const int w = prLinha.ValorInteiro("--referencia", 0);
     if (prLinha.Tem("--referencia") && (w < 190001 || w > 999912 || w % 100 < 1 || w % 100 > 12))

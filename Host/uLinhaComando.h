@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "VCL/SysUtils.h"
+
 class EUsoInvalido : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -32,3 +34,7 @@ private:
     std::map<std::string, std::string> FOpcoes;
     bool FAjuda = false;
 };
+
+// A date option written AAAA-MM-DD, as a day of the host's calendar; 0 when absent. A bad date
+// is a usage error.
+TDateTime DataDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao);
