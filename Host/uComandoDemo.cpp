@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoProcessoTrabalhista.h"
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
@@ -598,6 +599,7 @@ std::vector<std::string> GerarEventosDaEmpresa() {
     p.DataEfeito = EncodeDate(2024, 2, 26);
     wLinhas.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
     wLinhas.push_back(ExcluirRemuneracaoAnterior());
+    wLinhas.push_back(GerarProcessoTrabalhistaDemo(cEmpresa));
     return wLinhas;
 }
 

@@ -2,6 +2,7 @@
 #include "uModulo.h"
 
 #include "uRegistroGeradoresExclusao.h"
+#include "uRegistroGeradoresProcTrabDorva.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresTrabalhadores.h"
 
@@ -10,8 +11,10 @@ void DorvaModulo_Inicializar() {
     RegistrarGeradoresTabelas();
     RegistrarGeradoresTrabalhadores();
     RegistrarGeradoresExclusao();
+    RegistrarGeradoresProcTrab();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresProcTrab();
     RemoverGeradoresExclusao();
     RemoverGeradoresTrabalhadores();
     RemoverGeradoresTabelas();
