@@ -48,12 +48,13 @@ protected:
         FDono.reset();
         TesteComContexto::TearDown();
     }
-    // One run of the kind for the demo's claim and payment month; answers the rows it stored.
-    int Gerar(TTipoArquivoeSocial prTipo) {
+    // One run of the kind for the demo's claim (0: every claim) and payment month; answers the
+    // rows it stored.
+    int Gerar(TTipoArquivoeSocial prTipo, int prChave = cChaveProcessoDemo) {
         std::unique_ptr<TevtPadraoQDR> g(prTipo == taesS2500ProcTrab ? TevtProcTrabDorva::Criar(FDono.get())
                                                                      : TevtContProcDorva::Criar(FDono.get()));
         g->SetCodigoEmpresa(1);
-        g->SetPropValue("ChaveProcRT", Variant(cChaveProcessoDemo));
+        g->SetPropValue("ChaveProcRT", Variant(prChave));
         g->SetDataEvento(EncodeDate(cMesPagamentoProcessoDemo / 100, cMesPagamentoProcessoDemo % 100, 1));
         g->Execute();
         return g->QtdEventosGravados();
@@ -161,6 +162,49 @@ TEST_F(ProcessoTrabalhista, S3500ExcluiS2501Enviado) {
                                 {Variant(static_cast<int>(taesS3500ExcProcTrab)), Variant(wCodigo)})
                               .AsInteger();
     EXPECT_EQ(wExclusao, 1);
+}
+
+// A conciliation-commission claim is dated by its conciliation; S-1.3 cleans the remark and
+// names the direct employer's registration; a company without a phase row stores nothing.
+TEST_F(ProcessoTrabalhista, ComissaoDeConciliacaoEResponsavelDireto) {
+    Executar(
+        "update KRH_EMP_TRECLAMATORIA set BDTIPOPROCRT = 2, BDAMBITO = 1, BDDATACONCILIACAO = '2023-12-01', "
+        "BDDATASENTENCA = null, BDRESPDIRETO = 1, BDCNPJRESPDIRETO = '12.345.678/0001-95', BDMATRESPDIRETO = 'M-9', "
+        "BDOBSERVACOES = ?",
+        {Variant(std::string("Acordo\r\nfirmado \x1E"
+                             "parcelas"))});
+    ASSERT_EQ(Gerar(taesS2500ProcTrab), 1);
+    const std::string w = Documento(taesS2500ProcTrab);
+    EXPECT_TRUE(ChecarEsquema(w).Valido) << ChecarEsquema(w).Saida;
+    EXPECT_NE(w.find("<infoCCP><dtCCP>2023-12-01</dtCCP><tpCCP>1</tpCCP></infoCCP>"), std::string::npos) << w;
+    EXPECT_NE(w.find("<obsProcTrab>Acordo firmado - parcelas</obsProcTrab>"), std::string::npos) << w;
+    EXPECT_NE(w.find("<ideResp><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><matRespDir>M-9</matRespDir>"),
+              std::string::npos)
+        << w;
+    EXPECT_EQ(w.find("<indReint>"), std::string::npos) << w;
+    Executar("delete from KRH_ESOCIAL_TFASEAMENTO");
+    Executar("delete from KRH_ESOCIAL_TARQUIVO");
+    EXPECT_EQ(Gerar(taesS2500ProcTrab), 0);
+}
+
+// Every lawyer with a document is sent, also when a lawyer row before it has none; the total
+// counts them all.
+TEST_F(ProcessoTrabalhista, AdvogadoSemDocumentoNaoDerrubaOsOutros) {
+    Executar("update KRH_EMP_ADV_TENCARGOS_RT set BDCPFADVOGADO = null where BDSEQ = 1");
+    ASSERT_EQ(Gerar(taesS2501ValoresProcTrabahistas), 1);
+    const std::string w = Documento(taesS2501ValoresProcTrabahistas);
+    EXPECT_EQ(Qtd(w, "<ideAdv "), 1) << w;
+    EXPECT_NE(w.find("nrInsc=\"11144477735\""), std::string::npos) << w;
+    EXPECT_NE(w.find("vlrDespAdvogados=\"2000.00\""), std::string::npos) << w;
+}
+
+// Without a claim key the run takes every claim: of the company (S-2500), paid in the month (S-2501).
+TEST_F(ProcessoTrabalhista, SemChaveGeraCadaProcesso) {
+    EXPECT_EQ(Gerar(taesS2500ProcTrab, 0), 1);
+    EXPECT_EQ(Gerar(taesS2501ValoresProcTrabahistas, 0), 1);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCHAVEPROCRT = ?", {Variant(cChaveProcessoDemo)})
+                  .AsInteger(),
+              2);
 }
 
 }  // namespace
