@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
 #include "uLinhaComando.h"
@@ -601,6 +602,7 @@ std::vector<std::string> GerarEventosDaEmpresa() {
     for (const std::string& l : DemoSemVinculo(cEmpresa)) wLinhas.push_back(l);
     wLinhas.push_back(DemoSST(cEmpresa, 1));
     wLinhas.push_back(ExcluirRemuneracaoAnterior());
+    wLinhas.push_back(GerarProcessoTrabalhistaDemo(cEmpresa));
     return wLinhas;
 }
 

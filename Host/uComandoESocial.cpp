@@ -39,7 +39,7 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--terceiro N] [--sim|--nao]\n"
+    "                      [--terceiro N] [--processo N] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -49,7 +49,9 @@ const char* const cAjudaESocial =
     "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
     "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
     "      do cancelamento na rescisão). Só do S-2300 e do S-2306: --terceiro, o autônomo (terceiro)\n"
-    "      de código N, no lugar de um colaborador. Código de saída 3: algum documento foi recusado (veja as\n"
+    "      de código N, no lugar de um colaborador. Só do S-2500 e do S-2501: --processo, a chave do\n"
+    "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
+    "      --referencia). Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -269,6 +271,14 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
         throw EUsoInvalido("A opção --terceiro é do S-2300 e do S-2306, não do " + prEvento.Codigo);
     if (p.Terceiro > 0 && prLinha.Tem("--colaborador"))
         throw EUsoInvalido("Informe o colaborador (--colaborador) ou o terceiro (--terceiro), não os dois");
+    if (prLinha.Tem("--processo")) {
+        if (prEvento.Tipo != taesS2500ProcTrab && prEvento.Tipo != taesS2501ValoresProcTrabahistas)
+            throw EUsoInvalido("A opção --processo é do S-2500 e do S-2501, não do " + prEvento.Codigo);
+        p.ChaveProcRT = prLinha.ValorInteiro("--processo", 0);
+        if (p.ChaveProcRT <= 0)
+            throw EUsoInvalido("Valor inválido para --processo: " + prLinha.Valor("--processo") +
+                               " (a chave do processo, um número positivo)");
+    }
 }
 
 TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
@@ -309,7 +319,7 @@ void ExigirTerceiro(int prTerceiro) {
 int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
-                          "--data-evento", "--data-efeito", "--terceiro"},
+                          "--data-evento", "--data-efeito", "--terceiro", "--processo"},
                          {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);

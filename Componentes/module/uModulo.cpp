@@ -2,6 +2,7 @@
 #include "uModulo.h"
 
 #include "uRegistroGeradoresExclusao.h"
+#include "uRegistroGeradoresProcTrabDorva.h"
 #include "uRegistroGeradoresSST.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresSemVinculo.h"
@@ -14,8 +15,10 @@ void DorvaModulo_Inicializar() {
     RegistrarGeradoresSemVinculo();
     RegistrarGeradoresExclusao();
     RegistrarGeradoresSST();
+    RegistrarGeradoresProcTrab();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresProcTrab();
     RemoverGeradoresSST();
     RemoverGeradoresExclusao();
     RemoverGeradoresSemVinculo();

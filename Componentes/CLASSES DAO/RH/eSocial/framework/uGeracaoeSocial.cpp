@@ -134,6 +134,7 @@ void AplicaOpcoesDoTipo(const TParametrosGeracaoeSocial& p, const TEventoeSocial
             throw Exception("O cancelamento só se aplica ao aviso prévio (S-2250), não ao " + prEvento.Codigo + ".");
         g.SetPropValue("Cancelamento", Variant(true));
     }
+    if (p.ChaveProcRT != 0) g.SetPropValue("ChaveProcRT", Variant(p.ChaveProcRT));
 }
 
 thread_local int tEmpresasIgnoradas = 0;

@@ -30,6 +30,8 @@ struct TParametrosGeracaoeSocial {
     // S-2250 only: the run generates the cancellation of the notice (published Cancelamento);
     // its motive, date and remark are those of the termination's cancellation record.
     bool Cancelamento = false;
+    // S-2500 and S-2501 only: the labour claim's key (published ChaveProcRT); 0: every claim.
+    int ChaveProcRT = 0;
 };
 
 struct TResultadoGeracaoeSocial {
