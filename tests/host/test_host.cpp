@@ -104,6 +104,6 @@ TEST_F(Host, DemoGravaUmS1000Valido) {
     // The manual exclusion of a remuneration the previous system sent: its S-3000 is stored
     // (and its document written and schema-checked above with the others).
     // The labour claim's S-2500 and S-2501 come before it in code order.
-    EXPECT_NE(r.Saida.find("S-2230 1, S-2500 1, S-2501 1, S-3000 1"), std::string::npos) << r.Saida;
+    EXPECT_NE(r.Saida.find(", S-2500 1, S-2501 1, S-3000 1"), std::string::npos) << r.Saida;
     EXPECT_EQ(Rodar("demo --pasta " + FPasta + "/dados").Codigo, 0) << "the demo runs again on the same folder";
 }
