@@ -4,14 +4,17 @@
 #include "uRegistroGeradoresExclusao.h"
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresTrabalhadores.h"
+#include "uRegistroGeradoresVerbas.h"
 
 extern "C" {
 void DorvaModulo_Inicializar() {
     RegistrarGeradoresTabelas();
     RegistrarGeradoresTrabalhadores();
     RegistrarGeradoresExclusao();
+    RegistrarGeradoresVerbas();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresVerbas();
     RemoverGeradoresExclusao();
     RemoverGeradoresTrabalhadores();
     RemoverGeradoresTabelas();
