@@ -43,6 +43,38 @@ void Mensalista(int prCol) {
     ItemFN(prCol, cRef, 910, 120.25);
 }
 
+// A loan deduction of 300.00 against two consigned loans whose January instalments are open at
+// 200.00 and 150.00.
+void Consignado() {
+    Mensalista(1);
+    ItemFN(1, cRef, 70, 300);
+    for (const auto& [wParc, wValor] : {std::pair<int, double>{1, 200}, {2, 150}}) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDCODVER, BDCONTRATOPAR, BDDESCPAR, "
+            "BDCODBAN, BDECONSIGNADO) values (?, 1, ?, 70, ?, ?, '1', true)",
+            {Variant(cEmpresa), Variant(wParc), Variant("CTR-" + std::to_string(wParc)),
+             Variant("Empréstimo " + std::to_string(wParc))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
+            "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (?, 1, ?, 1, ?, ?, 0, 0)",
+            {Variant(cEmpresa), Variant(wParc), Variant(cRef), Variant(wValor)});
+    }
+}
+
+// A monthly employee who pays alimony.
+void Pensao() {
+    Mensalista(1);
+    ItemFN(1, cRef, 30, 450);
+}
+
+// A self-employed person (category 711) whose pay item 30 goes out at 20 % of its value.
+void Contribuinte() {
+    Trabalhador(1, 711);
+    FolhaNormal(1, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(1, cRef, 10, 2000);
+    ItemFN(1, cRef, 30, 500);
+}
+
 class S1200 : public TesteComContexto {
 protected:
     S1200() : FRegistro(taesS1200Remun, &TevtRemunDorva::Criar) {}
@@ -94,6 +126,9 @@ struct TCasoGolden {
 };
 const TCasoGolden cCasos[] = {
     {"mensalista", [] { Mensalista(1); }},
+    {"consignado", Consignado},
+    {"pensao", Pensao},
+    {"contribuinte", Contribuinte},
 };
 
 class S1200Golden : public S1200, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -118,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, S1200Golden,
                              return std::string(cCasos[std::get<0>(i.param)].Nome) +
                                     (std::get<1>(i.param) ? "_1_2" : "_1_3");
                          });
+
+TEST_F(S1200, ConsignadoDivididoPelasParcelasNoLeiaute13) {
+    Consignado();
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<vrRubr>200.00</vrRubr><indApurIR>0</indApurIR><descFolha><tpDesc>1</tpDesc><instFinanc>001</"
+                     "instFinanc><nrDoc>CTR-1</nrDoc>"),
+              std::string::npos)
+        << x;
+    EXPECT_NE(x.find("<vrRubr>100.00</vrRubr><indApurIR>0</indApurIR><descFolha><tpDesc>1</tpDesc><instFinanc>001</"
+                     "instFinanc><nrDoc>CTR-2</nrDoc>"),
+              std::string::npos)
+        << x;
+}
 
 TEST_F(S1200, UmEventoPorCpfComOsContratosDasDuasEmpresasDoGrupo) {
     Empresa(2).Cnpj("11.222.333/0002-62").Matriz(cEmpresa).Criar();
