@@ -39,7 +39,7 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--sim|--nao]\n"
+    "                      [--anual] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -48,7 +48,8 @@ const char* const cAjudaESocial =
     "      --somente-auditar grava só as inconformidades. Só do S-2206: --aumento com\n"
     "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
     "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
-    "      do cancelamento na rescisão). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      do cancelamento na rescisão). Só do S-1200: --anual, a apuração anual do 13º salário\n"
+    "      (período AAAA do mês informado). Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -276,6 +277,9 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
         throw EUsoInvalido("Um aumento retroativo precisa das duas opções: --aumento --data-efeito AAAA-MM-DD");
     if (p.Cancelamento && prEvento.Tipo != taesS2250AvPrevio)
         throw EUsoInvalido("A opção --cancelar é do aviso prévio (S-2250), não do " + prEvento.Codigo);
+    p.ApuracaoAnual = prLinha.Tem("--anual");
+    if (p.ApuracaoAnual && prEvento.Tipo != taesS1200Remun)
+        throw EUsoInvalido("A opção --anual é da remuneração (S-1200), não do " + prEvento.Codigo);
 }
 
 TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
@@ -308,7 +312,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
                           "--data-evento", "--data-efeito"},
-                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar"});
+                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;

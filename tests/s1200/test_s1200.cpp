@@ -87,12 +87,14 @@ protected:
         UsarLeiaute12(false);
         TesteComContexto::TearDown();
     }
-    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa) {
+    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
+                                          bool prAnual = false) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = prEmpresa;
         p.Colaborador = prColaborador;
-        p.Referencia = cRef;
+        p.Referencia = prRef;
+        p.ApuracaoAnual = prAnual;
         p.Usuario = 1;
         TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
         EXPECT_TRUE(r.Concluida) << r.Falha;
@@ -245,4 +247,26 @@ TEST_F(S1200, ChaveDeOutroCpfComOsMesmosDigitosNaoEhOEventoAnterior) {
     const std::vector<TLinhaS1200> w = Linhas();
     ASSERT_EQ(w.size(), 1u);
     EXPECT_NE(w[0].XML.find("<indRetif>1</indRetif>"), std::string::npos) << w[0].XML;
+}
+
+TEST_F(S1200, ApuracaoAnualDoDecimoTerceiro) {
+    Trabalhador(1);
+    ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 1, 202412, ?)",
+                {Variant::FromDate(EncodeDate(2024, 12, 20))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13, "
+        "BDREFAUXV13) values (1, 1, 202412, 500, 3000, 0, 0)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13, "
+        "BDREFAUXV13) values (1, 1, 202412, 900, 240, 0, 0)");
+    EXPECT_EQ(Gerar(1, cEmpresa, 202412, true).EventosGravados, 1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_TRUE(w[0].Chave.ends_with("_2024")) << w[0].Chave;
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<indApuracao>2</indApuracao><perApur>2024</perApur>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<vrRubr>3000.00</vrRubr>"), std::string::npos) << x;
+    EXPECT_EQ(ConferirGolden(cPasta, "S1200_anual_1_3.xml", x), "");
+    // Run again with nothing changed: nothing stored.
+    EXPECT_EQ(Gerar(1, cEmpresa, 202412, true).EventosGravados, 0);
 }

@@ -236,6 +236,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
         wGerador->SetDataEvento(wData);
     }
     wGerador->SetProcessoAuditor(prParametros.SomenteAuditar);
+    wGerador->SetApuracaoAnual(prParametros.ApuracaoAnual);
     wGerador->SetInconsistencia(wLista);
     wGerador->SetBarraProgressao(wBarra);
     const int wIgnoradasAntes = TEmpresasIgnoradas::Total();
