@@ -270,3 +270,13 @@ TEST_F(S1200, ApuracaoAnualDoDecimoTerceiro) {
     // Run again with nothing changed: nothing stored.
     EXPECT_EQ(Gerar(1, cEmpresa, 202412, true).EventosGravados, 0);
 }
+
+TEST_F(S1200, DocumentoRecusadoPeloEsquemaNaoEhGravado) {
+    Mensalista(1);
+    // A CPF of six digits: cpfTrab takes eleven.
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDCPFCOL = '123.456' where BDCODEMP = 1 and BDCODCOL = 1");
+    const TResultadoGeracaoeSocial r = Gerar(1);
+    EXPECT_EQ(r.EventosGravados, 0);
+    EXPECT_EQ(r.DocumentosRejeitados, 1);
+    EXPECT_TRUE(Linhas().empty());
+}
