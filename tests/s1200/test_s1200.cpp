@@ -67,6 +67,17 @@ void Pensao() {
     ItemFN(1, cRef, 30, 450);
 }
 
+// A monthly employee who also earns 2000.00 at another employer, which withholds the INSS.
+void OutraEmpresa() {
+    Mensalista(1);
+    ExecutarSQL("insert into KRHF_TABELAS_TINSSFAIXAS (BDREFINSS, BDFAIXA, BDFAIXAINSS) values (202401, 1, 7786.02)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_MVINC (BDCODEMP, BDCODCOL, BDSEQ, BDCNPJRESP, BDCATEGORIAESOCIAL, BDREFINI, "
+        "BDREFFIM, BDBASEINSSNCOL, BDVALORINSSNCOL) values (?, 1, 1, '33.444.555/0001-07', 101, 202301, 0, 2000, "
+        "150)",
+        {Variant(cEmpresa)});
+}
+
 // A self-employed person (category 711) whose pay item 30 goes out at 20 % of its value.
 void Contribuinte() {
     Trabalhador(1, 711);
@@ -127,10 +138,8 @@ struct TCasoGolden {
     void (*Montar)();
 };
 const TCasoGolden cCasos[] = {
-    {"mensalista", [] { Mensalista(1); }},
-    {"consignado", Consignado},
-    {"pensao", Pensao},
-    {"contribuinte", Contribuinte},
+    {"mensalista", [] { Mensalista(1); }}, {"consignado", Consignado},      {"pensao", Pensao},
+    {"contribuinte", Contribuinte},        {"outra_empresa", OutraEmpresa},
 };
 
 class S1200Golden : public S1200, public testing::WithParamInterface<std::tuple<int, bool>> {};
