@@ -2,10 +2,12 @@
 // the pay-item base builds.
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uAdvogadoRRA.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uComplementar.h"
 #include "QDRPackagesComponents/uDemonstrativo.h"
 #include "QDRPackagesComponents/uEstabelecimento.h"
+#include "QDRPackagesComponents/uInfoRRA.h"
 #include "QDRPackagesComponents/uPeriodo.h"
 #include "QDRPackagesComponents/uRubrica.h"
 #include "QDRPackagesComponents/uVinculo.h"
@@ -135,6 +137,30 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
         const bool wAgNocivo =
             ValidaCategoria(wCateg) || (!wCateg.empty() && wCateg[0] == '4' && ValidaCategoria(FCategoriaOrigem));
         const bool wVinteporcento = d->FCategoria == 711 || d->FCategoria == 712;
+        const TInfoRRA& rra = d->FInfoRRA;
+        if (rra.FIndRRA == "S") {
+            dm->Set_IndRRA("S");
+            auto* i = dm->Get_InfoRRA();
+            i->Set_TpProcRRA(rra.FTpProcRRA);
+            if (!rra.FNrProcRRA.empty()) i->Set_NrProcRRA(rra.FNrProcRRA);
+            i->Set_DescRRA(rra.FDescRRA);
+            i->Set_QtdMesesRRA(Curto(rra.FQtdMesesRRA));
+            const bool wAdvogados = rra.FVlrDespAdvogados > Currency() && !rra.FAdvogadosList.empty();
+            // Layout 1.3 takes the costs alone; 1.2 only with the lawyers' fees.
+            const bool wDespesas =
+                L13 ? (rra.FVlrDespCustas > Currency() || wAdvogados) : (rra.FVlrDespCustas > Currency() && wAdvogados);
+            if (wDespesas) {
+                auto* dp = i->Get_DespProcJud();
+                dp->Set_VlrDespCustas(Curto(rra.FVlrDespCustas));
+                dp->Set_VlrDespAdvogados(Curto(rra.FVlrDespAdvogados));
+            }
+            for (const auto& a : rra.FAdvogadosList) {
+                auto* adv = i->Get_IdeAdv()->Add();
+                adv->Set_TpInsc(GetTipoInscricaoEmpregador(a->FNrInsc));
+                adv->Set_NrInsc(SemPontuacao(a->FNrInsc));
+                adv->Set_VlrAdv(Curto(a->FVlrAdv));
+            }
+        }
         if (d->FEstabelecimentosList.Count() > 0) {
             auto* apur = dm->Get_InfoPerApur();
             for (TEstabelecimento* es : d->FEstabelecimentosList) {
