@@ -78,6 +78,17 @@ void OutraEmpresa() {
         {Variant(cEmpresa)});
 }
 
+// An intermittent worker called for 2024-01-08 to 2024-01-10.
+void Intermitente() {
+    Trabalhador(1, 111);
+    FolhaNormal(1, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(1, cRef, 10, 450);
+    ExecutarSQL(
+        "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODCONTESOCIAL, "
+        "BDDATAINISERVTI, BDDATAFIMSERVTI) values (?, 1, 1, 'CONV-1', ?, ?)",
+        {Variant(cEmpresa), Variant::FromDate(EncodeDate(2024, 1, 8)), Variant::FromDate(EncodeDate(2024, 1, 10))});
+}
+
 // A self-employed person (category 711) whose pay item 30 goes out at 20 % of its value.
 void Contribuinte() {
     Trabalhador(1, 711);
@@ -139,7 +150,7 @@ struct TCasoGolden {
 };
 const TCasoGolden cCasos[] = {
     {"mensalista", [] { Mensalista(1); }}, {"consignado", Consignado},      {"pensao", Pensao},
-    {"contribuinte", Contribuinte},        {"outra_empresa", OutraEmpresa},
+    {"contribuinte", Contribuinte},        {"outra_empresa", OutraEmpresa}, {"intermitente", Intermitente},
 };
 
 class S1200Golden : public S1200, public testing::WithParamInterface<std::tuple<int, bool>> {};

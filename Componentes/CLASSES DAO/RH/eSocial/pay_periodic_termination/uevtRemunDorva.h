@@ -63,6 +63,8 @@ private:
     int TpInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscObra();
+    // "DD" of each day of the month within the contract's intermittent service periods.
+    TStringList DiasIntermitente(int prEmpresa, int prColaborador);
 
     std::string FCpfTrab;
     std::string FNisTrab;

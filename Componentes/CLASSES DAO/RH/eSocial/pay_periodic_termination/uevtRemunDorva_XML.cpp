@@ -1,5 +1,7 @@
 // The remuneration documents (evtRemun) of layouts S-1.2 and S-1.3, from the demonstratives
 // the pay-item base builds.
+#include <set>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uAdvogadoRRA.h"
@@ -60,6 +62,33 @@ void IdentificaItem(TItem& i, const TRubrica& r) {
 }
 
 }  // namespace
+
+TStringList TevtRemunDorva::DiasIntermitente(int prEmpresa, int prColaborador) {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDDATAINISERVTI, BDDATAFIMSERVTI from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and "
+        "BDCODCOL = ? and BDDATAINISERVTI <= ? and coalesce(BDDATAFIMSERVTI, BDDATAINISERVTI) >= ? "
+        "order by BDDATAINISERVTI",
+        {Variant(prEmpresa), Variant(prColaborador), Variant::FromDate(wFim), Variant::FromDate(wIni)}, eaNone);
+    std::set<int> wDias;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TDateTime i = q->FN("BDDATAINISERVTI").AsDateTime();
+        TDateTime f = q->FN("BDDATAFIMSERVTI").IsNull() ? i : q->FN("BDDATAFIMSERVTI").AsDateTime();
+        if (i < wIni) i = wIni;
+        if (f > wFim) f = wFim;
+        for (TDateTime x = DateOf(i); x <= DateOf(f); x = x + 1) {
+            int aa, mm, dd;
+            DecodeDate(x, aa, mm, dd);
+            wDias.insert(dd);
+        }
+    }
+    TStringList w;
+    for (const int n : wDias) w.Add((n < 10 ? "0" : "") + std::to_string(n));
+    return w;
+}
 
 bool TevtRemunDorva::PreparaDemonstrativos() {
     TDateTime wRescisao = 0;
@@ -128,6 +157,23 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
         }
     }
     FInfoMV.reset();
+
+    // The days an intermittent worker worked (one entry of day 0 without any).
+    for (TDemonstrativo* d : DemonstrativosList()) {
+        if (d->FCategoria != 111 || (L13 && d->FEstabelecimentosList.Count() == 0)) continue;
+        TStringList wDias = DiasIntermitente(d->FCodigoEmpresa, d->FCodigoColaborador);
+        const bool wHoras = L13 && FDadosEmpresa->BDCODCLATRI == 22;
+        if (wHoras) GetHorasTrabalhadasIntermitente(wDias, GetRefEvento());
+        if (wDias.Count() == 0) t->Get_InfoInterm()->Add()->Set_Dia(0);
+        for (int i = 0; i < wDias.Count(); ++i) {
+            auto* ii = t->Get_InfoInterm()->Add();
+            ii->Set_Dia(StrToIntDef(wDias[i].substr(0, 2), 0));
+            if constexpr (L13) {
+                if (wHoras && wDias[i].size() >= 7) ii->Set_HrsTrab(wDias[i].substr(3, 4));
+            }
+        }
+        break;
+    }
 
     for (TDemonstrativo* d : DemonstrativosList()) {
         auto* dm = e->Get_DmDev()->Add();
