@@ -651,6 +651,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::vector<std::string> wLinhasGeracao = GerarEventosDaEmpresa();
     SemearFolhaDoMes();
     const std::string wFolha = MontarDemonstrativosDaFolha();
+    const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
@@ -668,6 +669,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
                 wS1000.Compactado, wS1000.Id.c_str());
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
+    std::printf("    %s\n", wRemuneracoes.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());

@@ -39,7 +39,7 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--terceiro N] [--processo N] [--sim|--nao]\n"
+    "                      [--terceiro N] [--processo N] [--anual] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -51,7 +51,8 @@ const char* const cAjudaESocial =
     "      do cancelamento na rescisão). Só do S-2300 e do S-2306: --terceiro, o autônomo (terceiro)\n"
     "      de código N, no lugar de um colaborador. Só do S-2500 e do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
-    "      --referencia). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      --referencia). Só do S-1200: --anual, a apuração anual do 13º salário (período AAAA do mês\n"
+    "      informado). Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -279,6 +280,9 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
             throw EUsoInvalido("Valor inválido para --processo: " + prLinha.Valor("--processo") +
                                " (a chave do processo, um número positivo)");
     }
+    p.ApuracaoAnual = prLinha.Tem("--anual");
+    if (p.ApuracaoAnual && prEvento.Tipo != taesS1200Remun)
+        throw EUsoInvalido("A opção --anual é da remuneração (S-1200), não do " + prEvento.Codigo);
 }
 
 TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
@@ -320,7 +324,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
                           "--data-evento", "--data-efeito", "--terceiro", "--processo"},
-                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar"});
+                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;

@@ -7,6 +7,7 @@
 #include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresSemVinculo.h"
 #include "uRegistroGeradoresTrabalhadores.h"
+#include "uRegistroGeradoresVerbas.h"
 
 extern "C" {
 void DorvaModulo_Inicializar() {
@@ -16,8 +17,10 @@ void DorvaModulo_Inicializar() {
     RegistrarGeradoresExclusao();
     RegistrarGeradoresSST();
     RegistrarGeradoresProcTrab();
+    RegistrarGeradoresVerbas();
 }
 void DorvaModulo_Finalizar() {
+    RemoverGeradoresVerbas();
     RemoverGeradoresProcTrab();
     RemoverGeradoresSST();
     RemoverGeradoresExclusao();

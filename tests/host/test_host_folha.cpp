@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DorvaTeste.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
 
 namespace {
 
@@ -28,7 +29,13 @@ TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
     EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHACOMP F join KRH_EMP_TACCONV A on A.BDCODEMP = F.BDCODEMP and "
                     "A.BDCODACCONV = F.BDCODACCONV where F.BDCODCOL = 5"),
               1);
-    // Building the demonstratives stores nothing: no remuneration event, no id written back.
-    EXPECT_EQ(Conta("select count(*) from KRH_ESOCIAL_TDMDEVREMUN"), 0);
-    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 0);
+    // The month's remuneration events: one per worker, each demonstrative linked to its event's
+    // row and its id written back into the payroll headers.
+    EXPECT_NE(FSaidaDemo.find("S-1200: 6 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN D join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = "
+                    "D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ?",
+                    {Variant(static_cast<int>(taesS1200Remun))})
+                  .AsInteger(),
+              9);
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 6);
 }

@@ -238,6 +238,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
         wGerador->SetDataEvento(wData);
     }
     wGerador->SetProcessoAuditor(prParametros.SomenteAuditar);
+    wGerador->SetApuracaoAnual(prParametros.ApuracaoAnual);
     wGerador->SetInconsistencia(wLista);
     wGerador->SetBarraProgressao(wBarra);
     const int wIgnoradasAntes = TEmpresasIgnoradas::Total();

@@ -23,6 +23,7 @@ struct TParametrosGeracaoeSocial {
     TDateTime DataEvento = 0;  // the event's own day (a change made on that day); overrides Referencia
     int Usuario = 0;           // the user the findings are recorded for
     bool SomenteAuditar = false;
+    bool ApuracaoAnual = false;  // S-1200 only: the annual 13th-salary run (perApur "YYYY")
     // S-2206 only: the change is a raise agreed back to DataEfeito (the generator's published
     // AumentoADC and DataEfeito). Raises Exception for another kind.
     bool Aumento = false;

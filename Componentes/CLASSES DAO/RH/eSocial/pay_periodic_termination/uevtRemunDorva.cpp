@@ -1,0 +1,205 @@
+// The remuneration generator: the person, the earlier event, the calculation filter and what
+// is cleared after storing. The documents are in uevtRemunDorva_XML.cpp.
+#include "uevtRemunDorva.h"
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
+#include "uevtDadosColCon.h"
+#include "uevtDadosEmpresa.h"
+#include "uevtVerbasPadrao_Interno.h"
+
+using namespace verbas;
+
+namespace {
+
+// The statuses of an earlier S-1200 the new one follows: pending or waiting for the
+// registration (compared, replaced) and sent or integrated (rectified).
+std::string StatusAnteriores() {
+    return ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                           TStatusEvento::seAguardandoCadastro});
+}
+
+bool SoDigitos(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+TevtRemunDorva::TevtRemunDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
+    FTipoArquivoeSocial = taesS1200Remun;
+    SetPeriodico(true);
+    FCodigoTerceiro = 0;
+}
+
+TevtPadraoQDR* TevtRemunDorva::Criar(TComponent* prOwner) {
+    return new TevtRemunDorva(prOwner);
+}
+
+std::string TevtRemunDorva::GetInfoChave() {
+    return "_" + SemPontuacao(FCpfTrab);
+}
+
+bool TevtRemunDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (!TevtVerbasPadrao::PodeExportar(prDeveOlharSemExpInicial)) return false;
+    if (FCpfTrab.empty() || FEmpresaDoEvento != FCodigoEmpresa) return false;
+    return RefDe(GetDataEvento()) >= RefDe(FDadosEmpresa->BDDATAINIPERIOD);
+}
+
+void TevtRemunDorva::Execute() {
+    if (FCodigoColaborador > 0 || FCodigoTerceiro > 0) {
+        TevtVerbasPadrao::Execute();
+        return;
+    }
+    // One event per CPF: the contracts of the company in code order, a CPF taken once.
+    std::vector<std::pair<int, std::string>> wContratos;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
+                             {Variant(FCodigoEmpresa)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
+    }
+    FCpfsDaRodada.clear();
+    for (const auto& [wCol, wCpf] : wContratos) {
+        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
+        FCodigoColaborador = wCol;
+        TevtVerbasPadrao::Execute();
+    }
+    FCodigoColaborador = 0;
+}
+
+std::string TevtRemunDorva::GetSelectPosteriores() {
+    if (FEmpresas.empty()) BuscaEmpresas();
+    std::string wCpf;
+    if (FCodigoColaborador > 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    if (!SoDigitos(wCpf)) {
+        s.Onde = "ARQ.BDCODIGO is null";
+        return SelectEventosAnteriores(s);
+    }
+    // The key is "S1200_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
+    s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1200Remun) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
+             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
+             "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+    s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
+}
+
+std::string TevtRemunDorva::GetDescBarra(TDAOFactory*) {
+    return GetDescricaoEvento() + " - " + std::to_string(FDadosColaborador->BDCODCOL) + " - " +
+           FDadosColaborador->BDNOMCOL;
+}
+
+void TevtRemunDorva::SetSQLEvento() {
+    TevtVerbasPadrao::SetSQLEvento();
+    if (FEmpresas.empty()) BuscaEmpresas();
+    FEmpresaDoEvento = 0;
+    if (FCodigoColaborador <= 0) return;
+    const int wRef = GetRefEvento();
+    TSQLMGRPool q;
+    q->SetCompentencia(wRef);
+    // The person's contracts in the group, the group's first company and contract first: the
+    // event belongs to that company.
+    q->CommandTextParams(
+        "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL, COL2.BDDATANASCCOL, COL2.BDEXPINIESOCIALCOL, "
+        "CAD.BDNOMCOL, DOC.BDPISCOL from KRH_EMP_TCOLCON COL "
+        "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
+            FEmpresas +
+            ") "
+            "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL2.BDCODEMP and CAD.BDCODCOL = COL2.BDCODCOL "
+            "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = COL2.BDCODEMP and DOC.BDCODCOL = "
+            "COL2.BDCODCOL "
+            "where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    q->First();
+    FCpfTrab = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    FNisTrab = SemPontuacao(q->FN("BDPISCOL").AsString());
+    FDtNascto = q->FN("BDDATANASCCOL").IsNull() ? 0 : q->FN("BDDATANASCCOL").AsDateTime();
+    FEmpresaDoEvento = q->FN("BDCODEMP").AsInteger();
+    // Name and data of the contract the run was asked for.
+    for (; !q->Eof(); q->Next()) {
+        if (q->FN("BDCODEMP").AsInteger() != FCodigoEmpresa || q->FN("BDCODCOL").AsInteger() != FCodigoColaborador)
+            continue;
+        FNmTrab = q->FN("BDNOMCOL").AsString();
+        FDadosColaborador->BDCODCOL = FCodigoColaborador;
+        FDadosColaborador->BDNOMCOL = FNmTrab;
+        FDadosColaborador->BDEXPINIESOCIALCOL = q->FN("BDEXPINIESOCIALCOL").AsString() == "TRUE";
+    }
+}
+
+void TevtRemunDorva::AfterGravaXML() {
+    TevtVerbasPadrao::AfterGravaXML();
+    if (!FExportou || FCpfTrab.empty()) return;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "delete from KRH_EXCLUSAO_CALC E where E.BDCODEMP = ? and E.BDREF = ? and E.BDCODCOL in "
+        "(select C.BDCODCOL from KRH_EMP_TCOLCON C where C.BDCODEMP = E.BDCODEMP and C.BDCPFCOL = "
+        "(select D.BDCPFCOL from KRH_EMP_TCOLCON D where D.BDCODEMP = E.BDCODEMP and D.BDCODCOL = ?))",
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(FCodigoColaborador)}, eaExecute);
+}
+
+void TevtRemunDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
+    TevtVerbasPadrao::PreencheEvento(prEvento);
+    if (FDadosColaborador->BDCODCOL > 0)
+        prEvento->SetCODCOL(FDadosColaborador->BDCODCOL);
+    else if (FCodigoColaborador > 0)
+        prEvento->SetCODCOL(FCodigoColaborador);
+    else if (FCodigoTerceiro > 0)
+        prEvento->SetCODCOL(FCodigoTerceiro);
+    prEvento->SetDESCRICAO(FNmTrab);
+}
+
+std::string TevtRemunDorva::GetDescricaoEvento() {
+    return "S-1200 - Remuneração de trabalhador vinculado ao Regime Geral de Previd. Social";
+}
+
+bool TevtRemunDorva::DeveExportarRubrica(const std::string& prClassificacao) {
+    static const std::vector<std::string> cNivel4 = {"0.030.0.1", "0.601.8.1", "1.040.0.1", "3.001.8.1", "4.001.8.1",
+                                                     "5.001.8.1", "6.001.8.1", "2.001.1.1", "2.002.1.1"};
+    static const std::vector<std::string> cFeriasNivel2 = {"0.100", "0.110", "0.120", "0.130", "0.140", "0.150",
+                                                           "0.160", "0.170", "0.180", "0.190", "0.191", "0.710"};
+    static const std::vector<std::string> cFeriasNivel4 = {"9.001.0.6", "9.001.1.6", "9.010.0.2", "9.010.1.2"};
+    const std::string w2 = ClaVerNivel(prClassificacao, 2), w3 = ClaVerNivel(prClassificacao, 3),
+                      w4 = ClaVerNivel(prClassificacao, 4);
+    if (w3 == "9.010.1" || Contem(cNivel4, w4)) return false;
+    return !(Contem(cFeriasNivel2, w2) || Contem(cFeriasNivel4, w4));
+}
+
+std::string TevtRemunDorva::GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) {
+    if (FEmpresas.empty()) BuscaEmpresas();
+    const std::string a = prApelido;
+    const std::string wRef = IntSQL(GetRefEvento());
+    return " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = EMP.BDCODEMP and COL.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+           " join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP in (" + FEmpresas + ") and COL2.BDCPFCOL = COL.BDCPFCOL join " +
+           prTabela + " " + a + " on " + a + ".BDCODEMP = COL2.BDCODEMP and " + a + ".BDCODCOL = COL2.BDCODCOL" +
+           " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "
+           "COL2.BDCODCOL"
+           " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
+           "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
+           "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
+           wRef + ") ";
+}
+
+bool TevtRemunDorva::ValidaCategoria(const std::string& prCategoria) {
+    if (prCategoria.empty()) return false;
+    if (prCategoria[0] == '1' || prCategoria[0] == '2' || prCategoria[0] == '3') return true;
+    return prCategoria == "731" || prCategoria == "734" || prCategoria == "738";
+}

@@ -1,0 +1,76 @@
+// Generator of the remuneration event (S-1200): for one person and month (or year, in the
+// annual 13th-salary run) every pay demonstrative the pay-item base builds, across all
+// contracts of the same CPF in the company group. The event is the person's, not a
+// contract's: its key carries the CPF, and the contracts of the CPF in other companies of the
+// group go into the event of the group's first company where the CPF has a contract.
+//
+// Ownership: as the pay-item base; the generator keeps nothing the caller must free.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "uevtVerbasPadrao.h"
+
+class TevtRemunDorva : public TevtVerbasPadrao {
+public:
+    explicit TevtRemunDorva(TComponent* AOwner);
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    // "_" + the CPF digits.
+    std::string GetInfoChave() override;
+    // The base's answer, the event month on or after the periodic start, and the person
+    // reported under this company (not under an earlier company of the group).
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GerarXML_eSocial_1_3() override;
+    // The person's earlier S-1200 of the same period: its key holds exactly "_" + CPF + "_".
+    std::string GetSelectPosteriores() override;
+    std::string GetDescBarra(TDAOFactory* prDao) override;
+    // Identifies the person and the contract the event is reported under.
+    void SetSQLEvento() override;
+    // Clears the recalculation marks of every contract of the CPF in the company and month.
+    void AfterGravaXML() override;
+    void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
+    std::string GetDescricaoEvento() override;
+    bool DeveExportarRubrica(const std::string& prClassificacao) override;
+    // Every calculation query joins all contracts of the person in the group.
+    std::string GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) override;
+    // Without a worker: one event per CPF of the company's contracts, in contract order.
+    void Execute() override;
+
+    // Categories of the harmful-agent group: first digit 1, 2 or 3, and 731, 734, 738.
+    static bool ValidaCategoria(const std::string& prCategoria);
+    // indApurIR is written from July 2021 on.
+    static bool fExportarIndApurIf(int prRef) { return prRef >= 202107; }
+
+    const std::string& CpfTrab() const { return FCpfTrab; }
+    const std::string& NmTrab() const { return FNmTrab; }
+    // The company the person's event belongs to (0 before SetSQLEvento or without a CPF).
+    int EmpresaDoEvento() const { return FEmpresaDoEvento; }
+
+protected:
+    // The S-1200 replaces no remuneration of its own: a changed month goes as a rectification.
+    void ExcluiRemuneracaoAoGravar() override {}
+
+private:
+    // The document of either layout from the demonstratives ("" without any).
+    template <bool L13, class TDoc>
+    std::string MontaXML(TDoc& prDoc);
+    // Builds the demonstratives of the person and month.
+    bool PreparaDemonstrativos();
+    // The establishment's inscription type and number in infoPerApur (prPerApur) or infoPerAnt.
+    int TpInscEstab(const std::string& prNrInscricao, bool prPerApur);
+    std::string NrInscEstab(const std::string& prNrInscricao, bool prPerApur);
+    std::string NrInscObra();
+    // "DD" of each day of the month within the contract's intermittent service periods.
+    TStringList DiasIntermitente(int prEmpresa, int prColaborador);
+
+    std::string FCpfTrab;
+    std::string FNisTrab;
+    std::string FNmTrab;
+    TDateTime FDtNascto = 0;
+    std::string FCategoriaOrigem;
+    int FEmpresaDoEvento = 0;
+    std::set<std::string> FCpfsDaRodada;  // persons already taken by a run without a worker
+};

@@ -1,0 +1,313 @@
+// The remuneration documents (evtRemun) of layouts S-1.2 and S-1.3, from the demonstratives
+// the pay-item base builds.
+#include <set>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uAdvogadoRRA.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uComplementar.h"
+#include "QDRPackagesComponents/uDemonstrativo.h"
+#include "QDRPackagesComponents/uEstabelecimento.h"
+#include "QDRPackagesComponents/uInfoRRA.h"
+#include "QDRPackagesComponents/uPeriodo.h"
+#include "QDRPackagesComponents/uRubrica.h"
+#include "QDRPackagesComponents/uVinculo.h"
+#include "QDReSocial2PackagesComponents/Uevtremun_1_2.h"
+#include "QDReSocialPackagesComponents/Uevtremun_1_3.h"
+#include "uevtDadosEmpresa.h"
+#include "uevtPadraoQDR_Cabecalho.h"
+#include "uevtRemunDorva.h"
+#include "uevtVerbasPadrao_Interno.h"
+
+using namespace verbas;
+
+namespace {
+
+// The loan classes whose deductions go per instalment in layout 1.3.
+bool ClasseConsignado(const std::string& prNivel4) {
+    return prNivel4 == "0.070.1.1" || prNivel4 == "0.100.4.1" || prNivel4 == "0.009.1.1" || prNivel4 == "0.009.1.2";
+}
+
+// The open amount of an instalment for the payroll kind of the class.
+Currency& EmAberto(TObjItemRemunCredTrab& prParcela, const std::string& prNivel4) {
+    if (prNivel4 == "0.100.4.1") return prParcela.FValorFerias;
+    if (prNivel4 == "0.009.1.1" || prNivel4 == "0.009.1.2") return prParcela.FValorAdiant;
+    return prParcela.FValorDesconto;
+}
+
+// The shortest decimal text of a value ("1.5", "1.33333").
+std::string Curto(Currency prValor) {
+    std::string s = prValor.ToString(4, '.');
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+int CodigoInteiro(const std::string& prCodigo) {
+    try {
+        return std::stoi(prCodigo);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// codRubr, ideTabRubr, qtdRubr and fatorRubr of an item.
+template <class TItem>
+void IdentificaItem(TItem& i, const TRubrica& r) {
+    i.Set_CodRubr(r.FCodigoRubrica);
+    i.Set_IdeTabRubr(r.FIdeTabRubrica);
+    if (r.FFator > Currency() && r.FReferencia > Currency()) i.Set_QtdRubr(r.FReferencia.ToString(2, '.'));
+    if (r.FFator > Currency() && Curto(r.FFator).size() <= 5) i.Set_FatorRubr(r.FFator.ToString(2, '.'));
+}
+
+}  // namespace
+
+TStringList TevtRemunDorva::DiasIntermitente(int prEmpresa, int prColaborador) {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDDATAINISERVTI, BDDATAFIMSERVTI from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and "
+        "BDCODCOL = ? and BDDATAINISERVTI <= ? and coalesce(BDDATAFIMSERVTI, BDDATAINISERVTI) >= ? "
+        "order by BDDATAINISERVTI",
+        {Variant(prEmpresa), Variant(prColaborador), Variant::FromDate(wFim), Variant::FromDate(wIni)}, eaNone);
+    std::set<int> wDias;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TDateTime i = q->FN("BDDATAINISERVTI").AsDateTime();
+        TDateTime f = q->FN("BDDATAFIMSERVTI").IsNull() ? i : q->FN("BDDATAFIMSERVTI").AsDateTime();
+        if (i < wIni) i = wIni;
+        if (f > wFim) f = wFim;
+        for (TDateTime x = DateOf(i); x <= DateOf(f); x = x + 1) {
+            int aa, mm, dd;
+            DecodeDate(x, aa, mm, dd);
+            wDias.insert(dd);
+        }
+    }
+    TStringList w;
+    for (const int n : wDias) w.Add((n < 10 ? "0" : "") + std::to_string(n));
+    return w;
+}
+
+bool TevtRemunDorva::PreparaDemonstrativos() {
+    TDateTime wRescisao = 0;
+    {
+        TSQLMGRPool q;
+        // The latest termination of the contract, when there are several rows.
+        q->CommandTextParams(
+            "select first 1 RES.BDDATARESCISAO from KRH_EMP_TRESCISAO RES where RES.BDCODEMP = ? "
+            "and RES.BDCODCOL = ? order by RES.BDDATARESCISAO desc",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        if (!q->IsEmpty() && !q->FN("BDDATARESCISAO").IsNull()) wRescisao = q->FN("BDDATARESCISAO").AsDateTime();
+    }
+    MontarDemonstrativos(wRescisao);
+    MontarMultiplosVinculos();
+    return !DemonstrativosList().empty();
+}
+
+std::string TevtRemunDorva::NrInscObra() {
+    TSQLMGRPool q;
+    if (FDadosEmpresa->BDTIPOCAEPF == 4) {
+        q->CommandTextParams(
+            "select first 1 iif(CHAR_LENGTH(E.BDCNPJEMP) = 14, R.BDDOCAUXILIAR, E.BDCNPJEMP) BDCNPJEMP from TEMPRESAS "
+            "E "
+            "join TEMPRESAS_REF R on R.BDCODEMP = E.BDCODEMP where E.BDCODEMP = ? order by R.BDREFEMP desc",
+            {Variant(FCodigoEmpresa)}, eaNone);
+    } else {
+        q->CommandTextParams("select BDCNPJEMP from TEMPRESAS where BDCODEMP = ?", {Variant(FCodigoEmpresa)}, eaNone);
+    }
+    return q->IsEmpty() ? "" : SemPontuacao(q->FN("BDCNPJEMP").AsString());
+}
+
+int TevtRemunDorva::TpInscEstab(const std::string& prNrInscricao, bool prPerApur) {
+    if (prPerApur && FDadosEmpresa->BDTIPOCAEPF == 4) return 4;
+    const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
+    if (!wCaepf.empty() && prNrInscricao == wCaepf) return 3;
+    return GetTipoInscricaoEmpregador(prNrInscricao);
+}
+
+std::string TevtRemunDorva::NrInscEstab(const std::string& prNrInscricao, bool prPerApur) {
+    if (prPerApur && FDadosEmpresa->BDTIPOCAEPF == 4) return NrInscObra();
+    return SemPontuacao(prNrInscricao);
+}
+
+template <bool L13, class TDoc>
+std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
+    const int wRefItens = RefDe(GetDataEvento());
+    const bool wIndApurIR = fExportarIndApurIf(wRefItens);
+    auto* e = prDoc.Get_EvtRemun();
+    PreencheCabecalho(*this, *e);
+    auto* wIde = e->Get_IdeEvento();
+    wIde->Set_IndApuracao(GetIndApuracao());
+    wIde->Set_PerApur(GetPerApur());
+    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) wIde->Set_IndGuia(1);
+
+    auto* t = e->Get_IdeTrabalhador();
+    t->Set_CpfTrab(FCpfTrab);
+    if (FInfoMV && FInfoMV->FIndMV > 0) {
+        auto* mv = t->Get_InfoMV();
+        mv->Set_IndMV(FInfoMV->FIndMV);
+        for (const auto& o : FInfoMV->FRemuneracaoOutrasEmpresas) {
+            auto* r = mv->Get_RemunOutrEmpr()->Add();
+            r->Set_TpInsc(GetTipoInscricaoEmpregador(o->FNrInsc));
+            r->Set_NrInsc(SemPontuacao(o->FNrInsc));
+            r->Set_CodCateg(o->FCodigoCategoria);
+            r->Set_VlrRemunOE(o->FValorRemuneracao.ToString(2, '.'));
+        }
+    }
+    FInfoMV.reset();
+
+    // The days an intermittent worker worked (one entry of day 0 without any).
+    for (TDemonstrativo* d : DemonstrativosList()) {
+        if (d->FCategoria != 111 || (L13 && d->FEstabelecimentosList.Count() == 0)) continue;
+        TStringList wDias = DiasIntermitente(d->FCodigoEmpresa, d->FCodigoColaborador);
+        const bool wHoras = L13 && FDadosEmpresa->BDCODCLATRI == 22;
+        if (wHoras) GetHorasTrabalhadasIntermitente(wDias, GetRefEvento());
+        if (wDias.Count() == 0) t->Get_InfoInterm()->Add()->Set_Dia(0);
+        for (int i = 0; i < wDias.Count(); ++i) {
+            auto* ii = t->Get_InfoInterm()->Add();
+            ii->Set_Dia(StrToIntDef(wDias[i].substr(0, 2), 0));
+            if constexpr (L13) {
+                if (wHoras && wDias[i].size() >= 7) ii->Set_HrsTrab(wDias[i].substr(3, 4));
+            }
+        }
+        break;
+    }
+
+    for (TDemonstrativo* d : DemonstrativosList()) {
+        auto* dm = e->Get_DmDev()->Add();
+        dm->Set_IdeDmDev(d->FId);
+        dm->Set_CodCateg(d->FCategoria);
+        const std::string wCateg = std::to_string(d->FCategoria);
+        const bool wAgNocivo =
+            ValidaCategoria(wCateg) || (!wCateg.empty() && wCateg[0] == '4' && ValidaCategoria(FCategoriaOrigem));
+        const bool wVinteporcento = d->FCategoria == 711 || d->FCategoria == 712;
+        const TInfoRRA& rra = d->FInfoRRA;
+        if (rra.FIndRRA == "S") {
+            dm->Set_IndRRA("S");
+            auto* i = dm->Get_InfoRRA();
+            i->Set_TpProcRRA(rra.FTpProcRRA);
+            if (!rra.FNrProcRRA.empty()) i->Set_NrProcRRA(rra.FNrProcRRA);
+            i->Set_DescRRA(rra.FDescRRA);
+            i->Set_QtdMesesRRA(Curto(rra.FQtdMesesRRA));
+            const bool wAdvogados = rra.FVlrDespAdvogados > Currency() && !rra.FAdvogadosList.empty();
+            // Layout 1.3 takes the costs alone; 1.2 only with the lawyers' fees.
+            const bool wDespesas =
+                L13 ? (rra.FVlrDespCustas > Currency() || wAdvogados) : (rra.FVlrDespCustas > Currency() && wAdvogados);
+            if (wDespesas) {
+                auto* dp = i->Get_DespProcJud();
+                dp->Set_VlrDespCustas(Curto(rra.FVlrDespCustas));
+                dp->Set_VlrDespAdvogados(Curto(rra.FVlrDespAdvogados));
+            }
+            for (const auto& a : rra.FAdvogadosList) {
+                auto* adv = i->Get_IdeAdv()->Add();
+                adv->Set_TpInsc(GetTipoInscricaoEmpregador(a->FNrInsc));
+                adv->Set_NrInsc(SemPontuacao(a->FNrInsc));
+                adv->Set_VlrAdv(Curto(a->FVlrAdv));
+            }
+        }
+        if (d->FEstabelecimentosList.Count() > 0) {
+            auto* apur = dm->Get_InfoPerApur();
+            for (TEstabelecimento* es : d->FEstabelecimentosList) {
+                auto* el = apur->Get_IdeEstabLot()->Add();
+                el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), true));
+                el->Set_NrInsc(NrInscEstab(es->FNrInscricao, true));
+                el->Set_CodLotacao(es->FCodigoLotacao);
+                for (TVinculo* v : es->FVinculosList) {
+                    auto* rp = el->Get_RemunPerApur()->Add();
+                    if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
+                    if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
+                    for (TRubrica* r : v->FRubricasList) {
+                        if (r->FValor.IsZero()) continue;
+                        const std::string w4 = ClaVerNivel(r->FClaVer, 4);
+                        if constexpr (L13) {
+                            if (r->FNatRubr == "9253" && ClasseConsignado(w4)) {
+                                // One item per loan instalment, each up to its open amount.
+                                TStringList& wParcelas = GetQtdRubrEConsignado(
+                                    w4, *v, CodigoInteiro(r->FCodigoRubrica), d->FCodigoEmpresa, d->FCodigoColaborador);
+                                Currency wResta = r->FValor;
+                                for (int p = 0; p < wParcelas.Count() && wResta > Currency(); ++p) {
+                                    auto* wParc = dynamic_cast<TObjItemRemunCredTrab*>(wParcelas.Objects(p));
+                                    if (wParc == nullptr) continue;
+                                    Currency& wAberto = EmAberto(*wParc, w4);
+                                    const Currency wValor = wParcelas.Count() == 1 ? r->FValor : wAberto;
+                                    if (wValor.IsZero()) continue;
+                                    const Currency wItem = wValor < wResta ? wValor : wResta;
+                                    auto* i = rp->Get_ItensRemun()->Add();
+                                    IdentificaItem(*i, *r);
+                                    i->Set_VrRubr(wItem.ToString(2, '.'));
+                                    if (wIndApurIR) i->Set_IndApurIR(0);
+                                    auto* df = i->Get_DescFolha();
+                                    df->Set_TpDesc(1);
+                                    df->Set_InstFinanc(wParc->FCodBanco);
+                                    df->Set_NrDoc(wParc->FContratoParc);
+                                    if (!wParc->FDescricaoPar.empty()) df->Set_Observacao(wParc->FDescricaoPar);
+                                    wAberto -= wItem;
+                                    wResta -= wItem;
+                                }
+                                continue;
+                            }
+                        }
+                        auto* i = rp->Get_ItensRemun()->Add();
+                        IdentificaItem(*i, *r);
+                        Currency wValor = r->FValor;
+                        if (wVinteporcento && CodigoInteiro(r->FCodigoRubrica) == 30)
+                            wValor = wValor * Currency::FromDouble(0.2);
+                        i->Set_VrRubr(wValor.ToString(2, '.'));
+                        if (wIndApurIR) i->Set_IndApurIR(0);
+                    }
+                    if (wAgNocivo && v->FInfoAgNocivo > 0) rp->Get_InfoAgNocivo()->Set_GrauExp(v->FInfoAgNocivo);
+                }
+            }
+        }
+        if (d->FComplementaresList.Count() > 0) {
+            auto* ant = dm->Get_InfoPerAnt();
+            for (TComplementar* c : d->FComplementaresList) {
+                auto* adc = ant->Get_IdeADC()->Add();
+                if (c->FDataOcorrencia > 0) adc->Set_DtAcConv(GetDataToString(c->FDataOcorrencia));
+                adc->Set_TpAcConv(c->FTipoAcordo);
+                adc->Set_Dsc(c->FDetalhamento);
+                adc->Set_RemunSuc("N");
+                for (TPeriodo* p : c->FPeriodosList) {
+                    auto* per = adc->Get_IdePeriodo()->Add();
+                    per->Set_PerRef(p->FReferencia);
+                    for (TEstabelecimento* es : p->FEstabelecimentosList) {
+                        auto* el = per->Get_IdeEstabLot()->Add();
+                        el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), false));
+                        el->Set_NrInsc(NrInscEstab(es->FNrInscricao, false));
+                        el->Set_CodLotacao(es->FCodigoLotacao);
+                        for (TVinculo* v : es->FVinculosList) {
+                            auto* rp = el->Get_RemunPerAnt()->Add();
+                            if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
+                            if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
+                            for (TRubrica* r : v->FRubricasList) {
+                                if (r->FValor <= Currency()) continue;
+                                auto* i = rp->Get_ItensRemun()->Add();
+                                IdentificaItem(*i, *r);
+                                i->Set_VrRubr(r->FValor.ToString(2, '.'));
+                                if (wIndApurIR) i->Set_IndApurIR(0);
+                            }
+                            if (wAgNocivo && v->FInfoAgNocivo > 0)
+                                rp->Get_InfoAgNocivo()->Set_GrauExp(v->FInfoAgNocivo);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return prDoc.GetXMLComDeclaracao();
+}
+
+std::string TevtRemunDorva::GerarXML_eSocial_1_2() {
+    if (!PreparaDemonstrativos()) return "";
+    auto wDoc = Uevtremun_1_2::NeweSocial();
+    return MontaXML<false>(*wDoc);
+}
+
+std::string TevtRemunDorva::GerarXML_eSocial_1_3() {
+    LimpaVinculosCreditoTrab();
+    if (!PreparaDemonstrativos()) return "";
+    auto wDoc = Uevtremun_1_3::NeweSocial();
+    return MontaXML<true>(*wDoc);
+}

@@ -1,0 +1,302 @@
+// The remuneration event (S-1200) as the generation command runs it: one event per CPF with
+// the demonstratives of every contract of the person in the group, the golden documents of
+// the fixture workers in both layouts, nothing stored again for an unchanged month, a
+// rectification carrying the receipt for a changed month of a sent event, and the
+// recalculation marks cleared.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ColaboradorTeste.h"
+#include "ComparacaoXMLTeste.h"
+#include "EmpresaTeste.h"
+#include "FaseamentoTeste.h"
+#include "FolhaTeste.h"
+#include "GoldenTrabalhadorTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "SQLTeste.h"
+#include "TesteComContexto.h"
+#include "uGeracaoeSocial.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtRemunDorva.h"
+
+using namespace folha;
+
+namespace {
+
+const std::string cPasta = std::filesystem::path(__FILE__).parent_path().string();
+
+struct TLinhaS1200 {
+    int Codigo, Empresa, Colaborador, Status;
+    std::string Chave, Descricao, XML;
+};
+
+// A monthly employee: salary, ten hours of overtime, INSS and IRRF, paid 2024-02-05.
+void Mensalista(int prCol) {
+    Trabalhador(prCol);
+    FolhaNormal(prCol, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(prCol, cRef, 10, 3000);
+    ItemFN(prCol, cRef, 20, 450, 10);
+    ItemFN(prCol, cRef, 900, 310.5);
+    ItemFN(prCol, cRef, 910, 120.25);
+}
+
+// A loan deduction of 300.00 against two consigned loans whose January instalments are open at
+// 200.00 and 150.00.
+void Consignado() {
+    Mensalista(1);
+    ItemFN(1, cRef, 70, 300);
+    for (const auto& [wParc, wValor] : {std::pair<int, double>{1, 200}, {2, 150}}) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TPARCELAMENTOS (BDCODEMP, BDCODCOL, BDCODPARC, BDCODVER, BDCONTRATOPAR, BDDESCPAR, "
+            "BDCODBAN, BDECONSIGNADO) values (?, 1, ?, 70, ?, ?, '1', true)",
+            {Variant(cEmpresa), Variant(wParc), Variant("CTR-" + std::to_string(wParc)),
+             Variant("Empréstimo " + std::to_string(wParc))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TPARCELAMENTOS_ITENS (BDCODEMP, BDCODCOL, BDCODPARC, BDPARCELAPI, BDREFPI, "
+            "BDVALORDESC_NOR, BDVALORDESC_FER, BDVALORDESC_ADS) values (?, 1, ?, 1, ?, ?, 0, 0)",
+            {Variant(cEmpresa), Variant(wParc), Variant(cRef), Variant(wValor)});
+    }
+}
+
+// A monthly employee who pays alimony.
+void Pensao() {
+    Mensalista(1);
+    ItemFN(1, cRef, 30, 450);
+}
+
+// A monthly employee who also earns 2000.00 at another employer, which withholds the INSS.
+void OutraEmpresa() {
+    Mensalista(1);
+    ExecutarSQL("insert into KRHF_TABELAS_TINSSFAIXAS (BDREFINSS, BDFAIXA, BDFAIXAINSS) values (202401, 1, 7786.02)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_MVINC (BDCODEMP, BDCODCOL, BDSEQ, BDCNPJRESP, BDCATEGORIAESOCIAL, BDREFINI, "
+        "BDREFFIM, BDBASEINSSNCOL, BDVALORINSSNCOL) values (?, 1, 1, '33.444.555/0001-07', 101, 202301, 0, 2000, "
+        "150)",
+        {Variant(cEmpresa)});
+}
+
+// An intermittent worker called for 2024-01-08 to 2024-01-10.
+void Intermitente() {
+    Trabalhador(1, 111);
+    FolhaNormal(1, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(1, cRef, 10, 450);
+    ExecutarSQL(
+        "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODCONTESOCIAL, "
+        "BDDATAINISERVTI, BDDATAFIMSERVTI) values (?, 1, 1, 'CONV-1', ?, ?)",
+        {Variant(cEmpresa), Variant::FromDate(EncodeDate(2024, 1, 8)), Variant::FromDate(EncodeDate(2024, 1, 10))});
+}
+
+// A self-employed person (category 711) whose pay item 30 goes out at 20 % of its value.
+void Contribuinte() {
+    Trabalhador(1, 711);
+    FolhaNormal(1, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(1, cRef, 10, 2000);
+    ItemFN(1, cRef, 30, 500);
+}
+
+class S1200 : public TesteComContexto {
+protected:
+    S1200() : FRegistro(taesS1200Remun, &TevtRemunDorva::Criar) {}
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaMes();
+        UsarLeiaute12(false);
+    }
+    void TearDown() override {
+        UsarLeiaute12(false);
+        TesteComContexto::TearDown();
+    }
+    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
+                                          bool prAnual = false) {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS1200Remun;
+        p.Empresa = prEmpresa;
+        p.Colaborador = prColaborador;
+        p.Referencia = prRef;
+        p.ApuracaoAnual = prAnual;
+        p.Usuario = 1;
+        TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        EXPECT_TRUE(r.Concluida) << r.Falha;
+        return r;
+    }
+
+    // The stored S-1200 rows with their documents, in code order.
+    static std::vector<TLinhaS1200> Linhas() {
+        auto q = Consulta(
+            "select ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDSTATUS, ARQ.BDCHAVE, ARQ.BDDESCRICAO, XML.BDXML "
+            "from "
+            "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and "
+            "XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODTIPO = ? order by ARQ.BDCODIGO",
+            {Variant(static_cast<int>(taesS1200Remun))});
+        std::vector<TLinhaS1200> w;
+        for (q->First(); !q->Eof(); q->Next())
+            w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(),
+                         q->FN("BDSTATUS").AsInteger(), q->FN("BDCHAVE").AsString(), q->FN("BDDESCRICAO").AsString(),
+                         UnZipBlob(q->FN("BDXML").AsString())});
+        return w;
+    }
+
+private:
+    TTabelaEventoseSocial::TRegistroTemporario FRegistro;
+};
+
+// The golden cases: the worker's rows, in both layouts.
+struct TCasoGolden {
+    const char* Nome;
+    void (*Montar)();
+};
+const TCasoGolden cCasos[] = {
+    {"mensalista", [] { Mensalista(1); }}, {"consignado", Consignado},      {"pensao", Pensao},
+    {"contribuinte", Contribuinte},        {"outra_empresa", OutraEmpresa}, {"intermitente", Intermitente},
+};
+
+class S1200Golden : public S1200, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+}  // namespace
+
+TEST_P(S1200Golden, DocumentoIgualAoGolden) {
+    const TCasoGolden& c = cCasos[std::get<0>(GetParam())];
+    const bool wLeiaute12 = std::get<1>(GetParam());
+    c.Montar();
+    UsarLeiaute12(wLeiaute12);
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ConferirGolden(cPasta, std::string("S1200_") + c.Nome + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), w[0].XML),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1200Golden,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(cCasos))), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& i) {
+                             return std::string(cCasos[std::get<0>(i.param)].Nome) +
+                                    (std::get<1>(i.param) ? "_1_2" : "_1_3");
+                         });
+
+TEST_F(S1200, ConsignadoDivididoPelasParcelasNoLeiaute13) {
+    Consignado();
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<vrRubr>200.00</vrRubr><indApurIR>0</indApurIR><descFolha><tpDesc>1</tpDesc><instFinanc>001</"
+                     "instFinanc><nrDoc>CTR-1</nrDoc>"),
+              std::string::npos)
+        << x;
+    EXPECT_NE(x.find("<vrRubr>100.00</vrRubr><indApurIR>0</indApurIR><descFolha><tpDesc>1</tpDesc><instFinanc>001</"
+                     "instFinanc><nrDoc>CTR-2</nrDoc>"),
+              std::string::npos)
+        << x;
+}
+
+TEST_F(S1200, UmEventoPorCpfComOsContratosDasDuasEmpresasDoGrupo) {
+    Empresa(2).Cnpj("11.222.333/0002-62").Matriz(cEmpresa).Criar();
+    Faseamento(2).Criar();
+    ExecutarSQL("update TEMPRESAS set BDCODLOTACAO = 'LOT02', BDCODESTAB = '11.222.333/0002-62' where BDCODEMP = 2");
+    Mensalista(1);
+    const std::string wCpf =
+        Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1").AsString();
+    Colaborador(2, 4).Cpf(wCpf).Matricula("MAT-B4").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (2, 4, "
+        "202001, 101)");
+    ExecutarSQL("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (2, 4, ?, ?)",
+                {Variant(cRef), Variant::FromDate(EncodeDate(2024, 2, 5))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, "
+        "BDREFAUXVFN) values (2, 4, ?, 10, 1200, 0, 0)",
+        {Variant(cRef)});
+    Gerar();
+    Gerar(0, 2);  // the branch's run: the person is the head office's event
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Empresa, cEmpresa);
+    EXPECT_EQ(w[0].Chave, "S1200_1_" + SemPontuacao(wCpf) + "_202401");
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<matricula>MAT-1</matricula>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<matricula>MAT-B4</matricula>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<codLotacao>LOT02</codLotacao>"), std::string::npos) << x;
+}
+
+TEST_F(S1200, SegundaRodadaSemMudancaNaoGrava) {
+    Mensalista(1);
+    Mensalista(2);
+    EXPECT_EQ(Gerar().EventosGravados, 2);
+    EXPECT_EQ(Gerar().EventosGravados, 0);
+    EXPECT_EQ(Linhas().size(), 2u);
+}
+
+TEST_F(S1200, FolhaAlteradaDeEventoEnviadoGeraRetificacaoComRecibo) {
+    Mensalista(1);
+    Gerar(1);
+    ASSERT_EQ(Linhas().size(), 1u);
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000004242' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1200Remun))});
+    ExecutarSQL("insert into KRH_EXCLUSAO_CALC (BDCODEMP, BDREF, BDCODCOL) values (1, ?, 1)", {Variant(cRef)});
+    EXPECT_EQ(Gerar(1).EventosGravados, 0);  // nothing changed
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 3100 where BDCODEMP = 1 and BDCODCOL = 1 and BDCODVER = 10");
+    EXPECT_EQ(Gerar(1).EventosGravados, 1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    const std::string& x = w[1].XML;
+    EXPECT_NE(x.find("<indRetif>2</indRetif>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<nrRecibo>1.1.0000000000000004242</nrRecibo>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<vrRubr>3100.00</vrRubr>"), std::string::npos) << x;
+    EXPECT_EQ(Valor("select count(*) from KRH_EXCLUSAO_CALC").AsInteger(), 0);
+    // The demonstratives of the event are linked to its row.
+    EXPECT_GT(
+        Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN where BDCODEVT = ?", {Variant(w[1].Codigo)}).AsInteger(),
+        0);
+}
+
+TEST_F(S1200, ChaveDeOutroCpfComOsMesmosDigitosNaoEhOEventoAnterior) {
+    Mensalista(1);
+    const std::string wCpf =
+        SemPontuacao(Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1").AsString());
+    // An integrated row of another person whose key holds the CPF's digits inside a longer number.
+    ExecutarSQL(
+        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
+        "BDRECIBO, BDAPURACAOANUAL) values (900, 1, ?, ?, ?, ?, '1.1.0000000000000009999', 'FALSE')",
+        {Variant(static_cast<int>(taesS1200Remun)), Variant("S1200_1_9" + wCpf + "_202401"),
+         Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(cRef)});
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].XML.find("<indRetif>1</indRetif>"), std::string::npos) << w[0].XML;
+}
+
+TEST_F(S1200, ApuracaoAnualDoDecimoTerceiro) {
+    Trabalhador(1);
+    ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 1, 202412, ?)",
+                {Variant::FromDate(EncodeDate(2024, 12, 20))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13, "
+        "BDREFAUXV13) values (1, 1, 202412, 500, 3000, 0, 0)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13, "
+        "BDREFAUXV13) values (1, 1, 202412, 900, 240, 0, 0)");
+    EXPECT_EQ(Gerar(1, cEmpresa, 202412, true).EventosGravados, 1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_TRUE(w[0].Chave.ends_with("_2024")) << w[0].Chave;
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<indApuracao>2</indApuracao><perApur>2024</perApur>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<vrRubr>3000.00</vrRubr>"), std::string::npos) << x;
+    EXPECT_EQ(ConferirGolden(cPasta, "S1200_anual_1_3.xml", x), "");
+    // Run again with nothing changed: nothing stored.
+    EXPECT_EQ(Gerar(1, cEmpresa, 202412, true).EventosGravados, 0);
+}
+
+TEST_F(S1200, DocumentoRecusadoPeloEsquemaNaoEhGravado) {
+    Mensalista(1);
+    // A CPF of six digits: cpfTrab takes eleven.
+    ExecutarSQL("update KRH_EMP_TCOLCON set BDCPFCOL = '123.456' where BDCODEMP = 1 and BDCODCOL = 1");
+    const TResultadoGeracaoeSocial r = Gerar(1);
+    EXPECT_EQ(r.EventosGravados, 0);
+    EXPECT_EQ(r.DocumentosRejeitados, 1);
+    EXPECT_TRUE(Linhas().empty());
+}
