@@ -392,8 +392,8 @@ void SemearVerbasDaFolha(TStringList& s) {
             c + ", 201801, " + IntSQL(v.Tipo) + ", 1, 1, 1, 'FALSE', '11', '11', '11', 0, 'FALSE', '00', 1);");
         s.Add("update or insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (" + IntSQL(v.Natureza) +
               ", " + QuotedStr(v.NomeNatureza) + ") matching (BDCHAVE);");
-        s.Add("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (" + c + ", " +
-              IntSQL(v.Natureza) + ");");
+        s.Add("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (" + c + ", " + IntSQL(v.Natureza) +
+              ");");
     }
 }
 
@@ -401,14 +401,16 @@ void SemearVerbasDaFolha(TStringList& s) {
 void SemearFolhaNormal(TStringList& s) {
     const std::string e = IntSQL(cEmpresa), r = IntSQL(cReferencia);
     // The establishment and tax unit the payroll reports, unless the S-1005 and S-1020 runs wrote them.
-    s.Add("update TEMPRESAS set BDCODLOTACAO = coalesce(nullif(BDCODLOTACAO, ''), 'LOTACAO01'), BDCODESTAB = "
-          "coalesce(nullif(BDCODESTAB, ''), '11.222.333/0001-81') where BDCODEMP = " +
-          e + ";");
+    s.Add(
+        "update TEMPRESAS set BDCODLOTACAO = coalesce(nullif(BDCODLOTACAO, ''), 'LOTACAO01'), BDCODESTAB = "
+        "coalesce(nullif(BDCODESTAB, ''), '11.222.333/0001-81') where BDCODEMP = " +
+        e + ";");
     // Normal payroll, paid on 2024-02-05.
     auto item = [&](int prCol, int prVerba, const char* prValor, const char* prQtd) {
-        s.Add("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, BDREFAUXVFN) "
-              "values (" +
-              e + ", " + IntSQL(prCol) + ", " + r + ", " + IntSQL(prVerba) + ", " + prValor + ", " + prQtd + ", 0);");
+        s.Add(
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, BDREFAUXVFN) "
+            "values (" +
+            e + ", " + IntSQL(prCol) + ", " + r + ", " + IntSQL(prVerba) + ", " + prValor + ", " + prQtd + ", 0);");
     };
     for (int c = 1; c <= 6; ++c) {
         s.Add("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN) values (" + e + ", " +
@@ -442,15 +444,17 @@ void SemearFeriasAdiantamentoEAcordo(TStringList& s) {
         e + ", 2, " + wAquis + ", 1, " + DataSQL(EncodeDate(2024, 1, 7)) + ", " + DataSQL(EncodeDate(2024, 1, 15)) +
         ", " + DataSQL(EncodeDate(2024, 2, 3)) + ", 20, " + DataSQL(EncodeDate(2024, 1, 12)) + ", 0);");
     for (const auto& [wVerba, wValor] : {std::pair<int, const char*>{400, "1671.11"}, {902, "125.33"}})
-        s.Add("insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE, "
-              "BDREFVFE, BDREFAUXVFE) values (" +
-              e + ", 2, " + wAquis + ", 1, " + IntSQL(wVerba) + ", " + wValor + ", 20, 0);");
+        s.Add(
+            "insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE, "
+            "BDREFVFE, BDREFAUXVFE) values (" +
+            e + ", 2, " + wAquis + ", 1, " + IntSQL(wVerba) + ", " + wValor + ", 20, 0);");
     // The third worker's 13th-salary advance, paid on 2024-01-20.
     s.Add("insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDDATAPGTOA13) values (" + e + ", 3, " + r +
           ", " + DataSQL(EncodeDate(2024, 1, 20)) + ");");
-    s.Add("insert into KRHF_EMP_TVERBAA13 (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDVALVA13, BDREFVA13, "
-          "BDREFAUXVA13) values (" +
-          e + ", 3, " + r + ", 500, 940.00, 0, 0);");
+    s.Add(
+        "insert into KRHF_EMP_TVERBAA13 (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDVALVA13, BDREFVA13, "
+        "BDREFAUXVA13) values (" +
+        e + ", 3, " + r + ", 500, 940.00, 0, 0);");
     // The union's agreement of 2023-11-20 pays the fifth worker a difference for October 2023
     // on 2024-01-25.
     s.Add("insert into KRH_BASE_TTPACCONV (BDCODTPACCONV, BDTPACCONV, BDDESCRICAO) values (1, 'A', " +
@@ -465,9 +469,10 @@ void SemearFeriasAdiantamentoEAcordo(TStringList& s) {
         "insert into KRHF_EMP_TFOLHACOMP (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODTIPOFC, BDCODACCONV, BDDATAPAGFC) "
         "values (" +
         e + ", 5, 202310, " + r + ", 3, 1, " + DataSQL(EncodeDate(2024, 1, 25)) + ");");
-    s.Add("insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDVALVFC, BDREFVFC, "
-          "BDREFAUXVFC) values (" +
-          e + ", 5, 202310, " + r + ", 600, 94.00, 0, 0);");
+    s.Add(
+        "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDVALVFC, BDREFVFC, "
+        "BDREFAUXVFC) values (" +
+        e + ", 5, 202310, " + r + ", 600, 94.00, 0, 0);");
 }
 
 void SemearFolhaDoMes() {
@@ -558,8 +563,7 @@ std::string ExcluirRemuneracaoAnterior() {
     TComponent wTela(nullptr);
     wTela.SetName("frExclusaoEventoseSocial");
     TevtExclusaoDorva g(nullptr);
-    g.ExecuteManual(&wTela, cEmpresa, 1, static_cast<int>(taesS1200Remun), "1.1.0000000000000000001", "2023",
-                    "12", 0);
+    g.ExecuteManual(&wTela, cEmpresa, 1, static_cast<int>(taesS1200Remun), "1.1.0000000000000000001", "2023", "12", 0);
     int wGravados = 0;
     std::string wFalhas;
     for (const TItemExclusao& i : g.Itens()) {

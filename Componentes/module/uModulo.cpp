@@ -4,8 +4,8 @@
 #include "uRegistroGeradoresExclusao.h"
 #include "uRegistroGeradoresProcTrabDorva.h"
 #include "uRegistroGeradoresSST.h"
-#include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresSemVinculo.h"
+#include "uRegistroGeradoresTabelas.h"
 #include "uRegistroGeradoresTrabalhadores.h"
 #include "uRegistroGeradoresVerbas.h"
 

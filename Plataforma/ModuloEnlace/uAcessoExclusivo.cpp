@@ -21,7 +21,8 @@ std::string ArquivoTrava(const std::string& prPasta, const std::string& prNome) 
     if (wNome.find_first_of("/\\:") != std::string::npos || wNome == "." || wNome == "..")
         throw Exception("TAcessoExclusivo: Nome inválido: \"" + prNome + "\"");
     const std::string wPasta = IncludeTrailingPathDelimiter(ContextoHost().CaminhoLocal(prPasta));
-    if (!ForceDirectories(wPasta)) throw Exception("TAcessoExclusivo: Não foi possível criar a pasta \"" + wPasta + "\"");
+    if (!ForceDirectories(wPasta))
+        throw Exception("TAcessoExclusivo: Não foi possível criar a pasta \"" + wPasta + "\"");
     return wPasta + wNome + ".lck";
 }
 
@@ -60,9 +61,12 @@ TAcessoExclusivo::TAcessoExclusivo(TComponent* prOwner, const std::string& prPas
 TAcessoExclusivo::TAcessoExclusivo(TComponent* prOwner, const std::string& prArquivo, int prDescritor)
     : TComponent(prOwner), FArquivo(prArquivo), FDescritor(prDescritor) {}
 
-TAcessoExclusivo::~TAcessoExclusivo() { Liberar(); }
+TAcessoExclusivo::~TAcessoExclusivo() {
+    Liberar();
+}
 
-TAcessoExclusivo* TAcessoExclusivo::TentarCriar(TComponent* prOwner, const std::string& prPasta, const std::string& prNome) {
+TAcessoExclusivo* TAcessoExclusivo::TentarCriar(TComponent* prOwner, const std::string& prPasta,
+                                                const std::string& prNome) {
     const std::string wArquivo = ArquivoTrava(prPasta, prNome);
     const int wDescritor = Travar(wArquivo);
     return wDescritor < 0 ? nullptr : new TAcessoExclusivo(prOwner, wArquivo, wDescritor);

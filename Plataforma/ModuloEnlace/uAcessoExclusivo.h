@@ -16,11 +16,12 @@ public:
     ~TAcessoExclusivo() override;
 
     // One try: the lock as a new component of prOwner, or nullptr when someone else holds it.
-    static TAcessoExclusivo* TentarCriar(TComponent* prOwner, const std::string& prPasta, const std::string& prNome = "");
+    static TAcessoExclusivo* TentarCriar(TComponent* prOwner, const std::string& prPasta,
+                                         const std::string& prNome = "");
     // Tries every 100 ms until taken or until prEsperaMaximaMs has passed (below 0: no limit);
     // then raises Exception as the constructor does.
-    static TAcessoExclusivo* CriarComEspera(TComponent* prOwner, const std::string& prPasta, const std::string& prNome = "",
-                                            int prEsperaMaximaMs = -1);
+    static TAcessoExclusivo* CriarComEspera(TComponent* prOwner, const std::string& prPasta,
+                                            const std::string& prNome = "", int prEsperaMaximaMs = -1);
 
     bool Obtido() const { return FDescritor >= 0; }
     void Liberar();

@@ -7,4 +7,6 @@ std::string TControleNomeSistema::getTextoSubstituindoSistema(const std::string&
     return ContextoHost().SubstituiNomeSistema(prTexto);
 }
 
-std::string TControleNomeSistema::getNomeSistema() { return ContextoHost().NomeProduto; }
+std::string TControleNomeSistema::getNomeSistema() {
+    return ContextoHost().NomeProduto;
+}

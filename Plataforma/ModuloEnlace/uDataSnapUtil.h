@@ -12,8 +12,7 @@ public:
     // connection to the server.
     template <class T>
     static std::unique_ptr<T> CriaMetodosClient(TSQLConnection* prConexao) {
-        if (!prConexao || !prConexao->Connected())
-            throw Exception("Não há conexão com o servidor de aplicação.");
+        if (!prConexao || !prConexao->Connected()) throw Exception("Não há conexão com o servidor de aplicação.");
         return std::make_unique<T>(prConexao);
     }
 };

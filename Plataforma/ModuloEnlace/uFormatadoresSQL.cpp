@@ -8,8 +8,12 @@ namespace {
 
 constexpr const char* cNull = "null";
 
-bool EhLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhLetra(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -26,19 +30,33 @@ std::string QuotedStr(const std::string& prTexto) {
     return r;
 }
 
-std::string QuotedStrOuNull(const std::string& prTexto) { return prTexto.empty() ? cNull : QuotedStr(prTexto); }
+std::string QuotedStrOuNull(const std::string& prTexto) {
+    return prTexto.empty() ? cNull : QuotedStr(prTexto);
+}
 
-std::string IntSQL(int64_t prValor) { return IntToStr(prValor); }
+std::string IntSQL(int64_t prValor) {
+    return IntToStr(prValor);
+}
 
-std::string IntOuNull(int64_t prValor) { return prValor == 0 ? cNull : IntSQL(prValor); }
+std::string IntOuNull(int64_t prValor) {
+    return prValor == 0 ? cNull : IntSQL(prValor);
+}
 
-std::string DataSQL(TDateTime prData) { return "'" + FormatDateTime("mm-dd-yyyy", prData) + "'"; }
+std::string DataSQL(TDateTime prData) {
+    return "'" + FormatDateTime("mm-dd-yyyy", prData) + "'";
+}
 
-std::string DataOuNull(TDateTime prData) { return prData > 0 ? DataSQL(prData) : cNull; }
+std::string DataOuNull(TDateTime prData) {
+    return prData > 0 ? DataSQL(prData) : cNull;
+}
 
-std::string DataHoraSQL(TDateTime prData) { return "'" + FormatDateTime("mm-dd-yyyy hh:nn:ss", prData) + "'"; }
+std::string DataHoraSQL(TDateTime prData) {
+    return "'" + FormatDateTime("mm-dd-yyyy hh:nn:ss", prData) + "'";
+}
 
-std::string DataHoraOuNull(TDateTime prData) { return prData > 0 ? DataHoraSQL(prData) : cNull; }
+std::string DataHoraOuNull(TDateTime prData) {
+    return prData > 0 ? DataHoraSQL(prData) : cNull;
+}
 
 std::string ReferenciaSQL(int prReferencia) {
     if (!TReferencia_QDR::IsReferenciaValida(prReferencia))
@@ -46,13 +64,21 @@ std::string ReferenciaSQL(int prReferencia) {
     return IntToStr(prReferencia);
 }
 
-std::string ReferenciaOuNull(int prReferencia) { return prReferencia == 0 ? cNull : ReferenciaSQL(prReferencia); }
+std::string ReferenciaOuNull(int prReferencia) {
+    return prReferencia == 0 ? cNull : ReferenciaSQL(prReferencia);
+}
 
-std::string MoedaSQL(Currency prValor) { return prValor.ToString(4, '.'); }
+std::string MoedaSQL(Currency prValor) {
+    return prValor.ToString(4, '.');
+}
 
-std::string MoedaOuNull(Currency prValor) { return prValor.IsZero() ? cNull : MoedaSQL(prValor); }
+std::string MoedaOuNull(Currency prValor) {
+    return prValor.IsZero() ? cNull : MoedaSQL(prValor);
+}
 
-std::string BoolSQL(bool prValor) { return prValor ? "'TRUE'" : "'FALSE'"; }
+std::string BoolSQL(bool prValor) {
+    return prValor ? "'TRUE'" : "'FALSE'";
+}
 
 std::string ListaIntSQL(const std::vector<int64_t>& prValores) {
     if (prValores.empty()) return cNull;

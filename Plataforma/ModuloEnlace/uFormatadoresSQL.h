@@ -20,7 +20,9 @@
 std::string QuotedStr(const std::string& prTexto);
 std::string QuotedStrOuNull(const std::string& prTexto);
 // The connection module's name for QuotedStrOuNull.
-inline std::string FBStringQuotedOrNull(const std::string& prTexto) { return QuotedStrOuNull(prTexto); }
+inline std::string FBStringQuotedOrNull(const std::string& prTexto) {
+    return QuotedStrOuNull(prTexto);
+}
 
 std::string IntSQL(int64_t prValor);
 std::string IntOuNull(int64_t prValor);
@@ -41,7 +43,9 @@ std::string ReferenciaOuNull(int prReferencia);  // null for 0
 std::string MoedaSQL(Currency prValor);
 std::string MoedaOuNull(Currency prValor);  // null for zero
 // The connection module's number text of a money value (the same form as MoedaSQL).
-inline std::string FBFormataValor(Currency prValor) { return MoedaSQL(prValor); }
+inline std::string FBFormataValor(Currency prValor) {
+    return MoedaSQL(prValor);
+}
 
 // The host's Boolean text columns: 'TRUE' or 'FALSE'.
 std::string BoolSQL(bool prValor);

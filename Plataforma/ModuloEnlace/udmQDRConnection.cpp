@@ -22,9 +22,8 @@ int64_t Reserva(const std::string& prTabela, int prEmpresa, int prQuantidade) {
     TUnidadeTrabalho wUnidade;
     TSQLMGRPool wQuery;
     // The row lock keeps two reservations of the same counter from reading the same value.
-    wQuery->CommandTextParams(
-        "SELECT BDULTIMA FROM KRH_CHAVES_SERVIDOR WHERE BDTABELA = ? AND BDCODEMP = ? WITH LOCK",
-        {Variant(prTabela), Variant(prEmpresa)}, eaNone);
+    wQuery->CommandTextParams("SELECT BDULTIMA FROM KRH_CHAVES_SERVIDOR WHERE BDTABELA = ? AND BDCODEMP = ? WITH LOCK",
+                              {Variant(prTabela), Variant(prEmpresa)}, eaNone);
     const int64_t wUltima = wQuery->IsEmpty() ? 0 : wQuery->FN("BDULTIMA").AsLargeInt();
     const int64_t wNova = wUltima + prQuantidade;
     if (wNova > INT_MAX) throw Exception("GetChaveDoServidor: Chaves esgotadas para a tabela " + prTabela);
@@ -45,7 +44,8 @@ TdmQDRConnection::TdmQDRConnection(TComponent* prOwner) : TComponent(prOwner), F
 int TdmQDRConnection::GetChaveDoServidor(const std::string& prTabela, int prEmpresa, int prQuantidade) {
     const std::string wTabela = UpperCase(Trim(prTabela));
     if (!Identificador(wTabela)) throw Exception("GetChaveDoServidor: Nome de tabela inválido: \"" + prTabela + "\"");
-    if (prQuantidade < 1) throw Exception("GetChaveDoServidor: Quantidade de chaves inválida: " + IntToStr(prQuantidade));
+    if (prQuantidade < 1)
+        throw Exception("GetChaveDoServidor: Quantidade de chaves inválida: " + IntToStr(prQuantidade));
     // Inside the caller's unit a failure spoils the whole unit, so only a unit of our own
     // is tried again (a first reservation of a counter may collide with another process).
     const int wTentativas = TConexaoQDR::EmUnidade() ? 1 : cTentativas;

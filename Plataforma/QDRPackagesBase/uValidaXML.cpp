@@ -23,10 +23,9 @@ bool ValidaXML(const std::string& prXML, std::string& prMensagem) {
     }
     std::unique_ptr<XML_ParserStruct, TLiberaParser> wParser(XML_ParserCreateNS(nullptr, '\x01'));
     if (!wParser) throw std::bad_alloc();
-    if (XML_Parse(wParser.get(), prXML.data(), static_cast<int>(prXML.size()), XML_TRUE) == XML_STATUS_OK)
-        return true;
-    prMensagem = std::string("XML mal formado: ") + XML_ErrorString(XML_GetErrorCode(wParser.get())) +
-                 " (linha " + std::to_string(XML_GetCurrentLineNumber(wParser.get())) + ", coluna " +
+    if (XML_Parse(wParser.get(), prXML.data(), static_cast<int>(prXML.size()), XML_TRUE) == XML_STATUS_OK) return true;
+    prMensagem = std::string("XML mal formado: ") + XML_ErrorString(XML_GetErrorCode(wParser.get())) + " (linha " +
+                 std::to_string(XML_GetCurrentLineNumber(wParser.get())) + ", coluna " +
                  std::to_string(XML_GetCurrentColumnNumber(wParser.get()) + 1) + ")";
     return false;
 }

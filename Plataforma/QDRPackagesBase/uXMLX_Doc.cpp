@@ -23,7 +23,9 @@ void TXMLX_Doc::LoadFromText(const std::string& prXML) {
     FCarregado = true;
 }
 
-void TXMLX_Doc::LoadFromFile(const std::string& prArquivo) { LoadFromText(LerArquivoTexto(prArquivo)); }
+void TXMLX_Doc::LoadFromFile(const std::string& prArquivo) {
+    LoadFromText(LerArquivoTexto(prArquivo));
+}
 
 TXMLX_Node TXMLX_Doc::DocumentElement() const {
     return FCarregado ? TXMLX_Node(FDocumento->document_element()) : TXMLX_Node();

@@ -22,9 +22,13 @@ void JuntarTexto(pugi::xml_node prNo, std::string& prTexto) {
 
 }  // namespace
 
-std::string TXMLX_Node::NodeName() const { return FNo.name(); }
+std::string TXMLX_Node::NodeName() const {
+    return FNo.name();
+}
 
-std::string TXMLX_Node::LocalName() const { return DepoisDosDoisPontos(FNo.name()); }
+std::string TXMLX_Node::LocalName() const {
+    return DepoisDosDoisPontos(FNo.name());
+}
 
 std::string TXMLX_Node::Prefix() const {
     const std::string wNome = FNo.name();

@@ -2,11 +2,10 @@
 // attributes and child elements. A light handle: valid while its document lives.
 #pragma once
 
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <pugixml.hpp>
 
 class TXMLX_Node {
 public:

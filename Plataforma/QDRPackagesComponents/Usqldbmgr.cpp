@@ -17,7 +17,9 @@ std::vector<std::unique_ptr<TSQLMGR>>& Pool() {
 
 TSQLMGR::TSQLMGR(TComponent* prOwner) : TDAOFactory(prOwner, "dmQDR", "tbSQL", "", dtFireBird, tpTable, "") {}
 
-TSQLMGR* TSQLMGR::CreateMgr(TComponent* prOwner) { return TDAOFactory::Criar<TSQLMGR>(prOwner); }
+TSQLMGR* TSQLMGR::CreateMgr(TComponent* prOwner) {
+    return TDAOFactory::Criar<TSQLMGR>(prOwner);
+}
 
 TSQLMGR* TSQLMGR::getSQLMgr_do_Pool() {
     {

@@ -62,19 +62,26 @@ std::string Mascara(const std::string& prDigitos, const std::string& prModelo) {
 bool TCNPJ_CPF_CEI_CAEPF_QDR::GetEhValido() const {
     const std::string d = GetSemPontuacao();
     switch (d.size()) {
-    case 11: return IsCPFValido(d);
-    case 12: return IsCEIValido(d);
-    case 14: return IsCNPJValido(d) || IsCAEPFValido(d);
-    default: return false;
+        case 11:
+            return IsCPFValido(d);
+        case 12:
+            return IsCEIValido(d);
+        case 14:
+            return IsCNPJValido(d) || IsCAEPFValido(d);
+        default:
+            return false;
     }
 }
 
 std::string TCNPJ_CPF_CEI_CAEPF_QDR::SemPontuacao(const std::string& prDocumento) {
     std::string r;
     for (char c : prDocumento) {
-        if (c >= '0' && c <= '9') r += c;
-        else if (c >= 'A' && c <= 'Z') r += c;
-        else if (c >= 'a' && c <= 'z') r += static_cast<char>(c - 32);
+        if (c >= '0' && c <= '9')
+            r += c;
+        else if (c >= 'A' && c <= 'Z')
+            r += c;
+        else if (c >= 'a' && c <= 'z')
+            r += static_cast<char>(c - 32);
     }
     return r;
 }
@@ -119,12 +126,15 @@ bool TCNPJ_CPF_CEI_CAEPF_QDR::IsPISValido(const std::string& prPIS) {
 std::string TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prDocumento) {
     const std::string d = SemPontuacao(prDocumento);
     switch (d.size()) {
-    case 11: return Mascara(d, "000.000.000-00");
-    case 12: return Mascara(d, "00.000.00000/00");
-    case 14:
-        if (!IsCNPJValido(d) && IsCAEPFValido(d)) return Mascara(d, "000.000.000/000-00");
-        return Mascara(d, "00.000.000/0000-00");
-    default: return d;
+        case 11:
+            return Mascara(d, "000.000.000-00");
+        case 12:
+            return Mascara(d, "00.000.00000/00");
+        case 14:
+            if (!IsCNPJValido(d) && IsCAEPFValido(d)) return Mascara(d, "000.000.000/000-00");
+            return Mascara(d, "00.000.000/0000-00");
+        default:
+            return d;
     }
 }
 

@@ -61,5 +61,9 @@ using TCNPJ_CPF_CGC_Unificado = TCNPJ_CPF_CEI_CAEPF_QDR;
 using TDOCTO_Unificado = TCNPJ_CPF_CEI_CAEPF_QDR;
 
 // Global spellings of the same operations.
-inline std::string SemPontuacao(const std::string& prDocumento) { return TCNPJ_CPF_CEI_CAEPF_QDR::SemPontuacao(prDocumento); }
-inline std::string GetCPF_Do_CAEPF(const std::string& prCAEPF) { return TCNPJ_CPF_CEI_CAEPF_QDR::GetCPF_Do_CAEPF(prCAEPF); }
+inline std::string SemPontuacao(const std::string& prDocumento) {
+    return TCNPJ_CPF_CEI_CAEPF_QDR::SemPontuacao(prDocumento);
+}
+inline std::string GetCPF_Do_CAEPF(const std::string& prCAEPF) {
+    return TCNPJ_CPF_CEI_CAEPF_QDR::GetCPF_Do_CAEPF(prCAEPF);
+}

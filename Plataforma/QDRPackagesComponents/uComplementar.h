@@ -13,12 +13,12 @@ public:
     TComplementar(const TComplementar&) = delete;
     TComplementar& operator=(const TComplementar&) = delete;
 
-    std::string FId;              // agreement date "yyyymmdd"; key in the demonstrative
+    std::string FId;  // agreement date "yyyymmdd"; key in the demonstrative
     TDateTime FDataOcorrencia = 0;
     std::string FTipoAcordo;
-    std::string FCompPagamento;   // "yyyy-mm"
+    std::string FCompPagamento;  // "yyyy-mm"
     TDateTime FDataEfeito = 0;
-    std::string FDetalhamento;    // at most 255 characters
+    std::string FDetalhamento;  // at most 255 characters
     TListaChaveada<TPeriodo> FPeriodosList;
     TListaChaveada<TPeriodo>& FPeriodosDic = FPeriodosList;
 };

@@ -55,7 +55,9 @@ std::string SemBarrasIniciais(const std::string& prCaminho) {
 
 }  // namespace
 
-TContextoHost::TContextoHost() { WP_DATA_ATUAL = TextoData(Date()); }
+TContextoHost::TContextoHost() {
+    WP_DATA_ATUAL = TextoData(Date());
+}
 
 TContextoHost& TContextoHost::Atual() {
     static TContextoHost wContexto;
@@ -67,9 +69,13 @@ void TContextoHost::Redefinir() {
     *this = TContextoHost();
 }
 
-TDateTime TContextoHost::Agora() const { return Now(); }
+TDateTime TContextoHost::Agora() const {
+    return Now();
+}
 
-TDateTime TContextoHost::Hoje() const { return Date(); }
+TDateTime TContextoHost::Hoje() const {
+    return Date();
+}
 
 void TContextoHost::FixarRelogio(TDateTime prAgora) {
     SetRelogio([prAgora] { return prAgora; });
@@ -81,7 +87,9 @@ void TContextoHost::SetRelogio(std::function<TDateTime()> prRelogio) {
     WP_DATA_ATUAL = TextoData(Date());
 }
 
-void TContextoHost::RelogioReal() { SetRelogio({}); }
+void TContextoHost::RelogioReal() {
+    SetRelogio({});
+}
 
 TDateTime TContextoHost::DataAtual() const {
     try {
@@ -147,19 +155,28 @@ TContextoHost::TGuarda::~TGuarda() {
     ::SetRelogio(FSalvo->FRelogio);
 }
 
-bool IsProjectDebug() { return ContextoHost().ProjectDebug; }
+bool IsProjectDebug() {
+    return ContextoHost().ProjectDebug;
+}
 
-bool IsServicoDorvaConsole() { return ContextoHost().ServicoDorvaConsole; }
+bool IsServicoDorvaConsole() {
+    return ContextoHost().ServicoDorvaConsole;
+}
 
-bool EstaImportandoConcorrentes() { return ContextoHost().ImportandoConcorrentes; }
+bool EstaImportandoConcorrentes() {
+    return ContextoHost().ImportandoConcorrentes;
+}
 
-void SetEstaImportandoConcorrentes(bool prImportando) { ContextoHost().ImportandoConcorrentes = prImportando; }
+void SetEstaImportandoConcorrentes(bool prImportando) {
+    ContextoHost().ImportandoConcorrentes = prImportando;
+}
 
 void SalvaTextoArquivoProjeto(const std::string& prTexto, const std::string& prNome) {
-    const bool wInvalido = Trim(prNome).empty() || prNome == "." || prNome == ".." ||
-                           prNome.find_first_of("/\\:") != std::string::npos;
+    const bool wInvalido =
+        Trim(prNome).empty() || prNome == "." || prNome == ".." || prNome.find_first_of("/\\:") != std::string::npos;
     if (wInvalido) throw Exception("SalvaTextoArquivoProjeto: Nome de arquivo inválido: \"" + prNome + "\"");
     const std::string wPasta = ContextoHost().PastaArquivosProjeto();
-    if (!ForceDirectories(wPasta)) throw Exception("SalvaTextoArquivoProjeto: Não foi possível criar a pasta \"" + wPasta + "\"");
+    if (!ForceDirectories(wPasta))
+        throw Exception("SalvaTextoArquivoProjeto: Não foi possível criar a pasta \"" + wPasta + "\"");
     GravarArquivoTexto(wPasta + prNome, prTexto);
 }

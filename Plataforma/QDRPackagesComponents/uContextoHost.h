@@ -98,7 +98,9 @@ private:
     std::string FPastaArquivosProjeto;
 };
 
-inline TContextoHost& ContextoHost() { return TContextoHost::Atual(); }
+inline TContextoHost& ContextoHost() {
+    return TContextoHost::Atual();
+}
 
 // The host's free functions over the context.
 bool IsProjectDebug();

@@ -11,8 +11,8 @@
 class TConvenio : public TObject {
 public:
     TConvenio() : FDependentes(true) {}
-    std::string FCNPJ;           // operator CNPJ, digits only
-    std::string FRegANS;         // six digits, zero-filled
-    Currency FValor;             // the holder's total
-    TStringList FDependentes;    // dependant CPF -> TDependenteConvenio (owned)
+    std::string FCNPJ;         // operator CNPJ, digits only
+    std::string FRegANS;       // six digits, zero-filled
+    Currency FValor;           // the holder's total
+    TStringList FDependentes;  // dependant CPF -> TDependenteConvenio (owned)
 };

@@ -43,17 +43,31 @@ std::vector<TToken> Tokeniza(const std::string& prFormato) {
         const int n = static_cast<int>(j - i);
         TToken t;
         switch (lc) {
-        case 'y': t = {n >= 3 ? TParte::Ano4 : TParte::Ano2, n >= 3 ? 4 : 2, {}}; break;
-        case 'm': t = {ultimoFoiHora ? TParte::Minuto : TParte::Mes, n >= 2 ? 2 : 1, {}}; break;
-        case 'd': t = {TParte::Dia, n >= 2 ? 2 : 1, {}}; break;
-        case 'h': t = {TParte::Hora, n >= 2 ? 2 : 1, {}}; break;
-        case 'n': t = {TParte::Minuto, n >= 2 ? 2 : 1, {}}; break;
-        case 's': t = {TParte::Segundo, n >= 2 ? 2 : 1, {}}; break;
-        case 'z': t = {TParte::Milissegundo, n >= 3 ? 3 : 1, {}}; break;
-        default:
-            literal(std::string(1, c));
-            ++i;
-            continue;
+            case 'y':
+                t = {n >= 3 ? TParte::Ano4 : TParte::Ano2, n >= 3 ? 4 : 2, {}};
+                break;
+            case 'm':
+                t = {ultimoFoiHora ? TParte::Minuto : TParte::Mes, n >= 2 ? 2 : 1, {}};
+                break;
+            case 'd':
+                t = {TParte::Dia, n >= 2 ? 2 : 1, {}};
+                break;
+            case 'h':
+                t = {TParte::Hora, n >= 2 ? 2 : 1, {}};
+                break;
+            case 'n':
+                t = {TParte::Minuto, n >= 2 ? 2 : 1, {}};
+                break;
+            case 's':
+                t = {TParte::Segundo, n >= 2 ? 2 : 1, {}};
+                break;
+            case 'z':
+                t = {TParte::Milissegundo, n >= 3 ? 3 : 1, {}};
+                break;
+            default:
+                literal(std::string(1, c));
+                ++i;
+                continue;
         }
         ultimoFoiHora = lc == 'h';
         r.push_back(t);
@@ -68,23 +82,38 @@ std::string Digitos(int prValor, int prLargura) {
     return b;
 }
 
-bool EhDataZero(TDateTime prData) { return prData > -1.0 && prData < 1.0; }
+bool EhDataZero(TDateTime prData) {
+    return prData > -1.0 && prData < 1.0;
+}
 
 const char* PadraoDoFormato(TTypeFormatoData prFormato) {
     switch (prFormato) {
-    case DDMMYYYY: return "ddmmyyyy";
-    case MMDDYYYY: return "mmddyyyy";
-    case DDMMYYYY_SEP: return "dd/mm/yyyy";
-    case YYYYMMDD: return "yyyymmdd";
-    case YYYYMM: return "yyyymm";
-    case MMYYYY: return "mmyyyy";
-    case MMYYYY_SEP: return "mm/yyyy";
-    case YYYY_MM_DD: return "yyyy-mm-dd";
-    case YYYY_MM: return "yyyy-mm";
-    case DDMMYYYY_PONTO: return "dd.mm.yyyy";
-    case MMDDYYYY_BARRA: return "mm/dd/yyyy";
-    case DDMMYY_SEP: return "dd/mm/yy";
-    case MMDDYYYY_SEP: return "mm-dd-yyyy";
+        case DDMMYYYY:
+            return "ddmmyyyy";
+        case MMDDYYYY:
+            return "mmddyyyy";
+        case DDMMYYYY_SEP:
+            return "dd/mm/yyyy";
+        case YYYYMMDD:
+            return "yyyymmdd";
+        case YYYYMM:
+            return "yyyymm";
+        case MMYYYY:
+            return "mmyyyy";
+        case MMYYYY_SEP:
+            return "mm/yyyy";
+        case YYYY_MM_DD:
+            return "yyyy-mm-dd";
+        case YYYY_MM:
+            return "yyyy-mm";
+        case DDMMYYYY_PONTO:
+            return "dd.mm.yyyy";
+        case MMDDYYYY_BARRA:
+            return "mm/dd/yyyy";
+        case DDMMYY_SEP:
+            return "dd/mm/yy";
+        case MMDDYYYY_SEP:
+            return "mm-dd-yyyy";
     }
     throw EConvertError("Formato de data desconhecido: " + IntToStr(static_cast<int>(prFormato)));
 }
@@ -113,15 +142,33 @@ std::string FormatDateTime(const std::string& prFormato, TDateTime prData) {
     std::string r;
     for (const TToken& t : Tokeniza(prFormato)) {
         switch (t.Parte) {
-        case TParte::Literal: r += t.Literal; break;
-        case TParte::Ano4: r += Digitos(ano, 4); break;
-        case TParte::Ano2: r += Digitos(ano % 100, 2); break;
-        case TParte::Mes: r += Digitos(mes, t.Largura); break;
-        case TParte::Dia: r += Digitos(dia, t.Largura); break;
-        case TParte::Hora: r += Digitos(h, t.Largura); break;
-        case TParte::Minuto: r += Digitos(n, t.Largura); break;
-        case TParte::Segundo: r += Digitos(s, t.Largura); break;
-        case TParte::Milissegundo: r += Digitos(ms, t.Largura); break;
+            case TParte::Literal:
+                r += t.Literal;
+                break;
+            case TParte::Ano4:
+                r += Digitos(ano, 4);
+                break;
+            case TParte::Ano2:
+                r += Digitos(ano % 100, 2);
+                break;
+            case TParte::Mes:
+                r += Digitos(mes, t.Largura);
+                break;
+            case TParte::Dia:
+                r += Digitos(dia, t.Largura);
+                break;
+            case TParte::Hora:
+                r += Digitos(h, t.Largura);
+                break;
+            case TParte::Minuto:
+                r += Digitos(n, t.Largura);
+                break;
+            case TParte::Segundo:
+                r += Digitos(s, t.Largura);
+                break;
+            case TParte::Milissegundo:
+                r += Digitos(ms, t.Largura);
+                break;
         }
     }
     return r;
@@ -151,15 +198,32 @@ bool TryStrToDateFormat(const std::string& prTexto, const std::string& prFormato
         }
         if (lidos < minimo) return false;
         switch (t.Parte) {
-        case TParte::Ano4: ano = valor; break;
-        case TParte::Ano2: ano = valor < 50 ? 2000 + valor : 1900 + valor; break;
-        case TParte::Mes: mes = valor; break;
-        case TParte::Dia: dia = valor; break;
-        case TParte::Hora: h = valor; break;
-        case TParte::Minuto: n = valor; break;
-        case TParte::Segundo: s = valor; break;
-        case TParte::Milissegundo: ms = valor; break;
-        case TParte::Literal: break;
+            case TParte::Ano4:
+                ano = valor;
+                break;
+            case TParte::Ano2:
+                ano = valor < 50 ? 2000 + valor : 1900 + valor;
+                break;
+            case TParte::Mes:
+                mes = valor;
+                break;
+            case TParte::Dia:
+                dia = valor;
+                break;
+            case TParte::Hora:
+                h = valor;
+                break;
+            case TParte::Minuto:
+                n = valor;
+                break;
+            case TParte::Segundo:
+                s = valor;
+                break;
+            case TParte::Milissegundo:
+                ms = valor;
+                break;
+            case TParte::Literal:
+                break;
         }
     }
     if (pos != texto.size() || ano < 0) return false;
@@ -175,13 +239,18 @@ TDateTime StrToDateFormat(const std::string& prTexto, const std::string& prForma
     return TryStrToDateFormat(prTexto, prFormato, d) ? d : prPadrao;
 }
 
-std::string DateToStr(TDateTime prData) { return FormatDateTime("dd/mm/yyyy", prData); }
+std::string DateToStr(TDateTime prData) {
+    return FormatDateTime("dd/mm/yyyy", prData);
+}
 
-std::string DateTimeToStr(TDateTime prData) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", prData); }
+std::string DateTimeToStr(TDateTime prData) {
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", prData);
+}
 
 bool TryStrToDate(const std::string& prTexto, TDateTime& prData) {
-    static const char* const cFormas[] = {"dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss", "dd/mm/yyyy hh:nn", "yyyy-mm-dd",
-                                          "yyyy-mm-dd hh:nn:ss", "yyyy-mm-dd'T'hh:nn:ss", "dd/mm/yy"};
+    static const char* const cFormas[] = {"dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss", "dd/mm/yyyy hh:nn",
+                                          "yyyy-mm-dd", "yyyy-mm-dd hh:nn:ss", "yyyy-mm-dd'T'hh:nn:ss",
+                                          "dd/mm/yy"};
     for (const char* forma : cFormas)
         if (TryStrToDateFormat(prTexto, forma, prData)) return true;
     return false;
@@ -272,9 +341,13 @@ TDateTime TDateTime_QDR::GetIncMes(TDateTime prData, int prMeses) {
     return ComHora(EncodeDate(ano, mes, std::min(d, DaysInMonth(ano, mes))), prData);
 }
 
-TDateTime TDateTime_QDR::GetDecMes(TDateTime prData, int prMeses) { return GetIncMes(prData, -prMeses); }
+TDateTime TDateTime_QDR::GetDecMes(TDateTime prData, int prMeses) {
+    return GetIncMes(prData, -prMeses);
+}
 
-TDateTime TDateTime_QDR::GetIncAno(TDateTime prData, int prAnos) { return GetIncMes(prData, 12 * prAnos); }
+TDateTime TDateTime_QDR::GetIncAno(TDateTime prData, int prAnos) {
+    return GetIncMes(prData, 12 * prAnos);
+}
 
 TDateTime TDateTime_QDR::GetDataPrimeiroDia(TDateTime prData) {
     int a, m, d;
@@ -296,6 +369,10 @@ int TDateTime_QDR::GetAddMesRef(int prReferencia, int prMeses) {
     return (total / 12) * 100 + total % 12 + 1;
 }
 
-int TDateTime_QDR::GetDecMesRef(int prReferencia, int prMeses) { return GetAddMesRef(prReferencia, -prMeses); }
+int TDateTime_QDR::GetDecMesRef(int prReferencia, int prMeses) {
+    return GetAddMesRef(prReferencia, -prMeses);
+}
 
-int TDateTime_QDR::GetDecRef(int prReferencia, int prAnos) { return GetAddMesRef(prReferencia, -12 * prAnos); }
+int TDateTime_QDR::GetDecRef(int prReferencia, int prAnos) {
+    return GetAddMesRef(prReferencia, -12 * prAnos);
+}

@@ -9,19 +9,19 @@
 // The host's date text forms, by the number the callers pass (GetParseToStr(date, 2, 0)).
 // None of them carries quotes: a date spliced into SQL goes through the SQL formatters.
 enum TTypeFormatoData : int {
-    DDMMYYYY = 0,        // "31122024"
-    MMDDYYYY = 1,        // "12312024"
-    DDMMYYYY_SEP = 2,    // "31/12/2024", the host's standard date text
-    YYYYMMDD = 3,        // "20241231", orders as text
-    YYYYMM = 4,          // "202412"
-    MMYYYY = 5,          // "122024"
-    MMYYYY_SEP = 6,      // "12/2024"
-    YYYY_MM_DD = 7,      // "2024-12-31", the eSocial date
-    YYYY_MM = 8,         // "2024-12", the eSocial month
-    DDMMYYYY_PONTO = 9,  // "31.12.2024"
-    MMDDYYYY_BARRA = 10, // "12/31/2024"
-    DDMMYY_SEP = 11,     // "31/12/24"
-    MMDDYYYY_SEP = 12,   // "12-31-2024", month first, as Firebird reads a literal
+    DDMMYYYY = 0,         // "31122024"
+    MMDDYYYY = 1,         // "12312024"
+    DDMMYYYY_SEP = 2,     // "31/12/2024", the host's standard date text
+    YYYYMMDD = 3,         // "20241231", orders as text
+    YYYYMM = 4,           // "202412"
+    MMYYYY = 5,           // "122024"
+    MMYYYY_SEP = 6,       // "12/2024"
+    YYYY_MM_DD = 7,       // "2024-12-31", the eSocial date
+    YYYY_MM = 8,          // "2024-12", the eSocial month
+    DDMMYYYY_PONTO = 9,   // "31.12.2024"
+    MMDDYYYY_BARRA = 10,  // "12/31/2024"
+    DDMMYY_SEP = 11,      // "31/12/24"
+    MMDDYYYY_SEP = 12,    // "12-31-2024", month first, as Firebird reads a literal
 };
 
 // Delphi-style date-time formatting with fixed separators. Specifiers (any case): yyyy, yy,

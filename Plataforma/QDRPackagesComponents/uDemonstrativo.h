@@ -20,7 +20,7 @@ public:
     TDemonstrativo(const TDemonstrativo&) = delete;
     TDemonstrativo& operator=(const TDemonstrativo&) = delete;
 
-    std::string FId;          // ideDmDev
+    std::string FId;  // ideDmDev
     int FCategoria = 0;
     // Establishments by ChaveEstabelecimento(inscription, tax unit); the two names are one container.
     TListaChaveada<TEstabelecimento> FEstabelecimentosList;

@@ -22,36 +22,60 @@ TDialogoQDR NovoDialogo(const char* prFuncao, TMsgDlgType prTipo, const std::str
 
 int ModalResultDoBotao(TMsgDlgBtn prBotao) {
     switch (prBotao) {
-        case mbYes: return mrYes;
-        case mbNo: return mrNo;
-        case mbOK: return mrOk;
-        case mbCancel: return mrCancel;
-        case mbAbort: return mrAbort;
-        case mbRetry: return mrRetry;
-        case mbIgnore: return mrIgnore;
-        case mbAll: return mrAll;
-        case mbNoToAll: return mrNoToAll;
-        case mbYesToAll: return mrYesToAll;
-        case mbHelp: return mrHelp;
-        case mbClose: return mrClose;
+        case mbYes:
+            return mrYes;
+        case mbNo:
+            return mrNo;
+        case mbOK:
+            return mrOk;
+        case mbCancel:
+            return mrCancel;
+        case mbAbort:
+            return mrAbort;
+        case mbRetry:
+            return mrRetry;
+        case mbIgnore:
+            return mrIgnore;
+        case mbAll:
+            return mrAll;
+        case mbNoToAll:
+            return mrNoToAll;
+        case mbYesToAll:
+            return mrYesToAll;
+        case mbHelp:
+            return mrHelp;
+        case mbClose:
+            return mrClose;
     }
     return mrNone;
 }
 
 std::string LegendaDoBotao(TMsgDlgBtn prBotao) {
     switch (prBotao) {
-        case mbYes: return "Sim";
-        case mbNo: return "Não";
-        case mbOK: return "OK";
-        case mbCancel: return "Cancelar";
-        case mbAbort: return "Abortar";
-        case mbRetry: return "Repetir";
-        case mbIgnore: return "Ignorar";
-        case mbAll: return "Todos";
-        case mbNoToAll: return "Não para todos";
-        case mbYesToAll: return "Sim para todos";
-        case mbHelp: return "Ajuda";
-        case mbClose: return "Fechar";
+        case mbYes:
+            return "Sim";
+        case mbNo:
+            return "Não";
+        case mbOK:
+            return "OK";
+        case mbCancel:
+            return "Cancelar";
+        case mbAbort:
+            return "Abortar";
+        case mbRetry:
+            return "Repetir";
+        case mbIgnore:
+            return "Ignorar";
+        case mbAll:
+            return "Todos";
+        case mbNoToAll:
+            return "Não para todos";
+        case mbYesToAll:
+            return "Sim para todos";
+        case mbHelp:
+            return "Ajuda";
+        case mbClose:
+            return "Fechar";
     }
     return "";
 }
@@ -62,7 +86,9 @@ std::string TextoSemMarcas(const std::string& prTexto) {
     return r;
 }
 
-TDialogosQDR* TDialogosQDR::Atual() { return gInterface; }
+TDialogosQDR* TDialogosQDR::Atual() {
+    return gInterface;
+}
 
 TDialogosQDR* TDialogosQDR::Instalar(TDialogosQDR* prInterface) {
     TDialogosQDR* wAnterior = gInterface;
@@ -94,7 +120,9 @@ int MostrarDialogoQDR(TDialogoQDR prDialogo) {
     return wInterface->Perguntar(prDialogo);
 }
 
-void MsgOK(const std::string& prTexto) { MostrarDialogoQDR(NovoDialogo("MsgOK", mtInformation, prTexto, {mbOK})); }
+void MsgOK(const std::string& prTexto) {
+    MostrarDialogoQDR(NovoDialogo("MsgOK", mtInformation, prTexto, {mbOK}));
+}
 
 int DlgConfSimNao(const std::string& prTexto) {
     return MostrarDialogoQDR(NovoDialogo("DlgConfSimNao", mtConfirmation, prTexto, {mbYes, mbNo}));
@@ -104,7 +132,9 @@ bool MsgSimNao(const std::string& prTexto) {
     return MostrarDialogoQDR(NovoDialogo("MsgSimNao", mtConfirmation, prTexto, {mbYes, mbNo})) == mrYes;
 }
 
-void DlgInfOk(const std::string& prTexto) { MostrarDialogoQDR(NovoDialogo("DlgInfOk", mtInformation, prTexto, {mbOK})); }
+void DlgInfOk(const std::string& prTexto) {
+    MostrarDialogoQDR(NovoDialogo("DlgInfOk", mtInformation, prTexto, {mbOK}));
+}
 
 int MessageDlgQDR(const std::string& prTexto, TMsgDlgType prTipo, const TMsgDlgButtons& prBotoes, int prAjuda) {
     (void)prAjuda;  // no help files here

@@ -4,13 +4,26 @@
 // one is asked: every dialog gets its default answer at once and nothing blocks.
 #pragma once
 
-#include "../VCL/Controls.h"
-
 #include <string>
 #include <vector>
 
+#include "../VCL/Controls.h"
+
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+enum TMsgDlgBtn {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
+};
 // A set of buttons: shown in the order of TMsgDlgBtn whatever order it is written in.
 using TMsgDlgButtons = std::vector<TMsgDlgBtn>;
 
@@ -24,7 +37,7 @@ std::string TextoSemMarcas(const std::string& prTexto);
 
 // One dialog as it reaches the interface.
 struct TDialogoQDR {
-    std::string Funcao;                 // the host function that showed it ("DlgConfSimNao", ...)
+    std::string Funcao;  // the host function that showed it ("DlgConfSimNao", ...)
     TMsgDlgType Tipo = mtInformation;
     std::string Texto;                  // "#SISTEMA#" already replaced; "^" marks kept
     TMsgDlgButtons Botoes;              // in display order, no repeats

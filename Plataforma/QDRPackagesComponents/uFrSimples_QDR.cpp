@@ -21,7 +21,9 @@ std::mutex& TravaRegistro() {
 
 void TfrSimples_QDR::SetListaObj(const std::vector<TObject*>& /*prLista*/) {}
 
-int TDBGrid_QDR::SelectedRow() const { return FDataSet ? FDataSet->RecNo() : 0; }
+int TDBGrid_QDR::SelectedRow() const {
+    return FDataSet ? FDataSet->RecNo() : 0;
+}
 
 int TDBGrid_QDR::AddColumn(const std::string& prFieldName, const std::string& prTitle) {
     FColumns.push_back(TColumn{prFieldName, prTitle.empty() ? prFieldName : prTitle, false, true});
@@ -32,7 +34,9 @@ int TDBGrid_QDR::SelectedIndex() const {
     return FSelectedIndex >= 0 && FSelectedIndex < static_cast<int>(FColumns.size()) ? FSelectedIndex : -1;
 }
 
-void TDBGrid_QDR::SetSelectedIndex(int prIndice) { FSelectedIndex = prIndice; }
+void TDBGrid_QDR::SetSelectedIndex(int prIndice) {
+    FSelectedIndex = prIndice;
+}
 
 std::string TDBGrid_QDR::SelectedField() const {
     const int i = SelectedIndex();
@@ -63,10 +67,14 @@ TClasseRegistrada ProcuraClasse(const std::string& prNome) {
     return p == Registro().end() ? TClasseRegistrada() : p->second;
 }
 
-TFabricaFormulario FindClass(const std::string& prNome) { return ProcuraClasse(prNome).Fabrica; }
+TFabricaFormulario FindClass(const std::string& prNome) {
+    return ProcuraClasse(prNome).Fabrica;
+}
 
 TRegistroFormulario::TRegistroFormulario(const std::string& prNome, TFabricaFormulario prFabrica) : FNome(prNome) {
     RegisterClass(prNome, std::move(prFabrica));
 }
 
-TRegistroFormulario::~TRegistroFormulario() { UnRegisterClass(FNome); }
+TRegistroFormulario::~TRegistroFormulario() {
+    UnRegisterClass(FNome);
+}

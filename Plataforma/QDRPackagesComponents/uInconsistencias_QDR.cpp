@@ -26,7 +26,9 @@ bool TInconsistencias_QDR::Add_Erro(const std::string& prDescricao, const TIndex
 bool TInconsistencias_QDR::Add_Erro(const std::string& prCabecalho, const std::string& prDescricao) {
     return Adiciona(tiiErro, prCabecalho, prDescricao, {});
 }
-bool TInconsistencias_QDR::Add_Erro(const std::string& prDescricao) { return Adiciona(tiiErro, "", prDescricao, {}); }
+bool TInconsistencias_QDR::Add_Erro(const std::string& prDescricao) {
+    return Adiciona(tiiErro, "", prDescricao, {});
+}
 
 bool TInconsistencias_QDR::Add_Atencao(const std::string& prDescricao, const TIndexFieldsKey& prChaves) {
     return Adiciona(tiiAtencao, "", prDescricao, prChaves);
@@ -64,7 +66,9 @@ void TInconsistencias_QDR::Clear() {
     FRecusadas = 0;
 }
 
-void TInconsistencias_QDR::SetLimiteQuantidadeInconsistencias(int prLimite) { FLimite = std::max(prLimite, 0); }
+void TInconsistencias_QDR::SetLimiteQuantidadeInconsistencias(int prLimite) {
+    FLimite = std::max(prLimite, 0);
+}
 
 bool TInconsistencias_QDR::MostraAchado(const std::string& prIdentidade) const {
     if (prIdentidade.empty()) return false;

@@ -10,7 +10,9 @@ TLogEvent::TLogEvent(TComponent* prOwner, TComponent* prTela, TTipoAcaoLog prTip
     setNomeTela(prTela);
 }
 
-void TLogEvent::setNomeTela(TComponent* prTela) { FTela = prTela ? prTela->ClassName() : std::string(); }
+void TLogEvent::setNomeTela(TComponent* prTela) {
+    FTela = prTela ? prTela->ClassName() : std::string();
+}
 
 void TLogEvent::SetDadosPrincipais(const std::string& prCampo, const Variant& prValor) {
     const std::string wCampo = UpperCase(Trim(prCampo));

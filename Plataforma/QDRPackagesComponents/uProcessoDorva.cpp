@@ -3,6 +3,10 @@
 
 #include "uContextoHost.h"
 
-bool TProcessoDorva::IsServiceDorva() { return ContextoHost().ServicoDorva; }
+bool TProcessoDorva::IsServiceDorva() {
+    return ContextoHost().ServicoDorva;
+}
 
-TProcessoDorva TProcessoDorva::Get() { return TProcessoDorva(ContextoHost().TipoProcesso); }
+TProcessoDorva TProcessoDorva::Get() {
+    return TProcessoDorva(ContextoHost().TipoProcesso);
+}

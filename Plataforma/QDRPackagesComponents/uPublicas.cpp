@@ -3,4 +3,6 @@
 
 #include "uContextoHost.h"
 
-int TPublicas::GetSistema() { return ContextoHost().CodigoSistema; }
+int TPublicas::GetSistema() {
+    return ContextoHost().CodigoSistema;
+}

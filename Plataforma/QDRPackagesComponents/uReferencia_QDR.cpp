@@ -22,7 +22,9 @@ void TReferencia_QDR::SetReferencia(const std::string& prTexto) {
     throw EConvertError("'" + prTexto + "' não é uma referência válida");
 }
 
-void TReferencia_QDR::SetData(TDateTime prData) { FReferencia = DaData(prData); }
+void TReferencia_QDR::SetData(TDateTime prData) {
+    FReferencia = DaData(prData);
+}
 
 void TReferencia_QDR::IncMes(int prMeses) {
     ExigeMes();
@@ -47,7 +49,9 @@ std::string TReferencia_QDR::GetUltDiaToStr(TTypeFormatoData prFormato) const {
     return IsVazia() ? "" : TDateTime_QDR::GetParseToStr(UltDia(FReferencia), prFormato);
 }
 
-std::string TReferencia_QDR::GetParseToStr(TTypeFormatoData prFormato) const { return GetPriDiaToStr(prFormato); }
+std::string TReferencia_QDR::GetParseToStr(TTypeFormatoData prFormato) const {
+    return GetPriDiaToStr(prFormato);
+}
 
 int TReferencia_QDR::Compara(int prReferencia) const {
     return FReferencia < prReferencia ? -1 : FReferencia > prReferencia ? 1 : 0;
@@ -58,7 +62,9 @@ bool TReferencia_QDR::IsReferenciaValida(int prReferencia) {
     return prReferencia >= 100 && mes >= 1 && mes <= 12 && prReferencia / 100 <= 9999;
 }
 
-int TReferencia_QDR::IncRef(int prReferencia, int prMeses) { return TDateTime_QDR::GetAddMesRef(prReferencia, prMeses); }
+int TReferencia_QDR::IncRef(int prReferencia, int prMeses) {
+    return TDateTime_QDR::GetAddMesRef(prReferencia, prMeses);
+}
 
 int TReferencia_QDR::MesesEntre(int prDe, int prAte) {
     if (!IsReferenciaValida(prDe)) throw EConvertError("Referência inválida: " + IntToStr(prDe));
@@ -66,7 +72,9 @@ int TReferencia_QDR::MesesEntre(int prDe, int prAte) {
     return (prAte / 100 - prDe / 100) * 12 + (prAte % 100 - prDe % 100);
 }
 
-int TReferencia_QDR::DaData(TDateTime prData) { return TDateTime_QDR::GetAnoMes(prData); }
+int TReferencia_QDR::DaData(TDateTime prData) {
+    return TDateTime_QDR::GetAnoMes(prData);
+}
 
 TDateTime TReferencia_QDR::PriDia(int prReferencia) {
     if (!IsReferenciaValida(prReferencia)) throw EConvertError("Referência inválida: " + IntToStr(prReferencia));

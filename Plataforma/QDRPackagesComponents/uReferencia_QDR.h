@@ -37,7 +37,7 @@ public:
     // The month in one of the host's forms (YYYYMM, YYYY_MM, MMYYYY_SEP, ...).
     std::string GetParseToStr(TTypeFormatoData prFormato) const;
     std::string GetCompetenciaeSocial() const { return GetParseToStr(YYYY_MM); }  // "yyyy-mm"
-    std::string GetRefComBarras() const { return GetParseToStr(MMYYYY_SEP); }      // "mm/yyyy"
+    std::string GetRefComBarras() const { return GetParseToStr(MMYYYY_SEP); }     // "mm/yyyy"
 
     // -1, 0 or 1 as this month is before, equal to or after prReferencia.
     int Compara(int prReferencia) const;

@@ -3,7 +3,9 @@
 
 TRespondedorRoteirizado::TRespondedorRoteirizado() : FAnterior(TDialogosQDR::Instalar(this)) {}
 
-TRespondedorRoteirizado::~TRespondedorRoteirizado() { TDialogosQDR::Instalar(FAnterior); }
+TRespondedorRoteirizado::~TRespondedorRoteirizado() {
+    TDialogosQDR::Instalar(FAnterior);
+}
 
 void TRespondedorRoteirizado::Responder(std::initializer_list<int> prModalResults) {
     FRespostas.insert(FRespostas.end(), prModalResults);
@@ -35,6 +37,10 @@ int TRespondedorRoteirizado::Perguntar(const TDialogoQDR& prDialogo) {
     return d.Resposta;
 }
 
-void TRespondedorRoteirizado::Registrar(const TDialogoQDR& prDialogo) { FDialogos.push_back(prDialogo); }
+void TRespondedorRoteirizado::Registrar(const TDialogoQDR& prDialogo) {
+    FDialogos.push_back(prDialogo);
+}
 
-void TRespondedorRoteirizado::Progresso(const TEstadoProgresso& prEstado) { FProgressos.push_back(prEstado); }
+void TRespondedorRoteirizado::Progresso(const TEstadoProgresso& prEstado) {
+    FProgressos.push_back(prEstado);
+}

@@ -1,18 +1,14 @@
 // Small text functions shared by every unit of the host.
 #include "uStringUtil_QDR.h"
 
-#include "uContextoHost.h"
-
 #include <algorithm>
 #include <mutex>
 #include <set>
 
 #include "../VCL/SysUtils.h"
+#include "uContextoHost.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::string StrTran(const std::string& prTexto, const std::string& prProcura, const std::string& prTroca) {
     if (prProcura.empty()) return prTexto;
@@ -59,7 +55,9 @@ std::string RetornaSemEnterTab(const std::string& prTexto) {
     return r;
 }
 
-std::string BoolToStrQDR(bool prValor) { return prValor ? "TRUE" : "FALSE"; }
+std::string BoolToStrQDR(bool prValor) {
+    return prValor ? "TRUE" : "FALSE";
+}
 
 bool StrToBoolQDR(const std::string& prTexto) {
     const std::string t = UpperCase(Trim(prTexto));
@@ -93,9 +91,13 @@ std::string GetTextoSubstituindoSistema(const std::string& prTexto, const std::s
 }
 
 // The product names come from the host context, which every shown text also uses.
-std::string GetTextoSubstituindoSistema(const std::string& prTexto) { return ContextoHost().SubstituiNomeSistema(prTexto); }
+std::string GetTextoSubstituindoSistema(const std::string& prTexto) {
+    return ContextoHost().SubstituiNomeSistema(prTexto);
+}
 
-std::string GetNomeSistemaPadrao() { return ContextoHost().NomeProduto; }
+std::string GetNomeSistemaPadrao() {
+    return ContextoHost().NomeProduto;
+}
 
 namespace {
 
@@ -137,8 +139,8 @@ std::string TextoParaTerminal(const std::string& prTexto, bool prLinhaUnica) {
             size_t j = i + 1;
             if (j < prTexto.size() && prTexto[j] == '[') {
                 ++j;
-                while (j < prTexto.size() && (static_cast<unsigned char>(prTexto[j]) < 0x40 ||
-                                               static_cast<unsigned char>(prTexto[j]) > 0x7E))
+                while (j < prTexto.size() &&
+                       (static_cast<unsigned char>(prTexto[j]) < 0x40 || static_cast<unsigned char>(prTexto[j]) > 0x7E))
                     ++j;
             }
             i = std::min(j + 1, prTexto.size());

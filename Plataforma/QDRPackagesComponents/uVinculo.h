@@ -20,8 +20,8 @@ public:
     std::string FMatricula;  // key in the establishment
     int FCodigoEmpresa = 0;
     int FCodigoColaborador = 0;
-    int FIndSimples = 0;     // 1 to 3, 0 when not sent
-    int FInfoAgNocivo = 0;   // degree of exposure to harmful agents
+    int FIndSimples = 0;    // 1 to 3, 0 when not sent
+    int FInfoAgNocivo = 0;  // degree of exposure to harmful agents
     // Pay items by FCodigoRubrica; the two names are one container.
     TListaChaveada<TRubrica> FRubricasList;
     TListaChaveada<TRubrica>& FRubricasDic = FRubricasList;
@@ -29,7 +29,7 @@ public:
     TListaChaveada<TConvenio> FConveniosList;
     TListaChaveada<TConvenio>& FConveniosDic = FConveniosList;
     int FClassTrib = 0;
-    std::string FCodConv;    // intermittent contract code
+    std::string FCodConv;  // intermittent contract code
     TDateTime FDataIniConv = 0;
     std::vector<std::unique_ptr<TRubrica>> FVerbasNegativas;
     TStringList FlistaCreditoTrabalhador;  // consigned-credit instalments (TObjItemRemunCredTrab, owned)

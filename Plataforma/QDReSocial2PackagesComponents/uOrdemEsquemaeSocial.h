@@ -40,11 +40,14 @@ struct TEventoEsquema {
 
 class TOrdemEsquemaeSocial {
 public:
-    constexpr TOrdemEsquemaeSocial(TVersaoLayout prLayout, const TFilhoEsquema* prFilhos,
-                                   const TTipoEsquema* prTipos, int prQtdTipos,
-                                   const TEventoEsquema* prEventos, int prQtdEventos)
-        : FLayout(prLayout), FFilhos(prFilhos), FTipos(prTipos), FQtdTipos(prQtdTipos),
-          FEventos(prEventos), FQtdEventos(prQtdEventos) {}
+    constexpr TOrdemEsquemaeSocial(TVersaoLayout prLayout, const TFilhoEsquema* prFilhos, const TTipoEsquema* prTipos,
+                                   int prQtdTipos, const TEventoEsquema* prEventos, int prQtdEventos)
+        : FLayout(prLayout),
+          FFilhos(prFilhos),
+          FTipos(prTipos),
+          FQtdTipos(prQtdTipos),
+          FEventos(prEventos),
+          FQtdEventos(prQtdEventos) {}
 
     TVersaoLayout Layout() const { return FLayout; }
     // Children of a schema type in schema order; raises Exception for an id out of range.
@@ -55,9 +58,7 @@ public:
     // Type of the eSocial element of the event's document, or -1 when the layout has no
     // such event.
     int TipoRaiz(const std::string& prEvento) const;
-    std::span<const TEventoEsquema> Eventos() const {
-        return {FEventos, static_cast<size_t>(FQtdEventos)};
-    }
+    std::span<const TEventoEsquema> Eventos() const { return {FEventos, static_cast<size_t>(FQtdEventos)}; }
 
 private:
     TVersaoLayout FLayout;

@@ -6,8 +6,14 @@
 TXMLColecaoeSocial::TXMLColecaoeSocial(TXMLNoeSocial& prPai, std::string prNome)
     : FPai(prPai), FNome(std::move(prNome)) {}
 
-TXMLNoeSocial* TXMLColecaoeSocial::Add() { return FPai.Add(FNome); }
+TXMLNoeSocial* TXMLColecaoeSocial::Add() {
+    return FPai.Add(FNome);
+}
 
-int TXMLColecaoeSocial::Count() const { return FPai.Count(FNome); }
+int TXMLColecaoeSocial::Count() const {
+    return FPai.Count(FNome);
+}
 
-TXMLNoeSocial* TXMLColecaoeSocial::Get_Item(int prIndice) const { return FPai.Item(FNome, prIndice); }
+TXMLNoeSocial* TXMLColecaoeSocial::Get_Item(int prIndice) const {
+    return FPai.Item(FNome, prIndice);
+}

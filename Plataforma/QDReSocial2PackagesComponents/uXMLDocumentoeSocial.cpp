@@ -6,8 +6,7 @@ namespace {
 TDefinicaoNoeSocial DefinicaoRaiz(const TOrdemEsquemaeSocial& prOrdem, const std::string& prEvento) {
     const int wTipo = prOrdem.TipoRaiz(prEvento);
     if (wTipo < 0)
-        throw Exception("O evento \"" + prEvento + "\" não existe no leiaute " +
-                        NomeLeiauteeSocial(prOrdem.Layout()));
+        throw Exception("O evento \"" + prEvento + "\" não existe no leiaute " + NomeLeiauteeSocial(prOrdem.Layout()));
     return {&prOrdem, wTipo, "eSocial", -1};
 }
 

@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 
 void Escrever(const TXMLNoeSocial& prNo, pugi::xml_node prDestino) {
     pugi::xml_node wElemento = prDestino.append_child(prNo.NodeName().c_str());
-    if (!prNo.NamespaceURI().empty())
-        wElemento.append_attribute("xmlns").set_value(prNo.NamespaceURI().c_str());
+    if (!prNo.NamespaceURI().empty()) wElemento.append_attribute("xmlns").set_value(prNo.NamespaceURI().c_str());
     for (const auto& [wNome, wValor] : prNo.Atributos())
         wElemento.append_attribute(wNome.c_str()).set_value(wValor.c_str());
     if (prNo.EhValor()) {
@@ -37,8 +35,7 @@ std::string QuatroDigitos(int prValor) {
 }  // namespace
 
 TXMLNoeSocial::TXMLNoeSocial(const TDefinicaoNoeSocial& prDefinicao)
-    : FOrdem(prDefinicao.Ordem), FTipo(prDefinicao.Tipo), FNome(prDefinicao.Nome),
-      FPosicao(prDefinicao.Posicao) {}
+    : FOrdem(prDefinicao.Ordem), FTipo(prDefinicao.Tipo), FNome(prDefinicao.Nome), FPosicao(prDefinicao.Posicao) {}
 
 TXMLNoeSocial::~TXMLNoeSocial() = default;
 
@@ -53,8 +50,7 @@ std::string TXMLNoeSocial::Descricao() const {
 int TXMLNoeSocial::Resolver(const std::string& prNome) const {
     if (EhValor()) throw Exception("O valor " + Descricao() + " não tem elementos filhos");
     const int wPosicao = FOrdem->Posicao(FTipo, prNome);
-    if (wPosicao < 0)
-        throw Exception("O elemento \"" + prNome + "\" não faz parte de " + Descricao());
+    if (wPosicao < 0) throw Exception("O elemento \"" + prNome + "\" não faz parte de " + Descricao());
     return wPosicao;
 }
 
@@ -73,10 +69,9 @@ TXMLNoeSocial* TXMLNoeSocial::Inserir(int prPosicao, TCriador prCriador) {
     auto wNovo = prCriador({FOrdem, wDefinicao.Tipo, wDefinicao.Nome, prPosicao});
     TXMLNoeSocial* wResultado = wNovo.get();
     // after every child of the same or an earlier schema position: repeats keep their order
-    auto wOnde = std::upper_bound(FFilhos.begin(), FFilhos.end(), prPosicao,
-                                  [](int prPos, const std::unique_ptr<TXMLNoeSocial>& prFilho) {
-                                      return prPos < prFilho->FPosicao;
-                                  });
+    auto wOnde = std::upper_bound(
+        FFilhos.begin(), FFilhos.end(), prPosicao,
+        [](int prPos, const std::unique_ptr<TXMLNoeSocial>& prFilho) { return prPos < prFilho->FPosicao; });
     FFilhos.insert(wOnde, std::move(wNovo));
     return wResultado;
 }
@@ -89,11 +84,9 @@ TXMLNoeSocial* TXMLNoeSocial::ObterGrupo(const std::string& prNome, TCriador prC
     const int wPosicao = Resolver(prNome);
     const TFilhoEsquema& wDefinicao = Definicao(wPosicao);
     if (wDefinicao.Tipo < 0)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um valor de " + Descricao() +
-                        ", não um grupo");
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um valor de " + Descricao() + ", não um grupo");
     if (wDefinicao.Repete)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" se repete em " + Descricao() +
-                        ": use Add");
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" se repete em " + Descricao() + ": use Add");
     if (TXMLNoeSocial* wExistente = Primeiro(wPosicao)) return wExistente;
     return Inserir(wPosicao, prCriador);
 }
@@ -106,16 +99,14 @@ TXMLNoeSocial* TXMLNoeSocial::Acrescentar(const std::string& prNome, TCriador pr
     const int wPosicao = Resolver(prNome);
     const TFilhoEsquema& wDefinicao = Definicao(wPosicao);
     if (wDefinicao.Tipo < 0 || !wDefinicao.Repete)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" não é um grupo que se repete em " +
-                        Descricao());
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" não é um grupo que se repete em " + Descricao());
     return Inserir(wPosicao, prCriador);
 }
 
 int TXMLNoeSocial::Count(const std::string& prNome) const {
     const int wPosicao = Resolver(prNome);
-    return static_cast<int>(std::count_if(FFilhos.begin(), FFilhos.end(), [&](const auto& prFilho) {
-        return prFilho->FPosicao == wPosicao;
-    }));
+    return static_cast<int>(std::count_if(FFilhos.begin(), FFilhos.end(),
+                                          [&](const auto& prFilho) { return prFilho->FPosicao == wPosicao; }));
 }
 
 TXMLNoeSocial* TXMLNoeSocial::Item(const std::string& prNome, int prIndice) const {
@@ -123,8 +114,8 @@ TXMLNoeSocial* TXMLNoeSocial::Item(const std::string& prNome, int prIndice) cons
     int wVisto = 0;
     for (const auto& wFilho : FFilhos)
         if (wFilho->FPosicao == wPosicao && wVisto++ == prIndice) return wFilho.get();
-    throw Exception("Item " + std::to_string(prIndice) + " de \"" + Definicao(wPosicao).Nome +
-                    "\" inexistente em " + Descricao());
+    throw Exception("Item " + std::to_string(prIndice) + " de \"" + Definicao(wPosicao).Nome + "\" inexistente em " +
+                    Descricao());
 }
 
 TXMLColecaoeSocial* TXMLNoeSocial::Colecao(const std::string& prNome) {
@@ -135,8 +126,7 @@ TXMLColecaoeSocial* TXMLNoeSocial::ObterColecao(const std::string& prNome, TCria
     const int wPosicao = Resolver(prNome);
     const TFilhoEsquema& wDefinicao = Definicao(wPosicao);
     if (wDefinicao.Tipo < 0 || !wDefinicao.Repete)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" não é um grupo que se repete em " +
-                        Descricao());
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" não é um grupo que se repete em " + Descricao());
     auto& wColecao = FColecoes[wPosicao];
     if (!wColecao) wColecao = prCriador(*this, wDefinicao.Nome);
     return wColecao.get();
@@ -154,10 +144,9 @@ void TXMLNoeSocial::SetTexto(const std::string& prNome, const std::string& prTex
     const int wPosicao = Resolver(prNome);
     const TFilhoEsquema& wDefinicao = Definicao(wPosicao);
     if (wDefinicao.Atributo) {
-        auto wOnde = std::lower_bound(FAtributos.begin(), FAtributos.end(), wPosicao,
-                                      [](const TAtributo& prAtributo, int prPos) {
-                                          return prAtributo.Posicao < prPos;
-                                      });
+        auto wOnde =
+            std::lower_bound(FAtributos.begin(), FAtributos.end(), wPosicao,
+                             [](const TAtributo& prAtributo, int prPos) { return prAtributo.Posicao < prPos; });
         if (wOnde != FAtributos.end() && wOnde->Posicao == wPosicao)
             wOnde->Valor = prTexto;
         else
@@ -165,17 +154,17 @@ void TXMLNoeSocial::SetTexto(const std::string& prNome, const std::string& prTex
         return;
     }
     if (wDefinicao.Tipo >= 0)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um grupo de " + Descricao() +
-                        ", não um valor");
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um grupo de " + Descricao() + ", não um valor");
     if (wDefinicao.Repete)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" se repete em " + Descricao() +
-                        ": use Add");
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" se repete em " + Descricao() + ": use Add");
     TXMLNoeSocial* wValor = Primeiro(wPosicao);
     if (wValor == nullptr) wValor = Inserir(wPosicao, &Criar<TXMLNoeSocial>);
     wValor->FTexto = prTexto;
 }
 
-void TXMLNoeSocial::Set(const std::string& prNome, const std::string& prTexto) { SetTexto(prNome, prTexto); }
+void TXMLNoeSocial::Set(const std::string& prNome, const std::string& prTexto) {
+    SetTexto(prNome, prTexto);
+}
 
 void TXMLNoeSocial::SetInteiro(const std::string& prNome, int64_t prValor) {
     SetTexto(prNome, std::to_string(prValor));
@@ -200,8 +189,7 @@ void TXMLNoeSocial::SetReferencia(const std::string& prNome, TDateTime prData) {
 }
 
 void TXMLNoeSocial::SetReferencia(const std::string& prNome, int prAno, int prMes) {
-    if (prMes < 1 || prMes > 12)
-        throw EConvertError("Mês de referência inválido: " + std::to_string(prMes));
+    if (prMes < 1 || prMes > 12) throw EConvertError("Mês de referência inválido: " + std::to_string(prMes));
     SetTexto(prNome, QuatroDigitos(prAno) + "-" + DoisDigitos(prMes));
 }
 
@@ -214,8 +202,7 @@ std::string TXMLNoeSocial::Get(const std::string& prNome) const {
         return "";
     }
     if (wDefinicao.Tipo >= 0)
-        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um grupo de " + Descricao() +
-                        ", não um valor");
+        throw Exception("\"" + std::string(wDefinicao.Nome) + "\" é um grupo de " + Descricao() + ", não um valor");
     const TXMLNoeSocial* wValor = Primeiro(wPosicao);
     return wValor == nullptr ? std::string() : wValor->FTexto;
 }

@@ -39,7 +39,7 @@ public:
     const std::string& NodeName() const { return FNome; }
     TVersaoLayout Layout() const { return FOrdem->Layout(); }
     bool EhValor() const { return FTipo < 0; }
-    const std::string& Text() const { return FTexto; }  // own text of a simple element
+    const std::string& Text() const { return FTexto; }              // own text of a simple element
     const std::string& NamespaceURI() const { return FNamespace; }  // set on the document element only
 
     // Single child group: created on first access, the same node afterwards.

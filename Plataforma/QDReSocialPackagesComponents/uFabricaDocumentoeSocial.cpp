@@ -6,8 +6,10 @@
 
 const TOrdemEsquemaeSocial& OrdemEsquemaeSocial(TVersaoLayout prLayout) {
     switch (prLayout) {
-        case TVersaoLayout::tvl_eSocial_1_2: return OrdemEsquemaeSocial_1_2();
-        case TVersaoLayout::tvl_eSocial_1_3: return OrdemEsquemaeSocial_1_3();
+        case TVersaoLayout::tvl_eSocial_1_2:
+            return OrdemEsquemaeSocial_1_2();
+        case TVersaoLayout::tvl_eSocial_1_3:
+            return OrdemEsquemaeSocial_1_3();
         default:
             throw Exception("O leiaute " + NomeLeiauteeSocial(prLayout) + " do eSocial não é mais gerado");
     }

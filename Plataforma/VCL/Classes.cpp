@@ -36,7 +36,9 @@ std::string ItemCitado(const std::string& prItem, char prDelimitador) {
     return r + '"';
 }
 
-bool Branco(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
+bool Branco(char c) {
+    return c != '\0' && static_cast<unsigned char>(c) <= ' ';
+}
 
 }  // namespace
 
@@ -121,7 +123,9 @@ void TComponent::PublishMethod(const std::string& prNome, TMetodo prMetodo) {
     FMetodos[UpperCase(prNome)] = std::move(prMetodo);
 }
 
-bool TComponent::HasProperty(const std::string& prNome) const { return Propriedade(prNome) != nullptr; }
+bool TComponent::HasProperty(const std::string& prNome) const {
+    return Propriedade(prNome) != nullptr;
+}
 
 bool TComponent::HasObjectProperty(const std::string& prNome) const {
     const TPropriedade* p = Propriedade(prNome);
@@ -162,7 +166,9 @@ void TComponent::SetObjectProp(const std::string& prNome, TObject* prObjeto) {
     p->SetObjeto(prObjeto);
 }
 
-bool TComponent::HasMethod(const std::string& prNome) const { return FMetodos.count(UpperCase(prNome)) != 0; }
+bool TComponent::HasMethod(const std::string& prNome) const {
+    return FMetodos.count(UpperCase(prNome)) != 0;
+}
 
 Variant TComponent::InvokeMethod(const std::string& prNome, const std::vector<Variant>& prArgs) {
     const auto p = FMetodos.find(UpperCase(prNome));
@@ -181,7 +187,9 @@ std::vector<std::string> TComponent::PublishedProperties() const {
 
 // ---------------------------------------------------------------- TStringList
 
-TStringList::~TStringList() { Clear(); }
+TStringList::~TStringList() {
+    Clear();
+}
 
 TStringList::TStringList(const TStringList& prOutra)
     : TObject(),
@@ -246,7 +254,9 @@ void TStringList::InsereEm(int prIndice, const std::string& prTexto, TObject* pr
     FObjetos.insert(FObjetos.begin() + prIndice, prObjeto);
 }
 
-int TStringList::Add(const std::string& prTexto) { return AddObject(prTexto, nullptr); }
+int TStringList::Add(const std::string& prTexto) {
+    return AddObject(prTexto, nullptr);
+}
 
 int TStringList::AddObject(const std::string& prTexto, TObject* prObjeto) {
     if (!FSorted) {
@@ -276,7 +286,8 @@ void TStringList::AddStrings(const TStringList& prOutra) {
         AddStrings(wCopia);
         return;
     }
-    for (int i = 0; i < prOutra.Count(); ++i) AddObject(prOutra.FItens[static_cast<size_t>(i)], prOutra.FObjetos[static_cast<size_t>(i)]);
+    for (int i = 0; i < prOutra.Count(); ++i)
+        AddObject(prOutra.FItens[static_cast<size_t>(i)], prOutra.FObjetos[static_cast<size_t>(i)]);
 }
 
 void TStringList::Insert(int prIndice, const std::string& prTexto) {
@@ -429,16 +440,19 @@ void TStringList::SetDelimitedText(const std::string& prTexto, char prDelimitado
         while (Branco(*p)) ++p;
         if (*p == prDelimitador) {
             if (p[1] == '\0') Add(std::string());
-            do
-                ++p;
+            do ++p;
             while (Branco(*p));
         }
     }
 }
 
-std::string TStringList::CommaText() const { return DelimitedText(','); }
+std::string TStringList::CommaText() const {
+    return DelimitedText(',');
+}
 
-void TStringList::SetCommaText(const std::string& prTexto) { SetDelimitedText(prTexto, ','); }
+void TStringList::SetCommaText(const std::string& prTexto) {
+    SetDelimitedText(prTexto, ',');
+}
 
 std::string TStringList::Names(int prIndice) const {
     const std::string& s = Strings(prIndice);
@@ -494,8 +508,14 @@ void TStringList::LoadFromFile(const std::string& prArquivo) {
     SetText(wTexto);
 }
 
-void TStringList::SaveToFile(const std::string& prArquivo) const { GravarArquivoTexto(prArquivo, Text()); }
+void TStringList::SaveToFile(const std::string& prArquivo) const {
+    GravarArquivoTexto(prArquivo, Text());
+}
 
-std::vector<std::string>::const_iterator TStringList::begin() const { return FItens.begin(); }
+std::vector<std::string>::const_iterator TStringList::begin() const {
+    return FItens.begin();
+}
 
-std::vector<std::string>::const_iterator TStringList::end() const { return FItens.end(); }
+std::vector<std::string>::const_iterator TStringList::end() const {
+    return FItens.end();
+}

@@ -4,13 +4,20 @@
 #include "Forms.h"
 
 TControl::TControl(TComponent* prOwner) : TComponent(prOwner) {
-    PublishProperty("Visible", [this] { return Variant(FVisible); }, [this](const Variant& v) { SetVisible(v.AsBoolean()); });
-    PublishProperty("Enabled", [this] { return Variant(FEnabled); }, [this](const Variant& v) { SetEnabled(v.AsBoolean()); });
-    PublishProperty("Hint", [this] { return Variant(FHint); }, [this](const Variant& v) { SetHint(v.AsString()); });
-    PublishProperty("Left", [this] { return Variant(FLeft); }, [this](const Variant& v) { SetLeft(v.AsInteger()); });
-    PublishProperty("Top", [this] { return Variant(FTop); }, [this](const Variant& v) { SetTop(v.AsInteger()); });
-    PublishProperty("Width", [this] { return Variant(FWidth); }, [this](const Variant& v) { SetWidth(v.AsInteger()); });
-    PublishProperty("Height", [this] { return Variant(FHeight); }, [this](const Variant& v) { SetHeight(v.AsInteger()); });
+    PublishProperty(
+        "Visible", [this] { return Variant(FVisible); }, [this](const Variant& v) { SetVisible(v.AsBoolean()); });
+    PublishProperty(
+        "Enabled", [this] { return Variant(FEnabled); }, [this](const Variant& v) { SetEnabled(v.AsBoolean()); });
+    PublishProperty(
+        "Hint", [this] { return Variant(FHint); }, [this](const Variant& v) { SetHint(v.AsString()); });
+    PublishProperty(
+        "Left", [this] { return Variant(FLeft); }, [this](const Variant& v) { SetLeft(v.AsInteger()); });
+    PublishProperty(
+        "Top", [this] { return Variant(FTop); }, [this](const Variant& v) { SetTop(v.AsInteger()); });
+    PublishProperty(
+        "Width", [this] { return Variant(FWidth); }, [this](const Variant& v) { SetWidth(v.AsInteger()); });
+    PublishProperty(
+        "Height", [this] { return Variant(FHeight); }, [this](const Variant& v) { SetHeight(v.AsInteger()); });
 }
 
 TControl::~TControl() {

@@ -15,8 +15,8 @@ public:
     constexpr Currency(int prInteiro) : FValor(static_cast<int64_t>(prInteiro) * cEscala) {}
     // A float would otherwise convert silently through int and lose its decimals: use FromDouble.
     template <class T>
-        requires std::is_floating_point_v<T>
-    Currency(T) = delete;
+    requires std::is_floating_point_v<T> Currency(T)
+    = delete;
     static constexpr Currency FromScaled(int64_t prValor) {
         Currency c;
         c.FValor = prValor;
@@ -35,8 +35,14 @@ public:
     bool IsZero() const { return FValor == 0; }
 
     Currency operator-() const { return FromScaled(-FValor); }
-    Currency& operator+=(Currency prOutro) { FValor += prOutro.FValor; return *this; }
-    Currency& operator-=(Currency prOutro) { FValor -= prOutro.FValor; return *this; }
+    Currency& operator+=(Currency prOutro) {
+        FValor += prOutro.FValor;
+        return *this;
+    }
+    Currency& operator-=(Currency prOutro) {
+        FValor -= prOutro.FValor;
+        return *this;
+    }
     friend Currency operator+(Currency a, Currency b) { return a += b; }
     friend Currency operator-(Currency a, Currency b) { return a -= b; }
     friend Currency operator*(Currency a, int64_t b) { return FromScaled(a.FValor * b); }

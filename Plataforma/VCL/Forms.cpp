@@ -14,7 +14,8 @@ constexpr int cMaxRodadasModais = 100;
 
 TForm::TForm(TComponent* prOwner) : TControl(prOwner) {
     SetVisible(false);
-    PublishProperty("Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
+    PublishProperty(
+        "Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
 }
 
 TForm::~TForm() {
@@ -55,8 +56,7 @@ TModalResult TForm::ShowModal() {
     DoShow();
     Activate();
     for (int wRodada = 0;; ++wRodada) {
-        if (wRodada == cMaxRodadasModais)
-            throw Exception("O formulário " + ClassName() + " não permitiu o fechamento");
+        if (wRodada == cMaxRodadasModais) throw Exception("O formulário " + ClassName() + " não permitiu o fechamento");
         const auto wManipulador = ManipuladorModal;  // the handler may install another one
         const TModalResult wEscolha = wManipulador ? wManipulador(*this) : mrCancel;
         if (wEscolha != mrNone)
@@ -92,8 +92,11 @@ void TForm::Close() {
     DoClose(wAcao);
     switch (wAcao) {
         case TCloseAction::caNone:
-        case TCloseAction::caMinimize: return;
-        case TCloseAction::caHide: SetVisible(false); break;
+        case TCloseAction::caMinimize:
+            return;
+        case TCloseAction::caHide:
+            SetVisible(false);
+            break;
         case TCloseAction::caFree:
             SetVisible(false);
             Release();
@@ -108,7 +111,9 @@ bool TForm::CloseQuery() {
     return wPodeFechar;
 }
 
-void TForm::Activate() { DoActivate(); }
+void TForm::Activate() {
+    DoActivate();
+}
 
 void TForm::Release() {
     if (FLiberado) return;
@@ -137,13 +142,19 @@ void TForm::DoClose(TCloseAction& prAcao) {
     if (OnClose) OnClose(this, prAcao);
 }
 
-void TForm::KeyDown(uint16_t& prKey, TShiftState prShift) { DoKeyDown(prKey, prShift); }
+void TForm::KeyDown(uint16_t& prKey, TShiftState prShift) {
+    DoKeyDown(prKey, prShift);
+}
 
 // ---------------------------------------------------------------- TApplication
 
-TApplication::TApplication() : TComponent(nullptr) { SetName("Application"); }
+TApplication::TApplication() : TComponent(nullptr) {
+    SetName("Application");
+}
 
-TApplication::~TApplication() { ProcessMessages(); }
+TApplication::~TApplication() {
+    ProcessMessages();
+}
 
 void TApplication::ProcessMessages() {
     // One at a time: freeing a form may free another released one that it owns.
@@ -155,7 +166,9 @@ void TApplication::ProcessMessages() {
     }
 }
 
-void TApplication::Libera(TForm* prForm) { FLiberados.push_back(prForm); }
+void TApplication::Libera(TForm* prForm) {
+    FLiberados.push_back(prForm);
+}
 
 void TApplication::Esquece(TForm* prForm) {
     FLiberados.erase(std::remove(FLiberados.begin(), FLiberados.end(), prForm), FLiberados.end());

@@ -32,7 +32,8 @@ TIniFile::TIniFile(const std::string& prArquivo) : FArquivo(prArquivo) {
         if (!wSecao || wIgual == std::string::npos) continue;  // keys before any section are ignored
         const std::string wChave = UpperCase(Trim(wLimpa.substr(0, wIgual)));
         std::string wValor = Trim(wLimpa.substr(wIgual + 1));
-        if (wValor.size() >= 2 && wValor.front() == '"' && wValor.back() == '"') wValor = wValor.substr(1, wValor.size() - 2);
+        if (wValor.size() >= 2 && wValor.front() == '"' && wValor.back() == '"')
+            wValor = wValor.substr(1, wValor.size() - 2);
         wSecao->emplace(wChave, wValor);
     }
 }
@@ -44,7 +45,9 @@ const std::string* TIniFile::Valor(const std::string& prSecao, const std::string
     return wValor == wSecao->second.end() ? nullptr : &wValor->second;
 }
 
-bool TIniFile::SectionExists(const std::string& prSecao) const { return FSecoes.count(UpperCase(Trim(prSecao))) > 0; }
+bool TIniFile::SectionExists(const std::string& prSecao) const {
+    return FSecoes.count(UpperCase(Trim(prSecao))) > 0;
+}
 
 bool TIniFile::ValueExists(const std::string& prSecao, const std::string& prChave) const {
     return Valor(prSecao, prChave) != nullptr;

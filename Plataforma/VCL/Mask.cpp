@@ -2,5 +2,6 @@
 #include "Mask.h"
 
 TMaskEdit::TMaskEdit(TComponent* prOwner) : TCustomEdit(prOwner) {
-    PublishProperty("EditMask", [this] { return Variant(FEditMask); }, [this](const Variant& v) { FEditMask = v.AsString(); });
+    PublishProperty(
+        "EditMask", [this] { return Variant(FEditMask); }, [this](const Variant& v) { FEditMask = v.AsString(); });
 }

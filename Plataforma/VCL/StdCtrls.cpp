@@ -4,7 +4,8 @@
 #include "Forms.h"
 
 TCustomEdit::TCustomEdit(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("Text", [this] { return Variant(FText); }, [this](const Variant& v) { SetText(v.AsString()); });
+    PublishProperty(
+        "Text", [this] { return Variant(FText); }, [this](const Variant& v) { SetText(v.AsString()); });
 }
 
 void TCustomEdit::SetText(const std::string& prText) {
@@ -14,11 +15,13 @@ void TCustomEdit::SetText(const std::string& prText) {
 }
 
 TLabel::TLabel(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
+    PublishProperty(
+        "Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
 }
 
 TButton::TButton(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
+    PublishProperty(
+        "Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
 }
 
 void TButton::Click() {
@@ -28,8 +31,10 @@ void TButton::Click() {
 }
 
 TCheckBox::TCheckBox(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
-    PublishProperty("Checked", [this] { return Variant(FChecked); }, [this](const Variant& v) { SetChecked(v.AsBoolean()); });
+    PublishProperty(
+        "Caption", [this] { return Variant(FCaption); }, [this](const Variant& v) { FCaption = v.AsString(); });
+    PublishProperty(
+        "Checked", [this] { return Variant(FChecked); }, [this](const Variant& v) { SetChecked(v.AsBoolean()); });
 }
 
 void TCheckBox::SetChecked(bool prChecked) {
@@ -39,11 +44,16 @@ void TCheckBox::SetChecked(bool prChecked) {
 }
 
 TComboBox::TComboBox(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("ItemIndex", [this] { return Variant(ItemIndex()); }, [this](const Variant& v) { SetItemIndex(v.AsInteger()); });
-    PublishProperty("Text", [this] { return Variant(FText); }, [this](const Variant& v) { SetText(v.AsString()); });
+    PublishProperty(
+        "ItemIndex", [this] { return Variant(ItemIndex()); },
+        [this](const Variant& v) { SetItemIndex(v.AsInteger()); });
+    PublishProperty(
+        "Text", [this] { return Variant(FText); }, [this](const Variant& v) { SetText(v.AsString()); });
 }
 
-int TComboBox::ItemIndex() const { return FItemIndex >= 0 && FItemIndex < FItems.Count() ? FItemIndex : -1; }
+int TComboBox::ItemIndex() const {
+    return FItemIndex >= 0 && FItemIndex < FItems.Count() ? FItemIndex : -1;
+}
 
 void TComboBox::SetItemIndex(int prIndice) {
     FItemIndex = prIndice >= 0 && prIndice < FItems.Count() ? prIndice : -1;
@@ -61,7 +71,8 @@ void TComboBox::Selecionar(int prIndice) {
 }
 
 TMemo::TMemo(TComponent* prOwner) : TControl(prOwner) {
-    PublishProperty("Text", [this] { return Variant(Text()); }, [this](const Variant& v) { SetText(v.AsString()); });
+    PublishProperty(
+        "Text", [this] { return Variant(Text()); }, [this](const Variant& v) { SetText(v.AsString()); });
 }
 
 std::string TMemo::Text() const {

@@ -65,11 +65,10 @@ TDateTime AgoraReal() {
            EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
 }
 
-const char* const cMaiusculas[][2] = {{"á", "Á"}, {"à", "À"}, {"â", "Â"}, {"ã", "Ã"}, {"ä", "Ä"},
-                                      {"é", "É"}, {"è", "È"}, {"ê", "Ê"}, {"ë", "Ë"}, {"í", "Í"},
-                                      {"ì", "Ì"}, {"î", "Î"}, {"ï", "Ï"}, {"ó", "Ó"}, {"ò", "Ò"},
-                                      {"ô", "Ô"}, {"õ", "Õ"}, {"ö", "Ö"}, {"ú", "Ú"}, {"ù", "Ù"},
-                                      {"û", "Û"}, {"ü", "Ü"}, {"ç", "Ç"}, {"ñ", "Ñ"}};
+const char* const cMaiusculas[][2] = {{"á", "Á"}, {"à", "À"}, {"â", "Â"}, {"ã", "Ã"}, {"ä", "Ä"}, {"é", "É"},
+                                      {"è", "È"}, {"ê", "Ê"}, {"ë", "Ë"}, {"í", "Í"}, {"ì", "Ì"}, {"î", "Î"},
+                                      {"ï", "Ï"}, {"ó", "Ó"}, {"ò", "Ò"}, {"ô", "Ô"}, {"õ", "Õ"}, {"ö", "Ö"},
+                                      {"ú", "Ú"}, {"ù", "Ù"}, {"û", "Û"}, {"ü", "Ü"}, {"ç", "Ç"}, {"ñ", "Ñ"}};
 
 std::string TrocaAcentuadas(const std::string& prTexto, int prDe, bool prAscii(char&)) {
     std::string r;
@@ -101,7 +100,9 @@ std::string TrocaAcentuadas(const std::string& prTexto, int prDe, bool prAscii(c
 
 }  // namespace
 
-bool IsLeapYear(int prAno) { return (prAno % 4 == 0 && prAno % 100 != 0) || prAno % 400 == 0; }
+bool IsLeapYear(int prAno) {
+    return (prAno % 4 == 0 && prAno % 100 != 0) || prAno % 400 == 0;
+}
 
 int DaysInMonth(int prAno, int prMes) {
     static const int cDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -112,8 +113,8 @@ int DaysInMonth(int prAno, int prMes) {
 bool TryEncodeDate(int prAno, int prMes, int prDia, TDateTime& prResultado) {
     if (prAno < 1 || prAno > 9999 || prMes < 1 || prMes > 12 || prDia < 1 || prDia > DaysInMonth(prAno, prMes))
         return false;
-    prResultado = static_cast<double>(DiasDesdeEpoca(prAno, static_cast<unsigned>(prMes), static_cast<unsigned>(prDia)) -
-                                      cDiaZeroEpoca);
+    prResultado = static_cast<double>(
+        DiasDesdeEpoca(prAno, static_cast<unsigned>(prMes), static_cast<unsigned>(prDia)) - cDiaZeroEpoca);
     return true;
 }
 
@@ -174,7 +175,9 @@ TDateTime Now() {
     return relogio ? relogio() : AgoraReal();
 }
 
-TDateTime Date() { return DateOf(Now()); }
+TDateTime Date() {
+    return DateOf(Now());
+}
 
 void SetRelogio(std::function<TDateTime()> prRelogio) {
     std::lock_guard<std::mutex> trava(gRelogioMutex);
@@ -185,7 +188,9 @@ void SetRelogioFixo(TDateTime prAgora) {
     SetRelogio([prAgora] { return prAgora; });
 }
 
-std::string IntToStr(int64_t prValor) { return std::to_string(prValor); }
+std::string IntToStr(int64_t prValor) {
+    return std::to_string(prValor);
+}
 
 int64_t StrToInt64(const std::string& prTexto) {
     const std::string t = Trim(prTexto);
@@ -263,7 +268,9 @@ std::string LowerCase(const std::string& prTexto) {
     });
 }
 
-bool SameText(const std::string& prA, const std::string& prB) { return UpperCase(prA) == UpperCase(prB); }
+bool SameText(const std::string& prA, const std::string& prB) {
+    return UpperCase(prA) == UpperCase(prB);
+}
 
 std::string StringOfChar(char prCaractere, int prQuantidade) {
     return prQuantidade > 0 ? std::string(static_cast<size_t>(prQuantidade), prCaractere) : std::string();

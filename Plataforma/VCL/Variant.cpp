@@ -60,12 +60,17 @@ bool Variant::IsNumeric() const {
 int64_t Variant::AsInt64() const {
     switch (FTipo) {
         case TVarTipo::varEmpty:
-        case TVarTipo::varNull: return 0;
-        case TVarTipo::varInteger: return std::get<int64_t>(FDado);
+        case TVarTipo::varNull:
+            return 0;
+        case TVarTipo::varInteger:
+            return std::get<int64_t>(FDado);
         case TVarTipo::varDouble:
-        case TVarTipo::varDate: return std::llround(std::get<double>(FDado));
-        case TVarTipo::varCurrency: return Currency(std::get<Currency>(FDado)).Round(0).Trunc();
-        case TVarTipo::varBoolean: return std::get<bool>(FDado) ? 1 : 0;
+        case TVarTipo::varDate:
+            return std::llround(std::get<double>(FDado));
+        case TVarTipo::varCurrency:
+            return Currency(std::get<Currency>(FDado)).Round(0).Trunc();
+        case TVarTipo::varBoolean:
+            return std::get<bool>(FDado) ? 1 : 0;
         case TVarTipo::varString: {
             const std::string& s = std::get<std::string>(FDado);
             if (Trim(s).empty()) return 0;
@@ -87,35 +92,44 @@ int64_t Variant::AsInt64() const {
 double Variant::AsFloat() const {
     switch (FTipo) {
         case TVarTipo::varDouble:
-        case TVarTipo::varDate: return std::get<double>(FDado);
-        case TVarTipo::varCurrency: return std::get<Currency>(FDado).ToDouble();
+        case TVarTipo::varDate:
+            return std::get<double>(FDado);
+        case TVarTipo::varCurrency:
+            return std::get<Currency>(FDado).ToDouble();
         case TVarTipo::varString: {
             const std::string& s = std::get<std::string>(FDado);
             return Trim(s).empty() ? 0.0 : StrToFloat(s);
         }
-        default: return static_cast<double>(AsInt64());
+        default:
+            return static_cast<double>(AsInt64());
     }
 }
 
 Currency Variant::AsCurrency() const {
     switch (FTipo) {
-        case TVarTipo::varCurrency: return std::get<Currency>(FDado);
+        case TVarTipo::varCurrency:
+            return std::get<Currency>(FDado);
         case TVarTipo::varDouble:
-        case TVarTipo::varDate: return Currency::FromDouble(std::get<double>(FDado));
+        case TVarTipo::varDate:
+            return Currency::FromDouble(std::get<double>(FDado));
         case TVarTipo::varString: {
             const std::string& s = std::get<std::string>(FDado);
             return Trim(s).empty() ? Currency() : Currency::FromString(s);
         }
-        default: return Currency::FromScaled(AsInt64() * Currency::cEscala);
+        default:
+            return Currency::FromScaled(AsInt64() * Currency::cEscala);
     }
 }
 
 std::string Variant::AsString() const {
     switch (FTipo) {
         case TVarTipo::varEmpty:
-        case TVarTipo::varNull: return std::string();
-        case TVarTipo::varInteger: return std::to_string(std::get<int64_t>(FDado));
-        case TVarTipo::varDouble: return FloatToStr(std::get<double>(FDado));
+        case TVarTipo::varNull:
+            return std::string();
+        case TVarTipo::varInteger:
+            return std::to_string(std::get<int64_t>(FDado));
+        case TVarTipo::varDouble:
+            return FloatToStr(std::get<double>(FDado));
         case TVarTipo::varCurrency: {
             // Shortest exact text: trailing zeros of the four decimals dropped.
             std::string s = std::get<Currency>(FDado).ToString(4);
@@ -123,23 +137,29 @@ std::string Variant::AsString() const {
             if (!s.empty() && s.back() == '.') s.pop_back();
             return s;
         }
-        case TVarTipo::varBoolean: return std::get<bool>(FDado) ? "True" : "False";
-        case TVarTipo::varDate: return DataParaTexto(std::get<double>(FDado));
-        case TVarTipo::varString: return std::get<std::string>(FDado);
+        case TVarTipo::varBoolean:
+            return std::get<bool>(FDado) ? "True" : "False";
+        case TVarTipo::varDate:
+            return DataParaTexto(std::get<double>(FDado));
+        case TVarTipo::varString:
+            return std::get<std::string>(FDado);
     }
     return std::string();
 }
 
 bool Variant::AsBoolean() const {
     switch (FTipo) {
-        case TVarTipo::varBoolean: return std::get<bool>(FDado);
+        case TVarTipo::varBoolean:
+            return std::get<bool>(FDado);
         case TVarTipo::varString: {
             const std::string s = UpperCase(Trim(std::get<std::string>(FDado)));
             return s == "TRUE" || s == "T" || s == "S" || s == "1" || s == "SIM" || s == "-1";
         }
         case TVarTipo::varEmpty:
-        case TVarTipo::varNull: return false;
-        default: return AsFloat() != 0.0;
+        case TVarTipo::varNull:
+            return false;
+        default:
+            return AsFloat() != 0.0;
     }
 }
 
@@ -149,7 +169,8 @@ TDateTime Variant::AsDateTime() const {
             const std::string& s = std::get<std::string>(FDado);
             return Trim(s).empty() ? 0.0 : TextoParaData(s);
         }
-        default: return AsFloat();
+        default:
+            return AsFloat();
     }
 }
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::unique_ptr<TSQLMGR> NovaConsulta() { return std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr)); }
+std::unique_ptr<TSQLMGR> NovaConsulta() {
+    return std::unique_ptr<TSQLMGR>(TSQLMGR::CreateMgr(nullptr));
+}
 
 int Contar(const std::string& prTabela) {
     auto q = NovaConsulta();
@@ -35,8 +37,10 @@ TEST_F(DAO, LeiturasTipadasENulos) {
     auto q = NovaConsulta();
     q->CommandText(
         "insert into TPESSOA (BDCODIGO, BDNOME, BDSALARIO, BDNASC, BDHORA, BDATIVO, BDFLAG, BDTAXA, BDMEMO, BDSIGLA) "
-        "values (7, 'Ana', 1234.5678, " + DataSQL(EncodeDate(1990, 2, 28)) + ", '2024-12-31 23:59:58', 'TRUE', true, "
-        "0.125, 'texto longo', 'AB')",
+        "values (7, 'Ana', 1234.5678, " +
+            DataSQL(EncodeDate(1990, 2, 28)) +
+            ", '2024-12-31 23:59:58', 'TRUE', true, "
+            "0.125, 'texto longo', 'AB')",
         eaExecute);
     q->CommandText("insert into TPESSOA (BDCODIGO) values (8)", eaExecute);
     q->CommandText("select * from TPESSOA order by BDCODIGO", eaNone);
@@ -164,8 +168,8 @@ TEST_F(DAO, VisaoPorCompetencia) {
     struct {
         int Ref;
         const char* Esperada;
-    } const cCasos[] = {{202301, "ATIVA"}, {202305, "ATIVA"}, {202306, "SUSPENSA"}, {202312, "SUSPENSA"},
-                        {202402, "BAIXADA"}, {202212, ""}};
+    } const cCasos[] = {{202301, "ATIVA"},    {202305, "ATIVA"},   {202306, "SUSPENSA"},
+                        {202312, "SUSPENSA"}, {202402, "BAIXADA"}, {202212, ""}};
     auto q = NovaConsulta();
     for (const auto& c : cCasos) {
         q->SetCompentencia(c.Ref);
@@ -182,9 +186,9 @@ TEST_F(DAO, VisaoPorCompetencia) {
 TEST_F(DAO, UpdateOrInsertSelectFirstGeradorEProcedimento) {
     auto q = NovaConsulta();
     for (const char* nome : {"primeiro", "segundo"})
-        q->CommandText("update or insert into TPESSOA (BDCODIGO, BDNOME) values (10, " + QuotedStr(nome) +
-                           ") matching (BDCODIGO)",
-                       eaExecute);
+        q->CommandText(
+            "update or insert into TPESSOA (BDCODIGO, BDNOME) values (10, " + QuotedStr(nome) + ") matching (BDCODIGO)",
+            eaExecute);
     EXPECT_EQ(Contar("TPESSOA"), 1);
     q->CommandText("insert into TPESSOA (BDCODIGO, BDNOME) values (11, 'outro')", eaExecute);
     q->CommandText("select first 1 BDNOME from TPESSOA order by BDCODIGO", eaNone);
@@ -231,10 +235,11 @@ TEST_F(DAO, ParametrosEBlobBinario) {
     std::string wBinario;
     for (int i = 0; i < 70000; ++i) wBinario += static_cast<char>(i % 256);
     auto q = NovaConsulta();
-    q->CommandTextParams("insert into TPESSOA (BDCODIGO, BDNOME, BDSALARIO, BDNASC, BDBIN, BDFLAG) values (?, ?, ?, ?, ?, ?)",
-                         {Variant(1), Variant("O'Neil"), Variant(Currency::FromString("10.5")),
-                          Variant::FromDate(EncodeDate(2000, 1, 2)), Variant(wBinario), Variant(true)},
-                         eaExecute);
+    q->CommandTextParams(
+        "insert into TPESSOA (BDCODIGO, BDNOME, BDSALARIO, BDNASC, BDBIN, BDFLAG) values (?, ?, ?, ?, ?, ?)",
+        {Variant(1), Variant("O'Neil"), Variant(Currency::FromString("10.5")),
+         Variant::FromDate(EncodeDate(2000, 1, 2)), Variant(wBinario), Variant(true)},
+        eaExecute);
     EXPECT_EQ(q->LinhasAfetadas(), 1);
     q->CommandTextParams("select * from TPESSOA where BDNOME = ?", {Variant("O'Neil")}, eaNone);
     ASSERT_EQ(q->RecordCount(), 1);
@@ -245,8 +250,8 @@ TEST_F(DAO, ParametrosEBlobBinario) {
 }
 
 TEST_F(DAO, AlteracoesEmMemoriaAplicadasNaTabela) {
-    std::unique_ptr<TDAOFactory> t(TDAOFactory::Criar<TDAOFactory>(nullptr, "dmQDR", "tbTPESSOA", "TPESSOA", dtFireBird,
-                                                                  tpTable, ""));
+    std::unique_ptr<TDAOFactory> t(
+        TDAOFactory::Criar<TDAOFactory>(nullptr, "dmQDR", "tbTPESSOA", "TPESSOA", dtFireBird, tpTable, ""));
     t->CheckAbreDataSetInicial();
     EXPECT_TRUE(t->IsEmpty());
     for (int i = 1; i <= 3; ++i) {

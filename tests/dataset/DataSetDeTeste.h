@@ -16,17 +16,21 @@ inline std::unique_ptr<TClientDataSetQDR> NovoDataSet(const std::vector<TFieldDe
     return wDataSet;
 }
 
-inline Variant Data(int prAno, int prMes, int prDia) { return Variant::FromDate(EncodeDate(prAno, prMes, prDia)); }
+inline Variant Data(int prAno, int prMes, int prDia) {
+    return Variant::FromDate(EncodeDate(prAno, prMes, prDia));
+}
 
 // Walks the visible rows from the first; the cursor ends at Eof.
 inline std::vector<std::string> Coluna(TClientDataSetQDR& prDataSet, const std::string& prCampo) {
     std::vector<std::string> wValores;
-    for (prDataSet.First(); !prDataSet.Eof(); prDataSet.Next()) wValores.push_back(prDataSet.FieldByName(prCampo).AsString());
+    for (prDataSet.First(); !prDataSet.Eof(); prDataSet.Next())
+        wValores.push_back(prDataSet.FieldByName(prCampo).AsString());
     return wValores;
 }
 
 inline std::vector<int> Inteiros(TClientDataSetQDR& prDataSet, const std::string& prCampo) {
     std::vector<int> wValores;
-    for (prDataSet.First(); !prDataSet.Eof(); prDataSet.Next()) wValores.push_back(prDataSet.FieldByName(prCampo).AsInteger());
+    for (prDataSet.First(); !prDataSet.Eof(); prDataSet.Next())
+        wValores.push_back(prDataSet.FieldByName(prCampo).AsInteger());
     return wValores;
 }

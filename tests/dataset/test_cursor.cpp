@@ -177,9 +177,13 @@ TEST(DataSetCursor, AsBooleanDeTextoENumero) {
         Variant Valor;
         bool Esperado;
     };
-    const std::vector<TCaso> cCasos = {{"TRUE", true}, {"true", true}, {"T", true}, {"s", true},   {"1", true},
-                                       {"N", false},   {"F", false},   {"0", false}, {"", false},   {"False", false},
-                                       {int64_t(2), true}, {0.5, true}, {int64_t(0), false}, {Variant::Null(), false}};
+    const std::vector<TCaso> cCasos = {{"TRUE", true},      {"true", true},
+                                       {"T", true},         {"s", true},
+                                       {"1", true},         {"N", false},
+                                       {"F", false},        {"0", false},
+                                       {"", false},         {"False", false},
+                                       {int64_t(2), true},  {0.5, true},
+                                       {int64_t(0), false}, {Variant::Null(), false}};
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Valor.AsString());
         auto ds = NovoDataSet({{"X", TFieldType::ftUnknown}}, {{c.Valor}});

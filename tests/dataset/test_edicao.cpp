@@ -8,8 +8,9 @@ namespace {
 
 // Two rows as they came from the table.
 std::unique_ptr<TClientDataSetQDR> DaTabela() {
-    return NovoDataSet({{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}, {"VALOR", TFieldType::ftCurrency}},
-                       {{1, "um", Currency(10)}, {2, "dois", Currency(20)}, {3, "três", Currency(30)}});
+    return NovoDataSet(
+        {{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}, {"VALOR", TFieldType::ftCurrency}},
+        {{1, "um", Currency(10)}, {2, "dois", Currency(20)}, {3, "três", Currency(30)}});
 }
 
 // What the change log hands over, as "state:ID:values|originals" texts.
@@ -79,7 +80,8 @@ TEST(DataSetEdicao, AtribuicaoConverteParaOTipoDoCampo) {
         {"text into float", TFieldType::ftFloat, "0.5", TVarTipo::varDouble, "0.5"},
         {"text into boolean", TFieldType::ftBoolean, "S", TVarTipo::varBoolean, "True"},
         {"date and time into date", TFieldType::ftDate, "2024-03-01 10:30:00", TVarTipo::varDate, "01/03/2024"},
-        {"text into date-time", TFieldType::ftDateTime, "01/03/2024 10:30:00", TVarTipo::varDate, "01/03/2024 10:30:00"},
+        {"text into date-time", TFieldType::ftDateTime, "01/03/2024 10:30:00", TVarTipo::varDate,
+         "01/03/2024 10:30:00"},
         {"null", TFieldType::ftString, Variant::Null(), TVarTipo::varNull, ""},
     };
     for (const TCaso& c : cCasos) {
@@ -188,8 +190,8 @@ TEST(DataSetEdicao, DeleteDeLinhaDaTabelaEDeLinhaNova) {
     EXPECT_TRUE(ds->Eof() && ds->Bof());
     TRegistro r;
     ds->AplicarAlteracoes(r.Aplicar(), 0);
-    EXPECT_EQ(r.Alteracoes, (std::vector<std::string>{"D:1,um,10,|1,um,10,", "D:2,dois,20,|2,dois,20,",
-                                                      "D:3,três,30,|3,três,30,"}));
+    EXPECT_EQ(r.Alteracoes,
+              (std::vector<std::string>{"D:1,um,10,|1,um,10,", "D:2,dois,20,|2,dois,20,", "D:3,três,30,|3,três,30,"}));
 }
 
 TEST(DataSetEdicao, ExcluirLinhaEditadaUsaOsOriginais) {
@@ -209,7 +211,8 @@ TEST(DataSetAlteracoes, AplicadasComSucessoFicamInalteradas) {
     ASSERT_EQ(ds->ChangeCount(), 3);
     TRegistro r;
     EXPECT_EQ(ds->AplicarAlteracoes(r.Aplicar(), 0), 0);
-    EXPECT_EQ(r.Alteracoes, (std::vector<std::string>{"M:1,UM,10,|1,um,10,", "D:2,dois,20,|2,dois,20,", "I:9,nove,,|,,,"}));
+    EXPECT_EQ(r.Alteracoes,
+              (std::vector<std::string>{"M:1,UM,10,|1,um,10,", "D:2,dois,20,|2,dois,20,", "I:9,nove,,|,,,"}));
     EXPECT_EQ(ds->ChangeCount(), 0);
     EXPECT_EQ(Inteiros(*ds, "ID"), (std::vector<int>{1, 3, 9}));
     TRegistro wSegunda;
@@ -223,8 +226,8 @@ TEST(DataSetAlteracoes, PoliticasDeErro) {
         int MaxErros;
         std::vector<int> Falhas;  // IDs whose change fails
         bool Levanta;
-        int Erros;                // failures returned when it does not raise
-        int Pendentes;            // changes still pending afterwards
+        int Erros;      // failures returned when it does not raise
+        int Pendentes;  // changes still pending afterwards
     };
     const std::vector<TCaso> cCasos = {
         {"0, no failure", 0, {}, false, 0, 0},

@@ -8,8 +8,9 @@ namespace {
 
 // Pay rows of two companies: company, worker, order of calculation.
 std::unique_ptr<TClientDataSetQDR> Calculos() {
-    auto ds = NovoDataSet({{"EMP", TFieldType::ftInteger}, {"COL", TFieldType::ftInteger}, {"ORDEM", TFieldType::ftInteger}},
-                          {{1, 20, 5}, {1, 10, 2}, {2, 5, 1}, {1, 10, 3}, {1, 20, 1}, {1, 10, 1}});
+    auto ds =
+        NovoDataSet({{"EMP", TFieldType::ftInteger}, {"COL", TFieldType::ftInteger}, {"ORDEM", TFieldType::ftInteger}},
+                    {{1, 20, 5}, {1, 10, 2}, {2, 5, 1}, {1, 10, 3}, {1, 20, 1}, {1, 10, 1}});
     ds->SetIndexFieldNames("EMP;COL;ORDEM");
     return ds;
 }
@@ -20,8 +21,9 @@ std::string Chave(TClientDataSetQDR& prDataSet) {
 }
 
 std::unique_ptr<TClientDataSetQDR> Nomes() {
-    return NovoDataSet({{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}},
-                       {{1, "beta"}, {2, "Alfa"}, {3, Variant::Null()}, {4, "alfa"}, {5, "Beta"}, {6, "Ágata"}, {7, "Alfa"}});
+    return NovoDataSet(
+        {{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}},
+        {{1, "beta"}, {2, "Alfa"}, {3, Variant::Null()}, {4, "alfa"}, {5, "Beta"}, {6, "Ágata"}, {7, "Alfa"}});
 }
 
 }  // namespace
@@ -142,8 +144,9 @@ TEST(DataSetLocate, CamposQuaisquerNaOrdemAtual) {
         bool IgnoraCaixa;
         int Encontrado;  // ID found, 0: none
     };
-    auto ds = NovoDataSet({{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}, {"UF", TFieldType::ftString, 2}},
-                          {{1, "José  ", "SP"}, {2, "ANA", "RJ"}, {3, "Ana", "SP"}, {4, Variant::Null(), "MG"}});
+    auto ds = NovoDataSet(
+        {{"ID", TFieldType::ftInteger}, {"NOME", TFieldType::ftString, 20}, {"UF", TFieldType::ftString, 2}},
+        {{1, "José  ", "SP"}, {2, "ANA", "RJ"}, {3, "Ana", "SP"}, {4, Variant::Null(), "MG"}});
     const std::vector<TCaso> cCasos = {
         {"exact", "NOME", {"Ana"}, false, 3},
         {"case differs", "NOME", {"ana"}, false, 0},

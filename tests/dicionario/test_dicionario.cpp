@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "uClasses_QDR.h"
 #include "VCL/Currency.h"
+#include "uClasses_QDR.h"
 
 namespace {
 
@@ -195,18 +195,22 @@ TEST(Dicionario, NotificacoesDaPlataformaVemPrimeiro) {
     d.OnKeyNotify = [&](const std::string& k, TCollectionNotification a) {
         wLog.push_back("chave " + k + " " + std::to_string(a) + (d.ListaOrdenadaAtual() ? " atual" : ""));
     };
-    d.OnValueNotify = [&](const int& v, TCollectionNotification a) { wLog.push_back("valor " + std::to_string(v) + " " + std::to_string(a)); };
+    d.OnValueNotify = [&](const int& v, TCollectionNotification a) {
+        wLog.push_back("valor " + std::to_string(v) + " " + std::to_string(a));
+    };
     d.Add("a", 1);
     d.GetItemKey(0);
     d.SetItems("a", 2);
     d.ExtractPair("a");
-    EXPECT_EQ(wLog, (std::vector<std::string>{"chave a 0", "valor 1 0", "valor 1 1", "valor 2 0", "chave a 2 atual", "valor 2 2"}));
+    EXPECT_EQ(wLog, (std::vector<std::string>{"chave a 0", "valor 1 0", "valor 1 1", "valor 2 0", "chave a 2 atual",
+                                              "valor 2 2"}));
 }
 
 TEST(Dicionario, ComparadorDeIgualdadeProprio) {
     using TDic = TDictionaryQDR<std::string, int>;
-    const TDic::TEqualityComparer wSemCaixa{[](const std::string& a, const std::string& b) { return SameText(a, b); },
-                                            [](const std::string& k) { return std::hash<std::string>()(UpperCase(k)); }};
+    const TDic::TEqualityComparer wSemCaixa{
+        [](const std::string& a, const std::string& b) { return SameText(a, b); },
+        [](const std::string& k) { return std::hash<std::string>()(UpperCase(k)); }};
     TDic d(wSemCaixa, {});
     d.Add("Filial", 1);
     EXPECT_TRUE(d.ContainsKey("FILIAL"));

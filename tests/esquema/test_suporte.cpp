@@ -150,7 +150,11 @@ protected:
     static inline std::string FUltimoBanco;
 };
 
-TEST_F(BancoIndependente, Primeiro) { CriaAEmpresaDeTeste(); }
-TEST_F(BancoIndependente, Segundo) { CriaAEmpresaDeTeste(); }
+TEST_F(BancoIndependente, Primeiro) {
+    CriaAEmpresaDeTeste();
+}
+TEST_F(BancoIndependente, Segundo) {
+    CriaAEmpresaDeTeste();
+}
 
 }  // namespace

@@ -76,11 +76,10 @@ TEST_F(HostExcluir, AdmissaoIntegradaESegundaRodada) {
     EXPECT_NE(r.Texto.find("(S-2200): excluído: S-3000 gravado"), std::string::npos) << r.Texto;
     EXPECT_NE(r.Texto.find("1 excluído(s), 1 apagado(s)"), std::string::npos) << r.Texto;
     ASSERT_EQ(QtdS3000(), 1);
-    EXPECT_EQ(
-        Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
-              {Variant(cS3000)})
-            .AsInteger(),
-        wAdmissao);
+    EXPECT_EQ(Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
+                    {Variant(cS3000)})
+                  .AsInteger(),
+              wAdmissao);
     const std::string wXML =
         UnZipBlob(Valor("select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO_XML X join KRH_ESOCIAL_TARQUIVO A "
                         "on A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO where A.BDCODTIPO = ? "
@@ -123,10 +122,10 @@ TEST_F(HostExcluir, Manual) {
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("exclusão manual (S-1200): excluído"), std::string::npos) << r.Texto;
     EXPECT_EQ(QtdS3000(), 1);
-    EXPECT_EQ(
-        Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
-              {Variant(cS3000)})
-            .AsInteger(), 0);
+    EXPECT_EQ(Valor("select first 1 BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by BDCODIGO desc",
+                    {Variant(cS3000)})
+                  .AsInteger(),
+              0);
 }
 
 }  // namespace

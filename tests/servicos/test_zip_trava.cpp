@@ -1,7 +1,6 @@
 // Blob compression without a database, and the exclusive-access lock between holders of
 // one process and of two.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +11,8 @@
 #include "PastaTemporaria.h"
 
 TEST(ZipBlob, IdaEVolta) {
-    for (const std::string& wTexto : {std::string(), std::string("<a/>"), std::string("Conceição ção ÇÃO \x01\x02"),
-                                      std::string(100000, 'x')}) {
+    for (const std::string& wTexto :
+         {std::string(), std::string("<a/>"), std::string("Conceição ção ÇÃO \x01\x02"), std::string(100000, 'x')}) {
         const std::string wBlob = ZipBlob(wTexto);
         EXPECT_EQ(static_cast<unsigned char>(wBlob.at(0)), 0x78);
         EXPECT_EQ(UnZipBlob(wBlob), wTexto);

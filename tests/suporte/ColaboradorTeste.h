@@ -39,4 +39,6 @@ private:
     bool FExportacaoInicial = true;
 };
 
-inline TColaboradorTeste Colaborador(int prCodEmp, int prCodCol) { return TColaboradorTeste(prCodEmp, prCodCol); }
+inline TColaboradorTeste Colaborador(int prCodEmp, int prCodCol) {
+    return TColaboradorTeste(prCodEmp, prCodCol);
+}

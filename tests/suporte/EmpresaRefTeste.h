@@ -24,4 +24,6 @@ private:
     int FCidade = 0;
 };
 
-inline TEmpresaRefTeste EmpresaRef(int prCodEmp, int prRefEmp) { return TEmpresaRefTeste(prCodEmp, prRefEmp); }
+inline TEmpresaRefTeste EmpresaRef(int prCodEmp, int prRefEmp) {
+    return TEmpresaRefTeste(prCodEmp, prRefEmp);
+}

@@ -43,4 +43,6 @@ private:
     bool FInativa = false;
 };
 
-inline TEmpresaTeste Empresa(int prCodigo) { return TEmpresaTeste(prCodigo); }
+inline TEmpresaTeste Empresa(int prCodigo) {
+    return TEmpresaTeste(prCodigo);
+}

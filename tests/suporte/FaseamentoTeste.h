@@ -38,4 +38,6 @@ private:
     int FGrupo = 2;
 };
 
-inline TFaseamentoTeste Faseamento(int prCodEmp) { return TFaseamentoTeste(prCodEmp); }
+inline TFaseamentoTeste Faseamento(int prCodEmp) {
+    return TFaseamentoTeste(prCodEmp);
+}

@@ -23,4 +23,6 @@ private:
     bool FInativa = false;
 };
 
-inline TRubricaTeste Rubrica(int prCodVer) { return TRubricaTeste(prCodVer); }
+inline TRubricaTeste Rubrica(int prCodVer) {
+    return TRubricaTeste(prCodVer);
+}

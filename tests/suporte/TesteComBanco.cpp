@@ -89,4 +89,6 @@ Variant TesteComBanco::Valor(const std::string& prSQL, const std::vector<Variant
     return wQuery->GetInstanceFactory()->Fields(0).Value();
 }
 
-std::string TesteComBanco::PastaTemporaria() { return Modelo().Pasta(); }
+std::string TesteComBanco::PastaTemporaria() {
+    return Modelo().Pasta();
+}

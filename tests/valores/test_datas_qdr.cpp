@@ -7,7 +7,9 @@ namespace {
 
 // A function, not a constant: a namespace-scope date would be computed before the run-time
 // library's own constants are.
-TDateTime Momento() { return EncodeDate(2024, 3, 7) + EncodeTime(9, 5, 4, 30); }
+TDateTime Momento() {
+    return EncodeDate(2024, 3, 7) + EncodeTime(9, 5, 4, 30);
+}
 
 }  // namespace
 
@@ -40,10 +42,18 @@ TEST(DatasQDR, GetParseToStrDeCadaForma) {
         const char* Esperado;
     };
     const Caso cCasos[] = {
-        {DDMMYYYY, "05122024"},       {MMDDYYYY, "12052024"},     {DDMMYYYY_SEP, "05/12/2024"},
-        {YYYYMMDD, "20241205"},       {YYYYMM, "202412"},         {MMYYYY, "122024"},
-        {MMYYYY_SEP, "12/2024"},      {YYYY_MM_DD, "2024-12-05"}, {YYYY_MM, "2024-12"},
-        {DDMMYYYY_PONTO, "05.12.2024"}, {MMDDYYYY_BARRA, "12/05/2024"}, {DDMMYY_SEP, "05/12/24"},
+        {DDMMYYYY, "05122024"},
+        {MMDDYYYY, "12052024"},
+        {DDMMYYYY_SEP, "05/12/2024"},
+        {YYYYMMDD, "20241205"},
+        {YYYYMM, "202412"},
+        {MMYYYY, "122024"},
+        {MMYYYY_SEP, "12/2024"},
+        {YYYY_MM_DD, "2024-12-05"},
+        {YYYY_MM, "2024-12"},
+        {DDMMYYYY_PONTO, "05.12.2024"},
+        {MMDDYYYY_BARRA, "12/05/2024"},
+        {DDMMYY_SEP, "05/12/24"},
         {MMDDYYYY_SEP, "12-05-2024"},
     };
     for (const Caso& c : cCasos) {

@@ -75,14 +75,10 @@ TEST(Documentos, DigitoDoPIS) {
 
 TEST(Documentos, DigitoDoCEIEDoCNO) {
     const Caso cCasos[] = {
-        {"cei", "115830024985", true},
-        {"cei_pontuado", "11.583.00249/85", true},
-        {"digito_zero", "401800097960", true},
-        {"cno", "11.084.01680/62", true},
-        {"cno_outro", "111130137368", true},
-        {"digito_errado", "110840168063", false},
-        {"repetido", "000000000000", false},
-        {"curto", "11583002498", false},
+        {"cei", "115830024985", true},         {"cei_pontuado", "11.583.00249/85", true},
+        {"digito_zero", "401800097960", true}, {"cno", "11.084.01680/62", true},
+        {"cno_outro", "111130137368", true},   {"digito_errado", "110840168063", false},
+        {"repetido", "000000000000", false},   {"curto", "11583002498", false},
     };
     for (const Caso& c : cCasos) {
         EXPECT_EQ(Doc::IsCEIValido(c.Numero), c.Valido) << c.Id;
@@ -92,16 +88,11 @@ TEST(Documentos, DigitoDoCEIEDoCNO) {
 
 TEST(Documentos, DigitosDoCAEPF) {
     const Caso cCasos[] = {
-        {"pontuado", "293.118.610/001-84", true},
-        {"simples", "29311861000184", true},
-        {"outro", "411.422.600/001-01", true},
-        {"exemplo_cadastro", "00000002500171", true},
-        {"primeiro_resto_dez", "82620035200115", true},
-        {"segundo_resto_dez", "70180196300102", true},
-        {"sem_os_doze", "29311861000172", false},
-        {"digito_errado", "29311861000185", false},
-        {"base_repetida", "00000000000012", false},
-        {"cnpj_nao_e_caepf", "11222333000181", false},
+        {"pontuado", "293.118.610/001-84", true},       {"simples", "29311861000184", true},
+        {"outro", "411.422.600/001-01", true},          {"exemplo_cadastro", "00000002500171", true},
+        {"primeiro_resto_dez", "82620035200115", true}, {"segundo_resto_dez", "70180196300102", true},
+        {"sem_os_doze", "29311861000172", false},       {"digito_errado", "29311861000185", false},
+        {"base_repetida", "00000000000012", false},     {"cnpj_nao_e_caepf", "11222333000181", false},
     };
     for (const Caso& c : cCasos) {
         EXPECT_EQ(Doc::IsCAEPFValido(c.Numero), c.Valido) << c.Id;
@@ -119,9 +110,9 @@ TEST(Documentos, SemPontuacaoEMascaras) {
         const char* Mascarado;
     };
     const Mascara cMascaras[] = {
-        {"11144477735", "111.444.777-35"},         {"11222333000181", "11.222.333/0001-81"},
-        {"29311861000184", "293.118.610/001-84"},  {"115830024985", "11.583.00249/85"},
-        {"11222333000182", "11.222.333/0001-82"},  {"123", "123"},
+        {"11144477735", "111.444.777-35"},        {"11222333000181", "11.222.333/0001-81"},
+        {"29311861000184", "293.118.610/001-84"}, {"115830024985", "11.583.00249/85"},
+        {"11222333000182", "11.222.333/0001-82"}, {"123", "123"},
         {"111.444.777-35", "111.444.777-35"},
     };
     for (const Mascara& m : cMascaras)

@@ -17,11 +17,10 @@ TEST(TiposEvento, CodigosNaOrdemFixa) {
         int Ordinal;
         const char* Codigo;
     };
-    const Caso cCasos[] = {{1, "S-1000"},  {3, "S-1010"},  {10, "S-1080"}, {11, "S-1200"}, {21, "S-1300"},
-                           {22, "S-2100"}, {24, "S-2200"}, {27, "S-2210"}, {30, "S-2240"}, {37, "S-2399"},
-                           {38, "S-3000"}, {39, "S-4000"}, {41, "S-5002"}, {44, "S-1295"}, {45, "S-2260"},
-                           {47, "S-5013"}, {49, "S-2500"}, {50, "S-2501"}, {51, "S-3500"}, {53, "S-5503"},
-                           {54, "S-2221"}};
+    const Caso cCasos[] = {
+        {1, "S-1000"},  {3, "S-1010"},  {10, "S-1080"}, {11, "S-1200"}, {21, "S-1300"}, {22, "S-2100"}, {24, "S-2200"},
+        {27, "S-2210"}, {30, "S-2240"}, {37, "S-2399"}, {38, "S-3000"}, {39, "S-4000"}, {41, "S-5002"}, {44, "S-1295"},
+        {45, "S-2260"}, {47, "S-5013"}, {49, "S-2500"}, {50, "S-2501"}, {51, "S-3500"}, {53, "S-5503"}, {54, "S-2221"}};
     for (const Caso& c : cCasos)
         EXPECT_EQ(TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(c.Ordinal)), c.Codigo) << c.Ordinal;
     EXPECT_EQ(taesS2210CAT, 27);
@@ -61,15 +60,24 @@ TEST(TiposEvento, FaseDeCadaTipo) {
         TTipoFasesEventoeSocial Fase;
     };
     const Caso cCasos[] = {
-        {taesS1000InfoEmpregador, tfeTabelas}, {taesS1070TabProcesso, tfeTabelas},
-        {taesS1200Remun, tfePeriodicos},       {taesS1299FechaEvPer, tfePeriodicos},
-        {taesS1295TotConting, tfePeriodicos},  {taesS2200Admissao, tfeNaoPeriodicos},
-        {taesS2299Deslig, tfeNaoPeriodicos},   {taesS2260ConvInterm, tfeNaoPeriodicos},
-        {taesS2210CAT, tfeSST},                {taesS2220Monit, tfeSST},
-        {taesS2221Toxic, tfeSST},              {taesS2240ExpRisco, tfeSST},
-        {taesS2500ProcTrab, tfeTrabalhista},   {taesS2501ValoresProcTrabahistas, tfeTrabalhista},
-        {taesS3500ExcProcTrab, tfeTrabalhista}, {taesS3000Exclusao, tfeNenhuma},
-        {taesS5002IrrfBenef, tfeNenhuma},      {taesNenhum, tfeNenhuma},
+        {taesS1000InfoEmpregador, tfeTabelas},
+        {taesS1070TabProcesso, tfeTabelas},
+        {taesS1200Remun, tfePeriodicos},
+        {taesS1299FechaEvPer, tfePeriodicos},
+        {taesS1295TotConting, tfePeriodicos},
+        {taesS2200Admissao, tfeNaoPeriodicos},
+        {taesS2299Deslig, tfeNaoPeriodicos},
+        {taesS2260ConvInterm, tfeNaoPeriodicos},
+        {taesS2210CAT, tfeSST},
+        {taesS2220Monit, tfeSST},
+        {taesS2221Toxic, tfeSST},
+        {taesS2240ExpRisco, tfeSST},
+        {taesS2500ProcTrab, tfeTrabalhista},
+        {taesS2501ValoresProcTrabahistas, tfeTrabalhista},
+        {taesS3500ExcProcTrab, tfeTrabalhista},
+        {taesS3000Exclusao, tfeNenhuma},
+        {taesS5002IrrfBenef, tfeNenhuma},
+        {taesNenhum, tfeNenhuma},
     };
     for (const Caso& c : cCasos)
         EXPECT_EQ(GetFaseEventoAtravesTipoEvento(c.Tipo), c.Fase) << TipoArquivoeSocialToStr(c.Tipo);

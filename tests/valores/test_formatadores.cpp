@@ -16,12 +16,8 @@ TEST(Formatadores, TextosEntreApostrofos) {
         const char* Literal;
     };
     const Caso cCasos[] = {
-        {"simples", "'simples'"},
-        {"D'Ávila São João", "'D''Ávila São João'"},
-        {"'", "''''"},
-        {"''", "''''''"},
-        {"x'; delete from T; --", "'x''; delete from T; --'"},
-        {"", "''"},
+        {"simples", "'simples'"}, {"D'Ávila São João", "'D''Ávila São João'"},           {"'", "''''"},
+        {"''", "''''''"},         {"x'; delete from T; --", "'x''; delete from T; --'"}, {"", "''"},
     };
     for (const Caso& c : cCasos) EXPECT_EQ(QuotedStr(c.Texto), c.Literal) << c.Texto;
     EXPECT_EQ(QuotedStrOuNull(""), "null");
@@ -127,8 +123,8 @@ TEST_F(FormatadoresNoBanco, TextoVoltaIgual) {
 }
 
 TEST_F(FormatadoresNoBanco, DatasLidasComoAMesmaData) {
-    const TDateTime cDatas[] = {EncodeDate(2023, 11, 5), EncodeDate(2023, 5, 11), EncodeDate(2024, 2, 29),
-                                EncodeDate(1999, 12, 31), EncodeDate(1890, 1, 1), EncodeDate(2024, 1, 1)};
+    const TDateTime cDatas[] = {EncodeDate(2023, 11, 5),  EncodeDate(2023, 5, 11), EncodeDate(2024, 2, 29),
+                                EncodeDate(1999, 12, 31), EncodeDate(1890, 1, 1),  EncodeDate(2024, 1, 1)};
     for (TDateTime d : cDatas) {
         EXPECT_EQ(Le("cast(" + DataSQL(d) + " as date)").AsDateTime(), d) << DataSQL(d);
         if (d > 0) {

@@ -14,8 +14,8 @@ TEST(Referencia, AritmeticaAtravessaOAno) {
         int Esperada;
     };
     const Caso cCasos[] = {
-        {"dez_mais_um", 202312, 1, 202401},  {"jan_menos_um", 202401, -1, 202312},
-        {"mais_doze", 202405, 12, 202505},   {"menos_treze", 202401, -13, 202212},
+        {"dez_mais_um", 202312, 1, 202401},        {"jan_menos_um", 202401, -1, 202312},
+        {"mais_doze", 202405, 12, 202505},         {"menos_treze", 202401, -13, 202212},
         {"mais_vinte_e_tres", 202402, 23, 202601}, {"zero", 202407, 0, 202407},
     };
     TComponent dono(nullptr);

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "QDRPackagesComponents/uContextoHost.h"
-
-#include "QDRPackagesComponents/uString_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 
 TEST(Textos, RemocaoDeAcentos) {
     struct Caso {

@@ -24,12 +24,16 @@ private:
 class TComPropriedades : public TComponent {
 public:
     explicit TComPropriedades(TComponent* prOwner) : TComponent(prOwner) {
-        PublishProperty("CodigoEmpresa", [this] { return Variant(FCodigo); },
-                        [this](const Variant& v) { FCodigo = v.AsInteger(); });
-        PublishProperty("DataEvento", [this] { return Variant::FromDate(FData); },
-                        [this](const Variant& v) { FData = v.AsDateTime(); });
-        PublishProperty("_RefEvento", [this] { return Variant(FCodigo * 100); }, nullptr);
-        PublishObjectProperty("Inconsistencias", [this] { return FLista; }, [this](TObject* o) { FLista = o; });
+        PublishProperty(
+            "CodigoEmpresa", [this] { return Variant(FCodigo); },
+            [this](const Variant& v) { FCodigo = v.AsInteger(); });
+        PublishProperty(
+            "DataEvento", [this] { return Variant::FromDate(FData); },
+            [this](const Variant& v) { FData = v.AsDateTime(); });
+        PublishProperty(
+            "_RefEvento", [this] { return Variant(FCodigo * 100); }, nullptr);
+        PublishObjectProperty(
+            "Inconsistencias", [this] { return FLista; }, [this](TObject* o) { FLista = o; });
         PublishMethod("ExecuteColCon_Terc", [this](const std::vector<Variant>& a) {
             FChamadas.push_back(a.empty() ? "sem argumento" : a[0].AsString());
             return Variant(static_cast<int>(FChamadas.size()));
@@ -45,7 +49,9 @@ class TDerivada : public TComPropriedades {
 public:
     explicit TDerivada(TComponent* prOwner) : TComPropriedades(prOwner) {
         // Redefines a published name: the entry keeps its place.
-        PublishProperty("codigoempresa", [this] { return Variant(-FCodigo); }, [this](const Variant& v) { FCodigo = v.AsInteger(); });
+        PublishProperty(
+            "codigoempresa", [this] { return Variant(-FCodigo); },
+            [this](const Variant& v) { FCodigo = v.AsInteger(); });
     }
 };
 
@@ -81,7 +87,8 @@ TEST(Componentes, FilhoLiberadoAntesSaiDaListaDoDono) {
 TEST(Componentes, FilhoQueLiberaUmIrmaoNoDestrutor) {
     std::vector<std::string> wLog;
     struct TLiberaIrmao : TRegistrado {
-        TLiberaIrmao(TComponent* o, std::vector<std::string>& l, TComponent* prIrmao) : TRegistrado(o, "libera", l), FIrmao(prIrmao) {}
+        TLiberaIrmao(TComponent* o, std::vector<std::string>& l, TComponent* prIrmao)
+            : TRegistrado(o, "libera", l), FIrmao(prIrmao) {}
         ~TLiberaIrmao() override { delete FIrmao; }
         TComponent* FIrmao;
     };

@@ -37,7 +37,8 @@ TEST(Datas, CodificaEDecodificaNosDoisSentidos) {
         EXPECT_EQ(d, c.Dia);
         EXPECT_EQ(DayOfWeek(c.Serial), c.DiaSemana);
         // Before day zero a time is the fraction's magnitude: 18:00 of day -1 is -1.75.
-        EXPECT_EQ(DayOfWeek(c.Serial < 0 ? c.Serial - 0.75 : c.Serial + 0.75), c.DiaSemana) << "the time does not change the day";
+        EXPECT_EQ(DayOfWeek(c.Serial < 0 ? c.Serial - 0.75 : c.Serial + 0.75), c.DiaSemana)
+            << "the time does not change the day";
     }
 }
 

@@ -180,7 +180,9 @@ TEST(Controles, FocoETeclasComPreviaDoFormulario) {
 class TFormTeste : public TForm {
 public:
     explicit TFormTeste(TComponent* prOwner) : TForm(prOwner) {}
-    ~TFormTeste() override { if (FLog) FLog->push_back("destroi"); }
+    ~TFormTeste() override {
+        if (FLog) FLog->push_back("destroi");
+    }
     std::vector<std::string>* FLog = nullptr;
     bool FPodeFechar = true;
     TCloseAction FAcao = TCloseAction::caHide;
@@ -222,7 +224,8 @@ TEST(Formularios, MostrarEFechar) {
     f.FAcao = TCloseAction::caHide;
     f.Close();
     EXPECT_FALSE(f.Visible());
-    EXPECT_EQ(wLog, (std::vector<std::string>{"show", "activate", "closequery", "closequery", "close", "closequery", "close"}));
+    EXPECT_EQ(wLog, (std::vector<std::string>{"show", "activate", "closequery", "closequery", "close", "closequery",
+                                              "close"}));
 }
 
 TEST(Formularios, FecharComCaFreeLiberaNaProximaRodadaDeMensagens) {
@@ -309,7 +312,9 @@ TEST(Formularios, ShowModalResultadosDoManipulador) {
         TModalResult Devolvido;
         bool ChamaClose;
         TModalResult Esperado;
-    } cCasos[] = {{"devolve-sim", mrYes, false, mrYes}, {"devolve-nada", mrNone, false, mrCancel}, {"fecha", mrNone, true, mrCancel}};
+    } cCasos[] = {{"devolve-sim", mrYes, false, mrYes},
+                  {"devolve-nada", mrNone, false, mrCancel},
+                  {"fecha", mrNone, true, mrCancel}};
     for (const auto& c : cCasos) {
         SCOPED_TRACE(c.Id);
         TForm f(nullptr);

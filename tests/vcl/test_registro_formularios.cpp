@@ -52,7 +52,8 @@ TEST(RegistroFormularios, AbrePorNomeDeClasseEDesregistra) {
 
 TEST(RegistroFormularios, NomeRegistradoDuasVezesEhRecusado) {
     TRegistroDoTeste wRegistro("TfrCadCTRLPlanoTributario", [](TComponent* o) { return new TfrSimples_QDR(o); });
-    EXPECT_THROW(RegisterClass("TFRCADCTRLPLANOTRIBUTARIO", [](TComponent* o) { return new TfrSimples_QDR(o); }), Exception);
+    EXPECT_THROW(RegisterClass("TFRCADCTRLPLANOTRIBUTARIO", [](TComponent* o) { return new TfrSimples_QDR(o); }),
+                 Exception);
     EXPECT_THROW(RegisterClass("", [](TComponent* o) { return new TfrSimples_QDR(o); }), Exception);
     UnRegisterClass("TfrNuncaRegistrado");  // ignored
 }
@@ -92,7 +93,8 @@ TEST(GradeDados, LinhaSelecionadaEhADoDataSet) {
     EXPECT_EQ(wGrid->SelectedRow(), 0) << "no data set";
     auto* wDados = new TClientDataSetQDR(&f);
     wDados->DefinirCampos({{"BDORIGI", TFieldType::ftInteger, 0}, {"BDCODIGO", TFieldType::ftInteger, 0}});
-    std::vector<std::vector<Variant>> wLinhas = {{Variant(1), Variant(10)}, {Variant(2), Variant(20)}, {Variant(3), Variant(0)}};
+    std::vector<std::vector<Variant>> wLinhas = {
+        {Variant(1), Variant(10)}, {Variant(2), Variant(20)}, {Variant(3), Variant(0)}};
     wDados->CarregarLinhas(std::move(wLinhas));
     wDados->Open();
     wGrid->SetDataSet(wDados);

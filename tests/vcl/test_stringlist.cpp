@@ -17,7 +17,9 @@ struct TContado : TObject {
     int& FVivos;
 };
 
-std::vector<std::string> Linhas(const TStringList& prLista) { return {prLista.begin(), prLista.end()}; }
+std::vector<std::string> Linhas(const TStringList& prLista) {
+    return {prLista.begin(), prLista.end()};
+}
 
 TEST(StringList, ListaDonaLiberaObjetosAoExcluirTrocarELimpar) {
     int wVivos = 0;

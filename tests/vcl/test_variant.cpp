@@ -22,7 +22,8 @@ TEST(Variant, TextoViraNumeroQuandoContemUm) {
         const char* Texto;
         int64_t Inteiro;
         double Real;
-    } cCasos[] = {{"12", 12, 12}, {" -7 ", -7, -7}, {"12.5", 13, 12.5}, {"12,50", 13, 12.5}, {"-2.5", -3, -2.5}, {"", 0, 0}};
+    } cCasos[] = {{"12", 12, 12},      {" -7 ", -7, -7},   {"12.5", 13, 12.5},
+                  {"12,50", 13, 12.5}, {"-2.5", -3, -2.5}, {"", 0, 0}};
     for (const auto& c : cCasos) {
         SCOPED_TRACE(c.Texto);
         const Variant v(c.Texto);
@@ -66,7 +67,8 @@ TEST(Variant, DatasEmTextoNosDoisFormatos) {
     const TDateTime wAntes = Variant("29/12/1899 06:00").AsDateTime();
     EXPECT_DOUBLE_EQ(wAntes, -1.25);
     EXPECT_EQ(Variant::FromDate(wAntes).AsString(), "29/12/1899 06:00:00");
-    for (const char* t : {"30/02/2024", "2024-2-29", "29/02/2024 x", "amanhã"}) EXPECT_THROW(Variant(t).AsDateTime(), EConvertError) << t;
+    for (const char* t : {"30/02/2024", "2024-2-29", "29/02/2024 x", "amanhã"})
+        EXPECT_THROW(Variant(t).AsDateTime(), EConvertError) << t;
     EXPECT_EQ(Variant::FromDate(wDia).AsString(), "29/02/2024");
     EXPECT_EQ(Variant::FromDate(wDia + EncodeTime(8, 5, 9)).AsString(), "29/02/2024 08:05:09");
     EXPECT_EQ(Variant::FromDate(wDia).Tipo(), TVarTipo::varDate);

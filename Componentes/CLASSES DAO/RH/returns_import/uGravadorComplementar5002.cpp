@@ -1,10 +1,9 @@
 // The complementary data of a return in the download mode: dependants created (in the
 // dependants' own table, where the registration reads them, and in their month row), matched
-// by CPF in either table, flagged or copied for the month, alimony beneficiaries, the health plans with their operators, plan of
-// agreements, agreements, fees and links (opened, and closed when the worker's next return no
-// longer carries them), complementary pension, and reimbursements. Existence checks read the
-// database as it stands before the return's script; what this call already added is
-// remembered so that nothing is created or copied twice.
+// by CPF in either table, flagged or copied for the month, alimony beneficiaries, the health plans with their
+// operators, plan of agreements, agreements, fees and links (opened, and closed when the worker's next return no longer
+// carries them), complementary pension, and reimbursements. Existence checks read the database as it stands before the
+// return's script; what this call already added is remembered so that nothing is created or copied twice.
 #include <algorithm>
 #include <set>
 

@@ -443,8 +443,7 @@ void TImportaFichaFinanceiraIRRF5002::Finding(TTipoItemInconsistencia prTipo, co
 }
 
 std::string TImportaFichaFinanceiraIRRF5002::ChavePessoa(const TLinha& prLinha) {
-    return std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." +
-           std::to_string(prLinha.CodTer);
+    return std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "." + std::to_string(prLinha.CodTer);
 }
 
 void TImportaFichaFinanceiraIRRF5002::Emite(const TLinha& prLinha, const TDesfecho& prDesfecho) {
@@ -485,10 +484,11 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Exec
     if (FRetornosGravados.count(ChavePessoa(prLinha) + "|" + prLinha.Xml)) {
         d.Contagem = TDesfecho::dcRepetido;
         d.Log.push_back(wNaoImportada + " de novo: o mesmo retorno já foi importado nesta execução!");
-        d.Achados.push_back({tiiAtencao,
-                             "Referências não Importadas: " + wMesAno +
-                                 " - o mesmo retorno aparece mais de uma vez nesta importação e foi importado uma vez só",
-                             "Dados não Importados", -1});
+        d.Achados.push_back(
+            {tiiAtencao,
+             "Referências não Importadas: " + wMesAno +
+                 " - o mesmo retorno aparece mais de uma vez nesta importação e foi importado uma vez só",
+             "Dados não Importados", -1});
         return d;
     }
 
@@ -528,8 +528,8 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Exec
 }
 
 TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Importa(const TLinha& prLinha,
-                                                                                     const std::string& prMesAno,
-                                                                                     const std::string& prNaoImportada) {
+                                                                                    const std::string& prMesAno,
+                                                                                    const std::string& prNaoImportada) {
     TDesfecho d;
     // Load: a document that is not a well-formed S-5002 return writes nothing. A file's
     // return was read with its file; a stored one is read here, once.
@@ -552,7 +552,8 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Impo
     }
     if (!wMotivo.empty()) {
         d.Log.push_back(prNaoImportada + " poís o XML com os dados estava a estrutura errada! (" + wMotivo + ")");
-        d.Achados.push_back({tiiErro, "Referências não Importadas: " + prMesAno + " - XML com a estrutura errada: " + wMotivo,
+        d.Achados.push_back({tiiErro,
+                             "Referências não Importadas: " + prMesAno + " - XML com a estrutura errada: " + wMotivo,
                              "Dados não Importados", -1});
         return d;
     }
@@ -562,12 +563,17 @@ TImportaFichaFinanceiraIRRF5002::TDesfecho TImportaFichaFinanceiraIRRF5002::Impo
     const std::string wErro = FImportador->Importa5002(Tabela, wChaveDoc, wRetorno, 1).Erro;
     if (!wErro.empty()) {
         d.Log.push_back(prNaoImportada + ": " + wErro);
-        d.Achados.push_back({tiiErro, "Referências não Importadas: " + prMesAno + " - " + wErro, "Dados não Importados", -1});
+        d.Achados.push_back(
+            {tiiErro, "Referências não Importadas: " + prMesAno + " - " + wErro, "Dados não Importados", -1});
         return d;
     }
     d.Contagem = TDesfecho::dcImportado;
-    if (prLinha.CodCol > 0) FMesesGravados.insert("C." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "|" + prLinha.RefArq);
-    if (prLinha.CodTer > 0) FMesesGravados.insert("T." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodTer) + "|" + prLinha.RefArq);
+    if (prLinha.CodCol > 0)
+        FMesesGravados.insert("C." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodCol) + "|" +
+                              prLinha.RefArq);
+    if (prLinha.CodTer > 0)
+        FMesesGravados.insert("T." + std::to_string(prLinha.CodEmp) + "." + std::to_string(prLinha.CodTer) + "|" +
+                              prLinha.RefArq);
     FRetornosGravados.insert(ChavePessoa(prLinha) + "|" + prLinha.Xml);
     d.Log.push_back("Foi importada a ficha para o TIPOCADASTRO nessa competência " + prMesAno + "!");
     d.Achados.push_back({tiiInformativo, "Referências Importadas: " + prMesAno, "Dados Importados", -1});
@@ -590,9 +596,9 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
             FColConTemDadosFicha = FSqlFichaColCon->SearchKey("BDCODEMP;BDCODCOL;BDREFIRFIR",
                                                               {Variant(prCodEmp), Variant(prCodCol), Variant(prRef)});
         // The query kept open does not see what this run wrote.
-        FColConTemDadosFicha = FColConTemDadosFicha || FMesesGravados.count("C." + std::to_string(prCodEmp) + "." +
-                                                                            std::to_string(prCodCol) + "|" +
-                                                                            std::to_string(prRef));
+        FColConTemDadosFicha =
+            FColConTemDadosFicha || FMesesGravados.count("C." + std::to_string(prCodEmp) + "." +
+                                                         std::to_string(prCodCol) + "|" + std::to_string(prRef));
     }
     if (prCodTer > 0) {
         std::string wSQL =
@@ -608,9 +614,9 @@ void TImportaFichaFinanceiraIRRF5002::VerificaImportacaoFicha(int prCodEmp, int 
         if (!FSqlFichaTerc->IsEmpty())
             FTercTemDadosFicha = FSqlFichaTerc->SearchKey("BDCODEMP;BDCODTER;BDREFPAGSERV",
                                                           {Variant(prCodEmp), Variant(prCodTer), Variant(prRef)});
-        FTercTemDadosFicha = FTercTemDadosFicha || FMesesGravados.count("T." + std::to_string(prCodEmp) + "." +
-                                                                        std::to_string(prCodTer) + "|" +
-                                                                        std::to_string(prRef));
+        FTercTemDadosFicha =
+            FTercTemDadosFicha || FMesesGravados.count("T." + std::to_string(prCodEmp) + "." +
+                                                       std::to_string(prCodTer) + "|" + std::to_string(prRef));
     }
 }
 

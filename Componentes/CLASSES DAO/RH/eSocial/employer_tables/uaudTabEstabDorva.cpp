@@ -74,22 +74,19 @@ std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_CNAETomad
     return Regra(33, 2, [this] { return FEvtTabEstabDorva->GetCNAEPrep() == 0 && FEvtTabEstabDorva->GetTomador(); });
 }
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_ContratacaoPCDProcesso() {
-    return Regra(44, 1, [this] {
-        return FEvtTabEstabDorva->GetContPCD() == 1 && FEvtTabEstabDorva->GetNumProcPCD().empty();
-    });
+    return Regra(44, 1,
+                 [this] { return FEvtTabEstabDorva->GetContPCD() == 1 && FEvtTabEstabDorva->GetNumProcPCD().empty(); });
 }
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_FAPEmpresaDivergente() {
-    return Regra(41, 1, [this] {
-        return FapForaDoIntervalo(FEvtTabEstabDorva->GetFAP()) && !FEvtTabEstabDorva->GetTomador();
-    });
+    return Regra(
+        41, 1, [this] { return FapForaDoIntervalo(FEvtTabEstabDorva->GetFAP()) && !FEvtTabEstabDorva->GetTomador(); });
 }
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_FAPTomador() {
     return Regra(39, 2, [this] { return FEvtTabEstabDorva->GetFAP() == 0 && FEvtTabEstabDorva->GetTomador(); });
 }
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_FAPTomadorDivergente() {
-    return Regra(40, 1, [this] {
-        return FapForaDoIntervalo(FEvtTabEstabDorva->GetFAP()) && FEvtTabEstabDorva->GetTomador();
-    });
+    return Regra(40, 1,
+                 [this] { return FapForaDoIntervalo(FEvtTabEstabDorva->GetFAP()) && FEvtTabEstabDorva->GetTomador(); });
 }
 std::unique_ptr<TInconformidade> TaudTabEstabDorva::Get_Inc_aud_Valida_ProcessoRATEmpresa() {
     return Regra(35, 2, [this] {

@@ -22,21 +22,21 @@ public:
     void ProcessaInconformidades(TStringList* prListaInconformidade) override;
 
     // The rules: a finding, or nullptr. Each first deletes the stored findings of its number.
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_AprendizEntidade();          // rule 43
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_AprendizProcesso();          // rule 42
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CEITomador();                // rule 45
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CEITomadorDivergente();      // rule 46
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CNAEEmpresa();               // rule 34
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CNAETomador();               // rule 33
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ContratacaoPCDProcesso();    // rule 44
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPEmpresaDivergente();      // rule 41
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPTomador();                // rule 39
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPTomadorDivergente();      // rule 40
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATEmpresa();        // rule 35
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_AprendizEntidade();              // rule 43
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_AprendizProcesso();              // rule 42
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CEITomador();                    // rule 45
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CEITomadorDivergente();          // rule 46
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CNAEEmpresa();                   // rule 34
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_CNAETomador();                   // rule 33
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ContratacaoPCDProcesso();        // rule 44
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPEmpresaDivergente();          // rule 41
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPTomador();                    // rule 39
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_FAPTomadorDivergente();          // rule 40
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATEmpresa();            // rule 35
     std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATEmpresaDivergente();  // rule 37
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATTomador();        // rule 36
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATTomador();            // rule 36
     std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_ProcessoRATTomadorDivergente();  // rule 38
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_TamanhoCAEPF();              // rule 103
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_TamanhoCAEPF();                  // rule 103
 
     // Non-null only while rule 46 runs.
     const TCNPJ_CPF_CEI_CAEPF_QDR* ValidaDocs() const { return FValidaDocs.get(); }

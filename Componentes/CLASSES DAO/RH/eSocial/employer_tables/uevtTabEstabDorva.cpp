@@ -66,14 +66,16 @@ std::string ColunasEmpresa(bool prFilial, const std::string& prMaxRef, const std
     const std::string wAuxTemDigitos = "SP_RETORNA_NUMEROS(E.BDDOCAUXILIAR) <> ''";
     std::string wCnpjEmp, wInsc;
     if (prFilial) {
-        wCnpjEmp = "case when " + wAuxTemDigitos + " and " + wCaepfTemDigitos +
-                   " then E.BDDOCAUXILIAR else E.BDCNPJEMP end";
+        wCnpjEmp =
+            "case when " + wAuxTemDigitos + " and " + wCaepfTemDigitos + " then E.BDDOCAUXILIAR else E.BDCNPJEMP end";
         wInsc = "case when " + wAuxTemDigitos + " and " + wCaepfTemDigitos +
                 " then E.BDDOCAUXILIARCAEPF else E.BDCNPJEMP end";
     } else {
         wCnpjEmp = "case when E.BDTIPOCAEPF = 4 or (" + wAuxTemDigitos + " and " + wCaepfTemDigitos +
-                   ") then E.BDDOCAUXILIAR when " + wCaepfTemDigitos + " then E.BDDOCAUXILIARCAEPF else E.BDCNPJEMP end";
-        wInsc = "case when E.BDTIPOCAEPF = 4 or " + wCaepfTemDigitos + " then E.BDDOCAUXILIARCAEPF else E.BDCNPJEMP end";
+                   ") then E.BDDOCAUXILIAR when " + wCaepfTemDigitos +
+                   " then E.BDDOCAUXILIARCAEPF else E.BDCNPJEMP end";
+        wInsc =
+            "case when E.BDTIPOCAEPF = 4 or " + wCaepfTemDigitos + " then E.BDDOCAUXILIARCAEPF else E.BDCNPJEMP end";
     }
     return "select E.BDCODEMP, REF.BDNOMEMP, cast(" + wCnpjEmp +
            " as varchar(20)) as BDCNPJEMP, REF.BDCODNATJUR, cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, "
@@ -155,9 +157,9 @@ void TevtTabEstabDorva::DefineCamposMemoria() {
     TStringList* w = ListaCamposDevemGerarEventos();
     w->Clear();
     if (!IsCadEmpresa()) return;
-    for (const char* c : {"edCNPJEMP", "edCODNATJUR", "cbTipoCAEPF", "edDOCAUXILIARCAEPF", "edCEIEMP", "edCODCNAE",
-                          "edRAT", "edFAP", "ckESCONSTRUTORA", "edCODCONFBLOCOP", "cbIndContracaoAprendiz",
-                          "cbIndicContratPCD"})
+    for (const char* c :
+         {"edCNPJEMP", "edCODNATJUR", "cbTipoCAEPF", "edDOCAUXILIARCAEPF", "edCEIEMP", "edCODCNAE", "edRAT", "edFAP",
+          "ckESCONSTRUTORA", "edCODCONFBLOCOP", "cbIndContracaoAprendiz", "cbIndicContratPCD"})
         w->Add(c);
 }
 
@@ -166,14 +168,30 @@ bool TevtTabEstabDorva::IsCadEmpresa() {
 }
 
 // ---- employer data ----
-std::string TevtTabEstabDorva::GetInscEmp() { return Empresa()->BDCNPJEMP; }
-int TevtTabEstabDorva::GetNatJur() { return Empresa()->BDCODNATJUR; }
-int TevtTabEstabDorva::GetTipoCAEPF() { return Empresa()->BDTIPOCAEPF; }
-bool TevtTabEstabDorva::GetOptante() { return Empresa()->BDSIMPLESGPS; }
-TDateTime TevtTabEstabDorva::GetIniAtiv() { return Empresa()->BDDATAINIATIVEMP; }
-TDateTime TevtTabEstabDorva::GetIniESocial() { return Empresa()->BDDATAINITABELA; }
-std::string TevtTabEstabDorva::GetCodMatriz() { return std::to_string(Empresa()->BDCODMATRIZ); }
-int TevtTabEstabDorva::GetOpcaoESoc() { return Empresa()->GetOpcaoESocial(); }
+std::string TevtTabEstabDorva::GetInscEmp() {
+    return Empresa()->BDCNPJEMP;
+}
+int TevtTabEstabDorva::GetNatJur() {
+    return Empresa()->BDCODNATJUR;
+}
+int TevtTabEstabDorva::GetTipoCAEPF() {
+    return Empresa()->BDTIPOCAEPF;
+}
+bool TevtTabEstabDorva::GetOptante() {
+    return Empresa()->BDSIMPLESGPS;
+}
+TDateTime TevtTabEstabDorva::GetIniAtiv() {
+    return Empresa()->BDDATAINIATIVEMP;
+}
+TDateTime TevtTabEstabDorva::GetIniESocial() {
+    return Empresa()->BDDATAINITABELA;
+}
+std::string TevtTabEstabDorva::GetCodMatriz() {
+    return std::to_string(Empresa()->BDCODMATRIZ);
+}
+int TevtTabEstabDorva::GetOpcaoESoc() {
+    return Empresa()->GetOpcaoESocial();
+}
 
 bool TevtTabEstabDorva::GetEmpresa() {
     if (GetTomador()) return false;
@@ -290,8 +308,7 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     FDataProcesso = FCodProcesso > 0 && !FDelete && wRefEvento > 0 ? PrimeiroDia(wRefEvento) : 0;
     if (FDelete) {
         const bool wTom = FCodTpcc > 0;
-        std::string w =
-            "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ";
+        std::string w = "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ";
         if (wTom)
             // The taker's own CNPJ is its registration number, also when it is excluded.
             w += "cast(TOM.BDCNPJTOM as varchar(20)) as BDINSCESTAB, 0 as BDTIPOCAEPF, cast(TOM.BDCNPJTOM as "
@@ -299,9 +316,10 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
                  "BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = "
                  "ARQ.BDCODCENTRO and TOM.BDCODTPCC = ARQ.BDCODTPCC";
         else
-            w += "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
-                 "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
-                 "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
+            w +=
+                "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
+                "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
+                "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
         w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
              " and ARQ.BDREFARQ = " + IntSQL(wRefEvento);
         if (wTom)
@@ -316,11 +334,12 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     if (FExportacaoInicial) {
         if (FCodigoEmpresa > 0) {
             TSQLMGRPool q;
-            q->CommandText("select coalesce((select max(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " +
-                               IntSQL(FCodigoEmpresa) + " and BDREFEMP <= " + IntSQL(wRefEvento) +
-                               "), (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " +
-                               IntSQL(FCodigoEmpresa) + ")) as BDREF from RDB$DATABASE",
-                           eaNone);
+            q->CommandText(
+                "select coalesce((select max(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                    " and BDREFEMP <= " + IntSQL(wRefEvento) +
+                    "), (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                    ")) as BDREF from RDB$DATABASE",
+                eaNone);
             wLimite = IntSQL(q->FN("BDREF").AsInteger());
         }
     }
@@ -349,14 +368,15 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     wScp += " where REF.BDREFEMP " + std::string(wPosteriores ? ">= " : "= ") + wEmVigorScp;
     if (FCodigoEmpresa > 0) wScp += " and SCP.BDCODEMP = " + wCodEmp;
 
-    std::string wFilial = ColunasEmpresa(true, wMaxRef) + " where E.BDCODMATRIZ > 0 and E.BDCODMATRIZ <> E.BDCODEMP" +
-                          wCondRef;
+    std::string wFilial =
+        ColunasEmpresa(true, wMaxRef) + " where E.BDCODMATRIZ > 0 and E.BDCODMATRIZ <> E.BDCODEMP" + wCondRef;
     if (FCodigoEmpresa > 0)
         wFilial += FExportacaoInicial ? " and E.BDCODMATRIZ = " + wCodEmp : " and E.BDCODEMP = " + wCodEmp;
 
-    const std::string wTomRef = "(select max(T2.BDREFCUSTO) from KRH_BASE_TCUSTOM_REF T2 where T2.BDCODCENTRO = "
-                                "TOM.BDCODCENTRO and T2.BDCODTPCC = TOM.BDCODTPCC and T2.BDREFCUSTO <= " +
-                                wLimite + ")";
+    const std::string wTomRef =
+        "(select max(T2.BDREFCUSTO) from KRH_BASE_TCUSTOM_REF T2 where T2.BDCODCENTRO = "
+        "TOM.BDCODCENTRO and T2.BDCODTPCC = TOM.BDCODTPCC and T2.BDREFCUSTO <= " +
+        wLimite + ")";
     std::string wTomador =
         "select E.BDCODEMP, REF.BDNOMEMP, cast(E.BDCNPJEMP as varchar(20)) as BDCNPJEMP, REF.BDCODNATJUR, "
         "cast(TOM.BDCNPJTOM as varchar(20)) as BDDOCPRINCIPAL, cast('' as varchar(20)) as BDDOCAUX, 0 as BDTIPOCAEPF, "
@@ -385,12 +405,13 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     if (FCodCentroCusto > 0 && FCodTpcc > 0)
         wTomador += " and TOM.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and TOM.BDCODTPCC = " + IntSQL(FCodTpcc);
     if (FApenasEmpresaComVinculoNoTomador)
-        wTomador += " and exists (select 1 from KRHF_EMP_TPREPFN FN where FN.BDCODEMP = E.BDCODEMP and "
-                    "FN.BDCODCENTRO = TOM.BDCODCENTRO and FN.BDCODTPCC = TOM.BDCODTPCC)";
+        wTomador +=
+            " and exists (select 1 from KRHF_EMP_TPREPFN FN where FN.BDCODEMP = E.BDCODEMP and "
+            "FN.BDCODCENTRO = TOM.BDCODCENTRO and FN.BDCODTPCC = TOM.BDCODTPCC)";
 
     std::string wUniao;
-    const bool wTudo = (FExportacaoInicial || FProcessoAuditor || FFechamento) && !IsEventoManual() &&
-                       !FRegerandoEvento;
+    const bool wTudo =
+        (FExportacaoInicial || FProcessoAuditor || FFechamento) && !IsEventoManual() && !FRegerandoEvento;
     if (wTudo)
         wUniao = wEmpresa + " union all " + wFilial + " union all " + wTomador + " union all " + wScp;
     else if (FCodCentroCusto < 1 || FCodTpcc < 1)
@@ -427,8 +448,10 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     wSQLInfoProcessos.reset(TSQLMGR::CreateMgr(this));
     wSQLInfoProcessos->CommandText(wProc, eaNone);
 
-    std::string wEnt = "select distinct A.BDCODEMP, T.BDCNPJINSTEST from KRH_BASE_EMP_INSTESTAGIOADIC A join "
-                       "KRH_BASE_TINST_ESTAGIO T on T.BDCODINST = A.BDCODINST where A.BDREFEMP <= " + wLimite;
+    std::string wEnt =
+        "select distinct A.BDCODEMP, T.BDCNPJINSTEST from KRH_BASE_EMP_INSTESTAGIOADIC A join "
+        "KRH_BASE_TINST_ESTAGIO T on T.BDCODINST = A.BDCODINST where A.BDREFEMP <= " +
+        wLimite;
     if (FCodigoEmpresa > 0) wEnt += " and A.BDCODEMP = " + wCodEmp;
     wSQLEntEduc.reset(TSQLMGR::CreateMgr(this));
     wSQLEntEduc->CommandText(wEnt + " order by 1, 2", eaNone);
@@ -677,7 +700,8 @@ std::string TevtTabEstabDorva::MontaXML() {
     const std::string wProcApr = GetNumProc(TTipoAliqProc::ttapAprendiz);
     if (!wProcApr.empty()) dad->Get_InfoTrab()->Get_InfoApr()->Set_NrProcJud(wProcApr);
     for (int i = 0; i < FListEntEduc->Count(); ++i)
-        dad->Get_InfoTrab()->Get_InfoApr()->Get_InfoEntEduc()->Add()->Set_NrInsc(SemPontuacao(FListEntEduc->Strings(i)));
+        dad->Get_InfoTrab()->Get_InfoApr()->Get_InfoEntEduc()->Add()->Set_NrInsc(
+            SemPontuacao(FListEntEduc->Strings(i)));
     const std::string wProcPcd = GetNumProc(TTipoAliqProc::ttapPCD);
     if (!wProcPcd.empty() && (!wAlteracao || GetContPCD() >= 0))
         dad->Get_InfoTrab()->Get_InfoPCD()->Set_NrProcJud(wProcPcd);
@@ -726,8 +750,8 @@ void TevtTabEstabDorva::AfterGravaXML() {
     TSQLMGRPool q;
     const std::string wInsc = QuotedStr(FInscrObra);
     if (GetTomador())
-        q->CommandText("update KRH_BASE_TCUSTOM set BDCODESTAB = " + wInsc + " where BDCODCENTRO = " +
-                           IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc) +
+        q->CommandText("update KRH_BASE_TCUSTOM set BDCODESTAB = " + wInsc +
+                           " where BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc) +
                            " and BDCODESTAB is distinct from " + wInsc,
                        eaExecute);
     else if (GetEmpresa() || GetFilial())

@@ -9,8 +9,8 @@
 #include "VCL/SysUtils.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
-#include "uevtTabRubricaDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uevtTabRubricaDorva.h"
 
 namespace {
 
@@ -177,12 +177,11 @@ std::string TevtTabRubricaDorva::GerarXML() {
         q->CommandText(
             "select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X "
             "on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-                IntSQL(FDadosEmpresa->BDCODEMP) + " and A.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and A.BDCODVER = " +
-                IntSQL(FCodVerba) + " and A.BDSTATUS in " +
+                IntSQL(FDadosEmpresa->BDCODEMP) + " and A.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
+                " and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDSTATUS in " +
                 ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
                                 TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
-                " and A.BDREFARQ <= " + IntSQL(GetRefEvento()) +
-                " order by A.BDREFARQ desc, A.BDCODIGO desc",
+                " and A.BDREFARQ <= " + IntSQL(GetRefEvento()) + " order by A.BDREFARQ desc, A.BDCODIGO desc",
             eaNone);
         if (!q->IsEmpty()) wAnterior = UnZipBlob(q->FN("BDXML").AsString());
     }
@@ -198,8 +197,8 @@ std::string TevtTabRubricaDorva::GetTetoRemunRub() {
             " and BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and BDSTATUS in " +
             ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                             TStatusEvento::seAExcluir}) +
-            " and BDCODVER = " + IntSQL(FCodVerba) +
-            " and BDREFARQ = " + IntSQL(GetRefEvento()) + " and BDTETOREMUNRUB is not null order by BDCODIGO desc",
+            " and BDCODVER = " + IntSQL(FCodVerba) + " and BDREFARQ = " + IntSQL(GetRefEvento()) +
+            " and BDTETOREMUNRUB is not null order by BDCODIGO desc",
         eaNone);
     if (q->IsEmpty()) return "";
     const std::string w = q->FN("BDTETOREMUNRUB").AsBoolean() ? "S" : "N";

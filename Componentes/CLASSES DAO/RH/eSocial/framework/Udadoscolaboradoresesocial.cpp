@@ -1,7 +1,6 @@
 // The per-worker part of the per-run cache.
 #include "Udadoscolaboradoresesocial.h"
 
-
 TCacheColaboradores::TCacheColaboradores(TComponent* prOwner) : TComponent(prOwner) {}
 
 TCacheColaboradores::~TCacheColaboradores() = default;

@@ -51,7 +51,8 @@ public:
     using TNotifyValue = std::function<void(const V& Item, TCollectionNotification Action)>;
 
     TDictionaryQDR() : TDictionaryQDR(0, TEqualityComparer{}, TDictionaryOwnerships{}) {}
-    explicit TDictionaryQDR(TDictionaryOwnerships prOwnerships) : TDictionaryQDR(0, TEqualityComparer{}, prOwnerships) {}
+    explicit TDictionaryQDR(TDictionaryOwnerships prOwnerships)
+        : TDictionaryQDR(0, TEqualityComparer{}, prOwnerships) {}
     // Create([]) and Create([doOwnsKeys]) of the host: d({}) or d({doOwnsKeys}).
     TDictionaryQDR(std::initializer_list<TDictionaryOwnership> prOwnerships)
         : TDictionaryQDR(0, TEqualityComparer{}, TDictionaryOwnerships(prOwnerships)) {}
@@ -211,7 +212,7 @@ protected:
 private:
     template <class T>
     static constexpr bool cObjeto =
-        std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+        std::is_pointer_v<T>&& std::is_base_of_v<TObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
     static constexpr bool cChaveObjeto = cObjeto<K>;
     static constexpr bool cValorObjeto = cObjeto<V>;
 

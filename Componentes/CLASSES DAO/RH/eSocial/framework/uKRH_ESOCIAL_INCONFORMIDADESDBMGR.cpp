@@ -175,7 +175,8 @@ bool TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(TComponent* Sender, cons
         } else {
             wAdiciona(f.FDescricao);
         }
-        if (Inconsistencia->Count() > wAntes) Inconsistencia->Items(Inconsistencia->Count() - 1)->FIdentidade = wIdentidade;
+        if (Inconsistencia->Count() > wAntes)
+            Inconsistencia->Items(Inconsistencia->Count() - 1)->FIdentidade = wIdentidade;
     }
     return wErro;
 }

@@ -48,13 +48,13 @@ struct TEventoeSocial {
     int Numero() const { return static_cast<int>(Tipo); }
 
     TTipoArquivoeSocial Tipo = taesNenhum;
-    std::string Codigo;                                        // "S-1010", as TipoArquivoeSocialToStr gives it
-    std::string Elemento;                                      // root event element, "evtTabRubrica"
+    std::string Codigo;    // "S-1010", as TipoArquivoeSocialToStr gives it
+    std::string Elemento;  // root event element, "evtTabRubrica"
     TFamiliaEvento Familia = TFamiliaEvento::feTabela;
-    bool AguardaCadastro = false;  // its row waits (status 9) until the worker's S-2200/S-2300 is integrated
-    bool SemTrabalhador = false;   // its rows are the employer's alone (tables, S-1250, S-1260, S-1280 to S-1300)
-    bool Documento13Proprio = false;                           // its S-1.3 document is not the S-1.2 one renamed
-    bool GeraXML = true;                                       // false for the generators that build no document
+    bool AguardaCadastro = false;     // its row waits (status 9) until the worker's S-2200/S-2300 is integrated
+    bool SemTrabalhador = false;      // its rows are the employer's alone (tables, S-1250, S-1260, S-1280 to S-1300)
+    bool Documento13Proprio = false;  // its S-1.3 document is not the S-1.2 one renamed
+    bool GeraXML = true;              // false for the generators that build no document
     TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
     bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver

@@ -756,7 +756,7 @@ private:
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
     int FQtdDocumentosRejeitados = 0;
-    int FAjusteVinculados = 0;  // follow-up rows counted by the kind but rolled back
+    int FAjusteVinculados = 0;                           // follow-up rows counted by the kind but rolled back
     std::vector<TInconformidade> FAchadosDocumento;      // of the document GerarXML built last
     std::set<std::string> FAchadosMostrados;             // document findings already on the user's list
     std::set<std::string> FChavesRejeitadas;             // event keys whose document was refused

@@ -21,8 +21,8 @@
 #include "QDRPackagesComponents/uStatusProcesso.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
-#include "VCL/uRestaura.h"
 #include "Udadoscacheeventosesocial.h"
+#include "VCL/uRestaura.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
@@ -57,11 +57,12 @@ void RelerCadastroNoMes(TCacheDadosEventos& prCache, const std::string& prClasse
     q->SetCompentencia(prMes);
     // One text for every worker: the codes go as parameters.
     const Variant e(prEmpresa), c(prColaborador.BDCODCOL);
-    q->CommandTextParams("select CAD.BDNOMCOL, DOC.BDPISCOL, FGTS.BDCATEGORIAESOCIAL from RDB$DATABASE "
-                         "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = ? and CAD.BDCODCOL = ? "
-                         "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = ? and DOC.BDCODCOL = ? "
-                         "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = ? and FGTS.BDCODCOL = ?",
-                         {e, c, e, c, e, c}, eaNone);
+    q->CommandTextParams(
+        "select CAD.BDNOMCOL, DOC.BDPISCOL, FGTS.BDCATEGORIAESOCIAL from RDB$DATABASE "
+        "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = ? and CAD.BDCODCOL = ? "
+        "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = ? and DOC.BDCODCOL = ? "
+        "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = ? and FGTS.BDCODCOL = ?",
+        {e, c, e, c, e, c}, eaNone);
     if (q->IsEmpty()) return;
     if (!q->FN("BDNOMCOL").IsNull()) prColaborador.BDNOMCOL = q->FN("BDNOMCOL").AsString();
     if (!q->FN("BDPISCOL").IsNull()) prColaborador.BDPISCOL = q->FN("BDPISCOL").AsString();
@@ -360,8 +361,7 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     }
     bool wParar = false;
     const bool wTerceiroTomado = Owner() != nullptr && Owner()->ClassName() == cGeradorManual &&
-                                 FTipoArquivoeSocial == taesS2399TSVTermino &&
-                                 ExecuteTerceiroManual(wComBarra, wParar);
+                                 FTipoArquivoeSocial == taesS2399TSVTermino && ExecuteTerceiroManual(wComBarra, wParar);
     if (wParar) return;
     if (!wTerceiroTomado) ExecuteColaboradores(prDemitidos, wComBarra);
     if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
@@ -496,9 +496,8 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
         if (FBarraProgressao != nullptr && prComBarra) {
             FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
                                           100);
-            FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " +
-                                                std::to_string(FDadosColaborador->BDCODCOL) + " - " +
-                                                FDadosColaborador->BDNOMCOL,
+            FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " + std::to_string(FDadosColaborador->BDCODCOL) +
+                                                " - " + FDadosColaborador->BDNOMCOL,
                                             wLinha, wTotal);
         }
         if (IsNaoPeriodico(true) || FIsAdmissaoDep) FNaoMostrarInc = false;
@@ -527,8 +526,7 @@ bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, b
             FDadosTerceiro->BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
         }
         // Another worker's row sets the event date below, once its data are in.
-        if (wEmpresaLinha == FDadosEmpresa->BDCODEMP && wColLinha == FDadosColaborador->BDCODCOL)
-            SetDataEventoColCon();
+        if (wEmpresaLinha == FDadosEmpresa->BDCODEMP && wColLinha == FDadosColaborador->BDCODCOL) SetDataEventoColCon();
     }
     if (wEmpresaLinha != FDadosEmpresa->BDCODEMP || wColLinha != FDadosColaborador->BDCODCOL) {
         // Another company: its employer row must be read, not the last company's kept.

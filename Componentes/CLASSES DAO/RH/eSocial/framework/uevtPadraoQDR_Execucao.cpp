@@ -27,7 +27,6 @@ bool EhTabela(TTipoArquivoeSocial prTipo) {
     return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela);
 }
 
-
 // The event file's index statistics, refreshed once the run has stored 16, 128, 1024, ...
 // events (outside any unit of work). Statistics computed on an empty table are 0, and with
 // them the per-worker lookups (same key waiting for its return, later events of the worker)
@@ -281,19 +280,18 @@ bool TevtPadraoQDR::AuditaEntrada(bool prSomenteAuditoria, bool prRegeracaoManua
             FExisteInconformidades = true;
             TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), wInc, FSCriptInconformidades.get());
             if (FMostrarIncCadastro)
-                TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), wInc, FIndexFieldKeysInc,
-                                                                   FInconformidade, false, nullptr);
+                TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), wInc, FIndexFieldKeysInc, FInconformidade,
+                                                                   false, nullptr);
             if (prRegeracaoManual || prRestrita)
                 prExportar = true;
             else
                 prExportar = prExportar && wInc->FTipo != TInconformidade::cErro;
         }
         if (FSCriptInconformidades->Count() > 0) {
-            const std::string wErro =
-                TDAOFactory::Executa_Script(*FSCriptInconformidades, false, false, "", 0, false);
+            const std::string wErro = TDAOFactory::Executa_Script(*FSCriptInconformidades, false, false, "", 0, false);
             if (!wErro.empty())
-                throw EDatabaseError("Execute: não foi possível gravar as inconformidades do evento " +
-                                     GetTpArquivo() + ": " + wErro);
+                throw EDatabaseError("Execute: não foi possível gravar as inconformidades do evento " + GetTpArquivo() +
+                                     ": " + wErro);
         }
     } else if (!FNaoVerificarInc) {
         // Per registration screen, through the findings manager.

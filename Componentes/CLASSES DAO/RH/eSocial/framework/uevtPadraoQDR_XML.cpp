@@ -123,8 +123,7 @@ void TevtPadraoQDR::RegistraAchadoDocumento(const TInconformidade& prAchado) {
 void TevtPadraoQDR::ApagaColaboradoresNaoTomados(int prEmpresa, int prColaborador) {
     // The run reports again the workers it still cannot take: what a completed registration
     // left behind goes.
-    std::string wSQL =
-        "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDNOMEINC = ?";
+    std::string wSQL = "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDNOMEINC = ?";
     std::vector<Variant> wValores{Variant(prEmpresa), Variant(static_cast<int>(FTipoArquivoeSocial)),
                                   Variant(std::string(cAchadoColaboradorNaoTomado))};
     if (prColaborador > 0) {
@@ -146,9 +145,9 @@ void TevtPadraoQDR::RegistraColaboradorNaoTomado(const std::string& prMotivo) {
     TInconformidade wInc = AchadoDocumento("Colaborador", cAchadoColaboradorNaoTomado);
     wInc.FChave = std::to_string(FDadosEmpresa->BDCODEMP) + "." + std::to_string(FDadosColaborador->BDCODCOL);
     wInc.FTitulo = "Evento " + wInc.FEventoDescReduz + " não gerado";
-    wInc.FDescricao = TextoAchado("Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " - " +
-                                  FDadosColaborador->BDNOMCOL + ": " + prMotivo + " O evento " +
-                                  wInc.FEventoDescReduz + " não foi gerado.");
+    wInc.FDescricao =
+        TextoAchado("Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) + " - " + FDadosColaborador->BDNOMCOL +
+                    ": " + prMotivo + " O evento " + wInc.FEventoDescReduz + " não foi gerado.");
     wInc.FAcao = "Complete o cadastro do colaborador e gere o evento novamente.";
     FExisteInconformidades = true;
     FChavesBarradas.insert(wInc.FChave);

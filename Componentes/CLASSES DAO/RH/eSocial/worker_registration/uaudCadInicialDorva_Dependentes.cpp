@@ -26,8 +26,7 @@ TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_DataNascDepende
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_CPFDependente() {
     // Compared as texts: a dependant without CPF of a worker without CPF is reported too.
-    return RegraDependente(108, 1,
-                           [this](const TDependente& d) { return d.FCPF == FEvtAdmissaoDorva->GetCPFTrab(); });
+    return RegraDependente(108, 1, [this](const TDependente& d) { return d.FCPF == FEvtAdmissaoDorva->GetCPFTrab(); });
 }
 
 TaudAdmissaoDorva::TAchado TaudAdmissaoDorva::Get_Inc_aud_Valida_NomeDependente() {

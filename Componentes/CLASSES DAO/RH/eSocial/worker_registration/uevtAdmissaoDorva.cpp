@@ -104,12 +104,12 @@ bool TevtAdmissaoDorva::PodeIniciarProcesso() {
     // A transfer that keeps the registration number (reason mapped to 99), read at once for
     // both sides: the worker as its origin first (LADO 1), else as its destination.
     const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador);
-    TSQLMGR* t = wLido("wTransf",
-                       "select first 1 T.BDDATATRANS, case when T.BDCODEMPORIG = " + e + " and T.BDCODCOLORIG = " + w +
-                           " then 1 else 2 end as LADO from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on "
-                           "T.BDCODPTRAN = P.BDCODPRES where P.BDCODMOTESRESC = 99 and ((T.BDCODEMPORIG = " +
-                           e + " and T.BDCODCOLORIG = " + w + ") or (T.BDCODEMPDEST = " + e +
-                           " and T.BDCODCOLDEST = " + w + ")) order by 2");
+    TSQLMGR* t = wLido(
+        "wTransf", "select first 1 T.BDDATATRANS, case when T.BDCODEMPORIG = " + e + " and T.BDCODCOLORIG = " + w +
+                       " then 1 else 2 end as LADO from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on "
+                       "T.BDCODPTRAN = P.BDCODPRES where P.BDCODMOTESRESC = 99 and ((T.BDCODEMPORIG = " +
+                       e + " and T.BDCODCOLORIG = " + w + ") or (T.BDCODEMPDEST = " + e + " and T.BDCODCOLDEST = " + w +
+                       ")) order by 2");
     if (!t->IsEmpty()) {
         const TDateTime wTransf = DateOf(t->FN("BDDATATRANS").AsDateTime());
         return t->FN("LADO").AsInteger() == 1 ? DateOf(wInicio) <= wTransf : DateOf(wInicio) > wTransf;

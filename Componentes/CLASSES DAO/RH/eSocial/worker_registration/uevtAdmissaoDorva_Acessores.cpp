@@ -798,8 +798,8 @@ std::pair<int, int> EmpresaColaborador(int prEmpresa, int prColaborador, TSQLMGR
 TSQLMGR* ContratosDaEmpresa(TCacheDadosEventos& prCache, int prEmpresa) {
     TSQLMGR* q = prCache.GetSqlKRH_EMP_TCOLCON();
     if (prCache.wEmpresaKRH_EMP_TCOLCON != prEmpresa || !q->Active()) {
-        q->CommandTextParams("select * from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
-                             {Variant(prEmpresa)}, eaNone);
+        q->CommandTextParams("select * from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL", {Variant(prEmpresa)},
+                             eaNone);
         prCache.wEmpresaKRH_EMP_TCOLCON = prEmpresa;
     }
     return q;
@@ -917,8 +917,8 @@ int TevtAdmissaoDorva::GetCidadeNasc() {
 }
 bool TevtAdmissaoDorva::GetCargoCErro() {
     // The S-1030 audit keys its findings by company, plan and job.
-    const std::string wChave = std::to_string(GetCodEmpresa()) + "." + Texto(wSQLInfoColaborador, "BDCODPLAFUC") +
-                               "." + Texto(wSQLInfoColaborador, "BDCODTFUC");
+    const std::string wChave = std::to_string(GetCodEmpresa()) + "." + Texto(wSQLInfoColaborador, "BDCODPLAFUC") + "." +
+                               Texto(wSQLInfoColaborador, "BDCODTFUC");
     return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDTIPO = 1 and "
         "BDCODEMP = ? and BDCHAVECAD = ?",

@@ -74,95 +74,94 @@ std::map<std::string, Variant> ValoresColaborador(int prEmpresa, int prColaborad
 // The columns of the worker query; the admission takes the situation of a vacation too. The
 // experience-period ends come as values (ValoresColaborador), read once a run for the company.
 std::string ColunasColaborador(bool wAdmissao) {
-    return
-        "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
-        "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
-        "COLCAD.BDNOMCOL, COLCAD.BDSEXOCOL, COLCAD.BDESTCIVCOL, COLCAD.BDGRAUINSTCOL, COLCAD.BDCODPAISRES, "
-        "COLCAD.BDREFCOL, COLCAD.BDLOGRCOL, COLCAD.BDENDCOL, COLCAD.BDNUMCOL, COLCAD.BDCOMPLCOL, COLCAD.BDBAICOL, "
-        "COLCAD.BDCEPCOL, COLCAD.BDDATACHEBRASILCOL, COLCAD.BDCASADOBR, COLCAD.BDFILHOSBR, COLCAD.BDCODCLE, "
-        "COLCAD.BDTEMPORESIDENCIA, COLCAD.BDCONDICAOINGRESSO, COLCAD.BDDDDCOL, COLCAD.BDFONECOL, COLCAD.BDDDDCELCOL, "
-        "COLCAD.BDCELCOL, COLCAD.BDEMAILCOL, "
-        "DOCREF.BDPISCOL, DOCREF.BDCTPSCOL, DOCREF.BDSERIECTPSCOL, DOCREF.BDNUMRICCOL, DOCREF.BDCODUFRG, "
-        "DOCREF.BDORGAORICCOL, DOCREF.BDDATAEMIRICCOL, DOCREF.BDRGCOL, DOCREF.BDORGEMIRGCOL, DOCREF.BDDATAEMIRGCOL, "
-        "DOCREF.BDNUMRNECOL, DOCREF.BDORGAORNECOL, DOCREF.BDDATAEMIRNECOL, DOCREF.BDORGAOOCCOL, "
-        "DOCREF.BDDATAEMIOCCOL, DOCREF.BDDATAVALOCCOL, DOCREF.BDCNHCOL, DOCREF.BDDATAEMICNH, DOCREF.BDVENCCNHCOL, "
-        "DOCREF.BDCATCNHCOL, D1.BDREGPROF, D2.BDDTPRIMCNH, "
-        "FIS.BDCORCOL, FIS.BDDEFCOL, FIS.BDDEFFIS, FIS.BDDEFVIS, FIS.BDDEFAUD, FIS.BDDEFMEN, FIS.BDDEFINT, "
-        "FIS.BDREAB, FIS.BDCOTADEF, FIS.BDGERARNMSOCIAL, FIS.BDNMSOCIAL, FIS.BDOBSDEFFISCOL, "
-        "CDN.BDCODIBGE as BDCODCIDNASC, CDN.BDCODCID as BDCIDADE, UFN.BDSIGLAUF as BDUFNASC, UFN.BDCODUF, "
-        // Nationality (PANA) and country of birth (PANC); a birth country left empty is the
-        // nationality's.
-        "PANA.BDCODPAIS, PANA.BDCODFED as BDPAISNAC, "
-        "case when coalesce(PANC.BDCODFED, 0) <> 0 then PANC.BDCODFED else PANA.BDCODFED end as BDPAISNASC, "
-        "UFCTPS.BDSIGLAUF as BDUFCTPS, UFCNH.BDSIGLAUF as BDUFCNH, LOG.BDSIGLALOGR, CDE.BDCODIBGE as BDCODCID, "
-        "CDE.BDNOMCID as BDNOMCIDCOL, UFE.BDSIGLAUF as BDUFEND, UFE.BDCODUF as BDCODUFCID, "
-        "PARE.BDCODFED as BDPAISRESID, HIST.BDCODPOSTESTRCOL, HIST.BDDTAPOSENT, HIST.BDCODPAISNAS, "
-        "PAR.BDNOMPAICOL, PAR.BDNOMMAECOL, "
-        "coalesce(ADM.BDNAOTEMMATRICULA, 'FALSE') as BDNAOTEMMATRICULA, ADM.BDTIPOADMCOL as BDTPADM, "
-        "ADM.BDINDADMCOL, ADM.BDALVARACOL, "
-        "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDCNPJEMPANT end as BDCNPJEMPANT, "
-        "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDFICHAREGANT end as BDFICHAREGANT, "
-        "case when ADM.BDTIPOADMCOL in (1, 2, 6, 7) then 1 when ADM.BDTIPOADMCOL = 3 then 2 "
-        "when ADM.BDTIPOADMCOL = 4 then 3 when ADM.BDTIPOADMCOL = 5 then 4 else 0 end as BDTIPOADMCOL, "
-        "case when ADM.BDTIPOADMCOL = 1 then 'TRUE' else 'FALSE' end as BDINDPRIMEMPR, "
-        "ADM.BDMOTCONTRAT, ADM.BDFIMCONTRATO, ADM.BDINDCONTRACAO, ADM.BDDATATERMINOCONTFATO, ADM.BDCODTIPOPROV, "
-        "ADM.BDNUMEROPROCESSORT, ADM.BDMATRICULART, ADM.BDNOVADATAADMRT, "
-        "ST.BDCODSINTRAB, ST.BDCNPJSINTRAB, STR.BDDATBASEST, STR.BDREFST, STR.BDINIHORANOTST, STR.BDFIMHORANOTST, "
-        "case when upper(ADMREF.BDSINDICALIZADOCOL) = 'TRUE' then ST.BDCNPJSINTRAB else '' end as BDCNPJFILSIND, "
-        "ADMREF.BDOBSCONTRATO, ADMREF.BDCODPROCESSO, ADMREF.BDVINCEMPCOL, ADMREF.BDSINDICALIZADOCOL, "
-        "case when ADMREF.BDVINCEMPCOL is null then 3 "
-        "when ADMREF.BDVINCEMPCOL in (0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18) then 1 "
-        "when ADMREF.BDVINCEMPCOL in (2, 3, 12, 13) then 2 else 0 end as BDNATOCUP, "
-        "ALV.BDNROPROCESSO, V2.BDCODCLA, CLA.BDGRUPOCLA, COL2.BDCPFCOL as BDCPFCOLSUB, "
-        "coalesce(FGTS.BDREGPREV, 0) + 1 as BDREGPREV, FGTS.BDDATAOPCAOFGTSCOL, FGTS.BDCATEGORIACOL, "
-        "FGTS.BDCATEGORIAESOCIAL, FGTS.BDREGIMETRAB, FGTS.BDTETORGPS, FGTS.BDABONOPERMANENCIA, FGTS.BDINICIOABONO, "
-        "coalesce(FGTS.BDPLANOSEGREGACAO, 0) - 1 as BDPLANOSEGREGACAO, "
-        "VD.BDREGJORTRAB, VD.BDDATACOL, VD.BDCODTFUC, VD.BDCODPLAFUC, VD.BDCODPQUA, VD.BDTIPOJORNADA, "
-        "VD.BDDESCTPJORNADA, VD.BDINDHORARIONOT, VD.BDACUMCARGO, EMPVD.BDCODPLAFUC as BDPLANOEMP, "
-        "TF.BDCODCBO, TF.BDDESCTFUC, TFCARGO.BDDESCTFUC as BDDESCTFUCCARGOCOMIS, "
-        "TFCARGO.BDCODCBO as BDCODCBOCARGOCOMIS, "
-        "case when coalesce(TF.BDDESCFUNCDET, '') = '' then '' when EMP.BDCODMATRIZ > 0 then 'FIL_' || "
-        "COL.BDCODEMP || '_' || VD.BDCODTFUC else 'EMP_' || COL.BDCODEMP || '_' || VD.BDCODTFUC end as BDCODFUNCAO, "
-        "C1.BDSALBASECOL, C1.BDDESCSALVAR, C2.BDTIPOCOL, C2.BDAULISTA, C2.BDREGIMEPARCIALCOL, "
-        "C2.BDHORASSEMANAISCOL, C2.BDNRODEPSALFAMCOL, C3.BDNRODEPIRCOL, "
-        "case when TC.BDCODTIPOCONTRATO = 1 then 1 else 2 end as BDTIPOCONTRPAR, TC.BDCODTIPOCONTRATO, "
-        "case when TC.BDCODTIPOCONTRATO in (2, 4) then 'TRUE' when TC.BDCODTIPOCONTRATO in (3, 5) then 'FALSE' "
-        "else null end as BDCLAUASSEC, "
-        "RED.BDREDSAL, RED.BDREDJOR, RED.BDPERCREDSAL, RED.BDDATAINIREDSAL, RED.BDDATAFIMREDSAL, " +
-        std::string(wAdmissao
-                        ? "coalesce(SIT.BDDATAINISEFIP, FER.BDINIPERGOZOFE) as BDDATAINISIT, "
-                          "case when FER.BDCODCOL is not null then 15 else ESITDIA.BDCODMOTESSIT end as BDCODSIT, "
-                        : "SIT.BDDATAINISEFIP as BDDATAINISIT, ESITDIA.BDCODMOTESSIT as BDCODSIT, ") +
-        "C1.BDDATAEFEITO, C1.BDDATACOL as BDDATACOLSALARIO, "
-        "SIT.BDDATAINISEFIP, SIT.BDDATAINIAFASTAUX, SIT.BDCODSIT as BDSITUACAO, ESITDIA.BDCODMOTESSIT as "
-        "BDCODMOTESSIT, "
-        "coalesce(RESC.BDDATARESCISAO, RR.BDDATARESCISAO) as BDDATARESCISAO, "
-        "coalesce(P.BDCODMOTESRESC, PRR.BDCODMOTESRESC) as BDCODMOTESRESC, "
-        "coalesce(cast(:FIMPRAZOUM as date), ADM.BDDATAFIMPRAZO1COL) as BDDATAFIMPRAZO1COL, "
-        "coalesce(cast(:FIMPRAZODOIS as date), ADM.BDDATAFIMPRAZO2COL) as BDDATAFIMPRAZO2COL, PART.BDDATATRFCOL ";
+    return "select COL.BDCODEMP, COL.BDCODCOL, COL.BDSTATUSQC, COL.BDCPFCOL, COL.BDDATANASCCOL, COL.BDEMAIL2COL, "
+           "COL.BDMATRICULA, COL.BDDATAADMCOL, COL.BDDATAADMCOL as BDDATAINIVINC, EMP.BDCNPJEMP, "
+           "COLCAD.BDNOMCOL, COLCAD.BDSEXOCOL, COLCAD.BDESTCIVCOL, COLCAD.BDGRAUINSTCOL, COLCAD.BDCODPAISRES, "
+           "COLCAD.BDREFCOL, COLCAD.BDLOGRCOL, COLCAD.BDENDCOL, COLCAD.BDNUMCOL, COLCAD.BDCOMPLCOL, COLCAD.BDBAICOL, "
+           "COLCAD.BDCEPCOL, COLCAD.BDDATACHEBRASILCOL, COLCAD.BDCASADOBR, COLCAD.BDFILHOSBR, COLCAD.BDCODCLE, "
+           "COLCAD.BDTEMPORESIDENCIA, COLCAD.BDCONDICAOINGRESSO, COLCAD.BDDDDCOL, COLCAD.BDFONECOL, "
+           "COLCAD.BDDDDCELCOL, "
+           "COLCAD.BDCELCOL, COLCAD.BDEMAILCOL, "
+           "DOCREF.BDPISCOL, DOCREF.BDCTPSCOL, DOCREF.BDSERIECTPSCOL, DOCREF.BDNUMRICCOL, DOCREF.BDCODUFRG, "
+           "DOCREF.BDORGAORICCOL, DOCREF.BDDATAEMIRICCOL, DOCREF.BDRGCOL, DOCREF.BDORGEMIRGCOL, DOCREF.BDDATAEMIRGCOL, "
+           "DOCREF.BDNUMRNECOL, DOCREF.BDORGAORNECOL, DOCREF.BDDATAEMIRNECOL, DOCREF.BDORGAOOCCOL, "
+           "DOCREF.BDDATAEMIOCCOL, DOCREF.BDDATAVALOCCOL, DOCREF.BDCNHCOL, DOCREF.BDDATAEMICNH, DOCREF.BDVENCCNHCOL, "
+           "DOCREF.BDCATCNHCOL, D1.BDREGPROF, D2.BDDTPRIMCNH, "
+           "FIS.BDCORCOL, FIS.BDDEFCOL, FIS.BDDEFFIS, FIS.BDDEFVIS, FIS.BDDEFAUD, FIS.BDDEFMEN, FIS.BDDEFINT, "
+           "FIS.BDREAB, FIS.BDCOTADEF, FIS.BDGERARNMSOCIAL, FIS.BDNMSOCIAL, FIS.BDOBSDEFFISCOL, "
+           "CDN.BDCODIBGE as BDCODCIDNASC, CDN.BDCODCID as BDCIDADE, UFN.BDSIGLAUF as BDUFNASC, UFN.BDCODUF, "
+           // Nationality (PANA) and country of birth (PANC); a birth country left empty is the
+           // nationality's.
+           "PANA.BDCODPAIS, PANA.BDCODFED as BDPAISNAC, "
+           "case when coalesce(PANC.BDCODFED, 0) <> 0 then PANC.BDCODFED else PANA.BDCODFED end as BDPAISNASC, "
+           "UFCTPS.BDSIGLAUF as BDUFCTPS, UFCNH.BDSIGLAUF as BDUFCNH, LOG.BDSIGLALOGR, CDE.BDCODIBGE as BDCODCID, "
+           "CDE.BDNOMCID as BDNOMCIDCOL, UFE.BDSIGLAUF as BDUFEND, UFE.BDCODUF as BDCODUFCID, "
+           "PARE.BDCODFED as BDPAISRESID, HIST.BDCODPOSTESTRCOL, HIST.BDDTAPOSENT, HIST.BDCODPAISNAS, "
+           "PAR.BDNOMPAICOL, PAR.BDNOMMAECOL, "
+           "coalesce(ADM.BDNAOTEMMATRICULA, 'FALSE') as BDNAOTEMMATRICULA, ADM.BDTIPOADMCOL as BDTPADM, "
+           "ADM.BDINDADMCOL, ADM.BDALVARACOL, "
+           "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDCNPJEMPANT end as BDCNPJEMPANT, "
+           "case when ADM.BDTIPOADMCOL = 7 then '' else ADM.BDFICHAREGANT end as BDFICHAREGANT, "
+           "case when ADM.BDTIPOADMCOL in (1, 2, 6, 7) then 1 when ADM.BDTIPOADMCOL = 3 then 2 "
+           "when ADM.BDTIPOADMCOL = 4 then 3 when ADM.BDTIPOADMCOL = 5 then 4 else 0 end as BDTIPOADMCOL, "
+           "case when ADM.BDTIPOADMCOL = 1 then 'TRUE' else 'FALSE' end as BDINDPRIMEMPR, "
+           "ADM.BDMOTCONTRAT, ADM.BDFIMCONTRATO, ADM.BDINDCONTRACAO, ADM.BDDATATERMINOCONTFATO, ADM.BDCODTIPOPROV, "
+           "ADM.BDNUMEROPROCESSORT, ADM.BDMATRICULART, ADM.BDNOVADATAADMRT, "
+           "ST.BDCODSINTRAB, ST.BDCNPJSINTRAB, STR.BDDATBASEST, STR.BDREFST, STR.BDINIHORANOTST, STR.BDFIMHORANOTST, "
+           "case when upper(ADMREF.BDSINDICALIZADOCOL) = 'TRUE' then ST.BDCNPJSINTRAB else '' end as BDCNPJFILSIND, "
+           "ADMREF.BDOBSCONTRATO, ADMREF.BDCODPROCESSO, ADMREF.BDVINCEMPCOL, ADMREF.BDSINDICALIZADOCOL, "
+           "case when ADMREF.BDVINCEMPCOL is null then 3 "
+           "when ADMREF.BDVINCEMPCOL in (0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18) then 1 "
+           "when ADMREF.BDVINCEMPCOL in (2, 3, 12, 13) then 2 else 0 end as BDNATOCUP, "
+           "ALV.BDNROPROCESSO, V2.BDCODCLA, CLA.BDGRUPOCLA, COL2.BDCPFCOL as BDCPFCOLSUB, "
+           "coalesce(FGTS.BDREGPREV, 0) + 1 as BDREGPREV, FGTS.BDDATAOPCAOFGTSCOL, FGTS.BDCATEGORIACOL, "
+           "FGTS.BDCATEGORIAESOCIAL, FGTS.BDREGIMETRAB, FGTS.BDTETORGPS, FGTS.BDABONOPERMANENCIA, FGTS.BDINICIOABONO, "
+           "coalesce(FGTS.BDPLANOSEGREGACAO, 0) - 1 as BDPLANOSEGREGACAO, "
+           "VD.BDREGJORTRAB, VD.BDDATACOL, VD.BDCODTFUC, VD.BDCODPLAFUC, VD.BDCODPQUA, VD.BDTIPOJORNADA, "
+           "VD.BDDESCTPJORNADA, VD.BDINDHORARIONOT, VD.BDACUMCARGO, EMPVD.BDCODPLAFUC as BDPLANOEMP, "
+           "TF.BDCODCBO, TF.BDDESCTFUC, TFCARGO.BDDESCTFUC as BDDESCTFUCCARGOCOMIS, "
+           "TFCARGO.BDCODCBO as BDCODCBOCARGOCOMIS, "
+           "case when coalesce(TF.BDDESCFUNCDET, '') = '' then '' when EMP.BDCODMATRIZ > 0 then 'FIL_' || "
+           "COL.BDCODEMP || '_' || VD.BDCODTFUC else 'EMP_' || COL.BDCODEMP || '_' || VD.BDCODTFUC end as BDCODFUNCAO, "
+           "C1.BDSALBASECOL, C1.BDDESCSALVAR, C2.BDTIPOCOL, C2.BDAULISTA, C2.BDREGIMEPARCIALCOL, "
+           "C2.BDHORASSEMANAISCOL, C2.BDNRODEPSALFAMCOL, C3.BDNRODEPIRCOL, "
+           "case when TC.BDCODTIPOCONTRATO = 1 then 1 else 2 end as BDTIPOCONTRPAR, TC.BDCODTIPOCONTRATO, "
+           "case when TC.BDCODTIPOCONTRATO in (2, 4) then 'TRUE' when TC.BDCODTIPOCONTRATO in (3, 5) then 'FALSE' "
+           "else null end as BDCLAUASSEC, "
+           "RED.BDREDSAL, RED.BDREDJOR, RED.BDPERCREDSAL, RED.BDDATAINIREDSAL, RED.BDDATAFIMREDSAL, " +
+           std::string(wAdmissao
+                           ? "coalesce(SIT.BDDATAINISEFIP, FER.BDINIPERGOZOFE) as BDDATAINISIT, "
+                             "case when FER.BDCODCOL is not null then 15 else ESITDIA.BDCODMOTESSIT end as BDCODSIT, "
+                           : "SIT.BDDATAINISEFIP as BDDATAINISIT, ESITDIA.BDCODMOTESSIT as BDCODSIT, ") +
+           "C1.BDDATAEFEITO, C1.BDDATACOL as BDDATACOLSALARIO, "
+           "SIT.BDDATAINISEFIP, SIT.BDDATAINIAFASTAUX, SIT.BDCODSIT as BDSITUACAO, ESITDIA.BDCODMOTESSIT as "
+           "BDCODMOTESSIT, "
+           "coalesce(RESC.BDDATARESCISAO, RR.BDDATARESCISAO) as BDDATARESCISAO, "
+           "coalesce(P.BDCODMOTESRESC, PRR.BDCODMOTESRESC) as BDCODMOTESRESC, "
+           "coalesce(cast(:FIMPRAZOUM as date), ADM.BDDATAFIMPRAZO1COL) as BDDATAFIMPRAZO1COL, "
+           "coalesce(cast(:FIMPRAZODOIS as date), ADM.BDDATAFIMPRAZO2COL) as BDDATAFIMPRAZO2COL, PART.BDDATATRFCOL ";
 }
 
 // The worker's registration, documents, admission, bonds and social-security rows at the
 // event month (wRef) and its job at the event date (wData).
 std::string JuncoesCadastro(const std::string& wRef, const std::string& wData) {
-    return std::string(
-        "from KRH_EMP_TCOLCON COL ")+
-        "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
-        "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
-        "COLCAD.BDREFCOL = (select max(X.BDREFCOL) from KRH_EMP_TCOLCON_CAD X where X.BDCODEMP = COL.BDCODEMP and "
-        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= " +
-        wRef + ")" + NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
-        " left join KRH_EMP_TCOLCON_DOC D1 on D1.BDCODEMP = COL.BDCODEMP and D1.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_EMP_TCOL_DOC D2 on D2.BDCODEMP = COL.BDCODEMP and D2.BDCODCOL = COL.BDCODCOL" +
-        NaReferencia("KRH_EMP_TCOLCON_DOCREF", "DOCREF", wRef) +
-        " left join KRH_EMP_TCOLCON_FIS FIS on FIS.BDCODEMP = COL.BDCODEMP and FIS.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_EMP_TCOL_PARENT PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_EMP_TCOL_HIST HIST on HIST.BDCODEMP = COL.BDCODEMP and HIST.BDCODCOL = COL.BDCODCOL"
-        " left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL" +
-        NaReferencia("KRH_EMP_TCOL_ADMREF", "ADMREF", wRef) + NaReferencia("KRH_EMP_TCOL_VINC", "V1", wRef) +
-        NaReferencia("KRH_EMP_TCOLCON_VINC", "V2", wRef) +
-        " left join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = COL.BDCODEMP and COL2.BDCODCOL = ADM.BDCOLSUBST" +
-        NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef);
+    return std::string("from KRH_EMP_TCOLCON COL ") +
+           "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
+           "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
+           "COLCAD.BDREFCOL = (select max(X.BDREFCOL) from KRH_EMP_TCOLCON_CAD X where X.BDCODEMP = COL.BDCODEMP and "
+           "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= " +
+           wRef + ")" + NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
+           " left join KRH_EMP_TCOLCON_DOC D1 on D1.BDCODEMP = COL.BDCODEMP and D1.BDCODCOL = COL.BDCODCOL"
+           " left join KRH_EMP_TCOL_DOC D2 on D2.BDCODEMP = COL.BDCODEMP and D2.BDCODCOL = COL.BDCODCOL" +
+           NaReferencia("KRH_EMP_TCOLCON_DOCREF", "DOCREF", wRef) +
+           " left join KRH_EMP_TCOLCON_FIS FIS on FIS.BDCODEMP = COL.BDCODEMP and FIS.BDCODCOL = COL.BDCODCOL"
+           " left join KRH_EMP_TCOL_PARENT PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
+           " left join KRH_EMP_TCOL_HIST HIST on HIST.BDCODEMP = COL.BDCODEMP and HIST.BDCODCOL = COL.BDCODCOL"
+           " left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL" +
+           NaReferencia("KRH_EMP_TCOL_ADMREF", "ADMREF", wRef) + NaReferencia("KRH_EMP_TCOL_VINC", "V1", wRef) +
+           NaReferencia("KRH_EMP_TCOLCON_VINC", "V2", wRef) +
+           " left join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP = COL.BDCODEMP and COL2.BDCODCOL = ADM.BDCOLSUBST" +
+           NaReferencia("KRHF_EMP_TCOLCON_FGTSGPS", "FGTS", wRef);
 }
 
 // The pay, situation, vacation, termination, union, job, places and reduction joins, and the
@@ -175,59 +174,59 @@ std::string JuncoesSituacao(bool wAdmissao, const std::string& wRef, const std::
     const std::string wSitAntes = wAdmissao ? wFiltro : ":DIASEGUINTE";
     const std::string wSitAte = wAdmissao ? wFiltro : wData;
     const std::string wInicio = wAdmissao ? ":INICIO" : wData;
-    return
-        NaReferencia("KRHF_EMP_TCOL_CALC", "C2", wRef) + NaReferencia("KRHF_EMP_TCOLCON_CALC", "C3", wRef) +
-        // One situation and one vacation at the filter date: the newest that covers it.
-        " left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = COL.BDCODEMP and SIT.BDCODCOL = COL.BDCODCOL and "
-        "SIT.BDDATAINISIT = (select first 1 X.BDDATAINISIT from KRH_EMP_TSITCOL X where X.BDCODEMP = COL.BDCODEMP "
-        "and X.BDCODCOL = COL.BDCODCOL and X.BDDATAINISEFIP < " +
-        wSitAntes + " and (X.BDDATAFIMSIT is null or X.BDDATAFIMSIT >= " + wSitAte +
-        ") order by X.BDDATAINISEFIP desc, X.BDDATAINISIT desc)" +
-        (wAdmissao ? " left join KRH_EMP_TFERIAS FER on FER.BDCODEMP = COL.BDCODEMP and FER.BDCODCOL = COL.BDCODCOL "
-                     "and FER.BDINIPERGOZOFE < " +
-                         wFiltro + " and FER.BDFIMPERGOZOFE >= " + wFiltro
-                   : std::string()) +
-        " left join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL.BDCODEMP and RESC.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_BASE_TPREPRESC P on P.BDCODPRES = RESC.BDCODPRES"
-        " left join KRH_EMP_TRESCISAO_REINTEGRACAO RR on RR.BDCODEMP = COL.BDCODEMP and RR.BDCODCOL = COL.BDCODCOL "
-        "and RR.BDDATARESCISAO = (select first 1 X.BDDATARESCISAO from KRH_EMP_TRESCISAO_REINTEGRACAO X where "
-        "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDDATARESCISAO >= " +
-        wInicio +
-        " order by X.BDDATARESCISAO desc)"
-        " left join KRH_BASE_TPREPRESC PRR on PRR.BDCODPRES = RR.BDCODPRES"
-        " left join TPROCESSO_JUDADM ALV on ALV.BDCODEMP = COL.BDCODEMP and ALV.BDCODPROCESSO = ADMREF.BDCODPROCESSO"
-        " left join KRH_BASE_TSINDTRAB ST on ST.BDCODSINTRAB = V1.BDCODSINTRAB"
-        " left join VW_KRH_BASE_TSINDTREF STR on STR.BDCODSINTRAB = ST.BDCODSINTRAB"
-        " left join KRH_FUNCOES_TFUC TF on TF.BDCODPLAFUC = VD.BDCODPLAFUC and TF.BDCODTFUC = VD.BDCODTFUC"
-        " left join KRH_FUNCOES_TFUC TFCARGO on TFCARGO.BDCODPLAFUC = VD.BDCODPLAFUC and TFCARGO.BDCODTFUC = "
-        "VD.BDCODCARGOCOMIS"
-        " left join KRH_BASE_TPREPSIT_DIA ESITDIA on ESITDIA.BDCODSIT = SIT.BDCODSIT and ESITDIA.BDDATASTD = "
-        "(select max(X.BDDATASTD) from KRH_BASE_TPREPSIT_DIA X where X.BDCODSIT = SIT.BDCODSIT and X.BDDATASTD <= "
-        "coalesce(SIT.BDDATAFIMSIT, SIT.BDDATAINISIT))"
-        " left join KRH_BASE_TCLASSE CLA on CLA.BDCODCLA = V2.BDCODCLA"
-        " left join KRH_EMP_TCOLCON_PARTIDA PART on PART.BDCODEMP = COL.BDCODEMP and PART.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_TIPO_CONTRATO_EXP TC on TC.BDCODTIPOCONTRATO = PART.BDCODTIPOCONTRATO"
-        " left join TCIDADE CDN on CDN.BDCODCID = COL.BDCODCIDNASC"
-        " left join TUF UFN on UFN.BDCODUF = CDN.BDCODUF"
-        " left join TPAIS PANA on PANA.BDCODPAIS = HIST.BDCODPAIS"
-        " left join TPAIS PANC on PANC.BDCODPAIS = HIST.BDCODPAISNAS"
-        " left join TPAIS PARE on PARE.BDCODPAIS = COLCAD.BDCODPAISRES"
-        " left join TUF UFCTPS on UFCTPS.BDCODUF = DOCREF.BDCODUF"
-        " left join TUF UFCNH on UFCNH.BDCODUF = DOCREF.BDUFCNH"
-        " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
-        " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
-        " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
-        " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
-        "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
-        wRef +
-        ")"
-        " left join KRH_EMP_TREDUCAOCOL RED on C2.BDTIPOCOL in (0, 2, 3, 4) and RED.BDCODEMP = COL.BDCODEMP and "
-        "RED.BDCODCOL = COL.BDCODCOL and RED.BDDATAINIREDSAL = (select first 1 X.BDDATAINIREDSAL from "
-        "KRH_EMP_TREDUCAOCOL X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and "
-        "X.BDDATAINIREDSAL <= " +
-        wData + " and coalesce(X.BDDATAFIMREDSAL, " + wData + ") >= " + wData +
-        " order by X.BDDATAINIREDSAL desc)"
-        " where COL.BDCODEMP = :EMP and COL.BDCODCOL = :COL";;
+    return NaReferencia("KRHF_EMP_TCOL_CALC", "C2", wRef) + NaReferencia("KRHF_EMP_TCOLCON_CALC", "C3", wRef) +
+           // One situation and one vacation at the filter date: the newest that covers it.
+           " left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = COL.BDCODEMP and SIT.BDCODCOL = COL.BDCODCOL and "
+           "SIT.BDDATAINISIT = (select first 1 X.BDDATAINISIT from KRH_EMP_TSITCOL X where X.BDCODEMP = COL.BDCODEMP "
+           "and X.BDCODCOL = COL.BDCODCOL and X.BDDATAINISEFIP < " +
+           wSitAntes + " and (X.BDDATAFIMSIT is null or X.BDDATAFIMSIT >= " + wSitAte +
+           ") order by X.BDDATAINISEFIP desc, X.BDDATAINISIT desc)" +
+           (wAdmissao ? " left join KRH_EMP_TFERIAS FER on FER.BDCODEMP = COL.BDCODEMP and FER.BDCODCOL = COL.BDCODCOL "
+                        "and FER.BDINIPERGOZOFE < " +
+                            wFiltro + " and FER.BDFIMPERGOZOFE >= " + wFiltro
+                      : std::string()) +
+           " left join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL.BDCODEMP and RESC.BDCODCOL = COL.BDCODCOL"
+           " left join KRH_BASE_TPREPRESC P on P.BDCODPRES = RESC.BDCODPRES"
+           " left join KRH_EMP_TRESCISAO_REINTEGRACAO RR on RR.BDCODEMP = COL.BDCODEMP and RR.BDCODCOL = COL.BDCODCOL "
+           "and RR.BDDATARESCISAO = (select first 1 X.BDDATARESCISAO from KRH_EMP_TRESCISAO_REINTEGRACAO X where "
+           "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDDATARESCISAO >= " +
+           wInicio +
+           " order by X.BDDATARESCISAO desc)"
+           " left join KRH_BASE_TPREPRESC PRR on PRR.BDCODPRES = RR.BDCODPRES"
+           " left join TPROCESSO_JUDADM ALV on ALV.BDCODEMP = COL.BDCODEMP and ALV.BDCODPROCESSO = ADMREF.BDCODPROCESSO"
+           " left join KRH_BASE_TSINDTRAB ST on ST.BDCODSINTRAB = V1.BDCODSINTRAB"
+           " left join VW_KRH_BASE_TSINDTREF STR on STR.BDCODSINTRAB = ST.BDCODSINTRAB"
+           " left join KRH_FUNCOES_TFUC TF on TF.BDCODPLAFUC = VD.BDCODPLAFUC and TF.BDCODTFUC = VD.BDCODTFUC"
+           " left join KRH_FUNCOES_TFUC TFCARGO on TFCARGO.BDCODPLAFUC = VD.BDCODPLAFUC and TFCARGO.BDCODTFUC = "
+           "VD.BDCODCARGOCOMIS"
+           " left join KRH_BASE_TPREPSIT_DIA ESITDIA on ESITDIA.BDCODSIT = SIT.BDCODSIT and ESITDIA.BDDATASTD = "
+           "(select max(X.BDDATASTD) from KRH_BASE_TPREPSIT_DIA X where X.BDCODSIT = SIT.BDCODSIT and X.BDDATASTD <= "
+           "coalesce(SIT.BDDATAFIMSIT, SIT.BDDATAINISIT))"
+           " left join KRH_BASE_TCLASSE CLA on CLA.BDCODCLA = V2.BDCODCLA"
+           " left join KRH_EMP_TCOLCON_PARTIDA PART on PART.BDCODEMP = COL.BDCODEMP and PART.BDCODCOL = COL.BDCODCOL"
+           " left join KRH_TIPO_CONTRATO_EXP TC on TC.BDCODTIPOCONTRATO = PART.BDCODTIPOCONTRATO"
+           " left join TCIDADE CDN on CDN.BDCODCID = COL.BDCODCIDNASC"
+           " left join TUF UFN on UFN.BDCODUF = CDN.BDCODUF"
+           " left join TPAIS PANA on PANA.BDCODPAIS = HIST.BDCODPAIS"
+           " left join TPAIS PANC on PANC.BDCODPAIS = HIST.BDCODPAISNAS"
+           " left join TPAIS PARE on PARE.BDCODPAIS = COLCAD.BDCODPAISRES"
+           " left join TUF UFCTPS on UFCTPS.BDCODUF = DOCREF.BDCODUF"
+           " left join TUF UFCNH on UFCNH.BDCODUF = DOCREF.BDUFCNH"
+           " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
+           " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
+           " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
+           " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
+           "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
+           wRef +
+           ")"
+           " left join KRH_EMP_TREDUCAOCOL RED on C2.BDTIPOCOL in (0, 2, 3, 4) and RED.BDCODEMP = COL.BDCODEMP and "
+           "RED.BDCODCOL = COL.BDCODCOL and RED.BDDATAINIREDSAL = (select first 1 X.BDDATAINIREDSAL from "
+           "KRH_EMP_TREDUCAOCOL X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and "
+           "X.BDDATAINIREDSAL <= " +
+           wData + " and coalesce(X.BDDATAFIMREDSAL, " + wData + ") >= " + wData +
+           " order by X.BDDATAINIREDSAL desc)"
+           " where COL.BDCODEMP = :EMP and COL.BDCODCOL = :COL";
+    ;
 }
 
 // The dependants of the worker still dependent at prRef (all of them, or prDependente alone).
@@ -344,8 +343,7 @@ std::vector<int64_t> CodigosTreinamento(int64_t prProprio, int prEmpresa, int pr
     q->CommandTextParams(
         "select BDCHAVETREINAMENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? "
         "and BDDATAEVENTO = ? and BDCHAVETREINAMENTO is not null",
-        {Variant(prEmpresa), Variant(prColaborador), Variant(static_cast<int>(prTipo)), DataParametro(prData)},
-        eaNone);
+        {Variant(prEmpresa), Variant(prColaborador), Variant(static_cast<int>(prTipo)), DataParametro(prData)}, eaNone);
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string t = Trim(q->FN("BDCHAVETREINAMENTO").AsString());
         try {
@@ -421,8 +419,8 @@ std::string TevtAdmissaoDorva::SqlSalario() {
     const std::string wData = ":DATA";
     return "select first 1 X.BDCODEMP, X.BDCODCOL, X.BDDATACOL, X.BDSALBASECOL, X.BDDESCSALVAR, X.BDDATAEFEITO from "
            "KRH_EMP_TCOLCON_CALCDIA X where X.BDCODEMP = :EMP and X.BDCODCOL = :COL"
-           " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " + wData +
-           " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
+           " and coalesce(X.BDDATAEFEITO, X.BDDATACOL) <= " +
+           wData + " order by coalesce(X.BDDATAEFEITO, X.BDDATACOL) desc, X.BDDATACOL desc";
 }
 
 std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
@@ -438,8 +436,8 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
 
 std::string TevtAdmissaoDorva::CodTreinamentos() {
     std::string w;
-    for (const int64_t c : CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador,
-                                              FTipoArquivoeSocial, GetDataEvento()))
+    for (const int64_t c :
+         CodigosTreinamento(FCodTreinamento, FCodigoEmpresa, FCodigoColaborador, FTipoArquivoeSocial, GetDataEvento()))
         w += (w.empty() ? "" : ", ") + std::to_string(c);
     return w;
 }

@@ -63,8 +63,7 @@ void TevtAdmissaoDorva::SetListaSalarioHoristaEspecial(const std::string& prEmpr
     const std::vector<int> wEmpresas = Codigos(prEmpresa, "empresa");
     const std::vector<int> wColaboradores = Codigos(prColaborador, "colaborador");
     if (!wEmpresas.empty()) wCondicoes.push_back(" X.BDCODEMP IN (" + Parametros(wEmpresas, wValores) + ")");
-    if (!wColaboradores.empty())
-        wCondicoes.push_back(" X.BDCODCOL IN (" + Parametros(wColaboradores, wValores) + ")");
+    if (!wColaboradores.empty()) wCondicoes.push_back(" X.BDCODCOL IN (" + Parametros(wColaboradores, wValores) + ")");
     const std::string wUltima =
         " X.BDDATASHE = (SELECT MAX(H.BDDATASHE) FROM KRH_EMP_TCOL_SHE H WHERE H.BDCODEMP = X.BDCODEMP AND\n"
         "                H.BDCODCOL = X.BDCODCOL AND H.BDCODSHE = X.BDCODSHE AND\n";

@@ -76,24 +76,27 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
     const Variant c(wCodigo), e(FCodigoEmpresa), w(FCodigoColaborador);
     std::vector<std::pair<std::string, std::vector<Variant>>> wComandos;
     if (FTipoArquivoeSocial == taesS2205AltCadastral)
-        wComandos.push_back({"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
-                             "BDREFST, BDDATACOL, BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) "
-                             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
-                             {c, e, w, wInt("BDREFCOL")}});
+        wComandos.push_back(
+            {"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
+             "BDREFST, BDDATACOL, BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) "
+             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+             {c, e, w, wInt("BDREFCOL")}});
     else
-        wComandos.push_back({"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
-                             "BDREFST, BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (?, ?, ?, ?, ?, ?, ?, ?) "
-                             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
-                             {c, e, w, wInt("BDREFCOL"), wInt("BDREFST"), wData(wSQLInfoColaborador, "BDDATACOL"),
-                              wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA"), wDataOuNull(GetDtTerm())}});
+        wComandos.push_back(
+            {"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
+             "BDREFST, BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (?, ?, ?, ?, ?, ?, ?, ?) "
+             "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+             {c, e, w, wInt("BDREFCOL"), wInt("BDREFST"), wData(wSQLInfoColaborador, "BDDATACOL"),
+              wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA"), wDataOuNull(GetDtTerm())}});
     if (FTipoArquivoeSocial != taesS2206AltContratual && wSQLInfoColaboradorDep != nullptr)
         for (wSQLInfoColaboradorDep->First(); !wSQLInfoColaboradorDep->Eof(); wSQLInfoColaboradorDep->Next()) {
             TField& r = wSQLInfoColaboradorDep->FN("BDREFDPN");
-            wComandos.push_back({"update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, "
-                                 "BDCODDPN, BDREFDPN) values (?, ?, ?, ?, ?) "
-                                 "matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)",
-                                 {c, e, w, Variant(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()),
-                                  r.IsNull() ? Variant() : Variant(r.AsInteger())}});
+            wComandos.push_back(
+                {"update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, "
+                 "BDCODDPN, BDREFDPN) values (?, ?, ?, ?, ?) "
+                 "matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)",
+                 {c, e, w, Variant(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()),
+                  r.IsNull() ? Variant() : Variant(r.AsInteger())}});
         }
     // The later change events compare against this record: without it the event is not kept.
     try {

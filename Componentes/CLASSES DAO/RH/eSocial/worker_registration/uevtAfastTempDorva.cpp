@@ -18,8 +18,8 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtafasttemp_1_2.h"
 #include "Udadoscacheeventosesocial.h"
-#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uGeracaoeSocial.h"
+#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uaudAfastTempDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
