@@ -70,10 +70,6 @@ TevtPadraoQDR* TevtExpRiscoDorva::Criar(TComponent* prOwner) {
     return new TevtExpRiscoDorva(prOwner);
 }
 
-std::string TevtExpRiscoDorva::GetEventoStr() {
-    return "S-2240";
-}
-
 std::string TevtExpRiscoDorva::GetDescricaoEvento() {
     return cDescricao;
 }

@@ -21,7 +21,6 @@ public:
     ~TevtExpRiscoDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2240"
     // "_" + matricula + "_" + the entry key.
     std::string GetInfoChave() override;
     // Inherited, the event date on or after the SST start with the entry there, then the

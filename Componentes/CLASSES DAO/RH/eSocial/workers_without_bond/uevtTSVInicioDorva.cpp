@@ -185,10 +185,6 @@ TevtPadraoQDR* TevtTSVInicioDorva::Criar(TComponent* prOwner) {
     return new TevtTSVInicioDorva(prOwner);
 }
 
-std::string TevtTSVInicioDorva::GetEventoStr() {
-    return "S-2300";
-}
-
 std::string TevtTSVInicioDorva::GetDescricaoEvento() {
     return "S-2300 - Trabalhador Sem Vínculo de Emprego/Estatutário - Início";
 }
@@ -627,10 +623,6 @@ TevtTSVAltContratualDorva::TevtTSVAltContratualDorva(TComponent* AOwner) : TevtT
 
 TevtPadraoQDR* TevtTSVAltContratualDorva::Criar(TComponent* prOwner) {
     return new TevtTSVAltContratualDorva(prOwner);
-}
-
-std::string TevtTSVAltContratualDorva::GetEventoStr() {
-    return "S-2306";
 }
 
 std::string TevtTSVAltContratualDorva::GetDescricaoEvento() {

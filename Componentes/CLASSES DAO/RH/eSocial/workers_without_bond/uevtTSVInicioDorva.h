@@ -62,7 +62,6 @@ public:
     ~TevtTSVInicioDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2300"
     std::string GetDescricaoEvento() override;
     bool PodeIniciarProcesso() override;  // a person without bond, on the start date
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
@@ -109,7 +108,6 @@ public:
     explicit TevtTSVAltContratualDorva(TComponent* AOwner);
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
-    std::string GetEventoStr() override;  // "S-2306"
     std::string GetDescricaoEvento() override;
     bool PodeIniciarProcesso() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
