@@ -1,6 +1,7 @@
 // The demo company's workers without employment bond: a director with dependants, an intern
 // with school, agent and supervisor, and a self-employed third party with services; their
-// starts (S-2300) and a contract change (S-2306) of each, as the generation screen runs them.
+// starts (S-2300) and a contract change (S-2306) of each, as the generation screen runs them,
+// and the director's end (S-2399).
 #include <string>
 #include <vector>
 
@@ -114,10 +115,28 @@ std::string Gerar(int prEmpresa, TTipoArquivoeSocial prTipo, int prColaborador, 
     p.Terceiro = prTerceiro;
     p.DataEvento = prData;
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-    const std::string wCodigo = prTipo == taesS2300TSVInicio ? "S-2300" : "S-2306";
+    const std::string wCodigo = prTipo == taesS2300TSVInicio     ? "S-2300"
+                                : prTipo == taesS2306TSVAltContr ? "S-2306"
+                                                                 : "S-2399";
     if (!r.Concluida) return wCodigo + " (" + prQuem + "): falhou: " + r.Falha;
     return wCodigo + " (" + prQuem + "): " + std::to_string(r.EventosGravados) + " evento(s) gravado(s), " +
            std::to_string(r.DocumentosRejeitados) + " recusado(s), " + std::to_string(r.Erros) + " erro(s)";
+}
+
+// The director's term ends on 2024-04-30 (reason 01, no alimony), a month with her payroll.
+void SemearTerminoDiretor(int prEmpresa) {
+    TSQLMGRPool q;
+    q->CommandTextParams("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (?, ?, ?)",
+                         {Variant(prEmpresa), Variant(cDiretor), Variant::FromDate(EncodeDate(2024, 4, 30))},
+                         eaExecute);
+    q->CommandTextParams(
+        "update or insert into KRH_EMP_TCON_DOC (BDCODEMP, BDCODCOL, BDDATABAIXACOL, BDCODMOTBAIXA, BDINDPENALIM) "
+        "values (?, ?, ?, '01', 0) matching (BDCODEMP, BDCODCOL)",
+        {Variant(prEmpresa), Variant(cDiretor), Variant::FromDate(EncodeDate(2024, 4, 30))}, eaExecute);
+    q->CommandTextParams(
+        "update or insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (?, ?, 202404) matching "
+        "(BDCODEMP, BDCODCOL, BDREFFN)",
+        {Variant(prEmpresa), Variant(cDiretor)}, eaExecute);
 }
 
 }  // namespace
@@ -125,8 +144,13 @@ std::string Gerar(int prEmpresa, TTipoArquivoeSocial prTipo, int prColaborador, 
 std::vector<std::string> DemoSemVinculo(int prEmpresa) {
     SemearSemVinculo(prEmpresa);
     const TDateTime wAlteracao = EncodeDate(2024, 3, 10);
-    return {Gerar(prEmpresa, taesS2300TSVInicio, 0, 0, 0, "diretora e estagiário"),
-            Gerar(prEmpresa, taesS2300TSVInicio, 0, cTerceiro, 0, "autônomo"),
-            Gerar(prEmpresa, taesS2306TSVAltContr, cDiretor, 0, wAlteracao, "aumento da diretora em 2024-03-10"),
-            Gerar(prEmpresa, taesS2306TSVAltContr, 0, cTerceiro, wAlteracao, "autônomo em 2024-03-10")};
+    std::vector<std::string> w = {
+        Gerar(prEmpresa, taesS2300TSVInicio, 0, 0, 0, "diretora e estagiário"),
+        Gerar(prEmpresa, taesS2300TSVInicio, 0, cTerceiro, 0, "autônomo"),
+        Gerar(prEmpresa, taesS2306TSVAltContr, cDiretor, 0, wAlteracao, "aumento da diretora em 2024-03-10"),
+        Gerar(prEmpresa, taesS2306TSVAltContr, 0, cTerceiro, wAlteracao, "autônomo em 2024-03-10")};
+    // The end comes after the changes: a termination recorded before would end the contract first.
+    SemearTerminoDiretor(prEmpresa);
+    w.push_back(Gerar(prEmpresa, taesS2399TSVTermino, cDiretor, 0, 0, "término da diretora em 2024-04-30"));
+    return w;
 }

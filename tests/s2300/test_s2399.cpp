@@ -1,0 +1,193 @@
+// The end of a worker without employment bond (S-2399) on a real database: the director's
+// termination in both layouts against its golden documents, a third party that shares its code
+// with a worker, the unchanged second run, the mark of a termination without pay items and the
+// S-1200 of the month before, never from an audit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConstrutoresEventos.h"
+#include "ConstrutoresTrabalhador.h"
+#include "EsquemaeSocialTeste.h"
+#include "GoldenTrabalhadorTeste.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "SQLTeste.h"
+#include "TerceiroTeste.h"
+#include "TesteComContexto.h"
+#include "uevtTSVTerminoDorva.h"
+
+namespace {
+
+std::string PastaTeste() {
+    return (std::filesystem::path(DORVA_BANCO_DIR).parent_path() / "tests" / "s2300").string();
+}
+
+int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {}) {
+    TSQLMGRPool q;
+    q->CommandTextParams(prSQL, prValores, eaNone);
+    return q->FN("N").AsInteger();
+}
+
+// The S-1200 follow-ups a run asked for, instead of running them.
+class TTerminoTeste : public TevtTSVTerminoDorva {
+public:
+    using TevtTSVTerminoDorva::TevtTSVTerminoDorva;
+    std::vector<int> Pedidos;
+
+protected:
+    void ExecutarS1200(int, int, TDateTime, int prRef) override { Pedidos.push_back(prRef); }
+};
+
+class TerminoSemVinculo : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaAdmissaoTeste();
+    }
+    void TearDown() override {
+        UsarLeiaute12(false);
+        TesteComContexto::TearDown();
+    }
+    // Director prCodigo of company 1 terminated on prData, reason 01, alimony 3 (30% and 450.00),
+    // with the normal payroll of that month.
+    void Diretor(int prCodigo, TDateTime prData) {
+        AdmissaoTeste(1, prCodigo).Categoria(721).Nome("ANA DIRETORA").Criar();
+        ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, ?, ?)",
+                    {Variant(prCodigo), Variant::FromDate(prData)});
+        ExecutarSQL(
+            "update or insert into KRH_EMP_TCON_DOC (BDCODEMP, BDCODCOL, BDDATABAIXACOL, BDCODMOTBAIXA, "
+            "BDINDPENALIM, BDPERFGTSRESC, BDVALFGTSRESC) values (1, ?, ?, '1', 3, 30, 450) matching (BDCODEMP, "
+            "BDCODCOL)",
+            {Variant(prCodigo), Variant::FromDate(prData)});
+        int a, m, d;
+        DecodeDate(prData, a, m, d);
+        ExecutarSQL("insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN) values (1, ?, ?)",
+                    {Variant(prCodigo), Variant(a * 100 + m)});
+    }
+    // Runs the end of worker prColaborador or of third party prTerceiro (ended on prFim).
+    std::vector<int> Rodar(int prColaborador, int prTerceiro, TDateTime prFim = 0, bool prAuditoria = false) {
+        TTerminoTeste g(&FDono);
+        g.SetCodigoEmpresa(1);
+        g.SetCodigoColaborador(prColaborador);
+        g.SetCodigoTerceiro(prTerceiro);
+        g.SetDataTermino(prFim);
+        g.SetProcessoAuditor(prAuditoria);
+        g.SetInconsistencia(&FLista);
+        g.ExecuteColCon_Terc(true);
+        g.SetInconsistencia(nullptr);
+        return g.Pedidos;
+    }
+    std::string Linhas() {
+        TSQLMGRPool q;
+        q->CommandText("select BDCODIGO, BDCODTIPO, BDCODCOL, BDCODTER, BDSTATUS from KRH_ESOCIAL_TARQUIVO", eaNone);
+        std::string w;
+        for (q->First(); !q->Eof(); q->Next())
+            w += q->FN("BDCODIGO").AsString() + " " + q->FN("BDCODTIPO").AsString() + " " +
+                 q->FN("BDCODCOL").AsString() + " " + q->FN("BDCODTER").AsString() + " " +
+                 q->FN("BDSTATUS").AsString() + "\n";
+        return w;
+    }
+    std::string Mensagens() {
+        std::string w;
+        for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
+        return w;
+    }
+    TComponent FDono{nullptr};
+    TInconsistencias_QDR FLista{nullptr};
+};
+
+class GoldenTermino : public TerminoSemVinculo, public testing::WithParamInterface<bool> {};
+
+TEST_P(GoldenTermino, DocumentoDoDiretor) {
+    const bool wLeiaute12 = GetParam();
+    UsarLeiaute12(wLeiaute12);
+    Diretor(1, EncodeDate(2024, 3, 28));
+    Rodar(1, 0);
+    const auto d = DocumentosDoTipo(taesS2399TSVTermino);
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    EXPECT_EQ(ConferirGolden(PastaTeste(), std::string("S2399_721") + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), d[0]),
+              "");
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(c.Valido) << c.Saida;
+    // One row per termination, and a second run with nothing changed stores nothing.
+    Rodar(1, 0);
+    EXPECT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 1u) << Mensagens();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, GoldenTermino, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "1_2" : "1_3"; });
+
+// A termination without pay items is recorded under the month's mark, in its own unit of work.
+TEST_F(TerminoSemVinculo, SemVerbasMarcaDoMes) {
+    Diretor(1, EncodeDate(2024, 3, 28));
+    Rodar(1, 0);
+    ASSERT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDMDEVREMUN D join KRH_ESOCIAL_TARQUIVO A on "
+                     "A.BDCODEMP = D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ? and "
+                     "D.BDIDDEMONSTRATIVO = 'RESC_SEMVERBA_202403' and D.BDCODCOL = 1",
+                     {Variant(static_cast<int>(taesS2399TSVTermino))}),
+              1);
+}
+
+// A third party and a worker with the same code: the third party's end neither excludes nor
+// rectifies the worker's events, and each run finds only its own row.
+TEST_F(TerminoSemVinculo, TerceiroEColaboradorDeMesmoCodigo) {
+    Diretor(7, EncodeDate(2024, 3, 28));
+    Terceiro(7).Nome("JOAO AUTONOMO").Matricula("").Categoria(731, 202401).Criar();
+    ExecutarSQL(
+        "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, 7, 1, "
+        "202402, '2024-02-10')");
+    // The worker's later contract change, pending.
+    EventoArquivo(1).Tipo(taesS2206AltContratual).Colaborador(7).DataEvento(EncodeDate(2024, 4, 10)).Criar();
+    const std::string wDoColaborador =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and "
+        "coalesce(BDCODTER, 0) = 0 and BDCODTIPO = ?";
+    const std::string wDoTerceiro =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTER = 7 and BDCODTIPO = ?";
+    const std::string wTodos = "select count(*) as N from KRH_ESOCIAL_TARQUIVO";
+    const Variant wS2399(static_cast<int>(taesS2399TSVTermino)), wS2206(static_cast<int>(taesS2206AltContratual));
+    Rodar(0, 7, EncodeDate(2024, 3, 20));
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2399}), 1) << Mensagens();
+    EXPECT_EQ(Contar(wDoColaborador, {wS2206}), 1);
+    EXPECT_EQ(Contar(wTodos), 2);
+    // The worker's end is its own event, takes out its own pending later change, and leaves
+    // the third party's row as it was.
+    Rodar(7, 0);
+    EXPECT_EQ(Contar(wDoColaborador, {wS2399}), 1) << Mensagens() << Linhas();
+    EXPECT_EQ(Contar(wDoColaborador, {wS2206}), 0) << Linhas();
+    EXPECT_EQ(Contar(wDoTerceiro, {wS2399}), 1);
+    const int wDepois = Contar(wTodos);
+    Rodar(0, 7, EncodeDate(2024, 3, 20));
+    Rodar(7, 0);
+    EXPECT_EQ(Contar(wTodos), wDepois) << Mensagens();
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(c.Valido) << c.Saida;
+}
+
+// A director terminated on day 1 to 4 gets the S-1200 of the month before, once the end is
+// stored; an audit stores neither.
+TEST_F(TerminoSemVinculo, S1200DoMesAnteriorSoDepoisDeGravar) {
+    Diretor(1, EncodeDate(2024, 4, 3));
+    EXPECT_TRUE(Rodar(1, 0, 0, true).empty());
+    EXPECT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 0u) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS1200Remun).size(), 0u);
+    EXPECT_EQ(Rodar(1, 0), std::vector<int>{202403}) << Mensagens();
+    EXPECT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 1u);
+}
+
+// Day 5 or later, or a month before with any row of the worker: no S-1200.
+TEST_F(TerminoSemVinculo, SemS1200DoDiaCincoOuComLinhaNoMes) {
+    Diretor(1, EncodeDate(2024, 4, 5));
+    EXPECT_TRUE(Rodar(1, 0).empty()) << Mensagens();
+    TTerminoTeste g(&FDono);
+    EventoArquivo(1).Tipo(taesS2230AfastTemp).Colaborador(1).Referencia(202402).Criar();
+    g.GeraEventoS1200(1, 1, EncodeDate(2024, 3, 2));
+    EXPECT_TRUE(g.Pedidos.empty());
+    g.GeraEventoS1200(1, 1, EncodeDate(2024, 2, 2));
+    EXPECT_EQ(g.Pedidos, std::vector<int>{202401});
+}
+
+}  // namespace
