@@ -48,8 +48,9 @@ const char* const cAjudaESocial =
     "      --somente-auditar grava só as inconformidades. Só do S-2206: --aumento com\n"
     "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
     "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
-    "      do cancelamento na rescisão). Só do S-2300 e do S-2306: --terceiro, o autônomo (terceiro)\n"
-    "      de código N, no lugar de um colaborador. Só do S-2500 e do S-2501: --processo, a chave do\n"
+    "      do cancelamento na rescisão). Só do S-2300, do S-2306 e do S-2399: --terceiro, o autônomo\n"
+    "      (terceiro) de código N, no lugar de um colaborador (no S-2399, com --data-evento, o dia do\n"
+    "      término). Só do S-2500 e do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
     "      --referencia). Só do S-1200: --anual, a apuração anual do 13º salário (período AAAA do mês\n"
     "      informado). Código de saída 3: algum documento foi recusado (veja as\n"
@@ -268,8 +269,11 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
     if (p.Cancelamento && prEvento.Tipo != taesS2250AvPrevio)
         throw EUsoInvalido("A opção --cancelar é do aviso prévio (S-2250), não do " + prEvento.Codigo);
     p.Terceiro = CodigoOpcional(prLinha, "--terceiro");
-    if (p.Terceiro > 0 && prEvento.Tipo != taesS2300TSVInicio && prEvento.Tipo != taesS2306TSVAltContr)
-        throw EUsoInvalido("A opção --terceiro é do S-2300 e do S-2306, não do " + prEvento.Codigo);
+    if (p.Terceiro > 0 && prEvento.Tipo != taesS2300TSVInicio && prEvento.Tipo != taesS2306TSVAltContr &&
+        prEvento.Tipo != taesS2399TSVTermino)
+        throw EUsoInvalido("A opção --terceiro é do S-2300, do S-2306 e do S-2399, não do " + prEvento.Codigo);
+    if (p.Terceiro > 0 && prEvento.Tipo == taesS2399TSVTermino && !prLinha.Tem("--data-evento"))
+        throw EUsoInvalido("O término do autônomo (S-2399) precisa do dia: --data-evento AAAA-MM-DD");
     if (p.Terceiro > 0 && prLinha.Tem("--colaborador"))
         throw EUsoInvalido("Informe o colaborador (--colaborador) ou o terceiro (--terceiro), não os dois");
     if (prLinha.Tem("--processo")) {
