@@ -604,7 +604,7 @@ std::vector<std::string> GerarEventosDaEmpresa() {
     p.DataEfeito = EncodeDate(2024, 2, 26);
     wLinhas.push_back(GerarDemo(p, " (aumento de 2024-03-04 com efeito em 2024-02-26)"));
     for (const std::string& l : DemoSemVinculo(cEmpresa)) wLinhas.push_back(l);
-    wLinhas.push_back(DemoSST(cEmpresa, 1));
+    for (const std::string& l : DemoSST(cEmpresa, 1)) wLinhas.push_back(l);
     wLinhas.push_back(ExcluirRemuneracaoAnterior());
     wLinhas.push_back(GerarProcessoTrabalhistaDemo(cEmpresa));
     return wLinhas;

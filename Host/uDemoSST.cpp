@@ -13,14 +13,14 @@ void Executar(const std::string& prSQL, const std::vector<Variant>& prParametros
 
 }  // namespace
 
-std::string DemoSST(int prEmpresa, int prColaborador) {
+std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
     const Variant E(prEmpresa), C(prColaborador);
     Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = ?, BDREFINISST = ? where BDCODEMP = ?",
              {Variant::FromDate(EncodeDate(2021, 10, 13)), Variant(202110), E});
     Executar(
-        "update or insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2240) values (?, ?) matching "
-        "(BDCODEMP)",
-        {E, Variant(1)});
+        "update or insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2220, BDENVIOS2240) values (?, ?, ?) "
+        "matching (BDCODEMP)",
+        {E, Variant(1), Variant(1)});
     Executar(
         "update or insert into KSST_BASE_AGNOCIVO (BDCODIGO, BDCODAG, BDDESCRICAO) values (?, ?, ?) matching "
         "(BDCODIGO)",
@@ -90,9 +90,37 @@ std::string DemoSST(int prEmpresa, int prColaborador) {
     p.Colaborador = prColaborador;
     p.Referencia = 202402;
     p.Usuario = 1;
+    std::vector<std::string> wLinhas;
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-    if (!r.Concluida) return "S-2240: falhou: " + r.Falha;
-    return "S-2240: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s) (condições ambientais do " +
-           "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(r.DocumentosRejeitados) +
-           " recusado(s), " + std::to_string(r.Erros) + " erro(s), " + std::to_string(r.Atencoes) + " de atenção";
+    if (!r.Concluida)
+        wLinhas.push_back("S-2240: falhou: " + r.Falha);
+    else
+        wLinhas.push_back(
+            "S-2240: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s) (condições ambientais do " +
+            "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(r.DocumentosRejeitados) +
+            " recusado(s), " + std::to_string(r.Erros) + " erro(s), " + std::to_string(r.Atencoes) + " de atenção");
+
+    // The admission exam of the worker, fit, with two exams; physician 1 examined and answers
+    // for the health programme.
+    Executar(
+        "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDRESULTASO, BDCODMED, "
+        "BDCODMEDRESPPCMSO) values (?, ?, 1, ?, 1, 1, 1, 1)",
+        {E, C, Variant::FromDate(EncodeDate(2024, 1, 25))});
+    const char* const cExames =
+        "insert into KRH_EMP_TCOL_ASO_EXAME (BDCODEMP, BDCODCOL, BDCODASO, BDSEQEXAME, BDDTEXAME, BDDESCEXAME, "
+        "BDCODPROCDIAG, BDORDEMEXAME, BDRESULTADO) values (?, ?, 1, ?, ?, ?, ?, ?, ?)";
+    Executar(cExames, {E, C, Variant(1), Variant::FromDate(EncodeDate(2024, 1, 25)),
+                       Variant(std::string("Exame clínico admissional")), Variant(295), Variant(1), Variant::Null()});
+    Executar(cExames, {E, C, Variant(2), Variant::FromDate(EncodeDate(2024, 1, 24)),
+                       Variant(std::string("Audiometria tonal")), Variant(281), Variant(1), Variant(1)});
+    p.Tipo = taesS2220Monit;
+    const TResultadoGeracaoeSocial m = TGeracaoeSocial::Executar(p);
+    if (!m.Concluida)
+        wLinhas.push_back("S-2220: falhou: " + m.Falha);
+    else
+        wLinhas.push_back(
+            "S-2220: " + std::to_string(m.EventosGravados) + " evento(s) gravado(s) (exame admissional do " +
+            "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(m.DocumentosRejeitados) +
+            " recusado(s), " + std::to_string(m.Erros) + " erro(s), " + std::to_string(m.Atencoes) + " de atenção");
+    return wLinhas;
 }

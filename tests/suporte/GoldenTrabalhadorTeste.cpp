@@ -73,6 +73,25 @@ void CondicaoAmbiental() {
         "(1, 1, 1, 1, 0, 1)");
 }
 
+// Worker 1's periodic health certificate of 2024-03-04 (fit), a clinical exam and an
+// audiometry; physician 1 examined and answers for the programme; the company sending S-2220.
+void MonitoramentoSaude() {
+    ExecutarSQL("insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2220) values (1, 1)");
+    ExecutarSQL(
+        "insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDORGAOCLASSE, BDNUMMED, BDCODUF, BDCPFMED) values (1, "
+        "'ANA MEDICA', 0, 'CRM123', 35, '111.444.777-35')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDRESULTASO, BDCODMED, "
+        "BDCODMEDRESPPCMSO) values (1, 1, 1, '2024-03-04', 2, 1, 1, 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_ASO_EXAME (BDCODEMP, BDCODCOL, BDCODASO, BDSEQEXAME, BDDTEXAME, BDDESCEXAME, "
+        "BDCODPROCDIAG, BDORDEMEXAME, BDRESULTADO) values (1, 1, 1, 1, '2024-03-04', 'EXAME CLÍNICO', 295, 2, "
+        "null)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_ASO_EXAME (BDCODEMP, BDCODCOL, BDCODASO, BDSEQEXAME, BDDTEXAME, BDDESCEXAME, "
+        "BDCODPROCDIAG, BDORDEMEXAME, BDRESULTADO) values (1, 1, 1, 2, '2024-03-01', '  ', 281, 2, 1)");
+}
+
 }  // namespace
 
 void NovoEnderecoTeste() {
@@ -91,6 +110,7 @@ const std::vector<TCasoGoldenTrabalhador>& CasosGoldenTrabalhador() {
         {taesS2205AltCadastral, PastaTestes("s2205"), NovoEnderecoTeste, EncodeDate(2024, 5, 17)},
         {taesS2206AltContratual, PastaTestes("s2206"), NovoSalario, EncodeDate(2024, 3, 5)},
         {taesS2230AfastTemp, PastaTestes("s2230"), Afastamento, 0},
+        {taesS2220Monit, PastaTestes("s2220"), MonitoramentoSaude, EncodeDate(2024, 3, 4)},
         {taesS2240ExpRisco, PastaTestes("s2240"), CondicaoAmbiental, EncodeDate(2024, 3, 1)},
     };
     return w;
