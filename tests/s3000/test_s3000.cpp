@@ -436,6 +436,35 @@ TEST_F(Exclusao, Manual) {
     EXPECT_NE(wXML.find(cRecibo), std::string::npos);
 }
 
+// The payroll block follows the excluded kind: S-1210 and S-1260 name the month only, S-1280
+// also says it was a monthly payroll, a non-periodic kind has no block.
+TEST_F(Exclusao, ManualBlocoDaFolhaPorTipo) {
+    Trabalhador(10, "M10");
+    struct TCaso {
+        TTipoArquivoeSocial Tipo;
+        const char* Bloco;  // nullptr: no ideFolhaPagto
+    };
+    const TCaso wCasos[] = {
+        {taesS1210Pgtos, "<ideFolhaPagto><perApur>2024-03</perApur></ideFolhaPagto>"},
+        {taesS1260ComProd, "<ideFolhaPagto><perApur>2024-03</perApur></ideFolhaPagto>"},
+        {taesS1280InfoComplPer,
+         "<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>"},
+        {taesS2206AltContratual, nullptr},
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(TipoArquivoeSocialToStr(c.Tipo));
+        TevtExclusaoDorva* g = Gerador();
+        g->ExecuteManual(FDono.get(), 1, 10, C(c.Tipo), cRecibo, "2024", "03", 0);
+        ASSERT_EQ(g->Itens().size(), 1u);
+        ASSERT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeExcluido) << g->Itens()[0].Texto;
+        const std::string wXML = Documento(g->Itens()[0].CodigoExclusao);
+        if (c.Bloco)
+            EXPECT_NE(wXML.find(c.Bloco), std::string::npos) << wXML;
+        else
+            EXPECT_EQ(wXML.find("ideFolhaPagto"), std::string::npos) << wXML;
+    }
+}
+
 // The manual S-3500 of an S-2501 takes the claim's data of the typed payment month.
 TEST_F(Exclusao, ManualS2501MesDigitado) {
     Executar("insert into KRH_BASE_TRECLAMATORIA (BDCODRT, BDNUMEROPROCESSO) values (7, '00012345620235020001')");

@@ -97,6 +97,19 @@ TEST(TabelaEventos, QuemAguardaOCadastroEQuemNaoTemTrabalhador) {
     EXPECT_FALSE(TTabelaEventoseSocial::AguardaCadastro(taesRetornoEvento));
 }
 
+// The S-3000's payroll block: the periodic kinds S-1200 to S-1280 and S-1300; the indicator
+// only for S-1200, S-1202, S-1207, S-1280 and S-1300, as the exclusion layout says.
+TEST(TabelaEventos, BlocoDaFolhaNaExclusao) {
+    std::vector<TTipoArquivoeSocial> wPeriodo, wIndicador;
+    for (const TEventoeSocial& e : TTabelaEventoseSocial::Eventos()) {
+        if (e.FolhaNaExclusao != TFolhaNaExclusao::fxNenhuma) wPeriodo.push_back(e.Tipo);
+        if (e.FolhaNaExclusao == TFolhaNaExclusao::fxPeriodoEIndicador) wIndicador.push_back(e.Tipo);
+    }
+    EXPECT_EQ(Numeros(wPeriodo), (std::set<int>{11, 12, 13, 14, 15, 16, 17, 18, 21}));
+    EXPECT_EQ(Numeros(wIndicador), (std::set<int>{11, 12, 13, 18, 21}));
+    EXPECT_EQ(TTabelaEventoseSocial::FolhaNaExclusao(taesNenhum), TFolhaNaExclusao::fxNenhuma);
+}
+
 TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
     struct Caso {
         TTipoArquivoeSocial Tipo;

@@ -12,6 +12,7 @@
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uTabelaEventoseSocial.h"
 #include "uTextoChaveExclusao.h"
 
 namespace {
@@ -707,8 +708,10 @@ std::string TevtExclusaoDorva::GerarXML_eSocial_1_2(const std::string& prNrInscE
     i->Set_TpEvento(prGetTpEvento);
     i->Set_NrRecEvt(prNrRecibo);
     if (TemCpfTrab(prBDCODTIPO)) i->Get_IdeTrabalhador()->Set_CpfTrab(SemPontuacao(prBDCPFCOL));
-    if (prBDCODTIPO >= 11 && prBDCODTIPO <= 18) {
-        if (prBDCODTIPO == 11 || prBDCODTIPO == 12 || prBDCODTIPO == 18)
+    const TFolhaNaExclusao wFolha =
+        TTabelaEventoseSocial::FolhaNaExclusao(static_cast<TTipoArquivoeSocial>(prBDCODTIPO));
+    if (wFolha != TFolhaNaExclusao::fxNenhuma) {
+        if (wFolha == TFolhaNaExclusao::fxPeriodoEIndicador)
             i->Get_IdeFolhaPagto()->Set_IndApuracao(prBDAPURACAOANUAL ? 2 : 1);
         const TDateTime wData = FDataEvento > 0 ? FDataEvento : FDataEventoExcluido;
         std::string wPer;
@@ -814,8 +817,10 @@ std::string TevtExclusaoDorva::GerarXML_eSocial_1_2_Manual(TComponent* prOwner, 
     i->Set_TpEvento(prGetTpEvento);
     i->Set_NrRecEvt(prRecibo);
     if (TemCpfTrab(prBDCODTIPO)) i->Get_IdeTrabalhador()->Set_CpfTrab(wCpf);
-    if (prBDCODTIPO >= 11 && prBDCODTIPO <= 18) {
-        i->Get_IdeFolhaPagto()->Set_IndApuracao(1);
+    const TFolhaNaExclusao wFolha =
+        TTabelaEventoseSocial::FolhaNaExclusao(static_cast<TTipoArquivoeSocial>(prBDCODTIPO));
+    if (wFolha != TFolhaNaExclusao::fxNenhuma) {
+        if (wFolha == TFolhaNaExclusao::fxPeriodoEIndicador) i->Get_IdeFolhaPagto()->Set_IndApuracao(1);
         i->Get_IdeFolhaPagto()->Set_PerApur(prAno + "-" + prMes);
     }
     return wDoc->GetXML();

@@ -116,6 +116,26 @@ bool SemTrabalhador(const TLinha& prLinha) {
     }
 }
 
+// The pay kinds whose exclusion names the payroll's month; those that also say whether the
+// payroll was monthly or annual.
+TFolhaNaExclusao FolhaNaExclusao(TTipoArquivoeSocial prTipo) {
+    switch (prTipo) {
+        case taesS1200Remun:
+        case taesS1202RmnRPPS:
+        case taesS1207BenPrRP:
+        case taesS1280InfoComplPer:
+        case taesS1300ContrSindPatr:
+            return TFolhaNaExclusao::fxPeriodoEIndicador;
+        case taesS1210Pgtos:
+        case taesS1250AqProd:
+        case taesS1260ComProd:
+        case taesS1270ContratAvNP:
+            return TFolhaNaExclusao::fxPeriodo;
+        default:
+            return TFolhaNaExclusao::fxNenhuma;
+    }
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -126,6 +146,7 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.Familia = l.Familia;
         e.AguardaCadastro = l.AguardaCadastro;
         e.SemTrabalhador = SemTrabalhador(l);
+        e.FolhaNaExclusao = FolhaNaExclusao(l.Tipo);
         e.Documento13Proprio = l.Documento13Proprio;
         e.GeraXML = l.GeraXML;
         e.SemDocumento = SemDocumento(l.Tipo);
@@ -162,6 +183,11 @@ const TEventoeSocial* TTabelaEventoseSocial::PorCodigo(const std::string& prCodi
     TTipoArquivoeSocial wTipo;
     if (!TryStrToTipoArquivoeSocial(prCodigo, wTipo)) return nullptr;
     return Entrada(wTipo);
+}
+
+TFolhaNaExclusao TTabelaEventoseSocial::FolhaNaExclusao(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e ? e->FolhaNaExclusao : TFolhaNaExclusao::fxNenhuma;
 }
 
 TFamiliaEvento TTabelaEventoseSocial::Familia(TTipoArquivoeSocial prTipo) {

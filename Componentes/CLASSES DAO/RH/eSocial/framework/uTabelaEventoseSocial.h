@@ -40,6 +40,13 @@ enum class TSemDocumento {
     sdMemoriaTela,            // only the registration screen's memory of the table
 };
 
+// What an S-3000 that excludes a row of the kind says of its payroll (ideFolhaPagto).
+enum class TFolhaNaExclusao {
+    fxNenhuma,            // no ideFolhaPagto
+    fxPeriodo,            // perApur only
+    fxPeriodoEIndicador,  // perApur and indApuracao (monthly or annual)
+};
+
 // A new generator of the kind owned by prOwner (which frees it unless the caller does first).
 using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)>;
 
@@ -51,10 +58,11 @@ struct TEventoeSocial {
     std::string Codigo;    // "S-1010", as TipoArquivoeSocialToStr gives it
     std::string Elemento;  // root event element, "evtTabRubrica"
     TFamiliaEvento Familia = TFamiliaEvento::feTabela;
-    bool AguardaCadastro = false;     // its row waits (status 9) until the worker's S-2200/S-2300 is integrated
-    bool SemTrabalhador = false;      // its rows are the employer's alone (tables, S-1250, S-1260, S-1280 to S-1300)
-    bool Documento13Proprio = false;  // its S-1.3 document is not the S-1.2 one renamed
-    bool GeraXML = true;              // false for the generators that build no document
+    bool AguardaCadastro = false;  // its row waits (status 9) until the worker's S-2200/S-2300 is integrated
+    bool SemTrabalhador = false;   // its rows are the employer's alone (tables, S-1250, S-1260, S-1280 to S-1300)
+    TFolhaNaExclusao FolhaNaExclusao = TFolhaNaExclusao::fxNenhuma;
+    bool Documento13Proprio = false;                           // its S-1.3 document is not the S-1.2 one renamed
+    bool GeraXML = true;                                       // false for the generators that build no document
     TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
     bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver
@@ -74,6 +82,8 @@ public:
     static bool EhFamilia(TTipoArquivoeSocial prTipo, TFamiliaEvento prFamilia) { return Familia(prTipo) == prFamilia; }
     // Whether a kind's row waits for the worker's registration event (false for a kind without code).
     static bool AguardaCadastro(TTipoArquivoeSocial prTipo);
+    // The payroll block of the S-3000 that excludes a row of the kind (fxNenhuma for a kind without code).
+    static TFolhaNaExclusao FolhaNaExclusao(TTipoArquivoeSocial prTipo);
     // The family's kinds, in code order.
     static std::vector<TTipoArquivoeSocial> DaFamilia(TFamiliaEvento prFamilia);
 
