@@ -74,6 +74,11 @@ const char* const cAjudaESocial =
     "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n"
     "  dorva esocial excluir --banco ARQ --empresa N (--codigo C | --evento S-XXXX ...) | --manual ...\n"
     "      exclui eventos gravados (S-3000, S-3500), também à mão (veja excluir --help)\n"
+    "  dorva esocial gerar-manual --banco ARQ --evento S-XXXX --empresa N [--excluir]\n"
+    "                             [--propriedade NOME=VALOR ...] [--sim|--nao]\n"
+    "      gera ou exclui um evento à mão, como a tela de geração de eventos (veja gerar-manual --help)\n"
+    "  dorva esocial eventos-cadastrais --banco ARQ --empresa N --colaborador N --data AAAA-MM-DD\n"
+    "      os eventos que uma alteração do colaborador pede (veja eventos-cadastrais --help)\n"
     "\n"
     "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
@@ -419,5 +424,7 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "inconformidades") return ComandoInconformidades(wResto);
     if (wSub == "importar-s5002") return ComandoImportarS5002(wResto);
     if (wSub == "excluir") return ComandoExcluir(wResto);
+    if (wSub == "gerar-manual") return ComandoGerarManual(wResto);
+    if (wSub == "eventos-cadastrais") return ComandoEventosCadastrais(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }

@@ -16,6 +16,10 @@ int ComandoAuditar(const std::vector<std::string>& prArgs);
 int ComandoInconformidades(const std::vector<std::string>& prArgs);
 // "dorva esocial excluir": exclusion of stored events (S-3000, S-3500), also by hand.
 int ComandoExcluir(const std::vector<std::string>& prArgs);
+// "dorva esocial gerar-manual": one event generated or excluded by hand, as the generation screen.
+int ComandoGerarManual(const std::vector<std::string>& prArgs);
+// "dorva esocial eventos-cadastrais": the worker events a registration or contract change needs.
+int ComandoEventosCadastrais(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 

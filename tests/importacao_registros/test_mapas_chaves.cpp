@@ -54,7 +54,8 @@ TEST(MapasChaves, TodasAsTabelasEmQualquerCaixa) {
             EXPECT_EQ(TMapasChavesImportacao::GetFieldEmpresa(n, 0, false), t.Empresa);
             // The tax-book tables have no worker column: the empty text, so that the record
             // writer, which asks both maps, can write them.
-            EXPECT_EQ(TMapasChavesImportacao::GetFieldCodigoColContr(n, false), t.Colaborador == "-" ? "" : t.Colaborador);
+            EXPECT_EQ(TMapasChavesImportacao::GetFieldCodigoColContr(n, false),
+                      t.Colaborador == "-" ? "" : t.Colaborador);
         }
     }
 }

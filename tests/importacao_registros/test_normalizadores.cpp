@@ -122,16 +122,16 @@ TEST_F(NormalizadoresBanco, CidadeEEstado) {
         const char* Resultado;
     };
     const TCaso wCasos[] = {
-        {"3550308", false, "7"},      // IBGE code
-        {"3550309", false, "0"},      // 7 digits no city has
-        {"São Paulo@SP", false, "7"}, // name and state
+        {"3550308", false, "7"},       // IBGE code
+        {"3550309", false, "0"},       // 7 digits no city has
+        {"São Paulo@SP", false, "7"},  // name and state
         {"sao paulo@rj", false, "9"},
-        {"São Paulo@", false, "7"},   // name alone: the first city of that name
+        {"São Paulo@", false, "7"},  // name alone: the first city of that name
         {"Campinas@SP", false, "0"},
         {"Campinas@SP", true, "1"},
         {"", true, "1"},
         {"", false, "0"},
-        {"7", false, "7"},            // already a city code
+        {"7", false, "7"},  // already a city code
         {"8", false, "0"},
     };
     TNormalizadoresImportacao n;
@@ -148,11 +148,14 @@ TEST_F(NormalizadoresBanco, CidadeEEstado) {
 }
 
 TEST_F(NormalizadoresBanco, PaisEBanco) {
-    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (10, 'Argentina', "
-             "'Argentina', 63)");
-    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (30, 'Brasil', "
-             "'Brasileira', 105)");
-    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (40, 'Alemanha', 'Alemã', 23)");
+    Executar(
+        "insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (10, 'Argentina', "
+        "'Argentina', 63)");
+    Executar(
+        "insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (30, 'Brasil', "
+        "'Brasileira', 105)");
+    Executar(
+        "insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDNACIONALIDADE, BDCODFED) values (40, 'Alemanha', 'Alemã', 23)");
     Executar("insert into TBANCOS_FEBRABAN (BDCODFEBRABAN, BDNOMEBANCO) values (341, 'Banco Itaú')");
     TNormalizadoresImportacao n;
     EXPECT_EQ(n.fTrataPais("F=105"), 30);
@@ -181,7 +184,8 @@ TEST_F(NormalizadoresBanco, FuncaoCriadaUmaVez) {
     TNormalizadoresImportacao wOutro;  // a new form reads the function the first one created
     EXPECT_EQ(wOutro.fTrataBDCODTFUC("motorista@782510", 1), "5");
     EXPECT_EQ(Valor("select count(*) from KRH_FUNCOES_TFUC").AsInteger(), 2);
-    auto q = Consulta("select BDDESCTFUC, BDDESCFUNCDET, BDINATIVA, BDCODCBO from KRH_FUNCOES_TFUC where BDCODTFUC = 5");
+    auto q =
+        Consulta("select BDDESCTFUC, BDDESCFUNCDET, BDINATIVA, BDCODCBO from KRH_FUNCOES_TFUC where BDCODTFUC = 5");
     EXPECT_EQ(q->FN("BDDESCTFUC").AsString(), "MOTORISTA");
     EXPECT_EQ(q->FN("BDDESCFUNCDET").AsString(), "MOTORISTA");
     EXPECT_EQ(q->FN("BDINATIVA").AsString(), "TRUE");

@@ -413,8 +413,9 @@ const TTabelaChaves cTabelas[] = {
 
 const TTabelaChaves* Busca(const std::string& prTabela) {
     const std::string wNome = UpperCase(Trim(prTabela));
-    auto it = std::lower_bound(std::begin(cTabelas), std::end(cTabelas), wNome,
-                               [](const TTabelaChaves& t, const std::string& n) { return std::strcmp(t.Nome, n.c_str()) < 0; });
+    auto it = std::lower_bound(
+        std::begin(cTabelas), std::end(cTabelas), wNome,
+        [](const TTabelaChaves& t, const std::string& n) { return std::strcmp(t.Nome, n.c_str()) < 0; });
     if (it == std::end(cTabelas) || wNome != it->Nome) return nullptr;
     return &*it;
 }

@@ -238,9 +238,10 @@ bool TNormalizadoresImportacao::pCBOValida(const std::string& prCBO) {
 void TNormalizadoresImportacao::CarregaFuncoes() {
     if (FFuncoesLidas) return;
     TSQLMGRPool q;
-    q->CommandTextParams("select BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO from KRH_FUNCOES_TFUC order by "
-                         "BDCODPLAFUC, BDCODTFUC",
-                         {}, eaNone);
+    q->CommandTextParams(
+        "select BDCODPLAFUC, BDCODTFUC, BDDESCTFUC, BDCODCBO from KRH_FUNCOES_TFUC order by "
+        "BDCODPLAFUC, BDCODTFUC",
+        {}, eaNone);
     for (; !q->Eof(); q->Next()) {
         const int wCBO = q->FN("BDCODCBO").IsNull() ? 0 : q->FN("BDCODCBO").AsInteger();
         FFuncoes.emplace(ChaveFuncao(q->FN("BDCODPLAFUC").AsInteger(), q->FN("BDDESCTFUC").AsString(),
@@ -284,9 +285,10 @@ std::string TNormalizadoresImportacao::fTrataBDCODTFUC(const std::string& prStr,
         {Variant(prPlanoFuncoes), Variant(wNome), Variant(wNome), Variant(wInativa),
          wCBONum > 0 ? Variant(wCBONum) : Variant()},
         eaExecute);
-    q->CommandTextParams("select first 1 BDCODTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDDESCTFUC = ? "
-                         "order by BDCODTFUC desc",
-                         {Variant(prPlanoFuncoes), Variant(wNome)}, eaNone);
+    q->CommandTextParams(
+        "select first 1 BDCODTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = ? and BDDESCTFUC = ? "
+        "order by BDCODTFUC desc",
+        {Variant(prPlanoFuncoes), Variant(wNome)}, eaNone);
     const int wCodigo = q->FN("BDCODTFUC").AsInteger();
     FFuncoes.emplace(wChave, wCodigo);
     return std::to_string(wCodigo);
@@ -399,9 +401,9 @@ TEndereco TNormalizadoresImportacao::fVerificaLogradouro(const std::string& prEn
     }
     e.wEndereco = Trim(e.wEndereco);
     std::string W = e.wEndereco;
-    static const char* cMarcadores[] = {" N ",   " NRO",  " N.",   " NR ",   " NR.",    " NUM ", " NÚM ", " NUM.",
-                                        " NÚM.", " NRO:", " N:",   " NR:",   " NUM:",   " NUM.", " NÚM:", " NÚM.",
-                                        " NUMERO", " NÚMERO", " Nª", " Nº", " NM"};
+    static const char* cMarcadores[] = {" N ",   " NRO",  " N.",     " NR ",    " NR.", " NUM ", " NÚM ",
+                                        " NUM.", " NÚM.", " NRO:",   " N:",     " NR:", " NUM:", " NUM.",
+                                        " NÚM:", " NÚM.", " NUMERO", " NÚMERO", " Nª",  " Nº",   " NM"};
     for (const char* m : cMarcadores) W = Substitui(UpperCase(W), m, ",");
     W = UpperCase(W);
     if (W.find(',') == std::string::npos && W.find('-') == std::string::npos) {

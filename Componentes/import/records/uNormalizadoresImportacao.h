@@ -59,16 +59,16 @@ private:
 
     bool FListasLidas = false;
     std::set<int> FBancos;
-    std::map<int, int> FCidadesIBGE;           // IBGE code -> city code
-    std::set<int> FCidades;                    // city codes
-    std::map<std::string, int> FCidadeUF;      // "NAME@UF" -> city code
-    std::map<std::string, int> FCidadeSoh;     // "NAME" -> city code (the first in code order)
-    std::map<std::string, int> FUFs;           // abbreviation -> state code
+    std::map<int, int> FCidadesIBGE;        // IBGE code -> city code
+    std::set<int> FCidades;                 // city codes
+    std::map<std::string, int> FCidadeUF;   // "NAME@UF" -> city code
+    std::map<std::string, int> FCidadeSoh;  // "NAME" -> city code (the first in code order)
+    std::map<std::string, int> FUFs;        // abbreviation -> state code
     bool FPaisesLidos = false;
     std::map<std::string, int> FNomePaises, FNacionalidades, FPaisesFederal;
     int FCodBrasilAtual = 0;
     bool FFuncoesLidas = false;
-    std::map<std::string, int> FFuncoes;       // plan|name|CBO -> function code
+    std::map<std::string, int> FFuncoes;  // plan|name|CBO -> function code
     bool FCBOsLidos = false;
     std::set<int> FCBOs;
     bool FIgnorarDivergencias = false;

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
 #include "uGravacaoArquivoExclusao.h"
@@ -133,6 +134,20 @@ TevtExclusaoDorva::TevtExclusaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner)
     wBool("NaoVincular", &FNaoVincular);
     wBool("ExclusaoAmbiente", &FExclusaoAmbiente);
     wBool("MostrarMensagemFechamento", &FMostrarMensagemFechamento);
+    // The manual generator excludes the stored events of one kind (its event code as the
+    // argument) through this operation; what could not be done goes to its findings list.
+    PublishMethod("ExecuteViaTelaGerarManual", [this](const std::vector<Variant>& a) {
+        if (a.empty() || a[0].IsNullOrEmpty())
+            throw Exception("Exclusão pela geração manual sem o tipo do evento a excluir.");
+        const size_t wAntes = FItens.size();
+        Execute(IntToTipoArquivoeSocial(a[0].AsInteger()));
+        for (size_t i = wAntes; i < FItens.size(); ++i) {
+            if (FItens[i].Acao == TAcaoExclusao::aeExcluido) SetGerouEventonaTabela(true);
+            if (FItens[i].Acao == TAcaoExclusao::aeNaoFeito && FInconformidade)
+                FInconformidade->Add_Erro(FItens[i].Texto);
+        }
+        return Variant();
+    });
 }
 
 TevtPadraoQDR* TevtExclusaoDorva::Criar(TComponent* prOwner) {

@@ -282,7 +282,12 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
 }  // namespace
 
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
-    : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {}
+    : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {
+    // The calculation month, as the manual generator sets it by name.
+    PublishProperty(
+        "ReferenciaCalculo", [this] { return Variant(FReferenciaCalculo); },
+        [this](const Variant& v) { FReferenciaCalculo = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
+}
 
 TevtVerbasPadrao::~TevtVerbasPadrao() {
     LimpaVinculosCreditoTrab();

@@ -79,6 +79,9 @@ TDateTime Dia(int prAno, int prMes, int prDia) {
 
 TevtTSVTerminoDorva::TevtTSVTerminoDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     FTipoArquivoeSocial = taesS2399TSVTermino;
+    PublishProperty(
+        "DataTermino", [this] { return Variant::FromDate(FDataTermino); },
+        [this](const Variant& v) { FDataTermino = v.IsNullOrEmpty() ? 0 : v.AsDateTime(); });
 }
 
 TevtPadraoQDR* TevtTSVTerminoDorva::Criar(TComponent* prOwner) {
