@@ -99,6 +99,7 @@ const TCasoPrograma cProgramas[] = {
     {"argumentos_alem", "Saida(Alem(1))", "True"},
     {"precedencia", "Saida(1 + 2 * 3, (1 + 2) * 3, 10 - 4 - 3, 2 * 3 mod 4, -2 * 3, 7 div 2, 7 mod 3)",
      "7,9,3,2,-6,3,1"},
+    {"precedencia_mista", "Saida(1 + 2 * 3 - 4 / 2, 'a' + 1 * 2, 2 * (3 + 4) mod 5, 1 < 2 + 0)", "5,a2,4,True"},
     {"divisao_real", "Saida(7 / 2, 1.5 * 2, 1e3)", "3.5,3,1000"},
     {"comparacoes", "Saida(1 = 1, 1 <> 1, 2 >= 2, 'a' < 'b', 'abc' = 'abc', 3 <= 2)",
      "True,False,True,True,True,False"},
@@ -266,7 +267,6 @@ std::vector<TCasoMalformado> Malformados() {
         {"chamadas_demais", Repete("Dobro(", 50000) + "1" + Repete(")", 50000)},
         {"nots_demais", "Saida(" + Repete("not ", 100000) + "true)"},
         {"sinais_demais", "Saida(" + Repete("-", 100000) + "1)"},
-        {"soma_longa", "Saida(1" + Repete(" + 1", 100000) + ")"},
         {"texto_crescente", "var s: string; begin s := 'x'; while true do s := s + s end."},
         {"binario", wBinario},
         {"nul", std::string("Saida(1);\0Saida(2)", 18)},
@@ -300,6 +300,13 @@ INSTANTIATE_TEST_SUITE_P(Malformados, MalformadoTeste, ::testing::ValuesIn(Malfo
 TEST(Interpretador, LimiteDePassosDizOMotivo) {
     const TExecucao r = Executa("var i: Integer;\nwhile true do\n  i := i + 1", 1000);
     EXPECT_NE(r.Erro.find("limite de 1000 passos"), std::string::npos) << r.Erro;
+}
+
+// A long sum or concatenation is one level of nesting, not one per operand.
+TEST(Interpretador, CadeiaLongaNaoEAninhamento) {
+    EXPECT_EQ(Executa("Saida(1" + Repete(" + 1", 100000) + ")").Saida, "100001");
+    EXPECT_EQ(Executa("Saida(''" + Repete(" + 'ab'", 1000) + ")").Saida, Repete("ab", 1000));
+    EXPECT_EQ(Executa("Saida(2" + Repete(" * 1", 1000) + " - 1 - 1)").Saida, "0");
 }
 
 TEST(Interpretador, AninhamentoNoLimiteAindaRoda) {
