@@ -4,6 +4,7 @@
 // walker's recursion follows the tree), steps while running, texts in size.
 #include "ParserScanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -1201,7 +1202,8 @@ void TParserProgram::Run() {
     }
     try {
         std::vector<TVariavel> wVariaveis;
-        TParser wParser(Tokeniza(wFonte), std::max(LimiteAninhamento, 1), wVariaveis);
+        // past a thousand levels the walker's own stack would be at risk
+        TParser wParser(Tokeniza(wFonte), std::clamp(LimiteAninhamento, 1, 1000), wVariaveis);
         const std::unique_ptr<TCmd> wPrograma = wParser.Programa();
         TExecutor wExecutor(*this, wVariaveis, LimitePassos, FPassos);
         wExecutor.Executa(*wPrograma);

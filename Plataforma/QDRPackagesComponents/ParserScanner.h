@@ -81,7 +81,7 @@ public:
     const std::string& ErroMensagem() const { return FErroMensagem; }
 
     // Limits of one run: statements and expression evaluations together, and the depth of
-    // nested statements and expressions. Defaults suit the largest import.
+    // nested statements and expressions (at most 1000). Defaults suit the largest import.
     int64_t LimitePassos = 1'000'000'000;
     int LimiteAninhamento = 200;
 

@@ -279,6 +279,10 @@ TEST(Argumentos, LeiturasComunsEArgumentoAusente) {
     EXPECT_TRUE(c.Flag(2));
     EXPECT_FALSE(c.Flag(0));
     EXPECT_FALSE(c.Flag(9));
+    EXPECT_TRUE(c.Logico(2));
+    EXPECT_TRUE(c.Logico(4));
+    EXPECT_FALSE(c.Logico(1));
+    EXPECT_FALSE(c.Logico(9));
 }
 
 TEST(Argumentos, FuncaoSemContagemLeAlemDoPassado) {

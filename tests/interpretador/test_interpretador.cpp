@@ -3,6 +3,7 @@
 // error (never a crash, never a hang).
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,36 @@ TEST_P(MalformadoTeste, TerminaComErroClaro) {
 
 INSTANTIATE_TEST_SUITE_P(Malformados, MalformadoTeste, ::testing::ValuesIn(Malformados()),
                          [](const auto& i) { return i.param.Id; });
+
+// Random sequences of the language's tokens and random bytes: whatever comes out, the run
+// ends, and an error names a line of the text.
+TEST(Interpretador, SequenciasAleatoriasNuncaDerrubam) {
+    const std::vector<std::string> cTokens = {
+        "begin", "end",    "if",      "then",   "else",  "while",    "do",    "repeat", "until", "for",
+        "to",    "downto", "var",     "i",      "x",     ":=",       "(",     ")",      ",",     ";",
+        "1",     "0",      "'a'",     "''",     "+",     "-",        "*",     "/",      "div",   "mod",
+        "=",     "<>",     "<",       ">=",     "and",   "or",       "not",   "Saida",  "Dobro", "Nada",
+        ".",     ":",      "Integer", "string", "break", "continue", "exit",  "#65",    "$F",    "1.5",
+        "{c}",   "true",   "false",   "nil",    "Copy",  "Length",   "Falha", "\n",     "//x\n", "program"};
+    std::mt19937 wGerador(20251229);
+    for (int k = 0; k < 4000; ++k) {
+        std::string wFonte = k % 2 ? "var i, x: Integer;\n" : "";
+        const int n = 1 + static_cast<int>(wGerador() % 40);
+        for (int t = 0; t < n; ++t) {
+            const std::string& tok = cTokens[wGerador() % cTokens.size()];
+            wFonte += tok + " ";
+        }
+        const TExecucao r = Executa(wFonte, 5000);
+        if (!r.Erro.empty()) {
+            EXPECT_GE(r.Linha, 1) << wFonte;
+        }
+    }
+    for (int k = 0; k < 500; ++k) {
+        std::string wFonte(1 + wGerador() % 200, ' ');
+        for (char& c : wFonte) c = static_cast<char>(wGerador() % 256);
+        Executa(wFonte, 5000);
+    }
+}
 
 TEST(Interpretador, LimiteDePassosDizOMotivo) {
     const TExecucao r = Executa("var i: Integer;\nwhile true do\n  i := i + 1", 1000);

@@ -401,6 +401,10 @@ bool TChamadaFuncaoImportacao::Flag(int i) const {
     return UpperCase(Texto(i)) == "TRUE";
 }
 
+bool TChamadaFuncaoImportacao::Logico(int i) const {
+    return Args.Values[i].AsBoolean();
+}
+
 void TChamadaFuncaoImportacao::VerificaQuantidade(const TRegraParametros& prRegra) const {
     if (!prRegra.Aceita(Args.Count)) throw Exception(TextoQuantidadeParametros(Nome));
 }
