@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -140,7 +141,11 @@ std::vector<TToken> Tokeniza(const std::string& prFonte) {
                 const std::string wTexto = prFonte.substr(wIni, i - wIni);
                 if (wReal) {
                     t.Tipo = TTok::Real;
-                    t.Real = std::strtod(wTexto.c_str(), nullptr);
+                    // whatever the process locale, "." is the decimal point of the language
+                    const auto [wAte, wErro] = std::from_chars(wTexto.data(), wTexto.data() + wTexto.size(), t.Real);
+                    if (wErro == std::errc::result_out_of_range) Erro(wLinha, "Número grande demais: " + wTexto);
+                    if (wErro != std::errc() || wAte != wTexto.data() + wTexto.size())
+                        Erro(wLinha, "Número inválido: " + wTexto);
                     if (!std::isfinite(t.Real)) Erro(wLinha, "Número grande demais: " + wTexto);
                 } else {
                     t.Tipo = TTok::Inteiro;

@@ -216,6 +216,7 @@ const TCasoErro cErros[] = {
     {"mod_por_zero", "Saida(5 mod 0)", 1, "Divisão por zero"},
     {"estouro_inteiro", "Saida(9223372036854775807 + 1)", 1, "Estouro numérico"},
     {"numero_grande", "Saida(99999999999999999999)", 1, "Número grande demais"},
+    {"real_grande", "Saida(1e999)", 1, "Número grande demais"},
     {"texto_nao_numero", "Saida('abc' * 2)", 1, "'abc' não é um número"},
     {"div_de_reais", "Saida(1.5 div 2)", 1, "exige números inteiros"},
     {"variavel_como_funcao", "var a: Integer;\nSaida(a(1))", 2, "não é uma função"},
