@@ -13,7 +13,6 @@
 
 namespace {
 
-const Variant cVazio;
 constexpr size_t cMaiorTexto = 64u * 1024u * 1024u;  // a text this long is a runaway loop
 
 // Raised inside the interpreter; Run turns it into the EParserError of its line.
@@ -1172,6 +1171,7 @@ private:
 }  // namespace
 
 const Variant& TValoresArgs::operator[](int prIndice) const {
+    static const Variant cVazio;  // what an argument not passed reads as
     if (prIndice < 0 || prIndice >= Count()) return cVazio;
     return FValores[static_cast<size_t>(prIndice)];
 }
