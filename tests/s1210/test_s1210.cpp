@@ -42,8 +42,9 @@ void Reportado(const std::string& prTabela, int prCol, const std::string& prId) 
 }
 
 void TabelaIR() {
-    ExecutarSQL("update or insert into KRHF_TABELAS_TIRDADOS (BDREFIR, BDVALDEPIR) values (202301, 189.59) "
-                "matching (BDREFIR)");
+    ExecutarSQL(
+        "update or insert into KRHF_TABELAS_TIRDADOS (BDREFIR, BDVALDEPIR) values (202301, 189.59) "
+        "matching (BDREFIR)");
 }
 
 // A monthly employee paid on 2024-02-05: salary, overtime, INSS and IRRF.
@@ -67,8 +68,8 @@ void Dependente(int prCol, int prCod, const std::string& prCpf, TDateTime prNasc
     ExecutarSQL(
         "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDPARENESCODPN) "
         "values (?, ?, ?, ?, ?, ?, ?)",
-        {Variant(cEmpresa), Variant(prCol), Variant(prCod), Variant("DEPENDENTE " + std::to_string(prCod)),
-         D(prNasc), Variant(prCpf), Variant(prParentesco)});
+        {Variant(cEmpresa), Variant(prCol), Variant(prCod), Variant("DEPENDENTE " + std::to_string(prCod)), D(prNasc),
+         Variant(prCpf), Variant(prParentesco)});
     ExecutarSQL(
         "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDINVALIDODPN, "
         "BDREFIRDPN) values (?, ?, ?, 202001, 'TRUE', ?, ?)",
@@ -129,8 +130,9 @@ void PlanoSaude() {
 // A worker resident in Portugal, with a foreign tax number.
 void Exterior() {
     Mensal();
-    ExecutarSQL("update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (607, 'PORTUGAL', 607) "
-                "matching (BDCODPAIS)");
+    ExecutarSQL(
+        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (607, 'PORTUGAL', 607) "
+        "matching (BDCODPAIS)");
     ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODPAISRES = 607 where BDCODEMP = ? and BDCODCOL = 1",
                 {Variant(cEmpresa)});
     ExecutarSQL(
@@ -194,8 +196,11 @@ struct TCasoGolden {
     void (*Montar)();
 };
 const TCasoGolden cCasos[] = {
-    {"mensal_dependentes", MensalDependentes}, {"ferias", FeriasNoMes}, {"pensao", PensaoDoisBeneficiarios},
-    {"plano_saude", PlanoSaude},               {"exterior", Exterior},
+    {"mensal_dependentes", MensalDependentes},
+    {"ferias", FeriasNoMes},
+    {"pensao", PensaoDoisBeneficiarios},
+    {"plano_saude", PlanoSaude},
+    {"exterior", Exterior},
 };
 
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -275,8 +280,9 @@ TEST_F(S1210, RemuneracaoGravadaDaOIdQueOPagamentoUsa) {
     p.Referencia = cRef;
     p.Usuario = 1;
     ASSERT_EQ(TGeracaoeSocial::Executar(p).EventosGravados, 1);
-    const std::string wId =
-        Consulta("select BDIDDEMONSTRATIVO from KRHF_EMP_TFOLHANORMAL where BDCODCOL = 1")->FN("BDIDDEMONSTRATIVO").AsString();
+    const std::string wId = Consulta("select BDIDDEMONSTRATIVO from KRHF_EMP_TFOLHANORMAL where BDCODCOL = 1")
+                                ->FN("BDIDDEMONSTRATIVO")
+                                .AsString();
     ASSERT_FALSE(wId.empty());
     Gerar(1);
     const auto w = Linhas();
@@ -324,9 +330,9 @@ TEST(S1210Regras, TipoPgto) {
         int Esperado;
     };
     const C cCasos[] = {
-        {"FN", true, 11, 0, 101, 0, 0, 1},    {"FN", true, 34, 0, 101, 0, 0, 2},   {"FN", true, 37, 0, 721, 0, 0, 3},
-        {"FN", false, 0, 34, 101, 2, 0, 2},   {"FN", false, 0, 34, 101, 11, 0, 1}, {"FN", false, 0, 0, 101, 0, 2, 2},
-        {"FN", false, 0, 37, 721, 0, 0, 3},   {"FN", false, 0, 37, 721, 11, 0, 1}, {"FN", false, 0, 37, 101, 0, 0, 1},
+        {"FN", true, 11, 0, 101, 0, 0, 1},    {"FN", true, 34, 0, 101, 0, 0, 2},    {"FN", true, 37, 0, 721, 0, 0, 3},
+        {"FN", false, 0, 34, 101, 2, 0, 2},   {"FN", false, 0, 34, 101, 11, 0, 1},  {"FN", false, 0, 0, 101, 0, 2, 2},
+        {"FN", false, 0, 37, 721, 0, 0, 3},   {"FN", false, 0, 37, 721, 11, 0, 1},  {"FN", false, 0, 37, 101, 0, 0, 1},
         {"FINT", false, 0, 34, 101, 0, 0, 2}, {"FINT", false, 0, 37, 721, 0, 0, 3}, {"F13", false, 0, 0, 101, 0, 0, 1},
         {"XYZ", false, 0, 0, 101, 0, 0, 0},
     };
@@ -431,9 +437,9 @@ TEST(S1210Regras, DependentesPorIdadeEParentesco) {
 
 TEST(S1210Regras, PensaoRepartidaNoPrimeiroMes) {
     const Currency c100 = 100, c1 = 1;
-    EXPECT_EQ(RepartirPensao(c100, {c1, c1, c1}),
-              (std::vector<Currency>{Currency::FromDouble(33.33), Currency::FromDouble(33.33),
-                                     Currency::FromDouble(33.34)}));
+    EXPECT_EQ(
+        RepartirPensao(c100, {c1, c1, c1}),
+        (std::vector<Currency>{Currency::FromDouble(33.33), Currency::FromDouble(33.33), Currency::FromDouble(33.34)}));
     EXPECT_EQ(RepartirPensao(c100, {Currency(60), Currency(40)}), (std::vector<Currency>{Currency(60), Currency(40)}));
     // No percentages: nothing is shared (no division by zero).
     EXPECT_EQ(RepartirPensao(c100, {Currency(), Currency()}), (std::vector<Currency>{Currency(), Currency()}));

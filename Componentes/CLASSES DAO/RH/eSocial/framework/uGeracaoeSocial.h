@@ -35,7 +35,7 @@ struct TParametrosGeracaoeSocial {
     int ChaveProcRT = 0;
     // S-1210 only: the folder the documents are written into as files instead of being stored
     // (published DiretorioExportarXML).
-    std::string DiretorioExportarXML;
+    std::string DiretorioExportarXML = {};
 };
 
 struct TResultadoGeracaoeSocial {

@@ -115,17 +115,17 @@ std::string StatusAnteriores() {
 
 // One payroll kind as the payment assembly reads it.
 struct TevtPgtosDorva::TFolhaPgto {
-    const char* Tipo;       // kind literal
-    const char* Tabela;     // calculation header (alias H)
-    const char* Data;       // payment date of the header
-    const char* Ref;        // reference the demonstrative belongs to
-    const char* Itens;      // pay items (alias V) and their join on H
-    const char* Valor;      // value column of the items
-    const char* Liquido;    // net value of the header, or "null"
-    const char* TipoEvt;    // kind of the event that sent it, or "null"
-    const char* Filtro;     // more conditions on H ("" for none)
-    bool Ferias;            // a vacation receipt
-    bool Mensal;            // a monthly payroll: its health plans and alimony shares are read
+    const char* Tipo;     // kind literal
+    const char* Tabela;   // calculation header (alias H)
+    const char* Data;     // payment date of the header
+    const char* Ref;      // reference the demonstrative belongs to
+    const char* Itens;    // pay items (alias V) and their join on H
+    const char* Valor;    // value column of the items
+    const char* Liquido;  // net value of the header, or "null"
+    const char* TipoEvt;  // kind of the event that sent it, or "null"
+    const char* Filtro;   // more conditions on H ("" for none)
+    bool Ferias;          // a vacation receipt
+    bool Mensal;          // a monthly payroll: its health plans and alimony shares are read
 };
 
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -205,11 +205,11 @@ void TevtPgtosDorva::SetSQLEvento() {
     q->SetCompentencia(wRef);
     // The person's contracts in the group, the group's first company first: the event is that
     // company's.
-    q->CommandTextParams("select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL from KRH_EMP_TCOLCON COL "
-                         "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-                             FEmpresas +
-                             ") where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
-                         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    q->CommandTextParams(
+        "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL from KRH_EMP_TCOLCON COL "
+        "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
+            FEmpresas + ") where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
     if (q->IsEmpty()) return;
     q->First();
     FCPFBenef = SemPontuacao(q->FN("BDCPFCOL").AsString());
@@ -289,8 +289,8 @@ bool TevtPgtosDorva::DeveVerificarDiferencaoXMLAnterior() {
 
 std::string TevtPgtosDorva::ArquivoExportacao() const {
     const std::string wNome = "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) + "_Col_" +
-                              std::to_string(FCodigoColaborador) + " Ref(" + std::to_string(verbas::RefDe(FDataEvento)) +
-                              ").xml";
+                              std::to_string(FCodigoColaborador) + " Ref(" +
+                              std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
     return (std::filesystem::path(FDiretorioExportarXML) / wNome).string();
 }
 
@@ -412,8 +412,8 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
     // payment kind.
     q->CommandTextParams(
         std::string("select COL2.BDCODEMP, COL2.BDCODCOL, ") + f.Data + " BDDATAPGTO, " + f.Ref +
-            " BDREF, H.BDIDDEMONSTRATIVO, " + f.Liquido + " BDLIQUIDO, " + f.TipoEvt +
-            " BDTIPOEVT, V.BDCODVER, " + f.Valor +
+            " BDREF, H.BDIDDEMONSTRATIVO, " + f.Liquido + " BDLIQUIDO, " + f.TipoEvt + " BDTIPOEVT, V.BDCODVER, " +
+            f.Valor +
             " BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
             "coalesce(R.BDRENDISENTOIRVER, 'FALSE') BDRENDISENTOIRVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) "
             "BDCATEGORIAESOCIAL, coalesce((select first 1 A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
@@ -421,7 +421,8 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
             wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
             " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
             "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC "
-            "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
+            "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
+            "(" +
             FEmpresas + ") join " + H + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
             "left join " + f.Itens +
             " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
@@ -445,7 +446,7 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
         TDateTime Data = 0;
         Currency Liquido, Proventos, Descontos;
         std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
-        std::map<int, Currency> Pensoes;                        // alimony item -> value
+        std::map<int, Currency> Pensoes;                       // alimony item -> value
         int TipoRendPensao = 11;
     };
     std::vector<TDem> wDems;
@@ -529,8 +530,8 @@ void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const std::string& prTipo,
             for (q->First(); !q->Eof(); q->Next()) {
                 wDividido = true;
                 const TDateTime wNasc = q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime();
-                FDeducoes->AddCadastro(q->FN("BDCPFBENEF").AsString(), wNasc, q->FN("BDNOMBENEF").AsString(), -1, "", "",
-                                       "", "");
+                FDeducoes->AddCadastro(q->FN("BDCPFBENEF").AsString(), wNasc, q->FN("BDNOMBENEF").AsString(), -1, "",
+                                       "", "", "");
                 r.AddValorPensao(q->FN("BDCPFBENEF").AsString(), prTipoRendimento, q->FN("BDVALPEND").AsCurrency());
             }
         }

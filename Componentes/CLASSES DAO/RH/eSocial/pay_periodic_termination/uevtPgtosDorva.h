@@ -24,7 +24,7 @@ namespace pgtos {
 
 // One demonstrative a payment settles.
 struct TDetalhePagamento {
-    std::string Tipo;  // payroll kind literal
+    std::string Tipo;    // payroll kind literal
     std::string PerRef;  // "YYYYMM" (or "YYYY")
     std::string IdeDmDev;
     Currency VrLiq;

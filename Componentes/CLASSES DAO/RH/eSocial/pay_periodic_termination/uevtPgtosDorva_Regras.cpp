@@ -69,12 +69,11 @@ std::string GetCodigoReceita(const std::string& prTipoFolha, const std::string& 
     if (Em(prCategoria, {201, 202, 701, 711, 712, 731, 734, 738, 741, 751, 761, 771, 781}) && !prRRA && wResidente)
         return "058806";
     if (prCategoria == 712 && prCodPais == 586) return "061001";
-    if (prTipoFolha == "FA" && prTipoCalculo == "1" && prCategoria >= 100 && prCategoria <= 199 && !prRRA &&
-        wResidente)
+    if (prTipoFolha == "FA" && prTipoCalculo == "1" && prCategoria >= 100 && prCategoria <= 199 && !prRRA && wResidente)
         return "356201";
     if (wResidente && prRRA) return "188901";
-    const bool wCat8 = Em(prCategoria, {101, 102, 103, 105, 106, 107, 108, 111, 201, 202, 401, 410, 501, 721, 722,
-                                        723, 901, 902, 903, 904, 906}) ||
+    const bool wCat8 = Em(prCategoria, {101, 102, 103, 105, 106, 107, 108, 111, 201, 202, 401,
+                                        410, 501, 721, 722, 723, 901, 902, 903, 904, 906}) ||
                        (prCategoria >= 301 && prCategoria <= 314);
     if (wCat8 && !prRRA && wResidente && !wClass22) return "056107";
     if (prResidExt == "S") return "047301";
@@ -181,8 +180,7 @@ bool DependenteDedutivel(const TDependenteIR& d, int prRef) {
     if (d.RefIR != 0 && d.RefIR < prRef) return false;
     if (d.Invalido || d.RefIR >= prRef) return true;
     // Under 22 in year-month arithmetic (a child of 21 years and 11 months still counts).
-    if (d.Nascimento > 0 && Em(d.Parentesco, {0, 4, 5, 6, 10, 11}) && prRef - AnoMes(d.Nascimento) < 2200)
-        return true;
+    if (d.Nascimento > 0 && Em(d.Parentesco, {0, 4, 5, 6, 10, 11}) && prRef - AnoMes(d.Nascimento) < 2200) return true;
     return Em(d.Parentesco, {1, 2, 7, 9});
 }
 

@@ -14,16 +14,16 @@ namespace pgtos {
 
 // What the payment kind of a payroll row depends on.
 struct TLinhaTipoPgto {
-    std::string Tipo;       // payroll kind literal ("FN", "COMPFN", "F13" ...)
+    std::string Tipo;         // payroll kind literal ("FN", "COMPFN", "F13" ...)
     bool TemTipoEvt = false;  // the payroll stores the kind of the event that last sent it
-    int TipoEvt = 0;        // that kind's code (0: none stored)
+    int TipoEvt = 0;          // that kind's code (0: none stored)
     bool TemCodTipo = true;   // the query carries the linked termination event's code
-    int CodTipo = 0;        // code of the integrated S-2299 / S-2399 of the month (0: none)
-    int TpPagto = 0;        // the row's own payment kind (taken-over payments)
+    int CodTipo = 0;          // code of the integrated S-2299 / S-2399 of the month (0: none)
+    int TpPagto = 0;          // the row's own payment kind (taken-over payments)
     int Categoria = 0;
-    int MotivoResc = 0;     // eSocial termination motive
-    int MotivoReint = 0;    // the motive of the termination after a reinstatement
-    int CodTipoReint = 0;   // code of the linked reinstatement event (complementary kinds)
+    int MotivoResc = 0;    // eSocial termination motive
+    int MotivoReint = 0;   // the motive of the termination after a reinstatement
+    int CodTipoReint = 0;  // code of the linked reinstatement event (complementary kinds)
     int RefArq = 0, RefArqReint = 0;
 };
 // The eSocial tpPgto of a row: 1 monthly payroll, 2 termination (S-2299), 3 end of a worker
