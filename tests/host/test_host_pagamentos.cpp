@@ -38,9 +38,10 @@ TEST_F(HostPagamentos, DemoGravaOsPagamentosDeJaneiro) {
 
 TEST_F(HostPagamentos, ExportacaoParaPasta) {
     const std::string wPasta = FPasta + "/exportados";
-    const TSaidaDorva r = Dorva("esocial gerar --banco @B --evento S-1210 --empresa 1 --colaborador 1 --referencia "
-                                "202402 --exportar-xml " +
-                                EntreAspas(wPasta) + " --nao");
+    const TSaidaDorva r = Dorva(
+        "esocial gerar --banco @B --evento S-1210 --empresa 1 --colaborador 1 --referencia "
+        "202402 --exportar-xml " +
+        EntreAspas(wPasta) + " --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_TRUE(std::filesystem::exists(wPasta + "/XML_S1210_Dorva_Emp_1_Col_1 Ref(202402).xml")) << r.Texto;
     EXPECT_EQ(Pagamentos(), 3) << "nothing stored in the database";

@@ -10,12 +10,14 @@
 
 #include "ColaboradorTeste.h"
 #include "ComparacaoXMLTeste.h"
+#include "ConstrutoresEventos.h"
 #include "EmpresaTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "FaseamentoTeste.h"
 #include "FolhaTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
@@ -111,6 +113,25 @@ void PensaoDoisBeneficiarios() {
     }
 }
 
+// First month of an alimony of 100.00: the payroll has no split, so the item is shared by the
+// three beneficiaries' equal percentages; a fourth, whose alimony ended in December, gets none.
+void PensaoPrimeiroMes() {
+    Mensal();
+    ItemFN(1, cRef, 30, 100);
+    const char* cCpfs[] = {"390.533.447-05", "048.513.930-80", "111.444.777-35", "529.982.247-25"};
+    for (int i = 1; i <= 4; ++i) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
+            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
+            {Variant(cEmpresa), Variant(i), Variant(std::string(cCpfs[i - 1])),
+             Variant("BENEFICIARIO " + std::to_string(i)), D(EncodeDate(2012, 1, i))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDPERCDEPP, BDFIMBENEF) values "
+            "(?, 1, ?, 202301, 10, ?)",
+            {Variant(cEmpresa), Variant(i), i == 4 ? Variant(202312) : Variant::Null()});
+    }
+}
+
 // A health plan paid for the holder and one dependant; the operator's CNPJ is stored with punctuation.
 void PlanoSaude() {
     MensalDependentes();
@@ -140,6 +161,36 @@ void Exterior() {
         "BDENDEXTLOGRAD, BDENDEXTNUMERO, BDENDEXTCIDADE, BDCODPOSTESTRCOL) values (?, 1, '123456789', 1, 10, "
         "'Rua Augusta', '12', 'Lisboa', '1100053') matching (BDCODEMP, BDCODCOL)",
         {Variant(cEmpresa)});
+}
+
+// The company pays the salary in the following month.
+void PagaNoMesSeguinte() {
+    ExecutarSQL(
+        "update or insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (?, 202001, 0) "
+        "matching (BDCODEMP, BDREFEMP)",
+        {Variant(cEmpresa)});
+}
+
+// January's salary reported by the previous system and taken over without its pay date, with a
+// dependant that came with it; the CPF stored with its mask. This system's own January payroll
+// of the worker is then not paid again.
+void ImportadoSemData() {
+    Mensal();
+    PagaNoMesSeguinte();
+    std::string wCpf;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    ExecutarSQL(
+        "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
+        "BDVALORLIQUIDO, BDDEMDEV) values (1, ?, 1, ?, 202401, null, 1, 2750.10, 'ANT-2401-77')",
+        {Variant(cEmpresa), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCpf))});
+    ExecutarSQL(
+        "insert into KRH_EMP_TCADDEPENDENTE (BDEMPRESA, BDCPFCOL, BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, "
+        "BDDEPIRRF, BDDESCRDEP) values (?, ?, '52998224725', 'FILHA DO SISTEMA ANTERIOR', '2015-03-04', 3, 'S', '')",
+        {Variant(cEmpresa), Variant(wCpf)});
 }
 
 struct TLinhaS1210 {
@@ -199,6 +250,8 @@ const TCasoGolden cCasos[] = {
     {"mensal_dependentes", MensalDependentes},
     {"ferias", FeriasNoMes},
     {"pensao", PensaoDoisBeneficiarios},
+    {"pensao_primeiro_mes", PensaoPrimeiroMes},
+    {"importado_sem_data", ImportadoSemData},
     {"plano_saude", PlanoSaude},
     {"exterior", Exterior},
 };
@@ -320,7 +373,59 @@ TEST_F(S1210, UmEventoPorCpfSemColaborador) {
     EXPECT_EQ(Gerar(0).EventosGravados, 2);
 }
 
+// The payments taken over are looked for only when this system did not pay the previous month
+// itself: its own integrated S-1200 of December keeps them out, one taken over from the portal
+// does not; an integrated S-2299 of the month keeps the month's own taken-over demonstrative out.
+TEST_F(S1210, SincronizacaoComOsPagamentosTomados) {
+    ImportadoSemData();
+    auto flags = [] {
+        TevtPgtosDorva g(nullptr);
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetCodigoColaborador(1);
+        g.SetDataEvento(EncodeDate(2024, 2, 1));
+        g.SetSQLEmpregador();
+        g.SetSQLEvento();
+        g.SincronizaPagamentos();
+        return std::pair<bool, bool>{g.TevePgtoSincroniza(), g.IgnoraMesmaRef()};
+    };
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    const int wS1200 =
+        EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{false, false}));
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDMOTIVO = 'Importado do Portal do eSocial' where BDCODIGO = ?",
+                {Variant(wS1200)});
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    EventoArquivo(cEmpresa).Tipo(taesS2299Deslig).Colaborador(1).Status(2).Referencia(202402).Motivo("").Criar();
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, true}));
+}
+
+// A company that pays within the month: a taken-over payment without a date cannot be dated,
+// and is left out (the worker's own payroll is paid).
+TEST_F(S1210, ImportadoSemDataDeEmpresaQuePagaNoMesFicaDeFora) {
+    ImportadoSemData();
+    ExecutarSQL("update KRHF_BASE_TEMPCALC set BDPAGEMP = 1");
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].XML.find("ANT-2401-77"), std::string::npos) << w[0].XML;
+    EXPECT_NE(w[0].XML.find("FN_2401_1"), std::string::npos) << w[0].XML;
+}
+
 // ---- rules ----
+
+TEST(S1210Regras, DataDerivadaDoPagamentoTomado) {
+    // The fifth working day of February 2024 is Wednesday the 7th.
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, false, 202401, 0), EncodeDate(2024, 2, 7));
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, false, 202312, 0), EncodeDate(2024, 1, 5)) << "holidays are not counted";
+    EXPECT_EQ(DataPagamentoDerivada(1, 1, false, 202401, 0), 0.0) << "a company paying within the month";
+    // The annual 13th salary on the 20th, a Saturday moved to the Friday.
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, true, 202401, 0), EncodeDate(2024, 1, 19));
+    // A termination: ten days after it, a Sunday moved back to the Friday.
+    EXPECT_EQ(DataPagamentoDerivada(2, 0, false, 202401, EncodeDate(2024, 1, 20)), EncodeDate(2024, 1, 30));
+    EXPECT_EQ(DataPagamentoDerivada(3, 1, false, 202401, EncodeDate(2024, 1, 18)), EncodeDate(2024, 1, 26));
+    EXPECT_EQ(DataPagamentoDerivada(2, 0, false, 202401, 0), 0.0);
+    EXPECT_EQ(DataPagamentoDerivada(9, 0, false, 202401, 0), 0.0);
+}
 
 TEST(S1210Regras, TipoPgto) {
     struct C {

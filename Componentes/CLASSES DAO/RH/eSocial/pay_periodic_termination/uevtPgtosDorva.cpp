@@ -392,6 +392,12 @@ void TevtPgtosDorva::MontarPagamentos() {
          "H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE",
          "V.BDVALVFE", "null", "null", "", true, false},
     };
+    // Payments taken over from another system come first; the payroll rows of the months they
+    // paid are then not read again.
+    FRefMinimaFolha = 0;
+    SincronizaPagamentos();
+    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+    FTevePgtoSincroniza = false;
     for (const TFolhaPgto& f : cFolhas) LerFolha(f);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
@@ -487,6 +493,7 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
     }
     const std::string wTipo = f.Tipo;
     for (TDem& x : wDems) {
+        if (x.Ref < FRefMinimaFolha) continue;
         Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
         if (wLiq < Currency() && wTipo != "COMPFN") wLiq = Currency();
         TLinhaTipoPgto l;
@@ -507,7 +514,7 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
         CarregaDependentes(x.Emp, x.Col);
-        if (f.Mensal) CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
+        if (f.Mensal || wTipo == "FT") CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, wTipo, x.Ref, wReceita, x.Pensoes, x.TipoRendPensao);
     }
 }
@@ -624,4 +631,131 @@ void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
         else
             d->second += wValor;
     }
+}
+
+namespace {
+
+// Event rows this system did not generate: taken over from another system or from the portal.
+const char* const cMotivoConcorrentes = "Importação concorrentes KMAR";
+const char* const cMotivoPortal = "Importado do Portal do eSocial";
+
+int MesAnterior(int prRef) {
+    return prRef % 100 == 1 ? (prRef / 100 - 1) * 100 + 12 : prRef - 1;
+}
+
+// The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
+int PagamentoDaEmpresa(int prEmpresa, int prRef) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
+        {Variant(prEmpresa), Variant(prRef)}, eaNone);
+    return q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
+}
+
+}  // namespace
+
+void TevtPgtosDorva::SincronizaPagamentos() {
+    FTevePgtoSincroniza = false;
+    FIgnoraMesmaRef = false;
+    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
+    const int wPagEmp = PagamentoDaEmpresa(FCodigoEmpresa, wRefAnt);
+    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
+    // The CPF as the other system stored it: digits or mask.
+    const std::string wFiltro = " and (X.BDCPF = ? or X.BDCPF = ?)";
+    TSQLMGRPool q;
+    if (wPagEmp == 1) {
+        q->CommandTextParams(
+            "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                " and X.BDREF <= ? and X.BDREF >= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+                "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+            {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRefAnt),
+             Variant(wRef), Variant(wRef)},
+            eaNone);
+        FTevePgtoSincroniza = !q->IsEmpty();
+        return;
+    }
+    if (wPagEmp != 0) return;
+    // The previous month's S-1200 generated here paid through this system: nothing taken over.
+    auto wEventoProprio = [&](TTipoArquivoeSocial prTipo, int prRefArq) {
+        q->CommandTextParams(
+            "select first 1 X.BDCODIGO from KRH_ESOCIAL_TARQUIVO X where X.BDCODEMP = ? and X.BDCODCOL = ? and "
+            "X.BDCODTIPO = ? and X.BDSTATUS = ? and coalesce(X.BDMOTIVO, '') <> ? and coalesce(X.BDMOTIVO, '') <> ? "
+            "and X.BDREFARQ = ?",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(prTipo)),
+             Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(std::string(cMotivoConcorrentes)),
+             Variant(std::string(cMotivoPortal)), Variant(prRefArq)},
+            eaNone);
+        return !q->IsEmpty();
+    };
+    if (wEventoProprio(taesS1200Remun, wRefAnt)) return;
+    FIgnoraMesmaRef = wEventoProprio(taesS2299Deslig, wRef);
+    q->CommandTextParams(
+        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+            " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+            "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+        {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRef), Variant(wRef)},
+        eaNone);
+    FTevePgtoSincroniza = !q->IsEmpty();
+}
+
+bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
+    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select X.BDCODEMP, X.BDCODIGO, X.BDREF, X.BDDATAPGTO, coalesce(X.BDTIPOPAGAMENTO, 1) BDTPPAGTO, "
+        "X.BDVALORLIQUIDO, X.BDDEMDEV, coalesce(X.BDANUAL, false) BDANUAL, coalesce(X.BDINDRRA, false) BDINDRRA from "
+        "TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" +
+            FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF between ? and ? and (X.BDDATAPGTO is null or "
+            "X.BDDATAPGTO between ? and ?)" +
+            std::string(FIgnoraMesmaRef ? " and X.BDREF <> ?" : "") + " order by X.BDCODEMP, X.BDCODIGO",
+        FIgnoraMesmaRef ? std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
+                                               Variant::FromDate(wIni), Variant::FromDate(wFim), Variant(wRef)}
+                        : std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
+                                               Variant::FromDate(wIni), Variant::FromDate(wFim)},
+        eaNone);
+    bool wGerou = false;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string wId = q->FN("BDDEMDEV").AsString();
+        if (wId.empty()) continue;
+        const int wTp = q->FN("BDTPPAGTO").AsInteger();
+        const int wRefRow = q->FN("BDREF").AsInteger();
+        TDateTime wData = q->FN("BDDATAPGTO").IsNull() ? 0 : q->FN("BDDATAPGTO").AsDateTime();
+        if (wData <= 0) {
+            wData = DataPagamentoDerivada(wTp, PagamentoDaEmpresa(q->FN("BDCODEMP").AsInteger(), wRefRow),
+                                          q->FN("BDANUAL").AsBoolean(), wRefRow, FDataRescisao);
+            if (wData <= 0) continue;
+        }
+        wGerou = true;
+        TPagamento& p = Pagamento(wData, wTp, FResidExt);
+        if (p.Detalhe(wId)) continue;
+        Currency wLiq = q->FN("BDVALORLIQUIDO").IsNull() ? Currency() : q->FN("BDVALORLIQUIDO").AsCurrency();
+        if (wLiq < Currency()) wLiq = Currency();
+        p.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
+        const std::string wReceita = GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt,
+                                                      FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        if (!wReceita.empty()) FDeducoes->GetObjReceita(wReceita).AddExistValReceita("", 1);
+    }
+    if (!wGerou) return false;
+    // The dependants that came with them, besides the worker's own.
+    CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
+    q->CommandTextParams(
+        "select BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, BDDEPIRRF, BDDESCRDEP from KRH_EMP_TCADDEPENDENTE "
+        "where BDEMPRESA in (" +
+            FEmpresas + ") and (BDCPFCOL = ? or BDCPFCOL = ?) order by BDEMPRESA, BDCPFDEPEN",
+        {Variant(FCPFBenef), Variant(wMascara)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        std::string wTipo = q->FN("BDTIPODEP").IsNull() ? "" : q->FN("BDTIPODEP").AsString();
+        if (wTipo.size() == 1) wTipo = "0" + wTipo;
+        FDeducoes->AddCadastro(q->FN("BDCPFDEPEN").AsString(),
+                               q->FN("BDDTANASCIMENTO").IsNull() ? 0 : q->FN("BDDTANASCIMENTO").AsDateTime(),
+                               q->FN("BDNOME").AsString(), -1, q->FN("BDDESCRDEP").AsString(), "FALSE",
+                               q->FN("BDDEPIRRF").AsString(), wTipo);
+    }
+    return true;
 }

@@ -126,6 +126,12 @@ public:
     void MontarPagamentos();
     // The monthly income-tax deduction per dependant in force in the event month.
     Currency GetDeducaoDep();
+    // Whether the person has payments taken over from another system to report this month
+    // (FTevePgtoSincroniza) and whether an integrated S-2299 of the month keeps the taken-over
+    // demonstrative of the month itself out (FIgnoraMesmaRef). Decided anew by every build.
+    void SincronizaPagamentos();
+    bool TevePgtoSincroniza() const { return FTevePgtoSincroniza; }
+    bool IgnoraMesmaRef() const { return FIgnoraMesmaRef; }
     // Whether a type-3 payment stays type 3 for the worker's category.
     bool ValidaCategoria() const;
 
@@ -151,6 +157,8 @@ private:
                     const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
     void CarregaDependentes(int prEmp, int prCol);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
+    // Reads the taken-over payments of the month; true when any was reported.
+    bool IncluiDemonstrativosImportados();
     pgtos::TPagamento& Pagamento(TDateTime prData, int prTipo, const std::string& prResidExt);
 
     std::string FDiretorioExportarXML;
@@ -167,5 +175,6 @@ private:
     std::vector<pgtos::TPlanoSaudeOperadora> FPlanoSaude;
     std::set<std::string> FDependentesCarregados, FPlanosCarregados;
     std::set<std::string> FCpfsDaRodada;
-    int FQtdValida = 0;
+    bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
+    int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
 };

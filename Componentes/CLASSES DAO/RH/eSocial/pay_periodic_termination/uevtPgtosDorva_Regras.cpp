@@ -199,6 +199,38 @@ std::vector<Currency> RepartirPensao(Currency prTotal, const std::vector<Currenc
     return w;
 }
 
+namespace {
+// Saturday back one day, Sunday back two.
+TDateTime SemFimDeSemana(TDateTime d) {
+    const int w = DayOfWeek(d);  // 1 Sunday ... 7 Saturday
+    if (w == 7) return d - 1;
+    if (w == 1) return d - 2;
+    return d;
+}
+}  // namespace
+
+TDateTime DiaUtil(int prN, int prRef) {
+    const int a = prRef / 100, m = prRef % 100;
+    int n = 0;
+    for (int d = 1; d <= DaysInMonth(a, m); ++d) {
+        const TDateTime x = EncodeDate(a, m, d);
+        const int w = DayOfWeek(x);
+        if (w != 1 && w != 7 && ++n == prN) return x;
+    }
+    return 0;
+}
+
+TDateTime DataPagamentoDerivada(int prTipoPgto, int prPagEmp, bool prAnual, int prRef, TDateTime prRescisao) {
+    if (prTipoPgto == 1) {
+        if (prPagEmp != 0 || prRef < 190001) return 0;
+        if (prAnual) return SemFimDeSemana(EncodeDate(prRef / 100, prRef % 100, 20));
+        const int wSeguinte = prRef % 100 == 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1;
+        return DiaUtil(5, wSeguinte);
+    }
+    if (prTipoPgto == 2 || prTipoPgto == 3) return prRescisao > 0 ? SemFimDeSemana(DateOf(prRescisao) + 10) : 0;
+    return 0;
+}
+
 std::string PerRefTexto(const std::string& prRef) {
     if (prRef.size() >= 6) return prRef.substr(0, 4) + "-" + prRef.substr(4, 2);
     return prRef.substr(0, 4);

@@ -66,6 +66,15 @@ bool DependenteDedutivel(const TDependenteIR& d, int prRef);
 // remains. A sum of zero gives no shares (every share 0).
 std::vector<Currency> RepartirPensao(Currency prTotal, const std::vector<Currency>& prPercentuais);
 
+// The date of a taken-over payment stored without one: a monthly payment of a company that pays
+// in the following month is due on the fifth working day of that month (the 20th for the annual
+// 13th salary); a termination (kinds 2 and 3) ten days after the termination. A Saturday or a
+// Sunday moves back to the Friday. 0 when no date can be derived (a company paying within the
+// month, or another kind): the payment is then left out.
+TDateTime DataPagamentoDerivada(int prTipoPgto, int prPagEmp, bool prAnual, int prRef, TDateTime prRescisao);
+// The prN-th working day (Monday to Friday) of month prRef.
+TDateTime DiaUtil(int prN, int prRef);
+
 // "YYYY-MM" of a YYYYMM text, "YYYY" of a year.
 std::string PerRefTexto(const std::string& prRef);
 // The country of residence abroad as eSocial writes it: three digits.
