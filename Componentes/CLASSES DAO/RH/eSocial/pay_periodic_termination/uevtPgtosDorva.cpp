@@ -398,38 +398,40 @@ void TevtPgtosDorva::MontarPagamentos() {
     SincronizaPagamentos();
     if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
     FTevePgtoSincroniza = false;
-    for (const TFolhaPgto& f : cFolhas) LerFolha(f);
+    LerFolhas(cFolhas, static_cast<int>(std::size(cFolhas)));
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
     });
 }
 
-void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
+void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     int a, m, d;
     DecodeDate(GetDataEvento(), a, m, d);
     const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
     const std::string wTipos = TipoArquivoeSocialToIntStr({taesS2299Deslig, taesS2399TSVTermino});
-    const std::string H = f.Tabela;
-    TSQLMGRPool q;
-    q->SetCompentencia(GetRefEvento());
     // One row per pay item of every demonstrative paid in the month, of every contract of the
-    // person in the group; the linked termination event of the demonstrative's month gives its
-    // payment kind.
-    q->CommandTextParams(
-        std::string("select COL2.BDCODEMP, COL2.BDCODCOL, ") + f.Data + " BDDATAPGTO, " + f.Ref +
-            " BDREF, H.BDIDDEMONSTRATIVO, " + f.Liquido + " BDLIQUIDO, " + f.TipoEvt + " BDTIPOEVT, V.BDCODVER, " +
-            f.Valor +
-            " BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
-            "coalesce(R.BDRENDISENTOIRVER, 'FALSE') BDRENDISENTOIRVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) "
-            "BDCATEGORIAESOCIAL, coalesce((select first 1 A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
-            "COL2.BDCODEMP and A.BDCODCOL = COL2.BDCODCOL and A.BDCODTIPO in (" +
+    // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
+    // linked termination event of the demonstrative's month gives its payment kind.
+    std::string wSQL;
+    std::vector<Variant> wParametros;
+    for (int k = 0; k < prQtd; ++k) {
+        const TFolhaPgto& f = prFolhas[k];
+        if (k > 0) wSQL += " union all ";
+        wSQL +=
+            "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
+            f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
+            f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
+            " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
+            "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
+            "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = COL2.BDCODEMP and A.BDCODCOL = COL2.BDCODCOL "
+            "and A.BDCODTIPO in (" +
             wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
             " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
             "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC "
             "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
             "(" +
-            FEmpresas + ") join " + H + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
+            FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
             "left join " + f.Itens +
             " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
             "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
@@ -439,14 +441,19 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
             "COL2.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
             "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= ?) "
             "where COL.BDCODEMP = ? and COL.BDCODCOL = ? and " +
-            f.Data + " between ? and ?" + f.Filtro + " order by COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data +
-            ", H.BDIDDEMONSTRATIVO, V.BDCODVER",
-        {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(wIni),
-         Variant::FromDate(wFim)},
-        eaNone);
+            f.Data + " between ? and ?" + f.Filtro;
+        wParametros.insert(wParametros.end(),
+                           {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
+                            Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    // Explicit order: kind, contract, date, demonstrative, pay item.
+    wSQL += " order by 1, 2, 3, 4, 6, 9";
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(wSQL, wParametros, eaNone);
     // The demonstratives, in the order read.
     struct TDem {
-        int Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
+        int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
         bool TemTipoEvt = false, LiquidoInformado = false;
         std::string Id;
         TDateTime Data = 0;
@@ -459,15 +466,17 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wId = q->FN("BDIDDEMONSTRATIVO").AsString();
         if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
-        if (wDems.empty() || wDems.back().Id != wId) {
+        const int wFolha = q->FN("BDFOLHA").AsInteger();
+        if (wDems.empty() || wDems.back().Id != wId || wDems.back().Folha != wFolha) {
             TDem x;
+            x.Folha = wFolha;
             x.Emp = q->FN("BDCODEMP").AsInteger();
             x.Col = q->FN("BDCODCOL").AsInteger();
             x.Id = wId;
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
             x.Cat = q->FN("BDCATEGORIAESOCIAL").AsInteger();
-            x.TemTipoEvt = std::string(f.TipoEvt) != "null";
+            x.TemTipoEvt = std::string(prFolhas[wFolha].TipoEvt) != "null";
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
             x.CodTipo = q->FN("BDCODTIPO").AsInteger();
             x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
@@ -491,9 +500,10 @@ void TevtPgtosDorva::LerFolha(const TFolhaPgto& f) {
             x.TipoRendPensao = ClaVerNivel(wClasse, 4) == "1.040.0.1" ? 14 : wIR == 3 ? 12 : wIR == 2 ? 13 : 11;
         }
     }
-    const std::string wTipo = f.Tipo;
     for (TDem& x : wDems) {
         if (x.Ref < FRefMinimaFolha) continue;
+        const TFolhaPgto& f = prFolhas[x.Folha];
+        const std::string wTipo = f.Tipo;
         Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
         if (wLiq < Currency() && wTipo != "COMPFN") wLiq = Currency();
         TLinhaTipoPgto l;

@@ -152,7 +152,7 @@ private:
     struct TFolhaPgto;
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
-    void LerFolha(const TFolhaPgto& prFolha);
+    void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
     void LerPensoes(int prEmp, int prCol, const std::string& prTipo, int prRef, const std::string& prReceita,
                     const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
     void CarregaDependentes(int prEmp, int prCol);
