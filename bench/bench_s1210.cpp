@@ -37,33 +37,43 @@ struct TBancoPagamentos : TBancoBench {
         Empresa(1).Referencia(201801).Criar();
         Faseamento(1).Criar();
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        Sql(*q, "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (10, 'SALARIO', "
-                "'1.001.001.001', 'FALSE')");
-        Sql(*q, "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (900, 'INSS', "
-                "'9.010.0.0.1', 'FALSE')");
-        Sql(*q, "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (10, 201801, 0, 1)");
-        Sql(*q, "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (900, 201801, 1, 1)");
+        Sql(*q,
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (10, 'SALARIO', "
+            "'1.001.001.001', 'FALSE')");
+        Sql(*q,
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (900, 'INSS', "
+            "'9.010.0.0.1', 'FALSE')");
+        Sql(*q,
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (10, 201801, 0, 1)");
+        Sql(*q,
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDIRVER) values (900, 201801, 1, 1)");
         Sql(*q, "insert into KRHF_TABELAS_TIRDADOS (BDREFIR, BDVALDEPIR) values (202301, 189.59)");
         for (int c = 1; c <= cTrabalhadores; ++c) {
             Colaborador(1, c).Admissao(EncodeDate(2020, 1, 2)).Criar();
             const Variant C(c);
-            Sql(*q, "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, "
-                    "?, 202001, 101)",
+            Sql(*q,
+                "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, "
+                "?, 202001, 101)",
                 {C});
-            Sql(*q, "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDIDDEMONSTRATIVO) "
-                    "values (1, ?, 202401, '2024-02-05', 'FN_2401_1')",
+            Sql(*q,
+                "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDIDDEMONSTRATIVO) "
+                "values (1, ?, 202401, '2024-02-05', 'FN_2401_1')",
                 {C});
-            Sql(*q, "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, ?, 202401, "
-                    "10, 3000)",
+            Sql(*q,
+                "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, ?, 202401, "
+                "10, 3000)",
                 {C});
-            Sql(*q, "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, ?, 202401, "
-                    "900, 310.5)",
+            Sql(*q,
+                "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN) values (1, ?, 202401, "
+                "900, 310.5)",
                 {C});
-            Sql(*q, "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDCPFDPN, BDPARENESCODPN) values "
-                    "(1, ?, 1, 'CONJUGE', '11144477735', 1)",
+            Sql(*q,
+                "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDCPFDPN, BDPARENESCODPN) values "
+                "(1, ?, 1, 'CONJUGE', '11144477735', 1)",
                 {C});
-            Sql(*q, "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN) values (1, ?, 1, "
-                    "202001, 'TRUE')",
+            Sql(*q,
+                "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN) values (1, ?, 1, "
+                "202001, 'TRUE')",
                 {C});
         }
         AnexaDireto();
@@ -96,9 +106,14 @@ std::vector<TLinhaPagamento> LinhasGravadas() {
         eaNone);
     std::vector<TLinhaPagamento> w;
     for (q->First(); !q->Eof(); q->Next())
-        w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(),
-                     q->FN("BDREFARQ").AsInteger(), q->FN("BDCHAVE").AsString(), q->FN("BDIDEVENTO").AsString(),
-                     q->FN("BDXML").AsString(), {}});
+        w.push_back({q->FN("BDCODIGO").AsInteger(),
+                     q->FN("BDCODEMP").AsInteger(),
+                     q->FN("BDCODCOL").AsInteger(),
+                     q->FN("BDREFARQ").AsInteger(),
+                     q->FN("BDCHAVE").AsString(),
+                     q->FN("BDIDEVENTO").AsString(),
+                     q->FN("BDXML").AsString(),
+                     {}});
     q->CommandText("select BDCODEVT, BDIDDEMONSTRATIVO from KRH_ESOCIAL_TDMDEVPAG order by BDCODEVT", eaNone);
     size_t i = 0;
     for (q->First(); !q->Eof(); q->Next()) {

@@ -148,6 +148,24 @@ void PlanoSaude() {
         {Variant(cEmpresa), Variant(cRef)});
 }
 
+// Medical reimbursements through the operator: a physician's 150.00 to the holder (60.00 of it
+// of earlier years), a clinic's 80.00 to the child. Layout 1.2 has no group for them.
+void ReembolsoMedico() {
+    MensalDependentes();
+    ExecutarSQL(
+        "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO, BDCNPJ, BDREGISTROANS) values (7, 'SAUDE', "
+        "'44.555.666/0001-91', 3456)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TREEMBOLSO_PLANOSAUDE (BDCODEMP, BDCODCOL, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR, "
+        "BDOPERADORA, BDREEMBOLSO, BDREEMBOLSORRA) values (?, 1, ?, 1, 1, '390.533.447-05', 7, 90, 60)",
+        {Variant(cEmpresa), Variant(cRef)});
+    ExecutarSQL(
+        "insert into KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP (BDCODEMP, BDCODCOL, BDCODDEP, BDREF, BDORIGEM, BDORDEM, "
+        "BDPRESTADOR, BDOPERADORA, BDREEMBOLSO, BDREEMBOLSORRA) values (?, 1, 2, ?, 1, 1, '11.222.333/0001-81', 7, "
+        "80, 0)",
+        {Variant(cEmpresa), Variant(cRef)});
+}
+
 // A worker resident in Portugal, with a foreign tax number.
 void Exterior() {
     Mensal();
@@ -247,13 +265,10 @@ struct TCasoGolden {
     void (*Montar)();
 };
 const TCasoGolden cCasos[] = {
-    {"mensal_dependentes", MensalDependentes},
-    {"ferias", FeriasNoMes},
-    {"pensao", PensaoDoisBeneficiarios},
-    {"pensao_primeiro_mes", PensaoPrimeiroMes},
-    {"importado_sem_data", ImportadoSemData},
-    {"plano_saude", PlanoSaude},
-    {"exterior", Exterior},
+    {"mensal_dependentes", MensalDependentes}, {"ferias", FeriasNoMes},
+    {"pensao", PensaoDoisBeneficiarios},       {"pensao_primeiro_mes", PensaoPrimeiroMes},
+    {"importado_sem_data", ImportadoSemData},  {"plano_saude", PlanoSaude},
+    {"reembolso_medico", ReembolsoMedico},     {"exterior", Exterior},
 };
 
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};

@@ -95,6 +95,29 @@ void TDadosDeducoesEvento::AddCPFDependente(const std::string& prCPF) {
         FCPFsDependentes.push_back(w);
 }
 
+void TOperadoraReembolso::AddValor(const std::string& prCPFDep, const std::string& prPrestador, Currency prReembolso,
+                                   Currency prReembolsoAnt) {
+    if (prReembolso <= Currency() && prReembolsoAnt <= Currency()) return;
+    std::vector<TReembolsoValor>* wLista = &Titular;
+    if (!prCPFDep.empty()) {
+        auto d =
+            std::find_if(Dependentes.begin(), Dependentes.end(), [&](const auto& x) { return x.first == prCPFDep; });
+        if (d == Dependentes.end()) {
+            Dependentes.emplace_back(prCPFDep, std::vector<TReembolsoValor>{});
+            d = Dependentes.end() - 1;
+        }
+        wLista = &d->second;
+    }
+    auto v = std::find_if(wLista->begin(), wLista->end(),
+                          [&](const TReembolsoValor& x) { return x.Prestador == prPrestador; });
+    if (v == wLista->end()) {
+        wLista->push_back({prPrestador, Currency(), Currency()});
+        v = wLista->end() - 1;
+    }
+    v->Reembolso += prReembolso;
+    v->ReembolsoAnt += prReembolsoAnt;
+}
+
 }  // namespace pgtos
 
 namespace {
@@ -353,6 +376,7 @@ void TevtPgtosDorva::MontarPagamentos() {
     FPagamentos.clear();
     FDeducoes = std::make_unique<TDadosDeducoesEvento>();
     FPlanoSaude.clear();
+    FReembolsos.clear();
     FDependentesCarregados.clear();
     FPlanosCarregados.clear();
     if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
@@ -524,7 +548,10 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
         CarregaDependentes(x.Emp, x.Col);
-        if (f.Mensal || wTipo == "FT") CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
+        if (f.Mensal || wTipo == "FT") {
+            CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
+            CarregaReembolsos(x.Emp, x.Col, x.Ref);
+        }
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, wTipo, x.Ref, wReceita, x.Pensoes, x.TipoRendPensao);
     }
 }
@@ -768,4 +795,41 @@ bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
                                q->FN("BDDEPIRRF").AsString(), wTipo);
     }
     return true;
+}
+
+void TevtPgtosDorva::CarregaReembolsos(int prEmp, int prCol, int prRef) {
+    const std::string wChave = "R" + std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
+    if (!FPlanosCarregados.insert(wChave).second) return;
+    TSQLMGRPool q;
+    // The holder's reimbursements (no dependant) and each dependant's, with the operator.
+    q->CommandTextParams(
+        "select R.BDORIGEM, OP.BDCNPJ, OP.BDREGISTROANS, '' BDCPFDPN, R.BDPRESTADOR, R.BDREEMBOLSO, R.BDREEMBOLSORRA, "
+        "0 BDCODDEP, R.BDORDEM from KRH_EMP_TREEMBOLSO_PLANOSAUDE R left join KRH_BASE_TCONVSAUDE OP on "
+        "OP.BDCODCONVENIO = R.BDOPERADORA where R.BDCODEMP = ? and R.BDCODCOL = ? and R.BDREF = ? "
+        "union all select R.BDORIGEM, OP.BDCNPJ, OP.BDREGISTROANS, D.BDCPFDPN, R.BDPRESTADOR, R.BDREEMBOLSO, "
+        "R.BDREEMBOLSORRA, R.BDCODDEP, R.BDORDEM from KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP R left join KRH_BASE_TCONVSAUDE "
+        "OP on OP.BDCODCONVENIO = R.BDOPERADORA left join KRH_EMP_TDEP D on D.BDCODEMP = R.BDCODEMP and D.BDCODCOL "
+        "= R.BDCODCOL and D.BDCODDPN = R.BDCODDEP where R.BDCODEMP = ? and R.BDCODCOL = ? and R.BDREF = ? "
+        "order by 8, 1, 2, 9, 5",
+        {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(prEmp), Variant(prCol), Variant(prRef)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int wOrigem = q->FN("BDORIGEM").AsInteger();
+        const std::string wCnpj = Trim(q->FN("BDCNPJ").AsString());
+        const std::string wAns = q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString();
+        auto it = std::find_if(FReembolsos.begin(), FReembolsos.end(), [&](const TOperadoraReembolso& o) {
+            return o.Origem == wOrigem && fSohNumeros(o.CNPJ) == fSohNumeros(wCnpj) && o.RegANS == wAns;
+        });
+        if (it == FReembolsos.end()) {
+            TOperadoraReembolso o;
+            o.Origem = wOrigem;
+            o.CNPJ = wCnpj;
+            o.RegANS = wAns;
+            FReembolsos.push_back(o);
+            it = FReembolsos.end() - 1;
+        }
+        const Currency wReemb = q->FN("BDREEMBOLSO").IsNull() ? Currency() : q->FN("BDREEMBOLSO").AsCurrency();
+        const Currency wAnt = q->FN("BDREEMBOLSORRA").IsNull() ? Currency() : q->FN("BDREEMBOLSORRA").AsCurrency();
+        it->AddValor(q->FN("BDCODDEP").AsInteger() == 0 ? "" : q->FN("BDCPFDPN").AsString(),
+                     q->FN("BDPRESTADOR").AsString(), wReemb, wAnt);
+    }
 }

@@ -96,6 +96,22 @@ struct TPlanoSaudeOperadora {
     std::vector<std::pair<std::string, Currency>> Dependentes;  // CPF digits, value
 };
 
+// A medical reimbursement paid through one provider: of the year and of earlier years (RRA).
+struct TReembolsoValor {
+    std::string Prestador;
+    Currency Reembolso, ReembolsoAnt;
+};
+// The reimbursements of one origin and operator, for the holder and each dependant.
+struct TOperadoraReembolso {
+    int Origem = 0;
+    std::string CNPJ, RegANS;
+    std::vector<TReembolsoValor> Titular;
+    std::vector<std::pair<std::string, std::vector<TReembolsoValor>>> Dependentes;  // CPF as read
+    // Adds to the provider's entry when at least one amount is above zero (holder: prCPFDep empty).
+    void AddValor(const std::string& prCPFDep, const std::string& prPrestador, Currency prReembolso,
+                  Currency prReembolsoAnt);
+};
+
 }  // namespace pgtos
 
 class TevtPgtosDorva : public TevtVerbasPadrao {
@@ -157,6 +173,7 @@ private:
                     const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
     void CarregaDependentes(int prEmp, int prCol);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
+    void CarregaReembolsos(int prEmp, int prCol, int prRef);
     // Reads the taken-over payments of the month; true when any was reported.
     bool IncluiDemonstrativosImportados();
     pgtos::TPagamento& Pagamento(TDateTime prData, int prTipo, const std::string& prResidExt);
@@ -173,6 +190,7 @@ private:
     std::vector<std::unique_ptr<pgtos::TPagamento>> FPagamentos;
     std::unique_ptr<pgtos::TDadosDeducoesEvento> FDeducoes;
     std::vector<pgtos::TPlanoSaudeOperadora> FPlanoSaude;
+    std::vector<pgtos::TOperadoraReembolso> FReembolsos;
     std::set<std::string> FDependentesCarregados, FPlanosCarregados;
     std::set<std::string> FCpfsDaRodada;
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;

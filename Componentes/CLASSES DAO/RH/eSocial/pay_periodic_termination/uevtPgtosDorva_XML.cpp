@@ -158,6 +158,33 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
             ds->Set_VlrSaudeDep(Valor(v));
         }
     }
+    if constexpr (L13) {
+        // Medical reimbursements, per origin and operator that has any.
+        auto det = [](auto* prItem, const TReembolsoValor& v) {
+            prItem->Set_TpInsc(GetTipoInscricaoEmpregador(v.Prestador));
+            prItem->Set_NrInsc(fSohNumeros(v.Prestador));
+            if (v.Reembolso > Currency()) prItem->Set_VlrReemb(Valor(v.Reembolso));
+            if (v.ReembolsoAnt > Currency()) prItem->Set_VlrReembAnt(Valor(v.ReembolsoAnt));
+        };
+        for (const TOperadoraReembolso& o : FReembolsos) {
+            if (o.Titular.empty() && o.Dependentes.empty()) continue;
+            auto* rm = complem()->Get_InfoReembMed()->Add();
+            rm->Set_IndOrgReemb(o.Origem);
+            if (o.Origem == 1) {
+                rm->Set_CnpjOper(fSohNumeros(o.CNPJ));
+                // The registration is six digits; one stored as a number lost its leading zeros.
+                std::string wAns = fSohNumeros(o.RegANS);
+                if (!wAns.empty() && wAns.size() < 6) wAns.insert(0, 6 - wAns.size(), '0');
+                rm->Set_RegANS(wAns);
+            }
+            for (const TReembolsoValor& v : o.Titular) det(rm->Get_DetReembTit()->Add(), v);
+            for (const auto& [wCpf, wValores] : o.Dependentes) {
+                auto* dep = rm->Get_InfoReembDep()->Add();
+                dep->Set_CpfBenef(fSohNumeros(wCpf));
+                for (const TReembolsoValor& v : wValores) det(dep->Get_DetReembDep()->Add(), v);
+            }
+        }
+    }
     std::string w = prDoc.GetXMLComDeclaracao();
     // An empty supplement is not written.
     const std::string wVazio = "</infoPgto><infoIRComplem/>";
