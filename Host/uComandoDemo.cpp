@@ -656,6 +656,9 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     SemearFolhaDoMes();
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
+    // The payments of January (the vacation, the 13th-salary advance and the agreement's
+    // difference; the monthly payroll is paid in February) of the demonstratives just reported.
+    const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
@@ -674,6 +677,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
+    std::printf("    %s\n", wPagamentos.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());

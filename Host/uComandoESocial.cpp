@@ -39,7 +39,7 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--terceiro N] [--processo N] [--anual] [--sim|--nao]\n"
+    "                      [--terceiro N] [--processo N] [--anual] [--exportar-xml DIR] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -53,7 +53,9 @@ const char* const cAjudaESocial =
     "      término). Só do S-2500 e do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
     "      --referencia). Só do S-1200: --anual, a apuração anual do 13º salário (período AAAA do mês\n"
-    "      informado). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      informado). Só do S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar)\n"
+    "      como XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento\n"
+    "      no banco. Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -292,6 +294,12 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
     p.ApuracaoAnual = prLinha.Tem("--anual");
     if (p.ApuracaoAnual && prEvento.Tipo != taesS1200Remun)
         throw EUsoInvalido("A opção --anual é da remuneração (S-1200), não do " + prEvento.Codigo);
+    if (prLinha.Tem("--exportar-xml")) {
+        if (prEvento.Tipo != taesS1210Pgtos)
+            throw EUsoInvalido("A opção --exportar-xml é dos pagamentos (S-1210), não do " + prEvento.Codigo);
+        p.DiretorioExportarXML = prLinha.Valor("--exportar-xml");
+        if (p.DiretorioExportarXML.empty()) throw EUsoInvalido("Informe a pasta da exportação: --exportar-xml DIR");
+    }
 }
 
 TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TEventoeSocial& prEvento) {
@@ -332,7 +340,7 @@ void ExigirTerceiro(int prTerceiro) {
 int Gerar(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
-                          "--data-evento", "--data-efeito", "--terceiro", "--processo"},
+                          "--data-evento", "--data-efeito", "--terceiro", "--processo", "--exportar-xml"},
                          {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);

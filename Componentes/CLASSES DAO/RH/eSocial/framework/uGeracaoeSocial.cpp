@@ -135,6 +135,12 @@ void AplicaOpcoesDoTipo(const TParametrosGeracaoeSocial& p, const TEventoeSocial
         g.SetPropValue("Cancelamento", Variant(true));
     }
     if (p.ChaveProcRT != 0) g.SetPropValue("ChaveProcRT", Variant(p.ChaveProcRT));
+    if (!p.DiretorioExportarXML.empty()) {
+        if (p.Tipo != taesS1210Pgtos)
+            throw Exception("A exportação para pasta só se aplica aos pagamentos (S-1210), não ao " + prEvento.Codigo +
+                            ".");
+        g.SetPropValue("DiretorioExportarXML", Variant(p.DiretorioExportarXML));
+    }
 }
 
 thread_local int tEmpresasIgnoradas = 0;

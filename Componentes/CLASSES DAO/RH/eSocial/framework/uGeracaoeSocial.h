@@ -33,6 +33,9 @@ struct TParametrosGeracaoeSocial {
     bool Cancelamento = false;
     // S-2500 and S-2501 only: the labour claim's key (published ChaveProcRT); 0: every claim.
     int ChaveProcRT = 0;
+    // S-1210 only: the folder the documents are written into as files instead of being stored
+    // (published DiretorioExportarXML).
+    std::string DiretorioExportarXML = {};
 };
 
 struct TResultadoGeracaoeSocial {

@@ -1,0 +1,835 @@
+// The payments generator: the person, the payment assembly from the payroll, the income-tax
+// supplement, the earlier event, the export folder and the demonstratives each event paid.
+// The documents are in uevtPgtosDorva_XML.cpp.
+#include "uevtPgtosDorva.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "VCL/uArquivoSeguro.h"
+#include "uFragmentosSQL.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
+#include "uevtDadosColCon.h"
+#include "uevtDadosEmpresa.h"
+#include "uevtVerbasPadrao_Interno.h"
+
+using namespace verbas;
+using namespace pgtos;
+
+namespace pgtos {
+
+TDetalhePagamento* TPagamento::Detalhe(const std::string& prId) {
+    for (TDetalhePagamento& d : Detalhes)
+        if (d.IdeDmDev == prId) return &d;
+    return nullptr;
+}
+
+void TDadosReceita::AddExistValReceita(const std::string& prClasse, int prIncIRRF) {
+    const std::string w = TipoRendimento(prClasse, prIncIRRF);
+    if (std::find(TiposRendimento.begin(), TiposRendimento.end(), w) == TiposRendimento.end())
+        TiposRendimento.push_back(w);
+}
+
+void TDadosReceita::AddValorPensao(const std::string& prCPF, int prTipoRendimento, Currency prValor) {
+    if (prValor.IsZero()) return;
+    const std::string wCPF = SemPontuacao(prCPF);
+    const int wTipo = prTipoRendimento == 0 ? 79 : prTipoRendimento;
+    for (TPensaoBeneficiario& p : Pensoes)
+        if (p.CPF == wCPF && p.TipoRendimento == wTipo) {
+            p.Valor += prValor;
+            return;
+        }
+    Pensoes.push_back({wCPF, wTipo, prValor});
+}
+
+bool TDadosReceita::GetGerarDeducoes(int prQtdDependentes) const {
+    if (!Pensoes.empty()) return true;
+    if (prQtdDependentes > 0)
+        for (const std::string& t : TiposRendimento)
+            if (t == "11" || t == "12" || t == "13") return true;
+    return !Previdencias.empty();
+}
+
+TDadosReceita& TDadosDeducoesEvento::GetObjReceita(const std::string& prCodigo) {
+    for (auto& r : FReceitas)
+        if (r->Codigo == prCodigo) return *r;
+    FReceitas.push_back(std::make_unique<TDadosReceita>());
+    FReceitas.back()->Codigo = prCodigo;
+    return *FReceitas.back();
+}
+
+void TDadosDeducoesEvento::AddCadastro(const std::string& prCPF, TDateTime prNascimento, const std::string& prNome,
+                                       int prParentesco, const std::string& prDescricao, const std::string& prInvalido,
+                                       const std::string& prDepIRRF, const std::string& prTipo) {
+    const std::string wCPF = SemPontuacao(prCPF);
+    if (wCPF.empty()) return;
+    TDependentePgto* d = nullptr;
+    for (TDependentePgto& x : FCadastros)
+        if (x.CPF == wCPF) d = &x;
+    if (!d) {
+        FCadastros.push_back({});
+        d = &FCadastros.back();
+        d->CPF = wCPF;
+        d->DataNascimento = prNascimento;
+        d->Nome = prNome;
+        d->Invalido.clear();
+    }
+    if (prParentesco >= 0 && d->GrauParentesco < 0) d->GrauParentesco = prParentesco;
+    if (!prDescricao.empty() && d->DescricaoDependencia.empty()) d->DescricaoDependencia = prDescricao;
+    if (!prInvalido.empty() && d->Invalido.empty()) d->Invalido = prInvalido;
+    if ((d->DependenteIRRF == "S" || d->DependenteIRRF.empty()) && !prDepIRRF.empty()) {
+        d->DependenteIRRF = prDepIRRF;
+        AddCPFDependente(wCPF);
+    }
+    if (d->Tipo.empty() && !prTipo.empty()) d->Tipo = prTipo;
+}
+
+void TDadosDeducoesEvento::AddCPFDependente(const std::string& prCPF) {
+    const std::string w = SemPontuacao(prCPF);
+    if (!w.empty() && std::find(FCPFsDependentes.begin(), FCPFsDependentes.end(), w) == FCPFsDependentes.end())
+        FCPFsDependentes.push_back(w);
+}
+
+void TOperadoraReembolso::AddValor(const std::string& prCPFDep, const std::string& prPrestador, Currency prReembolso,
+                                   Currency prReembolsoAnt) {
+    if (prReembolso <= Currency() && prReembolsoAnt <= Currency()) return;
+    std::vector<TReembolsoValor>* wLista = &Titular;
+    if (!prCPFDep.empty()) {
+        auto d =
+            std::find_if(Dependentes.begin(), Dependentes.end(), [&](const auto& x) { return x.first == prCPFDep; });
+        if (d == Dependentes.end()) {
+            Dependentes.emplace_back(prCPFDep, std::vector<TReembolsoValor>{});
+            d = Dependentes.end() - 1;
+        }
+        wLista = &d->second;
+    }
+    auto v = std::find_if(wLista->begin(), wLista->end(),
+                          [&](const TReembolsoValor& x) { return x.Prestador == prPrestador; });
+    if (v == wLista->end()) {
+        wLista->push_back({prPrestador, Currency(), Currency()});
+        v = wLista->end() - 1;
+    }
+    v->Reembolso += prReembolso;
+    v->ReembolsoAnt += prReembolsoAnt;
+}
+
+}  // namespace pgtos
+
+namespace {
+
+bool SoDigitos(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string StatusAnteriores() {
+    return ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                           TStatusEvento::seAguardandoCadastro});
+}
+
+}  // namespace
+
+// One payroll kind as the payment assembly reads it.
+struct TevtPgtosDorva::TFolhaPgto {
+    const char* Tipo;     // kind literal
+    const char* Tabela;   // calculation header (alias H)
+    const char* Data;     // payment date of the header
+    const char* Ref;      // reference the demonstrative belongs to
+    const char* Itens;    // pay items (alias V) and their join on H
+    const char* Valor;    // value column of the items
+    const char* Liquido;  // net value of the header, or "null"
+    const char* TipoEvt;  // kind of the event that sent it, or "null"
+    const char* Filtro;   // more conditions on H ("" for none)
+    bool Ferias;          // a vacation receipt
+    bool Mensal;          // a monthly payroll: its health plans and alimony shares are read
+};
+
+TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
+    FTipoArquivoeSocial = taesS1210Pgtos;
+    SetPeriodico(true);
+    FDeducoes = std::make_unique<TDadosDeducoesEvento>();
+    PublishProperty(
+        "DiretorioExportarXML", [this] { return Variant(FDiretorioExportarXML); },
+        [this](const Variant& v) { FDiretorioExportarXML = v.AsString(); });
+    PublishProperty(
+        "ExportacaoManual", [this] { return Variant(FExportacaoManual); },
+        [this](const Variant& v) { FExportacaoManual = v.AsBoolean(); });
+}
+
+TevtPadraoQDR* TevtPgtosDorva::Criar(TComponent* prOwner) {
+    return new TevtPgtosDorva(prOwner);
+}
+
+std::string TevtPgtosDorva::GetInfoChave() {
+    return "_" + FCPFBenef;
+}
+
+std::string TevtPgtosDorva::GetDescricaoEvento() {
+    return "S-1210 - Pagamentos de Rendimentos do Trabalho";
+}
+
+std::string TevtPgtosDorva::GetDescBarra(TDAOFactory*) {
+    return GetDescricaoEvento() + " - " + std::to_string(FCodigoColaborador) + " - " + FNmTrab;
+}
+
+bool TevtPgtosDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    if (FExportacaoManual) return true;
+    if (!TevtVerbasPadrao::PodeExportar(prDeveOlharSemExpInicial)) return false;
+    if (FCPFBenef.empty() || FEmpresaDoEvento != FCodigoEmpresa) return false;
+    return RefDe(GetDataEvento()) >= RefDe(FDadosEmpresa->BDDATAINIPERIOD);
+}
+
+bool TevtPgtosDorva::ValidaCategoria() const {
+    return Contem(CategoriasValidaResc, std::to_string(FCategoria));
+}
+
+void TevtPgtosDorva::Execute() {
+    if (FCodigoColaborador > 0) {
+        TevtVerbasPadrao::Execute();
+        return;
+    }
+    std::vector<std::pair<int, std::string>> wContratos;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
+                             {Variant(FCodigoEmpresa)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
+    }
+    FCpfsDaRodada.clear();
+    for (const auto& [wCol, wCpf] : wContratos) {
+        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
+        FCodigoColaborador = wCol;
+        TevtVerbasPadrao::Execute();
+    }
+    FCodigoColaborador = 0;
+}
+
+void TevtPgtosDorva::SetSQLEvento() {
+    TevtVerbasPadrao::SetSQLEvento();
+    if (FEmpresas.empty()) BuscaEmpresas();
+    FEmpresaDoEvento = 0;
+    FCPFBenef.clear();
+    FNmTrab.clear();
+    FDataRescisao = 0;
+    FMotivoDesligamento.clear();
+    FResidExt = "N";
+    FCodPais = 0;
+    if (FCodigoColaborador <= 0) return;
+    const int wRef = GetRefEvento();
+    TSQLMGRPool q;
+    q->SetCompentencia(wRef);
+    // The person's contracts in the group, the group's first company first: the event is that
+    // company's.
+    q->CommandTextParams(
+        "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL from KRH_EMP_TCOLCON COL "
+        "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
+            FEmpresas + ") where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    q->First();
+    FCPFBenef = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    FEmpresaDoEvento = q->FN("BDCODEMP").AsInteger();
+    q->CommandTextParams(
+        "select CAD.BDNOMCOL, coalesce(CAD.BDCODPAISRES, 0) BDCODPAISRES, coalesce(P.BDCODFED, CAD.BDCODPAISRES) "
+        "BDCODFED, H.BDNIF, coalesce(H.BDINDNIF, 0) BDINDNIF, coalesce(H.BDTRIBUTACAOEXTERIOR, 0) "
+        "BDTRIBUTACAOEXTERIOR, H.BDENDEXTLOGRAD, H.BDENDEXTNUMERO, H.BDENDEXTCIDADE, H.BDCODPOSTESTRCOL, "
+        "RES.BDDATARESCISAO, MOT.BDCODMOTESRESC, FGTS.BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL "
+        "left join KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL and "
+        "CAD.BDREFCOL = (select max(C2.BDREFCOL) from KRH_EMP_TCOLCON_CAD C2 where C2.BDCODEMP = COL.BDCODEMP and "
+        "C2.BDCODCOL = COL.BDCODCOL and C2.BDREFCOL <= ?) "
+        "left join TPAIS P on P.BDCODPAIS = CAD.BDCODPAISRES "
+        "left join KRH_EMP_TCOL_HIST H on H.BDCODEMP = COL.BDCODEMP and H.BDCODCOL = COL.BDCODCOL "
+        "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
+        "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
+        "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL "
+        "and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where X.BDCODEMP = "
+        "COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= ?) "
+        "where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        {Variant(wRef), Variant(wRef), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    FNmTrab = q->FN("BDNOMCOL").AsString();
+    FDadosColaborador->BDCODCOL = FCodigoColaborador;
+    FDadosColaborador->BDNOMCOL = FNmTrab;
+    if (!q->FN("BDDATARESCISAO").IsNull()) FDataRescisao = q->FN("BDDATARESCISAO").AsDateTime();
+    if (!q->FN("BDCODMOTESRESC").IsNull()) FMotivoDesligamento = q->FN("BDCODMOTESRESC").AsString();
+    FCategoria = q->FN("BDCATEGORIAESOCIAL").IsNull() ? 0 : q->FN("BDCATEGORIAESOCIAL").AsInteger();
+    const int wPais = q->FN("BDCODPAISRES").AsInteger();
+    FResidExt = (wPais == 0 || wPais == 30) ? "N" : "S";
+    FCodPais = q->FN("BDCODFED").IsNull() ? 0 : q->FN("BDCODFED").AsInteger();
+    FNIF = q->FN("BDNIF").AsString();
+    FIndNIF = q->FN("BDINDNIF").AsInteger();
+    FTributacaoExterior = q->FN("BDTRIBUTACAOEXTERIOR").AsInteger();
+    FEndLograd = q->FN("BDENDEXTLOGRAD").AsString();
+    FEndNumero = q->FN("BDENDEXTNUMERO").AsString();
+    FEndCidade = q->FN("BDENDEXTCIDADE").AsString();
+    FEndCodPostal = q->FN("BDCODPOSTESTRCOL").AsString();
+}
+
+std::string TevtPgtosDorva::GetSelectPosteriores() {
+    if (FEmpresas.empty()) BuscaEmpresas();
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    std::string wCpf;
+    if (FCodigoColaborador > 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    if (!SoDigitos(wCpf)) {
+        s.Onde = "ARQ.BDCODIGO is null";
+        return SelectEventosAnteriores(s);
+    }
+    // The key is "S1210_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
+    s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
+             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1210Pgtos) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
+             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
+             "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
+             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+    s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
+}
+
+void TevtPgtosDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
+    TevtVerbasPadrao::PreencheEvento(prEvento);
+    if (FCodigoColaborador > 0) prEvento->SetCODCOL(FCodigoColaborador);
+    prEvento->SetDESCRICAO(FNmTrab);
+}
+
+bool TevtPgtosDorva::DeveVerificarDiferencaoXMLAnterior() {
+    return FDiretorioExportarXML.empty();
+}
+
+std::string TevtPgtosDorva::ArquivoExportacao() const {
+    const std::string wNome = "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) + "_Col_" +
+                              std::to_string(FCodigoColaborador) + " Ref(" +
+                              std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
+    return (std::filesystem::path(FDiretorioExportarXML) / wNome).string();
+}
+
+void TevtPgtosDorva::GravarXMLBanco(const std::string& prXML) {
+    if (FDiretorioExportarXML.empty()) {
+        TevtVerbasPadrao::GravarXMLBanco(prXML);
+        return;
+    }
+    // The folder is created when missing; a write that fails raises, so that the run reports
+    // it and nothing counts as exported.
+    std::error_code ec;
+    std::filesystem::create_directories(FDiretorioExportarXML, ec);
+    if (ec || !std::filesystem::is_directory(FDiretorioExportarXML))
+        throw Exception("Não foi possível criar a pasta de exportação \"" + FDiretorioExportarXML +
+                        "\": verifique o caminho e a permissão de escrita.");
+    GravarArquivoSeguro(ArquivoExportacao(), prXML);
+}
+
+void TevtPgtosDorva::AfterGravaXMLBanco() {
+    TevtVerbasPadrao::AfterGravaXMLBanco();
+    if (FCodigoEvento <= 0) return;
+    TScriptParametrizado s;
+    for (const auto& p : FPagamentos)
+        for (const TDetalhePagamento& d : p->Detalhes)
+            s.Add(
+                "update or insert into KRH_ESOCIAL_TDMDEVPAG (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
+                "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
+                {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoEvento), Variant(d.IdeDmDev)});
+    s.Executar();
+}
+
+Currency TevtPgtosDorva::GetDeducaoDep() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by BDREFIR desc",
+        {Variant(GetRefEvento())}, eaNone);
+    return q->IsEmpty() || q->FN("BDVALDEPIR").IsNull() ? Currency() : q->FN("BDVALDEPIR").AsCurrency();
+}
+
+TPagamento& TevtPgtosDorva::Pagamento(TDateTime prData, int prTipo, const std::string&) {
+    for (auto& p : FPagamentos)
+        if (DateOf(p->DtPgto) == DateOf(prData) && p->TpPgto == prTipo) return *p;
+    FPagamentos.push_back(std::make_unique<TPagamento>());
+    TPagamento& p = *FPagamentos.back();
+    p.DtPgto = DateOf(prData);
+    p.TpPgto = prTipo;
+    p.ResidExt = FResidExt;
+    p.CodPais = FCodPais;
+    p.IndNIF = FIndNIF;
+    p.NIF = FNIF;
+    p.TributacaoExterior = FTributacaoExterior;
+    p.DscLograd = FEndLograd;
+    p.NrLograd = FEndNumero;
+    p.NmCid = FEndCidade;
+    p.CodPostal = FEndCodPostal;
+    return p;
+}
+
+void TevtPgtosDorva::MontarPagamentos() {
+    FPagamentos.clear();
+    FDeducoes = std::make_unique<TDadosDeducoesEvento>();
+    FPlanoSaude.clear();
+    FReembolsos.clear();
+    FDependentesCarregados.clear();
+    FPlanosCarregados.clear();
+    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    if (FEmpresas.empty()) BuscaEmpresas();
+    static const TFolhaPgto cFolhas[] = {
+        {"FN", "KRHF_EMP_TFOLHANORMAL", "H.BDDATAPGTOFN", "H.BDREFFN",
+         "KRHF_EMP_TVERBAFN V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN",
+         "V.BDVALVFN", "H.BDLIQUIDO", "H.BDTIPOEVT", "", false, true},
+        {"FT", "KRHF_EMP_TFOLHATOMADOR", "H.BDDATAPGTOFT", "H.BDREFTOMADOR",
+         "KRHF_EMP_TVERBATOMADOR V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFTOMADOR = "
+         "H.BDREFTOMADOR and V.BDORDEM = H.BDORDEM",
+         "V.BDVALVFT", "null", "H.BDTIPOEVT", "", false, false},
+        {"FAD", "KRHF_EMP_TADSAL", "H.BDDATAAD", "H.BDREFAD",
+         "KRHF_EMP_TVERBAAD V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDDATAAD = H.BDDATAAD",
+         "V.BDVALVAD", "null", "null", "", false, false},
+        {"FAD13", "KRHF_EMP_TA13SAL", "H.BDDATAPGTOA13", "H.BDREFA13",
+         "KRHF_EMP_TVERBAA13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFA13 = H.BDREFA13",
+         "V.BDVALVA13", "null", "null", " and coalesce(H.BDCALCFERA13, 'FALSE') = 'FALSE'", false, false},
+        {"F13", "KRHF_EMP_T13SAL", "H.BDDATAPGTO13", "H.BDREF13",
+         "KRHF_EMP_TVERBA13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREF13 = H.BDREF13",
+         "V.BDVALV13", "null", "null", "", false, false},
+        {"FC13", "KRHF_EMP_TC13SAL", "H.BDDATAPGTOC13", "H.BDREFC13",
+         "KRHF_EMP_TVERBAC13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREF13 = H.BDREF13 "
+         "and V.BDREFC13 = H.BDREFC13",
+         "V.BDVALVC13", "H.BDLIQUIDO", "null", "", false, false},
+        {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC", "H.BDREFFN",
+         "KRHF_EMP_TVERBAFC V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
+         "and V.BDREFFC = H.BDREFFC",
+         "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null",
+         " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)", false, false},
+        {"FA", "KRHF_EMP_TFOLHAAVULSA", "H.BDDATAFA", "H.BDREF",
+         "KRHF_EMP_TVERBAFA V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDCODTCA = H.BDCODTCA "
+         "and V.BDDATAFA = H.BDDATAFA",
+         "V.BDVALVFA", "null", "H.BDTIPOEVT", "", false, false},
+        {"FER", "KRH_EMP_TFERIAS", "H.BDDATAPAGFE", "AAAAMM(H.BDDATAPAGFE)",
+         "KRHF_EMP_TVERBAFE V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDINIPERAQUISFE = "
+         "H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE",
+         "V.BDVALVFE", "null", "null", "", true, false},
+    };
+    // Payments taken over from another system come first; the payroll rows of the months they
+    // paid are then not read again.
+    FRefMinimaFolha = 0;
+    SincronizaPagamentos();
+    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+    FTevePgtoSincroniza = false;
+    LerFolhas(cFolhas, static_cast<int>(std::size(cFolhas)));
+    // Vacation receipts after the payroll payments.
+    std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
+        return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
+    });
+}
+
+void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const std::string wTipos = TipoArquivoeSocialToIntStr({taesS2299Deslig, taesS2399TSVTermino});
+    // One row per pay item of every demonstrative paid in the month, of every contract of the
+    // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
+    // linked termination event of the demonstrative's month gives its payment kind.
+    std::string wSQL;
+    std::vector<Variant> wParametros;
+    for (int k = 0; k < prQtd; ++k) {
+        const TFolhaPgto& f = prFolhas[k];
+        if (k > 0) wSQL += " union all ";
+        wSQL +=
+            "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
+            f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
+            f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
+            " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
+            "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
+            "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = COL2.BDCODEMP and A.BDCODCOL = COL2.BDCODCOL "
+            "and A.BDCODTIPO in (" +
+            wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
+            " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
+            "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC "
+            "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
+            "(" +
+            FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
+            "left join " + f.Itens +
+            " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
+            "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
+            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL2.BDCODEMP and RES.BDCODCOL = COL2.BDCODCOL "
+            "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
+            "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL2.BDCODEMP and FGTS.BDCODCOL = "
+            "COL2.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
+            "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= ?) "
+            "where COL.BDCODEMP = ? and COL.BDCODCOL = ? and " +
+            f.Data + " between ? and ?" + f.Filtro;
+        wParametros.insert(wParametros.end(),
+                           {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
+                            Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    // Explicit order: kind, contract, date, demonstrative, pay item.
+    wSQL += " order by 1, 2, 3, 4, 6, 9";
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(wSQL, wParametros, eaNone);
+    // The demonstratives, in the order read.
+    struct TDem {
+        int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
+        bool TemTipoEvt = false, LiquidoInformado = false;
+        std::string Id;
+        TDateTime Data = 0;
+        Currency Liquido, Proventos, Descontos;
+        std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
+        std::map<int, Currency> Pensoes;                       // alimony item -> value
+        int TipoRendPensao = 11;
+    };
+    std::vector<TDem> wDems;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string wId = q->FN("BDIDDEMONSTRATIVO").AsString();
+        if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
+        const int wFolha = q->FN("BDFOLHA").AsInteger();
+        if (wDems.empty() || wDems.back().Id != wId || wDems.back().Folha != wFolha) {
+            TDem x;
+            x.Folha = wFolha;
+            x.Emp = q->FN("BDCODEMP").AsInteger();
+            x.Col = q->FN("BDCODCOL").AsInteger();
+            x.Id = wId;
+            x.Data = q->FN("BDDATAPGTO").AsDateTime();
+            x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
+            x.Cat = q->FN("BDCATEGORIAESOCIAL").AsInteger();
+            x.TemTipoEvt = std::string(prFolhas[wFolha].TipoEvt) != "null";
+            x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
+            x.CodTipo = q->FN("BDCODTIPO").AsInteger();
+            x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
+            x.LiquidoInformado = !q->FN("BDLIQUIDO").IsNull();
+            if (x.LiquidoInformado) x.Liquido = q->FN("BDLIQUIDO").AsCurrency();
+            wDems.push_back(std::move(x));
+        }
+        TDem& x = wDems.back();
+        if (q->FN("BDCODVER").IsNull()) continue;
+        const Currency wValor = q->FN("BDVAL").IsNull() ? Currency() : q->FN("BDVAL").AsCurrency();
+        const int wTipoVer = q->FN("BDTIPOCODVER").AsInteger();
+        const int wIR = q->FN("BDIRVER").AsInteger();
+        const std::string wClasse = q->FN("BDCLAVER").AsString();
+        if (wTipoVer == 0)
+            x.Proventos += wValor;
+        else if (wTipoVer == 1)
+            x.Descontos += wValor;
+        if (wIR > 0 && wIR <= 3) x.Incidencias.emplace_back(wClasse, wIR);
+        if (GetIsVerbaPensao(wClasse) && wTipoVer == 1) {
+            x.Pensoes[q->FN("BDCODVER").AsInteger()] += wValor;
+            x.TipoRendPensao = ClaVerNivel(wClasse, 4) == "1.040.0.1" ? 14 : wIR == 3 ? 12 : wIR == 2 ? 13 : 11;
+        }
+    }
+    for (TDem& x : wDems) {
+        if (x.Ref < FRefMinimaFolha) continue;
+        const TFolhaPgto& f = prFolhas[x.Folha];
+        const std::string wTipo = f.Tipo;
+        Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
+        if (wLiq < Currency() && wTipo != "COMPFN") wLiq = Currency();
+        TLinhaTipoPgto l;
+        l.Tipo = wTipo == "FER" ? "FN" : wTipo;
+        l.TemTipoEvt = x.TemTipoEvt;
+        l.TipoEvt = x.TipoEvt;
+        l.CodTipo = x.CodTipo;
+        l.Categoria = x.Cat;
+        l.MotivoResc = x.Motivo;
+        const int wTpPgto = GetTipoPgto(l);
+        TPagamento& p = Pagamento(x.Data, wTpPgto, FResidExt);
+        if (p.Detalhe(x.Id)) continue;  // a demonstrative is paid once
+        p.Detalhes.push_back({wTipo, std::to_string(x.Ref), x.Id, wLiq});
+        // Income-tax supplement: the revenue code of the payment and the income types of its items.
+        const std::string wReceita = GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, false, FResidExt,
+                                                      FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        if (wReceita.empty()) continue;
+        TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
+        for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
+        CarregaDependentes(x.Emp, x.Col);
+        if (f.Mensal || wTipo == "FT") {
+            CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
+            CarregaReembolsos(x.Emp, x.Col, x.Ref);
+        }
+        if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, wTipo, x.Ref, wReceita, x.Pensoes, x.TipoRendPensao);
+    }
+}
+
+void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const std::string& prTipo, int prRef,
+                                const std::string& prReceita, const std::map<int, Currency>& prItensPensao,
+                                int prTipoRendimento) {
+    TDadosReceita& r = FDeducoes->GetObjReceita(prReceita);
+    TSQLMGRPool q;
+    for (const auto& [wVerba, wTotal] : prItensPensao) {
+        // The payroll's own split of the item among the beneficiaries, when it has one.
+        bool wDividido = false;
+        if (prTipo == "FN") {
+            q->CommandTextParams(
+                "select B.BDCPFBENEF, B.BDNOMBENEF, B.BDDATANASCBENEF, P.BDVALPEND from KRHF_EMP_TFNPENSAO_DEP P "
+                "join KRH_EMP_TCOLCON_BENEF B on B.BDCODEMP = P.BDCODEMP and B.BDCODCOL = P.BDCODCOL and "
+                "B.BDCODBENEF = P.BDCODDPN where P.BDCODEMP = ? and P.BDCODCOL = ? and P.BDREFFN = ? and "
+                "P.BDCODVER = ? order by P.BDCODDPN",
+                {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(wVerba)}, eaNone);
+            for (q->First(); !q->Eof(); q->Next()) {
+                wDividido = true;
+                const TDateTime wNasc = q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime();
+                FDeducoes->AddCadastro(q->FN("BDCPFBENEF").AsString(), wNasc, q->FN("BDNOMBENEF").AsString(), -1, "",
+                                       "", "", "");
+                r.AddValorPensao(q->FN("BDCPFBENEF").AsString(), prTipoRendimento, q->FN("BDVALPEND").AsCurrency());
+            }
+        }
+        if (wDividido) continue;
+        // First month: the item shared by the beneficiaries' percentages (those whose alimony
+        // ended before the month are left out).
+        q->CommandTextParams(
+            "select B.BDCPFBENEF, B.BDNOMBENEF, B.BDDATANASCBENEF, coalesce(P.BDPERCDEPP, 0) BDPERCDEPP from "
+            "KRH_EMP_TCOLCON_BENEF B join KRH_EMP_TDEP_PENSAO P on P.BDCODEMP = B.BDCODEMP and P.BDCODCOL = "
+            "B.BDCODCOL and P.BDCODDPN = B.BDCODBENEF where B.BDCODEMP = ? and B.BDCODCOL = ? and "
+            "(coalesce(P.BDFIMBENEF, 0) = 0 or P.BDFIMBENEF >= ?) order by B.BDCODBENEF",
+            {Variant(prEmp), Variant(prCol), Variant(GetRefEvento())}, eaNone);
+        std::vector<std::tuple<std::string, std::string, TDateTime>> wBenef;
+        std::vector<Currency> wPerc;
+        for (q->First(); !q->Eof(); q->Next()) {
+            wBenef.emplace_back(q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
+                                q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime());
+            wPerc.push_back(q->FN("BDPERCDEPP").AsCurrency());
+        }
+        const std::vector<Currency> wPartes = RepartirPensao(wTotal, wPerc);
+        for (size_t i = 0; i < wPartes.size(); ++i) {
+            if (wPartes[i] <= Currency()) continue;
+            const auto& [wCpf, wNome, wNasc] = wBenef[i];
+            FDeducoes->AddCadastro(wCpf, wNasc, wNome, -1, "", "", "", "");
+            r.AddValorPensao(wCpf, prTipoRendimento, wPartes[i]);
+        }
+    }
+}
+
+void TevtPgtosDorva::CarregaDependentes(int prEmp, int prCol) {
+    const int wRef = GetRefEvento();
+    if (!FDependentesCarregados.insert(std::to_string(prEmp) + "." + std::to_string(prCol)).second) return;
+    TSQLMGRPool q;
+    q->SetCompentencia(wRef);
+    q->CommandTextParams(
+        "select BDCPFDPN, BDDEPIRDPN, BDPARENESCODPN, BDDATANASCDPN, BDDATAENTREDPN, BDDATABAUXADPN, BDREFIRDPN, "
+        "BDINVALIDODPN from VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = ? and BDCODCOL = ? order by BDCODDPN",
+        {Variant(prEmp), Variant(prCol)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        TDependenteIR d;
+        d.DepIR = UpperCase(q->FN("BDDEPIRDPN").AsString()) == "TRUE";
+        d.Parentesco = q->FN("BDPARENESCODPN").IsNull() ? 0 : q->FN("BDPARENESCODPN").AsInteger();
+        d.Nascimento = q->FN("BDDATANASCDPN").IsNull() ? 0 : q->FN("BDDATANASCDPN").AsDateTime();
+        d.Entrada = q->FN("BDDATAENTREDPN").IsNull() ? 0 : q->FN("BDDATAENTREDPN").AsDateTime();
+        d.Baixa = q->FN("BDDATABAUXADPN").IsNull() ? 0 : q->FN("BDDATABAUXADPN").AsDateTime();
+        d.RefIR = q->FN("BDREFIRDPN").IsNull() ? 0 : q->FN("BDREFIRDPN").AsInteger();
+        d.Invalido = UpperCase(q->FN("BDINVALIDODPN").AsString()) == "TRUE";
+        if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(q->FN("BDCPFDPN").AsString());
+    }
+}
+
+void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
+    const std::string wChave = std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
+    if (!FPlanosCarregados.insert(wChave).second) return;
+    TSQLMGRPool q;
+    // The holder's fees (dependant 0) and each dependant's of the month of the monthly
+    // payroll paid, per operator.
+    q->CommandTextParams(
+        "select OP.BDCNPJ, OP.BDREGISTROANS, 0 BDCODDPN, '' BDCPF, C.BDVALORMENSALIDADE from KRHM_EMP_COPAR_COL C "
+        "join KRH_BASE_TCONVSAUDE OP on OP.BDCODCONVENIO = C.BDCODOPERADORA where C.BDCODEMP = ? and C.BDCODCOL = "
+        "? and C.BDREF = ? and coalesce(C.BDVALORMENSALIDADE, 0) > 0 "
+        "union all select OP.BDCNPJ, OP.BDREGISTROANS, C.BDCODDPN, D.BDCPFDPN, C.BDVALORMENSALIDADE from "
+        "KRHM_EMP_COPAR_DEP C join KRH_BASE_TCONVSAUDE OP on OP.BDCODCONVENIO = C.BDCODOPERADORA join "
+        "KRH_EMP_TDEP D on D.BDCODEMP = C.BDCODEMP and D.BDCODCOL = C.BDCODCOL and D.BDCODDPN = C.BDCODDPN where "
+        "C.BDCODEMP = ? and C.BDCODCOL = ? and C.BDREF = ? and coalesce(C.BDVALORMENSALIDADE, 0) > 0 "
+        "order by 1, 2, 3",
+        {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(prEmp), Variant(prCol), Variant(prRef)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string wCnpj = fSohNumeros(q->FN("BDCNPJ").AsString());
+        auto it = std::find_if(FPlanoSaude.begin(), FPlanoSaude.end(),
+                               [&](const TPlanoSaudeOperadora& c) { return c.CNPJ == wCnpj; });
+        if (it == FPlanoSaude.end()) {
+            TPlanoSaudeOperadora c;
+            c.CNPJ = wCnpj;
+            c.RegANS = q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString();
+            while (!c.RegANS.empty() && c.RegANS.size() < 6) c.RegANS = "0" + c.RegANS;
+            FPlanoSaude.push_back(c);
+            it = FPlanoSaude.end() - 1;
+        }
+        const Currency wValor = q->FN("BDVALORMENSALIDADE").AsCurrency();
+        if (q->FN("BDCODDPN").AsInteger() == 0) {
+            it->Valor += wValor;
+            continue;
+        }
+        const std::string wCpf = fSohNumeros(q->FN("BDCPF").AsString());
+        auto d = std::find_if(it->Dependentes.begin(), it->Dependentes.end(),
+                              [&](const auto& x) { return x.first == wCpf; });
+        if (d == it->Dependentes.end())
+            it->Dependentes.emplace_back(wCpf, wValor);
+        else
+            d->second += wValor;
+    }
+}
+
+namespace {
+
+// Event rows this system did not generate: taken over from another system or from the portal.
+const char* const cMotivoConcorrentes = "Importação concorrentes KMAR";
+const char* const cMotivoPortal = "Importado do Portal do eSocial";
+
+int MesAnterior(int prRef) {
+    return prRef % 100 == 1 ? (prRef / 100 - 1) * 100 + 12 : prRef - 1;
+}
+
+// The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
+int PagamentoDaEmpresa(int prEmpresa, int prRef) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
+        {Variant(prEmpresa), Variant(prRef)}, eaNone);
+    return q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
+}
+
+}  // namespace
+
+void TevtPgtosDorva::SincronizaPagamentos() {
+    FTevePgtoSincroniza = false;
+    FIgnoraMesmaRef = false;
+    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
+    const int wPagEmp = PagamentoDaEmpresa(FCodigoEmpresa, wRefAnt);
+    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
+    // The CPF as the other system stored it: digits or mask.
+    const std::string wFiltro = " and (X.BDCPF = ? or X.BDCPF = ?)";
+    TSQLMGRPool q;
+    if (wPagEmp == 1) {
+        q->CommandTextParams(
+            "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                " and X.BDREF <= ? and X.BDREF >= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+                "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+            {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRefAnt),
+             Variant(wRef), Variant(wRef)},
+            eaNone);
+        FTevePgtoSincroniza = !q->IsEmpty();
+        return;
+    }
+    if (wPagEmp != 0) return;
+    // The previous month's S-1200 generated here paid through this system: nothing taken over.
+    auto wEventoProprio = [&](TTipoArquivoeSocial prTipo, int prRefArq) {
+        q->CommandTextParams(
+            "select first 1 X.BDCODIGO from KRH_ESOCIAL_TARQUIVO X where X.BDCODEMP = ? and X.BDCODCOL = ? and "
+            "X.BDCODTIPO = ? and X.BDSTATUS = ? and coalesce(X.BDMOTIVO, '') <> ? and coalesce(X.BDMOTIVO, '') <> ? "
+            "and X.BDREFARQ = ?",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(prTipo)),
+             Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(std::string(cMotivoConcorrentes)),
+             Variant(std::string(cMotivoPortal)), Variant(prRefArq)},
+            eaNone);
+        return !q->IsEmpty();
+    };
+    if (wEventoProprio(taesS1200Remun, wRefAnt)) return;
+    FIgnoraMesmaRef = wEventoProprio(taesS2299Deslig, wRef);
+    q->CommandTextParams(
+        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+            " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+            "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+        {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRef), Variant(wRef)},
+        eaNone);
+    FTevePgtoSincroniza = !q->IsEmpty();
+}
+
+bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
+    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select X.BDCODEMP, X.BDCODIGO, X.BDREF, X.BDDATAPGTO, coalesce(X.BDTIPOPAGAMENTO, 1) BDTPPAGTO, "
+        "X.BDVALORLIQUIDO, X.BDDEMDEV, coalesce(X.BDANUAL, false) BDANUAL, coalesce(X.BDINDRRA, false) BDINDRRA from "
+        "TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" +
+            FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF between ? and ? and (X.BDDATAPGTO is null or "
+            "X.BDDATAPGTO between ? and ?)" +
+            std::string(FIgnoraMesmaRef ? " and X.BDREF <> ?" : "") + " order by X.BDCODEMP, X.BDCODIGO",
+        FIgnoraMesmaRef ? std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
+                                               Variant::FromDate(wIni), Variant::FromDate(wFim), Variant(wRef)}
+                        : std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
+                                               Variant::FromDate(wIni), Variant::FromDate(wFim)},
+        eaNone);
+    bool wGerou = false;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const std::string wId = q->FN("BDDEMDEV").AsString();
+        if (wId.empty()) continue;
+        const int wTp = q->FN("BDTPPAGTO").AsInteger();
+        const int wRefRow = q->FN("BDREF").AsInteger();
+        TDateTime wData = q->FN("BDDATAPGTO").IsNull() ? 0 : q->FN("BDDATAPGTO").AsDateTime();
+        if (wData <= 0) {
+            wData = DataPagamentoDerivada(wTp, PagamentoDaEmpresa(q->FN("BDCODEMP").AsInteger(), wRefRow),
+                                          q->FN("BDANUAL").AsBoolean(), wRefRow, FDataRescisao);
+            if (wData <= 0) continue;
+        }
+        wGerou = true;
+        TPagamento& p = Pagamento(wData, wTp, FResidExt);
+        if (p.Detalhe(wId)) continue;
+        Currency wLiq = q->FN("BDVALORLIQUIDO").IsNull() ? Currency() : q->FN("BDVALORLIQUIDO").AsCurrency();
+        if (wLiq < Currency()) wLiq = Currency();
+        p.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
+        const std::string wReceita = GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt,
+                                                      FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        if (!wReceita.empty()) FDeducoes->GetObjReceita(wReceita).AddExistValReceita("", 1);
+    }
+    if (!wGerou) return false;
+    // The dependants that came with them, besides the worker's own.
+    CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
+    q->CommandTextParams(
+        "select BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, BDDEPIRRF, BDDESCRDEP from KRH_EMP_TCADDEPENDENTE "
+        "where BDEMPRESA in (" +
+            FEmpresas + ") and (BDCPFCOL = ? or BDCPFCOL = ?) order by BDEMPRESA, BDCPFDEPEN",
+        {Variant(FCPFBenef), Variant(wMascara)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        std::string wTipo = q->FN("BDTIPODEP").IsNull() ? "" : q->FN("BDTIPODEP").AsString();
+        if (wTipo.size() == 1) wTipo = "0" + wTipo;
+        FDeducoes->AddCadastro(q->FN("BDCPFDEPEN").AsString(),
+                               q->FN("BDDTANASCIMENTO").IsNull() ? 0 : q->FN("BDDTANASCIMENTO").AsDateTime(),
+                               q->FN("BDNOME").AsString(), -1, q->FN("BDDESCRDEP").AsString(), "FALSE",
+                               q->FN("BDDEPIRRF").AsString(), wTipo);
+    }
+    return true;
+}
+
+void TevtPgtosDorva::CarregaReembolsos(int prEmp, int prCol, int prRef) {
+    const std::string wChave = "R" + std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
+    if (!FPlanosCarregados.insert(wChave).second) return;
+    TSQLMGRPool q;
+    // The holder's reimbursements (no dependant) and each dependant's, with the operator.
+    q->CommandTextParams(
+        "select R.BDORIGEM, OP.BDCNPJ, OP.BDREGISTROANS, '' BDCPFDPN, R.BDPRESTADOR, R.BDREEMBOLSO, R.BDREEMBOLSORRA, "
+        "0 BDCODDEP, R.BDORDEM from KRH_EMP_TREEMBOLSO_PLANOSAUDE R left join KRH_BASE_TCONVSAUDE OP on "
+        "OP.BDCODCONVENIO = R.BDOPERADORA where R.BDCODEMP = ? and R.BDCODCOL = ? and R.BDREF = ? "
+        "union all select R.BDORIGEM, OP.BDCNPJ, OP.BDREGISTROANS, D.BDCPFDPN, R.BDPRESTADOR, R.BDREEMBOLSO, "
+        "R.BDREEMBOLSORRA, R.BDCODDEP, R.BDORDEM from KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP R left join KRH_BASE_TCONVSAUDE "
+        "OP on OP.BDCODCONVENIO = R.BDOPERADORA left join KRH_EMP_TDEP D on D.BDCODEMP = R.BDCODEMP and D.BDCODCOL "
+        "= R.BDCODCOL and D.BDCODDPN = R.BDCODDEP where R.BDCODEMP = ? and R.BDCODCOL = ? and R.BDREF = ? "
+        "order by 8, 1, 2, 9, 5",
+        {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(prEmp), Variant(prCol), Variant(prRef)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int wOrigem = q->FN("BDORIGEM").AsInteger();
+        const std::string wCnpj = Trim(q->FN("BDCNPJ").AsString());
+        const std::string wAns = q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString();
+        auto it = std::find_if(FReembolsos.begin(), FReembolsos.end(), [&](const TOperadoraReembolso& o) {
+            return o.Origem == wOrigem && fSohNumeros(o.CNPJ) == fSohNumeros(wCnpj) && o.RegANS == wAns;
+        });
+        if (it == FReembolsos.end()) {
+            TOperadoraReembolso o;
+            o.Origem = wOrigem;
+            o.CNPJ = wCnpj;
+            o.RegANS = wAns;
+            FReembolsos.push_back(o);
+            it = FReembolsos.end() - 1;
+        }
+        const Currency wReemb = q->FN("BDREEMBOLSO").IsNull() ? Currency() : q->FN("BDREEMBOLSO").AsCurrency();
+        const Currency wAnt = q->FN("BDREEMBOLSORRA").IsNull() ? Currency() : q->FN("BDREEMBOLSORRA").AsCurrency();
+        it->AddValor(q->FN("BDCODDEP").AsInteger() == 0 ? "" : q->FN("BDCPFDPN").AsString(),
+                     q->FN("BDPRESTADOR").AsString(), wReemb, wAnt);
+    }
+}

@@ -1,0 +1,198 @@
+// Generator of the payments event (S-1210): for one CPF and month, every payment the company
+// group made to the person in that month (by date and payment kind, with the demonstratives
+// each payment settles and their net values) and the income-tax supplement: dependants,
+// alimony, health plans per operator and the revenue codes the payments fall under.
+//
+// The demonstratives are those the remuneration and termination events reported: a payroll
+// row is paid under the id its calculation header holds (written back when the event that
+// reported it was stored); a calculation no event has reported yet is not paid here.
+//
+// Ownership: the payment and supplement records belong to the generator and are rebuilt by
+// every document build.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "uevtPgtosDorva_Regras.h"
+#include "uevtVerbasPadrao.h"
+
+namespace pgtos {
+
+// One demonstrative a payment settles.
+struct TDetalhePagamento {
+    std::string Tipo;    // payroll kind literal
+    std::string PerRef;  // "YYYYMM" (or "YYYY")
+    std::string IdeDmDev;
+    Currency VrLiq;
+};
+// One infoPgto: a payment date and kind, with the demonstratives it settles.
+struct TPagamento {
+    TDateTime DtPgto = 0;
+    int TpPgto = 0;
+    std::string ResidExt = "N";
+    int CodPais = 0;
+    int IndNIF = 0;
+    std::string NIF;
+    int TributacaoExterior = 0;
+    std::string DscLograd, NrLograd, Complem, Bairro, NmCid, CodPostal;
+    std::vector<TDetalhePagamento> Detalhes;
+    TDetalhePagamento* Detalhe(const std::string& prId);
+};
+
+// A dependant or alimony beneficiary to report in infoDep.
+struct TDependentePgto {
+    std::string CPF, Nome, Tipo, DescricaoDependencia, Invalido = "FALSE", DependenteIRRF;
+    TDateTime DataNascimento = 0;
+    int GrauParentesco = -1;
+};
+struct TPensaoBeneficiario {
+    std::string CPF;
+    int TipoRendimento = 0;
+    Currency Valor;
+};
+struct TPrevidenciaCompl {
+    std::string CNPJ;
+    int Tipo = -1;
+    Currency Valor, Valor13;
+};
+// One revenue code: the income types that occurred, the alimony per beneficiary and income
+// type, the complementary pension per entity and type.
+struct TDadosReceita {
+    std::string Codigo;
+    std::vector<std::string> TiposRendimento;
+    std::vector<TPensaoBeneficiario> Pensoes;
+    std::vector<TPrevidenciaCompl> Previdencias;
+    void AddExistValReceita(const std::string& prClasse, int prIncIRRF);
+    void AddValorPensao(const std::string& prCPF, int prTipoRendimento, Currency prValor);
+    bool GetGerarDeducoes(int prQtdDependentes) const;
+};
+// The deductions of one document.
+class TDadosDeducoesEvento {
+public:
+    TDadosReceita& GetObjReceita(const std::string& prCodigo);
+    // A dependant or beneficiary to report; an empty CPF records nothing.
+    void AddCadastro(const std::string& prCPF, TDateTime prNascimento, const std::string& prNome, int prParentesco,
+                     const std::string& prDescricao, const std::string& prInvalido, const std::string& prDepIRRF,
+                     const std::string& prTipo);
+    void AddCPFDependente(const std::string& prCPF);
+    const std::vector<std::unique_ptr<TDadosReceita>>& Receitas() const { return FReceitas; }
+    const std::vector<TDependentePgto>& Cadastros() const { return FCadastros; }
+    const std::vector<std::string>& CPFsDependentes() const { return FCPFsDependentes; }
+
+private:
+    std::vector<std::unique_ptr<TDadosReceita>> FReceitas;
+    std::vector<TDependentePgto> FCadastros;
+    std::vector<std::string> FCPFsDependentes;
+};
+
+// What was paid to a health-plan operator for the holder and each dependant.
+struct TPlanoSaudeOperadora {
+    std::string CNPJ, RegANS;
+    Currency Valor;
+    std::vector<std::pair<std::string, Currency>> Dependentes;  // CPF digits, value
+};
+
+// A medical reimbursement paid through one provider: of the year and of earlier years (RRA).
+struct TReembolsoValor {
+    std::string Prestador;
+    Currency Reembolso, ReembolsoAnt;
+};
+// The reimbursements of one origin and operator, for the holder and each dependant.
+struct TOperadoraReembolso {
+    int Origem = 0;
+    std::string CNPJ, RegANS;
+    std::vector<TReembolsoValor> Titular;
+    std::vector<std::pair<std::string, std::vector<TReembolsoValor>>> Dependentes;  // CPF as read
+    // Adds to the provider's entry when at least one amount is above zero (holder: prCPFDep empty).
+    void AddValor(const std::string& prCPFDep, const std::string& prPrestador, Currency prReembolso,
+                  Currency prReembolsoAnt);
+};
+
+}  // namespace pgtos
+
+class TevtPgtosDorva : public TevtVerbasPadrao {
+public:
+    explicit TevtPgtosDorva(TComponent* AOwner);
+    static TevtPadraoQDR* Criar(TComponent* prOwner);
+
+    // "_" + the CPF digits.
+    std::string GetInfoChave() override;
+    bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    std::string GerarXML_eSocial_1_2() override;
+    std::string GerarXML_eSocial_1_3() override;
+    std::string GetSelectPosteriores() override;
+    std::string GetDescBarra(TDAOFactory* prDao) override;
+    void SetSQLEvento() override;
+    void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
+    std::string GetDescricaoEvento() override;
+    // With an export folder the event is written there as a file, not stored.
+    void GravarXMLBanco(const std::string& prXML) override;
+    bool DeveVerificarDiferencaoXMLAnterior() override;
+    // The demonstratives each stored payment paid (KRH_ESOCIAL_TDMDEVPAG), in the event's unit
+    // of work.
+    void AfterGravaXMLBanco() override;
+    // Without a worker: one event per CPF of the company's contracts, in contract order.
+    void Execute() override;
+
+    // Fills the payments and the supplement of the person and month (each build runs it).
+    void MontarPagamentos();
+    // The monthly income-tax deduction per dependant in force in the event month.
+    Currency GetDeducaoDep();
+    // Whether the person has payments taken over from another system to report this month
+    // (FTevePgtoSincroniza) and whether an integrated S-2299 of the month keeps the taken-over
+    // demonstrative of the month itself out (FIgnoraMesmaRef). Decided anew by every build.
+    void SincronizaPagamentos();
+    bool TevePgtoSincroniza() const { return FTevePgtoSincroniza; }
+    bool IgnoraMesmaRef() const { return FIgnoraMesmaRef; }
+    // Whether a type-3 payment stays type 3 for the worker's category.
+    bool ValidaCategoria() const;
+
+    const std::vector<std::unique_ptr<pgtos::TPagamento>>& Pagamentos() const { return FPagamentos; }
+    const pgtos::TDadosDeducoesEvento& Deducoes() const { return *FDeducoes; }
+    const std::string& CpfBenef() const { return FCPFBenef; }
+    const std::string& DiretorioExportarXML() const { return FDiretorioExportarXML; }
+    void SetDiretorioExportarXML(const std::string& v) { FDiretorioExportarXML = v; }
+    bool ExportacaoManual() const { return FExportacaoManual; }
+    void SetExportacaoManual(bool v) { FExportacaoManual = v; }
+    // The file an event goes to in the export folder.
+    std::string ArquivoExportacao() const;
+
+protected:
+    void ExcluiRemuneracaoAoGravar() override {}
+
+private:
+    struct TFolhaPgto;
+    template <bool L13, class TDoc>
+    std::string MontaXML(TDoc& prDoc);
+    void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
+    void LerPensoes(int prEmp, int prCol, const std::string& prTipo, int prRef, const std::string& prReceita,
+                    const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
+    void CarregaDependentes(int prEmp, int prCol);
+    void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
+    void CarregaReembolsos(int prEmp, int prCol, int prRef);
+    // Reads the taken-over payments of the month; true when any was reported.
+    bool IncluiDemonstrativosImportados();
+    pgtos::TPagamento& Pagamento(TDateTime prData, int prTipo, const std::string& prResidExt);
+
+    std::string FDiretorioExportarXML;
+    bool FExportacaoManual = false;
+    std::string FCPFBenef, FNmTrab;
+    int FCategoria = 0;
+    int FEmpresaDoEvento = 0;
+    std::string FResidExt = "N";
+    int FCodPais = 0;
+    int FIndNIF = 0, FTributacaoExterior = 0;
+    std::string FNIF, FEndLograd, FEndNumero, FEndCidade, FEndCodPostal;
+    std::vector<std::unique_ptr<pgtos::TPagamento>> FPagamentos;
+    std::unique_ptr<pgtos::TDadosDeducoesEvento> FDeducoes;
+    std::vector<pgtos::TPlanoSaudeOperadora> FPlanoSaude;
+    std::vector<pgtos::TOperadoraReembolso> FReembolsos;
+    std::set<std::string> FDependentesCarregados, FPlanosCarregados;
+    std::set<std::string> FCpfsDaRodada;
+    bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
+    int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
+};

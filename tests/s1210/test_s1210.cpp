@@ -1,0 +1,603 @@
+// The payments event (S-1210) as the generation command runs it: the golden documents of the
+// fixture payments in both layouts, the rules as tables of cases (payment kind, revenue and
+// incidence codes, dependants by age and kinship, the alimony share-out), one payment for the
+// demonstratives of two kinds paid on the same day, the demonstratives each event paid, the
+// export folder, and nothing stored again for an unchanged month.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ColaboradorTeste.h"
+#include "ComparacaoXMLTeste.h"
+#include "ConstrutoresEventos.h"
+#include "EmpresaTeste.h"
+#include "EsquemaeSocialTeste.h"
+#include "FaseamentoTeste.h"
+#include "FolhaTeste.h"
+#include "GoldenTrabalhadorTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "SQLTeste.h"
+#include "TesteComContexto.h"
+#include "uGeracaoeSocial.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtPgtosDorva.h"
+#include "uevtRemunDorva.h"
+
+using namespace folha;
+using namespace pgtos;
+
+namespace {
+
+const std::string cPasta = std::filesystem::path(__FILE__).parent_path().string();
+const int cRefPgto = 202402;  // the January payroll is paid on 2024-02-05
+
+Variant D(TDateTime d) {
+    return Variant::FromDate(d);
+}
+
+// Marks a calculation header as reported with the id prId (as the S-1200 writes it back).
+void Reportado(const std::string& prTabela, int prCol, const std::string& prId) {
+    ExecutarSQL("update " + prTabela + " set BDIDDEMONSTRATIVO = ? where BDCODEMP = ? and BDCODCOL = ?",
+                {Variant(prId), Variant(cEmpresa), Variant(prCol)});
+}
+
+void TabelaIR() {
+    ExecutarSQL(
+        "update or insert into KRHF_TABELAS_TIRDADOS (BDREFIR, BDVALDEPIR) values (202301, 189.59) "
+        "matching (BDREFIR)");
+}
+
+// A monthly employee paid on 2024-02-05: salary, overtime, INSS and IRRF.
+void Mensal(int prCol = 1) {
+    Trabalhador(prCol);
+    FolhaNormal(prCol, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(prCol, cRef, 10, 3000);
+    ItemFN(prCol, cRef, 20, 450, 10);
+    ItemFN(prCol, cRef, 900, 310.5);
+    ItemFN(prCol, cRef, 910, 120.25);
+    Reportado("KRHF_EMP_TFOLHANORMAL", prCol, "FN_2401_1");
+    ExecutarSQL(
+        "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (?, ?, 202001, ?) "
+        "matching (BDCODEMP, BDCODCOL, BDREFCOL)",
+        {Variant(cEmpresa), Variant(prCol), Variant("TRABALHADOR " + std::to_string(prCol))});
+    TabelaIR();
+}
+
+void Dependente(int prCol, int prCod, const std::string& prCpf, TDateTime prNasc, int prParentesco,
+                bool prInvalido = false, int prRefIR = 0) {
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDPARENESCODPN) "
+        "values (?, ?, ?, ?, ?, ?, ?)",
+        {Variant(cEmpresa), Variant(prCol), Variant(prCod), Variant("DEPENDENTE " + std::to_string(prCod)), D(prNasc),
+         Variant(prCpf), Variant(prParentesco)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDINVALIDODPN, "
+        "BDREFIRDPN) values (?, ?, ?, 202001, 'TRUE', ?, ?)",
+        {Variant(cEmpresa), Variant(prCol), Variant(prCod), Variant(std::string(prInvalido ? "TRUE" : "FALSE")),
+         prRefIR ? Variant(prRefIR) : Variant::Null()});
+}
+
+// Two income-tax dependants: a spouse and a child of ten.
+void MensalDependentes() {
+    Mensal();
+    Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    Dependente(1, 2, "529.982.247-25", EncodeDate(2014, 6, 1), 4);
+}
+
+// The vacation of January, paid on 2024-02-02 besides the monthly payroll.
+void FeriasNoMes() {
+    Mensal();
+    Ferias(1, EncodeDate(2023, 1, 8), 1, 20, EncodeDate(2024, 2, 2), 0);
+    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 400, 2000);
+    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 902, 150);
+    Reportado("KRH_EMP_TFERIAS", 1, "FER_230108_1");
+}
+
+// Alimony of 450.00 shared by two beneficiaries in the payroll's own split.
+void PensaoDoisBeneficiarios() {
+    Mensal();
+    ItemFN(1, cRef, 30, 450);
+    for (const auto& [wCod, wCpf, wValor] :
+         {std::tuple<int, const char*, double>{1, "390.533.447-05", 300}, {2, "048.513.930-80", 150}}) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
+            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
+            {Variant(cEmpresa), Variant(wCod), Variant(std::string(wCpf)),
+             Variant("BENEFICIARIO " + std::to_string(wCod)), D(EncodeDate(2012, 1, 1 + wCod))});
+        ExecutarSQL(
+            "insert into KRHF_EMP_TFNPENSAO_DEP (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDCODDPN, BDVALPEND) values "
+            "(?, 1, ?, 30, ?, ?)",
+            {Variant(cEmpresa), Variant(cRef), Variant(wCod), Variant(Currency::FromDouble(wValor))});
+    }
+}
+
+// First month of an alimony of 100.00: the payroll has no split, so the item is shared by the
+// three beneficiaries' equal percentages; a fourth, whose alimony ended in December, gets none.
+void PensaoPrimeiroMes() {
+    Mensal();
+    ItemFN(1, cRef, 30, 100);
+    const char* cCpfs[] = {"390.533.447-05", "048.513.930-80", "111.444.777-35", "529.982.247-25"};
+    for (int i = 1; i <= 4; ++i) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
+            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
+            {Variant(cEmpresa), Variant(i), Variant(std::string(cCpfs[i - 1])),
+             Variant("BENEFICIARIO " + std::to_string(i)), D(EncodeDate(2012, 1, i))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDPERCDEPP, BDFIMBENEF) values "
+            "(?, 1, ?, 202301, 10, ?)",
+            {Variant(cEmpresa), Variant(i), i == 4 ? Variant(202312) : Variant::Null()});
+    }
+}
+
+// A health plan paid for the holder and one dependant; the operator's CNPJ is stored with punctuation.
+void PlanoSaude() {
+    MensalDependentes();
+    ExecutarSQL(
+        "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO, BDCNPJ, BDREGISTROANS) values (7, 'SAUDE', "
+        "'44.555.666/0001-91', 3456)");
+    ExecutarSQL(
+        "insert into KRHM_EMP_COPAR_COL (BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, BDREF, "
+        "BDVALORMENSALIDADE) values (1, 7, 7, ?, 1, ?, 320)",
+        {Variant(cEmpresa), Variant(cRef)});
+    ExecutarSQL(
+        "insert into KRHM_EMP_COPAR_DEP (BDCODPLACONVSAU, BDCODOPERADORA, BDCODCONVENIO, BDCODEMP, BDCODCOL, "
+        "BDCODDPN, BDREF, BDVALORMENSALIDADE) values (1, 7, 7, ?, 1, 2, ?, 180)",
+        {Variant(cEmpresa), Variant(cRef)});
+}
+
+// Medical reimbursements through the operator: a physician's 150.00 to the holder (60.00 of it
+// of earlier years), a clinic's 80.00 to the child. Layout 1.2 has no group for them.
+void ReembolsoMedico() {
+    MensalDependentes();
+    ExecutarSQL(
+        "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO, BDCNPJ, BDREGISTROANS) values (7, 'SAUDE', "
+        "'44.555.666/0001-91', 3456)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TREEMBOLSO_PLANOSAUDE (BDCODEMP, BDCODCOL, BDREF, BDORIGEM, BDORDEM, BDPRESTADOR, "
+        "BDOPERADORA, BDREEMBOLSO, BDREEMBOLSORRA) values (?, 1, ?, 1, 1, '390.533.447-05', 7, 90, 60)",
+        {Variant(cEmpresa), Variant(cRef)});
+    ExecutarSQL(
+        "insert into KRH_EMP_REEMBOLSO_PLA_SAUDE_DEP (BDCODEMP, BDCODCOL, BDCODDEP, BDREF, BDORIGEM, BDORDEM, "
+        "BDPRESTADOR, BDOPERADORA, BDREEMBOLSO, BDREEMBOLSORRA) values (?, 1, 2, ?, 1, 1, '11.222.333/0001-81', 7, "
+        "80, 0)",
+        {Variant(cEmpresa), Variant(cRef)});
+}
+
+// A worker resident in Portugal, with a foreign tax number.
+void Exterior() {
+    Mensal();
+    ExecutarSQL(
+        "update or insert into TPAIS (BDCODPAIS, BDNOMEPAIS, BDCODFED) values (607, 'PORTUGAL', 607) "
+        "matching (BDCODPAIS)");
+    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODPAISRES = 607 where BDCODEMP = ? and BDCODCOL = 1",
+                {Variant(cEmpresa)});
+    ExecutarSQL(
+        "update or insert into KRH_EMP_TCOL_HIST (BDCODEMP, BDCODCOL, BDNIF, BDINDNIF, BDTRIBUTACAOEXTERIOR, "
+        "BDENDEXTLOGRAD, BDENDEXTNUMERO, BDENDEXTCIDADE, BDCODPOSTESTRCOL) values (?, 1, '123456789', 1, 10, "
+        "'Rua Augusta', '12', 'Lisboa', '1100053') matching (BDCODEMP, BDCODCOL)",
+        {Variant(cEmpresa)});
+}
+
+// The company pays the salary in the following month.
+void PagaNoMesSeguinte() {
+    ExecutarSQL(
+        "update or insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (?, 202001, 0) "
+        "matching (BDCODEMP, BDREFEMP)",
+        {Variant(cEmpresa)});
+}
+
+// January's salary reported by the previous system and taken over without its pay date, with a
+// dependant that came with it; the CPF stored with its mask. This system's own January payroll
+// of the worker is then not paid again.
+void ImportadoSemData() {
+    Mensal();
+    PagaNoMesSeguinte();
+    std::string wCpf;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    ExecutarSQL(
+        "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
+        "BDVALORLIQUIDO, BDDEMDEV) values (1, ?, 1, ?, 202401, null, 1, 2750.10, 'ANT-2401-77')",
+        {Variant(cEmpresa), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCpf))});
+    ExecutarSQL(
+        "insert into KRH_EMP_TCADDEPENDENTE (BDEMPRESA, BDCPFCOL, BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, "
+        "BDDEPIRRF, BDDESCRDEP) values (?, ?, '52998224725', 'FILHA DO SISTEMA ANTERIOR', '2015-03-04', 3, 'S', '')",
+        {Variant(cEmpresa), Variant(wCpf)});
+}
+
+struct TLinhaS1210 {
+    int Codigo, Colaborador;
+    std::string Chave, XML;
+};
+
+class S1210 : public TesteComContexto {
+protected:
+    S1210() : FRegistro(taesS1210Pgtos, &TevtPgtosDorva::Criar) {}
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaMes();
+        UsarLeiaute12(false);
+    }
+    void TearDown() override {
+        UsarLeiaute12(false);
+        TesteComContexto::TearDown();
+    }
+    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prRef = cRefPgto,
+                                          const std::string& prPasta = "") {
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS1210Pgtos;
+        p.Empresa = cEmpresa;
+        p.Colaborador = prColaborador;
+        p.Referencia = prRef;
+        p.Usuario = 1;
+        p.DiretorioExportarXML = prPasta;
+        TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        std::string wMensagens;
+        for (const std::string& m : r.Mensagens) wMensagens += m + "\n";
+        EXPECT_EQ(r.DocumentosRejeitados, 0) << wMensagens;
+        return r;
+    }
+    static std::vector<TLinhaS1210> Linhas() {
+        auto q = Consulta(
+            "select ARQ.BDCODIGO, ARQ.BDCODCOL, ARQ.BDCHAVE, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join "
+            "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
+            "ARQ.BDCODTIPO = ? order by ARQ.BDCODIGO",
+            {Variant(static_cast<int>(taesS1210Pgtos))});
+        std::vector<TLinhaS1210> w;
+        for (q->First(); !q->Eof(); q->Next())
+            w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCHAVE").AsString(),
+                         UnZipBlob(q->FN("BDXML").AsString())});
+        return w;
+    }
+
+private:
+    TTabelaEventoseSocial::TRegistroTemporario FRegistro;
+};
+
+struct TCasoGolden {
+    const char* Nome;
+    void (*Montar)();
+};
+const TCasoGolden cCasos[] = {
+    {"mensal_dependentes", MensalDependentes}, {"ferias", FeriasNoMes},
+    {"pensao", PensaoDoisBeneficiarios},       {"pensao_primeiro_mes", PensaoPrimeiroMes},
+    {"importado_sem_data", ImportadoSemData},  {"plano_saude", PlanoSaude},
+    {"reembolso_medico", ReembolsoMedico},     {"exterior", Exterior},
+};
+
+class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+}  // namespace
+
+TEST_P(S1210Golden, DocumentoIgualAoGolden) {
+    const TCasoGolden& c = cCasos[std::get<0>(GetParam())];
+    const bool wLeiaute12 = std::get<1>(GetParam());
+    c.Montar();
+    UsarLeiaute12(wLeiaute12);
+    Gerar(1);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_EQ(ConferirGolden(cPasta, std::string("S1210_") + c.Nome + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), w[0].XML),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210Golden,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(cCasos))), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& i) {
+                             return std::string(cCasos[std::get<0>(i.param)].Nome) +
+                                    (std::get<1>(i.param) ? "_1_2" : "_1_3");
+                         });
+
+TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
+    MensalDependentes();
+    EXPECT_EQ(Gerar(1).EventosGravados, 1);
+    EXPECT_EQ(Gerar(1).EventosGravados, 0);
+    EXPECT_EQ(Linhas().size(), 1u);
+}
+
+TEST_F(S1210, DemonstrativosPagosGravadosComOEvento) {
+    FeriasNoMes();
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    auto q = Consulta("select BDCODCOL, BDIDDEMONSTRATIVO from KRH_ESOCIAL_TDMDEVPAG where BDCODEVT = ? order by 2",
+                      {Variant(w[0].Codigo)});
+    std::vector<std::string> wIds;
+    for (q->First(); !q->Eof(); q->Next()) wIds.push_back(q->FN("BDIDDEMONSTRATIVO").AsString());
+    EXPECT_EQ(wIds, (std::vector<std::string>{"FER_230108_1", "FN_2401_1"}));
+}
+
+// The 13th-salary advance and the monthly payroll paid on the same day: one payment with both.
+TEST_F(S1210, MesmaDataETipoDeDuasFolhasUmPagamento) {
+    Mensal();
+    Adiantamento13(1, cRef, EncodeDate(2024, 2, 5));
+    ItemAd13(1, cRef, 500, 940);
+    Reportado("KRHF_EMP_TA13SAL", 1, "FAD13_2401");
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    const std::string& x = w[0].XML;
+    size_t n = 0;
+    for (size_t k = 0; (k = x.find("<dtPgto>2024-02-05</dtPgto>", k)) != std::string::npos; ++k) ++n;
+    EXPECT_EQ(n, 2u) << x;  // one infoPgto per demonstrative of the payment
+    EXPECT_NE(x.find("<ideDmDev>FAD13_2401</ideDmDev><vrLiq>940.00</vrLiq>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev><vrLiq>3019.25</vrLiq>"), std::string::npos) << x;
+}
+
+TEST_F(S1210, DemonstrativoAindaNaoReportadoNaoEhPago) {
+    Mensal();
+    Reportado("KRHF_EMP_TFOLHANORMAL", 1, "");
+    EXPECT_EQ(Gerar(1).EventosGravados, 0);
+}
+
+TEST_F(S1210, RemuneracaoGravadaDaOIdQueOPagamentoUsa) {
+    TTabelaEventoseSocial::TRegistroTemporario wRemun(taesS1200Remun, &TevtRemunDorva::Criar);
+    Mensal();
+    Reportado("KRHF_EMP_TFOLHANORMAL", 1, "");
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1200Remun;
+    p.Empresa = cEmpresa;
+    p.Colaborador = 1;
+    p.Referencia = cRef;
+    p.Usuario = 1;
+    ASSERT_EQ(TGeracaoeSocial::Executar(p).EventosGravados, 1);
+    const std::string wId = Consulta("select BDIDDEMONSTRATIVO from KRHF_EMP_TFOLHANORMAL where BDCODCOL = 1")
+                                ->FN("BDIDDEMONSTRATIVO")
+                                .AsString();
+    ASSERT_FALSE(wId.empty());
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].XML.find("<ideDmDev>" + wId + "</ideDmDev>"), std::string::npos) << w[0].XML;
+}
+
+TEST_F(S1210, ExportacaoParaPastaGravaArquivoENaoOEvento) {
+    MensalDependentes();
+    const std::string wPasta = (std::filesystem::path(Pasta()) / "exportar" / "s1210").string();
+    const TResultadoGeracaoeSocial r = Gerar(1, cRefPgto, wPasta);
+    EXPECT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_TRUE(Linhas().empty());
+    const auto wArquivo = std::filesystem::path(wPasta) / "XML_S1210_Dorva_Emp_1_Col_1 Ref(202402).xml";
+    ASSERT_TRUE(std::filesystem::exists(wArquivo));
+    std::ifstream f(wArquivo);
+    const std::string x((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ChecarEsquemaeSocial(x).Saida, "");
+}
+
+TEST_F(S1210, PastaDeExportacaoInvalidaFalhaSemGravar) {
+    Mensal();
+    const std::string wArquivo = (std::filesystem::path(Pasta()) / "arquivo").string();
+    std::ofstream(wArquivo) << "x";
+    const TResultadoGeracaoeSocial r = Gerar(1, cRefPgto, wArquivo);
+    EXPECT_FALSE(r.Concluida);
+    EXPECT_NE(r.Falha.find("pasta de exportação"), std::string::npos) << r.Falha;
+    EXPECT_TRUE(Linhas().empty());
+}
+
+TEST_F(S1210, UmEventoPorCpfSemColaborador) {
+    Mensal(1);
+    Mensal(2);
+    Reportado("KRHF_EMP_TFOLHANORMAL", 2, "FN_2401_2");
+    EXPECT_EQ(Gerar(0).EventosGravados, 2);
+}
+
+// The payments taken over are looked for only when this system did not pay the previous month
+// itself: its own integrated S-1200 of December keeps them out, one taken over from the portal
+// does not; an integrated S-2299 of the month keeps the month's own taken-over demonstrative out.
+TEST_F(S1210, SincronizacaoComOsPagamentosTomados) {
+    ImportadoSemData();
+    auto flags = [] {
+        TevtPgtosDorva g(nullptr);
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetCodigoColaborador(1);
+        g.SetDataEvento(EncodeDate(2024, 2, 1));
+        g.SetSQLEmpregador();
+        g.SetSQLEvento();
+        g.SincronizaPagamentos();
+        return std::pair<bool, bool>{g.TevePgtoSincroniza(), g.IgnoraMesmaRef()};
+    };
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    const int wS1200 =
+        EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{false, false}));
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDMOTIVO = 'Importado do Portal do eSocial' where BDCODIGO = ?",
+                {Variant(wS1200)});
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    EventoArquivo(cEmpresa).Tipo(taesS2299Deslig).Colaborador(1).Status(2).Referencia(202402).Motivo("").Criar();
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, true}));
+}
+
+// A company that pays within the month: a taken-over payment without a date cannot be dated,
+// and is left out (the worker's own payroll is paid).
+TEST_F(S1210, ImportadoSemDataDeEmpresaQuePagaNoMesFicaDeFora) {
+    ImportadoSemData();
+    ExecutarSQL("update KRHF_BASE_TEMPCALC set BDPAGEMP = 1");
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].XML.find("ANT-2401-77"), std::string::npos) << w[0].XML;
+    EXPECT_NE(w[0].XML.find("FN_2401_1"), std::string::npos) << w[0].XML;
+}
+
+// ---- rules ----
+
+TEST(S1210Regras, DataDerivadaDoPagamentoTomado) {
+    // The fifth working day of February 2024 is Wednesday the 7th.
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, false, 202401, 0), EncodeDate(2024, 2, 7));
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, false, 202312, 0), EncodeDate(2024, 1, 5)) << "holidays are not counted";
+    EXPECT_EQ(DataPagamentoDerivada(1, 1, false, 202401, 0), 0.0) << "a company paying within the month";
+    // The annual 13th salary on the 20th, a Saturday moved to the Friday.
+    EXPECT_EQ(DataPagamentoDerivada(1, 0, true, 202401, 0), EncodeDate(2024, 1, 19));
+    // A termination: ten days after it, a Sunday moved back to the Friday.
+    EXPECT_EQ(DataPagamentoDerivada(2, 0, false, 202401, EncodeDate(2024, 1, 20)), EncodeDate(2024, 1, 30));
+    EXPECT_EQ(DataPagamentoDerivada(3, 1, false, 202401, EncodeDate(2024, 1, 18)), EncodeDate(2024, 1, 26));
+    EXPECT_EQ(DataPagamentoDerivada(2, 0, false, 202401, 0), 0.0);
+    EXPECT_EQ(DataPagamentoDerivada(9, 0, false, 202401, 0), 0.0);
+}
+
+TEST(S1210Regras, TipoPgto) {
+    struct C {
+        const char* Tipo;
+        bool TemTipoEvt;
+        int TipoEvt, CodTipo, Cat, M1, M2;
+        int Esperado;
+    };
+    const C cCasos[] = {
+        {"FN", true, 11, 0, 101, 0, 0, 1},    {"FN", true, 34, 0, 101, 0, 0, 2},    {"FN", true, 37, 0, 721, 0, 0, 3},
+        {"FN", false, 0, 34, 101, 2, 0, 2},   {"FN", false, 0, 34, 101, 11, 0, 1},  {"FN", false, 0, 0, 101, 0, 2, 2},
+        {"FN", false, 0, 37, 721, 0, 0, 3},   {"FN", false, 0, 37, 721, 11, 0, 1},  {"FN", false, 0, 37, 101, 0, 0, 1},
+        {"FINT", false, 0, 34, 101, 0, 0, 2}, {"FINT", false, 0, 37, 721, 0, 0, 3}, {"F13", false, 0, 0, 101, 0, 0, 1},
+        {"XYZ", false, 0, 0, 101, 0, 0, 0},
+    };
+    for (const C& c : cCasos) {
+        TLinhaTipoPgto l;
+        l.Tipo = c.Tipo;
+        l.TemTipoEvt = c.TemTipoEvt;
+        l.TipoEvt = c.TipoEvt;
+        l.CodTipo = c.CodTipo;
+        l.Categoria = c.Cat;
+        l.MotivoResc = c.M1;
+        l.MotivoReint = c.M2;
+        EXPECT_EQ(GetTipoPgto(l), c.Esperado) << c.Tipo << " " << c.TipoEvt << " " << c.CodTipo << " " << c.M1;
+    }
+    TLinhaTipoPgto c;
+    c.Tipo = "COMPFN";
+    c.CodTipo = 34;
+    c.CodTipoReint = 33;
+    c.RefArq = c.RefArqReint = 202401;
+    EXPECT_EQ(GetTipoPgto(c), 1);
+    c.RefArqReint = 202312;
+    EXPECT_EQ(GetTipoPgto(c), 2);
+    c.CodTipoReint = 0;
+    EXPECT_EQ(GetTipoPgto(c), 2);
+    TLinhaTipoPgto t;  // a taken-over payment carries its own kind
+    t.TemCodTipo = false;
+    t.TpPagto = 2;
+    EXPECT_EQ(GetTipoPgto(t), 2);
+}
+
+TEST(S1210Regras, CodigoReceita) {
+    EXPECT_EQ(GetCodigoReceita("FN", "", 712, false, "N", 99, 0, 0), "058806");
+    EXPECT_EQ(GetCodigoReceita("FN", "", 712, false, "S", 99, 0, 586), "061001");
+    EXPECT_EQ(GetCodigoReceita("F13", "", 101, false, "N", 22, 0, 0), "056112");
+    EXPECT_EQ(GetCodigoReceita("FN", "", 101, false, "N", 22, 0, 0), "056111");
+    EXPECT_EQ(GetCodigoReceita("FA", "", 101, false, "N", 22, EncodeDate(2024, 1, 10), 0), "056113");
+    EXPECT_EQ(GetCodigoReceita("FN", "", 101, false, "N", 99, 0, 0), "056107");
+    EXPECT_EQ(GetCodigoReceita("FN", "", 101, false, "S", 99, 0, 0), "047301");
+    EXPECT_EQ(GetCodigoReceita("FA", "1", 101, false, "N", 99, 0, 0), "356201");
+    EXPECT_EQ(GetCodigoReceita("COMPFN", "", 101, true, "N", 99, 0, 0), "188901");
+    EXPECT_EQ(GetCodigoReceita("FN", "", 999, false, "N", 99, 0, 0), "");
+}
+
+TEST(S1210Regras, CodigoIncidenciaIRRF) {
+    struct C {
+        const char* Classe;
+        int V;
+        bool Isento, Processo;
+        const char* Esperado;
+    };
+    const C cCasos[] = {
+        {"9.010.1.5.1", 0, false, false, "31"}, {"9.010.1.A.1", 0, false, false, "32"},
+        {"9.010.1.1.1", 0, false, false, "33"}, {"9.010.1.6.1", 0, false, false, "34"},
+        {"2.001.1.1.1", 1, false, false, "51"}, {"2.001.1.1.1", 2, false, false, "13"},
+        {"1.001.0.0.1", 3, false, false, "14"}, {"1.001.0.0.1", 3, false, true, "92"},
+        {"1.001.0.0.1", 1, false, true, "94"},  {"1.002.0.0.1", 0, true, false, "79"},
+        {"9.010.1.2.1", 0, true, false, "33"},  {"0.030.0.1.1", 0, true, false, "51"},
+        {"1.002.0.0.1", 0, false, false, "00"}, {"1.002.0.0.1", 5, false, false, ""},
+        {"9.010.0.0.1", 1, false, false, "41"}, {"1.002.0.0.1", 2, false, true, "93"},
+    };
+    for (const C& c : cCasos)
+        EXPECT_EQ(GetCodIncIRRF(c.Classe, c.V, c.Isento, c.Processo), c.Esperado) << c.Classe << " V" << c.V;
+}
+
+TEST(S1210Regras, DependentesPorIdadeEParentesco) {
+    const int wRef = 202401;
+    struct C {
+        const char* Nome;
+        int Parentesco;
+        TDateTime Nasc;
+        bool Invalido;
+        int RefIR;
+        TDateTime Baixa;
+        bool Esperado;
+    };
+    const C cCasos[] = {
+        {"filho de 21 anos e 11 meses", 4, EncodeDate(2002, 2, 15), false, 0, 0, true},
+        {"filho de 22 anos", 4, EncodeDate(2002, 1, 15), false, 0, 0, false},
+        {"filho de 22 anos inválido", 4, EncodeDate(2002, 1, 15), true, 0, 0, true},
+        {"filho de 22 anos com referência do IR no mês", 4, EncodeDate(2002, 1, 15), false, 202401, 0, true},
+        {"cônjuge de qualquer idade", 1, EncodeDate(1950, 1, 1), false, 0, 0, true},
+        {"parentesco 3 nunca", 3, EncodeDate(2010, 1, 1), true, 0, 0, false},
+        {"baixa no próprio mês", 1, EncodeDate(1980, 1, 1), false, 0, EncodeDate(2024, 1, 20), false},
+        {"baixa no mês seguinte", 1, EncodeDate(1980, 1, 1), false, 0, EncodeDate(2024, 2, 1), true},
+        {"nascido depois do mês", 4, EncodeDate(2024, 2, 3), false, 0, 0, false},
+        {"referência do IR já passada", 4, EncodeDate(2010, 1, 1), false, 202312, 0, false},
+    };
+    for (const C& c : cCasos) {
+        TDependenteIR d;
+        d.DepIR = true;
+        d.Parentesco = c.Parentesco;
+        d.Nascimento = c.Nasc;
+        d.Invalido = c.Invalido;
+        d.RefIR = c.RefIR;
+        d.Baixa = c.Baixa;
+        EXPECT_EQ(DependenteDedutivel(d, wRef), c.Esperado) << c.Nome;
+    }
+    TDependenteIR n;
+    n.Parentesco = 1;
+    EXPECT_FALSE(DependenteDedutivel(n, wRef)) << "sem a marca de dependente do IR";
+}
+
+TEST(S1210Regras, PensaoRepartidaNoPrimeiroMes) {
+    const Currency c100 = 100, c1 = 1;
+    EXPECT_EQ(
+        RepartirPensao(c100, {c1, c1, c1}),
+        (std::vector<Currency>{Currency::FromDouble(33.33), Currency::FromDouble(33.33), Currency::FromDouble(33.34)}));
+    EXPECT_EQ(RepartirPensao(c100, {Currency(60), Currency(40)}), (std::vector<Currency>{Currency(60), Currency(40)}));
+    // No percentages: nothing is shared (no division by zero).
+    EXPECT_EQ(RepartirPensao(c100, {Currency(), Currency()}), (std::vector<Currency>{Currency(), Currency()}));
+    EXPECT_TRUE(RepartirPensao(c100, {}).empty());
+}
+
+TEST(S1210Regras, TextosDoDocumento) {
+    EXPECT_EQ(PerRefTexto("202305"), "2023-05");
+    EXPECT_EQ(PerRefTexto("2023"), "2023");
+    EXPECT_EQ(PaisResidExtTexto(5), "005");
+    EXPECT_EQ(PaisResidExtTexto(76), "076");
+    EXPECT_EQ(PaisResidExtTexto(105), "105");
+    EXPECT_EQ(GetTpDepEsocial(4), "03");
+    EXPECT_EQ(GetTpDepEsocial(9), "02");
+    EXPECT_EQ(GetTpDepEsocial(42), "99");
+    EXPECT_FALSE(ValidaCategoriaInfoDep("731"));
+    EXPECT_TRUE(ValidaCategoriaInfoDep("7311"));
+}
+
+TEST(S1210Regras, RegistroDeDeducoes) {
+    TDadosDeducoesEvento d;
+    d.AddCadastro("111.444.777-35", 0, "A", 1, "", "", "N", "");
+    d.AddCadastro("11144477735", 0, "A", 1, "", "", "S", "");
+    EXPECT_EQ(d.Cadastros().size(), 1u);
+    EXPECT_EQ(d.Cadastros()[0].DependenteIRRF, "N");
+    EXPECT_EQ(d.CPFsDependentes(), (std::vector<std::string>{"11144477735"}));
+    d.AddCadastro("..-", 0, "B", 1, "", "", "S", "");
+    EXPECT_EQ(d.Cadastros().size(), 1u);
+    TDadosReceita& r = d.GetObjReceita("056107");
+    r.AddValorPensao("390.533.447-05", 0, Currency(10));
+    r.AddValorPensao("39053344705", 0, Currency(5));
+    r.AddValorPensao("39053344705", 11, Currency());
+    ASSERT_EQ(r.Pensoes.size(), 1u);
+    EXPECT_EQ(r.Pensoes[0].TipoRendimento, 79);
+    EXPECT_EQ(r.Pensoes[0].Valor, Currency(15));
+    TDadosReceita& r2 = d.GetObjReceita("056111");
+    EXPECT_FALSE(r2.GetGerarDeducoes(2));
+    r2.AddExistValReceita("1.001.001.001", 1);
+    EXPECT_TRUE(r2.GetGerarDeducoes(2));
+    EXPECT_FALSE(r2.GetGerarDeducoes(0));
+}
