@@ -143,8 +143,7 @@ TEST_P(S1299Status, IndicadoresPorSituacao) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, S1299Status,
                          testing::Values(TCasoStatus{"a_enviar", 0, "S", "S"}, TCasoStatus{"enviado", 1, "S", "S"},
-                                         TCasoStatus{"integrado", 2, "S", "S"},
-                                         TCasoStatus{"excluido", 5, "N", "N"},
+                                         TCasoStatus{"integrado", 2, "S", "S"}, TCasoStatus{"excluido", 5, "N", "N"},
                                          TCasoStatus{"substituido", 6, "S", "N"},
                                          TCasoStatus{"excluido_integrado", 7, "N", "N"}),
                          [](const auto& i) { return std::string(i.param.Id); });
@@ -207,16 +206,15 @@ TEST_P(S1299Limites, ElementosPorMes) {
     EXPECT_TRUE(ChecarEsquema(x).Valido) << c.Id << ChecarEsquema(x).Saida;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, S1299Limites,
-    testing::Values(TCasoLimite{"jun2021_com_1250", 202106, 99, "S", true, false},
-                    TCasoLimite{"jun2021_sem_1250", 202106, 99, "N", false, false},
-                    TCasoLimite{"jul2021_com_1250", 202107, 99, "S", false, false},
-                    TCasoLimite{"set2021_domestico", 202109, 22, "N", false, false},
-                    TCasoLimite{"out2021_domestico", 202110, 22, "N", false, true},
-                    TCasoLimite{"out2021_classe4", 202110, 4, "N", false, true},
-                    TCasoLimite{"out2021_classe99", 202110, 99, "N", false, false}),
-    [](const auto& i) { return std::string(i.param.Id); });
+INSTANTIATE_TEST_SUITE_P(Casos, S1299Limites,
+                         testing::Values(TCasoLimite{"jun2021_com_1250", 202106, 99, "S", true, false},
+                                         TCasoLimite{"jun2021_sem_1250", 202106, 99, "N", false, false},
+                                         TCasoLimite{"jul2021_com_1250", 202107, 99, "S", false, false},
+                                         TCasoLimite{"set2021_domestico", 202109, 22, "N", false, false},
+                                         TCasoLimite{"out2021_domestico", 202110, 22, "N", false, true},
+                                         TCasoLimite{"out2021_classe4", 202110, 4, "N", false, true},
+                                         TCasoLimite{"out2021_classe99", 202110, 99, "N", false, false}),
+                         [](const auto& i) { return std::string(i.param.Id); });
 
 TEST_F(S1299, RegerarDiscoOFechamentoQuePediuADCTFWeb) {
     LinhaArquivo(9001, cMatriz, taesS1299FechaEvPer, 2, 202401);
@@ -382,7 +380,8 @@ TEST_P(S1260Achados, RegrasDaPrimeiraNota) {
     ProdutorComCaepf();
     Nota(1, c.Tipo, c.Valor);
     Gerar(taesS1260ComProd, 202401);
-    auto q = Consulta("select BDNUMEROINC from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 16 and BDNUMEROINC > 0 order by 1");
+    auto q = Consulta(
+        "select BDNUMEROINC from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = 16 and BDNUMEROINC > 0 order by 1");
     std::vector<int> w;
     for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDNUMEROINC").AsInteger());
     EXPECT_EQ(w, c.Achados) << c.Id << Textos();

@@ -2,9 +2,9 @@
 // them, and the document (layout 1.3 is the 1.2 one renamed by the base).
 #include "uevtComProdDorva.h"
 
-#include "QDReSocial2PackagesComponents/Uevtcomprod_1_2.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevtcomprod_1_2.h"
 #include "uSelectPeriodicosEmpresa.h"
 #include "uaudComProdDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"

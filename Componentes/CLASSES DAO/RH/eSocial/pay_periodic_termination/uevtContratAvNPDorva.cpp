@@ -2,8 +2,8 @@
 // and lotação, and the document.
 #include "uevtContratAvNPDorva.h"
 
-#include "QDReSocial2PackagesComponents/Uevtcontratavnp_1_2.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevtcontratavnp_1_2.h"
 #include "uSelectPeriodicosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
@@ -44,8 +44,7 @@ std::vector<TRemunAvNP> TevtContratAvNPDorva::Select_eSocial(int prEmp, int prRe
         "TOM.BDCODCENCUS = TA.BDCODTPCC "
         "join TEMPRESAS E on E.BDCODEMP = TA.BDCODEMP "
         "left outer join TEMPRESAS MATRIZ on E.BDCODMATRIZ = MATRIZ.BDCODEMP" +
-            wOnde +
-            " group by 1, 2, 3, 4) AVU order by AVU.BDCODEMP, AVU.BDREF, AVU.BDCODLOTACAO, AVU.BDCODESTAB",
+            wOnde + " group by 1, 2, 3, 4) AVU order by AVU.BDCODEMP, AVU.BDREF, AVU.BDCODLOTACAO, AVU.BDCODESTAB",
         wValores, eaNone);
     std::vector<TRemunAvNP> w;
     auto v = [&](const char* c) { return q->FN(c).IsNull() ? Currency() : q->FN(c).AsCurrency(); };

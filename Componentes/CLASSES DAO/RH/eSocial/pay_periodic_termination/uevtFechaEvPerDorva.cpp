@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtfechaevper_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtfechaevper_1_3.h"
-#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSelectPeriodicosEmpresa.h"
@@ -25,8 +25,8 @@ std::string Booleano(bool prValor) {
 }
 
 // "S" when a row of the kinds exists for the period and the companies, whose status is none of prExcluidos.
-std::string ExisteEvento(const std::string& prTipos, int prCodMatriz, int prCodEmp, int prReferenciaArq,
-                         bool prGrupo, std::initializer_list<TStatusEvento> prExcluidos, const std::string& prFiltro) {
+std::string ExisteEvento(const std::string& prTipos, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool prGrupo,
+                         std::initializer_list<TStatusEvento> prExcluidos, const std::string& prFiltro) {
     std::string wSQL = "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ ";
     if (prGrupo)
         wSQL += "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP and (E.BDCODEMP = " + IntSQL(prCodMatriz) +
@@ -162,8 +162,7 @@ bool TevtFechaEvPerDorva::EstaFechado(TComponent*, int prCodEmp, int prRef, bool
     q->CommandTextParams(
         "select FEC.BDDATA, FEC.BDDATAREAB from TEMPRESAS E left join TEMPRESAS_SCP SCP on (E.BDCODEMP = "
         "SCP.BDCODEMPSCP) left join KRH_ESOCIAL_FECHAMENTO FEC on " +
-            wCondicao +
-            " and FEC.BDCODIGO = (select max(FEC2.BDCODIGO) from KRH_ESOCIAL_FECHAMENTO FEC2 where " +
+            wCondicao + " and FEC.BDCODIGO = (select max(FEC2.BDCODIGO) from KRH_ESOCIAL_FECHAMENTO FEC2 where " +
             StrTran(wCondicao, "FEC.", "FEC2.") +
             ") where E.BDCODEMP = ? order by FEC.BDCODIGO desc nulls last, E.BDCODMATRIZ, E.BDCODEMP",
         {Variant(prAnual ? "TRUE" : "FALSE"), Variant(std::stoi(wRef)), Variant(prAnual ? "TRUE" : "FALSE"),
@@ -182,10 +181,9 @@ std::string TevtFechaEvPerDorva::GetEvtRemun(TComponent*, int prCodMatriz, int p
 }
 
 std::string TevtFechaEvPerDorva::GetEvtPgtos(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
-    return ExisteEvento(Tipos({taesS1210Pgtos}), prCodMatriz, prCodEmp, prReferenciaArq, true,
-                        {TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
-                         TStatusEvento::seExcluidoAposIntegracao},
-                        "");
+    return ExisteEvento(
+        Tipos({taesS1210Pgtos}), prCodMatriz, prCodEmp, prReferenciaArq, true,
+        {TStatusEvento::seExcluido, TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao}, "");
 }
 
 std::string TevtFechaEvPerDorva::GetEvtAqProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
@@ -193,8 +191,7 @@ std::string TevtFechaEvPerDorva::GetEvtAqProd(TComponent*, int prCodMatriz, int 
                         {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
 }
 
-std::string TevtFechaEvPerDorva::GetEvtComProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq,
-                                               bool) {
+std::string TevtFechaEvPerDorva::GetEvtComProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
     return ExisteEvento(Tipos({taesS1260ComProd}), prCodMatriz, prCodEmp, prReferenciaArq, true,
                         {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
 }
@@ -223,12 +220,12 @@ bool TevtFechaEvPerDorva::GetTransmitirDCTFWEB() {
 
 std::string TevtFechaEvPerDorva::GetUlimatRefComMovimentacao() {
     TSQLMGRPool q;
-    q->CommandTextParams("select first 1 BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (" +
-                             Tipos({taesS1200Remun, taesS1202RmnRPPS, taesS1210Pgtos, taesS1250AqProd,
-                                    taesS1260ComProd, taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig,
-                                    taesS2399TSVTermino}) +
-                             ") group by BDREFARQ order by BDREFARQ desc",
-                         {Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
+    q->CommandTextParams(
+        "select first 1 BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (" +
+            Tipos({taesS1200Remun, taesS1202RmnRPPS, taesS1210Pgtos, taesS1250AqProd, taesS1260ComProd,
+                   taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig, taesS2399TSVTermino}) +
+            ") group by BDREFARQ order by BDREFARQ desc",
+        {Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
     if (!q->IsEmpty()) {
         const int r = q->FN("BDREFARQ").AsInteger();
         return MesFormatado(r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1);

@@ -4,15 +4,15 @@
 
 #include <cstdio>
 
-#include "QDReSocial2PackagesComponents/Uevtinfocomplper_1_2.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevtinfocomplper_1_2.h"
 #include "uFragmentosSQL.h"
 #include "uSelectPeriodicosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
-const Currency cCinco = Currency::FromScaled(500);      // 0.05
+const Currency cCinco = Currency::FromScaled(500);           // 0.05
 const Currency cNoventaECinco = Currency::FromScaled(9500);  // 0.95
 
 Currency Valor(TSQLMGR& q, const char* prCampo) {
@@ -214,8 +214,7 @@ std::string TevtInfoComplPerDorva::GerarXML_eSocial_1_2() {
     if (FAtvConcomitante) {
         auto* a = e->Get_InfoAtivConcom();
         a->Set_FatorMes(GetFatorMes());
-        const bool w13 =
-            FApuracaoAnual || TDateTime_QDR::GetAnoMes(FDadosEmpresa->BDDATAINIPERIOD) > GetRefEvento();
+        const bool w13 = FApuracaoAnual || TDateTime_QDR::GetAnoMes(FDadosEmpresa->BDDATAINIPERIOD) > GetRefEvento();
         a->Set_Fator13(w13 ? GetFator13() : GetFatorMes());
     }
     return wDoc->GetXMLComDeclaracao();

@@ -70,8 +70,8 @@ void TevtAqProdDorva::SetSQLEvento() {
 }
 
 bool TevtAqProdDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
-    return TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial) &&
-           GetRefEvento() >= FDadosEmpresa->BDREFINIPERIOD && FQtdNotas > 0;
+    return TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial) && GetRefEvento() >= FDadosEmpresa->BDREFINIPERIOD &&
+           FQtdNotas > 0;
 }
 
 bool TevtAqProdDorva::ValidaCampos(int prCadastro) {
