@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(HostPeriodicos, FechamentoDaDemoEReabertura) {
+TEST_F(HostPeriodicos, FechamentoDaDemoReaberturaEOpcoes) {
     EXPECT_NE(FSaidaDemo.find("S-1299: 1 evento(s) gravado(s), fechamento de 2024-01 (evtRemun S, evtPgtos N"),
               std::string::npos)
         << FSaidaDemo;
@@ -41,10 +41,10 @@ TEST_F(HostPeriodicos, FechamentoDaDemoEReabertura) {
     EXPECT_EQ(Qtd(taesS1298ReabreEvPer), 1) << r.Texto;
     r = Dorva("esocial gerar --banco @B --evento S-1298 --empresa 1 --referencia 202401");
     EXPECT_EQ(Qtd(taesS1298ReabreEvPer), 1) << r.Texto;
-}
 
-TEST_F(HostPeriodicos, OpcoesEKindsSemDocumento) {
-    TSaidaDorva r = Dorva("esocial gerar --banco @B --evento S-1270 --empresa 1 --referencia 202401 --anual");
+    // On the same demo (one demo a test: it is the slow part): the options and the kinds
+    // without document.
+    r = Dorva("esocial gerar --banco @B --evento S-1270 --empresa 1 --referencia 202401 --anual");
     EXPECT_EQ(r.Codigo, 2) << r.Texto;
     EXPECT_NE(r.Texto.find("--anual"), std::string::npos) << r.Texto;
     r = Dorva("esocial gerar --banco @B --evento S-1299 --referencia 202401");
