@@ -498,6 +498,40 @@ TEST_F(S1299, S1280SemRemuneracaoNoGrupoOuNaFilialNaoGera) {
     EXPECT_EQ(Linhas(taesS1280InfoComplPer), 1) << "S-1210 da filial basta";
 }
 
+// Concomitant activities (classification 3): the month's factor from the simplified-regime rows.
+struct TCasoFator {
+    const char* Id;
+    const char* Receita1;  // not substituted
+    const char* Receita2;  // substituted
+    const char* FatorMes;
+};
+
+class S1280Fatores : public S1299, public testing::WithParamInterface<TCasoFator> {};
+
+TEST_P(S1280Fatores, FatorDoMes) {
+    const TCasoFator& c = GetParam();
+    MesComFolha();
+    DadosEmpregador(cMatriz, 200001).ClassificacaoTributaria(3).Criar();
+    ExecutarSQL(
+        "insert into KEF_BASE_TEMPITEMSATV (BDCODEMP, BDREFEMP, BDANEXOIV, BDANEXOIII) values (1, 200001, 'TRUE', "
+        "'TRUE')");
+    ExecutarSQL(
+        "insert into KRH_EMP_TTRIBUTACAO_SN (BDCODEMP, BDREFERENCIA, BDRECEITA1, BDRECEITA2) values (1, 202401, ?, ?)",
+        {Variant(Currency::FromString(c.Receita1)), Variant(Currency::FromString(c.Receita2))});
+    Gerar(taesS1280InfoComplPer, 202401);
+    const auto d = DocumentosDoTipo(taesS1280InfoComplPer);
+    ASSERT_EQ(d.size(), 1u) << c.Id << Textos();
+    EXPECT_NE(d[0].find(std::string("<fatorMes>") + c.FatorMes + "</fatorMes>"), std::string::npos) << c.Id << d[0];
+    EXPECT_EQ(d[0].find("<infoSubstPatr>"), std::string::npos) << c.Id << d[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1280Fatores,
+                         testing::Values(TCasoFator{"so_substituida", "0", "500.00", "100.00"},
+                                         TCasoFator{"so_nao_substituida", "500.00", "0", "000.00"},
+                                         TCasoFator{"sem_receita", "0", "0", "000.00"},
+                                         TCasoFator{"trinta_setenta", "300.00", "700.00", "070.00"}),
+                         [](const auto& i) { return std::string(i.param.Id); });
+
 struct TCasoJanela {
     const char* Id;
     int Ref;
