@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoFechamento.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
@@ -659,6 +660,8 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     // The payments of January (the vacation, the 13th-salary advance and the agreement's
     // difference; the monthly payroll is paid in February) of the demonstratives just reported.
     const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
+    // The month closes after its remuneration and payment events.
+    const std::string wFechamento = DemoFechamento(cEmpresa, cReferencia);
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
@@ -678,6 +681,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
     std::printf("    %s\n", wPagamentos.c_str());
+    std::printf("    %s\n", wFechamento.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());

@@ -52,10 +52,13 @@ const char* const cAjudaESocial =
     "      (terceiro) de código N, no lugar de um colaborador (no S-2399, com --data-evento, o dia do\n"
     "      término). Só do S-2500 e do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
-    "      --referencia). Só do S-1200: --anual, a apuração anual do 13º salário (período AAAA do mês\n"
-    "      informado). Só do S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar)\n"
-    "      como XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento\n"
-    "      no banco. Código de saída 3: algum documento foi recusado (veja as\n"
+    "      --referencia). Só do S-1200, do S-1280, do S-1298, do S-1299 e do S-1300: --anual, a\n"
+    "      apuração anual do 13º salário (período AAAA do mês informado). Os eventos periódicos da\n"
+    "      empresa (S-1250 a S-1300 e S-1295) são gerados para a matriz informada em --empresa, no\n"
+    "      mês de --referencia; o S-1299 fecha o mês com os indicadores dos eventos gravados. Só do\n"
+    "      S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar) como\n"
+    "      XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento no\n"
+    "      banco. Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -292,8 +295,13 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
                                " (a chave do processo, um número positivo)");
     }
     p.ApuracaoAnual = prLinha.Tem("--anual");
-    if (p.ApuracaoAnual && prEvento.Tipo != taesS1200Remun)
-        throw EUsoInvalido("A opção --anual é da remuneração (S-1200), não do " + prEvento.Codigo);
+    // The kinds that have an annual 13th-salary period.
+    const bool wTemAnual = prEvento.Tipo == taesS1200Remun || prEvento.Tipo == taesS1280InfoComplPer ||
+                           prEvento.Tipo == taesS1298ReabreEvPer || prEvento.Tipo == taesS1299FechaEvPer ||
+                           prEvento.Tipo == taesS1300ContrSindPatr;
+    if (p.ApuracaoAnual && !wTemAnual)
+        throw EUsoInvalido("A opção --anual é do S-1200, do S-1280, do S-1298, do S-1299 e do S-1300, não do " +
+                           prEvento.Codigo);
     if (prLinha.Tem("--exportar-xml")) {
         if (prEvento.Tipo != taesS1210Pgtos)
             throw EUsoInvalido("A opção --exportar-xml é dos pagamentos (S-1210), não do " + prEvento.Codigo);

@@ -1,0 +1,262 @@
+// The closing of the periodic events (S-1299): its movement indicators, read from the event
+// file by kind, its documents of both layouts, and the host's questions on closings.
+#include "uevtFechaEvPerDorva.h"
+
+#include <cstdio>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDReSocial2PackagesComponents/Uevtfechaevper_1_2.h"
+#include "QDReSocialPackagesComponents/Uevtfechaevper_1_3.h"
+#include "uFragmentosSQL.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uSelectPeriodicosEmpresa.h"
+#include "uStatusEventoeSocial.h"
+#include "uaudFechaEvPerDorva.h"
+#include "uevtPadraoQDR_Cabecalho.h"
+
+namespace {
+
+const char* const cSim = "S";
+const char* const cNao = "N";
+
+std::string Booleano(bool prValor) {
+    return prValor ? "'TRUE'" : "'FALSE'";
+}
+
+// "S" when a row of the kinds exists for the period and the companies, whose status is none of prExcluidos.
+std::string ExisteEvento(const std::string& prTipos, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool prGrupo,
+                         std::initializer_list<TStatusEvento> prExcluidos, const std::string& prFiltro) {
+    std::string wSQL = "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ ";
+    if (prGrupo)
+        wSQL += "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP and (E.BDCODEMP = " + IntSQL(prCodMatriz) +
+                " or E.BDCODEMP = " + IntSQL(prCodEmp) + " or E.BDCODMATRIZ = " + IntSQL(prCodEmp) + ") ";
+    wSQL += "where ARQ.BDREFARQ = " + IntSQL(prReferenciaArq) + " and ARQ.BDCODTIPO in (" + prTipos + ")";
+    if (!prGrupo) wSQL += " and ARQ.BDCODEMP = " + IntSQL(prCodEmp);
+    wSQL += " and not (ARQ.BDSTATUS in " + ListaStatusSQL(prExcluidos) + ")" + prFiltro;
+    TSQLMGRPool q;
+    q->CommandText(wSQL, eaNone);
+    return q->IsEmpty() ? cNao : cSim;
+}
+
+std::string FiltroAnual(bool prAnual) {
+    return " and upper(coalesce(ARQ.BDAPURACAOANUAL, 'FALSE')) = " + Booleano(prAnual);
+}
+
+std::string Tipos(std::initializer_list<TTipoArquivoeSocial> prTipos) {
+    std::string w;
+    for (const TTipoArquivoeSocial t : prTipos) w += (w.empty() ? "" : ", ") + TipoSQL(t);
+    return w;
+}
+
+// "YYYY-MM" of a YYYYMM reference.
+std::string MesFormatado(int prRef) {
+    char w[16];
+    std::snprintf(w, sizeof w, "%04d-%02d", prRef / 100, prRef % 100);
+    return w;
+}
+
+}  // namespace
+
+TevtFechaEvPerDorva::TevtFechaEvPerDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
+    FTipoArquivoeSocial = taesS1299FechaEvPer;
+    FClassAud_FechaEvPerDorva = std::make_unique<TaudFechaEvPerDorva>(this, SCriptInconformidades());
+}
+
+TevtFechaEvPerDorva::~TevtFechaEvPerDorva() {
+    FInconformidade = nullptr;
+}
+
+TevtPadraoQDR* TevtFechaEvPerDorva::Criar(TComponent* prOwner) {
+    return new TevtFechaEvPerDorva(prOwner);
+}
+
+bool TevtFechaEvPerDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    bool w = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
+    return w && FDadosEmpresa->BDCODMATRIZ == 0 && !FDadosEmpresa->BDMATRIZNAOCADSIS &&
+           FDadosEmpresa->BDCNPJSOCIOOST.empty();
+}
+
+std::string TevtFechaEvPerDorva::GetSelectPosteriores() {
+    return SelectAnterioresPeriodicoEmpresa(*this, FTipoArquivoeSocial);
+}
+
+void TevtFechaEvPerDorva::BeforeGerarXML() {
+    TevtPadraoQDR::BeforeGerarXML();
+    if (!IsEventoManual()) {
+        const int m = FDadosEmpresa->BDCODMATRIZ, e = FDadosEmpresa->BDCODEMP, r = GetRefEvento();
+        if (!FApuracaoAnual) {
+            FEvtRemun = GetEvtRemun(this, m, e, r, false, false);
+            FEvtPgtos = GetEvtPgtos(this, m, e, r, false);
+            FEvtAqProd = GetEvtAqProd(this, m, e, r, false);
+            FEvtComProd = GetEvtComProd(this, m, e, r, false);
+            FEvtContratAvNP = GetEvtContratAvNP(this, m, e, r, false);
+            FEvtInfoComplPer = GetEvtInfoComplPer(this, m, e, r, false, false);
+        } else {
+            FEvtRemun = GetEvtRemun(this, m, e, r, false, true);
+            FEvtPgtos = FEvtAqProd = FEvtComProd = FEvtContratAvNP = cNao;
+            FEvtInfoComplPer = GetEvtInfoComplPer(this, m, e, r, false, true);
+        }
+    }
+    FSemMovimento = FEvtRemun == cNao && FEvtPgtos == cNao && FEvtAqProd == cNao && FEvtComProd == cNao &&
+                    FEvtContratAvNP == cNao && FEvtInfoComplPer == cNao;
+}
+
+template <bool L13, class TDoc>
+std::string TevtFechaEvPerDorva::MontaXML(TDoc& prDoc) {
+    auto* e = prDoc.Get_EvtFechaEvPer();
+    PreencheCabecalho(*this, *e);
+    auto* ide = e->Get_IdeEvento();
+    ide->Set_IndApuracao(GetIndApuracao());
+    ide->Set_PerApur(GetPerApur());
+    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) ide->Set_IndGuia(1);
+    auto* f = e->Get_InfoFech();
+    f->Set_EvtRemun(FEvtRemun);
+    f->Set_EvtPgtos(FEvtPgtos);
+    f->Set_EvtComProd(FEvtComProd);
+    f->Set_EvtContratAvNP(FEvtContratAvNP);
+    f->Set_EvtInfoComplPer(FEvtInfoComplPer);
+    const int wRef = GetRefEvento();
+    if (!FApuracaoAnual && wRef < 202107 && FEvtIndExcApur1250 == cSim) f->Set_IndExcApur1250(FEvtIndExcApur1250);
+    if (wRef > 202109 && (FDadosEmpresa->BDCODCLATRI == 4 || FDadosEmpresa->BDCODCLATRI == 22 ||
+                          (FRegerandoEvento && GetTransmitirDCTFWEB())))
+        FEvtTransDCTFWEB = cSim;
+    if (FEvtTransDCTFWEB == cSim && wRef > 202109) f->Set_TransDCTFWeb(cSim);
+    if constexpr (L13) f->Set_NaoValid(cNao);
+    return prDoc.GetXMLComDeclaracao();
+}
+
+std::string TevtFechaEvPerDorva::GerarXML_eSocial_1_2() {
+    auto wDoc = Uevtfechaevper_1_2::NeweSocial();
+    return MontaXML<false>(*wDoc);
+}
+
+std::string TevtFechaEvPerDorva::GerarXML_eSocial_1_3() {
+    auto wDoc = Uevtfechaevper_1_3::NeweSocial();
+    return MontaXML<true>(*wDoc);
+}
+
+void TevtFechaEvPerDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
+    TevtPadraoQDR::PreencheEvento(prEvento);
+    prEvento->SetSEMMOVIMENTO(FSemMovimento);
+    prEvento->SetINDEXCAPUS1250(FEvtIndExcApur1250 == cSim);
+    prEvento->SetINDTRANSDCTFWEB(FEvtTransDCTFWEB == cSim);
+}
+
+bool TevtFechaEvPerDorva::ValidaCampos(int prCadastro) {
+    TevtPadraoQDR::ValidaCampos(prCadastro);
+    ClearStringList(Inconsistencias());
+    if (PodeValidar()) {
+        FClassAud_FechaEvPerDorva->LoadClass(this, 0);
+        FClassAud_FechaEvPerDorva->ProcessaInconformidades(Inconsistencias());
+    }
+    return Inconsistencias()->Count() > 0;
+}
+
+bool TevtFechaEvPerDorva::EstaFechado(TComponent*, int prCodEmp, int prRef, bool prAnual) {
+    const std::string wRef = prAnual ? std::to_string(prRef).substr(0, 4) + "12" : std::to_string(prRef);
+    const std::string wCondicao =
+        "(FEC.BDCODEMP = E.BDCODEMP or FEC.BDCODEMP = E.BDCODMATRIZ or FEC.BDCODEMP = SCP.BDCODEMP) and "
+        "coalesce(FEC.BDANUAL, 'FALSE') = ? and FEC.BDREF = ?";
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select FEC.BDDATA, FEC.BDDATAREAB from TEMPRESAS E left join TEMPRESAS_SCP SCP on (E.BDCODEMP = "
+        "SCP.BDCODEMPSCP) left join KRH_ESOCIAL_FECHAMENTO FEC on " +
+            wCondicao + " and FEC.BDCODIGO = (select max(FEC2.BDCODIGO) from KRH_ESOCIAL_FECHAMENTO FEC2 where " +
+            StrTran(wCondicao, "FEC.", "FEC2.") +
+            ") where E.BDCODEMP = ? order by FEC.BDCODIGO desc nulls last, E.BDCODMATRIZ, E.BDCODEMP",
+        {Variant(prAnual ? "TRUE" : "FALSE"), Variant(std::stoi(wRef)), Variant(prAnual ? "TRUE" : "FALSE"),
+         Variant(std::stoi(wRef)), Variant(prCodEmp)},
+        eaNone);
+    if (q->IsEmpty()) return false;
+    q->First();
+    return !q->FN("BDDATA").IsNull() && q->FN("BDDATAREAB").IsNull();
+}
+
+std::string TevtFechaEvPerDorva::GetEvtRemun(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool,
+                                             bool prAnual) {
+    return ExisteEvento(Tipos({taesS1200Remun, taesS2299Deslig, taesS2399TSVTermino}), prCodMatriz, prCodEmp,
+                        prReferenciaArq, true, {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao},
+                        FiltroAnual(prAnual));
+}
+
+std::string TevtFechaEvPerDorva::GetEvtPgtos(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
+    return ExisteEvento(
+        Tipos({taesS1210Pgtos}), prCodMatriz, prCodEmp, prReferenciaArq, true,
+        {TStatusEvento::seExcluido, TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao}, "");
+}
+
+std::string TevtFechaEvPerDorva::GetEvtAqProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
+    return ExisteEvento(Tipos({taesS1250AqProd}), prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+}
+
+std::string TevtFechaEvPerDorva::GetEvtComProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
+    return ExisteEvento(Tipos({taesS1260ComProd}), prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+}
+
+std::string TevtFechaEvPerDorva::GetEvtContratAvNP(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq,
+                                                   bool) {
+    return ExisteEvento(Tipos({taesS1270ContratAvNP}), prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+}
+
+std::string TevtFechaEvPerDorva::GetEvtInfoComplPer(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq,
+                                                    bool, bool prAnual) {
+    return ExisteEvento(Tipos({taesS1280InfoComplPer}), prCodMatriz, prCodEmp, prReferenciaArq, false,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, FiltroAnual(prAnual));
+}
+
+bool TevtFechaEvPerDorva::GetTransmitirDCTFWEB() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 coalesce(ARQ.BDINDTRANSDCTFWEB, 'FALSE') as BDINDTRANSDCTFWEB from KRH_ESOCIAL_TARQUIVO "
+        "ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODTIPO = ? and ARQ.BDREFARQ = ? order by ARQ.BDCODIGO desc",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(GetRefEvento())},
+        eaNone);
+    return !q->IsEmpty() && q->FN("BDINDTRANSDCTFWEB").AsBoolean();
+}
+
+std::string TevtFechaEvPerDorva::GetUlimatRefComMovimentacao() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (" +
+            Tipos({taesS1200Remun, taesS1202RmnRPPS, taesS1210Pgtos, taesS1250AqProd, taesS1260ComProd,
+                   taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig, taesS2399TSVTermino}) +
+            ") group by BDREFARQ order by BDREFARQ desc",
+        {Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
+    if (!q->IsEmpty()) {
+        const int r = q->FN("BDREFARQ").AsInteger();
+        return MesFormatado(r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1);
+    }
+    TSQLMGRPool f;
+    f->CommandTextParams("select BDREFINIPERIOD from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
+                         {Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
+    const std::string w = f->IsEmpty() ? "" : f->FN("BDREFINIPERIOD").AsString();
+    return w.size() >= 6 ? w.substr(0, 4) + "-" + w.substr(4, 2) : "";
+}
+
+std::string TevtFechaEvPerDorva::GetUltimaRefSemMovimentacao() {
+    const std::string wEvento = MesFormatado(GetRefEvento());
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select ARQ.BDCODEMP, ARQ.BDREFARQ, ARQ.BDSEMMOVIMENTO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? "
+        "and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ? order by ARQ.BDCODEMP, ARQ.BDREFARQ",
+        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(taesS1299FechaEvPer)),
+         Variant(ValorStatus(TStatusEvento::seIntegrado))},
+        eaNone);
+    std::string w;
+    bool wAnteriorComMovimento = true;
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FN("BDSEMMOVIMENTO").AsBoolean()) {
+            if (wAnteriorComMovimento) w = MesFormatado(q->FN("BDREFARQ").AsInteger());
+            wAnteriorComMovimento = false;
+        } else {
+            w.clear();
+            wAnteriorComMovimento = true;
+        }
+    }
+    if (w.empty() || w > wEvento) w = wEvento;
+    return w;
+}

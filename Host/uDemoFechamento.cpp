@@ -1,0 +1,48 @@
+// The demo's closing of the payroll month (S-1299).
+#include "uDemoFechamento.h"
+
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uGeracaoeSocial.h"
+
+namespace {
+
+// The text of one indicator of the stored closing ("evtRemun S"); "" when it is not there.
+std::string Indicador(const std::string& prXML, const std::string& prElemento) {
+    const std::string wAbre = "<" + prElemento + ">";
+    const size_t i = prXML.find(wAbre);
+    if (i == std::string::npos) return "";
+    const size_t j = prXML.find('<', i + wAbre.size());
+    return prElemento + " " + prXML.substr(i + wAbre.size(), j - i - wAbre.size());
+}
+
+}  // namespace
+
+std::string DemoFechamento(int prEmpresa, int prReferencia) {
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1299FechaEvPer;
+    p.Empresa = prEmpresa;
+    p.Referencia = prReferencia;
+    p.Usuario = 1;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    if (!r.Concluida) return "S-1299: falhou: " + r.Falha;
+    std::string w = "S-1299: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s), fechamento de " +
+                    std::to_string(prReferencia / 100) + "-" + (prReferencia % 100 < 10 ? "0" : "") +
+                    std::to_string(prReferencia % 100);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
+        "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = ? and A.BDCODTIPO = ? and A.BDREFARQ = ? order "
+        "by A.BDCODIGO desc",
+        {Variant(prEmpresa), Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(prReferencia)}, eaNone);
+    if (!q->IsEmpty()) {
+        const std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
+        std::string wIndicadores;
+        for (const char* e : {"evtRemun", "evtPgtos", "evtComProd", "evtContratAvNP", "evtInfoComplPer"}) {
+            const std::string i = Indicador(wXML, e);
+            if (!i.empty()) wIndicadores += (wIndicadores.empty() ? "" : ", ") + i;
+        }
+        w += " (" + wIndicadores + ")";
+    }
+    return w + ", " + std::to_string(r.DocumentosRejeitados) + " recusado(s)";
+}
