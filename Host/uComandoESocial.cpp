@@ -39,7 +39,8 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--terceiro N] [--processo N] [--anual] [--sim|--nao]\n"
+    "                      [--terceiro N] [--processo N] [--anual] [--cat N]\n"
+    "                      [--exame-toxicologico N] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -53,7 +54,10 @@ const char* const cAjudaESocial =
     "      término). Só do S-2500 e do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
     "      --referencia). Só do S-1200: --anual, a apuração anual do 13º salário (período AAAA do mês\n"
-    "      informado). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      informado). Só do S-2210: --cat, a chave de uma CAT (ausente: as CATs do colaborador\n"
+    "      ainda sem evento, com acidente até o fim do mês). Só do S-2221, obrigatórias:\n"
+    "      --colaborador e --exame-toxicologico, a chave do exame. Código de saída 3: algum documento foi recusado "
+    "(veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -284,6 +288,25 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
             throw EUsoInvalido("Valor inválido para --processo: " + prLinha.Valor("--processo") +
                                " (a chave do processo, um número positivo)");
     }
+    if (prLinha.Tem("--cat")) {
+        if (prEvento.Tipo != taesS2210CAT)
+            throw EUsoInvalido("A opção --cat é da comunicação de acidente (S-2210), não do " + prEvento.Codigo);
+        p.ChaveCAT = prLinha.ValorInteiro("--cat", 0);
+        if (p.ChaveCAT <= 0)
+            throw EUsoInvalido("Valor inválido para --cat: " + prLinha.Valor("--cat") +
+                               " (a chave da CAT, um número positivo)");
+    }
+    if (prLinha.Tem("--exame-toxicologico")) {
+        if (prEvento.Tipo != taesS2221Toxic)
+            throw EUsoInvalido("A opção --exame-toxicologico é do S-2221, não do " + prEvento.Codigo);
+        p.ChaveEToxic = prLinha.ValorInteiro("--exame-toxicologico", 0);
+        if (p.ChaveEToxic <= 0)
+            throw EUsoInvalido("Valor inválido para --exame-toxicologico: " + prLinha.Valor("--exame-toxicologico") +
+                               " (a chave do exame, um número positivo)");
+    }
+    // One exam of one worker: without them the run would send nothing and report success.
+    if (prEvento.Tipo == taesS2221Toxic && (p.ChaveEToxic == 0 || !prLinha.Tem("--colaborador")))
+        throw EUsoInvalido("O S-2221 é gerado por exame: informe --colaborador N --exame-toxicologico N");
     p.ApuracaoAnual = prLinha.Tem("--anual");
     if (p.ApuracaoAnual && prEvento.Tipo != taesS1200Remun)
         throw EUsoInvalido("A opção --anual é da remuneração (S-1200), não do " + prEvento.Codigo);
@@ -325,10 +348,11 @@ void ExigirTerceiro(int prTerceiro) {
 }
 
 int Gerar(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs,
-                         {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
-                          "--data-evento", "--data-efeito", "--terceiro", "--processo"},
-                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
+    TLinhaComando wLinha(
+        prArgs,
+        {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario", "--data-evento",
+         "--data-efeito", "--terceiro", "--processo", "--cat", "--exame-toxicologico"},
+        {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;

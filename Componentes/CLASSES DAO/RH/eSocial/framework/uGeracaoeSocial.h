@@ -33,6 +33,10 @@ struct TParametrosGeracaoeSocial {
     bool Cancelamento = false;
     // S-2500 and S-2501 only: the labour claim's key (published ChaveProcRT); 0: every claim.
     int ChaveProcRT = 0;
+    // S-2210 only: one accident entry (published ChaveCAT); 0: every entry without an event yet.
+    int ChaveCAT = 0;
+    // S-2221 only: the toxicology exam (published ChaveEToxic); required, the kind sends one exam.
+    int ChaveEToxic = 0;
 };
 
 struct TResultadoGeracaoeSocial {
