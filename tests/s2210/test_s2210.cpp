@@ -91,10 +91,12 @@ TEST_P(GoldenS2210, DocumentoIgualAoGolden) {
     Montar();
     const std::string wNome = c.Nome;
     if (wNome == "exterior") {
-        ExecutarSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODPAIS) values (9001, 'BUENOS "
-                    "AIRES', null, null, 63)");
-        ExecutarSQL("update KRH_EMP_TCAT set BDLOCALACIDENTE = 6, BDCODCID = 9001, BDCEPCAT = null, BDCODPOST = "
-                    "'C1002AAP', BDNUMLOCACID = null, BDESPLOCALACIDENTE = 'FEIRA DE PANIFICAÇÃO' where BDCHAVE = 1");
+        ExecutarSQL(
+            "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODPAIS) values (9001, 'BUENOS "
+            "AIRES', null, null, 63)");
+        ExecutarSQL(
+            "update KRH_EMP_TCAT set BDLOCALACIDENTE = 6, BDCODCID = 9001, BDCEPCAT = null, BDCODPOST = "
+            "'C1002AAP', BDNUMLOCACID = null, BDESPLOCALACIDENTE = 'FEIRA DE PANIFICAÇÃO' where BDCHAVE = 1");
         Gerar(1);
     } else {
         InicialIntegrada();
@@ -190,8 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, UltimoDiaS2210,
 
 TEST_F(S2210, ReaberturaDeAcidenteAntesDoInicioSSTRecusadaComAviso) {
     Montar();
-    ExecutarSQL("update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = '2024-03-10', BDREFINISST = 202403 where "
-                "BDCODEMP = 1");
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = '2024-03-10', BDREFINISST = 202403 where "
+        "BDCODEMP = 1");
     CATDerivada(1);
     ExecutarSQL("update KRH_EMP_TCAT set BDDATAACIDENTE = '2024-03-05' where BDCHAVE = 2");
     Gerar(2);
@@ -272,8 +275,9 @@ protected:
 // its own rules.
 TEST_P(AuditoriaS2210, TelaAplicaSuasRegras) {
     Montar();
-    ExecutarSQL("update KRH_EMP_TCAT set BDTIPOCAT = 1, BDHOUVEOBITO = 'TRUE', BDDATAOBITO = '2024-03-06', "
-                "BDCODSITGER = null, BDENDLOCACID = null where BDCHAVE = 1");
+    ExecutarSQL(
+        "update KRH_EMP_TCAT set BDTIPOCAT = 1, BDHOUVEOBITO = 'TRUE', BDDATAOBITO = '2024-03-06', "
+        "BDCODSITGER = null, BDENDLOCACID = null where BDCHAVE = 1");
     Auditar(GetParam().Tela);
     EXPECT_EQ(Achados(), GetParam().Regras);
 }
@@ -313,8 +317,8 @@ TEST(AuditorS2210, StrIsTime) {
 // The run's rules are a choice among the forty of the catalogue.
 TEST(AuditorS2210, RegrasDaTelaEstaoNoCatalogo) {
     EXPECT_EQ(TaudCATDorva::Regras().size(), 40u);
-    for (const char* t : {"TevtCATDorva", "TfrProcessoAuditoreSocial", "TfrLancamentoCAT",
-                          "TfrLancamentoCATLocalAcidente"})
+    for (const char* t :
+         {"TevtCATDorva", "TfrProcessoAuditoreSocial", "TfrLancamentoCAT", "TfrLancamentoCATLocalAcidente"})
         for (const int n : TaudCATDorva::RegrasDaTela(t)) EXPECT_NE(TaudCATDorva::Regra(n), nullptr) << n;
 }
 

@@ -67,16 +67,15 @@ TEST_P(PeriodoS2221, ExameNoPeriodoGera) {
     EXPECT_EQ(Eventos(), c.Gera ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PeriodoS2221,
-    testing::Values(TCasoPeriodo{"ProducaoNoInicio", 1, "2023-09-01", "2023-09-01", true},
-                    TCasoPeriodo{"ProducaoVesperaDoInicio", 1, "2023-09-01", "2023-08-31", false},
-                    TCasoPeriodo{"RestritaEm1Jul2023", 2, "2023-09-01", "2023-07-01", true},
-                    TCasoPeriodo{"RestritaEm30Jun2023", 2, "2023-09-01", "2023-06-30", false},
-                    TCasoPeriodo{"RestritaSemInicioEm1Jul2023", 2, "", "2023-07-01", true},
-                    TCasoPeriodo{"RestritaSemInicioEm30Jun2023", 2, "", "2023-06-30", false},
-                    TCasoPeriodo{"ProducaoSemInicio", 1, "", "2024-03-04", false}),
-    [](const testing::TestParamInfo<TCasoPeriodo>& i) { return std::string(i.param.Nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, PeriodoS2221,
+                         testing::Values(TCasoPeriodo{"ProducaoNoInicio", 1, "2023-09-01", "2023-09-01", true},
+                                         TCasoPeriodo{"ProducaoVesperaDoInicio", 1, "2023-09-01", "2023-08-31", false},
+                                         TCasoPeriodo{"RestritaEm1Jul2023", 2, "2023-09-01", "2023-07-01", true},
+                                         TCasoPeriodo{"RestritaEm30Jun2023", 2, "2023-09-01", "2023-06-30", false},
+                                         TCasoPeriodo{"RestritaSemInicioEm1Jul2023", 2, "", "2023-07-01", true},
+                                         TCasoPeriodo{"RestritaSemInicioEm30Jun2023", 2, "", "2023-06-30", false},
+                                         TCasoPeriodo{"ProducaoSemInicio", 1, "", "2024-03-04", false}),
+                         [](const testing::TestParamInfo<TCasoPeriodo>& i) { return std::string(i.param.Nome); });
 
 TEST_F(S2221, ExameQueNaoPedeEventoNuncaGera) {
     Montar();

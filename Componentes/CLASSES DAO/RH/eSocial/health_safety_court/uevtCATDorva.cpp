@@ -2,8 +2,8 @@
 #include "uevtCATDorva.h"
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
-#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -137,9 +137,10 @@ std::string TevtCATDorva::GetSqlColCon(bool prDemitidos) {
         wSql += " and CAT.BDCHAVE = " + IntSQL(FChaveCATChamador);
     } else if (!ProcessoAuditor()) {
         // An entry whose event is stored goes again only by its key; an audit sees every entry.
-        wSql += " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = CAT.BDCODEMP and "
-                "A.BDCODCOL = CAT.BDCODCOL and A.BDCHAVECAT = CAT.BDCHAVE and A.BDCODTIPO = " +
-                IntSQL(static_cast<int>(taesS2210CAT)) + ")";
+        wSql +=
+            " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = CAT.BDCODEMP and "
+            "A.BDCODCOL = CAT.BDCODCOL and A.BDCHAVECAT = CAT.BDCHAVE and A.BDCODTIPO = " +
+            IntSQL(static_cast<int>(taesS2210CAT)) + ")";
         if (FDataEvento > 0)
             wSql += " and (CAT.BDDATAACIDENTE is null or CAT.BDDATAACIDENTE <= " +
                     DataSQL(DateOf(TDateTime_QDR::GetDataUltimoDia(FDataEvento))) + ")";
@@ -163,10 +164,11 @@ std::string TevtCATDorva::GetSelectPosteriores() {
         "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
         "ARQ.BDCODEMP = " +
         IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-        " and ARQ.BDCHAVECAT = " + IntSQL(FChaveCAT) + " and ARQ.BDCODTIPO = " +
-        IntSQL(static_cast<int>(taesS2210CAT)) + " and ARQ.BDSTATUS not in (" + IntSQL(cStatusRejeitado) + ", " +
-        IntSQL(cStatusErro) + ", " + IntSQL(cStatusSubstituido) + ", " + IntSQL(cStatusExcluidoIntegrado) + ", " +
-        IntSQL(cStatusExcluido8) + ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + wVivos +
+        " and ARQ.BDCHAVECAT = " + IntSQL(FChaveCAT) +
+        " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS2210CAT)) + " and ARQ.BDSTATUS not in (" +
+        IntSQL(cStatusRejeitado) + ", " + IntSQL(cStatusErro) + ", " + IntSQL(cStatusSubstituido) + ", " +
+        IntSQL(cStatusExcluidoIntegrado) + ", " + IntSQL(cStatusExcluido8) +
+        ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + wVivos +
         ") or ARQ.BDEVENTOVINC is null) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
         "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
         wVivos + ")";
@@ -183,9 +185,8 @@ std::string TevtCATDorva::GetSelectPosteriores() {
 std::unique_ptr<TSQLMGR> TevtCATDorva::NovaConsulta(const std::string& prSQL, int prReferencia) {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->SetCompentencia(prReferencia);
-    q->CommandTextParams(prSQL,
-                         {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL), Variant(FChaveCAT)},
-                         eaNone);
+    q->CommandTextParams(
+        prSQL, {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosColaborador->BDCODCOL), Variant(FChaveCAT)}, eaNone);
     return q;
 }
 
@@ -567,8 +568,7 @@ std::string TevtCATDorva::MontaXML() {
     const int wTpAcid = GetTpAcid();
     cat->Set_TpAcid(wTpAcid);
     if ((wTpAcid == cAcidTipico || wTpAcid == cAcidTrajeto) && !GetHrAcid().empty()) cat->Set_HrAcid(GetHrAcid());
-    if (EnviaHrsTrabAntesAcid() && !GetHrsTrabAntesAcid().empty())
-        cat->Set_HrsTrabAntesAcid(GetHrsTrabAntesAcid());
+    if (EnviaHrsTrabAntesAcid() && !GetHrsTrabAntesAcid().empty()) cat->Set_HrsTrabAntesAcid(GetHrsTrabAntesAcid());
     cat->Set_TpCat(GetTpCat());
     cat->Set_IndCatObito(GetIndCatObito());
     if (GetIndCatObito() == "S" && GetDtObito() > 0) cat->Set_DtObito(GetDtObito());
