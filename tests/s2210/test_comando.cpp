@@ -45,7 +45,8 @@ protected:
 TEST_F(ComandoS2210, SimGuardaGerarEGravaACATUmaVez) {
     Montar();
     ExecutarSQL("update KRH_EMP_ESOCIAL_TCONFIGSST set BDENVIOS2210 = 0 where BDCODEMP = 1");
-    const std::string wGerar = "esocial gerar --evento S-2210 --empresa 1 --colaborador 1 --cat 1 --referencia 202403 --sim";
+    const std::string wGerar =
+        "esocial gerar --evento S-2210 --empresa 1 --colaborador 1 --cat 1 --referencia 202403 --sim";
     EXPECT_EQ(Dorva(wGerar), 0);
     EXPECT_EQ(Valor("select BDENVIOS2210 from KRH_EMP_ESOCIAL_TCONFIGSST where BDCODEMP = 1").AsInteger(), 1);
     EXPECT_EQ(Eventos(), 1);

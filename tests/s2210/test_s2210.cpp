@@ -306,6 +306,14 @@ TEST_F(AuditoriaS2210, FilialNaoEAuditada) {
     EXPECT_TRUE(Achados().empty());
 }
 
+// From the generator's own run the four rules run too, and their findings are stored.
+TEST_F(AuditoriaS2210, ExecucaoDoGeradorGravaAchados) {
+    Montar();
+    ExecutarSQL("update KRH_EMP_TCAT set BDTIPOCAT = 2 where BDCHAVE = 1");
+    Gerar(1);
+    EXPECT_EQ(Achados(), std::vector<int>({137}));
+}
+
 TEST(AuditorS2210, StrIsTime) {
     EXPECT_TRUE(TaudCATDorva::StrIsTime("0000"));
     EXPECT_TRUE(TaudCATDorva::StrIsTime("2359"));

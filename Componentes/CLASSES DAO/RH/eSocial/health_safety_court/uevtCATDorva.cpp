@@ -86,9 +86,7 @@ std::string SemPontos(const std::string& s) {
 
 }  // namespace
 
-TevtCATDorva::TevtCATDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
-    FTipoArquivoeSocial = taesS2210CAT;
-    FQtdValida = 0;
+TevtCATDorva::TevtCATDorva(TComponent* AOwner) : TevtSSTDorva(AOwner, taesS2210CAT, cDescricao) {
     FClassAud_TCATDorva = std::make_unique<TaudCATDorva>(this, SCriptInconformidades());
 }
 
@@ -96,22 +94,6 @@ TevtCATDorva::~TevtCATDorva() {
     // The host's findings list is the caller's; the auditor goes with the generator.
     FInconformidade = nullptr;
     FClassAud_TCATDorva.reset();
-}
-
-TevtPadraoQDR* TevtCATDorva::Criar(TComponent* prOwner) {
-    return new TevtCATDorva(prOwner);
-}
-
-std::string TevtCATDorva::GetDescricaoEvento() {
-    return cDescricao;
-}
-
-TVersaoLayout TevtCATDorva::VersaoLayoutGerar() {
-    return static_cast<TVersaoLayout>(1);
-}
-
-std::string TevtCATDorva::GetSqlEmpresasUsandoTabela(bool) {
-    return "";
 }
 
 std::string TevtCATDorva::GetInfoChave() {

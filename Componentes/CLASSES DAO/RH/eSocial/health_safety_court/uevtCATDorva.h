@@ -12,13 +12,12 @@
 #include <string>
 
 #include "uaudCATDorva.h"
-#include "uevtPadraoQDR.h"
+#include "uevtSSTDorva.h"
 
-class TevtCATDorva : public TevtPadraoQDR {
+class TevtCATDorva : public TevtSSTDorva<TevtCATDorva> {
 public:
     explicit TevtCATDorva(TComponent* AOwner);
     ~TevtCATDorva() override;
-    static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     // "_" + matricula + "_" + the CAT key.
     std::string GetInfoChave() override;
@@ -27,8 +26,6 @@ public:
     // start is refused with a message.
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     std::string GerarXML_eSocial_1_2() override;
-    TVersaoLayout VersaoLayoutGerar() override;
-    std::string GetSqlEmpresasUsandoTabela(bool prDemitidos) override;
     std::string GetSelectPosteriores() override;
     // The workers' rows, one per accident entry.
     std::string GetSqlColCon(bool prDemitidos) override;
@@ -37,7 +34,6 @@ public:
     void SetSQLEvento() override;
     bool ValidaCampos(int prCadastro) override;
     void SetValuesValidationClass() override {}
-    std::string GetDescricaoEvento() override;
 
     bool InsertSignature() { return false; }
     // One line per affected body part: "code;laterality"; one per causing agent: its code.

@@ -43,28 +43,14 @@ TDateTime Data(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
 
 }  // namespace
 
-TevtToxicDorva::TevtToxicDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
-    FTipoArquivoeSocial = taesS2221Toxic;
-    FQtdValida = 0;
+TevtToxicDorva::TevtToxicDorva(TComponent* AOwner) : TevtSSTDorva(AOwner, taesS2221Toxic, cDescricao) {
     FExamToxic.reset(TSQLMGR::CreateMgr(nullptr));
 }
 
 TevtToxicDorva::~TevtToxicDorva() = default;
 
-TevtPadraoQDR* TevtToxicDorva::Criar(TComponent* prOwner) {
-    return new TevtToxicDorva(prOwner);
-}
-
 std::string TevtToxicDorva::GetEventoStr() {
     return "S-2221";
-}
-
-std::string TevtToxicDorva::GetDescricaoEvento() {
-    return cDescricao;
-}
-
-TVersaoLayout TevtToxicDorva::VersaoLayoutGerar() {
-    return static_cast<TVersaoLayout>(1);
 }
 
 bool TevtToxicDorva::PodeIniciarProcesso() {

@@ -10,27 +10,24 @@
 #include <memory>
 #include <string>
 
-#include "uevtPadraoQDR.h"
+#include "uevtSSTDorva.h"
 
-class TevtToxicDorva : public TevtPadraoQDR {
+class TevtToxicDorva : public TevtSSTDorva<TevtToxicDorva> {
 public:
     explicit TevtToxicDorva(TComponent* AOwner);
     ~TevtToxicDorva() override;
-    static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     std::string GetEventoStr() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     // An employee with an employment bond.
     bool PodeIniciarProcesso() override;
     std::string GerarXML_eSocial_1_2() override;
-    TVersaoLayout VersaoLayoutGerar() override;
     std::string GetSelectPosteriores() override;
     // The exam date.
     TDateTime GetDataEnviarEvt() override;
     void SetSQLEmpregador() override;
     // The event row's description is the worker's name.
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
-    std::string GetDescricaoEvento() override;
 
     // Opens the exam query for the current key; again only when the key changed.
     void ConsultaDAO();
