@@ -39,7 +39,8 @@ const char* const cAjudaESocial =
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
-    "                      [--terceiro N] [--processo N] [--anual] [--exportar-xml DIR] [--sim|--nao]\n"
+    "                      [--terceiro N] [--processo N] [--anual] [--exportar-xml DIR] [--cat N]\n"
+    "                      [--exame-toxicologico N] [--sim|--nao]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -58,7 +59,10 @@ const char* const cAjudaESocial =
     "      mês de --referencia; o S-1299 fecha o mês com os indicadores dos eventos gravados. Só do\n"
     "      S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar) como\n"
     "      XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento no\n"
-    "      banco. Código de saída 3: algum documento foi recusado (veja as\n"
+    "      banco. Só do S-2210: --cat, a chave de uma CAT (ausente: as CATs do colaborador ainda\n"
+    "      sem evento, com acidente até o fim do mês). Só do S-2221, obrigatórias: --colaborador e\n"
+    "      --exame-toxicologico, a chave do exame. Código de saída 3: algum documento foi recusado\n"
+    "      (veja as\n"
     "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
     "      evento\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
@@ -294,6 +298,25 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
             throw EUsoInvalido("Valor inválido para --processo: " + prLinha.Valor("--processo") +
                                " (a chave do processo, um número positivo)");
     }
+    if (prLinha.Tem("--cat")) {
+        if (prEvento.Tipo != taesS2210CAT)
+            throw EUsoInvalido("A opção --cat é da comunicação de acidente (S-2210), não do " + prEvento.Codigo);
+        p.ChaveCAT = prLinha.ValorInteiro("--cat", 0);
+        if (p.ChaveCAT <= 0)
+            throw EUsoInvalido("Valor inválido para --cat: " + prLinha.Valor("--cat") +
+                               " (a chave da CAT, um número positivo)");
+    }
+    if (prLinha.Tem("--exame-toxicologico")) {
+        if (prEvento.Tipo != taesS2221Toxic)
+            throw EUsoInvalido("A opção --exame-toxicologico é do S-2221, não do " + prEvento.Codigo);
+        p.ChaveEToxic = prLinha.ValorInteiro("--exame-toxicologico", 0);
+        if (p.ChaveEToxic <= 0)
+            throw EUsoInvalido("Valor inválido para --exame-toxicologico: " + prLinha.Valor("--exame-toxicologico") +
+                               " (a chave do exame, um número positivo)");
+    }
+    // One exam of one worker: without them the run would send nothing and report success.
+    if (prEvento.Tipo == taesS2221Toxic && (p.ChaveEToxic == 0 || !prLinha.Tem("--colaborador")))
+        throw EUsoInvalido("O S-2221 é gerado por exame: informe --colaborador N --exame-toxicologico N");
     p.ApuracaoAnual = prLinha.Tem("--anual");
     // The kinds that have an annual 13th-salary period.
     const bool wTemAnual = prEvento.Tipo == taesS1200Remun || prEvento.Tipo == taesS1280InfoComplPer ||
@@ -346,10 +369,11 @@ void ExigirTerceiro(int prTerceiro) {
 }
 
 int Gerar(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs,
-                         {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario",
-                          "--data-evento", "--data-efeito", "--terceiro", "--processo", "--exportar-xml"},
-                         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
+    TLinhaComando wLinha(
+        prArgs,
+        {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario", "--data-evento",
+         "--data-efeito", "--terceiro", "--processo", "--exportar-xml", "--cat", "--exame-toxicologico"},
+        {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaESocial, stdout);
         return 0;

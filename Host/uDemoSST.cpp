@@ -122,5 +122,113 @@ std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
             "S-2220: " + std::to_string(m.EventosGravados) + " evento(s) gravado(s) (exame admissional do " +
             "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(m.DocumentosRejeitados) +
             " recusado(s), " + std::to_string(m.Erros) + " erro(s), " + std::to_string(m.Atencoes) + " de atenção");
+
+    // A work accident of the worker (cut with a knife at the bakery, a typical accident) and,
+    // a week later, its reopening; then a toxicology exam. The government's return is played
+    // by marking the initial CAT's event integrated with a receipt, which the reopening names.
+    Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAETOXIC = ? where BDCODEMP = ?",
+             {Variant::FromDate(EncodeDate(2023, 9, 1)), E});
+    Executar(
+        "update or insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2210) values (?, 1) matching "
+        "(BDCODEMP)",
+        {E});
+    Executar("update or insert into TUF (BDCODUF, BDSIGLAUF) values (35, 'SP') matching (BDCODUF)", {});
+    Executar(
+        "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (9101, ?, 35, 3550308) "
+        "matching (BDCODCID)",
+        {Variant(std::string("São Paulo"))});
+    Executar("update or insert into TLOGRADOURO (BDDESCLOGR, BDSIGLALOGR) values ('Rua', 'R') matching (BDDESCLOGR)",
+             {});
+    Executar(
+        "update or insert into TCAT_SITGERACTRAB (BDCODSITGER, BDDESCSITGER, BDCODSITGERESOC) values (1, ?, "
+        "'200004300') matching (BDCODSITGER)",
+        {Variant(std::string("Ferramenta manual sem força motriz"))});
+    Executar(
+        "update or insert into TCAT_NATLESAO (BDCODNATLESAO, BDDESCNATLESAO, BDCODNATLESAOESOC) values (1, ?, "
+        "'702000000') matching (BDCODNATLESAO)",
+        {Variant(std::string("Corte, laceração"))});
+    Executar(
+        "update or insert into TCAT_PCORPOATINGIDA (BDCODPCORPO, BDDESCPCORPO, BDCODPCORPOESOC) values (1, ?, "
+        "'755030000') matching (BDCODPCORPO)",
+        {Variant(std::string("Dedo"))});
+    Executar(
+        "update or insert into TCAT_AGENTECAUSADOR (BDCODAGCAUSA, BDDESCAGCAUSA, BDCODAGCAUSAESOC) values (1, "
+        "?, '302010300') matching (BDCODAGCAUSA)",
+        {Variant(std::string("Faca"))});
+    Executar(
+        "update or insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID, BDDESCDOE) values (9101, 'S610', ?) "
+        "matching (BDCODDOE)",
+        {Variant(std::string("Ferimento de dedo"))});
+    const char* const cCAT =
+        "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDEMITENTE, BDDATAACIDENTE, BDDATAULTIMODIA, "
+        "BDHORAACIDENTE, BDTIPOCAT, BDTIPOAFAST, BDINICIATIVA, BDDESCACIDENTE, BDLOCALACIDENTE, BDESPLOCALACIDENTE, "
+        "BDLOGRADLOCACID, BDENDLOCACID, BDNUMLOCACID, BDHRSTRABANTESACID, BDCEPCAT, BDBAICAT, BDHOUVEOBITO, "
+        "BDREGPOLICIAL, BDAFASTAMENTO, BDCODSITGER, BDCODCID, BDCATORIGEM) values (?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, "
+        "1, ?, 'Rua', ?, '250', '03:15', '01001-000', ?, 'FALSE', 'FALSE', ?, 1, 9101, ?)";
+    Executar(cCAT,
+             {E, C, Variant(1), Variant::FromDate(EncodeDate(2024, 1, 29)), Variant::FromDate(EncodeDate(2024, 1, 29)),
+              Variant(std::string("09:45:00")), Variant(0), Variant(std::string("Cortou o dedo ao fatiar o pão.")),
+              Variant(std::string("Padaria, bancada")), Variant(std::string("das Flores")),
+              Variant(std::string("Centro")), Variant(std::string("FALSE")), Variant::Null()});
+    Executar(cCAT, {E, C, Variant(2), Variant::FromDate(EncodeDate(2024, 2, 5)), Variant::Null(),
+                    Variant(std::string("14:00:00")), Variant(1),
+                    Variant(std::string("O corte infeccionou; afastado para tratamento.")),
+                    Variant(std::string("Padaria, bancada")), Variant(std::string("das Flores")),
+                    Variant(std::string("Centro")), Variant(std::string("TRUE")), Variant(1)});
+    const char* const cAtestado =
+        "insert into KRH_EMP_TCAT_ATESTADO (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDDTATEND, BDHORAATEND, BDDIASTRAT, "
+        "BDDESCLESAO, BDINDINTERN, BDCODNATLESAO, BDCODDOE, BDCODMED) values (?, ?, ?, 1, ?, ?, ?, ?, 'FALSE', 1, "
+        "9101, 1)";
+    Executar(cAtestado, {E, C, Variant(1), Variant::FromDate(EncodeDate(2024, 1, 29)), Variant(std::string("10:30:00")),
+                         Variant(1), Variant(std::string("Corte no indicador"))});
+    Executar(cAtestado, {E, C, Variant(2), Variant::FromDate(EncodeDate(2024, 2, 5)), Variant(std::string("15:00:00")),
+                         Variant(10), Variant(std::string("Infecção do corte"))});
+    for (int wChave : {1, 2}) {
+        Executar(
+            "insert into KRH_EMP_TCAT_PATINGIDAS (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODPCORPO, "
+            "BDLATERALIDADE) values (?, ?, ?, 1, 1, 2)",
+            {E, C, Variant(wChave)});
+        Executar(
+            "insert into KRH_EMP_TCAT_AGCAUSADOR (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODAGCAUSA) values (?, "
+            "?, ?, 1, 1)",
+            {E, C, Variant(wChave)});
+    }
+    p.Tipo = taesS2210CAT;
+    p.ChaveCAT = 1;
+    int wCATs = 0;
+    TResultadoGeracaoeSocial a = TGeracaoeSocial::Executar(p);
+    if (a.Concluida) {
+        wCATs += a.EventosGravados;
+        Executar(
+            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = ? where BDCODEMP = ? and BDCODCOL = ? and "
+            "BDCODTIPO = ? and BDCHAVECAT = 1",
+            {Variant(std::string("1.1.0000000000000002210")), E, C, Variant(static_cast<int>(taesS2210CAT))});
+        p.ChaveCAT = 2;
+        a = TGeracaoeSocial::Executar(p);
+        wCATs += a.Concluida ? a.EventosGravados : 0;
+    }
+    p.ChaveCAT = 0;
+    if (!a.Concluida)
+        wLinhas.push_back("S-2210: falhou: " + a.Falha);
+    else
+        wLinhas.push_back("S-2210: " + std::to_string(wCATs) +
+                          " evento(s) gravado(s) (a CAT inicial e a de reabertura do colaborador " +
+                          std::to_string(prColaborador) + ")");
+
+    Executar(
+        "insert into KRH_EMP_TCOL_EXAME_TOX (BDCODEMP, BDCODCOL, BDCODIGO, BDDTEXAME, BDCNPJ, BDCODEXAME, "
+        "BDGERAEVENTO2221, BDCODMED) values (?, ?, 1, ?, ?, ?, 'TRUE', 1)",
+        {E, C, Variant::FromDate(EncodeDate(2024, 1, 26)), Variant(std::string("11.222.333/0001-81")),
+         Variant(std::string("AB123456789"))});
+    p.Tipo = taesS2221Toxic;
+    p.ChaveEToxic = 1;
+    const TResultadoGeracaoeSocial t = TGeracaoeSocial::Executar(p);
+    p.ChaveEToxic = 0;
+    if (!t.Concluida)
+        wLinhas.push_back("S-2221: falhou: " + t.Falha);
+    else
+        wLinhas.push_back("S-2221: " + std::to_string(t.EventosGravados) +
+                          " evento(s) gravado(s) (exame toxicológico do colaborador " + std::to_string(prColaborador) +
+                          ")");
     return wLinhas;
 }

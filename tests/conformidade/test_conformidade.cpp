@@ -126,7 +126,8 @@ protected:
 
 TEST_P(ConformidadeComDocumento, GeradorGravaODocumentoDoGolden) {
     const TEventoeSocial& e = Evento();
-    if (e.Driver == TDriverEvento::deColConTerc) {
+    // A worker kind, or one run directly for a worker's record (S-2221), runs on its golden case.
+    if (e.Driver == TDriverEvento::deColConTerc || CasoGoldenTrabalhador(e.Tipo) != nullptr) {
         const TCasoGoldenTrabalhador* c = CasoGoldenTrabalhador(e.Tipo);
         ASSERT_NE(c, nullptr) << e.Codigo << ": sem caso golden (GoldenTrabalhadorTeste.cpp)";
         UsarLeiaute12(GetParam().Leiaute12);

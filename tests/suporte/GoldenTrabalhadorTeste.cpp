@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "SQLTeste.h"
+#include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -94,6 +95,57 @@ void MonitoramentoSaude() {
 
 }  // namespace
 
+void CATInicialTeste() {
+    ExecutarSQL(
+        "update or insert into KRH_EMP_ESOCIAL_TCONFIGSST (BDCODEMP, BDENVIOS2210) values (1, 1) matching "
+        "(BDCODEMP)");
+    ExecutarSQL(
+        "update or insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDORGAOCLASSE, BDNUMMED, BDCODUF, BDCPFMED) "
+        "values (1, 'ANA MEDICA', 0, 'CRM123', 35, '111.444.777-35') matching (BDCODMED)");
+    ExecutarSQL(
+        "insert into TCAT_SITGERACTRAB (BDCODSITGER, BDDESCSITGER, BDCODSITGERESOC) values (1, 'FERRAMENTA "
+        "MANUAL', '200004300')");
+    ExecutarSQL(
+        "insert into TCAT_NATLESAO (BDCODNATLESAO, BDDESCNATLESAO, BDCODNATLESAOESOC) values (1, 'CORTE', "
+        "'702000000')");
+    ExecutarSQL(
+        "insert into TCAT_PCORPOATINGIDA (BDCODPCORPO, BDDESCPCORPO, BDCODPCORPOESOC) values (1, 'DEDO', "
+        "'755030000')");
+    ExecutarSQL(
+        "insert into TCAT_AGENTECAUSADOR (BDCODAGCAUSA, BDDESCAGCAUSA, BDCODAGCAUSAESOC) values (1, "
+        "'FACA', '302010300')");
+    ExecutarSQL(
+        "update or insert into KRH_BASE_TDOENCAS (BDCODDOE, BDCODTCID, BDDESCDOE) values (901, 'S610', "
+        "'FERIMENTO DO DEDO') matching (BDCODDOE)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCAT (BDCODEMP, BDCODCOL, BDCHAVE, BDEMITENTE, BDDATAACIDENTE, BDDATAULTIMODIA, "
+        "BDHORAACIDENTE, BDTIPOCAT, BDTIPOAFAST, BDINICIATIVA, BDDESCACIDENTE, BDLOCALACIDENTE, BDESPLOCALACIDENTE, "
+        "BDLOGRADLOCACID, BDENDLOCACID, BDNUMLOCACID, BDHRSTRABANTESACID, BDCEPCAT, BDBAICAT, BDHOUVEOBITO, "
+        "BDREGPOLICIAL, BDAFASTAMENTO, BDCODSITGER, BDCODCID) values (1, 1, 1, 0, '2024-03-05', '2024-03-05', "
+        "'08:30:00', 0, 0, 0, 'CORTOU O DEDO AO FATIAR O PÃO', 1, 'SETOR DE PRODUÇÃO', 'RUA', 'DAS FLORES', '100', "
+        "'04:30', '01001-000', 'CENTRO', 'FALSE', 'FALSE', 'TRUE', 1, 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCAT_ATESTADO (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDDTATEND, BDHORAATEND, "
+        "BDDIASTRAT, BDDESCLESAO, BDDIAGNOSTICO, BDINDINTERN, BDCODNATLESAO, BDCODDOE, BDCODMED) values (1, 1, 1, 1, "
+        "'2024-03-05', '09:15:00', 5, 'CORTE NO INDICADOR DIREITO', 'FERIMENTO CORTANTE', 'FALSE', 1, 901, 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCAT_PATINGIDAS (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODPCORPO, BDLATERALIDADE) "
+        "values (1, 1, 1, 1, 1, 2)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCAT_AGCAUSADOR (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODAGCAUSA) values (1, 1, 1, "
+        "1, 1)");
+}
+
+void ExameToxicologicoTeste() {
+    ExecutarSQL("update KRH_ESOCIAL_TFASEAMENTO set BDDATAETOXIC = '2023-09-01' where BDCODEMP = 1");
+    ExecutarSQL(
+        "update or insert into KRH_BASE_TMEDICOS (BDCODMED, BDNOMMED, BDORGAOCLASSE, BDNUMMED, BDCODUF, BDCPFMED) "
+        "values (1, 'ANA MEDICA', 0, 'CRM123', 35, '111.444.777-35') matching (BDCODMED)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOL_EXAME_TOX (BDCODEMP, BDCODCOL, BDCODIGO, BDDTEXAME, BDCNPJ, BDCODEXAME, "
+        "BDGERAEVENTO2221, BDCODMED) values (1, 1, 1, '2024-03-04', '11.222.333/0001-81', 'AB123456789', 'TRUE', 1)");
+}
+
 void NovoEnderecoTeste() {
     ExecutarSQL(
         "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
@@ -110,7 +162,10 @@ const std::vector<TCasoGoldenTrabalhador>& CasosGoldenTrabalhador() {
         {taesS2205AltCadastral, PastaTestes("s2205"), NovoEnderecoTeste, EncodeDate(2024, 5, 17)},
         {taesS2206AltContratual, PastaTestes("s2206"), NovoSalario, EncodeDate(2024, 3, 5)},
         {taesS2230AfastTemp, PastaTestes("s2230"), Afastamento, 0},
+        {taesS2210CAT, PastaTestes("s2210"), CATInicialTeste, EncodeDate(2024, 3, 5)},
         {taesS2220Monit, PastaTestes("s2220"), MonitoramentoSaude, EncodeDate(2024, 3, 4)},
+        {taesS2221Toxic, PastaTestes("s2221"), ExameToxicologicoTeste, EncodeDate(2024, 3, 4),
+         [](TevtPadraoQDR& g) { g.SetChaveEToxic(1); }},
         {taesS2240ExpRisco, PastaTestes("s2240"), CondicaoAmbiental, EncodeDate(2024, 3, 1)},
     };
     return w;
@@ -147,7 +202,8 @@ std::vector<std::string> GerarCasoGolden(const TCasoGoldenTrabalhador& prCaso) {
     g->SetCodigoEmpresa(1);
     g->SetCodigoColaborador(1);
     g->SetDataEvento(prCaso.DataEvento);
-    g->ExecuteColCon_Terc(false);
+    if (prCaso.Ajustar) prCaso.Ajustar(*g);
+    TGeracaoeSocial::ExecutarDriver(*g, *TTabelaEventoseSocial::PorTipo(prCaso.Tipo));
     g.reset();
     return DocumentosDoTipo(prCaso.Tipo);
 }

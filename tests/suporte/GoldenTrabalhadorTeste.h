@@ -14,12 +14,15 @@
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtPadraoQDR.h"
 
 struct TCasoGoldenTrabalhador {
     TTipoArquivoeSocial Tipo;
     std::string Pasta;             // the kind's test folder, where golden/ lives
     std::function<void()> Montar;  // the rows beyond the admission fixtures
     TDateTime DataEvento;          // the date the run is given (0: the generator's own)
+    // What the run is given beyond company, worker and date (a record's key); may be empty.
+    std::function<void(TevtPadraoQDR&)> Ajustar = {};
 };
 
 // Every worker kind with a golden document, in code order.
@@ -34,12 +37,18 @@ std::string NomeGoldenTrabalhador(TTipoArquivoeSocial prTipo, bool prLeiaute12);
 void UsarLeiaute12(bool prSim);
 
 // On the open (fresh) database: builds the admission fixtures and the case's rows, runs the
-// kind's generator from the event table for worker 1 of company 1, and gives the documents of
+// kind's generator from the event table for worker 1 of company 1 through the kind's driver, and gives the documents of
 // that kind it stored, in order. The kind's generator must be registered.
 std::vector<std::string> GerarCasoGolden(const TCasoGoldenTrabalhador& prCaso);
 
 // The stored documents of the kind, every company, in row order.
 std::vector<std::string> DocumentosDoTipo(TTipoArquivoeSocial prTipo);
+
+// Worker 1's accident of 2024-03-05 (CAT 1: initial, typical, at the company, with its
+// certificate, body part and agent), the company sending S-2210.
+void CATInicialTeste();
+// Worker 1's toxicology exam 1 of 2024-03-04, to be sent; the company's start 2023-09-01.
+void ExameToxicologicoTeste();
 
 // Worker 1's new address from May 2024 (a copy of its February registration row).
 void NovoEnderecoTeste();

@@ -141,6 +141,16 @@ void AplicaOpcoesDoTipo(const TParametrosGeracaoeSocial& p, const TEventoeSocial
                             ".");
         g.SetPropValue("DiretorioExportarXML", Variant(p.DiretorioExportarXML));
     }
+    if (p.ChaveCAT != 0) {
+        if (p.Tipo != taesS2210CAT)
+            throw Exception("A chave da CAT só se aplica ao S-2210, não ao " + prEvento.Codigo + ".");
+        g.SetPropValue("ChaveCAT", Variant(p.ChaveCAT));
+    }
+    if (p.ChaveEToxic != 0) {
+        if (p.Tipo != taesS2221Toxic)
+            throw Exception("A chave do exame toxicológico só se aplica ao S-2221, não ao " + prEvento.Codigo + ".");
+        g.SetPropValue("ChaveEToxic", Variant(p.ChaveEToxic));
+    }
 }
 
 thread_local int tEmpresasIgnoradas = 0;

@@ -36,6 +36,10 @@ struct TParametrosGeracaoeSocial {
     // S-1210 only: the folder the documents are written into as files instead of being stored
     // (published DiretorioExportarXML).
     std::string DiretorioExportarXML = {};
+    // S-2210 only: one accident entry (published ChaveCAT); 0: every entry without an event yet.
+    int ChaveCAT = 0;
+    // S-2221 only: the toxicology exam (published ChaveEToxic); required, the kind sends one exam.
+    int ChaveEToxic = 0;
 };
 
 struct TResultadoGeracaoeSocial {

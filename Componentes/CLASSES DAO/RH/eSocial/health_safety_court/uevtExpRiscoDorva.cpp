@@ -54,9 +54,7 @@ std::string SimNao(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
 
 }  // namespace
 
-TevtExpRiscoDorva::TevtExpRiscoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
-    FTipoArquivoeSocial = taesS2240ExpRisco;
-    FQtdValida = 0;
+TevtExpRiscoDorva::TevtExpRiscoDorva(TComponent* AOwner) : TevtSSTDorva(AOwner, taesS2240ExpRisco, cDescricao) {
     FClassAud_TExpRisc = std::make_unique<TaudExpRiscoDorva>(this, SCriptInconformidades());
 }
 
@@ -64,22 +62,6 @@ TevtExpRiscoDorva::~TevtExpRiscoDorva() {
     // The host's findings list is the caller's; the auditor goes with the generator.
     FInconformidade = nullptr;
     FClassAud_TExpRisc.reset();
-}
-
-TevtPadraoQDR* TevtExpRiscoDorva::Criar(TComponent* prOwner) {
-    return new TevtExpRiscoDorva(prOwner);
-}
-
-std::string TevtExpRiscoDorva::GetDescricaoEvento() {
-    return cDescricao;
-}
-
-TVersaoLayout TevtExpRiscoDorva::VersaoLayoutGerar() {
-    return static_cast<TVersaoLayout>(1);
-}
-
-std::string TevtExpRiscoDorva::GetSqlEmpresasUsandoTabela(bool) {
-    return "";
 }
 
 std::string TevtExpRiscoDorva::GetInfoChave() {

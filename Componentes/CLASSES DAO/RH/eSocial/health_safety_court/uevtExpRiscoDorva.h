@@ -11,15 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "uevtPadraoQDR.h"
+#include "uevtSSTDorva.h"
 
 class TaudExpRiscoDorva;
 
-class TevtExpRiscoDorva : public TevtPadraoQDR {
+class TevtExpRiscoDorva : public TevtSSTDorva<TevtExpRiscoDorva> {
 public:
     explicit TevtExpRiscoDorva(TComponent* AOwner);
     ~TevtExpRiscoDorva() override;
-    static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     // "_" + matricula + "_" + the entry key.
     std::string GetInfoChave() override;
@@ -27,8 +26,6 @@ public:
     // company's S-2240 send option (asked when not informed).
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     std::string GerarXML_eSocial_1_2() override;
-    TVersaoLayout VersaoLayoutGerar() override;
-    std::string GetSqlEmpresasUsandoTabela(bool prDemitidos) override;
     std::string GetSelectPosteriores() override;
     // The workers' rows, one per environmental-condition entry.
     std::string GetSqlColCon(bool prDemitidos) override;
@@ -37,7 +34,6 @@ public:
     void SetSQLEvento() override;
     bool ValidaCampos(int prCadastro) override;
     void SetValuesValidationClass() override {}
-    std::string GetDescricaoEvento() override;
 
     // ---- the entry (FSQLPPP) ----
     int GetLancPPP();

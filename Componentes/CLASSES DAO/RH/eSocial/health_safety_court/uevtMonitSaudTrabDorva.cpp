@@ -79,31 +79,13 @@ void TaudMonitSaudTrabDorva::ProcessaInconformidades(TStringList*) {}
 
 // ---- generator ----
 
-TMonitSaudTrabDorva::TMonitSaudTrabDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner) {
-    FTipoArquivoeSocial = taesS2220Monit;
-    FQtdValida = 0;
+TMonitSaudTrabDorva::TMonitSaudTrabDorva(TComponent* AOwner) : TevtSSTDorva(AOwner, taesS2220Monit, cDescricao) {
     FClassAud_MonitSaudTrab = std::make_unique<TaudMonitSaudTrabDorva>(this, SCriptInconformidades());
 }
 
 TMonitSaudTrabDorva::~TMonitSaudTrabDorva() {
     FInconformidade = nullptr;
     FClassAud_MonitSaudTrab.reset();
-}
-
-TevtPadraoQDR* TMonitSaudTrabDorva::Criar(TComponent* prOwner) {
-    return new TMonitSaudTrabDorva(prOwner);
-}
-
-std::string TMonitSaudTrabDorva::GetDescricaoEvento() {
-    return cDescricao;
-}
-
-TVersaoLayout TMonitSaudTrabDorva::VersaoLayoutGerar() {
-    return static_cast<TVersaoLayout>(1);
-}
-
-std::string TMonitSaudTrabDorva::GetSqlEmpresasUsandoTabela(bool) {
-    return "";
 }
 
 std::string TMonitSaudTrabDorva::GetInfoChave() {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "uaudPadraoQDR.h"
-#include "uevtPadraoQDR.h"
+#include "uevtSSTDorva.h"
 
 class TMonitSaudTrabDorva;
 
@@ -32,11 +32,10 @@ private:
     TMonitSaudTrabDorva* FGerador2220 = nullptr;
 };
 
-class TMonitSaudTrabDorva : public TevtPadraoQDR {
+class TMonitSaudTrabDorva : public TevtSSTDorva<TMonitSaudTrabDorva> {
 public:
     explicit TMonitSaudTrabDorva(TComponent* AOwner);
     ~TMonitSaudTrabDorva() override;
-    static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     // "_" + matricula + "_" + the certificate key.
     std::string GetInfoChave() override;
@@ -44,8 +43,6 @@ public:
     // company's S-2220 send option (asked when not informed).
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     std::string GerarXML_eSocial_1_2() override;
-    TVersaoLayout VersaoLayoutGerar() override;
-    std::string GetSqlEmpresasUsandoTabela(bool prDemitidos) override;
     std::string GetSelectPosteriores() override;
     // The workers' rows, one per certificate.
     std::string GetSqlColCon(bool prDemitidos) override;
@@ -56,7 +53,6 @@ public:
     void AfterGravaXML() override;
     bool ValidaCampos(int prCadastro) override;
     void SetValuesValidationClass() override {}
-    std::string GetDescricaoEvento() override;
 
     std::string GetCPFTrab();
     std::string GetMatricula();
