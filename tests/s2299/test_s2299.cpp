@@ -180,9 +180,10 @@ void CasoIntermitente() {
         {Variant(cEmpresa), Variant::FromDate(EncodeDate(2024, 1, 3)), Variant::FromDate(EncodeDate(2024, 1, 5))});
     ExecutarSQL("insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI) values (?, 1, ?, 1)",
                 {Variant(cEmpresa), Variant(cRef)});
-    ExecutarSQL("insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCODVER, BDVALVFN, "
-                "BDREFVFN, BDREFAUXVFN) values (?, 1, ?, 1, 10, 450, 0, 0)",
-                {Variant(cEmpresa), Variant(cRef)});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCODVER, BDVALVFN, "
+        "BDREFVFN, BDREFAUXVFN) values (?, 1, ?, 1, 10, 450, 0, 0)",
+        {Variant(cEmpresa), Variant(cRef)});
 }
 
 const TCasoGolden cCasos[] = {
