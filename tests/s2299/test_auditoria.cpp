@@ -111,7 +111,8 @@ protected:
             if (const auto* f = dynamic_cast<const TInconformidade*>(g.Inconsistencias()->Objects(i)))
                 w.insert(f->FCodigo);
         if (g.SCriptInconformidades()->Count() > 0) {
-            const std::string wErro = TDAOFactory::Executa_Script(*g.SCriptInconformidades(), false, false, "", 0, false);
+            const std::string wErro =
+                TDAOFactory::Executa_Script(*g.SCriptInconformidades(), false, false, "", 0, false);
             EXPECT_EQ(wErro, "");
         }
         return w;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConstrutoresEventos.h"
 #include "EsquemaeSocialTeste.h"
 #include "FolhaTeste.h"
 #include "GoldenTrabalhadorTeste.h"
@@ -31,7 +32,7 @@ int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {})
     return q->FN("N").AsInteger();
 }
 
-[[maybe_unused]] int ContarTipo(TTipoArquivoeSocial prTipo) {
+int ContarTipo(TTipoArquivoeSocial prTipo) {
     return Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?",
                   {Variant(static_cast<int>(prTipo))});
 }
@@ -213,5 +214,141 @@ INSTANTIATE_TEST_SUITE_P(Casos, GoldenDesligamento, testing::Combine(testing::Ra
                              return std::string(cCasos[std::get<0>(i.param)].Nome) +
                                     (std::get<1>(i.param) ? "_1_2" : "_1_3");
                          });
+
+// Two workers terminated in one run, in January and in February: each is loaded with its own
+// calculation month, not the first worker's.
+TEST_F(Desligamento, CadaColaboradorComSeuMesDeCalculo) {
+    Rescindido(1, EncodeDate(2024, 1, 20));
+    VerbasRescisao(1);
+    Rescindido(2, EncodeDate(2024, 2, 20));
+    FolhaNormal(2, 202402, EncodeDate(2024, 2, 25));
+    ItemFN(2, 202402, 10, 900);
+    TDesligTeste& g = Rodar(0);
+    EXPECT_EQ(g.Referencias, (std::vector<int>{202401, 202402}));
+    EXPECT_EQ(ContarTipo(taesS2299Deslig), 2) << Mensagens();
+    // A month the caller sets stays for every worker.
+    FGerador = std::make_unique<TDesligTeste>(&FDono);
+    FGerador->SetCodigoEmpresa(cEmpresa);
+    FGerador->SetReferenciaCalculo(202401);
+    FGerador->SetProcessoAuditor(true);
+    FGerador->ExecuteColCon_Terc(true);
+    EXPECT_EQ(FGerador->Referencias, (std::vector<int>{202401, 202401}));
+}
+
+// What the termination of 2024-01-10 implies: the later changes it makes void and the S-1200
+// of December 2023 (which has a payroll and no event).
+class Seguimentos : public Desligamento {
+protected:
+    void SetUp() override {
+        Desligamento::SetUp();
+        Rescindido(1, EncodeDate(2024, 1, 10));
+        VerbasRescisao(1);
+        FolhaNormal(1, 202312, EncodeDate(2024, 1, 5));
+        ItemFN(1, 202312, 10, 3000);
+        // Integrated changes: an S-2206 in force on the termination day, an S-2205 of a later
+        // day without effect date, and an S-2206 in force before it although sent later.
+        Alteracao(101, taesS2206AltContratual, EncodeDate(2024, 1, 12), EncodeDate(2024, 1, 10));
+        Alteracao(102, taesS2205AltCadastral, EncodeDate(2024, 1, 15), 0);
+        Alteracao(103, taesS2206AltContratual, EncodeDate(2024, 1, 12), EncodeDate(2024, 1, 5));
+    }
+    static void Alteracao(int prCodigo, TTipoArquivoeSocial prTipo, TDateTime prEvento, TDateTime prEfeito) {
+        EventoArquivo(cEmpresa)
+            .Codigo(prCodigo)
+            .Tipo(prTipo)
+            .Colaborador(1)
+            .Status(ValorStatus(TStatusEvento::seIntegrado))
+            .Recibo("1.1.0000000000000000" + std::to_string(prCodigo))
+            .DataEvento(prEvento)
+            .Referencia(202401)
+            .Criar();
+        if (prEfeito > 0)
+            ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDDATAEFEITO = ? where BDCODIGO = ?",
+                        {Variant::FromDate(prEfeito), Variant(prCodigo)});
+    }
+
+public:
+    // The rows of the file: S-3000, S-1200, S-2299, and the codes of the changes an S-3000
+    // excludes.
+    struct TContagem {
+        int S3000, S1200, S2299;
+        bool operator==(const TContagem&) const = default;
+    };
+    static TContagem Contagem() {
+        return {ContarTipo(taesS3000Exclusao), ContarTipo(taesS1200Remun), ContarTipo(taesS2299Deslig)};
+    }
+    static std::vector<int> Excluidos() {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select distinct X.BDEVTEXCLUIDO as C from KRH_ESOCIAL_TARQUIVO X where X.BDCODTIPO = ? order by 1",
+            {Variant(static_cast<int>(taesS3000Exclusao))}, eaNone);
+        std::vector<int> w;
+        for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("C").AsInteger());
+        return w;
+    }
+};
+
+std::ostream& operator<<(std::ostream& o, const Seguimentos::TContagem& c) {
+    return o << "S-3000 " << c.S3000 << ", S-1200 " << c.S1200 << ", S-2299 " << c.S2299;
+}
+
+// An audit-only run stores neither the exclusions nor the S-1200; the run that stores the
+// termination stores both, once.
+TEST_F(Seguimentos, SoDepoisDeGravarATerminacao) {
+    const TContagem wAntes = Contagem();
+    EXPECT_EQ(wAntes, (TContagem{0, 0, 0}));
+    EXPECT_TRUE(Rodar(1, true, true).Pedidos.empty());
+    EXPECT_EQ(Contagem(), wAntes) << Mensagens();
+
+    TDesligTeste& g = Rodar(1, false, true);
+    EXPECT_EQ(g.Pedidos, std::vector<int>{202312}) << Mensagens();
+    const TContagem wDepois = Contagem();
+    EXPECT_EQ(wDepois.S2299, 1) << Mensagens();
+    EXPECT_EQ(wDepois.S1200, 1) << Mensagens();
+    EXPECT_EQ(wDepois.S3000, 2) << Mensagens();
+    EXPECT_EQ(Excluidos(), (std::vector<int>{101, 102}));
+    // Nothing changed: nothing stored again, nothing excluded again.
+    EXPECT_TRUE(Rodar(1, false, true).Pedidos.empty());
+    EXPECT_EQ(Contagem(), wDepois) << Mensagens();
+}
+
+// A termination the audit stops (alimony indicator 4, an error) leaves no exclusion and no
+// S-1200 behind.
+TEST_F(Seguimentos, TerminacaoRecusadaNaoDeixaExclusao) {
+    ExecutarSQL("update KRH_EMP_TRESCISAO set BDINDPENALIM = 4 where BDCODCOL = 1");
+    TDesligTeste& g = Rodar(1, false, true);
+    EXPECT_TRUE(g.Pedidos.empty());
+    EXPECT_EQ(Contagem(), (TContagem{0, 0, 0})) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDNUMEROINC = 305"), 1);
+}
+
+// Day 16: no S-1200 of the month before.
+TEST_F(Desligamento, SemS1200DepoisDoDia15) {
+    Rescindido(1, EncodeDate(2024, 1, 16));
+    VerbasRescisao(1);
+    EXPECT_TRUE(Rodar(1).Pedidos.empty()) << Mensagens();
+    EXPECT_EQ(ContarTipo(taesS2299Deslig), 1);
+    TDesligTeste g(&FDono);
+    g.GeraEventoS1200(cEmpresa, 1, EncodeDate(2024, 1, 15));
+    EXPECT_EQ(g.Pedidos, std::vector<int>{202312});
+}
+
+// A transfer to a successor: stored without pay items, under the month's placeholder.
+TEST_F(Desligamento, TransferenciaComDemonstrativoSemVerba) {
+    CasoSucessao();
+    Rodar(1);
+    ASSERT_EQ(ContarTipo(taesS2299Deslig), 1) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDMDEVREMUN D join KRH_ESOCIAL_TARQUIVO A on "
+                     "A.BDCODEMP = D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ? and "
+                     "D.BDIDDEMONSTRATIVO = 'RESC_SEMVERBA_202401'",
+                     {Variant(static_cast<int>(taesS2299Deslig))}),
+              1);
+}
+
+// Without the month's payroll, a dismissal is not exported.
+TEST_F(Desligamento, DispensaSemFolhaNaoEExportada) {
+    Rescindido(1, EncodeDate(2024, 1, 20));
+    Rodar(1);
+    EXPECT_EQ(ContarTipo(taesS2299Deslig), 0) << Mensagens();
+}
 
 }  // namespace
