@@ -48,7 +48,8 @@ void TaudDesligDorva::ProcessaInconformidades(TStringList* prListaInconformidade
         {308, "Get_Inc_aud_Valida_PensaoValorEmBranco", &A::Get_Inc_aud_Valida_PensaoValorEmBranco},
     };
     for (const auto& r : cRegras)
-        ExecutaRegra(r.Codigo, r.Nome, [this, &r] { return (this->*r.Regra)(); }, prListaInconformidade);
+        ExecutaRegra(
+            r.Codigo, r.Nome, [this, &r] { return (this->*r.Regra)(); }, prListaInconformidade);
 }
 
 std::unique_ptr<TInconformidade> TaudDesligDorva::Regra(int prCodigo, bool prCondicao, int prTipoTitulo,
@@ -57,9 +58,10 @@ std::unique_ptr<TInconformidade> TaudDesligDorva::Regra(int prCodigo, bool prCon
     TevtDesligDorva& g = *FEvtDesligDorva;
     const int wEmp = g.CodigoEmpresa();
     const int wCol = g.CodigoColaborador();
-    const std::string wChave = prChaveMotivo ? std::to_string(g.CodPrRes()) : std::to_string(wEmp) + "." + std::to_string(wCol);
-    const std::vector<Variant> wParametros =
-        prChaveMotivo ? std::vector<Variant>{Variant(g.CodPrRes())} : std::vector<Variant>{Variant(wEmp), Variant(wCol)};
+    const std::string wChave =
+        prChaveMotivo ? std::to_string(g.CodPrRes()) : std::to_string(wEmp) + "." + std::to_string(wCol);
+    const std::vector<Variant> wParametros = prChaveMotivo ? std::vector<Variant>{Variant(g.CodPrRes())}
+                                                           : std::vector<Variant>{Variant(wEmp), Variant(wCol)};
     if (prCondicao && SearchDescricaoInconformidade(prCodigo, wParametros, &g)) {
         MontaResultInconformidade(w, taesS2299Deslig, wChave, prTipoTitulo);
         return w;
@@ -86,10 +88,9 @@ std::unique_ptr<TInconformidade> TaudDesligDorva::Get_Inc_aud_Valida_DataRescisa
     TevtDesligDorva& g = *FEvtDesligDorva;
     const TDateTime wHoje = Date();
     const TDateTime d = g.DataDeslig();
-    return Regra(300,
-                 wHoje < d + 10 && g.Colaborador()->BDTIPOADMCOL == 6 && g.DataRetorno2298() > 0 &&
-                     d < g.DataRetorno2298(),
-                 1, false);
+    return Regra(
+        300, wHoje < d + 10 && g.Colaborador()->BDTIPOADMCOL == 6 && g.DataRetorno2298() > 0 && d < g.DataRetorno2298(),
+        1, false);
 }
 
 std::unique_ptr<TInconformidade> TaudDesligDorva::Get_Inc_aud_Valida_DataNotifInvalido() {

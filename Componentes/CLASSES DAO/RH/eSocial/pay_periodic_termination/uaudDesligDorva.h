@@ -24,18 +24,18 @@ public:
     // The twelve rules in catalogue order.
     void ProcessaInconformidades(TStringList* prListaInconformidade) override;
 
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_MotESocSaidaEmBranco();   // 297
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_MotESocSaidaInvalido();   // 298
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataRescisaoEmBranco();   // 299
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataRescisaoInvalido();   // 300
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataNotifInvalido();      // 301
-    std::unique_ptr<TInconformidade> Get_Inc_aud_valida_AvisoPrevioEmBranco();    // 302
-    std::unique_ptr<TInconformidade> Get_Inc_aud_valida_AvisoPrevioInvalido();    // 303
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_IndicativoEmBranco();     // 304
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_IndicativoInvalido();     // 305
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoAlimEmBranco();     // 306
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoAlimInvalido();     // 307
-    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoValorEmBranco();    // 308
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_MotESocSaidaEmBranco();  // 297
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_MotESocSaidaInvalido();  // 298
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataRescisaoEmBranco();  // 299
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataRescisaoInvalido();  // 300
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_DataNotifInvalido();     // 301
+    std::unique_ptr<TInconformidade> Get_Inc_aud_valida_AvisoPrevioEmBranco();   // 302
+    std::unique_ptr<TInconformidade> Get_Inc_aud_valida_AvisoPrevioInvalido();   // 303
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_IndicativoEmBranco();    // 304
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_IndicativoInvalido();    // 305
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoAlimEmBranco();    // 306
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoAlimInvalido();    // 307
+    std::unique_ptr<TInconformidade> Get_Inc_aud_Valida_PensaoValorEmBranco();   // 308
 
 private:
     // One rule: when prCondicao holds and the catalogue has the rule, its finding; otherwise

@@ -82,8 +82,9 @@ int TevtDesligDorva::Motivo() const {
 std::string TevtDesligDorva::GetSqlColCon(bool /*prDemitidos*/) {
     const std::string wRefResc = MesDeSQL("RES.BDDATARESCISAO");
     auto wFolha = [&](const char* prTabela, const char* prRef) {
-        return std::string("exists (select 1 from ") + prTabela + " F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = " +
-               "COL.BDCODCOL and F." + prRef + " = " + wRefResc + ")";
+        return std::string("exists (select 1 from ") + prTabela +
+               " F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = " + "COL.BDCODCOL and F." + prRef + " = " +
+               wRefResc + ")";
     };
     // One row per termination: the loan, the reinstatement and the allocation are read by
     // ordered sub-selects, so that two loans or two reinstatements never make a worker's
@@ -166,7 +167,8 @@ void TevtDesligDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
     if (!FReferenciaDoChamador) FReferenciaCalculo = RefDe(FDataEvento);
 
     const int wMotivoRow = Int(d, "BDCODMOTESRESC");
-    FMotivoDesligamento = Tem(d, "BDCODMOTESRESC") && !d.FN("BDCODMOTESRESC").IsNull() ? std::to_string(wMotivoRow) : "";
+    FMotivoDesligamento =
+        Tem(d, "BDCODMOTESRESC") && !d.FN("BDCODMOTESRESC").IsNull() ? std::to_string(wMotivoRow) : "";
     FCodPrRes = Int(d, "BDCODPRES");
     if (FNovoCodPRes > 0) {
         FMotivoDesligamento = std::to_string(GetMotivoRescisaoIndiretaESocial(FNovoCodPRes));
@@ -325,8 +327,8 @@ int TevtDesligDorva::GetMotivoRescisaoIndiretaESocial(int prCodMotivoResc) {
 }
 
 bool TevtDesligDorva::GetExisteMotESocSaida() {
-    return TSQLMGRPool::ExisteLinha(
-        "select first 1 1 as X from KRH_BASE_TMOTESOCIAL_RESC where BDCODMOTESRESC = ?", {Variant(Motivo())});
+    return TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_BASE_TMOTESOCIAL_RESC where BDCODMOTESRESC = ?",
+                                    {Variant(Motivo())});
 }
 
 bool TevtDesligDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
@@ -353,9 +355,8 @@ std::string TevtDesligDorva::GetSelectPosteriores() {
                         TStatusEvento::seAExcluir}) +
         " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
     s.Linha = "R";
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
-             TipoSQL(taesS2299Deslig) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-             " and ARQ.BDSTATUS not in " + wStatus +
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS2299Deslig) +
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDSTATUS not in " + wStatus +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC "
              "= ARQ.BDCODIGO and V.BDSTATUS in " +
              ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
@@ -432,8 +433,8 @@ void TevtDesligDorva::ExcluiAlteracoesPosteriores() {
         eaNone);
     std::vector<TEventoAExcluir> wEventos;
     for (q->First(); !q->Eof(); q->Next())
-        wEventos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(),
-                            q->FN("BDCODIGO").AsInteger(), q->FN("BDCODTIPO").AsInteger()});
+        wEventos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
+                            q->FN("BDCODTIPO").AsInteger()});
     ExcluirEventos(this, wEventos);
 }
 
@@ -454,10 +455,10 @@ void TevtDesligDorva::GeraEventoS1200(int prCodEmp, int prCodCol, TDateTime prDa
             wCol = q->FN("BDCODCOLORIG").AsInteger();
         }
     }
-    if (TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? "
-                                 "and BDCODTIPO = ? and BDREFARQ = ?",
-                                 {Variant(wEmp), Variant(wCol), Variant(static_cast<int>(taesS1200Remun)),
-                                  Variant(wAnterior.Referencia)}))
+    if (TSQLMGRPool::ExisteLinha(
+            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? "
+            "and BDCODTIPO = ? and BDREFARQ = ?",
+            {Variant(wEmp), Variant(wCol), Variant(static_cast<int>(taesS1200Remun)), Variant(wAnterior.Referencia)}))
         return;
     ExecutarS1200(wEmp, wCol, wAnterior.PrimeiroDia, wAnterior.Referencia);
 }

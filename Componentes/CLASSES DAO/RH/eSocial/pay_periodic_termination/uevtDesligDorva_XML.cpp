@@ -159,7 +159,9 @@ std::string TevtDesligDorva::MontaXML(TDoc& prDoc) {
                     bool wConsig = false;
                     // Only the 1.3 pay items of infoPerApur carry the loan (descFolha).
                     using TItem = std::remove_pointer_t<decltype(el.Get_DetVerbas()->Add())>;
-                    constexpr bool wTemDescFolha = requires(TItem* p) { p->Get_DescFolha(); };
+                    constexpr bool wTemDescFolha = requires(TItem * p) {
+                        p->Get_DescFolha();
+                    };
                     if constexpr (L13 && wTemDescFolha) {
                         if (prPerApur) {
                             const std::string w4 = ClaVerNivel(r->FClaVer, 4);

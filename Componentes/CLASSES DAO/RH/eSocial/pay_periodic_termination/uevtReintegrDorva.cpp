@@ -128,7 +128,9 @@ std::string TevtReintegrDorva::GerarXML_eSocial_1_2() {
     PreencheCabecalho(*this, *e);
     auto* v = e->Get_IdeVinculo();
     v->Set_CpfTrab(TString_QDR::GetTiraTodosSinais(FDadosColaborador->BDCPFCOL));
-    v->Set_Matricula(TString_QDR::GetTiraTodosSinais(FDadosColaborador->BDMATRICULA));
+    // The registration as the admission sent it: stripping its letters or signs would name
+    // another bond.
+    v->Set_Matricula(Trim(FDadosColaborador->BDMATRICULA));
     auto* i = e->Get_InfoReintegr();
     i->Set_TpReint(FTipoReintegracao);
     if (!FNumeroProcessoJud.empty()) i->Set_NrProcJud(FNumeroProcessoJud);
