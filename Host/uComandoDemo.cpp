@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoDesligamento.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
@@ -656,6 +657,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     SemearFolhaDoMes();
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
+    const std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
@@ -674,6 +676,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
+    for (const std::string& l : wLinhasDesligamento) std::printf("    %s\n", l.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
