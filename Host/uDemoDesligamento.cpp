@@ -43,19 +43,20 @@ void CopiarLinhas(int prEmpresa, const std::string& prTabela) {
 
 std::vector<std::string> DemoDesligamento(int prEmpresa) {
     const Variant E(prEmpresa), C(cDesligado);
-    for (const char* t : {"KRH_EMP_TCOLCON", "KRH_EMP_TCOLCON_CAD", "KRH_EMP_TCOLCON_FIS", "KRH_EMP_TCOL_HIST",
-                          "KRH_EMP_TCOL_ADM", "KRH_EMP_TCOL_ADMREF", "KRH_EMP_TCOL_VINC", "KRHF_EMP_TCOLCON_FGTSGPS",
-                          "KRH_EMP_TCOL_VINCDIA", "KRH_EMP_TCOLCON_CALCDIA", "KRHF_EMP_TCOL_CALC",
-                          "KRH_EMP_TCOLCON_PARTIDA", "KRHF_EMP_TPREPFN"})
+    for (const char* t :
+         {"KRH_EMP_TCOLCON", "KRH_EMP_TCOLCON_CAD", "KRH_EMP_TCOLCON_FIS", "KRH_EMP_TCOL_HIST", "KRH_EMP_TCOL_ADM",
+          "KRH_EMP_TCOL_ADMREF", "KRH_EMP_TCOL_VINC", "KRHF_EMP_TCOLCON_FGTSGPS", "KRH_EMP_TCOL_VINCDIA",
+          "KRH_EMP_TCOLCON_CALCDIA", "KRHF_EMP_TCOL_CALC", "KRH_EMP_TCOLCON_PARTIDA", "KRHF_EMP_TPREPFN"})
         CopiarLinhas(prEmpresa, t);
     const Variant wAdmissao = Variant::FromDate(EncodeDate(2023, 6, 1));
     Executar(
         "update KRH_EMP_TCOLCON set BDCPFCOL = '714.602.380-01', BDMATRICULA = 'DEMO-20', BDDATAADMCOL = ? where "
         "BDCODEMP = ? and BDCODCOL = ?",
         {wAdmissao, E, C});
-    Executar("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'PEDRO BALCONISTA', BDREFCOL = 202306 where BDCODEMP = ? and "
-             "BDCODCOL = ?",
-             {E, C});
+    Executar(
+        "update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'PEDRO BALCONISTA', BDREFCOL = 202306 where BDCODEMP = ? and "
+        "BDCODCOL = ?",
+        {E, C});
     for (const char* t : {"KRH_EMP_TCOL_ADMREF", "KRH_EMP_TCOL_VINC", "KRHF_EMP_TCOL_CALC"})
         Executar(std::string("update ") + t + " set BDREFCOL = 202306 where BDCODEMP = ? and BDCODCOL = ?", {E, C});
     Executar(
