@@ -18,7 +18,8 @@ using namespace folha;
 
 namespace {
 
-const std::string cPasta = std::filesystem::path(__FILE__).parent_path().string();
+// The folder of golden/, beside the Banco folder the build names (absolute whatever the cache does).
+const std::string cPasta = (std::filesystem::path(DORVA_BANCO_DIR).parent_path() / "tests" / "s2299").string();
 
 class Reintegracao : public TesteComContexto, public testing::WithParamInterface<bool> {
 protected:
