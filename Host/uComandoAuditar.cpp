@@ -33,14 +33,15 @@ const char* const cAjudaAuditar =
     "      evento: TfrCadColaboradores para o S-2200, TfrCadEmpresas para o S-1000, S-1005 e\n"
     "      S-1020, TfrCadVerbas para o S-1010): grava as inconformidades encontradas, não gera\n"
     "      nem grava evento, e lista as inconformidades gravadas do evento. Eventos: S-1000,\n"
-    "      S-1005, S-1010, S-1020, S-2200, S-2210 e S-2240 (estes sem --colaborador auditam todos os\n"
-    "      colaboradores da empresa). Telas: TfrCadEmpresas ou TfrProcessoAuditoreSocial para o\n"
-    "      S-1000, S-1005 e S-1020; TfrCadVerbas ou TfrProcessoAuditoreSocial para o S-1010;\n"
+    "      S-1005, S-1010, S-1020, S-2200, S-2210, S-2240 e S-2299 (estes sem --colaborador auditam\n"
+    "      todos os colaboradores da empresa; a auditoria do S-2299 não exclui eventos nem gera o\n"
+    "      S-1200 que a rescisão gravada geraria). Telas: TfrCadEmpresas ou TfrProcessoAuditoreSocial\n"
+    "      para o S-1000, S-1005 e S-1020; TfrCadVerbas ou TfrProcessoAuditoreSocial para o S-1010;\n"
     "      TfrCadColaboradores, TfrCadDependentesCol, TfrCadColDiaRH, TfrCadSindTrab ou\n"
     "      TfrProcessoAuditoreSocial para o S-2200; TfrLancamentoCondAmbTrab ou\n"
     "      TfrProcessoAuditoreSocial para o S-2240; TfrProcessoAuditoreSocial, TfrLancamentoCAT ou\n"
-    "      TfrLancamentoCATLocalAcidente para o S-2210 (as CATs do colaborador). Sem --referencia, as tabelas são "
-    "auditadas no\n"
+    "      TfrLancamentoCATLocalAcidente para o S-2210 (as CATs do colaborador); TfrCadRescisao ou\n"
+    "      TfrProcessoAuditoreSocial para o S-2299. Sem --referencia, as tabelas são auditadas no\n"
     "      mês corrente e o colaborador no mês do seu cadastro. Código de saída 0 quando a\n"
     "      auditoria foi feita, com ou sem inconformidades; 1 quando falhou ou quando a empresa,\n"
     "      o colaborador ou a tela não existe; 2 para uso inválido\n"
@@ -145,6 +146,7 @@ const std::vector<TEventoAuditavel>& EventosAuditaveis() {
          nullptr,
          {"TfrProcessoAuditoreSocial", "TfrLancamentoCAT", "TfrLancamentoCATLocalAcidente"}},
         {taesS2240ExpRisco, true, nullptr, {"TfrLancamentoCondAmbTrab", "TfrProcessoAuditoreSocial"}},
+        {taesS2299Deslig, true, nullptr, {"TfrCadRescisao", "TfrProcessoAuditoreSocial"}},
     };
     return w;
 }

@@ -19,6 +19,7 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
 #include "uDemoFechamento.h"
+#include "uDemoDesligamento.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
@@ -657,6 +658,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     SemearFolhaDoMes();
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
+    const std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
     // The payments of January (the vacation, the 13th-salary advance and the agreement's
     // difference; the monthly payroll is paid in February) of the demonstratives just reported.
     const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
@@ -680,6 +682,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
+    for (const std::string& l : wLinhasDesligamento) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wPagamentos.c_str());
     std::printf("    %s\n", wFechamento.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());

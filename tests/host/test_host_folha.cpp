@@ -19,7 +19,8 @@ TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
         FSaidaDemo.find("Folha de 2024-01: 9 demonstrativo(s) de 6 colaborador(es) (COMPFN 1, FAD13 1, FER 1, FN 6)"),
         std::string::npos)
         << FSaidaDemo;
-    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDREFFN = 202401"), 6);
+    // The six workers' and the one dismissed on 2024-01-12 (worker 20, whose pay is its S-2299's).
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDREFFN = 202401"), 7);
     // The first worker: salary, overtime, INSS, IRRF, a loan instalment and alimony.
     EXPECT_EQ(Conta("select count(distinct BDCODVER) from KRHF_EMP_TVERBAFN where BDCODCOL = 1 and BDREFFN = 202401"),
               6);
@@ -30,12 +31,19 @@ TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
                     "A.BDCODACCONV = F.BDCODACCONV where F.BDCODCOL = 5"),
               1);
     // The month's remuneration events: one per worker, each demonstrative linked to its event's
-    // row and its id written back into the payroll headers.
+    // row and its id written back into the payroll headers (the nine of January and the
+    // dismissed worker's December).
     EXPECT_NE(FSaidaDemo.find("S-1200: 6 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN D join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = "
                     "D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ?",
                     {Variant(static_cast<int>(taesS1200Remun))})
                   .AsInteger(),
-              9);
-    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 6);
+              10);
+    // The January payroll of the six and of the dismissed worker (its termination demonstrative),
+    // and the dismissed worker's December, which the S-1200 its termination asked for reports.
+    EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 8);
+    EXPECT_NE(FSaidaDemo.find("S-2299: 1 evento(s) gravado(s) (dispensa do colaborador 20 em 2024-01-12, e o S-1200 "
+                              "de 2023-12 que ela pede: 1), 0 recusado(s)"),
+              std::string::npos)
+        << FSaidaDemo;
 }

@@ -3,6 +3,8 @@
 
 #include "uTabelaEventoseSocial.h"
 #include "uevtPgtosDorva.h"
+#include "uevtDesligDorva.h"
+#include "uevtReintegrDorva.h"
 #include "uevtRemunDorva.h"
 // The company's periodic events (closing, reopening, rural production, casual workers, ...).
 #include "uevtComProdDorva.h"
@@ -14,12 +16,16 @@
 
 void RegistrarGeradoresVerbas() {
     TTabelaEventoseSocial::RegistrarFabrica(taesS1200Remun, &TevtRemunDorva::Criar);
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2299Deslig, &TevtDesligDorva::Criar);
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2298Reintegr, &TevtReintegrDorva::Criar);
     TTabelaEventoseSocial::RegistrarFabrica(taesS1210Pgtos, &TevtPgtosDorva::Criar);
     // The company's periodic events.
     for (const auto& [t, f] : GeradoresPeriodicosEmpresa()) TTabelaEventoseSocial::RegistrarFabrica(t, f);
 }
 
 void RemoverGeradoresVerbas() {
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2298Reintegr, nullptr);
+    TTabelaEventoseSocial::RegistrarFabrica(taesS2299Deslig, nullptr);
     TTabelaEventoseSocial::RegistrarFabrica(taesS1200Remun, nullptr);
     TTabelaEventoseSocial::RegistrarFabrica(taesS1210Pgtos, nullptr);
     for (const auto& [t, f] : GeradoresPeriodicosEmpresa()) TTabelaEventoseSocial::RegistrarFabrica(t, nullptr);

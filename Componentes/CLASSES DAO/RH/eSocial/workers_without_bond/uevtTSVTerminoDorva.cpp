@@ -17,7 +17,7 @@
 #include "QDReSocialPackagesComponents/Uevttsvtermino_1_3.h"
 #include "uCreditoConsignado.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
-#include "uevtExclusaoDorva.h"
+#include "uSeguimentosDesligamento.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtRemunDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -248,20 +248,11 @@ void TevtTSVTerminoDorva::BeforeGerarXML() {
         {Variant(FCodigoEmpresa), Variant::FromDate(DateOf(FDataRescisao)),
          Variant(static_cast<int>(taesS2205AltCadastral)), Variant(static_cast<int>(taesS2206AltContratual))},
         eaNone);
-    struct TLinha {
-        int Emp, Col, Codigo, Tipo;
-    };
-    std::vector<TLinha> wLinhas;
+    std::vector<TEventoAExcluir> wEventos;
     for (q->First(); !q->Eof(); q->Next())
-        wLinhas.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
-                           q->FN("BDCODTIPO").AsInteger()});
-    for (const TLinha& l : wLinhas) {
-        auto g = std::make_unique<TevtExclusaoDorva>(this);
-        g->SetCodigoEmpresa(l.Emp);
-        g->SetCodigoColaborador(l.Col);
-        g->SetCodigoEvento(l.Codigo);
-        g->Execute(IntToTipoArquivoeSocial(l.Tipo));
-    }
+        wEventos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
+                            q->FN("BDCODTIPO").AsInteger()});
+    ExcluirEventos(this, wEventos);
 }
 
 void TevtTSVTerminoDorva::AfterGravaXMLBanco() {
@@ -270,11 +261,7 @@ void TevtTSVTerminoDorva::AfterGravaXMLBanco() {
     // A termination without pay items: its demonstrative is the month's mark, written in the
     // event's unit of work so that a failure leaves no event without it.
     TScriptParametrizado s;
-    s.Add(
-        "update or insert into KRH_ESOCIAL_TDMDEVREMUN (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
-        "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoEvento),
-         Variant("RESC_SEMVERBA_" + std::to_string(RefDe(FDataRescisao)))});
+    VinculaDemonstrativoSemVerba(s, FCodigoEmpresa, FCodigoColaborador, FCodigoEvento, RefDe(FDataRescisao));
     s.Executar();
 }
 
@@ -288,18 +275,15 @@ void TevtTSVTerminoDorva::GeraEventoS1200(int prCodEmp, int prCodCol, TDateTime 
     int a, m, d;
     DecodeDate(prDataDeslig, a, m, d);
     if (d >= 5) return;
-    if (--m == 0) {
-        m = 12;
-        --a;
-    }
-    const int wRef = a * 100 + m;
+    const TMesAnterior wAnterior = MesAnterior(prDataDeslig);
+    const int wRef = wAnterior.Referencia;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and "
         "coalesce(BDCODTER, 0) = 0 and BDREFARQ = ?",
         {Variant(prCodEmp), Variant(prCodCol), Variant(wRef)}, eaNone);
     if (q->FN("N").AsInteger() > 0) return;
-    ExecutarS1200(prCodEmp, prCodCol, Dia(a, m, 1), wRef);
+    ExecutarS1200(prCodEmp, prCodCol, wAnterior.PrimeiroDia, wRef);
 }
 
 void TevtTSVTerminoDorva::ExecutarS1200(int prCodEmp, int prCodCol, TDateTime prData, int prRef) {
