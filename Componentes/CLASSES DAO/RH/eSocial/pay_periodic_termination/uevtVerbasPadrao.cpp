@@ -282,7 +282,12 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
 }  // namespace
 
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
-    : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {}
+    : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {
+    // Set by name by the framework's regeneration of a termination (remuneration exclusion).
+    PublishProperty(
+        "ReferenciaCalculo", [this] { return Variant(FReferenciaCalculo); },
+        [this](const Variant& v) { FReferenciaCalculo = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });
+}
 
 TevtVerbasPadrao::~TevtVerbasPadrao() {
     LimpaVinculosCreditoTrab();
