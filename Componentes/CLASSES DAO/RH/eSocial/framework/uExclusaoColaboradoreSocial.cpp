@@ -24,8 +24,8 @@ struct TTelaHistorico {
     bool Data;  // the column holds a date (else a YYYYMM reference)
 };
 const TTelaHistorico cTelas[] = {
-    {1007, "BDDATAENTRADA", true},  {2201, "BDREFCOL", false}, {2202, "BDREFDPN", false},
-    {2203, "BDREFST", false},       {2211, "BDDATACOL", true}, {2213, "BDDATACONTRATO", true},
+    {1007, "BDDATAENTRADA", true}, {2201, "BDREFCOL", false}, {2202, "BDREFDPN", false},
+    {2203, "BDREFST", false},      {2211, "BDDATACOL", true}, {2213, "BDDATACONTRATO", true},
 };
 
 const TTelaHistorico* TelaHistorico(int prTela) {
@@ -59,8 +59,8 @@ int InteiroOuZero(TField& prCampo) {
 
 // The kinds whose events carry the worker's history rows.
 bool EhFamiliaAdmissao(int prTipo) {
-    for (TTipoArquivoeSocial t : {taesS2200Admissao, taesS2205AltCadastral, taesS2206AltContratual, taesS2300TSVInicio,
-                                  taesS2306TSVAltContr})
+    for (TTipoArquivoeSocial t :
+         {taesS2200Admissao, taesS2205AltCadastral, taesS2206AltContratual, taesS2300TSVInicio, taesS2306TSVAltContr})
         if (prTipo == static_cast<int>(t)) return true;
     return false;
 }
@@ -132,7 +132,8 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
                 "C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from KRH_ESOCIAL_TDEPENDENTE D "
                 "join KRH_ESOCIAL_TARQUIVO A on A.BDCODIGO = D.BDCODIGO and A.BDCODEMP = D.BDCODEMP "
                 "left join KRH_ESOCIAL_TCOLABORADOR C on C.BDCODIGO = D.BDCODIGO and C.BDCODEMP = D.BDCODEMP and "
-                "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and D.BDCODDPN = ? and A.BDSTATUS in " +
+                "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and D.BDCODDPN = ? and A.BDSTATUS "
+                "in " +
                 wVivos + wSemIntegradoVinc;
             v = {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoDependente)};
             v.insert(v.end(), wParVivos.begin(), wParVivos.end());
@@ -205,8 +206,7 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
             case 2201: {
                 bool w = true;
                 if (c.BDCODTIPO != static_cast<int>(taesS2205AltCadastral))
-                    w = c.BDREFCOL != c.BDREFST && RC != c.BDDATACOL && RC != c.BDDATAENTRADA &&
-                        RC != c.BDDATACONTRATO;
+                    w = c.BDREFCOL != c.BDREFST && RC != c.BDDATACOL && RC != c.BDDATAENTRADA && RC != c.BDDATACONTRATO;
                 if (c.BDCODTIPO != static_cast<int>(taesS2206AltContratual) &&
                     c.BDCODTIPO != static_cast<int>(taesS2306TSVAltContr))
                     w = w && !wEmLista(c.BDREFCOL);

@@ -32,12 +32,12 @@ bool StatusVivo(int prStatus) {
 
 // The payroll tables whose rows carry the sent marks of a demonstrative, and their worker column.
 const std::pair<const char*, const char*> cTabelasFolha[] = {
-    {"KRHF_EMP_TFOLHANORMAL", "BDCODCOL"},   {"KRHF_EMP_TFOLHATOMADOR", "BDCODCOL"},
-    {"KRHF_EMP_TADSAL", "BDCODCOL"},         {"KRHF_EMP_TA13SAL", "BDCODCOL"},
-    {"KRHF_EMP_T13SAL", "BDCODCOL"},         {"KRHF_EMP_TC13SAL", "BDCODCOL"},
-    {"KRHF_EMP_TFOLHACOMP", "BDCODCOL"},     {"KRHF_EMP_TFOLTOMCOMP", "BDCODCOL"},
-    {"KRHF_EMP_TFOLHACOMPINT", "BDCODCOL"},  {"KRHF_EMP_TFOLTOMCOMPINT", "BDCODCOL"},
-    {"KRHF_BASE_CALC_TERC", "BDCODTER"},     {"KRHF_EMP_TFOLHAAVULSA", "BDCODCOL"},
+    {"KRHF_EMP_TFOLHANORMAL", "BDCODCOL"},  {"KRHF_EMP_TFOLHATOMADOR", "BDCODCOL"},
+    {"KRHF_EMP_TADSAL", "BDCODCOL"},        {"KRHF_EMP_TA13SAL", "BDCODCOL"},
+    {"KRHF_EMP_T13SAL", "BDCODCOL"},        {"KRHF_EMP_TC13SAL", "BDCODCOL"},
+    {"KRHF_EMP_TFOLHACOMP", "BDCODCOL"},    {"KRHF_EMP_TFOLTOMCOMP", "BDCODCOL"},
+    {"KRHF_EMP_TFOLHACOMPINT", "BDCODCOL"}, {"KRHF_EMP_TFOLTOMCOMPINT", "BDCODCOL"},
+    {"KRHF_BASE_CALC_TERC", "BDCODTER"},    {"KRHF_EMP_TFOLHAAVULSA", "BDCODCOL"},
 };
 
 struct TComando {
@@ -61,8 +61,7 @@ std::vector<int> Referencias(const std::string& prTexto) {
 
 }  // namespace
 
-std::string TevtPadraoQDR::TextoAvisoFechamento(int prCodEmp, const std::string& prReferencias,
-                                                bool prApuracaoAnual) {
+std::string TevtPadraoQDR::TextoAvisoFechamento(int prCodEmp, const std::string& prReferencias, bool prApuracaoAnual) {
     std::vector<std::string> wFechadas;
     for (const int r : Referencias(prReferencias)) {
         // A monthly closing always holds; an annual one only for the annual run. The same test
@@ -165,9 +164,8 @@ void TevtPadraoQDR::ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, i
         FMostrarMensagemFechamento = e->MostrarMensagemFechamento();
         if (e->HasProperty("TemNaoFeitos") && e->GetPropValue("TemNaoFeitos").AsBoolean())
             throw Exception("O evento " + std::to_string(prCodigo) + " (" +
-                            TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prTipo)) +
-                            ") não pôde ser excluído: " + e->GetPropValue("TextoNaoFeitos").AsString() +
-                            " Nada foi alterado.");
+                            TipoArquivoeSocialToStr(IntToTipoArquivoeSocial(prTipo)) + ") não pôde ser excluído: " +
+                            e->GetPropValue("TextoNaoFeitos").AsString() + " Nada foi alterado.");
     };
 
     TUnidadeTrabalho wUnidade;
@@ -185,9 +183,8 @@ void TevtPadraoQDR::ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, i
                 "R.BDCODEMP and AR.BDCODIGO = R.BDCODEVT where R.BDCODEMP = ? and R.BDCODCOL = ? and ";
             const bool wPorId = !prIdDemonstrativo.empty();
             wSQL += wPorId ? "R.BDIDDEMONSTRATIVO = ?" : "R.BDCODEVT = ?";
-            const std::vector<Variant> v{
-                Variant(FCodigoEmpresa), Variant(wTrab),
-                wPorId ? Variant(prIdDemonstrativo) : Variant(FEventoVincAtual->BDCODIGO)};
+            const std::vector<Variant> v{Variant(FCodigoEmpresa), Variant(wTrab),
+                                         wPorId ? Variant(prIdDemonstrativo) : Variant(FEventoVincAtual->BDCODIGO)};
             TSQLMGRPool q;
             q->CommandTextParams(wSQL + " order by AR.BDCODIGO", v, eaNone);
             for (q->First(); !q->Eof(); q->Next())
@@ -202,16 +199,23 @@ void TevtPadraoQDR::ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, i
                 wRegeneraTermino(IntToTipoArquivoeSocial(prTipoEvt), ar.Emp, ar.Col, ar.Ref, ar.Data, false);
                 continue;
             }
-            std::unique_ptr<TevtPadraoQDR> e(TTabelaEventoseSocial::CriarGerador(taesS3000Exclusao, this));
-            e->SetCodigoEmpresa(ar.Emp);
-            e->SetCodigoColaborador(ar.Col);
-            e->SetInconsistencia(FInconformidade);
+            // One exclusion generator for the row's exclusions, made when the first one is due.
+            std::unique_ptr<TevtPadraoQDR> wExclusao;
+            auto e = [&]() {
+                if (!wExclusao) {
+                    wExclusao.reset(TTabelaEventoseSocial::CriarGerador(taesS3000Exclusao, this));
+                    wExclusao->SetCodigoEmpresa(ar.Emp);
+                    wExclusao->SetCodigoColaborador(ar.Col);
+                    wExclusao->SetInconsistencia(FInconformidade);
+                }
+                return wExclusao.get();
+            };
             if (!prIdDemonstrativo.empty() && StatusVivo(ar.Status)) {
                 if (prIdDemonstrativo.find("RFC13") != std::string::npos &&
                     ar.Tipo == static_cast<int>(taesS2299Deslig))
                     wRegeneraTermino(taesS2299Deslig, ar.Emp, ar.Col, ar.Ref, ar.Data, true);
                 else
-                    wExclui(e.get(), ar.Codigo, ar.Tipo, ar.Ref, ar.Data);
+                    wExclui(e(), ar.Codigo, ar.Tipo, ar.Ref, ar.Data);
                 wRecalculaFolha(true, ar.Codigo);
                 wAcrescentaRef(ar.Ref);
             }
@@ -233,13 +237,12 @@ void TevtPadraoQDR::ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, i
                      P(TStatusEvento::seIntegrado)},
                     eaNone);
                 for (q->First(); !q->Eof(); q->Next())
-                    wPagamentos.push_back(
-                        {q->FN("BDCODIGO").AsInteger(), q->FN("BDCODTIPO").AsInteger(), q->FN("BDREFARQ").AsInteger(),
-                         q->FN("BDDATAEVENTO").IsNull() ? 0 : q->FN("BDDATAEVENTO").AsDateTime()});
+                    wPagamentos.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODTIPO").AsInteger(),
+                                           q->FN("BDREFARQ").AsInteger(),
+                                           q->FN("BDDATAEVENTO").IsNull() ? 0 : q->FN("BDDATAEVENTO").AsDateTime()});
             }
             for (const TPagamento& ap : wPagamentos) {
-                if (wPagamentosExcluidos.insert(ap.Codigo).second)
-                    wExclui(e.get(), ap.Codigo, ap.Tipo, ap.Ref, ap.Data);
+                if (wPagamentosExcluidos.insert(ap.Codigo).second) wExclui(e(), ap.Codigo, ap.Tipo, ap.Ref, ap.Data);
                 wRecalculaFolha(false, ap.Codigo);
                 wAcrescentaRef(ap.Ref);
             }
