@@ -74,6 +74,13 @@ const char* const cAjudaESocial =
     "      importa os retornos S-5002 na ficha financeira de IRRF (veja importar-s5002 --help)\n"
     "  dorva esocial excluir --banco ARQ --empresa N (--codigo C | --evento S-XXXX ...) | --manual ...\n"
     "      exclui eventos gravados (S-3000, S-3500), também à mão (veja excluir --help)\n"
+    "  dorva esocial excluir-colaborador --banco ARQ --empresa N --colaborador N --tela CLASSE ...\n"
+    "      trata os eventos do colaborador depois que a tela apagou uma linha do histórico dele\n"
+    "      (veja excluir-colaborador --help)\n"
+    "  dorva esocial excluir-remuneracao --banco ARQ --empresa N --colaborador N --demonstrativo ID\n"
+    "                                    --tipo-calculo T --evento S-1200|S-2299 [--referencia AAAAMM]\n"
+    "      trata os eventos de remuneração e pagamento de um cálculo da folha apagado ou refeito\n"
+    "      (veja excluir-remuneracao --help)\n"
     "\n"
     "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
@@ -419,5 +426,7 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "inconformidades") return ComandoInconformidades(wResto);
     if (wSub == "importar-s5002") return ComandoImportarS5002(wResto);
     if (wSub == "excluir") return ComandoExcluir(wResto);
+    if (wSub == "excluir-colaborador") return ComandoExcluirColaborador(wResto);
+    if (wSub == "excluir-remuneracao") return ComandoExcluirRemuneracao(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }

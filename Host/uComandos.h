@@ -16,6 +16,10 @@ int ComandoAuditar(const std::vector<std::string>& prArgs);
 int ComandoInconformidades(const std::vector<std::string>& prArgs);
 // "dorva esocial excluir": exclusion of stored events (S-3000, S-3500), also by hand.
 int ComandoExcluir(const std::vector<std::string>& prArgs);
+// "dorva esocial excluir-colaborador": the worker's events after a history row was deleted.
+int ComandoExcluirColaborador(const std::vector<std::string>& prArgs);
+// "dorva esocial excluir-remuneracao": the pay events after a payroll calculation was deleted.
+int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 

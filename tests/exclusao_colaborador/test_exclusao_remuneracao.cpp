@@ -47,7 +47,8 @@ public:
         if (FRegistrado) return;
         FRegistrado = true;
         gPedidos.push_back({FCodigoEmpresa, FCodigoColaborador, FRef, DateOf(FDataEvento), FRegerandoEvento,
-                            FRetEventoVincProcess, FInconformidade != nullptr && FInconformidade != gAchadosDoChamador});
+                            FRetEventoVincProcess,
+                            FInconformidade != nullptr && FInconformidade != gAchadosDoChamador});
     }
     void Execute() override {}
 
@@ -90,9 +91,10 @@ protected:
         ASSERT_TRUE(r.Concluida) << r.Falha;
     }
     static int CodigoS1200(int prCol) {
-        return Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = ? and "
-                     "BDCODTIPO = ?",
-                     {Variant(prCol), Variant(C(taesS1200Remun))})
+        return Valor(
+                   "select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = ? and "
+                   "BDCODTIPO = ?",
+                   {Variant(prCol), Variant(C(taesS1200Remun))})
             .AsInteger();
     }
     static void Integrado(int prCodigo) {
@@ -122,15 +124,16 @@ protected:
                     {Variant(prCol), Variant(prEvento), Variant(prId)});
     }
     static int QtdExclusoesDe(int prCodigo) {
-        return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
-                     "BDEVTEXCLUIDO = ?",
-                     {Variant(C(taesS3000Exclusao)), Variant(prCodigo)})
+        return Valor(
+                   "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
+                   "BDEVTEXCLUIDO = ?",
+                   {Variant(C(taesS3000Exclusao)), Variant(prCodigo)})
             .AsInteger();
     }
     static void Fechamento(int prRef, bool prAnual, bool prReaberto = false) {
-        ExecutarSQL(
-            "insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDREF, BDANUAL, BDDATAREAB) values (1, ?, ?, ?)",
-            {Variant(prRef), Variant(prAnual), prReaberto ? Variant::FromDate(EncodeDate(2024, 3, 1)) : Variant::Null()});
+        ExecutarSQL("insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDREF, BDANUAL, BDDATAREAB) values (1, ?, ?, ?)",
+                    {Variant(prRef), Variant(prAnual),
+                     prReaberto ? Variant::FromDate(EncodeDate(2024, 3, 1)) : Variant::Null()});
     }
     // The payroll screen's call after it deleted or recalculated a calculation.
     std::unique_ptr<TevtPadraoQDR> Servico(int prCol, bool prMostrarFechamento = false) {
@@ -198,8 +201,13 @@ TEST_F(ExclusaoRemuneracao, RetificacaoExcluiOsPagamentosEnviadosELimpaAsMarcas)
                                 .DataEvento(EncodeDate(2024, 1, 1))
                                 .Recibo("1.1.0000000000000005555")
                                 .Criar();
-    const int wPagAEnviar =
-        EventoArquivo(1).Tipo(taesS1210Pgtos).Chave("S1210_1_Y_202401").Colaborador(1).Status(0).Referencia(cRef).Criar();
+    const int wPagAEnviar = EventoArquivo(1)
+                                .Tipo(taesS1210Pgtos)
+                                .Chave("S1210_1_Y_202401")
+                                .Colaborador(1)
+                                .Status(0)
+                                .Referencia(cRef)
+                                .Criar();
     for (const std::string& i : {wId, std::string("AD_1"), std::string("FA_OUTRO")})
         Demonstrativo("KRH_ESOCIAL_TDMDEVPAG", 1, wPagEnviado, i);
     Demonstrativo("KRH_ESOCIAL_TDMDEVPAG", 1, wPagAEnviar, wId);
@@ -215,8 +223,8 @@ TEST_F(ExclusaoRemuneracao, RetificacaoExcluiOsPagamentosEnviadosELimpaAsMarcas)
     EXPECT_EQ(QtdExclusoesDe(wPagEnviado), 1);
     EXPECT_EQ(QtdExclusoesDe(wPagAEnviar), 0);
     EXPECT_EQ(QtdExclusoesDe(wEvt), 0);  // the remuneration itself goes as a rectification
-    EXPECT_TRUE(Valor("select BDENVIOUPGTOESOCIAL from KRHF_EMP_TFOLHAAVULSA where BDCODEMP = 1 and BDCODCOL = 1")
-                    .IsNull());
+    EXPECT_TRUE(
+        Valor("select BDENVIOUPGTOESOCIAL from KRHF_EMP_TFOLHAAVULSA where BDCODEMP = 1 and BDCODCOL = 1").IsNull());
 }
 
 // A deleted calculation of a kind without a termination event: only its recalculation mark.
@@ -299,8 +307,7 @@ TEST_F(ExclusaoRemuneracao, TextoDoAvisoDeFechamento) {
         {"202401,202412", true, "01/2024 e 12/2024"},
         {"202405", false, ""},
     };
-    for (const TCaso& c : wCasos)
-        EXPECT_EQ(TevtPadraoQDR::TextoAvisoFechamento(1, c.Refs, c.Anual), c.Texto) << c.Refs;
+    for (const TCaso& c : wCasos) EXPECT_EQ(TevtPadraoQDR::TextoAvisoFechamento(1, c.Refs, c.Anual), c.Texto) << c.Refs;
 }
 
 // A closed month: the notice is shown once, and nothing else changes beyond the exclusion (the

@@ -25,9 +25,10 @@ protected:
     void SegundoTrabalhador() override {}
 
     static int Codigo(int prCol, TTipoArquivoeSocial prTipo) {
-        return Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = ? and "
-                     "BDCODTIPO = ?",
-                     {Variant(prCol), Variant(C(prTipo))})
+        return Valor(
+                   "select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = ? and "
+                   "BDCODTIPO = ?",
+                   {Variant(prCol), Variant(C(prTipo))})
             .AsInteger();
     }
     static Variant Coluna(const std::string& prColuna, int prCodigo) {
@@ -47,9 +48,10 @@ protected:
              prDataCol > 0 ? Variant::FromDate(prDataCol) : Variant::Null(), Variant(prCodigo)});
     }
     static int QtdExclusoesDe(int prCodigo) {
-        return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
-                     "BDEVTEXCLUIDO = ?",
-                     {Variant(C(taesS3000Exclusao)), Variant(prCodigo)})
+        return Valor(
+                   "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
+                   "BDEVTEXCLUIDO = ?",
+                   {Variant(C(taesS3000Exclusao)), Variant(prCodigo)})
             .AsInteger();
     }
     // The registration screen's call after the row dated prData was deleted.
