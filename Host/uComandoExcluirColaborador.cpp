@@ -75,25 +75,25 @@ int CodigoDaTela(const std::string& prTela) {
 }  // namespace
 
 int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs,
-                         {"--banco", "--empresa", "--colaborador", "--tela", "--data-evento", "--referencia",
-                          "--dependente"},
-                         {"--diario", "--nao-excluir-admissao", "--exportar"});
+    TLinhaComando wLinha(
+        prArgs, {"--banco", "--empresa", "--colaborador", "--tela", "--data-evento", "--referencia", "--dependente"},
+        {"--diario", "--nao-excluir-admissao", "--exportar"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluirColaborador, stdout);
         return 0;
     }
     for (const char* o : {"--empresa", "--colaborador", "--tela"})
-        if (!wLinha.Tem(o))
-            throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaExcluirColaborador);
+        if (!wLinha.Tem(o)) throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaExcluirColaborador);
     const int wEmpresa = Positivo(wLinha, "--empresa");
     const int wColaborador = Positivo(wLinha, "--colaborador");
     const int wDependente = Positivo(wLinha, "--dependente");
     const std::string wTela = wLinha.Valor("--tela");
     if (!SoDigitos(wTela) && !TAuditoriaCadastro::ClasseValida(wTela))
-        throw EUsoInvalido("Tela inválida: " + wTela + " (use o nome da classe, como TfrCadColaboradores, ou o número)");
+        throw EUsoInvalido("Tela inválida: " + wTela +
+                           " (use o nome da classe, como TfrCadColaboradores, ou o número)");
     if (wLinha.Tem("--data-evento") && wLinha.Tem("--referencia"))
-        throw EUsoInvalido(std::string("Use --data-evento ou --referencia, não as duas\n\n") + cAjudaExcluirColaborador);
+        throw EUsoInvalido(std::string("Use --data-evento ou --referencia, não as duas\n\n") +
+                           cAjudaExcluirColaborador);
     TDateTime wData = DataDaOpcao(wLinha, "--data-evento");
     if (wLinha.Tem("--referencia")) {
         const int r = wLinha.ValorInteiro("--referencia", 0);

@@ -71,8 +71,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
         return 0;
     }
     for (const char* o : {"--empresa", "--demonstrativo", "--tipo-calculo", "--evento"})
-        if (!wLinha.Tem(o))
-            throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaExcluirRemuneracao);
+        if (!wLinha.Tem(o)) throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaExcluirRemuneracao);
     if (wLinha.Tem("--colaborador") == wLinha.Tem("--terceiro"))
         throw EUsoInvalido(std::string("Informe --colaborador N ou --terceiro N (um dos dois)\n\n") +
                            cAjudaExcluirRemuneracao);
@@ -85,8 +84,8 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
     const int wTipoCalculo = wLinha.ValorInteiro("--tipo-calculo", -1);
     if (wTipoCalculo < 0) throw EUsoInvalido("Valor inválido para --tipo-calculo: " + wLinha.Valor("--tipo-calculo"));
     const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorCodigo(wLinha.Valor("--evento"));
-    if (!wEvento || (wEvento->Tipo != taesS1200Remun && wEvento->Tipo != taesS2299Deslig &&
-                     wEvento->Tipo != taesS2399TSVTermino))
+    if (!wEvento ||
+        (wEvento->Tipo != taesS1200Remun && wEvento->Tipo != taesS2299Deslig && wEvento->Tipo != taesS2399TSVTermino))
         throw EUsoInvalido("Evento inválido: " + wLinha.Valor("--evento") + " (use S-1200, S-2299 ou S-2399)");
     int wReferencia = 0;
     if (wLinha.Tem("--referencia")) {

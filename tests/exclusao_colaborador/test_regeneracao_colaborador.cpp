@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BancoTeste.h"
 #include "ConstrutoresEventos.h"
@@ -167,6 +168,41 @@ TEST_F(ExclusaoColaborador, ReferidoPorIntegradoNaoESelecionadoESemDataRecusa) {
     EXPECT_EQ(QtdExclusoesDe(wAdm), 0);
     EXPECT_EQ(Coluna("BDSTATUS", wAdm).AsInteger(), 2);
     EXPECT_THROW(ExcluirHistorico(2213, 1, 0), Exception);
+}
+
+// A dependant's row deleted (screen 2202): the deleted dependant's own reference decides, in
+// whatever order the others come: excluded when no other dependant of the event shares that
+// month, generated again when one does.
+TEST_F(ExclusaoColaborador, DependenteApagadoDecidePelaPropriaReferencia) {
+    struct TCaso {
+        const char* Id;
+        int Col;
+        int RefOutro;  // the other dependant's reference on the event
+        bool Exclui;
+    };
+    const TCaso wCasos[] = {{"outro de outro mês", 1, 202403, true}, {"outro do mesmo mês", 2, 202402, false}};
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Gerar(taesS2200Admissao, c.Col, cAdmissao);
+        AdmissaoAceita(c.Col);
+        const int wAdm = Codigo(c.Col, taesS2200Admissao);
+        DefineHistorico(wAdm, 202401, 0);
+        ExecutarSQL("delete from KRH_ESOCIAL_TDEPENDENTE where BDCODIGO = ?", {Variant(wAdm)});
+        // The deleted dependant (5) and another one (3), who sorts first.
+        for (const auto& [wDpn, wRef] : {std::pair<int, int>{5, 202402}, {3, c.RefOutro}})
+            ExecutarSQL(
+                "insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN) values (?, 1, "
+                "?, ?, ?)",
+                {Variant(wAdm), Variant(c.Col), Variant(wDpn), Variant(wRef)});
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(c.Col);
+        g->SetCodigoDependente(5);
+        g->SetDataEvento(cAdmissao);
+        g->SetInconsistencia(&FLista);
+        g->ExecuteExclusaoColCon(2202);
+        EXPECT_EQ(QtdExclusoesDe(wAdm), c.Exclui ? 1 : 0) << Mensagens();
+    }
 }
 
 TEST_F(ExclusaoColaborador, ColunaDeCadaTela) {

@@ -325,11 +325,11 @@ public:
 
     // ---- worker event exclusion and re-export (uExclusaoColaboradoreSocial.cpp) ----
     // After the registration screen prTela deleted a history row of the worker (or of the
-    // workers of MultiSelectColCon) dated DataEvento (0: every live event of the worker): each
-    // admission-family event that carried the row is marked excluded before sending (status
-    // 4), excluded through the S-3000 generator when the row was its only reason, or generated
-    // again by the generator of its kind. One unit of work; raises Exception for a screen that
-    // needs a date (2202, 2213) without one, and when a kind's generator is not registered.
+    // workers of MultiSelectColCon, here a condition on alias C of KRH_ESOCIAL_TCOLABORADOR) dated DataEvento (0: every
+    // live event of the worker): each admission-family event that carried the row is marked excluded before sending
+    // (status 4), excluded through the S-3000 generator when the row was its only reason, or generated again by the
+    // generator of its kind. One unit of work; raises Exception for a screen that needs a date (2202, 2213) without
+    // one, and when a kind's generator is not registered.
     void ExecuteExclusaoColCon(int prTela);
     // Generates the worker's admission again (S-2200, S-2300) and reloads its registration number.
     void ExportaColaborador();

@@ -20,11 +20,12 @@ protected:
     }
     // The demo's S-1200 of worker 1 (demonstrative FN_2401_1), made integrated.
     static int S1200Integrado() {
-        const int w = Qtd(
-            "select first 1 R.BDCODEVT from KRH_ESOCIAL_TDMDEVREMUN R where R.BDCODEMP = 1 and R.BDCODCOL = 1 and "
-            "R.BDIDDEMONSTRATIVO = 'FN_2401_1'");
-        Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000007002' where BDCODIGO = ?",
-                 {Variant(w)});
+        const int w =
+            Qtd("select first 1 R.BDCODEVT from KRH_ESOCIAL_TDMDEVREMUN R where R.BDCODEMP = 1 and R.BDCODCOL = 1 and "
+                "R.BDIDDEMONSTRATIVO = 'FN_2401_1'");
+        Executar(
+            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000007002' where BDCODIGO = ?",
+            {Variant(w)});
         return w;
     }
 };
@@ -107,12 +108,11 @@ TEST_F(HostExcluirColaborador, MarcaDeRecalculoETerminoSemGerador) {
 // The registration row of the admission's month deleted: the admission, not dated by that row,
 // is generated again; nothing is excluded.
 TEST_F(HostExcluirColaborador, LinhaDoHistoricoRegeraAAdmissao) {
-    const TSaidaDorva r =
-        Dorva("esocial excluir-colaborador --banco @B --empresa 1 --colaborador 2 --tela TfrCadColaboradores "
-              "--referencia 202401");
+    const TSaidaDorva r = Dorva(
+        "esocial excluir-colaborador --banco @B --empresa 1 --colaborador 2 --tela TfrCadColaboradores "
+        "--referencia 202401");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    EXPECT_EQ(Qtd("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODCOL = 2",
-                  {Variant(cS3000)}),
+    EXPECT_EQ(Qtd("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODCOL = 2", {Variant(cS3000)}),
               0);
 }
 
