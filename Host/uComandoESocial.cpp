@@ -88,6 +88,13 @@ const char* const cAjudaESocial =
     "      gera ou exclui um evento à mão, como a tela de geração de eventos (veja gerar-manual --help)\n"
     "  dorva esocial eventos-cadastrais --banco ARQ --empresa N --colaborador N --data AAAA-MM-DD\n"
     "      os eventos que uma alteração do colaborador pede (veja eventos-cadastrais --help)\n"
+    "  dorva esocial excluir-colaborador --banco ARQ --empresa N --colaborador N --tela CLASSE ...\n"
+    "      trata os eventos do colaborador depois que a tela apagou uma linha do histórico dele\n"
+    "      (veja excluir-colaborador --help)\n"
+    "  dorva esocial excluir-remuneracao --banco ARQ --empresa N --colaborador N --demonstrativo ID\n"
+    "                                    --tipo-calculo T --evento S-1200|S-2299 [--referencia AAAAMM]\n"
+    "      trata os eventos de remuneração e pagamento de um cálculo da folha apagado ou refeito\n"
+    "      (veja excluir-remuneracao --help)\n"
     "\n"
     "Uma empresa, um colaborador ou um evento pedido que não existe no banco termina com código 1.\n";
 
@@ -466,5 +473,7 @@ int ComandoESocial(const std::vector<std::string>& prArgs) {
     if (wSub == "excluir") return ComandoExcluir(wResto);
     if (wSub == "gerar-manual") return ComandoGerarManual(wResto);
     if (wSub == "eventos-cadastrais") return ComandoEventosCadastrais(wResto);
+    if (wSub == "excluir-colaborador") return ComandoExcluirColaborador(wResto);
+    if (wSub == "excluir-remuneracao") return ComandoExcluirRemuneracao(wResto);
     throw EUsoInvalido("Subcomando desconhecido de esocial: " + wSub + "\n\n" + cAjudaESocial);
 }

@@ -20,6 +20,10 @@ int ComandoExcluir(const std::vector<std::string>& prArgs);
 int ComandoGerarManual(const std::vector<std::string>& prArgs);
 // "dorva esocial eventos-cadastrais": the worker events a registration or contract change needs.
 int ComandoEventosCadastrais(const std::vector<std::string>& prArgs);
+// "dorva esocial excluir-colaborador": the worker's events after a history row was deleted.
+int ComandoExcluirColaborador(const std::vector<std::string>& prArgs);
+// "dorva esocial excluir-remuneracao": the pay events after a payroll calculation was deleted.
+int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 

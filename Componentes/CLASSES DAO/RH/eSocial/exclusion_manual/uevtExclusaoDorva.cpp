@@ -148,6 +148,23 @@ TevtExclusaoDorva::TevtExclusaoDorva(TComponent* AOwner) : TevtPadraoQDR(AOwner)
         }
         return Variant();
     });
+    // The framework's exclusion services reach the exclusion of a kind by name.
+    PublishMethod("Execute", [this](const std::vector<Variant>& a) {
+        if (a.empty())
+            Execute();
+        else
+            Execute(IntToTipoArquivoeSocial(a[0].AsInteger()));
+        return Variant();
+    });
+    PublishProperty("TemNaoFeitos", [this] { return Variant(TemNaoFeitos()); }, {});
+    PublishProperty("TextoNaoFeitos",
+                    [this] {
+                        std::string w;
+                        for (const TItemExclusao& i : FItens)
+                            if (i.Acao == TAcaoExclusao::aeNaoFeito) w += (w.empty() ? "" : " ") + i.Texto;
+                        return Variant(w);
+                    },
+                    {});
 }
 
 TevtPadraoQDR* TevtExclusaoDorva::Criar(TComponent* prOwner) {

@@ -323,6 +323,35 @@ public:
     void GeraMatricula();
     TSQLMGR* ConsColContr() const { return FConsColContr.get(); }
 
+    // ---- worker event exclusion and re-export (uExclusaoColaboradoreSocial.cpp) ----
+    // After the registration screen prTela deleted a history row of the worker (or of the
+    // workers of MultiSelectColCon, here a condition on alias C of KRH_ESOCIAL_TCOLABORADOR) dated DataEvento (0: every
+    // live event of the worker): each admission-family event that carried the row is marked excluded before sending
+    // (status 4), excluded through the S-3000 generator when the row was its only reason, or generated again by the
+    // generator of its kind. One unit of work; raises Exception for a screen that needs a date (2202, 2213) without
+    // one, and when a kind's generator is not registered.
+    void ExecuteExclusaoColCon(int prTela);
+    // Generates the worker's admission again (S-2200, S-2300) and reloads its registration number.
+    void ExportaColaborador();
+    // The key texts a generator hands to another with its findings (company; worker for the
+    // labour-court and later kinds); empty for the other kinds.
+    TIndexFieldsKey GetArrayFKInconsistencia(bool prPorEvento);
+    // The history column a screen's deleted row is keyed by ("" for an unknown screen).
+    static std::string ColunaHistoricoDaTela(int prTela);
+
+    // ---- remuneration exclusion and payroll re-send marks (uExclusaoRemuneracaoeSocial.cpp) ----
+    // The remuneration (S-1200, S-2299, S-2399) and payment (S-1210) events built from the
+    // deleted demonstrative prIdDemonstrativo (or, with none, the payments of the linked
+    // remuneration being stored) are excluded through the S-3000 generator or, for a
+    // termination calculation (prTipoCalc 2 and above of an S-2299 / S-2399, prTipoEvt), generated
+    // again by the generator of their kind; the other demonstratives of those events lose their
+    // sent marks; a deleted calculation of another kind (prRefCalc set) only leaves its
+    // recalculation mark. Everything in one unit of work; then the closing notice, when asked.
+    void ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, int prTipoCalc, int prTipoEvt, int prRefCalc);
+    // The notice text of closed references ("" when none of prReferencias, "YYYYMM,YYYYMM", is
+    // closed for the company): an annual closing counts only for an annual run.
+    static std::string TextoAvisoFechamento(int prCodEmp, const std::string& prReferencias, bool prApuracaoAnual);
+
     // ---- complementary pension and utilities ----
     bool CarregaDAOLancPrevCompl(int prCodEmp, int prCodCol, int prRef);
     // Clears and re-keys the list by (company, worker, reference) on every change, then
@@ -705,7 +734,8 @@ public:
 
 protected:
     // Before the row of an S-1200, S-2299 or S-2399 is written, inside its unit of work:
-    // the exclusion of the remunerations it replaces. Raises until that service exists.
+    // the exclusion of the payments of the remuneration it replaces (ExecuteExclusaoRemun
+    // with no demonstrative).
     virtual void ExcluiRemuneracaoAoGravar();
     // The header lines of the findings (IndexFieldKeysInc) for the current company and worker.
     void MontaCabecalhoInconformidades();

@@ -227,10 +227,7 @@ TDateTime TevtPadraoQDR::GetDataEnviarEvtGrupo() {
 }
 
 void TevtPadraoQDR::ExcluiRemuneracaoAoGravar() {
-    throw Exception(
-        "GravarXMLBanco: a exclusão das remunerações substituídas (ExecuteExclusaoRemun) ainda não "
-        "existe nesta versão do módulo; o evento " +
-        GetTpArquivo() + " não foi gravado.");
+    ExecuteExclusaoRemun("", 0, 0, 0);
 }
 
 int TevtPadraoQDR::GetChaveLancamento() {

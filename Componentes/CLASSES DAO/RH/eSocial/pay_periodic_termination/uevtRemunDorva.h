@@ -49,10 +49,6 @@ public:
     // The company the person's event belongs to (0 before SetSQLEvento or without a CPF).
     int EmpresaDoEvento() const { return FEmpresaDoEvento; }
 
-protected:
-    // The S-1200 replaces no remuneration of its own: a changed month goes as a rectification.
-    void ExcluiRemuneracaoAoGravar() override {}
-
 private:
     // The document of either layout from the demonstratives ("" without any).
     template <bool L13, class TDoc>

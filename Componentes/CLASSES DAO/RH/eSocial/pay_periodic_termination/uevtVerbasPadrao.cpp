@@ -283,7 +283,8 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
 
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
     : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {
-    // The calculation month, as the manual generator sets it by name.
+    // The calculation month, set by name by the manual generator and by the regeneration of a
+    // termination (remuneration exclusion).
     PublishProperty(
         "ReferenciaCalculo", [this] { return Variant(FReferenciaCalculo); },
         [this](const Variant& v) { FReferenciaCalculo = v.IsNullOrEmpty() ? 0 : v.AsInteger(); });

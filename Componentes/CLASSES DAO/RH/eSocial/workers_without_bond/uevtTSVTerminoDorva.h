@@ -54,9 +54,6 @@ public:
     void GeraEventoS1200(int prCodEmp, int prCodCol, TDateTime prDataDeslig);
 
 protected:
-    // The end carries only the termination month's demonstratives, recorded by their ids: no
-    // remuneration row of its own is replaced when it is stored.
-    void ExcluiRemuneracaoAoGravar() override {}
     // The S-1200 follow-up itself; the tests override it to record what would run.
     virtual void ExecutarS1200(int prCodEmp, int prCodCol, TDateTime prData, int prRef);
 
