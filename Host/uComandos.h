@@ -18,6 +18,8 @@ int ComandoInconformidades(const std::vector<std::string>& prArgs);
 int ComandoExcluir(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
+// "dorva importar": another payroll system's data through a layout of the script package.
+int ComandoImportar(const std::vector<std::string>& prArgs);
 
 // The demo company's workers without employment bond and their events (uDemoSemVinculo):
 // one summary line per run.

@@ -196,14 +196,36 @@ int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
 
 bool TGravadorRegistros::ResolveEmpresaPendente() {
     const int wIdx = wSLpMoveValues.IndexOfName("BDCODEMP");
-    if (wIdx < 0) return true;
-    const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
-    const size_t p = wValor.find(':');
-    if (p == std::string::npos) return true;
-    const int wDestino = CodEmpTroca(StrToIntDef(wValor.substr(0, p), 0), StrToIntDef(wValor.substr(p + 1), 0));
-    if (wDestino <= 0) return false;
-    wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
-    return true;
+    if (wIdx >= 0) {
+        const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
+        const size_t p = wValor.find(':');
+        if (p != std::string::npos) {
+            const int wDestino = CodEmpTroca(StrToIntDef(wValor.substr(0, p), 0), StrToIntDef(wValor.substr(p + 1), 0));
+            if (wDestino <= 0) return false;
+            wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
+        }
+    }
+    const int wEmpresa = StrToIntDef(wSLpMoveValues.Values("BDCODEMP"), 0);
+    if (!ClienteJaUsa) {
+        // A new import replaces the company's rows of the table: they go before its first record.
+        if (wEmpresa > 0) pTryDeleteDestaEmpresa(FTabela, "BDCODEMP", wEmpresa, "");
+        return true;
+    }
+    // The client already uses the product: a record that is already there stays as it is.
+    CamposChave();
+    std::string wOnde;
+    for (const auto& wCampo : FCamposPK) {
+        const int i = wSLpMoveValues.IndexOfName(wCampo);
+        if (i < 0 || wSLpMoveValues.ValueFromIndex(i) == "null") return true;
+        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + " = " + wSLpMoveValues.ValueFromIndex(i);
+    }
+    bool wExiste = false;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select first 1 1 from " + FTabela + " where " + wOnde, eaNone);
+        wExiste = !q->IsEmpty();
+    }
+    return !wExiste;
 }
 
 std::string TGravadorRegistros::CamposChave() {
@@ -245,6 +267,9 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
                 wCampos += (i ? ", " : "") + wSLpMoveValues.Names(i);
                 wValores += (i ? ", " : "") + wSLpMoveValues.ValueFromIndex(i);
             }
+            const std::string wEmp = wSLpMoveValues.Values("BDCODEMP");
+            if (!wEmp.empty()) FEmpresas.insert(wEmp);
+            if (FTabela == "KRH_EMP_TCOLCON") FColaboradores.insert(wEmp + "#" + wSLpMoveValues.Values("BDCODCOL"));
             wSLPGrava.Add("update or insert into " + FTabela + " (" + wCampos + ") values (" + wValores + ")" +
                           CamposChave() + ";");
         } else {
@@ -290,6 +315,8 @@ void TGravadorRegistros::InicioExecucao() {
     FTabelaPKAtual.clear();
     FCamposPK.Clear();
     RegistrosIgnorados = 0;
+    FEmpresas.clear();
+    FColaboradores.clear();
     wPodeGravarRegistro = true;
     LimpaTabela();
 }

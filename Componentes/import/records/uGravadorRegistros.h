@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "VCL/Classes.h"
@@ -58,6 +59,9 @@ public:
     // Unset, a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
     int RegistrosIgnorados = 0;
+    // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
+    int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
+    int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
     // Progress label of the form (read and set around a delete).
     std::function<std::string()> LerProgresso;
     std::function<void(const std::string&)> MostrarProgresso;
@@ -71,4 +75,5 @@ private:
     std::string FTabela;
     std::string FTabelaPKAtual;
     TStringList FCamposPK;
+    std::set<std::string> FEmpresas, FColaboradores;
 };
