@@ -19,16 +19,16 @@ class TfrImportacaoConcorrentes;  // the import form, whose state the functions 
 
 // The families of the catalogue, in catalogue order.
 enum class TFamiliaFuncaoImportacao {
-    Alvos,          // target forms and tables and record driving (21)
-    Fontes,         // source files, cursors and statements (32)
-    Contexto,       // company, worker and reference context, dates (23)
-    Verbas,         // pay items and code mappings (30)
-    Historicos,     // history records, images and partners (26)
-    CodigosPessoas, // codes of workers, partners and third parties (25)
-    CodigosFolha,   // codes of payroll tables (34)
-    CodigosEmpresa, // codes of companies, banks and accounting tables (27)
-    ESocial,        // eSocial and RRA (11)
-    Conversoes,     // value conversions, script lists and accounting entries (27)
+    Alvos,           // target forms and tables and record driving (21)
+    Fontes,          // source files, cursors and statements (32)
+    Contexto,        // company, worker and reference context, dates (23)
+    Verbas,          // pay items and code mappings (30)
+    Historicos,      // history records, images and partners (26)
+    CodigosPessoas,  // codes of workers, partners and third parties (25)
+    CodigosFolha,    // codes of payroll tables (34)
+    CodigosEmpresa,  // codes of companies, banks and accounting tables (27)
+    ESocial,         // eSocial and RRA (11)
+    Conversoes,      // value conversions, script lists and accounting entries (27)
 };
 
 // How a function checks its argument count. Livre: any count (missing arguments read as

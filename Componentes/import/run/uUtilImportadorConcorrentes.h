@@ -41,3 +41,9 @@ std::string fStringPuro(const std::string& prStr);
 Currency pFiltraNumero(const std::string& prNum);
 // The same, false (and prValor 0) when the text holds no valid number.
 bool fFiltraNumeroValido(const std::string& prNum, Currency& prValor);
+
+// Windows code page 1252 (the 8-bit texts of the previous systems) and UTF-8.
+// fUtf8ParaAnsi is false when the text has a character the code page lacks (or is not UTF-8).
+bool fUtf8ParaAnsi(const std::string& prUtf8, std::string& prAnsi);
+std::string fAnsiParaUtf8(const std::string& prAnsi);
+bool fUtf8Valido(const std::string& prTexto);
