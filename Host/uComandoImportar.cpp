@@ -95,7 +95,8 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     };
     const bool wOk = wForm.btOKClick();
     std::cout.flush();
-    if (!wOk) throw Exception(wForm.ErroExecucao().empty() ? "A importação não terminou." : wForm.ErroExecucao());
+    // The reason was shown by the form's message.
+    if (!wOk) return 1;
     std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());
     if (wForm.CodigoLog() > 0) std::printf("; registro de importação %d", wForm.CodigoLog());
     std::printf("; %d empresa(s) e %d colaborador(es) gravados", wForm.Gravador.EmpresasGravadas(),

@@ -246,6 +246,11 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             FSohVerificarScriptsDependentes = true;
             if (!ckScripts->Checked(i)) continue;
             MostraProgresso(wAnalisandoCodigosEmpresa ? "Relacionando empresas" : "Importando " + wNome);
+            if (OnProgresso) {
+                int wOrdem = 0;
+                for (int j : wMarcados) wOrdem += j <= i ? 1 : 0;
+                OnProgresso("[" + IntToStr(wOrdem) + "/" + IntToStr(static_cast<int64_t>(wMarcados.size())) + "] " + lbpb->Caption());
+            }
             pbAtual->Position = 0;
             lbProgNum->SetCaption("");
             delete wQDR;

@@ -50,8 +50,12 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
     const std::string wTabela = UpperCase(IdentificadorSQL(std::filesystem::path(prArqCSV).stem().string()));
     if (prSeparador.size() != 1) throw Exception("PumpCSV: o separador deve ser um único caractere.");
     // A source must never be copied over one of the product's own tables.
-    if (TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?", {wTabela}) &&
-        prForm.TabelasCopiadas.IndexOf(wTabela) < 0)
+    // (a copy of an earlier run has only the columns Col0, Col1, …).
+    if (prForm.TabelasCopiadas.IndexOf(wTabela) < 0 &&
+        TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?", {wTabela}) &&
+        TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = ? and not "
+                                 "(Trim(RDB$FIELD_NAME) similar to 'COL[0-9]+')",
+                                 {wTabela}))
         throw Exception("PumpCSV: o arquivo " + prArqCSV + " tem o nome da tabela " + wTabela +
                         " do sistema. Renomeie o arquivo de origem.");
     TStringList wLinhas;

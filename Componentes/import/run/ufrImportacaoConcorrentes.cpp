@@ -138,7 +138,6 @@ std::string TfrImportacaoConcorrentes::ScriptSelecionado() const { return ckScri
 
 void TfrImportacaoConcorrentes::MostraProgresso(const std::string& prTexto) {
     lbpb->SetCaption(prTexto);
-    if (OnProgresso && !prTexto.empty()) OnProgresso(prTexto);
 }
 
 void TfrImportacaoConcorrentes::pInicializaForm() {

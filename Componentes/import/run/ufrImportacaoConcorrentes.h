@@ -99,7 +99,7 @@ public:
     std::string fRefImpFeriasRescisao() const;
     // "Iniciou em …. Tempo decorrido: d:hh:nn:ss" into lbTempo.
     void AtualizaTempo();
-    // The text of lbpb, and a change of it (also sent to OnProgresso).
+    // A change of the progress label lbpb.
     void MostraProgresso(const std::string& prTexto);
 
     // A run is in progress: the form refuses to close.
@@ -111,7 +111,7 @@ public:
     const std::vector<std::string>& ScriptsExecutados() const { return FScriptsExecutados; }
     const std::string& ErroExecucao() const { return FErroExecucao; }
 
-    // Called with each progress line of the run (the command prints them).
+    // Called once per script the run starts: "[k/n] Importando NOME" (the command prints it).
     std::function<void(const std::string&)> OnProgresso;
     // Called when a lock is taken or given back ("acesso exclusivo", "migração"; "+" or "-").
     std::function<void(const std::string&)> OnTrava;
