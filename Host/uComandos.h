@@ -25,6 +25,10 @@ int ComandoImportar(const std::vector<std::string>& prArgs);
 // one summary line per run.
 std::vector<std::string> DemoSemVinculo(int prEmpresa);
 
+// The demo's import of the sample layout package into company prEmpresa (uDemoImportacao):
+// summary lines. prPasta is the demo's folder (ending in "/").
+std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPasta);
+
 // Folder of the schema's SQL files: DORVA_BANCO_DIR in the environment, else the one the
 // build knows.
 std::string PastaEsquema();
