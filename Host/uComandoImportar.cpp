@@ -61,10 +61,10 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     struct TFecha {
         ~TFecha() { TConexaoQDR::Fechar(); }
     } wFecha;
-    TRespondedorTerminal wTerminal(std::cin, std::cout, wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO)
-                                                            ? TRespostaLote::rlNao
-                                                            : wLote,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorTerminal wTerminal(
+        std::cin, std::cout,
+        wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO) ? TRespostaLote::rlNao : wLote,
+        TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const std::string wPrograma = ContextoHost().PastaPrograma();
     ForceDirectories(wPrograma);
@@ -76,14 +76,15 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     if (wLayout < 0) {
         std::string wLista;
         for (const auto& n : wForm.cbLayout->Items()) wLista += "\n  " + n;
-        throw Exception("O pacote não tem o layout \"" + wLinha.Valor("--layout") + "\". Layouts do pacote:" +
-                        (wLista.empty() ? std::string(" nenhum") : wLista));
+        throw Exception("O pacote não tem o layout \"" + wLinha.Valor("--layout") +
+                        "\". Layouts do pacote:" + (wLista.empty() ? std::string(" nenhum") : wLista));
     }
     if (wLayout != wForm.cbLayout->ItemIndex()) {
         wForm.cbLayout->SetItemIndex(wLayout);
         wForm.cbLayoutChange();
     }
-    if (wForm.ckScripts->Count() == 0) throw Exception("O layout \"" + wLinha.Valor("--layout") + "\" não tem scripts.");
+    if (wForm.ckScripts->Count() == 0)
+        throw Exception("O layout \"" + wLinha.Valor("--layout") + "\" não tem scripts.");
     wForm.cbTipoImportacao->SetItemIndex(wTipo == 1 ? 1 : 0);
     wForm.cbTipoImportacaoChange();
     wForm.wAnalisandoCodigosEmpresa = wTipo == 2;
@@ -102,7 +103,8 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     std::printf("; %d empresa(s) e %d colaborador(es) gravados", wForm.Gravador.EmpresasGravadas(),
                 wForm.Gravador.ColaboradoresGravados());
     if (wForm.Gravador.RegistrosIgnorados > 0)
-        std::printf("; %d registro(s) mantidos como estavam ou sem empresa relacionada", wForm.Gravador.RegistrosIgnorados);
+        std::printf("; %d registro(s) mantidos como estavam ou sem empresa relacionada",
+                    wForm.Gravador.RegistrosIgnorados);
     std::printf("\n");
     return 0;
 }

@@ -41,8 +41,9 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     s.Add("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP) values ('1', '0', " + IntSQL(prEmpresa) +
           ", 'Confeitaria Alfa');");
     s.Add("update or insert into TPARGERIMPCONC (BDCODIGO) values (1) matching (BDCODIGO);");
-    s.Add("update or insert into KRH_BASE_TMENSAGENS (BDCODMEN, BDDESCMEN) values (1, 'Feliz aniversário!') matching "
-          "(BDCODMEN);");
+    s.Add(
+        "update or insert into KRH_BASE_TMENSAGENS (BDCODMEN, BDDESCMEN) values (1, 'Feliz aniversário!') matching "
+        "(BDCODMEN);");
     TDAOFactory::Executa_Script_ImportacaoConcorrentes(s);
     const std::string wPrograma = ContextoHost().PastaPrograma();
     fs::create_directories(wPrograma);
@@ -62,12 +63,12 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     const std::string e = IntSQL(prEmpresa);
     std::string wScripts;
     for (const auto& n : f.ScriptsExecutados()) wScripts += (wScripts.empty() ? "" : ", ") + n;
-    return {"Layout " + f.cbLayout->Items()[f.cbLayout->ItemIndex()] + " na empresa " + e + " (registro de importação " +
-                std::to_string(f.CodigoLog()) + "): " + wScripts,
-            std::to_string(Contagem("select count(*) N from KRH_EMP_TCOLCON where BDCODEMP = " + e)) +
-                " colaborador(es), " +
-                std::to_string(Contagem("select count(*) N from KRH_EMP_TDEP where BDCODEMP = " + e)) +
-                " dependente(s), " +
-                std::to_string(Contagem("select count(*) N from KRH_BASE_TVERBAS where BDCODVER between 9001 and 9003")) +
-                " verba(s) importados"};
+    return {
+        "Layout " + f.cbLayout->Items()[f.cbLayout->ItemIndex()] + " na empresa " + e + " (registro de importação " +
+            std::to_string(f.CodigoLog()) + "): " + wScripts,
+        std::to_string(Contagem("select count(*) N from KRH_EMP_TCOLCON where BDCODEMP = " + e)) +
+            " colaborador(es), " +
+            std::to_string(Contagem("select count(*) N from KRH_EMP_TDEP where BDCODEMP = " + e)) + " dependente(s), " +
+            std::to_string(Contagem("select count(*) N from KRH_BASE_TVERBAS where BDCODVER between 9001 and 9003")) +
+            " verba(s) importados"};
 }

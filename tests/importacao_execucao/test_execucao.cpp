@@ -104,7 +104,8 @@ TEST_F(ExecucaoTeste, SemTipoSemScriptSemRelacaoParam) {
 
 TEST_F(ExecucaoTeste, ErroDeScriptLiberaAsTravasNaOrdemInversa) {
     PreparaBase();
-    Layout({{"MENSAGENS", cGrava}, {"FALHA", "begin\n  pSetTabelaQDR('KRH_BASE_TMENSAGENS');\n\n  pMove('BDNAOHA', '1');\nend.\n"}});
+    Layout({{"MENSAGENS", cGrava},
+            {"FALHA", "begin\n  pSetTabelaQDR('KRH_BASE_TMENSAGENS');\n\n  pMove('BDNAOHA', '1');\nend.\n"}});
     auto f = Form();
     MarcaTodos(*f);
     EXPECT_FALSE(f->btOKClick());
@@ -112,7 +113,8 @@ TEST_F(ExecucaoTeste, ErroDeScriptLiberaAsTravasNaOrdemInversa) {
     const std::string e = f->ErroExecucao();
     EXPECT_NE(e.find("Ocorreu um erro na execusão do Script "), std::string::npos) << e;
     EXPECT_NE(e.find("Linha : 5"), std::string::npos) << e;
-    EXPECT_NE(e.find("Mensagem : Erro em pMove: Não existe o tipo de dado para o campo 'BDNAOHA'"), std::string::npos) << e;
+    EXPECT_NE(e.find("Mensagem : Erro em pMove: Não existe o tipo de dado para o campo 'BDNAOHA'"), std::string::npos)
+        << e;
     EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
     EXPECT_FALSE(EstaImportandoConcorrentes());
     EXPECT_FALSE(f->Executando());
@@ -136,7 +138,8 @@ TEST_F(ExecucaoTeste, ScriptIlegivelParaAExecucao) {
     fs::remove(FPrograma + "SCRIPTS/teste/MENSAGENS.pas");
     EXPECT_FALSE(f->btOKClick());
     EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
-    EXPECT_NE(f->ErroExecucao().find("Não foi possível ler o script MENSAGENS"), std::string::npos) << f->ErroExecucao();
+    EXPECT_NE(f->ErroExecucao().find("Não foi possível ler o script MENSAGENS"), std::string::npos)
+        << f->ErroExecucao();
 }
 
 TEST_F(ExecucaoTeste, RegistroDaImportacaoComColunasDeScripts) {
@@ -220,8 +223,9 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
     // the product, leaves them (and everything else) as they are.
     Executar("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'Ana B. Sampaio' where BDCODEMP = 2 and BDCODCOL = 101");
     Executar("update KRH_BASE_TVERBAS set BDDESCVER = 'Salário' where BDCODVER = 9001");
-    const std::string wAntes = Valor("select list(BDCODCOL || BDCPFCOL || BDDATAADMCOL, ',') from (select * from "
-                                     "KRH_EMP_TCOLCON where BDCODEMP = 2 order by BDCODCOL)")
+    const std::string wAntes = Valor(
+                                   "select list(BDCODCOL || BDCPFCOL || BDDATAADMCOL, ',') from (select * from "
+                                   "KRH_EMP_TCOLCON where BDCODEMP = 2 order by BDCODCOL)")
                                    .AsString();
     EXPECT_EQ(Importa(1).size(), 3u);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 101").AsString(),

@@ -21,7 +21,8 @@ TEST_F(ImportacaoTeste, SaldoDeFeriasDoPeriodoETransferencia) {
     PreparaBase();
     // Worker 1 came transferred with a balance of 30 and has 10 absences in the period; the
     // next worker (2) has absences too but was not transferred.
-    Executar("create table TTRANSFE (BDCODEMPDES integer, BDCODIGODES integer, BDCODEMPORI integer, BDCODIGOORI integer)");
+    Executar(
+        "create table TTRANSFE (BDCODEMPDES integer, BDCODIGODES integer, BDCODEMPORI integer, BDCODIGOORI integer)");
     Executar("create table IMPFEA (BDCODEMP integer, BDCODIGO integer, BDSALDO integer, BDINIPERAQUIS date)");
     Executar("insert into TTRANSFE values (2, 1, 9, 50)");
     Executar("insert into IMPFEA values (9, 50, 30, '2023-01-01')");
@@ -32,10 +33,10 @@ TEST_F(ImportacaoTeste, SaldoDeFeriasDoPeriodoETransferencia) {
     }
     Arquivo("SCRIPTS/t/descricao.pas", "T\ntipo=folha\n");
     Arquivo("SCRIPTS/t/CBANCO.pas", "");
-    Arquivo("SCRIPTS/t/FERIAS.pas", "//$01\nbegin\n  pSetTabelaQDR('KRH_EMP_TFERIAS');\n" +
-                                        Ferias(1, "20230101", "20231231", 1, 20) + Ferias(2, "20230101", "20231231", 1, 20) +
-                                        Ferias(3, "20230101", "20231231", 1, 10) + Ferias(3, "20230101", "20231231", 2, 15) +
-                                        Ferias(3, "20240101", "20241231", 1, 30) + "end.\n");
+    Arquivo("SCRIPTS/t/FERIAS.pas",
+            "//$01\nbegin\n  pSetTabelaQDR('KRH_EMP_TFERIAS');\n" + Ferias(1, "20230101", "20231231", 1, 20) +
+                Ferias(2, "20230101", "20231231", 1, 20) + Ferias(3, "20230101", "20231231", 1, 10) +
+                Ferias(3, "20230101", "20231231", 2, 15) + Ferias(3, "20240101", "20241231", 1, 30) + "end.\n");
     TfrImportacaoConcorrentes f(nullptr, false);
     f.cbTipoImportacao->SetItemIndex(0);
     f.cbTipoImportacaoChange();
@@ -47,12 +48,13 @@ TEST_F(ImportacaoTeste, SaldoDeFeriasDoPeriodoETransferencia) {
             "select BDSALDOINIFE, BDSALDOFIMFE from KRH_EMP_TFERIAS where BDCODEMP = 2 and BDCODCOL = ? and "
             "extract(year from BDINIPERAQUISFE) = ? and BDCODFE = ?",
             {c, ano, fe});
-        return std::to_string(q->FN("BDSALDOINIFE").AsInteger()) + "/" + std::to_string(q->FN("BDSALDOFIMFE").AsInteger());
+        return std::to_string(q->FN("BDSALDOINIFE").AsInteger()) + "/" +
+               std::to_string(q->FN("BDSALDOFIMFE").AsInteger());
     };
     EXPECT_EQ(Saldo(1, 2023, 1), "24/4");   // transferred: 30 less 6 for 10 absences, then 20 enjoyed
     EXPECT_EQ(Saldo(2, 2023, 1), "30/10");  // not transferred: the absences of the one before never reach it
     EXPECT_EQ(Saldo(3, 2023, 1), "30/20");
-    EXPECT_EQ(Saldo(3, 2023, 2), "20/5");   // the second vacation of the period starts from the first's rest
+    EXPECT_EQ(Saldo(3, 2023, 2), "20/5");  // the second vacation of the period starts from the first's rest
     EXPECT_EQ(Saldo(3, 2024, 1), "30/0");
 }
 

@@ -20,9 +20,9 @@ struct TCasoTipo {
     const char* Codigo;
 };
 const TCasoTipo cTipos[] = {
-    {"smallint", 7, false, 0, "I|0"},   {"integer_notnull", 8, true, 0, "I|1"}, {"date", 12, false, 0, "D|0"},
-    {"timestamp", 35, true, 0, "D|1"},  {"time", 13, false, 0, "T|0"},         {"char", 14, false, 2, "V|0|2"},
-    {"varchar", 37, false, 60, "V|0|60"}, {"blob", 261, false, 0, "V|0|1024"}, {"bigint", 16, false, 0, "N|0"},
+    {"smallint", 7, false, 0, "I|0"},     {"integer_notnull", 8, true, 0, "I|1"}, {"date", 12, false, 0, "D|0"},
+    {"timestamp", 35, true, 0, "D|1"},    {"time", 13, false, 0, "T|0"},          {"char", 14, false, 2, "V|0|2"},
+    {"varchar", 37, false, 60, "V|0|60"}, {"blob", 261, false, 0, "V|0|1024"},    {"bigint", 16, false, 0, "N|0"},
     {"boolean", 23, false, 0, "B|0"},
 };
 
@@ -41,7 +41,8 @@ protected:
 }  // namespace
 
 TEST(GravadorRegistros, CodigosDeTipoDeColuna) {
-    for (const auto& c : cTipos) EXPECT_EQ(TGravadorRegistros::CodigoTipoColuna(c.Tipo, c.NotNull, c.Tamanho), c.Codigo) << c.Id;
+    for (const auto& c : cTipos)
+        EXPECT_EQ(TGravadorRegistros::CodigoTipoColuna(c.Tipo, c.NotNull, c.Tamanho), c.Codigo) << c.Id;
     for (int t : {10, 27, 9, 0}) {
         try {
             TGravadorRegistros::CodigoTipoColuna(t, false, 0);
@@ -84,9 +85,10 @@ TEST_F(GravadorTeste, TiposDaTabelaEValores) {
         g.pMove("BDNAOEXISTE", "1", false);
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(),
-                     "Erro em pMove: Não existe o tipo de dado para o campo 'BDNAOEXISTE'. Talvez este campo não exista "
-                     "na tabela: TIMP_TESTE");
+        EXPECT_STREQ(
+            e.what(),
+            "Erro em pMove: Não existe o tipo de dado para o campo 'BDNAOEXISTE'. Talvez este campo não exista "
+            "na tabela: TIMP_TESTE");
     }
     try {
         g.SetTabela("TNAOEXISTE");
@@ -176,7 +178,8 @@ TEST_F(GravadorTeste, ApagaOsDadosDaEmpresaUmaVezPorExecucao) {
 
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {
     TStringList l;
-    for (int i = 1; i <= 4999; ++i) l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, " + std::to_string(i) + ");");
+    for (int i = 1; i <= 4999; ++i)
+        l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, " + std::to_string(i) + ");");
     UtilidadesImportacao::ExecutaScripts(l, false);
     EXPECT_EQ(l.Count(), 4999);
     l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, 5000);");

@@ -94,13 +94,30 @@ bool EhVazioOuZero(const std::string& prVal) {
 std::string TGravadorRegistros::CodigoTipoColuna(int prTipoCampo, bool prNotNull, int prTamanho) {
     std::string wLetra;
     switch (prTipoCampo) {
-        case 7: case 8: wLetra = "I"; break;
-        case 12: case 35: wLetra = "D"; break;
-        case 13: wLetra = "T"; break;
-        case 14: case 37: case 261: wLetra = "V"; break;
-        case 16: wLetra = "N"; break;
-        case 23: wLetra = "B"; break;
-        default: throw Exception("Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
+        case 7:
+        case 8:
+            wLetra = "I";
+            break;
+        case 12:
+        case 35:
+            wLetra = "D";
+            break;
+        case 13:
+            wLetra = "T";
+            break;
+        case 14:
+        case 37:
+        case 261:
+            wLetra = "V";
+            break;
+        case 16:
+            wLetra = "N";
+            break;
+        case 23:
+            wLetra = "B";
+            break;
+        default:
+            throw Exception("Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
     }
     std::string w = wLetra + "|" + (prNotNull ? "1" : "0");
     if (wLetra == "V") w += "|" + IntToStr(prTamanho > 0 ? prTamanho : 1024);
@@ -114,7 +131,8 @@ void TGravadorRegistros::SetTabela(const std::string& prTabela) {
     q->CommandTextParams(
         "select Trim(A.RDB$FIELD_NAME) as BDNAME, B.RDB$FIELD_TYPE as BDTYPE, A.RDB$NULL_FLAG as BDNULLFLAG, "
         "B.RDB$CHARACTER_LENGTH as BDCHARLEN from RDB$RELATION_FIELDS A left join RDB$FIELDS B on "
-        "A.RDB$FIELD_SOURCE = B.RDB$FIELD_NAME where Upper(Trim(A.RDB$RELATION_NAME)) = ? order by A.RDB$FIELD_POSITION",
+        "A.RDB$FIELD_SOURCE = B.RDB$FIELD_NAME where Upper(Trim(A.RDB$RELATION_NAME)) = ? order by "
+        "A.RDB$FIELD_POSITION",
         {FTabela}, eaNone);
     if (q->IsEmpty()) {
         const std::string wNome = FTabela;
@@ -178,7 +196,8 @@ void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prV
     wSLpMoveValues.SetValues(wNome, wLiteral);
 }
 
-void TGravadorRegistros::pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio, bool prForce) {
+void TGravadorRegistros::pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio,
+                                 bool prForce) {
     if (!prForce && wListapMove.IndexOf(UpperCase(Trim(prNome))) >= 0) return;
     pMove(prNome, prVal, prNullSeVazio);
 }
@@ -282,8 +301,8 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
     }
 }
 
-void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, const std::string& prFieldEmp, int prCodEmp,
-                                                const std::string& prWhereAux) {
+void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, const std::string& prFieldEmp,
+                                                int prCodEmp, const std::string& prWhereAux) {
     if (prCodEmp <= 0 || ClienteJaUsa) return;
     std::string wChave = prTabela + "_" + IntToStr(prCodEmp);
     if (!prWhereAux.empty()) wChave += "_" + prWhereAux;

@@ -58,11 +58,12 @@ const char* const cScriptsRelatorio[][2] = {
 };
 
 // The eighteen parameters copied into the log row, as columns of both tables.
-const char* const cParametros[] = {"BDPROPADMEMP",      "BDPROPRESEMP",      "BDPROPFEREMP",       "BDPROPSITEMP",
-                                   "BDPROPTOMEMP",      "BDDIASTRABADI",     "BDMESDSREMP",        "BDCALCFCNAFNEMP",
-                                   "BDREFHOREMP",       "BDCALCC13NAFNEMP",  "BDTIPCALCFERCOLINF", "BDTIPCALCFERCOLSUP",
-                                   "BDTQHGER",          "BDMESCSST",         "BDTIPODESCCONTRST",  "BDTFUC",
-                                   "BDMESRESCMEDIASST", "BDTIPOMESRESCMEDIASST"};
+const char* const cParametros[] = {"BDPROPADMEMP",     "BDPROPRESEMP",       "BDPROPFEREMP",
+                                   "BDPROPSITEMP",     "BDPROPTOMEMP",       "BDDIASTRABADI",
+                                   "BDMESDSREMP",      "BDCALCFCNAFNEMP",    "BDREFHOREMP",
+                                   "BDCALCC13NAFNEMP", "BDTIPCALCFERCOLINF", "BDTIPCALCFERCOLSUP",
+                                   "BDTQHGER",         "BDMESCSST",          "BDTIPODESCCONTRST",
+                                   "BDTFUC",           "BDMESRESCMEDIASST",  "BDTIPOMESRESCMEDIASST"};
 
 std::string DoisDigitos(int n) {
     char w[16];
@@ -137,7 +138,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
         FErroExecucao = e.what();
     }
     if (!wExclusivo) {
-        if (FErroExecucao.empty()) FErroExecucao = "Outra importação está em andamento nesta máquina. Aguarde o término dela.";
+        if (FErroExecucao.empty())
+            FErroExecucao = "Outra importação está em andamento nesta máquina. Aguarde o término dela.";
         MsgOK(FErroExecucao);
         Reabilita();
         return false;
@@ -167,8 +169,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     // The general parameters of the import.
     std::unique_ptr<TSQLMGR> wPar(TSQLMGR::CreateMgr(nullptr));
     wPar->CommandText("select first 1 * from TPARGERIMPCONC order by BDCODIGO", eaNone);
-    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao, ckScripts,
-                                               lbArqScript, btOK, btFechar})
+    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao,
+                                              ckScripts, lbArqScript, btOK, btFechar})
         c->SetEnabled(false);
     FExecutando = true;
     SetEstaImportandoConcorrentes(true);
@@ -181,7 +183,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             wReg << "[Software\\QDR]\nHouveMigracao=1\n";
         }
         if (!wMigracao.Adquirir(0))
-            throw Exception("Outra importação está em andamento neste banco de dados. Aguarde o término dela e tente novamente.");
+            throw Exception(
+                "Outra importação está em andamento neste banco de dados. Aguarde o término dela e tente novamente.");
         if (OnTrava) OnTrava("migração+");
         const int wTipo = ContextoHost().TipoImportacaoConcorrentes;
         if (!wAnalisandoCodigosEmpresa && !TSQLMGRPool::ExisteLinha("select first 1 1 from TEMPIMP", {})) {
@@ -190,15 +193,18 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             throw EParadaExecucao{};
         }
         if (!wAnalisandoCodigosEmpresa && (wTipo == 0 || wTipo == 3) && !wPar->IsEmpty() &&
-            UpperCase(wPar->FN("BDRELACIONAITITRAB").AsString()) == "TRUE" && ckScripts->Items().IndexOf("ITINERARIOS") < 0) {
-            MsgOK("Você deve selecionar o script de ITINERARIOS para fazer o relacionamento dos itinerários já que "
-                  "você escolheu relacioná-los.");
+            UpperCase(wPar->FN("BDRELACIONAITITRAB").AsString()) == "TRUE" &&
+            ckScripts->Items().IndexOf("ITINERARIOS") < 0) {
+            MsgOK(
+                "Você deve selecionar o script de ITINERARIOS para fazer o relacionamento dos itinerários já que "
+                "você escolheu relacioná-los.");
             FErroExecucao = "Script de itinerários não marcado.";
             throw EParadaExecucao{};
         }
         if (!wAnalisandoCodigosEmpresa)
-            MsgOK("Após terminar a importação é necessário reiniciar o Servidor de Aplicação para que os backups voltem "
-                  "a ser feitos.");
+            MsgOK(
+                "Após terminar a importação é necessário reiniciar o Servidor de Aplicação para que os backups voltem "
+                "a ser feitos.");
         if (wTipo == 0) {
             if (wPar->IsEmpty()) {
                 DlgInfOk("Você deve configurar os parâmetros gerais antes de realizar a importação!");
@@ -206,8 +212,9 @@ bool TfrImportacaoConcorrentes::btOKClick() {
                 throw EParadaExecucao{};
             }
             if (!TSQLMGRPool::ExisteLinha("select * from KRH_BASE_TMENSAGENS where BDCODMEN=1", {})) {
-                MsgOK("Antes de iniciar a importação você deve cadastrar a mensagem de aniversário com código 1 para ser "
-                      "usado na importação de empresas como mensagem de aniversário padrão para os colaboradores.");
+                MsgOK(
+                    "Antes de iniciar a importação você deve cadastrar a mensagem de aniversário com código 1 para ser "
+                    "usado na importação de empresas como mensagem de aniversário padrão para os colaboradores.");
                 FErroExecucao = "Mensagem de aniversário 1 não cadastrada.";
                 throw EParadaExecucao{};
             }
@@ -249,7 +256,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             if (OnProgresso) {
                 int wOrdem = 0;
                 for (int j : wMarcados) wOrdem += j <= i ? 1 : 0;
-                OnProgresso("[" + IntToStr(wOrdem) + "/" + IntToStr(static_cast<int64_t>(wMarcados.size())) + "] " + lbpb->Caption());
+                OnProgresso("[" + IntToStr(wOrdem) + "/" + IntToStr(static_cast<int64_t>(wMarcados.size())) + "] " +
+                            lbpb->Caption());
             }
             pbAtual->Position = 0;
             lbProgNum->SetCaption("");
@@ -258,7 +266,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             wQDR = new TImportadorQDR(this);
             const std::string wArq = LayoutsImportacao::ArquivoScript(PastaLayout(), wNome, FExt);
             if (wArq.empty() || !wQDR->LoadScript(wArq))
-                throw Exception("Não foi possível ler o script " + wNome + ". A importação foi interrompida; verifique o "
+                throw Exception("Não foi possível ler o script " + wNome +
+                                ". A importação foi interrompida; verifique o "
                                 "pacote de scripts e importe novamente.");
             wQDR->RAI->OnGetValue = Despacho->Evento();
             pInicializaComecoImportacao();
@@ -266,8 +275,9 @@ bool TfrImportacaoConcorrentes::btOKClick() {
                 wQDR->RAI->Run();
             } catch (const std::exception& e) {
                 const TParserProgram& p = *wQDR->RAI;
-                throw Exception("Ocorreu um erro na execusão do Script " + p.ErroTextoFonte() + "\nLinha : " +
-                                IntToStr(p.ErroLinha()) + "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));
+                throw Exception("Ocorreu um erro na execusão do Script " + p.ErroTextoFonte() +
+                                "\nLinha : " + IntToStr(p.ErroLinha()) +
+                                "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));
             }
             EndImporta();
             FScriptsExecutados.push_back(wNome);
@@ -284,9 +294,11 @@ bool TfrImportacaoConcorrentes::btOKClick() {
                               "- Tempo %02d Dias - %02d Horas - %02d Minutos - %02d Segundos - %04d Milésimos - Qtd "
                               "commandtext - %6d",
                               static_cast<int>(ms / 86400000), static_cast<int>(ms / 3600000 % 24),
-                              static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000), 0);
-                std::ofstream(wCrono, std::ios::app) << wLinha << wBuf << " - Inicio: " << Variant::FromDate(wInicioScript).AsString()
-                                                    << " - Término: " << Variant::FromDate(wFim).AsString() << "\n";
+                              static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+                              static_cast<int>(ms % 1000), 0);
+                std::ofstream(wCrono, std::ios::app)
+                    << wLinha << wBuf << " - Inicio: " << Variant::FromDate(wInicioScript).AsString()
+                    << " - Término: " << Variant::FromDate(wFim).AsString() << "\n";
             }
             ++pbTotal->Position;
         }
@@ -299,9 +311,15 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             std::string wSQL =
                 "update TIMPORTACAO set BDDATAFIM = ?, BDHORAFIM = ?, BDQTDEMP = ?, BDQTDCOLATV = ?, BDQTDCOLDEM = ?, "
                 "BDSCRIPTS = ?, BDSCRIPTS2 = ?, BDSCRIPTS3 = ?, BDDURACAO = ?";
-            std::vector<Variant> wValores = {Variant::FromDate(std::floor(wFim)), Variant::FromDate(wFim - std::floor(wFim)),
-                                             Gravador.EmpresasGravadas(), Gravador.ColaboradoresGravados(), 0,
-                                             wColunas[0], wColunas[1], wColunas[2], TextoDuracao(wFim - wDataHoraComecou)};
+            std::vector<Variant> wValores = {Variant::FromDate(std::floor(wFim)),
+                                             Variant::FromDate(wFim - std::floor(wFim)),
+                                             Gravador.EmpresasGravadas(),
+                                             Gravador.ColaboradoresGravados(),
+                                             0,
+                                             wColunas[0],
+                                             wColunas[1],
+                                             wColunas[2],
+                                             TextoDuracao(wFim - wDataHoraComecou)};
             for (const char* p : cParametros) {
                 wSQL += std::string(", ") + p + " = ?";
                 wValores.push_back(wPar->IsEmpty() ? Variant::Null() : wPar->FN(p).Value());
@@ -327,8 +345,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     SetEstaImportandoConcorrentes(false);
     FExecutando = false;
     pbTotal->Position = 0, pbAtual->Position = 0;
-    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao, ckScripts,
-                                               lbArqScript, btOK, btFechar})
+    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao,
+                                              ckScripts, lbArqScript, btOK, btFechar})
         c->SetEnabled(true);
     if (wMostrarErro) MsgOK(FErroExecucao);
     return wSucesso;

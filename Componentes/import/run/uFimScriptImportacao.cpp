@@ -42,8 +42,10 @@ void TfrImportacaoConcorrentes::EndImporta() {
         MostraProgresso("Configurando código de bem de origem...");
         ExecutaCorrecao(
             "update empresas_tbem b set bdcodorigbem = (select bdcodbem from empresas_tbem a where a.bdcodemp = "
-            "b.bdcodemp and substring(b.bdidpatrbem from 1 for (select case when (bdrpos > 0) then bdrpos else 1 end as "
-            "bdrpos from rpos('.', b.bdidpatrbem))-1) = a.bdidpatrbem and a.bdidpatrbem <> b.bdidpatrbem), BDNATBEM = 1 "
+            "b.bdcodemp and substring(b.bdidpatrbem from 1 for (select case when (bdrpos > 0) then bdrpos else 1 end "
+            "as "
+            "bdrpos from rpos('.', b.bdidpatrbem))-1) = a.bdidpatrbem and a.bdidpatrbem <> b.bdidpatrbem), BDNATBEM = "
+            "1 "
             "where b.bdidpatrbem containing '.';");
     }
     wDAOAux.reset(TSQLMGR::CreateMgr(nullptr));
@@ -95,8 +97,8 @@ void TfrImportacaoConcorrentes::EndImportaVacacoes() {
             // The origin flag belongs to the period: it never passes to the next worker.
             wOrigem = false;
             if (wTransf && (e != wEmp || c != wCol))
-                wTransferido = wTransf->SearchKey("BDCODEMPDES;BDCODIGODES;BDINIPERAQUIS",
-                                                  {e, c, Variant::FromDate(ini)});
+                wTransferido =
+                    wTransf->SearchKey("BDCODEMPDES;BDCODIGODES;BDINIPERAQUIS", {e, c, Variant::FromDate(ini)});
             if (wTransferido) {
                 wOrigem = !wTransf->FN("BDCODEMPORI").IsNull();
                 wSaldo = wOrigem ? wTransf->FN("BDSALDO").AsInteger() : wFer->FN("BDSALDOFIMFE").AsInteger() + wDias;

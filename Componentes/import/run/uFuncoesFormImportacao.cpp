@@ -66,7 +66,8 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
         UtilidadesImportacao::pDropTableOrView(wTabela, true);
         const auto wPrimeira = Campos(wLinhas[0], prSeparador[0]);
         std::string wDDL = "create table " + wTabela + "(";
-        for (size_t i = 0; i < wPrimeira.size(); ++i) wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " varchar(255)";
+        for (size_t i = 0; i < wPrimeira.size(); ++i)
+            wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " varchar(255)";
         TSQLMGRPool q;
         q->CommandText(wDDL + ")", eaExecute);
         prForm.TabelasCopiadas.Add(wTabela);
@@ -152,7 +153,8 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
     });
     Reg("pFimArquivoImportacao", R::Qualquer(),
         [f](TChamadaFuncaoImportacao& c) { Define(c.Value, !f->FDAO->Active() || f->FDAO->Eof()); });
-    Reg("fTotalRegistros", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) { Define(c.Value, f->FDAO->RecordCount()); });
+    Reg("fTotalRegistros", R::Qualquer(),
+        [f](TChamadaFuncaoImportacao& c) { Define(c.Value, f->FDAO->RecordCount()); });
     Reg("pProximo", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) {
         f->FDAO->Next();
         f->pbAtual->Max = f->FDAO->RecordCount();

@@ -37,8 +37,8 @@ TLeitura Abrir(const std::string& prPacote) {
     TLeitura a(archive_read_new());
     archive_read_support_format_zip(a.get());
     if (archive_read_open_filename(a.get(), prPacote.c_str(), 64 * 1024) != ARCHIVE_OK)
-        throw Exception("Não foi possível abrir o pacote de scripts \"" + prPacote + "\": " +
-                        archive_error_string(a.get()) + ". Verifique se o arquivo existe e é um zip válido.");
+        throw Exception("Não foi possível abrir o pacote de scripts \"" + prPacote +
+                        "\": " + archive_error_string(a.get()) + ". Verifique se o arquivo existe e é um zip válido.");
     return a;
 }
 
@@ -96,12 +96,14 @@ void Extrair(const std::string& prPacote, const std::string& prDestino) {
         }
         fs::create_directories(wAlvo.parent_path());
         std::ofstream wSaida(wAlvo, std::ios::binary | std::ios::trunc);
-        if (!wSaida) throw Exception("Não foi possível gravar \"" + wAlvo.string() + "\" ao extrair o pacote de scripts.");
+        if (!wSaida)
+            throw Exception("Não foi possível gravar \"" + wAlvo.string() + "\" ao extrair o pacote de scripts.");
         char wBuf[16 * 1024];
         la_ssize_t n;
         while ((n = archive_read_data(a.get(), wBuf, sizeof wBuf)) > 0) wSaida.write(wBuf, n);
         if (n < 0) ErroLeitura(a.get(), prPacote);
-        if (!wSaida) throw Exception("Não foi possível gravar \"" + wAlvo.string() + "\" ao extrair o pacote de scripts.");
+        if (!wSaida)
+            throw Exception("Não foi possível gravar \"" + wAlvo.string() + "\" ao extrair o pacote de scripts.");
     }
     if (r != ARCHIVE_EOF) ErroLeitura(a.get(), prPacote);
 }
@@ -139,7 +141,8 @@ void Criar(const std::string& prPasta, const std::string& prPacote, const std::s
             archive_write_data(a.get(), wDados.data(), wDados.size()) < 0)
             throw Exception("Não foi possível gravar \"" + wNome + "\" no pacote \"" + prPacote + "\".");
     }
-    if (archive_write_close(a.get()) != ARCHIVE_OK) throw Exception("Não foi possível fechar o pacote \"" + prPacote + "\".");
+    if (archive_write_close(a.get()) != ARCHIVE_OK)
+        throw Exception("Não foi possível fechar o pacote \"" + prPacote + "\".");
 }
 
 }  // namespace PacoteScripts

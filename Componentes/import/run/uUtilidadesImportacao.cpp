@@ -41,8 +41,8 @@ int fIncOuDecAnoMes(const std::string& prAnoMes, int prQtde, bool prAno, bool pr
     return (wMeses / 12) * 100 + wMeses % 12 + 1;
 }
 
-std::string fAddCaracteresDireitaOUEsquerda(const std::string& prString, const std::string& prCaracter,
-                                            bool prEsquerda, int prQtde, int prSohAddSeTamanhoMenorQue) {
+std::string fAddCaracteresDireitaOUEsquerda(const std::string& prString, const std::string& prCaracter, bool prEsquerda,
+                                            int prQtde, int prSohAddSeTamanhoMenorQue) {
     std::string w = Trim(prString);
     int wVezes = prSohAddSeTamanhoMenorQue <= 0 ? prQtde : prSohAddSeTamanhoMenorQue - static_cast<int>(w.size());
     std::string wAdd;

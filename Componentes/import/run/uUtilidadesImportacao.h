@@ -27,8 +27,8 @@ int fIncOuDecAnoMes(const std::string& prAnoMes, int prQtde, bool prAno, bool pr
 
 // The trimmed text padded with prCaracter: prQtde times when prSohAddSeTamanhoMenorQue <= 0,
 // else up to that length; on the left when prEsquerda.
-std::string fAddCaracteresDireitaOUEsquerda(const std::string& prString, const std::string& prCaracter,
-                                            bool prEsquerda, int prQtde, int prSohAddSeTamanhoMenorQue);
+std::string fAddCaracteresDireitaOUEsquerda(const std::string& prString, const std::string& prCaracter, bool prEsquerda,
+                                            int prQtde, int prSohAddSeTamanhoMenorQue);
 
 // The text without carriage returns and line feeds.
 std::string TiraEnter(const std::string& prStr);

@@ -134,7 +134,9 @@ std::string TfrImportacaoConcorrentes::PastaLayout() const {
     return (i >= 0 && i < static_cast<int>(wPath.size())) ? wPath[i] : std::string();
 }
 
-std::string TfrImportacaoConcorrentes::ScriptSelecionado() const { return ckScripts->Selecionado(); }
+std::string TfrImportacaoConcorrentes::ScriptSelecionado() const {
+    return ckScripts->Selecionado();
+}
 
 void TfrImportacaoConcorrentes::MostraProgresso(const std::string& prTexto) {
     lbpb->SetCaption(prTexto);
@@ -161,8 +163,9 @@ void TfrImportacaoConcorrentes::cbLayoutChange() {
         pInicializaForm();
         const auto wDesc = LayoutsImportacao::LerDescricao(wPasta, FExt);
         if (wDesc.Tipo.empty())
-            MsgOK("Este script está com problema. Você deve informar o \"tipo\" no DESCRICAO.DLL se folha ou "
-                  "contabilidade");
+            MsgOK(
+                "Este script está com problema. Você deve informar o \"tipo\" no DESCRICAO.DLL se folha ou "
+                "contabilidade");
         const int wTipo = LayoutsImportacao::TipoImportacao(wDesc.Tipo);
         ContextoHost().TipoImportacaoConcorrentes = wTipo;
         for (const auto& m : wDesc.Mensagens) DlgInfOk(m);
@@ -261,10 +264,12 @@ void TfrImportacaoConcorrentes::ColetaArquivos(const std::string& prTexto) {
     // Source paths stay under the root that stands for the drive.
     for (const auto& c : Componentes(prTexto))
         if (c == ".." || c.find(':') != std::string::npos)
-            throw Exception("O caminho de origem \"" + prTexto + "\" do script sai da pasta de origem. Corrija o script.");
+            throw Exception("O caminho de origem \"" + prTexto +
+                            "\" do script sai da pasta de origem. Corrija o script.");
     size_t k = 0;
     while (prTexto.find(std::string(k + 1, 'D')) != std::string::npos) ++k;
-    const std::string wRaiz = RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(RaizOrigem);
+    const std::string wRaiz =
+        RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(RaizOrigem);
     if (k == 0) {
         TryInclui(prTexto);
         return;
@@ -289,7 +294,8 @@ void TfrImportacaoConcorrentes::ColetaArquivos(const std::string& prTexto) {
 }
 
 void TfrImportacaoConcorrentes::TryInclui(const std::string& prCaminho) {
-    const std::string wRaiz = RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(RaizOrigem);
+    const std::string wRaiz =
+        RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(RaizOrigem);
     std::vector<std::string> wComps = Componentes(prCaminho);
     if (wComps.empty()) return;
     const std::string wArquivo = wComps.back();
@@ -338,7 +344,9 @@ Variant CampoDe(TSQLMGR* prCursor, const std::string& prField, const std::string
 }
 }  // namespace
 
-Variant TfrImportacaoConcorrentes::pCampoImp(const std::string& prField) { return CampoDe(FDAO.get(), prField, "pCampoImp"); }
+Variant TfrImportacaoConcorrentes::pCampoImp(const std::string& prField) {
+    return CampoDe(FDAO.get(), prField, "pCampoImp");
+}
 Variant TfrImportacaoConcorrentes::pCampoImpAux(const std::string& prField) {
     return CampoDe(wDAOAux.get(), prField, "pCampoImpAux");
 }
