@@ -58,8 +58,9 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
 TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    for (const char* l : {"[1/3] Importando VERBAS\n", "[2/3] Importando COLABORADORES\n", "[3/3] Importando DEPENDENTES\n",
-                          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1"})
+    for (const char* l :
+         {"[1/3] Importando VERBAS\n", "[2/3] Importando COLABORADORES\n", "[3/3] Importando DEPENDENTES\n",
+          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1"})
         EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");
@@ -76,7 +77,8 @@ TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {
     // The worker file names a column the table lacks: the run stops at that line.
     Arquivo("quebrado/SCRIPTS/q/descricao.pas", "Quebrado\ntipo=folha\n");
     Arquivo("quebrado/SCRIPTS/q/CBANCO.pas", "");
-    Arquivo("quebrado/SCRIPTS/q/X.pas", "//$01\nbegin\n  pSetTabelaQDR('KRH_EMP_TCOLCON');\n  pMove('BDNADA', 1);\nend.\n");
+    Arquivo("quebrado/SCRIPTS/q/X.pas",
+            "//$01\nbegin\n  pSetTabelaQDR('KRH_EMP_TCOLCON');\n  pMove('BDNADA', 1);\nend.\n");
     PacoteScripts::Criar(FPrograma + "quebrado/SCRIPTS", FPacote, "SCRIPTS");
     r = Dorva(Base() + " --layout Quebrado --nao");
     EXPECT_EQ(r.Codigo, 1) << r.Texto;

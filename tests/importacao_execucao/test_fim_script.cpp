@@ -58,6 +58,23 @@ TEST_F(ImportacaoTeste, SaldoDeFeriasDoPeriodoETransferencia) {
     EXPECT_EQ(Saldo(3, 2024, 1), "30/0");
 }
 
+TEST_F(ImportacaoTeste, CorrecaoQueFalhaDepoisDoScriptParaAExecucao) {
+    // "BENS DO ATIVA" is followed by the fix of asset origins; without the asset table it
+    // fails, and the run says so instead of reporting success.
+    PreparaBase();
+    Arquivo("SCRIPTS/t/descricao.pas", "T\ntipo=folha\n");
+    Arquivo("SCRIPTS/t/CBANCO.pas", "");
+    Arquivo("SCRIPTS/t/BENS DO ATIVA.pas", "//$01\nbegin end.\n");
+    TfrImportacaoConcorrentes f(nullptr, false);
+    f.cbTipoImportacao->SetItemIndex(0);
+    f.cbTipoImportacaoChange();
+    f.ckSelectAllEmp->SetChecked(true);
+    f.ckSelectAllEmpClick();
+    EXPECT_FALSE(f.btOKClick());
+    EXPECT_NE(f.ErroExecucao().find("Erro ao corrigir os dados importados"), std::string::npos) << f.ErroExecucao();
+    EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
+}
+
 TEST(ControlesImportacao, PercentualSemMaximo) {
     TProgressBar b(nullptr);
     b.Max = 0;

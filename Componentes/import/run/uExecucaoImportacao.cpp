@@ -16,6 +16,7 @@
 #include "uDespachoFuncoesImportacao.h"
 #include "uLayoutsImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
+#include "uUtilidadesImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +155,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
         }
     } wSoltaExclusivo{*this, wExclusivo};
 
+    if (ScriptSelecionado() == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
     Gravador.InicioExecucao();
     TabelasCopiadas.Clear();
     Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
@@ -280,6 +282,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
                                 "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));
             }
             EndImporta();
+            if (wNome == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
             FScriptsExecutados.push_back(wNome);
             if (UpperCase(Trim(lbpb->Caption())) == "RELACIONANDO EMPRESAS") ckScripts->SetChecked(i, false);
             // Timing line, only when "cronometro.qdr" is there.
