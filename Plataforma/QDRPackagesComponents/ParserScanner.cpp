@@ -4,14 +4,15 @@
 // walker's recursion follows the tree), steps while running, texts in size.
 #include "ParserScanner.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <new>
 
 namespace {
 
-const Variant cVazio;
 constexpr size_t cMaiorTexto = 64u * 1024u * 1024u;  // a text this long is a runaway loop
 
 // Raised inside the interpreter; Run turns it into the EParserError of its line.
@@ -139,7 +140,11 @@ std::vector<TToken> Tokeniza(const std::string& prFonte) {
                 const std::string wTexto = prFonte.substr(wIni, i - wIni);
                 if (wReal) {
                     t.Tipo = TTok::Real;
-                    t.Real = std::strtod(wTexto.c_str(), nullptr);
+                    // whatever the process locale, "." is the decimal point of the language
+                    const auto [wAte, wErro] = std::from_chars(wTexto.data(), wTexto.data() + wTexto.size(), t.Real);
+                    if (wErro == std::errc::result_out_of_range) Erro(wLinha, "Número grande demais: " + wTexto);
+                    if (wErro != std::errc() || wAte != wTexto.data() + wTexto.size())
+                        Erro(wLinha, "Número inválido: " + wTexto);
                     if (!std::isfinite(t.Real)) Erro(wLinha, "Número grande demais: " + wTexto);
                 } else {
                     t.Tipo = TTok::Inteiro;
@@ -213,7 +218,9 @@ std::vector<TToken> Tokeniza(const std::string& prFonte) {
 enum class TOp { Soma, Sub, Mult, Div, IDiv, Mod, Igual, Dif, Menor, Maior, MenorIg, MaiorIg, E, Ou, Nao, Neg, Pos };
 
 struct TExpr {
-    enum TTipo { Literal, Variavel, Chamada, Unaria, Binaria } Tipo;
+    // Cadeia: operands of one level joined left to right (a + b - c), kept flat so that a
+    // long sum or concatenation is not a deep tree.
+    enum TTipo { Literal, Variavel, Chamada, Unaria, Binaria, Cadeia } Tipo;
     int Linha = 0;
     int Profundidade = 1;
     Variant Valor;                               // Literal
@@ -221,6 +228,9 @@ struct TExpr {
     std::string Nome;                            // Chamada: the name as written
     std::vector<std::unique_ptr<TExpr>> Filhos;  // arguments; operands
     TOp Op = TOp::Soma;
+    std::vector<TOp> Ops;     // Cadeia: the operator before each operand after the first
+    std::vector<int> Linhas;  // Cadeia: the line of each operator
+    bool Embutida = false;    // Chamada: a function of the language itself
     explicit TExpr(TTipo t, int l) : Tipo(t), Linha(l) {}
 };
 
@@ -240,6 +250,16 @@ struct TVariavel {
 };
 
 // ---------------------------------------------------------------- parser
+
+// The language's own functions; every other undeclared name goes to OnGetValue.
+bool EhEmbutida(const std::string& prNome) {
+    static const char* const cNomes[] = {"IntToStr", "StrToInt",  "StrToIntDef", "FloatToStr", "StrToFloat",
+                                         "Length",   "UpperCase", "LowerCase",   "Trim",       "Copy",
+                                         "Pos",      "Round",     "Trunc",       "Abs"};
+    for (const char* n : cNomes)
+        if (Cmp(n, prNome)) return true;
+    return false;
+}
 
 bool EhPalavraReservada(const std::string& s) {
     static const char* const cPalavras[] = {"and",  "begin", "break", "continue", "div",    "do",   "downto",
@@ -530,9 +550,19 @@ private:
         return a;
     }
 
+    // Adds "op b" to the chain a.
+    void Encadeia(std::unique_ptr<TExpr>& a, TOp prOp, std::unique_ptr<TExpr> b, int prLinha, int prNivel) const {
+        a->Profundidade = std::max(a->Profundidade, 1 + b->Profundidade);
+        Aninha(prNivel + a->Profundidade, prLinha);
+        a->Ops.push_back(prOp);
+        a->Linhas.push_back(prLinha);
+        a->Filhos.push_back(std::move(b));
+    }
+
     std::unique_ptr<TExpr> Simples(int prNivel) {
         Aninha(prNivel, Atual().Linha);
         auto a = Termo(prNivel);
+        bool wCadeia = false;
         for (;;) {
             TOp op;
             if (EhSimbolo("+"))
@@ -546,14 +576,16 @@ private:
             const int wLinha = Atual().Linha;
             Avanca();
             auto b = Termo(prNivel);
-            a = Binaria(op, std::move(a), std::move(b), wLinha);
-            Aninha(prNivel + a->Profundidade, wLinha);
+            if (!wCadeia) a = NovaCadeia(std::move(a), wLinha);
+            wCadeia = true;
+            Encadeia(a, op, std::move(b), wLinha, prNivel);
         }
     }
 
     std::unique_ptr<TExpr> Termo(int prNivel) {
         Aninha(prNivel, Atual().Linha);
         auto a = Fator(prNivel);
+        bool wCadeia = false;
         for (;;) {
             TOp op;
             if (EhSimbolo("*"))
@@ -571,9 +603,17 @@ private:
             const int wLinha = Atual().Linha;
             Avanca();
             auto b = Fator(prNivel);
-            a = Binaria(op, std::move(a), std::move(b), wLinha);
-            Aninha(prNivel + a->Profundidade, wLinha);
+            if (!wCadeia) a = NovaCadeia(std::move(a), wLinha);
+            wCadeia = true;
+            Encadeia(a, op, std::move(b), wLinha, prNivel);
         }
+    }
+
+    static std::unique_ptr<TExpr> NovaCadeia(std::unique_ptr<TExpr> a, int prLinha) {
+        auto c = std::make_unique<TExpr>(TExpr::Cadeia, prLinha);
+        c->Profundidade = 1 + a->Profundidade;
+        c->Filhos.push_back(std::move(a));
+        return c;
     }
 
     std::unique_ptr<TExpr> Fator(int prNivel) {
@@ -644,6 +684,7 @@ private:
         }
         auto e = std::make_unique<TExpr>(TExpr::Chamada, wLinha);
         e->Nome = wNome;
+        e->Embutida = EhEmbutida(wNome);
         if (EhSimbolo("(")) {
             Avanca();
             if (!EhSimbolo(")")) {
@@ -931,38 +972,46 @@ private:
                 return Variant(-n.AsFloat());
             }
             case TExpr::Binaria:
-                break;
+                return Combina(e.Op, Avalia(*e.Filhos[0]), *e.Filhos[1], e.Linha);
+            case TExpr::Cadeia: {
+                Variant wAcumulado = Avalia(*e.Filhos[0]);
+                for (size_t k = 0; k < e.Ops.size(); ++k)
+                    wAcumulado = Combina(e.Ops[k], wAcumulado, *e.Filhos[k + 1], e.Linhas[k]);
+                return wAcumulado;
+            }
         }
-        const TOp op = e.Op;
+        Erro(e.Linha, "Expressão inválida");
+    }
+
+    // a op b, where b is evaluated only when "and"/"or" need it.
+    Variant Combina(TOp op, const Variant& a, const TExpr& prB, int prLinha) {
         if (op == TOp::E || op == TOp::Ou) {
-            const Variant a = Avalia(*e.Filhos[0]);
             if (a.Tipo() == TVarTipo::varInteger) {
-                const Variant b = Avalia(*e.Filhos[1]);
-                if (b.Tipo() != TVarTipo::varInteger) Erro(e.Linha, "'and'/'or' entre um número e outro valor");
+                const Variant b = Avalia(prB);
+                if (b.Tipo() != TVarTipo::varInteger) Erro(prLinha, "'and'/'or' entre um número e outro valor");
                 return Variant(op == TOp::E ? (a.AsInt64() & b.AsInt64()) : (a.AsInt64() | b.AsInt64()));
             }
             const bool x = Condicao(a);
             if (op == TOp::E && !x) return Variant(false);
             if (op == TOp::Ou && x) return Variant(true);
-            return Variant(Condicao(Avalia(*e.Filhos[1])));
+            return Variant(Condicao(Avalia(prB)));
         }
-        const Variant a = Avalia(*e.Filhos[0]);
-        const Variant b = Avalia(*e.Filhos[1]);
+        const Variant b = Avalia(prB);
         switch (op) {
             case TOp::Soma:
                 if (EhTexto(a) || EhTexto(b)) {
                     const std::string x = a.IsNullOrEmpty() ? std::string() : a.AsString();
                     const std::string y = b.IsNullOrEmpty() ? std::string() : b.AsString();
-                    if (x.size() + y.size() > cMaiorTexto) Erro(e.Linha, "Texto grande demais (mais de 64 MB)");
+                    if (x.size() + y.size() > cMaiorTexto) Erro(prLinha, "Texto grande demais (mais de 64 MB)");
                     return Variant(x + y);
                 }
-                return Aritmetica(op, a, b, e.Linha);
+                return Aritmetica(op, a, b, prLinha);
             case TOp::Sub:
             case TOp::Mult:
             case TOp::Div:
             case TOp::IDiv:
             case TOp::Mod:
-                return Aritmetica(op, a, b, e.Linha);
+                return Aritmetica(op, a, b, prLinha);
             case TOp::Igual:
                 return Variant(Compara(a, b) == 0);
             case TOp::Dif:
@@ -978,7 +1027,7 @@ private:
             default:
                 break;
         }
-        Erro(e.Linha, "Operação inválida");
+        Erro(prLinha, "Operação inválida");
     }
 
     Variant Chama(const TExpr& e) {
@@ -987,7 +1036,7 @@ private:
         wArgs.reserve(e.Filhos.size());
         for (const auto& f : e.Filhos) wArgs.push_back(Avalia(*f));
         Variant wResultado;
-        if (Embutida(e, wArgs, wResultado)) return wResultado;
+        if (e.Embutida && Embutida(e, wArgs, wResultado)) return wResultado;
         bool wDone = false;
         TArgs wArgsEvento;
         wArgsEvento.Count = static_cast<int>(wArgs.size());
@@ -1122,6 +1171,7 @@ private:
 }  // namespace
 
 const Variant& TValoresArgs::operator[](int prIndice) const {
+    static const Variant cVazio;  // what an argument not passed reads as
     if (prIndice < 0 || prIndice >= Count()) return cVazio;
     return FValores[static_cast<size_t>(prIndice)];
 }
@@ -1157,7 +1207,8 @@ void TParserProgram::Run() {
     }
     try {
         std::vector<TVariavel> wVariaveis;
-        TParser wParser(Tokeniza(wFonte), std::max(LimiteAninhamento, 1), wVariaveis);
+        // past a thousand levels the walker's own stack would be at risk
+        TParser wParser(Tokeniza(wFonte), std::clamp(LimiteAninhamento, 1, 1000), wVariaveis);
         const std::unique_ptr<TCmd> wPrograma = wParser.Programa();
         TExecutor wExecutor(*this, wVariaveis, LimitePassos, FPassos);
         wExecutor.Executa(*wPrograma);

@@ -81,8 +81,8 @@ public:
     const std::string& ErroMensagem() const { return FErroMensagem; }
 
     // Limits of one run: statements and expression evaluations together, and the depth of
-    // nested statements and expressions. Defaults suit the largest import.
-    int64_t LimitePassos = 200'000'000;
+    // nested statements and expressions (at most 1000). Defaults suit the largest import.
+    int64_t LimitePassos = 1'000'000'000;
     int LimiteAninhamento = 200;
 
     // Statements and evaluations the last run took (for tests and the log).

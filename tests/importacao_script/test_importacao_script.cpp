@@ -59,10 +59,9 @@ TEST(Catalogo, TemOs256NomesDistintosPorFamilia) {
     }
     EXPECT_EQ(wChaves.size(), 256u);
     using F = TFamiliaFuncaoImportacao;
-    const std::map<F, int> cEsperado = {{F::Alvos, 21},          {F::Fontes, 32},        {F::Contexto, 23},
-                                        {F::Verbas, 30},         {F::Historicos, 26},    {F::CodigosPessoas, 25},
-                                        {F::CodigosFolha, 34},   {F::CodigosEmpresa, 27}, {F::ESocial, 11},
-                                        {F::Conversoes, 27}};
+    const std::map<F, int> cEsperado = {
+        {F::Alvos, 21},          {F::Fontes, 32},       {F::Contexto, 23},       {F::Verbas, 30},  {F::Historicos, 26},
+        {F::CodigosPessoas, 25}, {F::CodigosFolha, 34}, {F::CodigosEmpresa, 27}, {F::ESocial, 11}, {F::Conversoes, 27}};
     EXPECT_EQ(wPorFamilia, cEsperado);
     EXPECT_STREQ(c.front().Nome, "pSetTabelaQDR");
     EXPECT_STREQ(c.back().Nome, "IndexOf");
@@ -217,7 +216,9 @@ const TCasoRegra cRegras[] = {
 };
 
 class RegraTeste : public ::testing::TestWithParam<TCasoRegra> {};
-TEST_P(RegraTeste, AceitaOuRecusa) { EXPECT_EQ(GetParam().Regra.Aceita(GetParam().Quantidade), GetParam().Aceita); }
+TEST_P(RegraTeste, AceitaOuRecusa) {
+    EXPECT_EQ(GetParam().Regra.Aceita(GetParam().Quantidade), GetParam().Aceita);
+}
 INSTANTIATE_TEST_SUITE_P(Regras, RegraTeste, ::testing::ValuesIn(cRegras),
                          [](const auto& i) { return std::string(i.param.Id); });
 
@@ -278,6 +279,10 @@ TEST(Argumentos, LeiturasComunsEArgumentoAusente) {
     EXPECT_TRUE(c.Flag(2));
     EXPECT_FALSE(c.Flag(0));
     EXPECT_FALSE(c.Flag(9));
+    EXPECT_TRUE(c.Logico(2));
+    EXPECT_TRUE(c.Logico(4));
+    EXPECT_FALSE(c.Logico(1));
+    EXPECT_FALSE(c.Logico(9));
 }
 
 TEST(Argumentos, FuncaoSemContagemLeAlemDoPassado) {
@@ -295,9 +300,9 @@ TEST(Auxiliares, ComparaClassificacoes) {
         const char *a, *b;
         bool r;
     } const cCasos[] = {
-        {"0.006.0.1", "0.006", true},    {"0.006", "0.006.0.1", true}, {"", "0.006", false},
-        {"0.006", "", false},            {"0.006", "0.007", false},    {"0.006", "0.006", true},
-        {" 0.006 ", "0.006.1", true},    {"0.005.0.2", "0.006", false}, {"0.00", "0.006", true},
+        {"0.006.0.1", "0.006", true}, {"0.006", "0.006.0.1", true},  {"", "0.006", false},
+        {"0.006", "", false},         {"0.006", "0.007", false},     {"0.006", "0.006", true},
+        {" 0.006 ", "0.006.1", true}, {"0.005.0.2", "0.006", false}, {"0.00", "0.006", true},
         {"A.1", "a.1", false},
     };
     for (const auto& c : cCasos) EXPECT_EQ(ComparaClassificacoes(c.a, c.b), c.r) << c.a << " / " << c.b;
@@ -351,9 +356,9 @@ TEST(Valores, FiltraNumero) {
         int64_t Escalado;
         bool Valido;
     } const cCasos[] = {
-        {"R$ 1.500", 15000, true},  {"1500", 15000000, true}, {"", 0, true},          {"   ", 0, true},
-        {"1.234,56", 0, false},     {"12,5", 125000, true},   {"0,00005", 1, true},   {"abc", 0, false},
-        {",", 0, false},            {"-10,5", -105000, true}, {"10-5", 1050000, true}, {"99999999999999999", 0, false},
+        {"R$ 1.500", 15000, true}, {"1500", 15000000, true}, {"", 0, true},           {"   ", 0, true},
+        {"1.234,56", 0, false},    {"12,5", 125000, true},   {"0,00005", 1, true},    {"abc", 0, false},
+        {",", 0, false},           {"-10,5", -105000, true}, {"10-5", 1050000, true}, {"99999999999999999", 0, false},
     };
     for (const auto& c : cCasos) {
         Currency v;

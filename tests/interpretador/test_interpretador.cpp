@@ -3,6 +3,7 @@
 // error (never a crash, never a hang).
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,9 @@ const TCasoPrograma cProgramas[] = {
     {"bloco_com_ponto", "begin Saida(1); end.", "1"},
     {"program_e_var", "program teste; var a: Integer; begin a := 5; Saida(a) end.", "5"},
     {"sem_bloco", "Saida('a'); Saida('b')", "a|b"},
-    {"var_tipos_iniciais", "var i: Integer; s: string; b: Boolean; r: Double; c: Currency; v: Variant;\n"
-                           "begin Saida(i, '[' + s + ']', b, r, c) end.",
+    {"var_tipos_iniciais",
+     "var i: Integer; s: string; b: Boolean; r: Double; c: Currency; v: Variant;\n"
+     "begin Saida(i, '[' + s + ']', b, r, c) end.",
      "0,[],False,0,0"},
     {"var_sem_tipo", "var a, b; begin a := 1; b := 'x'; Saida(a, b) end.", "1,x"},
     {"var_no_meio", "Saida(1); var z: Integer; z := 3; Saida(z)", "1|3"},
@@ -88,8 +90,7 @@ const TCasoPrograma cProgramas[] = {
     {"for_downto", "var i: Integer; for i := 3 downto 1 do Saida(i)", "3|2|1"},
     {"for_vazio", "var i: Integer; for i := 3 to 1 do Saida(i); Saida('fim', i)", "fim,0"},
     {"break_continue",
-     "var i: Integer; for i := 1 to 10 do begin if i = 2 then continue; if i = 4 then break; Saida(i) end",
-     "1|3"},
+     "var i: Integer; for i := 1 to 10 do begin if i = 2 then continue; if i = 4 then break; Saida(i) end", "1|3"},
     {"repeat_break", "var i: Integer; begin i := 0; repeat i := i + 1; if i = 2 then break until false; Saida(i) end",
      "2"},
     {"exit", "Saida(1); exit; Saida(2)", "1"},
@@ -97,9 +98,12 @@ const TCasoPrograma cProgramas[] = {
     {"chamada_sem_parenteses", "Nada; Nada(); Saida('ok')", "ok"},
     {"resultado_vazio", "var v; v := Nada; Saida('[' + v + ']')", "[]"},
     {"argumentos_alem", "Saida(Alem(1))", "True"},
-    {"precedencia", "Saida(1 + 2 * 3, (1 + 2) * 3, 10 - 4 - 3, 2 * 3 mod 4, -2 * 3, 7 div 2, 7 mod 3)", "7,9,3,2,-6,3,1"},
+    {"precedencia", "Saida(1 + 2 * 3, (1 + 2) * 3, 10 - 4 - 3, 2 * 3 mod 4, -2 * 3, 7 div 2, 7 mod 3)",
+     "7,9,3,2,-6,3,1"},
+    {"precedencia_mista", "Saida(1 + 2 * 3 - 4 / 2, 'a' + 1 * 2, 2 * (3 + 4) mod 5, 1 < 2 + 0)", "5,a2,4,True"},
     {"divisao_real", "Saida(7 / 2, 1.5 * 2, 1e3)", "3.5,3,1000"},
-    {"comparacoes", "Saida(1 = 1, 1 <> 1, 2 >= 2, 'a' < 'b', 'abc' = 'abc', 3 <= 2)", "True,False,True,True,True,False"},
+    {"comparacoes", "Saida(1 = 1, 1 <> 1, 2 >= 2, 'a' < 'b', 'abc' = 'abc', 3 <= 2)",
+     "True,False,True,True,True,False"},
     {"e_ou_nao", "Saida((1 < 2) and (2 < 3), (1 > 2) or (2 > 3), not (1 = 1), not false and true)",
      "True,False,False,True"},
     {"curto_circuito", "if (1 > 2) and Falha('x') then Saida(1); if (1 < 2) or Falha('y') then Saida(2)", "2"},
@@ -212,6 +216,7 @@ const TCasoErro cErros[] = {
     {"mod_por_zero", "Saida(5 mod 0)", 1, "Divisão por zero"},
     {"estouro_inteiro", "Saida(9223372036854775807 + 1)", 1, "Estouro numérico"},
     {"numero_grande", "Saida(99999999999999999999)", 1, "Número grande demais"},
+    {"real_grande", "Saida(1e999)", 1, "Número grande demais"},
     {"texto_nao_numero", "Saida('abc' * 2)", 1, "'abc' não é um número"},
     {"div_de_reais", "Saida(1.5 div 2)", 1, "exige números inteiros"},
     {"variavel_como_funcao", "var a: Integer;\nSaida(a(1))", 2, "não é uma função"},
@@ -264,7 +269,6 @@ std::vector<TCasoMalformado> Malformados() {
         {"chamadas_demais", Repete("Dobro(", 50000) + "1" + Repete(")", 50000)},
         {"nots_demais", "Saida(" + Repete("not ", 100000) + "true)"},
         {"sinais_demais", "Saida(" + Repete("-", 100000) + "1)"},
-        {"soma_longa", "Saida(1" + Repete(" + 1", 100000) + ")"},
         {"texto_crescente", "var s: string; begin s := 'x'; while true do s := s + s end."},
         {"binario", wBinario},
         {"nul", std::string("Saida(1);\0Saida(2)", 18)},
@@ -295,9 +299,46 @@ TEST_P(MalformadoTeste, TerminaComErroClaro) {
 INSTANTIATE_TEST_SUITE_P(Malformados, MalformadoTeste, ::testing::ValuesIn(Malformados()),
                          [](const auto& i) { return i.param.Id; });
 
+// Random sequences of the language's tokens and random bytes: whatever comes out, the run
+// ends, and an error names a line of the text.
+TEST(Interpretador, SequenciasAleatoriasNuncaDerrubam) {
+    const std::vector<std::string> cTokens = {
+        "begin", "end",    "if",      "then",   "else",  "while",    "do",    "repeat", "until", "for",
+        "to",    "downto", "var",     "i",      "x",     ":=",       "(",     ")",      ",",     ";",
+        "1",     "0",      "'a'",     "''",     "+",     "-",        "*",     "/",      "div",   "mod",
+        "=",     "<>",     "<",       ">=",     "and",   "or",       "not",   "Saida",  "Dobro", "Nada",
+        ".",     ":",      "Integer", "string", "break", "continue", "exit",  "#65",    "$F",    "1.5",
+        "{c}",   "true",   "false",   "nil",    "Copy",  "Length",   "Falha", "\n",     "//x\n", "program"};
+    std::mt19937 wGerador(20251229);
+    for (int k = 0; k < 4000; ++k) {
+        std::string wFonte = k % 2 ? "var i, x: Integer;\n" : "";
+        const int n = 1 + static_cast<int>(wGerador() % 40);
+        for (int t = 0; t < n; ++t) {
+            const std::string& tok = cTokens[wGerador() % cTokens.size()];
+            wFonte += tok + " ";
+        }
+        const TExecucao r = Executa(wFonte, 5000);
+        if (!r.Erro.empty()) {
+            EXPECT_GE(r.Linha, 1) << wFonte;
+        }
+    }
+    for (int k = 0; k < 500; ++k) {
+        std::string wFonte(1 + wGerador() % 200, ' ');
+        for (char& c : wFonte) c = static_cast<char>(wGerador() % 256);
+        Executa(wFonte, 5000);
+    }
+}
+
 TEST(Interpretador, LimiteDePassosDizOMotivo) {
     const TExecucao r = Executa("var i: Integer;\nwhile true do\n  i := i + 1", 1000);
     EXPECT_NE(r.Erro.find("limite de 1000 passos"), std::string::npos) << r.Erro;
+}
+
+// A long sum or concatenation is one level of nesting, not one per operand.
+TEST(Interpretador, CadeiaLongaNaoEAninhamento) {
+    EXPECT_EQ(Executa("Saida(1" + Repete(" + 1", 100000) + ")").Saida, "100001");
+    EXPECT_EQ(Executa("Saida(''" + Repete(" + 'ab'", 1000) + ")").Saida, Repete("ab", 1000));
+    EXPECT_EQ(Executa("Saida(2" + Repete(" * 1", 1000) + " - 1 - 1)").Saida, "0");
 }
 
 TEST(Interpretador, AninhamentoNoLimiteAindaRoda) {

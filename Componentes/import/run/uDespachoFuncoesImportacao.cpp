@@ -11,7 +11,8 @@ namespace {
 
 using F = TFamiliaFuncaoImportacao;
 
-const std::vector<TItemCatalogoImportacao> cCatalogo = {
+// A plain array: built before any code runs, so usable from anyone's static initialisers.
+const TItemCatalogoImportacao cCatalogo[] = {
     // Alvos
     {"pSetTabelaQDR", F::Alvos},
     {"pSetFocus", F::Alvos},
@@ -290,7 +291,7 @@ std::string Chave(const std::string& s) {
 const std::unordered_map<std::string, const TItemCatalogoImportacao*>& IndiceCatalogo() {
     static const auto cIndice = [] {
         std::unordered_map<std::string, const TItemCatalogoImportacao*> m;
-        for (const auto& item : cCatalogo) m.emplace(Chave(item.Nome), &item);
+        for (const auto& item : CatalogoFuncoesImportacao()) m.emplace(Chave(item.Nome), &item);
         return m;
     }();
     return cIndice;
@@ -353,7 +354,8 @@ bool TRegraParametros::Aceita(int prQuantidade) const {
 }
 
 const std::vector<TItemCatalogoImportacao>& CatalogoFuncoesImportacao() {
-    return cCatalogo;
+    static const std::vector<TItemCatalogoImportacao> cLista(std::begin(cCatalogo), std::end(cCatalogo));
+    return cLista;
 }
 
 const TItemCatalogoImportacao* ProcuraNoCatalogo(const std::string& prIdentificador) {
@@ -399,6 +401,10 @@ int TChamadaFuncaoImportacao::InteiroEstrito(int i) const {
 
 bool TChamadaFuncaoImportacao::Flag(int i) const {
     return UpperCase(Texto(i)) == "TRUE";
+}
+
+bool TChamadaFuncaoImportacao::Logico(int i) const {
+    return Args.Values[i].AsBoolean();
 }
 
 void TChamadaFuncaoImportacao::VerificaQuantidade(const TRegraParametros& prRegra) const {

@@ -84,6 +84,8 @@ struct TChamadaFuncaoImportacao {
     int InteiroEstrito(int i) const;
     // As flag: the upper-cased text equals "TRUE".
     bool Flag(int i) const;
+    // As boolean by the platform's conversion ("TRUE", "T", "S", "1", a non-zero number …).
+    bool Logico(int i) const;
     // Raises the function's count text when the count does not fit (for handlers that must
     // do something before they test, like pSetEmpresa).
     void VerificaQuantidade(const TRegraParametros& prRegra) const;
