@@ -184,6 +184,22 @@ TEST_F(ExecucaoTeste, SemArquivosDeOrigemNadaRodaMasRegistra) {
     EXPECT_EQ(Valor("select count(*) from KRH_BASE_TMENSAGENS where BDCODMEN = 7").AsInteger(), 0);
 }
 
+TEST_F(ExecucaoTeste, AnaliseDeEmpresasSoRodaEMPRESASSemRegistro) {
+    PreparaBase();
+    Layout({{"EMPRESAS", "begin\n  pSetTabelaQDR('TEMPRESAS');\n  pSetEmpresa(5, 1);\n  pGrava;\nend.\n"},
+            {"MENSAGENS", cGrava}});
+    auto f = Form();
+    f->wAnalisandoCodigosEmpresa = true;
+    MarcaTodos(*f);
+    EXPECT_TRUE(f->btOKClick()) << f->ErroExecucao();
+    EXPECT_EQ(f->ScriptsExecutados(), (std::vector<std::string>{"EMPRESAS"}));
+    EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
+    EXPECT_EQ(Valor("select count(*) from TIMPORTACAO").AsInteger(), 0);
+    // The relation is made anew from the source's companies, destinations still to choose.
+    EXPECT_EQ(Valor("select list(BDCODORI || '/' || BDMATORI || '/' || BDDESTINO) from TEMPIMP").AsString(), "5/1/0");
+    EXPECT_EQ(Valor("select count(*) from KRH_BASE_TMENSAGENS where BDCODMEN = 7").AsInteger(), 0);
+}
+
 TEST(ExecucaoImportacao, ColunasEDuracao) {
     std::vector<std::string> l = {"a", "b", "c", "d", "e", "f", "g"};
     EXPECT_EQ(ColunasScripts(l), (std::vector<std::string>{"a\nb\nc\n", "d\ne\nf\n", "g\n"}));

@@ -176,7 +176,9 @@ bool TfrImportacaoConcorrentes::btOKClick() {
         c->SetEnabled(false);
     FExecutando = true;
     SetEstaImportandoConcorrentes(true);
-    bool wSucesso = false, wMostrarErro = false;
+    // wConcluida: every script ran; wSucesso: and the log row was completed (not in the
+    // company analysis, which shows no success message).
+    bool wSucesso = false, wConcluida = false, wMostrarErro = false;
     TTravaBanco wMigracao("importacao.migracao");
     try {
         // The registry mark: a migration happened on this installation.
@@ -334,6 +336,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             MostraProgresso("Fim");
             wSucesso = true;
         }
+        wConcluida = true;
     } catch (const EParadaExecucao&) {
     } catch (const std::exception& e) {
         FErroExecucao = e.what();
@@ -352,5 +355,5 @@ bool TfrImportacaoConcorrentes::btOKClick() {
                                               ckScripts, lbArqScript, btOK, btFechar})
         c->SetEnabled(true);
     if (wMostrarErro) MsgOK(FErroExecucao);
-    return wSucesso;
+    return wConcluida;
 }

@@ -81,7 +81,8 @@ public:
     // Marks the script named prNome; false when the layout has none or a prerequisite is missing.
     bool MarcarScript(const std::string& prNome);
 
-    // The run of the OK button. True when it completed (the success message shown).
+    // The run of the OK button (with wAnalisandoCodigosEmpresa, the company analysis: only the
+    // script "EMPRESAS", no log row, no success message). True when every script ran.
     bool btOKClick();
     // After each script.
     void EndImporta();
