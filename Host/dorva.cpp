@@ -24,6 +24,8 @@ const char* const cAjuda =
     "  dorva esocial gerar|eventos|xml|inconformidades|auditar|importar-s5002|excluir --banco ARQ ...\n"
     "                                  gera, audita, lista e exporta os eventos eSocial;\n"
     "                                  importa os retornos S-5002; exclui eventos\n"
+    "  dorva importar --banco ARQ --pacote SCRIPTS.PAK --layout NOME --origem PASTA [--tipo 0|1|2]\n"
+    "                                  importa os dados de outro sistema de folha\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
             wSaida = ComandoDb(wResto);
         else if (wComando == "demo")
             wSaida = ComandoDemo(wResto);
+        else if (wComando == "importar")
+            wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")
             wSaida = ComandoESocial(wResto);
         else

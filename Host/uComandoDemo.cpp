@@ -664,6 +664,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
     // The month closes after its remuneration and payment events.
     const std::string wFechamento = DemoFechamento(cEmpresa, cReferencia);
+    const std::vector<std::string> wImportacao = DemoImportacao(cEmpresa + 1, wPasta);
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
@@ -688,5 +689,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
+    std::printf("  Importação de outro sistema:\n");
+    for (const std::string& l : wImportacao) std::printf("    %s\n", l.c_str());
     return 0;
 }

@@ -26,10 +26,16 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs);
 int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs);
 // "dorva esocial importar-s5002": S-5002 return files into the income-tax record.
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
+// "dorva importar": another payroll system's data through a layout of the script package.
+int ComandoImportar(const std::vector<std::string>& prArgs);
 
 // The demo company's workers without employment bond and their events (uDemoSemVinculo):
 // one summary line per run.
 std::vector<std::string> DemoSemVinculo(int prEmpresa);
+
+// The demo's import of the sample layout package into company prEmpresa (uDemoImportacao):
+// summary lines. prPasta is the demo's folder (ending in "/").
+std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPasta);
 
 // Folder of the schema's SQL files: DORVA_BANCO_DIR in the environment, else the one the
 // build knows.

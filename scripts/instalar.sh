@@ -8,7 +8,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pacotes=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpugixml-dev zlib1g-dev pxlib-dev libexpat1-dev
          firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 firebird3.0-server libxml2-dev python3
-         clang-format)
+         clang-format libarchive-dev)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

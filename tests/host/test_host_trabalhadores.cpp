@@ -60,16 +60,17 @@ protected:
 
 TEST_F(HostTrabalhadores, AdmissaoSemEmpresaRodaTodasAsEmpresasDoMes) {
     // The demo's admissions forgotten, so that the run has them to store again; a second
-    // company without workers comes before nothing and fails nothing.
+    // company without workers comes before nothing and fails nothing (3: the demo's company 2
+    // holds the workers its import of another system brought).
     const TSaida s = Sql(
         "delete from KRH_ESOCIAL_TDEPENDENTE;\n"
         "delete from KRH_ESOCIAL_TCOLABORADOR;\n"
         "delete from KRH_ESOCIAL_TARQUIVO_XML X where exists (select 1 from KRH_ESOCIAL_TARQUIVO A where "
         "A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO and A.BDCODTIPO = 24);\n"
         "delete from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 24;\n"
-        "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values (2, 0, "
+        "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values (3, 0, "
         "'11.444.777/0001-61', 1, 'TRUE');\n"
-        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODNATJUR) values (2, 202301, 'OUTRA LTDA', "
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODNATJUR) values (3, 202301, 'OUTRA LTDA', "
         "2062);\n");
     ASSERT_EQ(s.Codigo, 0) << s.Texto;
     ASSERT_EQ(LinhasS2200(Dorva("esocial eventos --banco " + Aspas(FBanco)).Texto, 1), 0);

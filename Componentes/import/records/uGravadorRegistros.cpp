@@ -1,0 +1,341 @@
+// The record writer of the import, table mode.
+#include "uGravadorRegistros.h"
+
+#include <cctype>
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "VCL/SysUtils.h"
+
+namespace {
+
+// The first prMax characters of a UTF-8 text.
+std::string CortaUTF8(const std::string& prTexto, int prMax) {
+    int wChars = 0;
+    for (size_t i = 0; i < prTexto.size(); ++i) {
+        if ((static_cast<unsigned char>(prTexto[i]) & 0xC0) != 0x80) {
+            if (wChars == prMax) return prTexto.substr(0, i);
+            ++wChars;
+        }
+    }
+    return prTexto;
+}
+
+bool SohDigitos(const std::string& prTexto) {
+    if (prTexto.empty()) return false;
+    for (char c : prTexto)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+[[noreturn]] void ValorInvalido(const std::string& prNome, const std::string& prVal, const std::string& prTipo) {
+    throw Exception("Erro em pMove: o valor '" + prVal + "' do campo " + prNome + " não é " + prTipo +
+                    ". Corrija o dado de origem ou o script.");
+}
+
+// "YYYYMMDD", "dd/mm/yyyy" or "yyyy-mm-dd" as a quoted date literal.
+std::string LiteralData(const std::string& prNome, const std::string& prVal) {
+    int a = 0, m = 0, d = 0;
+    const std::string w = Trim(prVal);
+    if (w.size() == 8 && SohDigitos(w)) {
+        a = std::stoi(w.substr(0, 4)), m = std::stoi(w.substr(4, 2)), d = std::stoi(w.substr(6, 2));
+    } else if (w.size() >= 10 && w[2] == '/' && w[5] == '/') {
+        d = StrToIntDef(w.substr(0, 2), 0), m = StrToIntDef(w.substr(3, 2), 0), a = StrToIntDef(w.substr(6, 4), 0);
+    } else if (w.size() >= 10 && w[4] == '-' && w[7] == '-') {
+        a = StrToIntDef(w.substr(0, 4), 0), m = StrToIntDef(w.substr(5, 2), 0), d = StrToIntDef(w.substr(8, 2), 0);
+    }
+    TDateTime wData;
+    if (!TryEncodeDate(a, m, d, wData)) ValorInvalido(prNome, prVal, "uma data");
+    return DataSQL(wData);
+}
+
+std::string LiteralHora(const std::string& prNome, const std::string& prVal) {
+    const std::string w = Trim(prVal);
+    int h = -1, mi = -1, s = 0;
+    if (w.size() >= 5 && w[2] == ':') {
+        h = StrToIntDef(w.substr(0, 2), -1), mi = StrToIntDef(w.substr(3, 2), -1);
+        if (w.size() >= 8 && w[5] == ':') s = StrToIntDef(w.substr(6, 2), -1);
+    }
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) ValorInvalido(prNome, prVal, "uma hora");
+    char wBuf[16];
+    std::snprintf(wBuf, sizeof wBuf, "'%02d:%02d:%02d'", h, mi, s);
+    return wBuf;
+}
+
+// A decimal number: a comma or a point as the separator, digits otherwise.
+std::string LiteralNumero(const std::string& prNome, const std::string& prVal) {
+    std::string w = Trim(prVal);
+    for (char& c : w)
+        if (c == ',') c = '.';
+    size_t i = (!w.empty() && (w[0] == '-' || w[0] == '+')) ? 1 : 0;
+    bool wDigito = false, wPonto = false;
+    for (; i < w.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(w[i])))
+            wDigito = true;
+        else if (w[i] == '.' && !wPonto)
+            wPonto = true;
+        else
+            ValorInvalido(prNome, prVal, "um número");
+    }
+    if (!wDigito) ValorInvalido(prNome, prVal, "um número");
+    return w;
+}
+
+bool EhVazioOuZero(const std::string& prVal) {
+    const std::string w = Trim(prVal);
+    if (w.empty()) return true;
+    for (char c : w)
+        if (c != '0' && c != '.' && c != ',') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string TGravadorRegistros::CodigoTipoColuna(int prTipoCampo, bool prNotNull, int prTamanho) {
+    std::string wLetra;
+    switch (prTipoCampo) {
+        case 7:
+        case 8:
+            wLetra = "I";
+            break;
+        case 12:
+        case 35:
+            wLetra = "D";
+            break;
+        case 13:
+            wLetra = "T";
+            break;
+        case 14:
+        case 37:
+        case 261:
+            wLetra = "V";
+            break;
+        case 16:
+            wLetra = "N";
+            break;
+        case 23:
+            wLetra = "B";
+            break;
+        default:
+            throw Exception("Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
+    }
+    std::string w = wLetra + "|" + (prNotNull ? "1" : "0");
+    if (wLetra == "V") w += "|" + IntToStr(prTamanho > 0 ? prTamanho : 1024);
+    return w;
+}
+
+void TGravadorRegistros::SetTabela(const std::string& prTabela) {
+    FTabela = UpperCase(Trim(prTabela));
+    wSLpMoveTypes.Clear();
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select Trim(A.RDB$FIELD_NAME) as BDNAME, B.RDB$FIELD_TYPE as BDTYPE, A.RDB$NULL_FLAG as BDNULLFLAG, "
+        "B.RDB$CHARACTER_LENGTH as BDCHARLEN from RDB$RELATION_FIELDS A left join RDB$FIELDS B on "
+        "A.RDB$FIELD_SOURCE = B.RDB$FIELD_NAME where Upper(Trim(A.RDB$RELATION_NAME)) = ? order by "
+        "A.RDB$FIELD_POSITION",
+        {FTabela}, eaNone);
+    if (q->IsEmpty()) {
+        const std::string wNome = FTabela;
+        FTabela.clear();
+        throw Exception("Erro em pSetTabelaQDR: Não existe a tabela no banco chamada " + QuotedStr(wNome));
+    }
+    for (; !q->Eof(); q->Next())
+        wSLpMoveTypes.SetValues(UpperCase(q->FN("BDNAME").AsString()),
+                                CodigoTipoColuna(q->FN("BDTYPE").AsInteger(), q->FN("BDNULLFLAG").AsInteger() == 1,
+                                                 q->FN("BDCHARLEN").AsInteger()));
+}
+
+void TGravadorRegistros::LimpaTabela() {
+    FTabela.clear();
+    wSLpMoveTypes.Clear();
+    wSLpMoveValues.Clear();
+    wListapMove.Clear();
+}
+
+void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio) {
+    const std::string wNome = UpperCase(Trim(prNome));
+    const int wIdx = wSLpMoveTypes.IndexOfName(wNome);
+    if (wIdx < 0)
+        throw Exception("Erro em pMove: Não existe o tipo de dado para o campo " + QuotedStr(wNome) +
+                        ". Talvez este campo não exista na tabela: " + FTabela);
+    TStringList wPartes;
+    wPartes.SetDelimitedText(wSLpMoveTypes.ValueFromIndex(wIdx), '|');
+    const std::string wTipo = wPartes.Count() > 0 ? wPartes[0] : "V";
+    const bool wNotNull = wPartes.Count() > 1 && wPartes[1] == "1";
+    const int wTam = wPartes.Count() > 2 ? StrToIntDef(wPartes[2], 1024) : 1024;
+    std::string wLiteral;
+    if (wNome == "BDCODEMP" && prVal.find(':') != std::string::npos) {
+        // The origin company and branch, resolved before the write.
+        TStringList wEmp;
+        wEmp.SetDelimitedText(prVal, ':');
+        if (wEmp.Count() != 2 || !SohDigitos(Trim(wEmp[0])) || !SohDigitos(Trim(wEmp[1])))
+            ValorInvalido(wNome, prVal, "empresa:filial");
+        wLiteral = Trim(wEmp[0]) + ":" + Trim(wEmp[1]);
+    } else if (prNullSeVazio && (wTipo == "V" ? Trim(prVal).empty() : EhVazioOuZero(prVal)) && !wNotNull) {
+        wLiteral = "null";
+    } else if (wTipo == "I") {
+        const std::string w = Trim(prVal);
+        if (w.empty())
+            wLiteral = "0";
+        else if (SohDigitos(w) || (w.size() > 1 && w[0] == '-' && SohDigitos(w.substr(1))))
+            wLiteral = IntToStr(std::stoll(w));
+        else
+            ValorInvalido(wNome, prVal, "um número inteiro");
+    } else if (wTipo == "N") {
+        wLiteral = Trim(prVal).empty() ? "0" : LiteralNumero(wNome, prVal);
+    } else if (wTipo == "D") {
+        wLiteral = Trim(prVal).empty() ? "null" : LiteralData(wNome, prVal);
+    } else if (wTipo == "T") {
+        wLiteral = Trim(prVal).empty() ? "null" : LiteralHora(wNome, prVal);
+    } else if (wTipo == "B") {
+        const std::string w = UpperCase(Trim(prVal));
+        wLiteral = (w == "TRUE" || w == "T" || w == "S" || w == "1") ? "TRUE" : "FALSE";
+    } else {
+        wLiteral = QuotedStr(CortaUTF8(prVal, wTam));
+    }
+    wSLpMoveValues.SetValues(wNome, wLiteral);
+}
+
+void TGravadorRegistros::pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio,
+                                 bool prForce) {
+    if (!prForce && wListapMove.IndexOf(UpperCase(Trim(prNome))) >= 0) return;
+    pMove(prNome, prVal, prNullSeVazio);
+}
+
+int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 R.BDDESTINO from TEMPIMP R where Trim(R.BDCODORI) = ? and Trim(coalesce(R.BDMATORI, '0')) = ?",
+        {IntToStr(prEmpresa), IntToStr(prFilial)}, eaNone);
+    if (q->IsEmpty()) return 0;
+    const int wDestino = q->FN("BDDESTINO").AsInteger();
+    if (wDestino <= 0) return wDestino;
+    return TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {wDestino}) ? wDestino : 0;
+}
+
+bool TGravadorRegistros::ResolveEmpresaPendente() {
+    const int wIdx = wSLpMoveValues.IndexOfName("BDCODEMP");
+    if (wIdx >= 0) {
+        const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
+        const size_t p = wValor.find(':');
+        if (p != std::string::npos) {
+            const int wDestino = CodEmpTroca(StrToIntDef(wValor.substr(0, p), 0), StrToIntDef(wValor.substr(p + 1), 0));
+            if (wDestino <= 0) return false;
+            wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
+        }
+    }
+    const int wEmpresa = StrToIntDef(wSLpMoveValues.Values("BDCODEMP"), 0);
+    if (!ClienteJaUsa) {
+        // A new import replaces the company's rows of the table: they go before its first record.
+        if (wEmpresa > 0) pTryDeleteDestaEmpresa(FTabela, "BDCODEMP", wEmpresa, "");
+        return true;
+    }
+    // The client already uses the product: a record that is already there stays as it is.
+    CamposChave();
+    std::string wOnde;
+    for (const auto& wCampo : FCamposPK) {
+        const int i = wSLpMoveValues.IndexOfName(wCampo);
+        if (i < 0 || wSLpMoveValues.ValueFromIndex(i) == "null") return true;
+        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + " = " + wSLpMoveValues.ValueFromIndex(i);
+    }
+    bool wExiste = false;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select first 1 1 from " + FTabela + " where " + wOnde, eaNone);
+        wExiste = !q->IsEmpty();
+    }
+    return !wExiste;
+}
+
+std::string TGravadorRegistros::CamposChave() {
+    if (FTabela != FTabelaPKAtual || FCamposPK.Count() == 0) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select Trim(i.rdb$field_name) as fname from rdb$relation_constraints rc, rdb$index_segments i, "
+            "rdb$indices idx where (i.rdb$index_name = rc.rdb$index_name) and (idx.rdb$index_name = rc.rdb$index_name) "
+            "and (rc.rdb$constraint_type = 'PRIMARY KEY') and (rc.rdb$relation_name = ?) order by i.rdb$field_position",
+            {FTabela}, eaNone);
+        if (q->IsEmpty()) throw Exception("Erro interno: wDAOPks=0");
+        TStringList wCampos;
+        for (; !q->Eof(); q->Next()) {
+            const std::string wCampo = UpperCase(Trim(q->FN("fname").AsString()));
+            if (FTabela == "KRH_EMP_TSITCOL" && wCampo == "BDCODSIT") continue;
+            wCampos.Add(wCampo);
+        }
+        // The cache changes only once the key was read.
+        FCamposPK = wCampos;
+        FTabelaPKAtual = FTabela;
+    }
+    return " matching (" + FCamposPK.DelimitedText(',') + ")";
+}
+
+void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
+    (void)prAguarda;  // only the form mode waits for its save button
+    struct TLimpa {
+        TGravadorRegistros& g;
+        ~TLimpa() {
+            g.wSLpMoveValues.Clear();
+            g.wListapMove.Clear();
+        }
+    } wLimpa{*this};
+    if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
+        const bool wGrava = AntesDeGravar ? AntesDeGravar(*this) : ResolveEmpresaPendente();
+        if (wGrava) {
+            std::string wCampos, wValores;
+            for (int i = 0; i < wSLpMoveValues.Count(); ++i) {
+                wCampos += (i ? ", " : "") + wSLpMoveValues.Names(i);
+                wValores += (i ? ", " : "") + wSLpMoveValues.ValueFromIndex(i);
+            }
+            const std::string wEmp = wSLpMoveValues.Values("BDCODEMP");
+            if (!wEmp.empty()) FEmpresas.insert(wEmp);
+            if (FTabela == "KRH_EMP_TCOLCON") FColaboradores.insert(wEmp + "#" + wSLpMoveValues.Values("BDCODCOL"));
+            wSLPGrava.Add("update or insert into " + FTabela + " (" + wCampos + ") values (" + wValores + ")" +
+                          CamposChave() + ";");
+        } else {
+            ++RegistrosIgnorados;
+        }
+    }
+    if (wSLPGrava.Count() > 0 && ((wSLPGrava.Count() > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
+        TDAOFactory::Executa_Script_ImportacaoConcorrentes(wSLPGrava);
+        wSLPGrava.Clear();
+    }
+}
+
+void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, const std::string& prFieldEmp,
+                                                int prCodEmp, const std::string& prWhereAux) {
+    if (prCodEmp <= 0 || ClienteJaUsa) return;
+    std::string wChave = prTabela + "_" + IntToStr(prCodEmp);
+    if (!prWhereAux.empty()) wChave += "_" + prWhereAux;
+    if (wListaTabelasDel.IndexOf(wChave) >= 0) return;
+    const std::string wTabela = IdentificadorSQL(Trim(prTabela));
+    const std::string wCampo = IdentificadorSQL(Trim(prFieldEmp));
+    if (prWhereAux.find(';') != std::string::npos)
+        throw Exception("pTryDeleteDestaEmpresa: a condição '" + prWhereAux + "' deve ser uma única expressão.");
+    const std::string wAnterior = LerProgresso ? LerProgresso() : "";
+    if (MostrarProgresso)
+        MostrarProgresso("Apagando dados referentes a empresa " + IntToStr(prCodEmp) + " (" + prTabela + ")");
+    try {
+        TSQLMGRPool q;
+        q->CommandTextParams("delete from " + wTabela + " where " + wCampo + " = ?" +
+                                 (prWhereAux.empty() ? "" : " and (" + prWhereAux + ")"),
+                             {prCodEmp}, eaExecute);
+    } catch (const std::exception& e) {
+        if (MostrarProgresso) MostrarProgresso(wAnterior);
+        throw Exception("Não foi possível apagar os dados da empresa " + IntToStr(prCodEmp) + " em " + prTabela +
+                        " antes de importá-los: " + e.what());
+    }
+    if (MostrarProgresso) MostrarProgresso(wAnterior);
+    wListaTabelasDel.Add(wChave);
+}
+
+void TGravadorRegistros::InicioExecucao() {
+    wListaTabelasDel.Clear();
+    wSLPGrava.Clear();
+    FTabelaPKAtual.clear();
+    FCamposPK.Clear();
+    RegistrosIgnorados = 0;
+    FEmpresas.clear();
+    FColaboradores.clear();
+    wPodeGravarRegistro = true;
+    LimpaTabela();
+}

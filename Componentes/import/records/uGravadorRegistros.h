@@ -1,0 +1,79 @@
+// The record writer of the import in table mode: the pending record (column = SQL literal,
+// by the column types of the target table), its "update or insert" statement matched on the
+// table's primary key, the queue of those statements run in batches, and the per-run
+// emptying of a company's rows before the import rewrites them.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "VCL/Classes.h"
+
+class TGravadorRegistros {
+public:
+    // Statements the queue holds before it runs on its own (the 1,987th runs the batch).
+    static constexpr int cLimiteFila = 1986;
+
+    // Column type code of a catalogue column: type letter ("I", "D", "T", "V", "N", "B"), "|",
+    // not-null flag (0/1) and, for texts, "|" and the length (1024 when none is given).
+    // Any other field type raises "Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado".
+    static std::string CodigoTipoColuna(int prTipoCampo, bool prNotNull, int prTamanho);
+
+    // Makes prTabela the target (table mode): its column types are read from the catalogue.
+    // Raises when the database has no such table.
+    void SetTabela(const std::string& prTabela);
+    const std::string& Tabela() const { return FTabela; }
+    // Back to no target (after each script).
+    void LimpaTabela();
+
+    // Sets a column of the pending record as an SQL literal of its type; an empty (or zero)
+    // value becomes null when prNullSeVazio. A column the target lacks raises.
+    void pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio);
+    // pMove only when the script did not move the column for this record (or prForce).
+    void pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio, bool prForce);
+    // Queues the pending record (unless prGravaFim) and runs the queue when it holds more
+    // than cLimiteFila statements while writing is allowed, or when prGravaFim. The queue is
+    // emptied only after it ran; a failure is raised with the queue kept.
+    void pGrava(bool prAguarda, bool prGravaFim);
+    // " matching (" + key columns + ")" of the target; cached per table, and only once read.
+    std::string CamposChave();
+    // Empties the rows of company prCodEmp from prTabela (with the extra condition prWhereAux,
+    // package SQL) once per table, company and condition in a run; never when the client
+    // already uses the product. A failed delete raises.
+    void pTryDeleteDestaEmpresa(const std::string& prTabela, const std::string& prFieldEmp, int prCodEmp,
+                                const std::string& prWhereAux);
+    // Start of a run: forgets the tables emptied and the key cache.
+    void InicioExecucao();
+
+    // The pending record, its column types, the names moved and the statement queue.
+    TStringList wSLpMoveValues;
+    TStringList wSLpMoveTypes;
+    TStringList wListapMove;
+    TStringList wSLPGrava;
+    TStringList wListaTabelasDel;
+    bool wPodeGravarRegistro = true;
+    // "Cliente já está usando": no company data is deleted before writing.
+    bool ClienteJaUsa = false;
+    // Rules before each write: false skips the record (counted in RegistrosIgnorados).
+    // Unset, a pending company "origin:branch" is resolved through the company relation.
+    std::function<bool(TGravadorRegistros&)> AntesDeGravar;
+    int RegistrosIgnorados = 0;
+    // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
+    int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
+    int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
+    // Progress label of the form (read and set around a delete).
+    std::function<std::string()> LerProgresso;
+    std::function<void(const std::string&)> MostrarProgresso;
+
+    // The destination company of an origin company and branch in the company relation
+    // (TEMPIMP); 0 when there is none.
+    static int CodEmpTroca(int prEmpresa, int prFilial);
+
+private:
+    bool ResolveEmpresaPendente();
+    std::string FTabela;
+    std::string FTabelaPKAtual;
+    TStringList FCamposPK;
+    std::set<std::string> FEmpresas, FColaboradores;
+};

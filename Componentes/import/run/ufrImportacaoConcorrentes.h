@@ -1,0 +1,144 @@
+// The import form (headless): the screen through which a clerk imports payroll data from a
+// previous system. It unpacks the layout package, lists the layouts and their scripts,
+// collects each script's source files, and runs the marked scripts (btOKClick) with the
+// record writer, the statement queue and the processing after each script. The command
+// "dorva importar" drives it as a clerk does.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VCL/Forms.h"
+#include "VCL/StdCtrls.h"
+#include "uControlesImportacao.h"
+#include "uGravadorRegistros.h"
+
+class TSQLMGR;
+class TImportadorQDR;
+class TDespachoFuncoesImportacao;
+
+class TfrImportacaoConcorrentes : public TForm {
+public:
+    // FormCreate: unpacks "SCRIPTS.PAK" of the program folder (ContextoHost) unless in
+    // project-debug mode or prDesempacotar is false, lists the layouts and chooses the first.
+    explicit TfrImportacaoConcorrentes(TComponent* prOwner, bool prDesempacotar = true);
+    ~TfrImportacaoConcorrentes() override;
+
+    // Controls.
+    TComboBox* cbTipoImportacao;  // 0 "Importação nova", 1 "Cliente já está usando o #SISTEMA#"
+    TComboBox* cbLayout;
+    TCheckBox* ckSelectAllEmp;
+    TEdit* edRefFeriasRescisao;  // "MM/AAAA"
+    TCheckListBox* ckScripts;
+    TListBox* lbArqScript;
+    TMemo* mnDesc;
+    TLabel* lbpb;
+    TLabel* lbProgNum;
+    TLabel* lbTempo;
+    TProgressBar* pbTotal;
+    TProgressBar* pbAtual;
+    TButton* btOK;
+    TButton* btFechar;
+
+    // Layout folders, parallel to cbLayout; source files per item of ckScripts.
+    std::vector<std::string> wPath;
+    std::vector<TStringList> wArqImp;
+    bool wEhBaseComBancoDeDados = false;
+    bool FSohVerificarScriptsDependentes = true;
+    bool wAnalisandoCodigosEmpresa = false;
+    int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
+    std::string wFormatoData;
+    std::string wpSQL, wpSQLAux, wpSQLAux2;
+    // "drop table " + name of the sources already copied in this script; tables copied in the run.
+    TStringList wSLListaDrop;
+    TStringList TabelasCopiadas;
+    // The record writer (table mode); its target is the script's last table.
+    TGravadorRegistros Gravador;
+    // The folder that stands for the program's drive in the source paths of "//@ARQ=" lines
+    // (the paths are confined under it); unset, the host's drive C: folder.
+    std::string RaizOrigem;
+
+    // Cursors: the main and auxiliary script cursors, and the lookups the scripts refresh.
+    std::unique_ptr<TSQLMGR> FDAO, wDAOAux, wDAOAux2;
+    std::unique_ptr<TSQLMGR> wDAOFuns, wDAODependentes, wDAOTerceirosRef, wDAOSindTrab;
+
+    // The runner of the script that runs now, and the dispatcher of its functions.
+    TImportadorQDR* wQDR = nullptr;
+    std::unique_ptr<TDespachoFuncoesImportacao> Despacho;
+
+    // Layout choice: scripts listed, description read (kind, notices, name length).
+    void cbLayoutChange();
+    void cbTipoImportacaoChange();
+    void pControlaEnableCamposTela(bool prHabilitarCampos);
+    // Selection of an item: its source files and comments shown.
+    void ckScriptsClick();
+    // Marking (or unmarking) item prItem: prerequisites checked (interactive) or source
+    // files collected (during a run).
+    void ckScriptsClickCheck(int prItem);
+    void ckSelectAllEmpClick();
+    // Marks the script named prNome; false when the layout has none or a prerequisite is missing.
+    bool MarcarScript(const std::string& prNome);
+
+    // The run of the OK button (with wAnalisandoCodigosEmpresa, the company analysis: only the
+    // script "EMPRESAS", no log row, no success message). True when every script ran.
+    bool btOKClick();
+    // After each script.
+    void EndImporta();
+
+    // The cursor reloads after a script wrote to their table ("KRH_EMP_TCOLCON" …).
+    void pAtualizaInfoTabela(const std::string& prTableName);
+    // Field prField of the current row of a script cursor: text, Null when null.
+    Variant pCampoImp(const std::string& prField);
+    Variant pCampoImpAux(const std::string& prField);
+    Variant pCampoImpAux2(const std::string& prField);
+
+    // Source files collected for item prItem.
+    const TStringList& ArquivosDoScript(int prItem) const { return wArqImp.at(prItem); }
+    // The calculations-from reference (YYYYMM) of edRefFeriasRescisao; empty when not typed.
+    std::string fRefImpFeriasRescisao() const;
+    // "Iniciou em …. Tempo decorrido: d:hh:nn:ss" into lbTempo.
+    void AtualizaTempo();
+    // A change of the progress label lbpb.
+    void MostraProgresso(const std::string& prTexto);
+
+    // A run is in progress: the form refuses to close.
+    bool Executando() const { return FExecutando; }
+
+    // What the last run did: its log row (0: none), the scripts it ran, and the error that
+    // stopped it (empty after success).
+    int CodigoLog() const { return FCodigoLog; }
+    const std::vector<std::string>& ScriptsExecutados() const { return FScriptsExecutados; }
+    const std::string& ErroExecucao() const { return FErroExecucao; }
+
+    // Called once per script the run starts: "[k/n] Importando NOME" (the command prints it).
+    std::function<void(const std::string&)> OnProgresso;
+    // Called when a lock is taken or given back ("acesso exclusivo", "migração"; "+" or "-").
+    std::function<void(const std::string&)> OnTrava;
+
+protected:
+    void DoCloseQuery(bool& prPodeFechar) override;
+
+private:
+    void pInicializaForm();
+    void pInicializaComecoImportacao();
+    void TryInclui(const std::string& prCaminho);
+    void ColetaArquivos(const std::string& prTexto);
+    void EndImportaVacacoes();
+    std::string PastaLayout() const;
+    std::string ScriptSelecionado() const;
+    bool FExecutando = false;
+    int FCodigoLog = 0;
+    std::vector<std::string> FScriptsExecutados;
+    std::string FErroExecucao;
+    TDateTime wDataHoraComecou = 0;
+    std::string FExt;
+};
+
+// The display name of a script in the log ("COLABORADORES" → "Colaboradores"); empty for others.
+std::string GetNomeScriptRelatorio(const std::string& prScript);
+// d:hh:nn:ss of an elapsed time in days.
+std::string TextoDuracao(double prDias);
+// The marked scripts' lines ("- Name") spread over three columns of at most ceil(n/3) lines.
+std::vector<std::string> ColunasScripts(const std::vector<std::string>& prLinhas);

@@ -1,0 +1,110 @@
+// "dorva importar": the import of a previous payroll system's data through a layout of the
+// script package, as the import form's OK button runs it: the package unpacked beside the
+// host program, the layout chosen, every script of it marked, the sources read under
+// --origem, one progress line per script and a summary.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uRespondedorTerminal.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uComandos.h"
+#include "uLinhaComando.h"
+#include "uPacoteScripts.h"
+#include "ufrImportacaoConcorrentes.h"
+
+namespace {
+
+const char* const cAjudaImportar =
+    "Uso:\n"
+    "  dorva importar --banco ARQ --pacote SCRIPTS.PAK --layout NOME --origem PASTA [--tipo 0|1|2]\n"
+    "                 [--sim|--nao]\n"
+    "      importa os dados de outro sistema de folha pelo layout NOME do pacote de scripts (um zip\n"
+    "      de pastas de layout, desempacotado na pasta \"programa\" ao lado do banco). Todos os\n"
+    "      scripts do layout são marcados e executados em ordem; os arquivos de origem das linhas\n"
+    "      //@ARQ= dos scripts são procurados em PASTA (que faz o papel da unidade do programa).\n"
+    "      --tipo 0 (o padrão): importação nova, os dados das empresas importadas são apagados e\n"
+    "      gravados de novo; --tipo 1: o cliente já está usando o sistema, nada do que já existe é\n"
+    "      alterado; --tipo 2: só relaciona as empresas (roda o script EMPRESAS, sem registro de\n"
+    "      importação). --sim/--nao respondem às perguntas do layout (manual). O relacionamento\n"
+    "      das empresas (TEMPIMP), os parâmetros gerais e a mensagem de aniversário 1 precisam\n"
+    "      estar cadastrados. Código de saída 1 quando a importação não terminou (o motivo é\n"
+    "      mostrado; os scripts já executados ficam gravados).\n";
+
+}  // namespace
+
+int ComandoImportar(const std::vector<std::string>& prArgs) {
+    TLinhaComando wLinha(prArgs, {"--banco", "--pacote", "--layout", "--origem", "--tipo"}, {"--sim", "--nao"}, false);
+    if (wLinha.PediuAjuda()) {
+        std::fputs(cAjudaImportar, stdout);
+        return 0;
+    }
+    if (!wLinha.Posicionais().empty())
+        throw EUsoInvalido("Argumento inesperado: " + wLinha.Posicionais().front() + "\n\n" + cAjudaImportar);
+    for (const char* o : {"--banco", "--pacote", "--layout", "--origem"})
+        if (!wLinha.Tem(o)) throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaImportar);
+    const std::string wTipoTexto = wLinha.Valor("--tipo", "0");
+    if (wTipoTexto != "0" && wTipoTexto != "1" && wTipoTexto != "2")
+        throw EUsoInvalido("Tipo inválido: " + wTipoTexto + " (use --tipo 0, 1 ou 2)");
+    const int wTipo = wTipoTexto[0] - '0';
+    const std::string wPacote = wLinha.Valor("--pacote"), wOrigem = wLinha.Valor("--origem");
+    if (!FileExists(wPacote)) throw Exception("O pacote de scripts \"" + wPacote + "\" não existe");
+    if (!DirectoryExists(wOrigem)) throw Exception("A pasta de origem \"" + wOrigem + "\" não existe");
+    const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
+
+    AbrirBancoComando(wLinha, cAjudaImportar);
+    struct TFecha {
+        ~TFecha() { TConexaoQDR::Fechar(); }
+    } wFecha;
+    TRespondedorTerminal wTerminal(
+        std::cin, std::cout,
+        wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO) ? TRespostaLote::rlNao : wLote,
+        TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+    const std::string wPrograma = ContextoHost().PastaPrograma();
+    ForceDirectories(wPrograma);
+    PacoteScripts::Desempacotar(wPacote, wPrograma);
+
+    TfrImportacaoConcorrentes wForm(nullptr, false);
+    wForm.RaizOrigem = wOrigem;
+    const int wLayout = wForm.cbLayout->Items().IndexOf(wLinha.Valor("--layout"));
+    if (wLayout < 0) {
+        std::string wLista;
+        for (const auto& n : wForm.cbLayout->Items()) wLista += "\n  " + n;
+        throw Exception("O pacote não tem o layout \"" + wLinha.Valor("--layout") +
+                        "\". Layouts do pacote:" + (wLista.empty() ? std::string(" nenhum") : wLista));
+    }
+    if (wLayout != wForm.cbLayout->ItemIndex()) {
+        wForm.cbLayout->SetItemIndex(wLayout);
+        wForm.cbLayoutChange();
+    }
+    if (wForm.ckScripts->Count() == 0)
+        throw Exception("O layout \"" + wLinha.Valor("--layout") + "\" não tem scripts.");
+    wForm.cbTipoImportacao->SetItemIndex(wTipo == 1 ? 1 : 0);
+    wForm.cbTipoImportacaoChange();
+    wForm.wAnalisandoCodigosEmpresa = wTipo == 2;
+    wForm.ckSelectAllEmp->SetChecked(true);
+    wForm.ckSelectAllEmpClick();
+    wForm.OnProgresso = [](const std::string& s) {
+        std::printf("%s\n", TextoParaTerminal(s, true).c_str());
+        std::fflush(stdout);
+    };
+    const bool wOk = wForm.btOKClick();
+    std::cout.flush();
+    // The reason was shown by the form's message.
+    if (!wOk) return 1;
+    std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());
+    if (wForm.CodigoLog() > 0) std::printf("; registro de importação %d", wForm.CodigoLog());
+    std::printf("; %d empresa(s) e %d colaborador(es) gravados", wForm.Gravador.EmpresasGravadas(),
+                wForm.Gravador.ColaboradoresGravados());
+    if (wForm.Gravador.RegistrosIgnorados > 0)
+        std::printf("; %d registro(s) mantidos como estavam ou sem empresa relacionada",
+                    wForm.Gravador.RegistrosIgnorados);
+    std::printf("\n");
+    return 0;
+}

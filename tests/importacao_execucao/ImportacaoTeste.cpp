@@ -1,0 +1,45 @@
+#include "ImportacaoTeste.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+void ImportacaoTeste::SetUp() {
+    TesteComBanco::SetUp();
+    FContexto = std::make_unique<TContextoHost::TGuarda>();
+    const std::string wNome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path wRaiz = fs::path(PastaTemporaria()) / ("imp_" + wNome);
+    fs::remove_all(wRaiz);
+    FPrograma = (wRaiz / "programa").string() + "/";
+    FOrigem = (wRaiz / "origem").string() + "/";
+    fs::create_directories(FPrograma);
+    fs::create_directories(FOrigem);
+    ContextoHost().SetPastaPrograma(FPrograma);
+    ContextoHost().ProjectDebug = false;
+    FDialogos = std::make_unique<TRespondedorRoteirizado>();
+}
+
+void ImportacaoTeste::TearDown() {
+    FDialogos.reset();
+    FContexto.reset();
+    TesteComBanco::TearDown();
+}
+
+void ImportacaoTeste::Arquivo(const std::string& prRelativo, const std::string& prTexto) const {
+    const fs::path p = fs::path(FPrograma) / prRelativo;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << prTexto;
+}
+
+void ImportacaoTeste::PreparaBase() {
+    Executar("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP) values (2, 0, '11.444.777/0001-61')");
+    Executar("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO) values ('1', '0', 2)");
+    Executar("insert into TPARGERIMPCONC (BDCODIGO, BDTQHGER) values (1, 2)");
+    Executar("insert into KRH_BASE_TMENSAGENS (BDCODMEN, BDDESCMEN) values (1, 'Feliz aniversário!')");
+}
+
+bool ImportacaoTeste::Mostrou(const std::string& prTrecho) const {
+    for (const auto& t : FDialogos->Textos())
+        if (t.find(prTrecho) != std::string::npos) return true;
+    return false;
+}

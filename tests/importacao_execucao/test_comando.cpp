@@ -1,0 +1,87 @@
+// "dorva importar" as a clerk runs it: usage errors, the sample package into company 2 with
+// one line per script, an unknown layout, and a script error with its line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../host/DorvaTeste.h"
+#include "ImportacaoTeste.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "uPacoteScripts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ComandoImportarTeste : public ImportacaoTeste {
+protected:
+    void SetUp() override {
+        ImportacaoTeste::SetUp();
+        PreparaBase();
+        const fs::path wAmostra = DORVA_AMOSTRAS_DIR;
+        FPacote = FOrigem + "../SCRIPTS.PAK";
+        PacoteScripts::Criar((wAmostra / "SCRIPTS").string(), FPacote, "SCRIPTS");
+        fs::copy(wAmostra / "origem", FOrigem, fs::copy_options::recursive);
+    }
+    // Runs dorva with the test's database closed in this process.
+    TSaidaDorva Dorva(const std::string& prArgs) {
+        TConexaoQDR::Fechar();
+        TSaidaDorva r = ExecutaDorva(prArgs);
+        TConexaoQDR::Abrir(Banco());
+        return r;
+    }
+    std::string Base() const {
+        return "importar --banco " + EntreAspas(Banco()) + " --pacote " + EntreAspas(FPacote) + " --origem " +
+               EntreAspas(FOrigem);
+    }
+    std::string FPacote;
+};
+
+}  // namespace
+
+TEST_F(ComandoImportarTeste, ErrosDeUso) {
+    struct {
+        const char* Id;
+        std::string Args;
+    } const cCasos[] = {
+        {"sem_pacote", "importar --banco " + EntreAspas(Banco()) + " --layout x --origem /tmp"},
+        {"tipo_invalido", Base() + " --layout 'Folha Alfa' --tipo 5"},
+        {"palavra_solta", Base() + " --layout 'Folha Alfa' extra"},
+        {"opcao_desconhecida", Base() + " --layout 'Folha Alfa' --empresa 2"},
+    };
+    for (const auto& c : cCasos) EXPECT_EQ(Dorva(c.Args).Codigo, 2) << c.Id;
+    const TSaidaDorva r = Dorva("importar --help");
+    EXPECT_EQ(r.Codigo, 0);
+    EXPECT_NE(r.Texto.find("--tipo 0|1|2"), std::string::npos) << r.Texto;
+}
+
+TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
+    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    for (const char* l :
+         {"[1/3] Importando VERBAS\n", "[2/3] Importando COLABORADORES\n", "[3/3] Importando DEPENDENTES\n",
+          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1"})
+        EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
+    const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");
+    ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
+    EXPECT_NE(r2.Texto.find("mantidos como estavam"), std::string::npos) << r2.Texto;
+}
+
+TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {
+    TSaidaDorva r = Dorva(Base() + " --layout 'Outro Sistema' --nao");
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_NE(r.Texto.find("O pacote não tem o layout \"Outro Sistema\". Layouts do pacote:\n  Folha Alfa"),
+              std::string::npos)
+        << r.Texto;
+    // The worker file names a column the table lacks: the run stops at that line.
+    Arquivo("quebrado/SCRIPTS/q/descricao.pas", "Quebrado\ntipo=folha\n");
+    Arquivo("quebrado/SCRIPTS/q/CBANCO.pas", "");
+    Arquivo("quebrado/SCRIPTS/q/X.pas",
+            "//$01\nbegin\n  pSetTabelaQDR('KRH_EMP_TCOLCON');\n  pMove('BDNADA', 1);\nend.\n");
+    PacoteScripts::Criar(FPrograma + "quebrado/SCRIPTS", FPacote, "SCRIPTS");
+    r = Dorva(Base() + " --layout Quebrado --nao");
+    EXPECT_EQ(r.Codigo, 1) << r.Texto;
+    EXPECT_NE(r.Texto.find("Linha : 4"), std::string::npos) << r.Texto;
+    EXPECT_EQ(r.Texto.find("sucesso"), std::string::npos) << r.Texto;
+}

@@ -1,0 +1,210 @@
+// The record writer in table mode: the column type codes, the literals each type gets, the
+// queue that runs by itself at the 1,987th statement and at the script's end, the key clause
+// and the per-run delete of a company's rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ImportacaoTeste.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
+#include "uGravadorRegistros.h"
+#include "uUtilidadesImportacao.h"
+
+namespace {
+
+struct TCasoTipo {
+    const char* Id;
+    int Tipo;
+    bool NotNull;
+    int Tamanho;
+    const char* Codigo;
+};
+const TCasoTipo cTipos[] = {
+    {"smallint", 7, false, 0, "I|0"},     {"integer_notnull", 8, true, 0, "I|1"}, {"date", 12, false, 0, "D|0"},
+    {"timestamp", 35, true, 0, "D|1"},    {"time", 13, false, 0, "T|0"},          {"char", 14, false, 2, "V|0|2"},
+    {"varchar", 37, false, 60, "V|0|60"}, {"blob", 261, false, 0, "V|0|1024"},    {"bigint", 16, false, 0, "N|0"},
+    {"boolean", 23, false, 0, "B|0"},
+};
+
+class GravadorTeste : public ImportacaoTeste {
+protected:
+    void SetUp() override {
+        ImportacaoTeste::SetUp();
+        Executar(
+            "create table TIMP_TESTE (BDCODEMP integer not null, BDCODIGO integer not null, BDNOME varchar(10), "
+            "BDDATA date, BDHORA time, BDVALOR numeric(18,4), BDATIVO boolean, BDOBS blob sub_type text, "
+            "constraint PK_TIMP_TESTE primary key (BDCODEMP, BDCODIGO))");
+    }
+    TGravadorRegistros g;
+};
+
+}  // namespace
+
+TEST(GravadorRegistros, CodigosDeTipoDeColuna) {
+    for (const auto& c : cTipos)
+        EXPECT_EQ(TGravadorRegistros::CodigoTipoColuna(c.Tipo, c.NotNull, c.Tamanho), c.Codigo) << c.Id;
+    for (int t : {10, 27, 9, 0}) {
+        try {
+            TGravadorRegistros::CodigoTipoColuna(t, false, 0);
+            ADD_FAILURE() << t;
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
+        }
+    }
+}
+
+TEST_F(GravadorTeste, TiposDaTabelaEValores) {
+    g.SetTabela("timp_teste");
+    EXPECT_EQ(g.wSLpMoveTypes.Values("BDCODEMP"), "I|1");
+    EXPECT_EQ(g.wSLpMoveTypes.Values("BDNOME"), "V|0|10");
+    EXPECT_EQ(g.wSLpMoveTypes.Values("BDOBS"), "V|0|1024");
+    EXPECT_EQ(g.wSLpMoveTypes.Values("BDVALOR"), "N|0");
+    g.pMove("bdNome", "D'Ávila Souza Lima", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDNOME"), "'D''Ávila So'");
+    g.pMove("BDDATA", "20240131", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDDATA"), "'01-31-2024'");
+    g.pMove("BDDATA", "31/01/2024", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDDATA"), "'01-31-2024'");
+    g.pMove("BDHORA", "08:30", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDHORA"), "'08:30:00'");
+    g.pMove("BDVALOR", "1234,56", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDVALOR"), "1234.56");
+    g.pMove("BDVALOR", "0", true);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDVALOR"), "null");
+    g.pMove("BDNOME", "", true);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDNOME"), "null");
+    g.pMove("BDATIVO", "true", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDATIVO"), "TRUE");
+    g.pMove("BDCODEMP", "1:0", false);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDCODEMP"), "1:0");
+    // Values that are no literal of the column are refused, never spliced.
+    EXPECT_THROW(g.pMove("BDCODIGO", "1; drop table X", false), Exception);
+    EXPECT_THROW(g.pMove("BDVALOR", "1)", false), Exception);
+    EXPECT_THROW(g.pMove("BDDATA", "31/02/2024", false), Exception);
+    try {
+        g.pMove("BDNAOEXISTE", "1", false);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Erro em pMove: Não existe o tipo de dado para o campo 'BDNAOEXISTE'. Talvez este campo não exista "
+            "na tabela: TIMP_TESTE");
+    }
+    try {
+        g.SetTabela("TNAOEXISTE");
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Erro em pSetTabelaQDR: Não existe a tabela no banco chamada 'TNAOEXISTE'");
+    }
+}
+
+TEST_F(GravadorTeste, FilaRodaNoRegistro1987ENoFimDoScript) {
+    g.SetTabela("TIMP_TESTE");
+    auto Grava = [&](int i) {
+        g.pMove("BDCODEMP", "2", false);
+        g.pMove("BDCODIGO", std::to_string(i), false);
+        g.pMove("BDNOME", "n" + std::to_string(i), false);
+        g.pGrava(false, false);
+    };
+    for (int i = 1; i <= 1986; ++i) Grava(i);
+    EXPECT_EQ(g.wSLPGrava.Count(), 1986);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
+    EXPECT_EQ(g.wSLpMoveValues.Count(), 0);
+    Grava(1987);
+    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1987);
+    Grava(1988);
+    EXPECT_EQ(g.wSLPGrava.Count(), 1);
+    g.pGrava(false, true);
+    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988);
+    // Writing not allowed: the queue waits for the script's end.
+    g.wPodeGravarRegistro = false;
+    for (int i = 2001; i <= 3990; ++i) Grava(i);
+    EXPECT_EQ(g.wSLPGrava.Count(), 1990);
+    g.pGrava(false, true);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988 + 1990);
+}
+
+TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
+    g.SetTabela("TIMP_TESTE");
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "1", false);
+    g.pGrava(false, false);
+    g.wSLPGrava.Add("insert into TIMP_TESTE (BDCODEMP) values (null);");
+    EXPECT_THROW(g.pGrava(false, true), std::exception);
+    EXPECT_EQ(g.wSLPGrava.Count(), 2);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
+}
+
+TEST_F(GravadorTeste, ChaveSemBDCODSITEErroSemChaveNaoMudaOCache) {
+    g.SetTabela("KRH_EMP_TSITCOL");
+    const std::string wSit = g.CamposChave();
+    EXPECT_EQ(wSit.find("BDCODSIT"), std::string::npos) << wSit;
+    EXPECT_EQ(wSit.rfind(" matching (", 0), 0u);
+    Executar("create table TIMP_SEMCHAVE (A integer)");
+    g.SetTabela("TIMP_SEMCHAVE");
+    try {
+        g.CamposChave();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Erro interno: wDAOPks=0");
+    }
+    EXPECT_THROW(g.CamposChave(), Exception);  // raised again, never " matching ()"
+    g.SetTabela("TIMP_TESTE");
+    EXPECT_EQ(g.CamposChave(), " matching (BDCODEMP,BDCODIGO)");
+}
+
+TEST_F(GravadorTeste, ApagaOsDadosDaEmpresaUmaVezPorExecucao) {
+    Executar("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (2, 1)");
+    Executar("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (3, 1)");
+    g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDCODEMP", 2, "");
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1);
+    Executar("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (2, 5)");
+    g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDCODEMP", 2, "");
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 2);
+    g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDCODEMP", 0, "");
+    g.ClienteJaUsa = true;
+    g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDCODEMP", 3, "");
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 2);
+    // A delete the database refuses is raised, never taken for done.
+    g.ClienteJaUsa = false;
+    EXPECT_THROW(g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDNAOHA", 3, ""), Exception);
+    EXPECT_THROW(g.pTryDeleteDestaEmpresa("TIMP_TESTE; drop", "BDCODEMP", 3, ""), Exception);
+    g.InicioExecucao();
+    g.pTryDeleteDestaEmpresa("TIMP_TESTE", "BDCODEMP", 2, "BDCODIGO > 4");
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1);
+}
+
+TEST_F(GravadorTeste, LoteDeCopiaEm5000) {
+    TStringList l;
+    for (int i = 1; i <= 4999; ++i)
+        l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, " + std::to_string(i) + ");");
+    UtilidadesImportacao::ExecutaScripts(l, false);
+    EXPECT_EQ(l.Count(), 4999);
+    l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, 5000);");
+    UtilidadesImportacao::ExecutaScripts(l, false);
+    EXPECT_EQ(l.Count(), 0);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 5000);
+    UtilidadesImportacao::ExecutaScripts(l, true);  // empty: nothing
+    l.Add("insert into TIMP_TESTE (BDCODEMP, BDCODIGO) values (9, 1);");
+    try {
+        UtilidadesImportacao::ExecutaScripts(l, true);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Erro em PumpDB (Log em PumpDB.txt): \r", 0), 0u);
+    }
+    EXPECT_EQ(l.Count(), 1);
+    EXPECT_TRUE(std::filesystem::exists(FPrograma + "PumpDB.TXT"));
+}
+
+TEST(UtilidadesImportacao, ReferenciasETextos) {
+    using namespace UtilidadesImportacao;
+    EXPECT_EQ(fIncOuDecAnoMes("202401", 1, false, false), 202312);
+    EXPECT_EQ(fIncOuDecAnoMes("202312", 2, true, true), 202512);
+    EXPECT_EQ(fIncOuDecAnoMes("", 1, false, true), 0);
+    EXPECT_EQ(fAddCaracteresDireitaOUEsquerda(" abc ", "0", true, 0, 2), "abc");
+    EXPECT_EQ(fAddCaracteresDireitaOUEsquerda("12", "0", true, 0, 5), "00012");
+    EXPECT_EQ(fAddCaracteresDireitaOUEsquerda("12", "x", false, 2, 0), "12xx");
+    EXPECT_EQ(TiraEnter("a\r\nb"), "ab");
+}

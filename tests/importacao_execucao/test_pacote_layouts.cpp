@@ -1,0 +1,205 @@
+// The layout package and what the form lists of it: unsafe zip entries refuse the package
+// before anything is written; layouts, scripts by their "//$NN" lines, the description's
+// kind and name; prerequisites and source-file collection.
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ImportacaoTeste.h"
+#include "uLayoutsImportacao.h"
+#include "uPacoteScripts.h"
+#include "ufrImportacaoConcorrentes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A zip with the given entry names (each a small text file).
+void ZipComEntradas(const std::string& prPacote, const std::vector<std::string>& prNomes) {
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, prPacote.c_str()), ARCHIVE_OK);
+    for (const auto& n : prNomes) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, n.c_str());
+        archive_entry_set_size(e, 2);
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_write_header(a, e);
+        archive_write_data(a, "x\n", 2);
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+struct TCasoNome {
+    const char* Id;
+    const char* Nome;
+    bool Seguro;
+};
+const TCasoNome cNomes[] = {
+    {"relativo", "SCRIPTS/alfa/COLABORADORES.pas", true},
+    {"barra_invertida", "SCRIPTS\\alfa\\descricao.pas", true},
+    {"ponto_no_nome", "SCRIPTS/alfa/v1..2.pas", true},
+    {"absoluto", "/etc/passwd", false},
+    {"absoluto_invertido", "\\Windows\\x.pas", false},
+    {"unidade", "C:\\x.pas", false},
+    {"unidade_minuscula", "d:x.pas", false},
+    {"sobe", "SCRIPTS/../../x.pas", false},
+    {"sobe_invertido", "SCRIPTS\\..\\x.pas", false},
+    {"so_sobe", "..", false},
+    {"vazio", "", false},
+};
+
+}  // namespace
+
+TEST(PacoteScripts, NomesDeEntrada) {
+    for (const auto& c : cNomes) EXPECT_EQ(PacoteScripts::NomeEntradaSeguro(c.Nome), c.Seguro) << c.Id;
+}
+
+TEST_F(ImportacaoTeste, PacoteComEntradaQueSaiDaPastaNadaExtrai) {
+    const std::string wPak = FPrograma + "SCRIPTS.PAK";
+    ZipComEntradas(wPak, {"SCRIPTS/alfa/descricao.pas", "SCRIPTS/../../fora.txt"});
+    const std::string wDestino = FPrograma + "destino/";
+    try {
+        PacoteScripts::Extrair(wPak, wDestino);
+        FAIL() << "deveria recusar";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("sairia da pasta do programa"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(wDestino + "SCRIPTS/alfa/descricao.pas"));
+    EXPECT_FALSE(fs::exists(FPrograma + "../fora.txt"));
+}
+
+TEST_F(ImportacaoTeste, PacoteCriadoEDesempacotadoSubstituiAPastaScripts) {
+    Arquivo("fonte/alfa/descricao.pas", "Alfa\ntipo=folha\n");
+    Arquivo("SCRIPTS/velho/descricao.pas", "Velho\ntipo=folha\n");
+    PacoteScripts::Criar(FPrograma + "fonte", FPrograma + "SCRIPTS.PAK", "SCRIPTS");
+    PacoteScripts::Desempacotar(FPrograma + "SCRIPTS.PAK", FPrograma);
+    EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/alfa/descricao.pas"));
+    EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/velho"));
+}
+
+TEST_F(ImportacaoTeste, DescobertaDeScriptsPelaNumeracao) {
+    // 01, 02 and 04: the gap ends the list; two files with 03 would list the first by name.
+    Arquivo("SCRIPTS/a/descricao.pas", "Layout A\ntipo=folha\n");
+    Arquivo("SCRIPTS/a/EMPRESAS.pas", "//$01\nbegin end.\n");
+    Arquivo("SCRIPTS/a/COLABORADORES.pas", "// comentário\n//$02\n");
+    Arquivo("SCRIPTS/a/FERIAS.pas", "//$04\n");
+    Arquivo("SCRIPTS/a/SEM_NUMERO.pas", "begin end.\n");
+    Arquivo("SCRIPTS/a/CBANCO.pas", "//$03\n");
+    EXPECT_EQ(LayoutsImportacao::Scripts(FPrograma + "SCRIPTS/a/", ".pas"),
+              (std::vector<std::string>{"EMPRESAS", "COLABORADORES"}));
+    Arquivo("SCRIPTS/a/ZETA.pas", "//$03\n");
+    Arquivo("SCRIPTS/a/BETA.pas", "//$03\n");
+    EXPECT_EQ(LayoutsImportacao::Scripts(FPrograma + "SCRIPTS/a/", ".pas"),
+              (std::vector<std::string>{"EMPRESAS", "COLABORADORES", "BETA", "FERIAS"}));
+    // The directive is a whole line, case ignored; "//$1" is not "//$01".
+    Arquivo("SCRIPTS/b/X.pas", "//$1\n");
+    EXPECT_TRUE(LayoutsImportacao::Scripts(FPrograma + "SCRIPTS/b/", ".pas").empty());
+}
+
+TEST_F(ImportacaoTeste, NomeDoLayoutEMarcadorDll) {
+    Arquivo("SCRIPTS/alfa/descricao.pas", "Folha Alfa\ntipo=folha\n");
+    Arquivo("SCRIPTS/beta/outro.pas", "//$01\n");
+    Arquivo("SCRIPTS/gama/descricao.pas", "");
+    auto w = LayoutsImportacao::Descobrir(FPrograma, ".pas");
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[0].Nome, "Folha Alfa");
+    EXPECT_EQ(w[1].Nome, "beta");
+    EXPECT_EQ(w[2].Nome, "gama");
+    EXPECT_EQ(LayoutsImportacao::cExt(FPrograma), ".pas");
+    Arquivo("UsarScripts_NoFormato_DLL.qdr", "");
+    EXPECT_EQ(LayoutsImportacao::cExt(FPrograma), ".dll");
+    // With the marker the ".pas" files are not read.
+    EXPECT_EQ(LayoutsImportacao::Descobrir(FPrograma, ".dll")[0].Nome, "alfa");
+    EXPECT_TRUE(LayoutsImportacao::Scripts(FPrograma + "SCRIPTS/beta/", ".dll").empty());
+}
+
+TEST(LayoutsImportacao, TipoDaDescricao) {
+    EXPECT_EQ(LayoutsImportacao::TipoImportacao("folha"), 0);
+    EXPECT_EQ(LayoutsImportacao::TipoImportacao("contabilidade"), 1);
+    EXPECT_EQ(LayoutsImportacao::TipoImportacao("dorva"), 2);
+    for (const char* t : {"senior", "bma", "questor"}) EXPECT_EQ(LayoutsImportacao::TipoImportacao(t), 3) << t;
+    for (const char* t : {"Folha", "", "folha "}) {
+        try {
+            LayoutsImportacao::TipoImportacao(t);
+            ADD_FAILURE() << t;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("DESCRICAO.DLL campo \"Tipo\" '") + t + "' inválido!");
+        }
+    }
+}
+
+TEST_F(ImportacaoTeste, FormularioRecusaTipoInvalidoENomeLongo) {
+    Arquivo("SCRIPTS/a/descricao.pas", "Layout A\ntipo=Folha\n");
+    Arquivo("SCRIPTS/a/EMPRESAS.pas", "//$01\n");
+    Arquivo("SCRIPTS/b/descricao.pas", "Um nome de layout com mais de trinta posições\ntipo=folha\n");
+    Arquivo("SCRIPTS/b/EMPRESAS.pas", "//$01\n");
+    Arquivo("SCRIPTS/c/descricao.pas", "Layout C\n");
+    Arquivo("SCRIPTS/c/EMPRESAS.pas", "//$01\n");
+    TfrImportacaoConcorrentes f(nullptr, false);
+    EXPECT_EQ(f.ckScripts->Count(), 0);
+    EXPECT_TRUE(Mostrou("Verifique se os scripts estão no formato correto '.pas'"));
+    EXPECT_TRUE(Mostrou("DESCRICAO.DLL campo \"Tipo\" 'Folha' inválido!"));
+    FDialogos->Limpar();
+    f.cbLayout->SetItemIndex(1);
+    f.cbLayoutChange();
+    EXPECT_EQ(f.ckScripts->Count(), 0);
+    EXPECT_TRUE(Mostrou("Nome do layout não pode ter mais de 30 posições"));
+    FDialogos->Limpar();
+    f.cbLayout->SetItemIndex(2);
+    f.cbLayoutChange();
+    EXPECT_TRUE(Mostrou("Você deve informar o \"tipo\" no DESCRICAO.DLL"));
+    EXPECT_EQ(f.ckScripts->Count(), 0);
+}
+
+TEST_F(ImportacaoTeste, SemLayoutOKDesabilitadoMasFormFecha) {
+    TfrImportacaoConcorrentes f(nullptr, false);
+    EXPECT_FALSE(f.btOK->Enabled());
+    EXPECT_TRUE(f.CloseQuery());
+}
+
+TEST_F(ImportacaoTeste, PreRequisitoDesmarcaComUmaMensagem) {
+    Arquivo("SCRIPTS/a/descricao.pas", "A\ntipo=folha\n");
+    Arquivo("SCRIPTS/a/EMPRESAS.pas", "//$01\n");
+    Arquivo("SCRIPTS/a/COLABORADORES.pas", "//$02\n//&EMPRESAS\n//# Os colaboradores.\n");
+    TfrImportacaoConcorrentes f(nullptr, false);
+    EXPECT_FALSE(f.MarcarScript("COLABORADORES"));
+    EXPECT_EQ(FDialogos->Textos().size(), 1u);
+    EXPECT_TRUE(Mostrou("Você deve selecionar o script de EMPRESAS antes de marcar este script."));
+    EXPECT_EQ(f.mnDesc->Lines().Count(), 1);
+    EXPECT_TRUE(f.MarcarScript("EMPRESAS"));
+    EXPECT_TRUE(f.MarcarScript("COLABORADORES"));
+}
+
+TEST_F(ImportacaoTeste, ColetaDeArquivosPorPastaDeEmpresaEDigitos) {
+    Arquivo("SCRIPTS/a/descricao.pas", "A\ntipo=folha\n");
+    Arquivo("SCRIPTS/a/FUNC.pas", "//$01\n//@ARQ=\\dados\\DDDD\\FUNC.csv\n");
+    Arquivo("SCRIPTS/a/EMP.pas", "//$02\n//@ARQ=\\dados\\empDDDD\\EMP.csv\n");
+    Arquivo("SCRIPTS/a/FICHA.pas", "//$03\n//@ARQ=\\fichas\\FNN.csv\n");
+    Arquivo("SCRIPTS/a/FORA.pas", "//$04\n//@ARQ=\\dados\\..\\..\\segredo.csv\n");
+    for (const char* p : {"dados/0001/FUNC.csv", "dados/0002/FUNC.csv", "dados/003/FUNC.csv", "dados/emp0007/EMP.csv",
+                          "fichas/F01.csv", "fichas/F2.csv", "fichas/FAB.csv", "fichas/F99.csv"}) {
+        fs::create_directories(fs::path(FOrigem + p).parent_path());
+        std::ofstream(FOrigem + p) << "x\n";
+    }
+    TfrImportacaoConcorrentes f(nullptr, false);
+    f.RaizOrigem = FOrigem;
+    f.FSohVerificarScriptsDependentes = false;
+    auto Coleta = [&](int i) {
+        f.ckScripts->SetChecked(i, true);
+        f.ckScriptsClickCheck(i);
+        std::vector<std::string> w;
+        for (const auto& a : f.ArquivosDoScript(i)) w.push_back(fs::relative(a, FOrigem).generic_string());
+        return w;
+    };
+    EXPECT_EQ(Coleta(0), (std::vector<std::string>{"dados/0001/FUNC.csv", "dados/0002/FUNC.csv"}));
+    EXPECT_EQ(Coleta(1), (std::vector<std::string>{"dados/emp0007/EMP.csv"}));
+    EXPECT_EQ(Coleta(2), (std::vector<std::string>{"fichas/F01.csv", "fichas/F99.csv"}));
+    EXPECT_THROW(Coleta(3), Exception);
+}
