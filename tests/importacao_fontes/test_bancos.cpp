@@ -16,9 +16,9 @@ size_t Caracteres(const std::string& prTexto) {
 TEST_F(SementeBancos, TabelaVaziaRecebeALista) {
     EXPECT_EQ(pBancoVazio(), 0);
     EXPECT_EQ(Valor("select count(*) from TBANCOS").AsInteger(), 243);
-    EXPECT_EQ(Valor("select count(*) from TBANCOS where BDCODFEBRABAN <> BDCODBAN or BDVELNORSOCIAL <> 'FALSE'")
-                  .AsInteger(),
-              0);
+    EXPECT_EQ(
+        Valor("select count(*) from TBANCOS where BDCODFEBRABAN <> BDCODBAN or BDVELNORSOCIAL <> 'FALSE'").AsInteger(),
+        0);
     const std::string wBanco7 = Valor("select BDNOMBAN from TBANCOS where BDCODBAN = 7").AsString();
     EXPECT_EQ(wBanco7, "Banco Nacional de Desenvolvimento Econômico e Soci");
     EXPECT_EQ(Caracteres(wBanco7), 50u);
@@ -27,8 +27,9 @@ TEST_F(SementeBancos, TabelaVaziaRecebeALista) {
 }
 
 TEST_F(SementeBancos, TabelaComLinhasNaoMuda) {
-    Executar("insert into TBANCOS (BDCODBAN, BDNOMBAN, BDCODFEBRABAN, BDVELNORSOCIAL) values (1, 'MEU BANCO', 1, "
-             "'TRUE')");
+    Executar(
+        "insert into TBANCOS (BDCODBAN, BDNOMBAN, BDCODFEBRABAN, BDVELNORSOCIAL) values (1, 'MEU BANCO', 1, "
+        "'TRUE')");
     EXPECT_EQ(pBancoVazio(), 1);
     EXPECT_EQ(Valor("select count(*) from TBANCOS").AsInteger(), 1);
     EXPECT_EQ(Valor("select BDNOMBAN from TBANCOS where BDCODBAN = 1").AsString(), "MEU BANCO");
@@ -36,8 +37,9 @@ TEST_F(SementeBancos, TabelaComLinhasNaoMuda) {
 
 TEST_F(SementeBancos, SementeRestauraNomeEFlag) {
     Executar("insert into TBANCOS (BDCODBAN, BDNOMBAN, BDCODFEBRABAN, BDVELNORSOCIAL) values (1, 'OUTRO', 99, 'TRUE')");
-    Executar("insert into TBANCOS (BDCODBAN, BDNOMBAN, BDCODFEBRABAN, BDVELNORSOCIAL) values (5000, 'FORA', 5000, "
-             "'TRUE')");
+    Executar(
+        "insert into TBANCOS (BDCODBAN, BDNOMBAN, BDCODFEBRABAN, BDVELNORSOCIAL) values (5000, 'FORA', 5000, "
+        "'TRUE')");
     ExecutaScriptBanco();
     EXPECT_EQ(Valor("select BDNOMBAN from TBANCOS where BDCODBAN = 1").AsString(), "Banco do Brasil S.A.");
     EXPECT_EQ(Valor("select BDVELNORSOCIAL from TBANCOS where BDCODBAN = 1").AsString(), "FALSE");

@@ -9,10 +9,11 @@ class OrdemRegistro : public TesteComBanco {
 protected:
     void Linha(int prCol, int prRefFN, int prCentro, int prTPCC, int prOrdem, int prRefEntrada,
                const std::string& prData) {
-        Executar("insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDORDEM, "
-                 "BDREFENTRADA, BDDATAENTRADA) values (1, ?, ?, ?, ?, ?, ?, ?)",
-                 {Variant(prCol), Variant(prRefFN), Variant(prCentro), Variant(prTPCC), Variant(prOrdem),
-                  Variant(prRefEntrada), Variant(prData)});
+        Executar(
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDORDEM, "
+            "BDREFENTRADA, BDDATAENTRADA) values (1, ?, ?, ?, ?, ?, ?, ?)",
+            {Variant(prCol), Variant(prRefFN), Variant(prCentro), Variant(prTPCC), Variant(prOrdem),
+             Variant(prRefEntrada), Variant(prData)});
     }
     TListaEmpresaColaboradorPREPFN FCache{nullptr};
 };

@@ -124,10 +124,10 @@ struct TTipoEnvio {
     bool ChaveComData;       // the key ends with the event's day
 };
 const TTipoEnvio cTiposEnvio[] = {
-    {taesS2190AdmPrelim, "dtAdm", false, true},   {taesS2200Admissao, "dtAdm", true, false},
+    {taesS2190AdmPrelim, "dtAdm", false, true},          {taesS2200Admissao, "dtAdm", true, false},
     {taesS2205AltCadastral, "dtAlteracao", false, true}, {taesS2206AltContratual, "dtAlteracao", true, true},
-    {taesS2230AfastTemp, "dtIniAfast", true, true}, {taesS2299Deslig, "dtDeslig", true, true},
-    {taesS2300TSVInicio, "dtInicio", false, true}, {taesS2306TSVAltContr, "dtAlteracao", false, true},
+    {taesS2230AfastTemp, "dtIniAfast", true, true},      {taesS2299Deslig, "dtDeslig", true, true},
+    {taesS2300TSVInicio, "dtInicio", false, true},       {taesS2306TSVAltContr, "dtAlteracao", false, true},
     {taesS2399TSVTermino, "dtTerm", false, true},
 };
 
@@ -285,8 +285,7 @@ void TImportacaoESocialConcorrente::pLeituraXML(const std::string& prXml, const 
     const size_t wIni = wXML.find("<Dados>");
     if (wIni != std::string::npos) {
         const size_t wFim = wXML.find("</Dados>", wIni);
-        if (wFim == std::string::npos)
-            throw Exception("O arquivo " + prNomeArquivo + " abre <Dados> e não o fecha.");
+        if (wFim == std::string::npos) throw Exception("O arquivo " + prNomeArquivo + " abre <Dados> e não o fecha.");
         wXML = DecodificaBase64(wXML.substr(wIni + 7, wFim - wIni - 7));
     }
 
@@ -315,7 +314,8 @@ void TImportacaoESocialConcorrente::pLeituraXML(const std::string& prXml, const 
             if (!f.empty()) ProcessaEvento(f.front().XML(), prNomeArquivo);
         }
     } else {
-        ProcessaEvento(wESocial.XML(), prNomeArquivo);
+        // A file that is the event itself is kept as it came, byte for byte.
+        ProcessaEvento(wESocial.Parent().IsNull() ? wXML : wESocial.XML(), prNomeArquivo);
     }
     FListaTotExeption.clear();
     FImportedFile = true;
@@ -398,9 +398,10 @@ void TImportacaoESocialConcorrente::ProcessaEnvio(const std::string& prXMLEvento
     // The worker: by CPF within the company, the registration number deciding between contracts.
     {
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDCPFCOL, BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ? order by "
-                             "BDCODCOL",
-                             {Variant(e.FCodigoEmpresa)}, eaNone);
+        q->CommandTextParams(
+            "select BDCODCOL, BDCPFCOL, BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ? order by "
+            "BDCODCOL",
+            {Variant(e.FCodigoEmpresa)}, eaNone);
         std::vector<std::pair<int, std::string>> wDoCPF;
         for (q->First(); !q->Eof(); q->Next())
             if (Digitos(q->FN("BDCPFCOL").AsString()) == wCPF)
@@ -410,8 +411,9 @@ void TImportacaoESocialConcorrente::ProcessaEnvio(const std::string& prXMLEvento
         if (e.FCodigoCol == 0 && wDoCPF.size() == 1 && (e.FMatricula.empty() || wDoCPF.front().second.empty()))
             e.FCodigoCol = wDoCPF.front().first;
         if (e.FCodigoCol == 0)
-            throw Exception("O trabalhador de CPF " + wCPF + (e.FMatricula.empty() ? "" : ", matrícula " + e.FMatricula) +
-                            " (evento " + e.FIdEvento + ", arquivo " + prNomeArquivo + ") não está cadastrado na empresa " +
+            throw Exception("O trabalhador de CPF " + wCPF +
+                            (e.FMatricula.empty() ? "" : ", matrícula " + e.FMatricula) + " (evento " + e.FIdEvento +
+                            ", arquivo " + prNomeArquivo + ") não está cadastrado na empresa " +
                             std::to_string(e.FCodigoEmpresa) + ". Importe o cadastro antes dos eventos.");
         if (e.FMatricula.empty()) {
             for (const auto& [c, m] : wDoCPF)
@@ -474,19 +476,21 @@ void TImportacaoESocialConcorrente::GravaEvtTabelaTemp(const TDadosEvento& prDad
     TSQLMGRPool q;
     q->CommandTextParams(
         "insert into XTEMP_ENVIO_EVT (BDCODEMP, BDCODCOL, BDIDEVT, BDNOME, BDTIPO, BDXML, BDMATRICULA, BDVERSAO, "
-        "BDCHAVE, BDDATA, BDCODESTAB, BDISRETIF, BDRECIBORETIF, BDCODCENTRO, BDCODTPCC) values (?, ?, ?, ?, ?, ?, ?, ?, "
+        "BDCHAVE, BDDATA, BDCODESTAB, BDISRETIF, BDRECIBORETIF, BDCODCENTRO, BDCODTPCC) values (?, ?, ?, ?, ?, ?, ?, "
+        "?, "
         "?, ?, ?, ?, ?, ?, ?)",
         {Variant(prDadosEvt.FCodigoEmpresa), Variant(prDadosEvt.FCodigoCol), Variant(prDadosEvt.FIdEvento),
-         Variant(prDadosEvt.FNome.substr(0, 150)), Variant(static_cast<int>(prDadosEvt.FTipo)), Variant(prDadosEvt.FXML),
-         Variant(prDadosEvt.FMatricula), Variant(prDadosEvt.FVersao), Variant(prDadosEvt.FChave),
-         prDadosEvt.FData > 0 ? Variant::FromDate(prDadosEvt.FData) : Variant(), Variant(prDadosEvt.FCodEstab),
-         Variant(std::string(prDadosEvt.FIsRetif ? "TRUE" : "FALSE")), Variant(prDadosEvt.FReciboRetif),
-         wCentro ? Variant(prDadosEvt.FCodCentro) : Variant(), wCentro ? Variant(prDadosEvt.FCodTPCC) : Variant()},
+         Variant(prDadosEvt.FNome.substr(0, 150)), Variant(static_cast<int>(prDadosEvt.FTipo)),
+         Variant(prDadosEvt.FXML), Variant(prDadosEvt.FMatricula), Variant(prDadosEvt.FVersao),
+         Variant(prDadosEvt.FChave), prDadosEvt.FData > 0 ? Variant::FromDate(prDadosEvt.FData) : Variant(),
+         Variant(prDadosEvt.FCodEstab), Variant(std::string(prDadosEvt.FIsRetif ? "TRUE" : "FALSE")),
+         Variant(prDadosEvt.FReciboRetif), wCentro ? Variant(prDadosEvt.FCodCentro) : Variant(),
+         wCentro ? Variant(prDadosEvt.FCodTPCC) : Variant()},
         eaExecute);
 }
 
 int TImportacaoESocialConcorrente::GravaRetornoTabelaTemp(const TRetornoEvento& prDadosRet,
-                                                         const std::vector<TDadosTot>& prTotList) {
+                                                          const std::vector<TDadosTot>& prTotList) {
     TUnidadeTrabalho wUnidade;
     TSQLMGRPool q;
     q->CommandTextParams(

@@ -64,7 +64,7 @@ struct TDadosEvento {
 struct TResultadoImportacaoESocial {
     int EventosGravados = 0;
     int TotalizadoresGravados = 0;
-    int Retificacoes = 0;        // rows linked to the row they rectify
+    int Retificacoes = 0;             // rows linked to the row they rectify
     std::vector<std::string> Falhas;  // one line per row that could not be written
 };
 

@@ -106,9 +106,9 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
         const std::string wXML = wLinhas->FN("BDXML").AsString();
         const int wCentro = wLinhas->FN("BDCODCENTRO").AsInteger();
         const int wTPCC = wLinhas->FN("BDCODTPCC").AsInteger();
-        const bool wComCentro = (wTipo == static_cast<int>(taesS1005TabEstab) ||
-                                 wTipo == static_cast<int>(taesS1020TabLotacao)) &&
-                                wCentro > 0 && wTPCC > 0;
+        const bool wComCentro =
+            (wTipo == static_cast<int>(taesS1005TabEstab) || wTipo == static_cast<int>(taesS1020TabLotacao)) &&
+            wCentro > 0 && wTPCC > 0;
         try {
             TUnidadeTrabalho wUnidade;
             if (prEvtsAgRef) {
@@ -118,8 +118,9 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
                     "BDEVENTOVINC = null, BDORIGEM = ? where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
                     "BDCODTIPO = ?",
                     {wComCentro ? Variant(wCentro) : Variant(), wComCentro ? Variant(wTPCC) : Variant(),
-                     Variant(wLinhas->FN("BDVERSAO").AsInteger()), Variant(std::string("TImportacaoESocialConcorrente")),
-                     Variant(wEmp), Variant(wCol), Variant(wId), Variant(wTipo)},
+                     Variant(wLinhas->FN("BDVERSAO").AsInteger()),
+                     Variant(std::string("TImportacaoESocialConcorrente")), Variant(wEmp), Variant(wCol), Variant(wId),
+                     Variant(wTipo)},
                     eaExecute);
                 q->CommandTextParams(
                     "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? "
@@ -149,7 +150,8 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             ExcluiImportacaoAnterior(wEmp, wId);
             const int wLote = LoteDoProtocolo(wEmp, wLinhas->FN("BDPROTOCOLO").AsString());
             const int wCodigo = NovoCodigo(wEmp);
-            const TDateTime wEnvio = wLinhas->FN("BDDATAHORAENVIO").IsNull() ? 0 : wLinhas->FN("BDDATAHORAENVIO").AsDateTime();
+            const TDateTime wEnvio =
+                wLinhas->FN("BDDATAHORAENVIO").IsNull() ? 0 : wLinhas->FN("BDDATAHORAENVIO").AsDateTime();
             const TDateTime wRetorno =
                 wLinhas->FN("BDDATAHORACONSULTA").IsNull() ? 0 : wLinhas->FN("BDDATAHORACONSULTA").AsDateTime();
             const TDateTime wData = wLinhas->FN("BDDATA").IsNull() ? 0 : wLinhas->FN("BDDATA").AsDateTime();
@@ -213,7 +215,8 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             for (t->First(); !t->Eof(); t->Next()) {
                 const std::string wIdTot = t->FN("BDID").AsString();
                 const std::string wChaveTot = t->FN("BDCHAVE").AsString();
-                if (!wTotalizadoresFeitos.insert(std::to_string(wEmp) + "|" + wId + "|" + wChaveTot + "|" + wIdTot).second)
+                if (!wTotalizadoresFeitos.insert(std::to_string(wEmp) + "|" + wId + "|" + wChaveTot + "|" + wIdTot)
+                         .second)
                     continue;
                 if (!wIdTot.empty()) ExcluiImportacaoAnterior(wEmp, wIdTot);
                 const int wCodTot = NovoCodigo(wEmp);
