@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uComandoImportarESocial.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uModulo.h"
@@ -24,6 +25,8 @@ const char* const cAjuda =
     "  dorva esocial gerar|eventos|xml|inconformidades|auditar|importar-s5002|excluir --banco ARQ ...\n"
     "                                  gera, audita, lista e exporta os eventos eSocial;\n"
     "                                  importa os retornos S-5002; exclui eventos\n"
+    "  dorva importar esocial --banco ARQ --empresa N --pasta DIR\n"
+    "                                  assume os eventos eSocial enviados por outro sistema\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
             wSaida = ComandoDemo(wResto);
         else if (wComando == "esocial")
             wSaida = ComandoESocial(wResto);
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
+            wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else
             throw EUsoInvalido("Comando desconhecido: " + wComando + "\n\n" + cAjuda);
     } catch (const EUsoInvalido& e) {
