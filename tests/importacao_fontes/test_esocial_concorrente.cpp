@@ -69,16 +69,17 @@ std::string RetornoLote(const std::vector<TRetornoTeste>& prRetornos) {
         "xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
         "<retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta></status><retornoEventos>";
     for (const TRetornoTeste& r : prRetornos)
-        w += "<evento Id=\"" + r.Id +
-             "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\">"
-             "<retornoEvento Id=\"" +
-             r.Id + "\"><recepcao><tpAmb>" + std::to_string(r.TpAmb) +
-             "</tpAmb><dhRecepcao>2024-02-01T10:05:00.000</dhRecepcao><protocoloEnvioLote>1.2.202402.0000000000000000123"
-             "</protocoloEnvioLote></recepcao><processamento><cdResposta>" +
-             std::to_string(r.Resposta) +
-             "</cdResposta><dhProcessamento>2024-02-01T10:06:30.000</dhProcessamento></processamento><recibo><nrRecibo>" +
-             r.Recibo + "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento>" + r.Totalizadores +
-             "</evento>";
+        w +=
+            "<evento Id=\"" + r.Id +
+            "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\">"
+            "<retornoEvento Id=\"" +
+            r.Id + "\"><recepcao><tpAmb>" + std::to_string(r.TpAmb) +
+            "</tpAmb><dhRecepcao>2024-02-01T10:05:00.000</dhRecepcao><protocoloEnvioLote>1.2.202402.0000000000000000123"
+            "</protocoloEnvioLote></recepcao><processamento><cdResposta>" +
+            std::to_string(r.Resposta) +
+            "</cdResposta><dhProcessamento>2024-02-01T10:06:30.000</dhProcessamento></"
+            "processamento><recibo><nrRecibo>" +
+            r.Recibo + "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento>" + r.Totalizadores + "</evento>";
     return w + "</retornoEventos></retornoProcessamentoLoteEventos></eSocial>";
 }
 
@@ -117,9 +118,9 @@ protected:
 };
 
 TEST_F(ESocialConcorrente, LoteComRespostasAceitaERecusadaGuardaUmRetorno) {
-    FLeitor->pLeituraXML(RetornoLote({{cId, 202, "1.1.0000000000000000001", ""},
-                                      {"ID1112302520000002024020110000000002", 401, "", ""}}),
-                         "lote.xml", false);
+    FLeitor->pLeituraXML(
+        RetornoLote({{cId, 202, "1.1.0000000000000000001", ""}, {"ID1112302520000002024020110000000002", 401, "", ""}}),
+        "lote.xml", false);
     EXPECT_TRUE(FLeitor->ImportedFile());
     EXPECT_EQ(Linhas("XTEMP_RETORNO_EVT"), 1);
     EXPECT_EQ(Valor("select BDRESPOSTA from XTEMP_RETORNO_EVT").AsInteger(), 202);
@@ -128,13 +129,14 @@ TEST_F(ESocialConcorrente, LoteComRespostasAceitaERecusadaGuardaUmRetorno) {
 }
 
 TEST_F(ESocialConcorrente, TotalizadoresNumeradosSobUmRetorno) {
-    const std::string wTots =
-        Totalizador("S5011", "ID1112302520000002024020110000000011", "<vrCpSeg>1500.25</vrCpSeg><vrDescCP>1499.75</vrDescCP>") +
-        Totalizador("S5012", "ID1112302520000002024020110000000012", "<vrCR>320.10</vrCR>") +
-        Totalizador("S5003", "ID1112302520000002024020110000000013", "<x/>");
+    const std::string wTots = Totalizador("S5011", "ID1112302520000002024020110000000011",
+                                          "<vrCpSeg>1500.25</vrCpSeg><vrDescCP>1499.75</vrDescCP>") +
+                              Totalizador("S5012", "ID1112302520000002024020110000000012", "<vrCR>320.10</vrCR>") +
+                              Totalizador("S5003", "ID1112302520000002024020110000000013", "<x/>");
     FLeitor->pLeituraXML(RetornoLote({{cId, 201, "1.1.0000000000000000001", wTots}}), "lote.xml", false);
-    auto q = Consulta("select BDCODRET, BDCODTOT, BDCHAVE, BDTIPOTOT, BDDESCRICAO, BDVALORTOTALENC, BDVALORTOTALCALC, "
-                      "BDID, BDRETORNOXMLTOT from XTEMP_TOTALIZADORES_ESOCIAL order by BDCODTOT");
+    auto q = Consulta(
+        "select BDCODRET, BDCODTOT, BDCHAVE, BDTIPOTOT, BDDESCRICAO, BDVALORTOTALENC, BDVALORTOTALCALC, "
+        "BDID, BDRETORNOXMLTOT from XTEMP_TOTALIZADORES_ESOCIAL order by BDCODTOT");
     ASSERT_EQ(q->RecordCount(), 2);
     const int wRet = q->FN("BDCODRET").AsInteger();
     EXPECT_EQ(q->FN("BDCODTOT").AsInteger(), 1);
