@@ -78,13 +78,14 @@ protected:
         return a;
     }
     std::string TipoColuna(const std::string& t, const std::string& c) {
-        return Valor("select trim(case f.rdb$field_type when 37 then 'VARCHAR(' || f.rdb$character_length || ')' "
-                     "when 8 then iif(f.rdb$field_sub_type = 0, 'INTEGER', 'NUMERIC(' || f.rdb$field_precision || ',' "
-                     "|| (-f.rdb$field_scale) || ')') when 12 then 'DATE' when 16 then 'NUMERIC(' || "
-                     "f.rdb$field_precision || ',' || (-f.rdb$field_scale) || ')' else f.rdb$field_type end) from "
-                     "rdb$relation_fields r join rdb$fields f on f.rdb$field_name = r.rdb$field_source where "
-                     "r.rdb$relation_name = ? and r.rdb$field_name = ?",
-                     {Variant(t), Variant(c)})
+        return Valor(
+                   "select trim(case f.rdb$field_type when 37 then 'VARCHAR(' || f.rdb$character_length || ')' "
+                   "when 8 then iif(f.rdb$field_sub_type = 0, 'INTEGER', 'NUMERIC(' || f.rdb$field_precision || ',' "
+                   "|| (-f.rdb$field_scale) || ')') when 12 then 'DATE' when 16 then 'NUMERIC(' || "
+                   "f.rdb$field_precision || ',' || (-f.rdb$field_scale) || ')' else f.rdb$field_type end) from "
+                   "rdb$relation_fields r join rdb$fields f on f.rdb$field_name = r.rdb$field_source where "
+                   "r.rdb$relation_name = ? and r.rdb$field_name = ?",
+                   {Variant(t), Variant(c)})
             .AsString();
     }
     std::string FPasta;
@@ -116,9 +117,9 @@ TEST_F(PumpDB, CadaTipoDeCampoNaColunaCertaEComOValorCerto) {
     q->Next();
     EXPECT_EQ(q->FN("BDNOME").AsString(), "MARIA");
     EXPECT_EQ(q->FN("BDATIVO").AsString(), "FALSE");
-    EXPECT_EQ(q->FN("BDNUMERO").AsCurrency(), Currency());  // NaN
+    EXPECT_EQ(q->FN("BDNUMERO").AsCurrency(), Currency());                  // NaN
     EXPECT_EQ(q->FN("BDVALOR").AsCurrency(), Currency::FromString("0.5"));  // 16 digits before the point
-    EXPECT_TRUE(q->FN("BDDATA").IsNull());  // zero date
+    EXPECT_TRUE(q->FN("BDDATA").IsNull());                                  // zero date
     EXPECT_EQ(FPump.Convertidos(a), 3);
 }
 
