@@ -18,6 +18,7 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
+#include "uDemoImportacaoESocial.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
@@ -658,6 +659,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
+    const std::string wImportacao = DemoImportacaoESocial(wPasta, cEmpresa, 1);
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
@@ -677,5 +679,6 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
+    std::printf("  %s\n", wImportacao.c_str());
     return 0;
 }
