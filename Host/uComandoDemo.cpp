@@ -30,10 +30,12 @@
 namespace {
 
 const char* const cAjudaDemo =
-    "Uso: dorva demo [--pasta DIR]\n"
+    "Uso: dorva demo [--pasta DIR] [--concorrente]\n"
     "  Cria em DIR (padrão ./dados) um banco embarcado novo com uma empresa de demonstração,\n"
     "  executa o que o módulo já faz com ela e imprime um resumo. Um banco de demonstração\n"
-    "  anterior na mesma pasta é recriado.\n";
+    "  anterior na mesma pasta é recriado. --concorrente também cria a empresa 2, vinda de outro\n"
+    "  sistema de folha, e assume a admissão que aquele sistema enviou (arquivos em\n"
+    "  DIR/concorrente), integrada com o seu recibo.\n";
 
 const int cEmpresa = 1;
 
@@ -635,7 +637,7 @@ int GravarDocumentos(TSQLMGR& q, const std::string& prPastaEventos) {
 }  // namespace
 
 int ComandoDemo(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--pasta"}, {});
+    TLinhaComando wLinha(prArgs, {"--pasta"}, {"--concorrente"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaDemo, stdout);
         return 0;
@@ -659,7 +661,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
-    const std::string wImportacao = DemoImportacaoESocial(wPasta, cEmpresa, 1);
+    const std::string wImportacao = wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
@@ -679,6 +681,6 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());
     std::printf("  Documentos gravados: %d em %s\n", wDocumentos, wPastaEventos.c_str());
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
-    std::printf("  %s\n", wImportacao.c_str());
+    if (!wImportacao.empty()) std::printf("  %s\n", wImportacao.c_str());
     return 0;
 }

@@ -38,8 +38,7 @@ int ComandoImportarESocial(const std::vector<std::string>& prArgs) {
     if (!wLinha.Posicionais().empty())
         throw EUsoInvalido("Argumento inesperado: " + wLinha.Posicionais().front() + "\n\n" + cAjudaImportarESocial);
     for (const char* o : {"--banco", "--empresa", "--pasta"})
-        if (!wLinha.Tem(o))
-            throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaImportarESocial);
+        if (!wLinha.Tem(o)) throw EUsoInvalido(std::string("Falta a opção ") + o + "\n\n" + cAjudaImportarESocial);
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
     if (wEmpresa <= 0) throw EUsoInvalido("Empresa inválida: " + wLinha.Valor("--empresa"));
     const std::string wPasta = wLinha.Valor("--pasta");
@@ -64,8 +63,9 @@ int ComandoImportarESocial(const std::vector<std::string>& prArgs) {
     for (const std::string& n : wLeitor.NaoImportados())
         std::printf("[erro] Arquivo não importado: %s\n", TextoParaTerminal(n, true).c_str());
     for (const std::string& f : r.Falhas) std::printf("[erro] %s\n", TextoParaTerminal(f, true).c_str());
-    std::printf("Empresa %d: %d evento(s) assumido(s) como integrados, %d totalizador(es), %d retificação(ões) "
-                "ligada(s) ao evento retificado\n",
-                wEmpresa, r.EventosGravados, r.TotalizadoresGravados, r.Retificacoes);
+    std::printf(
+        "Empresa %d: %d evento(s) assumido(s) como integrados, %d totalizador(es), %d retificação(ões) "
+        "ligada(s) ao evento retificado\n",
+        wEmpresa, r.EventosGravados, r.TotalizadoresGravados, r.Retificacoes);
     return (wLeitor.NaoImportados().empty() && r.Falhas.empty()) ? 0 : cSaidaParcial;
 }

@@ -29,10 +29,11 @@ std::string Entre(const std::string& s, const std::string& a, const std::string&
 }
 
 std::string RetornoDoLote() {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial "
-                       "xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
-                       "<retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta></status><retornoEventos>"
-                       "<evento Id=\"") +
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial "
+               "xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
+               "<retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta></status><retornoEventos>"
+               "<evento Id=\"") +
            cId +
            "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\">"
            "<retornoEvento Id=\"" +
@@ -40,8 +41,9 @@ std::string RetornoDoLote() {
            "\"><recepcao><tpAmb>1</tpAmb><dhRecepcao>2023-11-08T10:02:11.000</dhRecepcao><protocoloEnvioLote>"
            "1.2.202311.0000000000000004321</protocoloEnvioLote></recepcao><processamento><cdResposta>201</cdResposta>"
            "<dhProcessamento>2023-11-08T10:05:40.000</dhProcessamento></processamento><recibo><nrRecibo>" +
-           cRecibo + "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento></evento></retornoEventos>"
-                     "</retornoProcessamentoLoteEventos></eSocial>\n";
+           cRecibo +
+           "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento></evento></retornoEventos>"
+           "</retornoProcessamentoLoteEventos></eSocial>\n";
 }
 
 }  // namespace
@@ -53,8 +55,7 @@ std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModel
         "KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO join TEMPRESAS E on "
         "E.BDCODEMP = A.BDCODEMP join KRH_EMP_TCOLCON C on C.BDCODEMP = A.BDCODEMP and C.BDCODCOL = A.BDCODCOL where "
         "A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = ? order by A.BDCODIGO",
-        {Variant(prEmpresaModelo), Variant(prColaboradorModelo), Variant(static_cast<int>(taesS2200Admissao))},
-        eaNone);
+        {Variant(prEmpresaModelo), Variant(prColaboradorModelo), Variant(static_cast<int>(taesS2200Admissao))}, eaNone);
     if (q->IsEmpty()) return "Importação de outro sistema: a admissão modelo não foi gerada; nada assumido";
     std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
     const std::string wRaizModelo = SemPontuacao(q->FN("BDCNPJEMP").AsString());
@@ -94,9 +95,9 @@ std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModel
     wLeitor.LimpaTabelas();
     if (!wLeitor.NaoImportados().empty() || !r.Falhas.empty() || r.EventosGravados != 1)
         return "Importação de outro sistema: a admissão da empresa 2 não foi assumida (" +
-               (r.Falhas.empty() ? (wLeitor.NaoImportados().empty() ? std::string("nenhum evento")
-                                                                    : wLeitor.NaoImportados().front())
-                                 : r.Falhas.front()) +
+               (r.Falhas.empty()
+                    ? (wLeitor.NaoImportados().empty() ? std::string("nenhum evento") : wLeitor.NaoImportados().front())
+                    : r.Falhas.front()) +
                ")";
     return "Empresa 2 (de outro sistema): admissão S-2200 de " + wMatricula + " assumida como integrada, recibo " +
            cRecibo + " (arquivos em " + wPasta + ")";

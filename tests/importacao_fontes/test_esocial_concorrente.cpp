@@ -255,6 +255,25 @@ TEST_F(ESocialConcorrente, RetificacaoApontaParaOEventoDoRecibo) {
               0);
 }
 
+// Events kept waiting for their month: the existing row gets the document, version and origin.
+TEST_F(ESocialConcorrente, AguardandoReferenciaAtualizaALinhaExistente) {
+    Executar(
+        "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCODCOL, BDIDEVENTO, BDSTATUS, "
+        "BDRECIBO) values (500, 1, 24, 12, ?, -1, 'X')",
+        {Variant(std::string(cId))});
+    Executar("insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (500, 1, ?)",
+             {Variant(ZipBlob("<antigo/>"))});
+    const std::string wXML = Admissao();
+    FLeitor->pLeituraXML(wXML, "s2200.xml", false);
+    EXPECT_EQ(FLeitor->pFinalizaImportacao(true).EventosGravados, 1);
+    auto q = Consulta("select * from KRH_ESOCIAL_TARQUIVO");
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_TRUE(q->FN("BDRECIBO").IsNull());
+    EXPECT_EQ(q->FN("BDORIGEM").AsString(), "TImportacaoESocialConcorrente");
+    EXPECT_EQ(q->FN("BDVERSAOXML").AsInteger(), 1300);
+    EXPECT_EQ(UnZipBlob(Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML").AsString()), wXML);
+}
+
 TEST_F(ESocialConcorrente, TrabalhadorDesconhecidoRecusaOArquivo) {
     std::string w = Trocar(Admissao(), "<cpfTrab>" + FCpf + "</cpfTrab>", "<cpfTrab>11144477735</cpfTrab>");
     EXPECT_THROW(FLeitor->pLeituraXML(w, "s2200.xml", false), Exception);

@@ -39,12 +39,14 @@ std::string RetornoLote(const std::string& prId, const std::string& prRecibo) {
     return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
            "<retornoProcessamentoLoteEventos><retornoEventos><evento Id=\"" +
            prId +
-           "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\"><retornoEvento>"
+           "\"><retornoEvento><eSocial "
+           "xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\"><retornoEvento>"
            "<recepcao><tpAmb>1</tpAmb><dhRecepcao>2024-02-02T09:00:00</dhRecepcao><protocoloEnvioLote>1.2.202402.1"
            "</protocoloEnvioLote></recepcao><processamento><cdResposta>201</cdResposta><dhProcessamento>"
            "2024-02-02T09:01:00</dhProcessamento></processamento><recibo><nrRecibo>" +
-           prRecibo + "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento></evento></retornoEventos>"
-                      "</retornoProcessamentoLoteEventos></eSocial>";
+           prRecibo +
+           "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento></evento></retornoEventos>"
+           "</retornoProcessamentoLoteEventos></eSocial>";
 }
 
 class AdmissaoAssumida : public TesteComContexto {

@@ -6,6 +6,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -24,23 +25,33 @@ struct TRegistroFixture {
     double Numero;
     double Moeda;
     long Data;  // pxlib day number, 0 for none
+    const char* Memo = "";
+    double Momento = 0;  // pxlib milliseconds since 1.1.0001, 0 for none
 };
 
-// A Paradox table with one field of each kind the pumping copies.
+// A Paradox table (texts given in Windows-1252, as the older systems write them) with one field of each kind
+// the pumping copies; its memo texts go to the .MB file beside it.
 void EscreveTabela(const std::string& prArquivo, const std::vector<TRegistroFixture>& prRegistros) {
     pxdoc_t* d = PX_new();
-    pxfield_t* f = static_cast<pxfield_t*>(d->malloc(d, 7 * sizeof(pxfield_t), "campos"));
-    const char* nomes[] = {"BDNOME", "BDCURTO", "BDLONGO", "BDATIVO", "BDNUMERO", "BDVALOR", "BDDATA"};
-    const char tipos[] = {pxfAlpha, pxfShort, pxfLong, pxfLogical, pxfNumber, pxfCurrency, pxfDate};
-    const int tam[] = {20, 2, 4, 1, 8, 8, 4};
-    for (int i = 0; i < 7; ++i) {
+    const int n = 10;
+    pxfield_t* f = static_cast<pxfield_t*>(d->malloc(d, n * sizeof(pxfield_t), "campos"));
+    const char* nomes[] = {"BDNOME",  "BDCURTO", "BDLONGO", "BDATIVO",   "BDNUMERO",
+                           "BDVALOR", "BDDATA",  "BDOBS",   "BDMOMENTO", "BDSEQ"};
+    const char tipos[] = {pxfAlpha,    pxfShort, pxfLong,     pxfLogical,   pxfNumber,
+                          pxfCurrency, pxfDate,  pxfMemoBLOb, pxfTimestamp, pxfAutoInc};
+    const int tam[] = {20, 2, 4, 1, 8, 8, 4, 11, 8, 4};
+    for (int i = 0; i < n; ++i) {
         f[i].px_fname = PX_strdup(d, nomes[i]);
         f[i].px_ftype = tipos[i];
         f[i].px_flen = tam[i];
         f[i].px_fdc = 0;
     }
-    ASSERT_EQ(PX_create_file(d, f, 7, prArquivo.c_str(), pxfFileTypNonIndexDB), 0);
+    ASSERT_EQ(PX_create_file(d, f, n, prArquivo.c_str(), pxfFileTypNonIndexDB), 0);
+    d->px_head->px_doscodepage = 1252;
+    const std::string wMemo = prArquivo.substr(0, prArquivo.size() - 3) + ".MB";
+    ASSERT_EQ(PX_set_blob_file(d, wMemo.c_str()), 0);  // pxlib writes it well (its reader of it is not used)
     std::vector<char> r(static_cast<size_t>(PX_get_recordsize(d)));
+    int wSeq = 0;
     for (const TRegistroFixture& x : prRegistros) {
         std::fill(r.begin(), r.end(), 0);
         char* p = r.data();
@@ -51,8 +62,24 @@ void EscreveTabela(const std::string& prArquivo, const std::vector<TRegistroFixt
         PX_put_data_double(d, p + 27, 8, x.Numero);
         PX_put_data_double(d, p + 35, 8, x.Moeda);
         if (x.Data > 0) PX_put_data_long(d, p + 43, 4, static_cast<int>(x.Data));
+        if (*x.Memo) PX_put_data_blob(d, p + 47, 11, const_cast<char*>(x.Memo), static_cast<int>(std::strlen(x.Memo)));
+        if (x.Momento > 0) PX_put_data_double(d, p + 58, 8, x.Momento);
+        PX_put_data_long(d, p + 66, 4, ++wSeq);
         PX_put_record(d, p);
     }
+    PX_close(d);
+    PX_delete(d);
+}
+
+// A table of one field of the given kind and no records.
+void EscreveTabelaDeUmCampo(const std::string& prArquivo, const char* prNome, char prTipo, int prTamanho) {
+    pxdoc_t* d = PX_new();
+    pxfield_t* f = static_cast<pxfield_t*>(d->malloc(d, sizeof(pxfield_t), "campos"));
+    f[0].px_fname = PX_strdup(d, prNome);
+    f[0].px_ftype = prTipo;
+    f[0].px_flen = prTamanho;
+    f[0].px_fdc = 0;
+    ASSERT_EQ(PX_create_file(d, f, 1, prArquivo.c_str(), pxfFileTypNonIndexDB), 0);
     PX_close(d);
     PX_delete(d);
 }
@@ -93,9 +120,9 @@ protected:
 };
 
 const std::vector<TRegistroFixture> cTres = {
-    {"JOSE D'AVILA", 7, 123456, 1, 1.5, 1234.5678, Dia(2024, 3, 15)},
+    {"JOS\xC9 D'\xC1VILA", 7, 123456, 1, 1.5, 1234.5678, Dia(2024, 3, 15), "Linha 1\r\nLinha 2 \xE7", 0},
     {"MARIA", -3, 0, 0, std::nan(""), 1234567890123456.5, 0},
-    {"  ", 0, 42, -1, 0, 0, Dia(1999, 12, 31)},
+    {"  ", 0, 42, -1, 0, 0, Dia(1999, 12, 31), "", Dia(2024, 1, 2) * 86400000.0 + 3600000.0},
 };
 
 TEST_F(PumpDB, CadaTipoDeCampoNaColunaCertaEComOValorCerto) {
@@ -107,9 +134,14 @@ TEST_F(PumpDB, CadaTipoDeCampoNaColunaCertaEComOValorCerto) {
     EXPECT_EQ(TipoColuna("TFUNCION", "BDATIVO"), "VARCHAR(5)");
     EXPECT_EQ(TipoColuna("TFUNCION", "BDVALOR"), "NUMERIC(15,4)");
     EXPECT_EQ(TipoColuna("TFUNCION", "BDDATA"), "DATE");
+    EXPECT_EQ(TipoColuna("TFUNCION", "BDOBS"), "VARCHAR(4000)");
+    EXPECT_EQ(TipoColuna("TFUNCION", "BDMOMENTO"), "DATE");
+    EXPECT_EQ(TipoColuna("TFUNCION", "BDSEQ"), "INTEGER");
     EXPECT_EQ(Valor("select count(*) from TFUNCION").AsInteger(), 3);
     auto q = Consulta("select * from TFUNCION order by BDCURTO desc");
-    EXPECT_EQ(q->FN("BDNOME").AsString(), "JOSE D'AVILA");
+    EXPECT_EQ(q->FN("BDNOME").AsString(), "JOSÉ D'ÁVILA");
+    EXPECT_EQ(q->FN("BDOBS").AsString(), "Linha 1Linha 2 ç");
+    EXPECT_EQ(q->FN("BDSEQ").AsInteger(), 1);
     EXPECT_EQ(q->FN("BDATIVO").AsString(), "TRUE");
     EXPECT_EQ(q->FN("BDVALOR").AsCurrency(), Currency::FromString("1234.5678"));
     EXPECT_EQ(q->FN("BDDATA").AsDateTime(), EncodeDate(2024, 3, 15));
@@ -121,6 +153,48 @@ TEST_F(PumpDB, CadaTipoDeCampoNaColunaCertaEComOValorCerto) {
     EXPECT_EQ(q->FN("BDVALOR").AsCurrency(), Currency::FromString("0.5"));  // 16 digits before the point
     EXPECT_TRUE(q->FN("BDDATA").IsNull());                                  // zero date
     EXPECT_EQ(FPump.Convertidos(a), 3);
+}
+
+// Through the external file where the server allows it, else by insert statements: the same rows.
+TEST_F(PumpDB, ModoArquivoExternoDaAsMesmasLinhas) {
+    FPump.PumpDB(Tabela("TFUNCION.DB", cTres), "", true);
+    EXPECT_EQ(Valor("select count(*) from TFUNCION").AsInteger(), 3);
+    EXPECT_EQ(Valor("select BDNOME from TFUNCION where BDCURTO = 7").AsString(), "JOSÉ D'ÁVILA");
+    EXPECT_EQ(Valor("select BDVALOR from TFUNCION where BDCURTO = 7").AsCurrency(), Currency::FromString("1234.5678"));
+    EXPECT_TRUE(Valor("select BDDATA from TFUNCION where BDCURTO = -3").IsNull());
+    EXPECT_EQ(Valor("select BDATIVO from TFUNCION where BDCURTO = -3").AsString(), "FALSE");
+    // Where the external table was made, the rows carry their sequence.
+    if (Valor("select count(*) from rdb$relations where rdb$relation_name = 'TFUNCIONCSV'").AsInteger() == 1) {
+        EXPECT_EQ(Valor("select list(XXSEQ, ',') from (select XXSEQ from TFUNCION order by XXSEQ)").AsString(),
+                  "1,2,3");
+        RecordProperty("copia", "arquivo externo");
+    } else {
+        RecordProperty("copia", "insert");
+    }
+}
+
+TEST_F(PumpDB, MomentoViraData) {
+    FPump.PumpDB(Tabela("TFUNCION.DB", cTres), "", false);
+    EXPECT_EQ(Valor("select BDMOMENTO from TFUNCION where BDLONGO = 42").AsDateTime(), EncodeDate(2024, 1, 2));
+    EXPECT_TRUE(Valor("select BDMOMENTO from TFUNCION where BDLONGO = 0").IsNull());
+}
+
+TEST_F(PumpDB, TipoDeCampoNaoTratadoFalhaSemCriarTabela) {
+    const std::string a = FPasta + "/THORAS.DB";
+    EscreveTabelaDeUmCampo(a, "BDHORA", pxfTime, 4);
+    try {
+        FPump.PumpDB(a, "", false);
+        ADD_FAILURE() << "sem erro";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "PumpDB: BDHORA contém um tipo de dado não especificado.");
+    }
+    EXPECT_EQ(Valor("select count(*) from rdb$relations where rdb$relation_name = 'THORAS'").AsInteger(), 0);
+}
+
+TEST_F(PumpDB, EstruturaMinimaDosArquivosContabeis) {
+    const std::string a = FPasta + "/TPLA0000001.DB";
+    EscreveTabelaDeUmCampo(a, "BDCONTA", pxfLong, 4);
+    EXPECT_THROW(FPump.PumpDB(a, "", false), Exception);
 }
 
 TEST_F(PumpDB, PrimeiroEsvaziaOsSeguintesAcrescentam) {
@@ -185,6 +259,42 @@ TEST_F(PumpDB, CSVTresLinhasEApostrofo) {
     EXPECT_EQ(Valor("select Col1 from CLIENTES where Col0 = '1'").AsString(), "D'AVILA; JOSE");
     FPump.PumpCSV(a, ";");
     EXPECT_EQ(Valor("select count(*) from CLIENTES").AsInteger(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed-width text of each field kind in the external-file record.
+TEST(PumpDBArquivoExterno, TextoDeCadaTipo) {
+    struct TCaso {
+        const char* Id;
+        int Tipo;
+        int Tamanho;
+        Variant Valor;
+        std::string Esperado;
+    };
+    const std::vector<TCaso> casos = {
+        {"texto", pxfAlpha, 6, Variant("ABÇ"), std::string("AB\xC7   ")},
+        {"texto-longo", pxfAlpha, 3, Variant("ABCDE"), "ABC"},
+        {"texto-nulo", pxfAlpha, 2, Variant(), "  "},
+        {"inteiro", pxfLong, 4, Variant(42), "00000000042"},
+        {"inteiro-negativo", pxfShort, 2, Variant(-3), "-0000000003"},
+        {"inteiro-nulo", pxfLong, 4, Variant(), "00000000000"},
+        {"logico-v", pxfLogical, 1, Variant("TRUE"), "TRUE "},
+        {"logico-f", pxfLogical, 1, Variant("FALSE"), "FALSE"},
+        {"logico-nulo", pxfLogical, 1, Variant(), "FALSE"},
+        {"moeda", pxfCurrency, 8, Variant(Currency::FromString("1234.5")), "00000000000001234.5000"},
+        {"numero-nulo", pxfNumber, 8, Variant(), "00000000000000000.0000"},
+        {"data", pxfDate, 4, Variant::FromDate(EncodeDate(2024, 3, 5)), "03/05/2024"},
+        {"data-nula", pxfDate, 4, Variant(), "          "},
+    };
+    for (const TCaso& c : casos) {
+        const std::string w = TextoCampoExterno(c.Tipo, c.Tamanho, c.Valor);
+        EXPECT_EQ(w, c.Esperado) << c.Id;
+        EXPECT_EQ(w.size(), static_cast<size_t>(LarguraCampoExterno(c.Tipo, c.Tamanho))) << c.Id;
+    }
+    EXPECT_EQ(LarguraCampoExterno(pxfMemoBLOb, 11), 4000);
 }
 
 }  // namespace

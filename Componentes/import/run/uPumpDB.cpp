@@ -9,13 +9,16 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
+#include "VCL/uArquivoSeguro.h"
 
 namespace {
 
@@ -45,7 +48,8 @@ void ExigeCopiaDeFonte(const std::string& prNome) {
     q->CommandTextParams("select rdb$description as D from rdb$relations where rdb$relation_name = ?",
                          {Variant(Maiusculas(prNome))}, eaNone);
     if (q->FN("D").AsString() != cMarcaCopia)
-        throw Exception("A fonte \"" + prNome + "\" tem o nome de uma tabela do sistema e não foi copiada. Renomeie "
+        throw Exception("A fonte \"" + prNome +
+                        "\" tem o nome de uma tabela do sistema e não foi copiada. Renomeie "
                         "o arquivo ou informe outro nome de tabela no script.");
 }
 
@@ -120,9 +124,67 @@ std::string Recorta(std::string s) {
     return Trim(w);
 }
 
+// Windows-1252 text (the memo files' code page) to UTF-8.
+std::string DeWindows1252(const std::string& prTexto) {
+    static const unsigned short c80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                           0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    std::string w;
+    for (const char ch : prTexto) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const unsigned v = (c >= 0x80 && c < 0xA0) ? c80[c - 0x80] : c;
+        if (v < 0x80) {
+            w += static_cast<char>(v);
+        } else if (v < 0x800) {
+            w += static_cast<char>(0xC0 | (v >> 6));
+            w += static_cast<char>(0x80 | (v & 0x3F));
+        } else {
+            w += static_cast<char>(0xE0 | (v >> 12));
+            w += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+            w += static_cast<char>(0x80 | (v & 0x3F));
+        }
+    }
+    return w;
+}
+
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// A memo field (its bytes as stored): its leader in the record (the text's beginning, then the offset in the memo file,
+// the length and the modification number) and its text in the memo file, in a block of its own
+// (type 2) or in a shared block (type 3, a table of 64 entries of offset/16 and length). Every
+// position is checked against the file; what cannot be found gives the beginning kept in the
+// record.
+std::string MemoParadox(const std::string& prMemo, const char* prCampo, int prTamanho) {
+    if (prTamanho < 10) return "";
+    const auto* l = reinterpret_cast<const unsigned char*>(prCampo + prTamanho - 10);
+    const uint32_t wPosicao = Le32(l);
+    const uint32_t wTamanho = Le32(l + 4);
+    const size_t wInline = static_cast<size_t>(prTamanho - 10);
+    std::string wInicio(prCampo, std::min<size_t>(wInline, wTamanho));
+    if (wTamanho == 0) return "";
+    const size_t wBloco = wPosicao & 0xFFFFFF00u;
+    if (wPosicao == 0 || wBloco + 12 > prMemo.size()) return wInicio;
+    const auto* b = reinterpret_cast<const unsigned char*>(prMemo.data() + wBloco);
+    size_t wInicioDados = 0;
+    if (b[0] == 2) {
+        wInicioDados = wBloco + 9;
+    } else if (b[0] == 3) {
+        const size_t wEntrada = wBloco + 12 + (wPosicao & 0xFFu) * 5;
+        if (wEntrada + 5 > prMemo.size()) return wInicio;
+        wInicioDados = wBloco + static_cast<size_t>(static_cast<unsigned char>(prMemo[wEntrada])) * 16;
+    } else {
+        return wInicio;
+    }
+    if (wInicioDados >= prMemo.size() || wTamanho > prMemo.size() - wInicioDados) return wInicio;
+    return prMemo.substr(wInicioDados, wTamanho);
+}
+
 // The value of one field of the record as the column receives it (NaN as 0, a money value of 16
 // or more digits before the point as its decimals only, a date of zero or below as null).
-Variant ValorDoCampo(pxdoc_t* prDoc, const TCampo& c, char* prDados) {
+Variant ValorDoCampo(pxdoc_t* prDoc, const TCampo& c, char* prDados, const std::string& prMemo) {
     switch (c.Tipo) {
         case pxfAlpha: {
             char* v = nullptr;
@@ -185,14 +247,10 @@ Variant ValorDoCampo(pxdoc_t* prDoc, const TCampo& c, char* prDados) {
         }
         case pxfMemoBLOb:
         case pxfFmtMemoBLOb: {
-            char* v = nullptr;
-            int wMod = 0, wTam = 0;
-            if (PX_get_data_blob(prDoc, prDados, c.Tamanho, &wMod, &wTam, &v) <= 0 || !v) return Variant();
-            std::string s(v, static_cast<size_t>(wTam));
-            prDoc->free(prDoc, v);
+            std::string s = DeWindows1252(MemoParadox(prMemo, prDados, c.Tamanho));
             s = Recorta(s);
             if (s.size() > 4000) s.resize(4000);
-            return Variant(s);
+            return s.empty() ? Variant() : Variant(s);
         }
         default:
             return Variant();
@@ -224,7 +282,208 @@ std::vector<std::string> Divide(const std::string& prLinha, const std::string& p
     return w;
 }
 
+// UTF-8 to Windows-1252 for the fixed-width file (a character outside it becomes "?").
+std::string ParaWindows1252(const std::string& prTexto) {
+    std::string w;
+    for (size_t i = 0; i < prTexto.size();) {
+        const unsigned char c = static_cast<unsigned char>(prTexto[i]);
+        if (c < 0x80) {
+            w += static_cast<char>(c);
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < prTexto.size()) {
+            const unsigned v = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(prTexto[i + 1]) & 0x3Fu);
+            w += v <= 0xFF ? static_cast<char>(v) : '?';
+            i += 2;
+        } else {
+            w += '?';
+            ++i;
+            while (i < prTexto.size() && (static_cast<unsigned char>(prTexto[i]) & 0xC0) == 0x80) ++i;
+        }
+    }
+    return w;
+}
+
+std::string ZerosEsquerda(int64_t prValor, size_t prLargura) {
+    std::string d = std::to_string(prValor < 0 ? -prValor : prValor);
+    const size_t wSinal = prValor < 0 ? 1 : 0;
+    if (d.size() + wSinal < prLargura) d = std::string(prLargura - wSinal - d.size(), '0') + d;
+    return (wSinal ? "-" : "") + d;
+}
+
+std::string TipoExterno(const TCampo& c) {
+    switch (c.Tipo) {
+        case pxfAlpha:
+            return "char(" + std::to_string(std::max(c.Tamanho, 1)) + ") character set WIN1252";
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb:
+            return "char(4000) character set WIN1252";
+        default:
+            return "char(" + std::to_string(LarguraCampoExterno(c.Tipo, c.Tamanho)) + ") character set WIN1252";
+    }
+}
+
+// The column of the external table as the copy reads it into the target's type.
+std::string LeituraExterna(const TCampo& c) {
+    switch (c.Tipo) {
+        case pxfAlpha:
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb:
+            return "nullif(trim(" + c.Nome + "), '')";
+        case pxfLogical:
+            return "trim(" + c.Nome + ")";
+        case pxfDate:
+        case pxfTimestamp:
+            return "cast(nullif(trim(" + c.Nome + "), '') as date)";
+        case pxfNumber:
+        case pxfCurrency:
+        case pxfBCD:
+            return "cast(" + c.Nome + " as numeric(15,4))";
+        default:
+            return "cast(" + c.Nome + " as integer)";
+    }
+}
+
+// The external-file copy: the records as fixed-width text in "temp" beside the program, read by
+// an external table and copied into the target with one statement. False, with nothing of it
+// left, when the server does not allow that file (its configuration's external file access).
+bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std::vector<TCampo>& prCampos,
+                            const std::vector<TValorPumpDB>& prValores, const std::vector<Variant>& prExtras,
+                            const std::string& prNome, const std::string& prArqDB) {
+    const std::string wExterna = IdentificadorSQL(prNome + "CSV");
+    const std::string wPasta = ContextoHost().CaminhoLocal("temp");
+    ForceDirectories(wPasta);
+    const std::string wArquivo = IncludeTrailingPathDelimiter(wPasta) + NomeSemExtensao(prArqDB) + ".CSV";
+    const std::string wFonte = Maiusculas(NomeSemExtensao(prArqDB));
+    const bool wPorFilial = wFonte.size() == 11 && wFonte.rfind("TLAN", 0) == 0;
+    int wCampoFilial = -1;
+    for (size_t i = 0; i < prCampos.size(); ++i)
+        if (Maiusculas(prCampos[i].Nome) == "BDFILIAL") wCampoFilial = static_cast<int>(i);
+
+    std::string wTexto;
+    std::map<int64_t, int> wSeqFilial;
+    int wSeq = 0;
+    std::vector<char> wDados(static_cast<size_t>(std::max(PX_get_recordsize(prDoc), 1)));
+    const int wRegistros = PX_get_num_records(prDoc);
+    for (int r = 0; r < wRegistros; ++r) {
+        if (!PX_get_record(prDoc, r, wDados.data()))
+            throw Exception("PumpDB: não foi possível ler o registro " + std::to_string(r + 1) + " de " + prArqDB);
+        int wDeslocamento = 0;
+        int64_t wFilial = 0;
+        for (size_t i = 0; i < prCampos.size(); ++i) {
+            const TCampo& c = prCampos[i];
+            const Variant v = ValorDoCampo(prDoc, c, wDados.data() + wDeslocamento, prMemo);
+            wDeslocamento += c.Tamanho;
+            wTexto += TextoCampoExterno(c.Tipo, c.Tamanho, v);
+            if (static_cast<int>(i) == wCampoFilial && !v.IsNullOrEmpty()) wFilial = v.AsInt64();
+        }
+        for (const Variant& e : prExtras) wTexto += TextoCampoExterno(pxfLong, 4, e);
+        const int wNumero = wPorFilial ? ++wSeqFilial[wFilial] : ++wSeq;
+        wTexto += TextoCampoExterno(pxfLong, 4, Variant(wNumero)) + "\r\n";
+    }
+    GravarArquivoSeguro(wArquivo, wTexto);
+
+    TSQLMGRPool q;
+    if (TabelaExiste(wExterna)) {
+        ExigeCopiaDeFonte(wExterna);
+        q->CommandText("drop table " + wExterna, eaExecute);
+    }
+    std::string wDDL = "create table " + wExterna + " external file " + QuotedStr(wArquivo) + " (";
+    std::string wColunas, wLeitura;
+    for (const TCampo& c : prCampos) {
+        wDDL += c.Nome + " " + TipoExterno(c) + ", ";
+        wColunas += c.Nome + ", ";
+        wLeitura += LeituraExterna(c) + ", ";
+    }
+    for (const TValorPumpDB& v : prValores) {
+        wDDL += v.Campo + " char(11) character set WIN1252, ";
+        wColunas += v.Campo + ", ";
+        wLeitura += "cast(" + v.Campo + " as integer), ";
+    }
+    wDDL += "xxSEQ char(11) character set WIN1252, bdCRLF char(2) character set WIN1252)";
+    try {
+        q->CommandText(wDDL, eaExecute);
+    } catch (const Exception&) {
+        DeleteFile(wArquivo);  // the records of the other system go with the copy they were for
+        return false;
+    }
+    try {
+        MarcaCopia(wExterna);
+        bool wTemSeq = false;
+        ComprimentoColuna(prNome, "XXSEQ", wTemSeq);
+        if (!wTemSeq) q->CommandText("alter table " + prNome + " add xxSEQ integer", eaExecute);
+        q->CommandText("insert into " + prNome + " (" + wColunas + "xxSEQ) select " + wLeitura +
+                           "cast(xxSEQ as integer) from " + wExterna,
+                       eaExecute);
+    } catch (const Exception&) {
+        try {
+            q->CommandText("drop table " + wExterna, eaExecute);
+        } catch (const Exception&) {
+        }
+        DeleteFile(wArquivo);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int LarguraCampoExterno(int prTipo, int prTamanho) {
+    switch (prTipo) {
+        case pxfAlpha:
+            return std::max(prTamanho, 1);
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb:
+            return 4000;
+        case pxfLogical:
+            return 5;
+        case pxfNumber:
+        case pxfCurrency:
+        case pxfBCD:
+            return 22;
+        case pxfDate:
+        case pxfTimestamp:
+            return 10;
+        default:
+            return 11;
+    }
+}
+
+std::string TextoCampoExterno(int prTipo, int prTamanho, const Variant& prValor) {
+    const size_t wLargura = static_cast<size_t>(LarguraCampoExterno(prTipo, prTamanho));
+    switch (prTipo) {
+        case pxfAlpha:
+        case pxfMemoBLOb:
+        case pxfFmtMemoBLOb: {
+            std::string w = prValor.IsNullOrEmpty() ? std::string() : ParaWindows1252(prValor.AsString());
+            w.resize(wLargura, ' ');
+            return w;
+        }
+        case pxfLogical:
+            return (!prValor.IsNullOrEmpty() && prValor.AsString() == "TRUE") ? "TRUE " : "FALSE";
+        case pxfNumber:
+        case pxfCurrency:
+        case pxfBCD: {
+            const Currency v = prValor.IsNullOrEmpty() ? Currency() : prValor.AsCurrency();
+            const int64_t wEscala = v.Scaled();
+            const int64_t wAbs = wEscala < 0 ? -wEscala : wEscala;
+            std::string d = std::to_string(wAbs / 10000) + "." + ZerosEsquerda(wAbs % 10000, 4);
+            const size_t wSinal = wEscala < 0 ? 1 : 0;
+            if (d.size() + wSinal < wLargura) d = std::string(wLargura - wSinal - d.size(), '0') + d;
+            return (wSinal ? "-" : "") + d;
+        }
+        case pxfDate:
+        case pxfTimestamp: {
+            if (prValor.IsNullOrEmpty()) return std::string(wLargura, ' ');
+            int a = 0, m = 0, d = 0;
+            DecodeDate(prValor.AsDateTime(), a, m, d);
+            char w[16];
+            std::snprintf(w, sizeof w, "%02d/%02d/%04d", m, d, a);
+            return w;
+        }
+        default:
+            return ZerosEsquerda(prValor.IsNullOrEmpty() ? 0 : prValor.AsInt64(), wLargura);
+    }
+}
 
 int ContagemRegistrosParadox(const std::string& prArquivo) {
     std::ifstream f(prArquivo, std::ios::binary);
@@ -247,7 +506,7 @@ void TPumpDB::RegistraTabela(const std::string& prNome) {
     FImportTablesList.push_back(prNome);
 }
 
-void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool /*prModoCSV*/) {
+void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV) {
     const std::vector<TValorPumpDB> wValores = FValores;
     FValores.clear();
     const std::string wNome = IdentificadorSQL(prNomeFDB.empty() ? NomeSemExtensao(prArqDB) : prNomeFDB);
@@ -289,13 +548,21 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     if (!wPx.Doc || PX_open_file(wPx.Doc, prArqDB.c_str()) < 0)
         throw Exception("Não foi possível abrir a tabela \"" + prArqDB +
                         "\". Certifique-se que o sistema que você está importando esteja fechado.");
+    // Texts come in the table's code page; a table that names none is in the ANSI code page of
+    // the systems that wrote it.
+    if (wPx.Doc->px_head && wPx.Doc->px_head->px_doscodepage <= 0) wPx.Doc->px_head->px_doscodepage = 1252;
     PX_set_targetencoding(wPx.Doc, "UTF-8");
-    const std::string wMemo = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0) + ".MB";
-    const std::string wMemoMin = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0) + ".mb";
-    if (FileExists(wMemo))
-        PX_set_blob_file(wPx.Doc, wMemo.c_str());
-    else if (FileExists(wMemoMin))
-        PX_set_blob_file(wPx.Doc, wMemoMin.c_str());
+    // The memo file is read here, not through pxlib, whose reader of it aborts the process.
+    std::string wMemo;
+    {
+        const std::string wBase = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0);
+        for (const char* e : {".MB", ".mb"})
+            if (FileExists(wBase + e)) {
+                std::ifstream f(wBase + e, std::ios::binary);
+                wMemo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+                break;
+            }
+    }
 
     std::vector<TCampo> wCampos;
     const int wN = PX_get_num_fields(wPx.Doc);
@@ -332,7 +599,8 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         TSQLMGRPool q;
         if (!TabelaExiste(wNome)) {
             std::string wDDL = "create table " + wNome + " (";
-            for (size_t i = 0; i < wCampos.size(); ++i) wDDL += (i ? ", " : "") + wCampos[i].Nome + " " + wCampos[i].TipoSQL;
+            for (size_t i = 0; i < wCampos.size(); ++i)
+                wDDL += (i ? ", " : "") + wCampos[i].Nome + " " + wCampos[i].TipoSQL;
             for (const TValorPumpDB& v : wValores) wDDL += ", " + v.Campo + " integer";
             q->CommandText(wDDL + ")", eaExecute);
             MarcaCopia(wNome);
@@ -343,8 +611,9 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
                 if (!wExiste)
                     q->CommandText("alter table " + wNome + " add " + Maiusculas(c.Nome) + " " + c.TipoSQL, eaExecute);
                 else if (EhTexto(c.Tipo) && wLen < (c.Tipo == pxfAlpha ? c.Tamanho : 4000))
-                    q->CommandText("alter table " + wNome + " alter column " + Maiusculas(c.Nome) + " type " + c.TipoSQL,
-                                   eaExecute);
+                    q->CommandText(
+                        "alter table " + wNome + " alter column " + Maiusculas(c.Nome) + " type " + c.TipoSQL,
+                        eaExecute);
                 else if (c.Tipo == pxfLogical && wLen > 0 && wLen <= 4)
                     q->CommandText("alter table " + wNome + " alter column " + Maiusculas(c.Nome) + " type varchar(5)",
                                    eaExecute);
@@ -352,9 +621,16 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
             for (const TValorPumpDB& v : wValores) {
                 bool wExiste = false;
                 ComprimentoColuna(wNome, v.Campo, wExiste);
-                if (!wExiste) q->CommandText("alter table " + wNome + " add " + Maiusculas(v.Campo) + " integer", eaExecute);
+                if (!wExiste)
+                    q->CommandText("alter table " + wNome + " add " + Maiusculas(v.Campo) + " integer", eaExecute);
             }
         }
+    }
+
+    if (prModoCSV && CopiaPorArquivoExterno(wPx.Doc, wMemo, wCampos, wValores, wParamsCondicao, wNome, prArqDB)) {
+        RegistraTabela(wNome + "CSV");
+        FListaConvertidos[prArqDB] = PX_get_num_records(wPx.Doc);
+        return;
     }
 
     std::string wInsert = "insert into " + wNome + " (";
@@ -377,11 +653,12 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         TSQLMGRPool q;
         for (size_t k = 0; k < cLote && wLidos < wRegistros; ++k, ++wLidos) {
             if (!PX_get_record(wPx.Doc, wLidos, wDados.data()))
-                throw Exception("PumpDB: não foi possível ler o registro " + std::to_string(wLidos + 1) + " de " + prArqDB);
+                throw Exception("PumpDB: não foi possível ler o registro " + std::to_string(wLidos + 1) + " de " +
+                                prArqDB);
             std::vector<Variant> wParams;
             int wDeslocamento = 0;
             for (const TCampo& c : wCampos) {
-                wParams.push_back(ValorDoCampo(wPx.Doc, c, wDados.data() + wDeslocamento));
+                wParams.push_back(ValorDoCampo(wPx.Doc, c, wDados.data() + wDeslocamento, wMemo));
                 wDeslocamento += c.Tamanho;
             }
             for (size_t i = 0; i < wValores.size(); ++i) wParams.push_back(wParamsCondicao[i]);
@@ -426,7 +703,8 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     const size_t wColunas = Divide(wLinhas.front(), prSeparador).size();
     if (!TabelaExiste(wNome)) {
         std::string wDDL = "create table " + wNome + " (";
-        for (size_t i = 0; i < wColunas; ++i) wDDL += (i ? ", " : "") + std::string("Col") + std::to_string(i) + " varchar(255)";
+        for (size_t i = 0; i < wColunas; ++i)
+            wDDL += (i ? ", " : "") + std::string("Col") + std::to_string(i) + " varchar(255)";
         TSQLMGRPool q;
         q->CommandText(wDDL + ")", eaExecute);
         MarcaCopia(wNome);

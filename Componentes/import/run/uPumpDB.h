@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "VCL/Variant.h"
+
 // An extra constant integer column of the next PumpDB (PumpDBSetValor of the scripts).
 struct TValorPumpDB {
     std::string Campo;
@@ -24,8 +26,11 @@ public:
     // missing columns added and its text columns widened. The same file pumped again in the run
     // with its extra columns: returns when the rows under those values are as many as before,
     // else deletes those rows and pumps again (without extra columns the rows of one file cannot
-    // be told apart, so they are left as they are). prModoCSV asks for the external-file copy; this
-    // server's external files are not used, so the rows always go by insert statements.
+    // be told apart, so they are left as they are). prModoCSV asks for the external-file copy: the
+    // records go to "temp/<file>.CSV" beside the program as fixed-width text read by an external
+    // table (<name>CSV, with the sequence xxSEQ, counted per bdFILIAL for an 11-character TLAN
+    // file) and copied with one statement; when the server does not allow that file, the rows go
+    // by insert statements as in the other mode.
     // Raises Exception with a Portuguese message; a failed batch leaves the batches before it.
     void PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
     // Copies a delimited file into a table of its file name with columns Col0.. varchar(255); the
@@ -46,6 +51,14 @@ private:
     std::vector<std::string> FImportTablesList;
     std::map<std::string, int> FListaConvertidos;
 };
+
+// One field of a source record as the external-file copy writes it: a text padded with blanks
+// (cut) to its width, an integer in 11 zero-filled digits, a Boolean as "TRUE " or "FALSE", a
+// number in 22 characters with 4 decimals, a date as MM/DD/YYYY (blanks when there is none).
+// prTipo is the pxlib field kind; texts are UTF-8 and come out in Windows-1252.
+std::string TextoCampoExterno(int prTipo, int prTamanho, const Variant& prValor);
+// The width of a field kind in the external-file record.
+int LarguraCampoExterno(int prTipo, int prTamanho);
 
 // The record count in a Paradox header (bytes 6 to 9); raises Exception for a file too short
 // to be a Paradox table.
