@@ -48,7 +48,8 @@ protected:
         int n = 0;
         {
             TSQLMGRPool q;
-            q->CommandText("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 and BDSTATUS = 2", eaNone);
+            q->CommandText("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 and BDSTATUS = 2",
+                           eaNone);
             n = q->FN("N").AsInteger();
         }
         TConexaoQDR::Fechar();
@@ -67,8 +68,8 @@ TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa2) {
 }
 
 TEST_F(ComandoImportarESocial, ImportarDeNovoDeixaUmaLinha) {
-    const TSaida r = Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 2 --pasta " +
-                           Aspas(FPasta + "/concorrente"));
+    const TSaida r =
+        Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 2 --pasta " + Aspas(FPasta + "/concorrente"));
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Empresa 2: 1 evento(s) assumido(s)"), std::string::npos) << r.Texto;
     EXPECT_EQ(LinhasDaEmpresa2(), 1);

@@ -274,6 +274,52 @@ TEST_F(ESocialConcorrente, AguardandoReferenciaAtualizaALinhaExistente) {
     EXPECT_EQ(UnZipBlob(Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML").AsString()), wXML);
 }
 
+// A single return (not a batch) with its totalisers placed beside it under EVENTO.
+TEST_F(ESocialConcorrente, RetornoAvulsoComTotalizadoresSoltos) {
+    const std::string wXML =
+        "<Arquivo><EVENTO>" +
+        Totalizador("S5011", "ID1112302520000002024020110000000011",
+                    "<vrCpSeg>10.50</vrCpSeg><vrDescCP>9.25</vrDescCP>") +
+        "</EVENTO><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\"><retornoEvento Id=\"" +
+        cId +
+        "\"><recepcao><tpAmb>1</tpAmb><dhRecepcao>2024-02-01T10:05:00</dhRecepcao><protocoloEnvioLote>1.2.9"
+        "</protocoloEnvioLote></recepcao><processamento><cdResposta>202</cdResposta><dhProcessamento>"
+        "2024-02-01T10:06:00</dhProcessamento></processamento><recibo><nrRecibo>1.1.7</nrRecibo></recibo>"
+        "</retornoEvento></eSocial></Arquivo>";
+    // The totaliser element of the helper is "tot"; a loose one is written "TOT".
+    std::string w = wXML;
+    for (size_t p; (p = w.find("<tot ")) != std::string::npos;) w.replace(p, 5, "<TOT ");
+    for (size_t p; (p = w.find("</tot>")) != std::string::npos;) w.replace(p, 6, "</TOT>");
+    FLeitor->pLeituraXML(w, "avulso.xml", false);
+    EXPECT_TRUE(FLeitor->ImportedFile());
+    EXPECT_EQ(Valor("select BDIDRETORNO from XTEMP_RETORNO_EVT").AsString(), cId);
+    EXPECT_EQ(Valor("select BDRESPOSTA from XTEMP_RETORNO_EVT").AsInteger(), 202);
+    EXPECT_EQ(Valor("select BDVALORTOTALENC from XTEMP_TOTALIZADORES_ESOCIAL").AsCurrency(),
+              Currency::FromString("10.5"));
+    EXPECT_EQ(Valor("select BDVALORTOTALCALC from XTEMP_TOTALIZADORES_ESOCIAL").AsCurrency(),
+              Currency::FromString("9.25"));
+    // Finished with the sent admission, the 202 reads as success with a warning.
+    FLeitor->pLeituraXML(Admissao(), "s2200.xml", false);
+    EXPECT_TRUE(FLeitor->pFinalizaImportacao(false).Falhas.empty());
+    EXPECT_EQ(Valor("select BDDESCSTATUS from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = 24").AsString(),
+              "Sucesso com advertência");
+}
+
+// A sent batch: each event of its list is read as a file of its own.
+TEST_F(ESocialConcorrente, LoteEnviadoLeCadaEvento) {
+    std::string wEvento = Admissao();
+    wEvento = wEvento.substr(wEvento.find("<eSocial"));
+    const std::string wOutro = Trocar(wEvento, cId, "ID1112302520000002024020110000000009");
+    const std::string wLote =
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/v1_1_1\"><envioLoteEventos grupo=\"2\">"
+        "<eventos><evento Id=\"" +
+        std::string(cId) + "\">" + wEvento + "</evento><evento Id=\"ID1112302520000002024020110000000009\">" + wOutro +
+        "</evento></eventos></envioLoteEventos></eSocial>";
+    FLeitor->pLeituraXML(wLote, "lote_envio.xml", false);
+    EXPECT_EQ(Linhas("XTEMP_ENVIO_EVT"), 2);
+    EXPECT_EQ(Valor("select count(distinct BDIDEVT) from XTEMP_ENVIO_EVT").AsInteger(), 2);
+}
+
 TEST_F(ESocialConcorrente, TrabalhadorDesconhecidoRecusaOArquivo) {
     std::string w = Trocar(Admissao(), "<cpfTrab>" + FCpf + "</cpfTrab>", "<cpfTrab>11144477735</cpfTrab>");
     EXPECT_THROW(FLeitor->pLeituraXML(w, "s2200.xml", false), Exception);

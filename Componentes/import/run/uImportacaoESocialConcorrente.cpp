@@ -64,12 +64,14 @@ std::string DecodificaBase64(const std::string& prTexto) {
 }
 
 // The first element, depth-first from prNo (itself included), whose local name is prNome
-// regardless of case.
-TXMLX_Node PrimeiroElemento(const TXMLX_Node& prNo, const std::string& prNome) {
+// regardless of case; the subtrees named prFora (any case) are not searched.
+TXMLX_Node PrimeiroElemento(const TXMLX_Node& prNo, const std::string& prNome, const std::string& prFora = "") {
     if (prNo.IsNull()) return {};
-    if (Maiusculas(prNo.LocalName()) == Maiusculas(prNome)) return prNo;
+    const std::string wNome = Maiusculas(prNo.LocalName());
+    if (wNome == Maiusculas(prNome)) return prNo;
+    if (!prFora.empty() && wNome == Maiusculas(prFora)) return {};
     for (const TXMLX_Node& f : prNo.Children()) {
-        TXMLX_Node w = PrimeiroElemento(f, prNome);
+        TXMLX_Node w = PrimeiroElemento(f, prNome, prFora);
         if (!w.IsNull()) return w;
     }
     return {};
@@ -302,7 +304,8 @@ void TImportacaoESocialConcorrente::pLeituraXML(const std::string& prXml, const 
                 if (!f.empty()) FListaTotExeption.emplace_back(t.Attribute("tipo").substr(0, 5), f.front().XML());
             }
 
-    const TXMLX_Node wESocial = PrimeiroElemento(wRaiz, "ESOCIAL");
+    // The event itself, not a loose totaliser's document.
+    const TXMLX_Node wESocial = PrimeiroElemento(wRaiz, "ESOCIAL", "EVENTO");
     if (wESocial.IsNull()) {
         FImportedFile = true;
         return;
