@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uComandoImportarESocial.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uModulo.h"
@@ -26,6 +27,8 @@ const char* const cAjuda =
     "                                  importa os retornos S-5002; exclui eventos\n"
     "  dorva importar --banco ARQ --pacote SCRIPTS.PAK --layout NOME --origem PASTA [--tipo 0|1|2]\n"
     "                                  importa os dados de outro sistema de folha\n"
+    "  dorva importar esocial --banco ARQ --empresa N --pasta DIR\n"
+    "                                  assume os eventos eSocial enviados por outro sistema\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")
             wSaida = ComandoESocial(wResto);
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
+            wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else
             throw EUsoInvalido("Comando desconhecido: " + wComando + "\n\n" + cAjuda);
     } catch (const EUsoInvalido& e) {

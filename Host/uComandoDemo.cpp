@@ -20,6 +20,7 @@
 #include "uComandos.h"
 #include "uDemoFechamento.h"
 #include "uDemoDesligamento.h"
+#include "uDemoImportacaoESocial.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
 #include "uGeracaoeSocial.h"
@@ -31,10 +32,12 @@
 namespace {
 
 const char* const cAjudaDemo =
-    "Uso: dorva demo [--pasta DIR]\n"
+    "Uso: dorva demo [--pasta DIR] [--concorrente]\n"
     "  Cria em DIR (padrão ./dados) um banco embarcado novo com uma empresa de demonstração,\n"
     "  executa o que o módulo já faz com ela e imprime um resumo. Um banco de demonstração\n"
-    "  anterior na mesma pasta é recriado.\n";
+    "  anterior na mesma pasta é recriado. --concorrente também cria a empresa 3, vinda de outro\n"
+    "  sistema de folha, e assume a admissão que aquele sistema enviou (arquivos em\n"
+    "  DIR/concorrente), integrada com o seu recibo.\n";
 
 const int cEmpresa = 1;
 
@@ -636,7 +639,7 @@ int GravarDocumentos(TSQLMGR& q, const std::string& prPastaEventos) {
 }  // namespace
 
 int ComandoDemo(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--pasta"}, {});
+    TLinhaComando wLinha(prArgs, {"--pasta"}, {"--concorrente"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaDemo, stdout);
         return 0;
@@ -667,6 +670,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::vector<std::string> wImportacao = DemoImportacao(cEmpresa + 1, wPasta);
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
+    const std::string wImportacaoESocial = wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
@@ -691,5 +695,6 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("  Folha de %s: %s\n", GetCompetenciaToStringeSocial(cReferencia).c_str(), wFolha.c_str());
     std::printf("  Importação de outro sistema:\n");
     for (const std::string& l : wImportacao) std::printf("    %s\n", l.c_str());
+    if (!wImportacaoESocial.empty()) std::printf("  %s\n", wImportacaoESocial.c_str());
     return 0;
 }

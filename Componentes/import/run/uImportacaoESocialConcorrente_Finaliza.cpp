@@ -1,0 +1,264 @@
+// The finishing step of the reader: event-file rows (KRH_ESOCIAL_TARQUIVO and its compressed
+// document) from the work tables. Each event with its totalisers lands in one unit of work, keyed
+// from the same sequence as the generated rows; a row that cannot be written is counted and
+// named, and the others go on.
+#include <memory>
+#include <set>
+
+#include "ModuloEnlace/uDataSnapUtil.h"
+#include "ModuloEnlace/uRHMetodosClient.h"
+#include "ModuloEnlace/udmQDRConnection.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "uImportacaoESocialConcorrente.h"
+#include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
+#include "uStatusEventoeSocial.h"
+
+namespace {
+
+const char* const cMotivo = "Importação concorrentes";
+
+// Generation date-time and month from an event Id (ID + kind + 14 digits + YYYYMMDDHHMMSS + seq).
+struct TDadosId {
+    TDateTime Gerado = 0;
+    int Referencia = 0;
+};
+
+TDadosId DadosDoId(const std::string& prId) {
+    auto Num = [&](size_t i, size_t n) {
+        const std::string s = prId.size() >= i + n ? prId.substr(i, n) : std::string();
+        int v = 0;
+        if (s.empty() || !TryStrToInt(s, v)) throw EConvertError("O Id " + prId + " não traz a data de geração.");
+        return v;
+    };
+    TDadosId d;
+    const int a = Num(17, 4), m = Num(21, 2), dia = Num(23, 2), h = Num(25, 2), n = Num(27, 2), s = Num(29, 2);
+    if (!TryEncodeDate(a, m, dia, d.Gerado) || h > 23 || n > 59 || s > 59)
+        throw EConvertError("O Id " + prId + " não traz a data de geração.");
+    d.Gerado += EncodeTime(h, n, s);
+    d.Referencia = a * 100 + m;
+    return d;
+}
+
+int NovoCodigo(int prCodEmp) {
+    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
+    return wServidor->GetChaveEvtESocial(prCodEmp);
+}
+
+int LoteDoProtocolo(int prCodEmp, const std::string& prProtocolo) {
+    TSQLMGRPool q;
+    q->CommandTextParams("select first 1 BDCODLOTE from KRH_ESOCIAL_TLOTE_ARQUIVOS where BDPROTOCOLO = ?",
+                         {Variant(prProtocolo)}, eaNone);
+    if (!q->IsEmpty() && q->FN("BDCODLOTE").AsInteger() > 0) return q->FN("BDCODLOTE").AsInteger();
+    q->CommandTextParams("select BDCODLOTE from SP_INS_KRH_ESOCIAL_TLOTE_ARQUIV(?, 201, null, null, ?)",
+                         {Variant(prCodEmp), Variant(prProtocolo)}, eaNone);
+    return q->FN("BDCODLOTE").AsInteger();
+}
+
+void ExcluiImportacaoAnterior(int prCodEmp, const std::string& prId) {
+    // The documents go with their rows (cascading key).
+    TSQLMGRPool q;
+    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ? and BDMOTIVO = ?",
+                         {Variant(prCodEmp), Variant(prId), Variant(std::string(cMotivo))}, eaExecute);
+}
+
+void GravaDocumento(TComponent* prOwner, int prCodEmp, int prCodigo, const std::string& prXML) {
+    std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> x(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(prOwner, true));
+    x->Append();
+    x->SetCODIGO(prCodigo);
+    x->SetCODEMP(prCodEmp);
+    x->SetXML(prXML);
+    x->Post();
+    x->CommitRetanning();
+}
+
+}  // namespace
+
+TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(bool prEvtsAgRef) {
+    TResultadoImportacaoESocial wResultado;
+    if (FTipoImportacao != TTipoImportacaoeSocial::tiArquivo) return wResultado;
+
+    TSQLMGRPool wLinhas;
+    wLinhas->CommandText(
+        std::string("select ENVIO.BDCODEMP, ENVIO.BDCODCOL, ENVIO.BDIDEVT, ENVIO.BDTIPO, ENVIO.BDXML, ENVIO.BDVERSAO, "
+                    "ENVIO.BDCHAVE, ENVIO.BDDATA, ENVIO.BDISRETIF, ENVIO.BDRECIBORETIF, ENVIO.BDCODCENTRO, "
+                    "ENVIO.BDCODTPCC, RETORNO.BDCODRET, RETORNO.BDIDRETORNO, RETORNO.BDRECIBO, RETORNO.BDRESPOSTA, "
+                    "RETORNO.BDPROTOCOLO, RETORNO.BDDATAHORAENVIO, RETORNO.BDDATAHORACONSULTA from XTEMP_ENVIO_EVT "
+                    "ENVIO ") +
+            (prEvtsAgRef ? "left join" : "join") +
+            " XTEMP_RETORNO_EVT RETORNO on ENVIO.BDIDEVT = RETORNO.BDIDRETORNO order by ENVIO.BDCODEMP, "
+            "ENVIO.BDCODCOL, ENVIO.BDTIPO, RETORNO.BDDATAHORACONSULTA",
+        eaNone);
+
+    // One pass per event: a return repeated in the files (the same batch read twice) is the same event.
+    std::set<std::string> wFeitos;
+    std::set<std::string> wTotalizadoresFeitos;
+    for (wLinhas->First(); !wLinhas->Eof(); wLinhas->Next()) {
+        const int wEmp = wLinhas->FN("BDCODEMP").AsInteger();
+        const int wCol = wLinhas->FN("BDCODCOL").AsInteger();
+        const int wResposta = wLinhas->FN("BDRESPOSTA").AsInteger();
+        const std::string wId = wLinhas->FN("BDIDEVT").AsString();
+        const int wTipo = wLinhas->FN("BDTIPO").AsInteger();
+        if (wEmp <= 0) continue;
+        if (!prEvtsAgRef && wResposta != 201 && wResposta != 202) continue;
+        if (!wFeitos.insert(std::to_string(wEmp) + "|" + wId).second) continue;
+        const std::string wXML = wLinhas->FN("BDXML").AsString();
+        const int wCentro = wLinhas->FN("BDCODCENTRO").AsInteger();
+        const int wTPCC = wLinhas->FN("BDCODTPCC").AsInteger();
+        const bool wComCentro =
+            (wTipo == static_cast<int>(taesS1005TabEstab) || wTipo == static_cast<int>(taesS1020TabLotacao)) &&
+            wCentro > 0 && wTPCC > 0;
+        try {
+            TUnidadeTrabalho wUnidade;
+            if (prEvtsAgRef) {
+                TSQLMGRPool q;
+                q->CommandTextParams(
+                    "update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ?, BDVERSAOXML = ?, BDRECIBO = null, "
+                    "BDEVENTOVINC = null, BDORIGEM = ? where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
+                    "BDCODTIPO = ?",
+                    {wComCentro ? Variant(wCentro) : Variant(), wComCentro ? Variant(wTPCC) : Variant(),
+                     Variant(wLinhas->FN("BDVERSAO").AsInteger()),
+                     Variant(std::string("TImportacaoESocialConcorrente")), Variant(wEmp), Variant(wCol), Variant(wId),
+                     Variant(wTipo)},
+                    eaExecute);
+                q->CommandTextParams(
+                    "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? "
+                    "and BDCODTIPO = ? order by BDCODIGO desc",
+                    {Variant(wEmp), Variant(wCol), Variant(wId), Variant(wTipo)}, eaNone);
+                if (q->IsEmpty()) {
+                    wUnidade.Confirmar();
+                    continue;
+                }
+                const int wCodigo = q->FN("BDCODIGO").AsInteger();
+                std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> x(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(this, true));
+                if (x->AbrirDocumento(wEmp, wCodigo)) {
+                    x->Edit();
+                    x->SetXML(wXML);
+                    x->Post();
+                    x->CommitRetanning();
+                } else {
+                    GravaDocumento(this, wEmp, wCodigo, wXML);
+                }
+                wUnidade.Confirmar();
+                ++wResultado.EventosGravados;
+                continue;
+            }
+
+            const std::string wIdRet = wLinhas->FN("BDIDRETORNO").AsString();
+            const TDadosId wDadosId = DadosDoId(wIdRet);
+            ExcluiImportacaoAnterior(wEmp, wId);
+            const int wLote = LoteDoProtocolo(wEmp, wLinhas->FN("BDPROTOCOLO").AsString());
+            const int wCodigo = NovoCodigo(wEmp);
+            const TDateTime wEnvio =
+                wLinhas->FN("BDDATAHORAENVIO").IsNull() ? 0 : wLinhas->FN("BDDATAHORAENVIO").AsDateTime();
+            const TDateTime wRetorno =
+                wLinhas->FN("BDDATAHORACONSULTA").IsNull() ? 0 : wLinhas->FN("BDDATAHORACONSULTA").AsDateTime();
+            const TDateTime wData = wLinhas->FN("BDDATA").IsNull() ? 0 : wLinhas->FN("BDDATA").AsDateTime();
+            const std::string wRecibo = wLinhas->FN("BDRECIBO").AsString();
+
+            std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> a(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
+            a->Append();
+            a->SetCODIGO(wCodigo);
+            a->SetCODTIPO(wTipo);
+            a->SetCHAVE(wLinhas->FN("BDCHAVE").AsString());
+            a->SetSTATUS(ValorStatus(TStatusEvento::seIntegrado));
+            a->SetMOTIVO(cMotivo);
+            a->SetCODEMP(wEmp);
+            a->SetCODCOL(wCol);
+            if (wComCentro) {
+                a->SetCODCENTRO(wCentro);
+                a->SetCODTPCC(wTPCC);
+            }
+            a->SetCODLOTE(wLote);
+            a->SetCODSTATUS(wResposta);
+            a->SetDESCSTATUS(wResposta == 201 ? "Sucesso." : "Sucesso com advertência");
+            a->SetDATAGERADO(wDadosId.Gerado);
+            a->SetHORAGERADO(wDadosId.Gerado);
+            a->SetDATAENVIADO(wEnvio);
+            a->SetHORAENVIADO(wEnvio);
+            a->SetDATARETORNO(wRetorno);
+            a->SetHORARETORNO(wRetorno);
+            a->SetIDEVENTO(wIdRet);
+            a->SetREFARQ(wDadosId.Referencia);
+            a->SetDATAEVENTO(wData);
+            a->SetDATAENVIAREVT(wData);
+            a->SetORIGEM(cMotivo);
+            a->SetVERSAOXML(wLinhas->FN("BDVERSAO").AsInteger());
+            a->SetRECIBO(wRecibo);
+            // A rectification points at the row of the receipt it rectifies.
+            bool wRetificou = false;
+            const std::string wReciboRetif = wLinhas->FN("BDRECIBORETIF").AsString();
+            if (wLinhas->FN("BDISRETIF").AsBoolean() && !wReciboRetif.empty()) {
+                TSQLMGRPool q;
+                q->CommandTextParams(
+                    "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDRECIBO = ? order by "
+                    "BDCODIGO desc",
+                    {Variant(wEmp), Variant(wReciboRetif)}, eaNone);
+                if (!q->IsEmpty()) {
+                    a->SetEVENTOVINC(q->FN("BDCODIGO").AsInteger());
+                    wRetificou = true;
+                }
+            }
+            a->Post();
+            a->CommitRetanning();
+            GravaDocumento(this, wEmp, wCodigo, wXML);
+
+            // The totalisers of this event's return, each written once.
+            int wTotais = 0;
+            TSQLMGRPool t;
+            t->CommandTextParams(
+                "select tot.BDCODRET, tot.BDCODTOT, tot.BDRETORNOXMLTOT, tot.BDTIPOTOT, tot.BDCHAVE, tot.BDID, "
+                "tot.BDVALORTOTALCALC, tot.BDVALORTOTALENC from XTEMP_TOTALIZADORES_ESOCIAL tot where tot.BDCODRET = "
+                "? order by tot.BDCODTOT",
+                {Variant(wLinhas->FN("BDCODRET").AsInteger())}, eaNone);
+            for (t->First(); !t->Eof(); t->Next()) {
+                const std::string wIdTot = t->FN("BDID").AsString();
+                const std::string wChaveTot = t->FN("BDCHAVE").AsString();
+                if (!wTotalizadoresFeitos.insert(std::to_string(wEmp) + "|" + wId + "|" + wChaveTot + "|" + wIdTot)
+                         .second)
+                    continue;
+                if (!wIdTot.empty()) ExcluiImportacaoAnterior(wEmp, wIdTot);
+                const int wCodTot = NovoCodigo(wEmp);
+                std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> r(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
+                r->Append();
+                r->SetCODIGO(wCodTot);
+                r->SetCODTIPO(t->FN("BDTIPOTOT").AsInteger());
+                r->SetCHAVE(wChaveTot + "_" + std::to_string(wEmp) + "_" + std::to_string(wDadosId.Referencia));
+                r->SetSTATUS(ValorStatus(TStatusEvento::seIntegrado));
+                r->SetMOTIVO(cMotivo);
+                r->SetCODEMP(wEmp);
+                r->SetCODCOL(wCol);
+                r->SetCODLOTE(wLote);
+                r->SetDATAGERADO(wDadosId.Gerado);
+                r->SetHORAGERADO(wDadosId.Gerado);
+                r->SetDATAENVIADO(wEnvio);
+                r->SetHORAENVIADO(wEnvio);
+                r->SetDATARETORNO(wRetorno);
+                r->SetHORARETORNO(wRetorno);
+                r->SetIDEVENTO(wIdTot);
+                r->SetREFARQ(wDadosId.Referencia);
+                r->SetDATAEVENTO(wData);
+                r->SetDATAENVIAREVT(wData);
+                r->SetORIGEM(cMotivo);
+                r->SetVERSAOXML(wLinhas->FN("BDVERSAO").AsInteger());
+                r->SetRECIBO(wRecibo);
+                r->SetCODEVENTOORIG(wCodigo);
+                r->SetENVVALORTOTAL(t->FN("BDVALORTOTALENC").AsCurrency());
+                r->SetRECVALORTOTAL(t->FN("BDVALORTOTALCALC").AsCurrency());
+                r->Post();
+                r->CommitRetanning();
+                GravaDocumento(this, wEmp, wCodTot, t->FN("BDRETORNOXMLTOT").AsString());
+                ++wTotais;
+            }
+            wUnidade.Confirmar();
+            ++wResultado.EventosGravados;
+            wResultado.TotalizadoresGravados += wTotais;
+            if (wRetificou) ++wResultado.Retificacoes;
+        } catch (const Exception& e) {
+            wResultado.Falhas.push_back("Evento " + wId + " da empresa " + std::to_string(wEmp) +
+                                        " não foi gravado: " + e.Message());
+        }
+    }
+    return wResultado;
+}

@@ -1,0 +1,65 @@
+// Copying of the import's source files into tables of the host database, where the scripts read
+// them with plain SQL: Paradox tables (.DB with its .MB memo file, read through pxlib) and
+// delimited text files. Table and column names come from the files and are accepted only as SQL
+// identifiers; a target that is a product table (not made by this pumping) is never touched.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "VCL/Variant.h"
+
+// An extra constant integer column of the next PumpDB (PumpDBSetValor of the scripts).
+struct TValorPumpDB {
+    std::string Campo;
+    std::string Tipo;  // only "INTEGER"
+    std::string Valor;
+};
+
+class TPumpDB {
+public:
+    // Copies a Paradox table into prNomeFDB (empty: the file name without extension). The first
+    // pumping of a name in a script empties the table, later ones append (TCARTAOPONTO is emptied
+    // every time); a new table gets the source's fields as columns, an existing one gets its
+    // missing columns added and its text columns widened. The same file pumped again in the run
+    // with its extra columns: returns when the rows under those values are as many as before,
+    // else deletes those rows and pumps again (without extra columns the rows of one file cannot
+    // be told apart, so they are left as they are). prModoCSV asks for the external-file copy: the
+    // records go to "temp/<file>.CSV" beside the program as fixed-width text read by an external
+    // table (<name>CSV, with the sequence xxSEQ, counted per bdFILIAL for an 11-character TLAN
+    // file) and copied with one statement; when the server does not allow that file, the rows go
+    // by insert statements as in the other mode.
+    // Raises Exception with a Portuguese message; a failed batch leaves the batches before it.
+    void PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
+    // Copies a delimited file into a table of its file name with columns Col0.. varchar(255); the
+    // first call of a name in the run drops and recreates it, later calls append.
+    void PumpCSV(const std::string& prArqCSV, const std::string& prSeparador);
+
+    void SetValor(const TValorPumpDB& prValor) { FValores.push_back(prValor); }
+    // A new script: the first pumping of each name empties its table again.
+    void NovoScript() { FListaDrop.clear(); }
+    const std::vector<std::string>& ImportTablesList() const { return FImportTablesList; }
+    // Rows pumped from a file in this run (-1 when it was not pumped).
+    int Convertidos(const std::string& prArquivo) const;
+
+private:
+    void RegistraTabela(const std::string& prNome);
+    std::vector<TValorPumpDB> FValores;
+    std::set<std::string> FListaDrop;
+    std::vector<std::string> FImportTablesList;
+    std::map<std::string, int> FListaConvertidos;
+};
+
+// One field of a source record as the external-file copy writes it: a text padded with blanks
+// (cut) to its width, an integer in 11 zero-filled digits, a Boolean as "TRUE " or "FALSE", a
+// number in 22 characters with 4 decimals, a date as MM/DD/YYYY (blanks when there is none).
+// prTipo is the pxlib field kind; texts are UTF-8 and come out in Windows-1252.
+std::string TextoCampoExterno(int prTipo, int prTamanho, const Variant& prValor);
+// The width of a field kind in the external-file record.
+int LarguraCampoExterno(int prTipo, int prTamanho);
+
+// The record count in a Paradox header (bytes 6 to 9); raises Exception for a file too short
+// to be a Paradox table.
+int ContagemRegistrosParadox(const std::string& prArquivo);

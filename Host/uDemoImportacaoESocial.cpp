@@ -1,0 +1,104 @@
+// The demo's company 3: its admission taken over from the previous system's eSocial files.
+#include "uDemoImportacaoESocial.h"
+
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "VCL/SysUtils.h"
+#include "VCL/uArquivoSeguro.h"
+#include "uImportacaoESocialConcorrente.h"
+
+namespace {
+
+const int cEmpresaConcorrente = 3;
+const char* const cCnpj = "22.333.444/0001-81";
+const char* const cId = "ID1223334440000002023110810000000001";
+const char* const cRecibo = "1.1.0000000000012345678";
+
+std::string Trocar(std::string s, const std::string& de, const std::string& para) {
+    for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
+    return s;
+}
+
+std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
+    const size_t i = s.find(a);
+    if (i == std::string::npos) return "";
+    const size_t j = s.find(b, i + a.size());
+    return j == std::string::npos ? "" : s.substr(i + a.size(), j - i - a.size());
+}
+
+std::string RetornoDoLote() {
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial "
+               "xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoProcessamento/v1_3_0\">"
+               "<retornoProcessamentoLoteEventos><status><cdResposta>201</cdResposta></status><retornoEventos>"
+               "<evento Id=\"") +
+           cId +
+           "\"><retornoEvento><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_0\">"
+           "<retornoEvento Id=\"" +
+           cId +
+           "\"><recepcao><tpAmb>1</tpAmb><dhRecepcao>2023-11-08T10:02:11.000</dhRecepcao><protocoloEnvioLote>"
+           "1.2.202311.0000000000000004321</protocoloEnvioLote></recepcao><processamento><cdResposta>201</cdResposta>"
+           "<dhProcessamento>2023-11-08T10:05:40.000</dhProcessamento></processamento><recibo><nrRecibo>" +
+           cRecibo +
+           "</nrRecibo></recibo></retornoEvento></eSocial></retornoEvento></evento></retornoEventos>"
+           "</retornoProcessamentoLoteEventos></eSocial>\n";
+}
+
+}  // namespace
+
+std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModelo, int prColaboradorModelo) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 X.BDXML, E.BDCNPJEMP, C.BDCPFCOL, C.BDMATRICULA from KRH_ESOCIAL_TARQUIVO A join "
+        "KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO join TEMPRESAS E on "
+        "E.BDCODEMP = A.BDCODEMP join KRH_EMP_TCOLCON C on C.BDCODEMP = A.BDCODEMP and C.BDCODCOL = A.BDCODCOL where "
+        "A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = ? order by A.BDCODIGO",
+        {Variant(prEmpresaModelo), Variant(prColaboradorModelo), Variant(static_cast<int>(taesS2200Admissao))}, eaNone);
+    if (q->IsEmpty()) return "Importação de outro sistema: a admissão modelo não foi gerada; nada assumido";
+    std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
+    const std::string wRaizModelo = SemPontuacao(q->FN("BDCNPJEMP").AsString());
+    const std::string wCpf = q->FN("BDCPFCOL").AsString();
+    const std::string wMatricula = q->FN("BDMATRICULA").AsString();
+
+    q->CommandTextParams(
+        "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values (?, 0, ?, "
+        "1, 'TRUE')",
+        {Variant(cEmpresaConcorrente), Variant(std::string(cCnpj))}, eaExecute);
+    q->CommandTextParams(
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP) values (?, 201801, "
+        "?, ?, 2062, 'FALSE')",
+        {Variant(cEmpresaConcorrente), Variant(std::string("Mercado Bom Preço Ltda")),
+         Variant(std::string("Mercado Bom Preço"))},
+        eaExecute);
+    q->CommandTextParams(
+        "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL, BDCONTRCOL, BDMATRICULA, BDEXPINIESOCIALCOL) "
+        "values (?, 1, ?, 0, ?, 'FALSE')",
+        {Variant(cEmpresaConcorrente), Variant(wCpf), Variant(wMatricula)}, eaExecute);
+
+    // The document the previous system sent: the same admission under company 3's employer.
+    const std::string wIdModelo = Entre(wXML, "Id=\"", "\"");
+    wXML = Trocar(wXML, wIdModelo, cId);
+    wXML = Trocar(wXML, "<nrInsc>" + wRaizModelo.substr(0, 8) + "</nrInsc>", "<nrInsc>22333444</nrInsc>");
+    const std::string wPasta = IncludeTrailingPathDelimiter(prPasta) + "concorrente/";
+    ForceDirectories(wPasta + "enviados");
+    ForceDirectories(wPasta + "retornos");
+    GravarArquivoSeguro(wPasta + "enviados/S2200_" + cId + ".xml", wXML);
+    GravarArquivoSeguro(wPasta + "retornos/lote_1.2.202311.0000000000000004321.xml", RetornoDoLote());
+
+    TImportacaoESocialConcorrente wLeitor(nullptr);
+    wLeitor.SetCodigoEmpresa(cEmpresaConcorrente);
+    wLeitor.LimpaTabelas();
+    wLeitor.LeArquivoRecursivo(wPasta);
+    const TResultadoImportacaoESocial r = wLeitor.pFinalizaImportacao(false);
+    wLeitor.LimpaTabelas();
+    if (!wLeitor.NaoImportados().empty() || !r.Falhas.empty() || r.EventosGravados != 1)
+        return "Importação de outro sistema: a admissão da empresa 3 não foi assumida (" +
+               (r.Falhas.empty()
+                    ? (wLeitor.NaoImportados().empty() ? std::string("nenhum evento") : wLeitor.NaoImportados().front())
+                    : r.Falhas.front()) +
+               ")";
+    return "Empresa 3 (de outro sistema): admissão S-2200 de " + wMatricula + " assumida como integrada, recibo " +
+           cRecibo + " (arquivos em " + wPasta + ")";
+}

@@ -1,0 +1,111 @@
+// "dorva importar esocial" and "dorva demo --concorrente" run as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "BancoTeste.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TSaida {
+    int Codigo = -1;
+    std::string Texto;
+};
+
+TSaida Dorva(const std::string& prArgs) {
+    TSaida r;
+    FILE* p = popen((std::string(DORVA_EXE) + " " + prArgs + " < /dev/null 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> b{};
+    size_t n;
+    while ((n = fread(b.data(), 1, b.size(), p)) > 0) r.Texto.append(b.data(), n);
+    const int st = pclose(p);
+    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string Aspas(const std::string& s) {
+    return "'" + s + "'";
+}
+
+class ComandoImportarESocial : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char wModelo[] = "/tmp/dorva-importar-XXXXXX";
+        FPasta = mkdtemp(wModelo);
+        FDemo = Dorva("demo --pasta " + Aspas(FPasta) + " --concorrente");
+    }
+    static void TearDownTestSuite() { fs::remove_all(FPasta); }
+    static std::string Banco() { return FPasta + "/dorva-demo.fdb"; }
+    static int LinhasDaEmpresa3() {
+        TConexaoQDR::Abrir(Banco());
+        int n = 0;
+        {
+            TSQLMGRPool q;
+            q->CommandText("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 3 and BDSTATUS = 2",
+                           eaNone);
+            n = q->FN("N").AsInteger();
+        }
+        TConexaoQDR::Fechar();
+        return n;
+    }
+    static std::string FPasta;
+    static TSaida FDemo;
+};
+std::string ComandoImportarESocial::FPasta;
+TSaida ComandoImportarESocial::FDemo;
+
+TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa3) {
+    ASSERT_EQ(FDemo.Codigo, 0) << FDemo.Texto;
+    EXPECT_NE(FDemo.Texto.find("Empresa 3 (de outro sistema): admissão S-2200"), std::string::npos) << FDemo.Texto;
+    EXPECT_EQ(LinhasDaEmpresa3(), 1);
+}
+
+TEST_F(ComandoImportarESocial, ImportarDeNovoDeixaUmaLinha) {
+    const TSaida r =
+        Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 3 --pasta " + Aspas(FPasta + "/concorrente"));
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_NE(r.Texto.find("Empresa 3: 1 evento(s) assumido(s)"), std::string::npos) << r.Texto;
+    EXPECT_EQ(LinhasDaEmpresa3(), 1);
+}
+
+TEST_F(ComandoImportarESocial, ArquivoIlegivelOuDeOutroEmpregadorDaFeitoEmParte) {
+    const std::string wPasta = FPasta + "/outros";
+    fs::create_directories(wPasta);
+    std::ofstream(wPasta + "/quebrado.xml") << "<eSocial";
+    fs::copy_file(FPasta + "/concorrente/enviados/S2200_ID1223334440000002023110810000000001.xml",
+                  wPasta + "/empresa1.xml", fs::copy_options::overwrite_existing);
+    // The same files for company 1: the admission is of another employer.
+    const TSaida r = Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 1 --pasta " + Aspas(wPasta));
+    EXPECT_EQ(r.Codigo, 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("quebrado.xml"), std::string::npos) << r.Texto;
+    EXPECT_NE(r.Texto.find("não é o da empresa 1"), std::string::npos) << r.Texto;
+}
+
+TEST_F(ComandoImportarESocial, UsoInvalido) {
+    struct TCaso {
+        const char* Id;
+        std::string Args;
+        int Codigo;
+    };
+    const std::string b = " --banco " + Aspas(Banco());
+    const std::vector<TCaso> casos = {
+        {"sem-pasta", "importar esocial" + b + " --empresa 2", 2},
+        {"sem-empresa", "importar esocial" + b + " --pasta /tmp", 2},
+        {"empresa-zero", "importar esocial" + b + " --empresa 0 --pasta /tmp", 2},
+        {"palavra-sobrando", "importar esocial" + b + " --empresa 2 --pasta /tmp extra", 2},
+        {"opcao-desconhecida", "importar esocial" + b + " --empresa 2 --pasta /tmp --xml a", 2},
+        {"pasta-inexistente", "importar esocial" + b + " --empresa 2 --pasta /nao/existe", 1},
+        {"empresa-inexistente", "importar esocial" + b + " --empresa 77 --pasta /tmp", 1},
+        {"ajuda", "importar esocial --help", 0},
+    };
+    for (const TCaso& c : casos) EXPECT_EQ(Dorva(c.Args).Codigo, c.Codigo) << c.Id;
+}
+
+}  // namespace
