@@ -52,12 +52,12 @@ int main(int argc, char** argv) {
             wSaida = ComandoDb(wResto);
         else if (wComando == "demo")
             wSaida = ComandoDemo(wResto);
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
+            wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")
             wSaida = ComandoESocial(wResto);
-        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
-            wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else
             throw EUsoInvalido("Comando desconhecido: " + wComando + "\n\n" + cAjuda);
     } catch (const EUsoInvalido& e) {
