@@ -18,8 +18,8 @@
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
-#include "uDemoFechamento.h"
 #include "uDemoDesligamento.h"
+#include "uDemoFechamento.h"
 #include "uDemoImportacaoESocial.h"
 #include "uDemoProcessoTrabalhista.h"
 #include "uDemoSST.h"
@@ -670,7 +670,8 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::vector<std::string> wImportacao = DemoImportacao(cEmpresa + 1, wPasta);
     const std::string wPastaEventos = wPasta + "eventos/";
     const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
-    const std::string wImportacaoESocial = wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
+    const std::string wImportacaoESocial =
+        wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);

@@ -113,7 +113,8 @@ int QtdEventos(int prEmpresa) {
 }
 
 void ListaInconformidades(const TInconsistencias_QDR& prLista) {
-    for (int i = 0; i < prLista.Count(); ++i) std::printf("  inconformidade: %s\n", prLista.getItemObjeto(i)->Caption().c_str());
+    for (int i = 0; i < prLista.Count(); ++i)
+        std::printf("  inconformidade: %s\n", prLista.getItemObjeto(i)->Caption().c_str());
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ int ComandoGerarManual(const std::vector<std::string>& prArgs) {
         std::fputs(cAjudaGerarManual, stdout);
         return 0;
     }
-    if (!wLinha.Tem("--evento")) throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaGerarManual);
+    if (!wLinha.Tem("--evento"))
+        throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaGerarManual);
     TEvento wEvento = TEvento::SNenhum;
     if (!TTabelaGerarEventoManual::PorCodigo(wLinha.Valor("--evento"), wEvento))
         throw EUsoInvalido("Evento desconhecido da geração manual: " + wLinha.Valor("--evento") + "\n\n" +
@@ -159,8 +161,8 @@ int ComandoGerarManual(const std::vector<std::string>& prArgs) {
     const std::string wCodigo = TTabelaGerarEventoManual::Codigo(wEvento);
     ListaInconformidades(wInconformidades);
     if (wGerador.GerouEventoBanco) {
-        std::printf("%s %s: evento gravado (ambiente %d)\n", wCodigo.c_str(),
-                    wGerador.Delete ? "excluído" : "gerado", wGerador.TipoAmbiente);
+        std::printf("%s %s: evento gravado (ambiente %d)\n", wCodigo.c_str(), wGerador.Delete ? "excluído" : "gerado",
+                    wGerador.TipoAmbiente);
         return 0;
     }
     if (wGerador.Delete)

@@ -80,8 +80,9 @@ TEST_F(HostExcluirColaborador, RemuneracaoExcluidaComAvisoDeFechamento) {
 }
 
 // A deleted calculation with its month: only the recalculation mark; a termination's
-// calculation of a kind whose generator is not in the system: exit 1 and nothing written.
-TEST_F(HostExcluirColaborador, MarcaDeRecalculoETerminoSemGerador) {
+// calculation of a worker whose termination is no longer recorded: the S-2299 generator runs
+// again, finds nothing to send, and nothing is written.
+TEST_F(HostExcluirColaborador, MarcaDeRecalculoETerminoSemRescisao) {
     const int wEvt = S1200Integrado();
     TSaidaDorva r = Dorva(
         "esocial excluir-remuneracao --banco @B --empresa 1 --colaborador 1 --demonstrativo FN_2401_1 --tipo-calculo "
@@ -100,8 +101,8 @@ TEST_F(HostExcluirColaborador, MarcaDeRecalculoETerminoSemGerador) {
     r = Dorva(
         "esocial excluir-remuneracao --banco @B --empresa 1 --colaborador 1 --demonstrativo RESC_2401_1 "
         "--tipo-calculo 2 --evento S-2299");
-    EXPECT_EQ(r.Codigo, 1) << r.Texto;
-    EXPECT_NE(r.Texto.find("S-2299"), std::string::npos) << r.Texto;
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_NE(r.Texto.find("Nenhum evento alterado"), std::string::npos) << r.Texto;
     EXPECT_EQ(Qtd("select count(*) from KRH_ESOCIAL_TARQUIVO"), wAntes);
 }
 

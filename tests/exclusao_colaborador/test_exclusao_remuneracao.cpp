@@ -131,10 +131,11 @@ protected:
             .AsInteger();
     }
     static void Fechamento(int prRef, bool prAnual, bool prReaberto = false) {
-        ExecutarSQL("insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDCODIGO, BDREF, BDANUAL, BDDATAREAB) values (1, "
-                    "(select coalesce(max(BDCODIGO), 0) + 1 from KRH_ESOCIAL_FECHAMENTO), ?, ?, ?)",
-                    {Variant(prRef), Variant(std::string(prAnual ? "TRUE" : "FALSE")),
-                     prReaberto ? Variant::FromDate(EncodeDate(2024, 3, 1)) : Variant::Null()});
+        ExecutarSQL(
+            "insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDCODIGO, BDREF, BDANUAL, BDDATAREAB) values (1, "
+            "(select coalesce(max(BDCODIGO), 0) + 1 from KRH_ESOCIAL_FECHAMENTO), ?, ?, ?)",
+            {Variant(prRef), Variant(std::string(prAnual ? "TRUE" : "FALSE")),
+             prReaberto ? Variant::FromDate(EncodeDate(2024, 3, 1)) : Variant::Null()});
     }
     // The payroll screen's call after it deleted or recalculated a calculation.
     std::unique_ptr<TevtPadraoQDR> Servico(int prCol, bool prMostrarFechamento = false) {

@@ -128,8 +128,7 @@ TEST(GerarManual, TodaPropriedadeDaLinhaEPublicada) {
         SCOPED_TRACE(TTabelaGerarEventoManual::Codigo(e));
         std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(r.FClasseOutros, &wDono));
         auto wConfere = [&](const std::vector<std::string>& prNomes) {
-            for (const std::string& n : prNomes)
-                EXPECT_TRUE(g->HasProperty(n) || g->HasObjectProperty(n)) << n;
+            for (const std::string& n : prNomes) EXPECT_TRUE(g->HasProperty(n) || g->HasObjectProperty(n)) << n;
         };
         wConfere(r.FPropriedadesOutros);
         for (const std::string& m : r.FMetodosExecOutros) EXPECT_TRUE(g->HasMethod(m)) << m;

@@ -13,7 +13,8 @@ namespace {
 class HostGerarManual : public HostDemo {
 protected:
     static int Qtd(TTipoArquivoeSocial prTipo) {
-        return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?", {Variant(static_cast<int>(prTipo))})
+        return Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?",
+                     {Variant(static_cast<int>(prTipo))})
             .AsInteger();
     }
 };

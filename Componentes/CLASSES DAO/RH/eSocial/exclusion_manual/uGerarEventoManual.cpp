@@ -7,8 +7,8 @@
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "VCL/SysUtils.h"
-#include "uFragmentosSQL.h"
 #include "VCL/uRestaura.h"
+#include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
@@ -44,13 +44,16 @@ TGerarEvento::~TGerarEvento() {
 
 void TGerarEvento::Publica() {
     auto wInt = [this](const char* n, int& c) {
-        PublishProperty(n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsInteger(); });
+        PublishProperty(
+            n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsInteger(); });
     };
     auto wBool = [this](const char* n, bool& c) {
-        PublishProperty(n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsBoolean(); });
+        PublishProperty(
+            n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsBoolean(); });
     };
     auto wTexto = [this](const char* n, std::string& c) {
-        PublishProperty(n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsString(); });
+        PublishProperty(
+            n, [&c] { return Variant(c); }, [&c](const Variant& v) { c = v.AsString(); });
     };
     auto wData = [this](const char* n, TDateTime& c) {
         PublishProperty(
@@ -72,57 +75,67 @@ void TGerarEvento::Publica() {
     wBool("SomenteValidacaoAudGerarManual", SomenteValidacaoAudGerarManual);
     wBool("GerarEventosComInconsistencias", GerarEventosComInconsistencias);
     wBool("ApresentaMsgDlgAutonomos", ApresentaMsgDlgAutonomos);
-    for (auto [n, c] : std::initializer_list<std::pair<const char*, int*>>{
-             {"CodigoEmpresa", &CodigoEmpresa},   {"CodigoColaborador", &CodigoColaborador},
-             {"CodigoTerceiro", &CodigoTerceiro}, {"ReferenciaCalculo", &ReferenciaCalculo},
-             {"CodCentroCusto", &CodCentroCusto}, {"CodTpcc", &CodTpcc},
-             {"CodVerba", &CodVerba},             {"CodigoPlano", &CodigoPlano},
-             {"CodigoCargo", &CodigoCargo},       {"CodigoHorario", &CodigoHorario},
-             {"CodProcesso", &CodProcesso},       {"ChaveCAT", &ChaveCAT},
-             {"ChaveASO", &ChaveASO},             {"ChavePPP", &ChavePPP},
-             {"ChaveTreinamento", &ChaveTreinamento}, {"ChaveProcRT", &ChaveProcRT},
-             {"ChaveEToxic", &ChaveEToxic},       {"CodigoCAT", &CodigoCAT},
-             {"CodigoASO", &CodigoASO},           {"NovaValidadeRefFim", &NovaValidadeRefFim},
-             {"_TpRubrInversa", &_TpRubrInversa}})
+    for (auto [n, c] : std::initializer_list<std::pair<const char*, int*>>{{"CodigoEmpresa", &CodigoEmpresa},
+                                                                           {"CodigoColaborador", &CodigoColaborador},
+                                                                           {"CodigoTerceiro", &CodigoTerceiro},
+                                                                           {"ReferenciaCalculo", &ReferenciaCalculo},
+                                                                           {"CodCentroCusto", &CodCentroCusto},
+                                                                           {"CodTpcc", &CodTpcc},
+                                                                           {"CodVerba", &CodVerba},
+                                                                           {"CodigoPlano", &CodigoPlano},
+                                                                           {"CodigoCargo", &CodigoCargo},
+                                                                           {"CodigoHorario", &CodigoHorario},
+                                                                           {"CodProcesso", &CodProcesso},
+                                                                           {"ChaveCAT", &ChaveCAT},
+                                                                           {"ChaveASO", &ChaveASO},
+                                                                           {"ChavePPP", &ChavePPP},
+                                                                           {"ChaveTreinamento", &ChaveTreinamento},
+                                                                           {"ChaveProcRT", &ChaveProcRT},
+                                                                           {"ChaveEToxic", &ChaveEToxic},
+                                                                           {"CodigoCAT", &CodigoCAT},
+                                                                           {"CodigoASO", &CodigoASO},
+                                                                           {"NovaValidadeRefFim", &NovaValidadeRefFim},
+                                                                           {"_TpRubrInversa", &_TpRubrInversa}})
         wInt(n, *c);
-    for (auto [n, c] : std::initializer_list<std::pair<const char*, TDateTime*>>{{"DataEvento", &DataEvento},
-                                                                               {"DataEfeito", &DataEfeito},
-                                                                               {"DataTermino", &DataTermino},
-                                                                               {"DataAfastamento", &DataAfastamento},
-                                                                               {"DataReintegracao", &DataReintegracao}})
+    for (auto [n, c] :
+         std::initializer_list<std::pair<const char*, TDateTime*>>{{"DataEvento", &DataEvento},
+                                                                   {"DataEfeito", &DataEfeito},
+                                                                   {"DataTermino", &DataTermino},
+                                                                   {"DataAfastamento", &DataAfastamento},
+                                                                   {"DataReintegracao", &DataReintegracao}})
         wData(n, *c);
-    for (auto [n, c] : std::initializer_list<std::pair<const char*, std::string*>>{
-             {"CodConvocacao", &CodConvocacao},
-             {"NumeroProcessoRT", &NumeroProcessoRT},
-             {"TetoRemunRubrica", &TetoRemunRubrica},
-             {"EvtRemun", &EvtRemun},
-             {"EvtPgtos", &EvtPgtos},
-             {"EvtAqProd", &EvtAqProd},
-             {"EvtComProd", &EvtComProd},
-             {"EvtInfoComplPer", &EvtInfoComplPer},
-             {"EvtContratAvNP", &EvtContratAvNP},
-             {"EvtIndExcApur1250", &EvtIndExcApur1250},
-             {"EvtTransDCTFWEB", &EvtTransDCTFWEB}})
+    for (auto [n, c] :
+         std::initializer_list<std::pair<const char*, std::string*>>{{"CodConvocacao", &CodConvocacao},
+                                                                     {"NumeroProcessoRT", &NumeroProcessoRT},
+                                                                     {"TetoRemunRubrica", &TetoRemunRubrica},
+                                                                     {"EvtRemun", &EvtRemun},
+                                                                     {"EvtPgtos", &EvtPgtos},
+                                                                     {"EvtAqProd", &EvtAqProd},
+                                                                     {"EvtComProd", &EvtComProd},
+                                                                     {"EvtInfoComplPer", &EvtInfoComplPer},
+                                                                     {"EvtContratAvNP", &EvtContratAvNP},
+                                                                     {"EvtIndExcApur1250", &EvtIndExcApur1250},
+                                                                     {"EvtTransDCTFWEB", &EvtTransDCTFWEB}})
         wTexto(n, *c);
-    for (auto [n, c] : std::initializer_list<std::pair<const char*, bool*>>{
-             {"ApuracaoAnual", &ApuracaoAnual},
-             {"Cancelamento", &Cancelamento},
-             {"AumentoADC", &AumentoADC},
-             {"ForcarInclusao", &ForcarInclusao},
-             {"RegerandoEvento", &RegerandoEvento},
-             {"AltPosteriores", &AltPosteriores},
-             {"GeraVerbaProcesso", &GeraVerbaProcesso},
-             {"NaoMostrarInc", &NaoMostrarInc},
-             {"NaoVerificarInc", &NaoVerificarInc},
-             {"NaoMostrarBarra", &NaoMostrarBarra},
-             {"NaoExportarAgregados", &NaoExportarAgregados},
-             {"MostrarIncCadastro", &MostrarIncCadastro},
-             {"ProcessoAuditor", &ProcessoAuditor},
-             {"GerarFAPEvtTabEstab", &GerarFAPEvtTabEstab},
-             {"IncVerbaNegat", &IncVerbaNegat},
-             {"GerarCNPJProp", &GerarCNPJProp},
-             {"NExcluirDependentes", &NExcluirDependentes},
-             {"NaoVincular", &NaoVincular}})
+    for (auto [n, c] :
+         std::initializer_list<std::pair<const char*, bool*>>{{"ApuracaoAnual", &ApuracaoAnual},
+                                                              {"Cancelamento", &Cancelamento},
+                                                              {"AumentoADC", &AumentoADC},
+                                                              {"ForcarInclusao", &ForcarInclusao},
+                                                              {"RegerandoEvento", &RegerandoEvento},
+                                                              {"AltPosteriores", &AltPosteriores},
+                                                              {"GeraVerbaProcesso", &GeraVerbaProcesso},
+                                                              {"NaoMostrarInc", &NaoMostrarInc},
+                                                              {"NaoVerificarInc", &NaoVerificarInc},
+                                                              {"NaoMostrarBarra", &NaoMostrarBarra},
+                                                              {"NaoExportarAgregados", &NaoExportarAgregados},
+                                                              {"MostrarIncCadastro", &MostrarIncCadastro},
+                                                              {"ProcessoAuditor", &ProcessoAuditor},
+                                                              {"GerarFAPEvtTabEstab", &GerarFAPEvtTabEstab},
+                                                              {"IncVerbaNegat", &IncVerbaNegat},
+                                                              {"GerarCNPJProp", &GerarCNPJProp},
+                                                              {"NExcluirDependentes", &NExcluirDependentes},
+                                                              {"NaoVincular", &NaoVincular}})
         wBool(n, *c);
     PublishObjectProperty(
         "Inconsistencias", [this] { return static_cast<TObject*>(Inconsistencias); },
@@ -207,23 +220,24 @@ void TGerarEvento::ExecutaPasses(const std::vector<std::string>& prMetodos, cons
         FGerador->SetProcessoAuditor(wPasso == 0);
         FGerador->SetDataEvento(DataEvento);
         wExecuta();
-        if (wPasso > 0 || !Inconsistencias || Inconsistencias->Count() == 0 || AmbienteDo(*FGerador) != 1)
-            continue;
+        if (wPasso > 0 || !Inconsistencias || Inconsistencias->Count() == 0 || AmbienteDo(*FGerador) != 1) continue;
         bool wSoAutonomos = true;
         for (int i = 0; i < Inconsistencias->Count(); ++i)
             if (Inconsistencias->getItemObjeto(i)->Caption().rfind("Autônomo com inconsistência", 0) != 0)
                 wSoAutonomos = false;
         if (!wSoAutonomos) {
-            const int r = MessageDlgQDR("^Existe inconformidade do tipo erro para este evento no \r^Auditor "
-                                        "^eSocial.\r^Deseja gerá-lo mesmo assim?",
-                                        mtConfirmation, {mbYes, mbNo}, 0);
+            const int r = MessageDlgQDR(
+                "^Existe inconformidade do tipo erro para este evento no \r^Auditor "
+                "^eSocial.\r^Deseja gerá-lo mesmo assim?",
+                mtConfirmation, {mbYes, mbNo}, 0);
             if (r == mrNo) return;
         } else {
             if (!ApresentaMsgDlgAutonomos) {
                 GerarEventosComInconsistencias =
-                    MessageDlgQDR("^Existe(m) inconformidade(s) para o(s) autônomo(s) selecionado(s).\r^Deseja "
-                                  "gerá-lo(s) mesmo assim?",
-                                  mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
+                    MessageDlgQDR(
+                        "^Existe(m) inconformidade(s) para o(s) autônomo(s) selecionado(s).\r^Deseja "
+                        "gerá-lo(s) mesmo assim?",
+                        mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
                 ApresentaMsgDlgAutonomos = true;
             }
             if (!GerarEventosComInconsistencias) return;
@@ -279,10 +293,11 @@ bool TGerarEvento::BeforeGerarEvento() {
                                      "on R.BDCODEMP = V.BDCODEMP and R.BDCODRT = V.BDCODRT where V.BDCODEMP = ? "
                                      "and V.BDCODRT = ? and V.BDCODREPERCPROC in (2, 4, 5)",
                                      {Variant(CodigoEmpresa), Variant(ChaveProcRT)})) {
-            MessageDlgQDR("Para a repercusão 2, 4 e 5 no lançamento do ^S-2500 (tela consolidação), não deve ser "
-                          "gerado ^S-2501, por esse motivo o evento não será gerado.\r\r^Verifique a opção "
-                          "selecionada.",
-                          mtInformation, {mbOK}, 0);
+            MessageDlgQDR(
+                "Para a repercusão 2, 4 e 5 no lançamento do ^S-2500 (tela consolidação), não deve ser "
+                "gerado ^S-2501, por esse motivo o evento não será gerado.\r\r^Verifique a opção "
+                "selecionada.",
+                mtInformation, {mbOK}, 0);
             return false;
         }
         return true;

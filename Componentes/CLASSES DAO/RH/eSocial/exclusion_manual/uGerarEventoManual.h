@@ -51,8 +51,8 @@ public:
     TDateTime DataEvento = 0, DataEfeito = 0, DataTermino = 0, DataAfastamento = 0, DataReintegracao = 0;
     int CodCentroCusto = 0, CodTpcc = 0, CodVerba = 0, CodigoPlano = 0, CodigoCargo = 0, CodigoHorario = 0,
         CodProcesso = 0;
-    int ChaveCAT = 0, ChaveASO = 0, ChavePPP = 0, ChaveTreinamento = 0, ChaveProcRT = 0, ChaveEToxic = 0,
-        CodigoCAT = 0, CodigoASO = 0, NovaValidadeRefFim = 0, _TpRubrInversa = 0;
+    int ChaveCAT = 0, ChaveASO = 0, ChavePPP = 0, ChaveTreinamento = 0, ChaveProcRT = 0, ChaveEToxic = 0, CodigoCAT = 0,
+        CodigoASO = 0, NovaValidadeRefFim = 0, _TpRubrInversa = 0;
     std::string CodConvocacao, NumeroProcessoRT, TetoRemunRubrica;
     std::string EvtRemun, EvtPgtos, EvtAqProd, EvtComProd, EvtInfoComplPer, EvtContratAvNP, EvtIndExcApur1250,
         EvtTransDCTFWEB;

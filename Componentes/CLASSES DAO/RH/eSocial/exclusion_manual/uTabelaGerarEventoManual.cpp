@@ -14,7 +14,7 @@ TNomes operator+(TNomes a, const TNomes& b) {
     return a;
 }
 
-const TNomes cBlocoCurto = {"AltPosteriores", "NaoMostrarInc", "NaoVerificarInc", "NaoMostrarBarra",
+const TNomes cBlocoCurto = {"AltPosteriores",       "NaoMostrarInc",   "NaoVerificarInc", "NaoMostrarBarra",
                             "NaoExportarAgregados", "RegerandoEvento", "ForcarInclusao"};
 const TNomes cBlocoComum = cBlocoCurto + TNomes{"Inconsistencia", "MostrarIncCadastro", "ProcessoAuditor"};
 
@@ -25,23 +25,40 @@ struct TCodigo {
 
 // The kinds with an event code; S2260, S3000, S3500 and SNenhum have none.
 const TCodigo cCodigos[] = {
-    {TEvento::S1000, taesS1000InfoEmpregador},  {TEvento::S1005, taesS1005TabEstab},
-    {TEvento::S1010, taesS1010TabRubrica},      {TEvento::S1020, taesS1020TabLotacao},
-    {TEvento::S1030, taesS1030TabCargo},        {TEvento::S1050, taesS1050TabHorTur},
-    {TEvento::S1070, taesS1070TabProcesso},     {TEvento::S1200, taesS1200Remun},
-    {TEvento::S1210, taesS1210Pgtos},           {TEvento::S1250, taesS1250AqProd},
-    {TEvento::S1260, taesS1260ComProd},         {TEvento::S1270, taesS1270ContratAvNP},
-    {TEvento::S1280, taesS1280InfoComplPer},    {TEvento::S1298, taesS1298ReabreEvPer},
-    {TEvento::S1299, taesS1299FechaEvPer},      {TEvento::S1300, taesS1300ContrSindPatr},
-    {TEvento::S2190, taesS2190AdmPrelim},       {TEvento::S2200, taesS2200Admissao},
-    {TEvento::S2205, taesS2205AltCadastral},    {TEvento::S2206, taesS2206AltContratual},
-    {TEvento::S2210, taesS2210CAT},             {TEvento::S2220, taesS2220Monit},
-    {TEvento::S2230, taesS2230AfastTemp},       {TEvento::S2240, taesS2240ExpRisco},
-    {TEvento::S2250, taesS2250AvPrevio},        {TEvento::S2298, taesS2298Reintegr},
-    {TEvento::S2299, taesS2299Deslig},          {TEvento::S2300, taesS2300TSVInicio},
-    {TEvento::S2306, taesS2306TSVAltContr},     {TEvento::S2399, taesS2399TSVTermino},
-    {TEvento::S1295, taesS1295TotConting},      {TEvento::S2500, taesS2500ProcTrab},
-    {TEvento::S2501, taesS2501ValoresProcTrabahistas}, {TEvento::S2221, taesS2221Toxic},
+    {TEvento::S1000, taesS1000InfoEmpregador},
+    {TEvento::S1005, taesS1005TabEstab},
+    {TEvento::S1010, taesS1010TabRubrica},
+    {TEvento::S1020, taesS1020TabLotacao},
+    {TEvento::S1030, taesS1030TabCargo},
+    {TEvento::S1050, taesS1050TabHorTur},
+    {TEvento::S1070, taesS1070TabProcesso},
+    {TEvento::S1200, taesS1200Remun},
+    {TEvento::S1210, taesS1210Pgtos},
+    {TEvento::S1250, taesS1250AqProd},
+    {TEvento::S1260, taesS1260ComProd},
+    {TEvento::S1270, taesS1270ContratAvNP},
+    {TEvento::S1280, taesS1280InfoComplPer},
+    {TEvento::S1298, taesS1298ReabreEvPer},
+    {TEvento::S1299, taesS1299FechaEvPer},
+    {TEvento::S1300, taesS1300ContrSindPatr},
+    {TEvento::S2190, taesS2190AdmPrelim},
+    {TEvento::S2200, taesS2200Admissao},
+    {TEvento::S2205, taesS2205AltCadastral},
+    {TEvento::S2206, taesS2206AltContratual},
+    {TEvento::S2210, taesS2210CAT},
+    {TEvento::S2220, taesS2220Monit},
+    {TEvento::S2230, taesS2230AfastTemp},
+    {TEvento::S2240, taesS2240ExpRisco},
+    {TEvento::S2250, taesS2250AvPrevio},
+    {TEvento::S2298, taesS2298Reintegr},
+    {TEvento::S2299, taesS2299Deslig},
+    {TEvento::S2300, taesS2300TSVInicio},
+    {TEvento::S2306, taesS2306TSVAltContr},
+    {TEvento::S2399, taesS2399TSVTermino},
+    {TEvento::S1295, taesS1295TotConting},
+    {TEvento::S2500, taesS2500ProcTrab},
+    {TEvento::S2501, taesS2501ValoresProcTrabahistas},
+    {TEvento::S2221, taesS2221Toxic},
 };
 
 TTipoArquivoeSocial TipoDo(TEvento e) {
@@ -86,8 +103,7 @@ bool LinhaTabela(TEvento e, TTabela& t) {
             return true;
         case TEvento::S1030:
             t = {"TevtTabCargoDorva", TNomes{"CodigoEmpresa", "CodigoPlano", "CodigoCargo", "DataEvento"} + cBlocoComum,
-                 TNomes{"CodigoEmpresa", "CodigoPlano", "CodigoCargo", "DataEvento"} + cBlocoCurto +
-                     TNomes{"Delete"}};
+                 TNomes{"CodigoEmpresa", "CodigoPlano", "CodigoCargo", "DataEvento"} + cBlocoCurto + TNomes{"Delete"}};
             return true;
         case TEvento::S1050:
             t = {"TevtTabHorTurDorva", TNomes{"CodigoEmpresa", "CodigoHorario", "DataEvento"} + cBlocoComum,
@@ -150,8 +166,8 @@ bool LinhaOutros(TEvento e, TOutros& o) {
         case TEvento::S1300:
             o = {"TevtContrSindPatrDorva", "Execute", -1,
                  TNomes{"CodigoEmpresa", "DataEvento", "AltPosteriores", "NaoMostrarInc", "NaoVerificarInc",
-                        "NaoMostrarBarra", "NaoExportarAgregados", "RegerandoEvento", "ApuracaoAnual",
-                        "ForcarInclusao", "Inconsistencia", "MostrarIncCadastro", "ProcessoAuditor"}};
+                        "NaoMostrarBarra", "NaoExportarAgregados", "RegerandoEvento", "ApuracaoAnual", "ForcarInclusao",
+                        "Inconsistencia", "MostrarIncCadastro", "ProcessoAuditor"}};
             return true;
         case TEvento::S2190:
             o = {"TevtAdmPrelimDorva", "ExecuteColCon_Terc", 0, ecd + cBlocoComum};
@@ -188,7 +204,8 @@ bool LinhaOutros(TEvento e, TOutros& o) {
             o = {"TevtDesligDorva", "ExecuteColCon_Terc", 1, ecd + TNomes{"ReferenciaCalculo"} + cBlocoComum};
             return true;
         case TEvento::S2300:
-            o = {"TevtTSVInicioDorva", "ExecuteColCon_Terc", 0, ec + TNomes{"CodigoTerceiro", "DataEvento"} + cBlocoComum};
+            o = {"TevtTSVInicioDorva", "ExecuteColCon_Terc", 0,
+                 ec + TNomes{"CodigoTerceiro", "DataEvento"} + cBlocoComum};
             return true;
         case TEvento::S2306:
             o = {"TevtTSVAltContratualDorva", "ExecuteColCon_Terc", 0,
@@ -230,26 +247,26 @@ TNomes PropriedadesExclusao(TEvento e) {
         case TEvento::S2200:
             return base + meio + TNomes{"CodTreinamento"};
         case TEvento::S2206:
-            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia", "DataEvento", "DataEfeito",
-                          "CodigoEvento"} +
+            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia",
+                          "DataEvento",    "DataEfeito",        "CodigoEvento"} +
                    meio + TNomes{"CodTreinamento"};
         case TEvento::S2210:
-            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia", "DataEvento", "ChaveCAT",
-                          "CodigoEvento", "NExcluirDependentes", "NaoVincular"};
+            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia",          "DataEvento",
+                          "ChaveCAT",      "CodigoEvento",      "NExcluirDependentes", "NaoVincular"};
         case TEvento::S2220:
-            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia", "DataEvento", "ChaveASO",
-                          "CodigoEvento", "NExcluirDependentes", "NaoVincular"};
+            return TNomes{"CodigoEmpresa", "CodigoColaborador", "Referencia",          "DataEvento",
+                          "ChaveASO",      "CodigoEvento",      "NExcluirDependentes", "NaoVincular"};
         case TEvento::S2240:
-            return base + TNomes{"ChavePPP", "DataAfastamento", "DataReintegracao", "NExcluirDependentes",
-                                 "NaoVincular"};
+            return base +
+                   TNomes{"ChavePPP", "DataAfastamento", "DataReintegracao", "NExcluirDependentes", "NaoVincular"};
         case TEvento::S2300:
         case TEvento::S2306:
-            return TNomes{"CodigoEmpresa", "CodigoColaborador", "CodigoTerceiro", "Referencia", "DataEvento",
-                          "CodigoEvento"} +
+            return TNomes{"CodigoEmpresa", "CodigoColaborador", "CodigoTerceiro",
+                          "Referencia",    "DataEvento",        "CodigoEvento"} +
                    meio;
         case TEvento::S2399:
-            return TNomes{"CodigoEmpresa", "CodigoColaborador", "CodigoTerceiro", "Referencia", "DataEvento",
-                          "DataTermino", "CodigoEvento"} +
+            return TNomes{"CodigoEmpresa", "CodigoColaborador", "CodigoTerceiro", "Referencia",
+                          "DataEvento",    "DataTermino",       "CodigoEvento"} +
                    meio;
         case TEvento::S2500:
         case TEvento::S2501:

@@ -13,9 +13,44 @@
 
 // The kinds of the manual generator, in the host's order (ordinals 0 to 37).
 enum class TEvento {
-    S1000, S1005, S1010, S1020, S1030, S1050, S1070, S1200, S1210, S1250, S1260, S1270, S1280,
-    S1298, S1299, S1300, S2190, S2200, S2205, S2206, S2210, S2220, S2230, S2240, S2250, S2298,
-    S2299, S2300, S2306, S2399, S1295, S2260, S2500, S2501, S3000, S3500, S2221, SNenhum
+    S1000,
+    S1005,
+    S1010,
+    S1020,
+    S1030,
+    S1050,
+    S1070,
+    S1200,
+    S1210,
+    S1250,
+    S1260,
+    S1270,
+    S1280,
+    S1298,
+    S1299,
+    S1300,
+    S2190,
+    S2200,
+    S2205,
+    S2206,
+    S2210,
+    S2220,
+    S2230,
+    S2240,
+    S2250,
+    S2298,
+    S2299,
+    S2300,
+    S2306,
+    S2399,
+    S1295,
+    S2260,
+    S2500,
+    S2501,
+    S3000,
+    S3500,
+    S2221,
+    SNenhum
 };
 
 // What the manual generator was asked for: exclude (dsExclusao) or generate (dsOutros).

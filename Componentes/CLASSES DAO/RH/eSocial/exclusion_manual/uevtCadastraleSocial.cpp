@@ -16,9 +16,10 @@ TDateTime TevtCadastraleSocial::GetDataInicioColaborador() {
     if (wChave == FChave) return FDataInicio;
     FDataInicio = 0;
     TSQLMGRPool q;
-    q->CommandTextParams("select C.BDDATAADMCOL, F.BDDATAININAOPERIOD from KRH_EMP_TCOLCON C join "
-                         "KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = C.BDCODEMP where C.BDCODEMP = ? and C.BDCODCOL = ?",
-                         {Variant(CodEmp), Variant(CodCol)}, eaNone);
+    q->CommandTextParams(
+        "select C.BDDATAADMCOL, F.BDDATAININAOPERIOD from KRH_EMP_TCOLCON C join "
+        "KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = C.BDCODEMP where C.BDCODEMP = ? and C.BDCODCOL = ?",
+        {Variant(CodEmp), Variant(CodCol)}, eaNone);
     if (!q->IsEmpty()) {
         const TDateTime wAdmissao = q->FN("BDDATAADMCOL").IsNull() ? 0 : q->FN("BDDATAADMCOL").AsDateTime();
         const TDateTime wFase = q->FN("BDDATAININAOPERIOD").IsNull() ? 0 : q->FN("BDDATAININAOPERIOD").AsDateTime();

@@ -20,16 +20,6 @@ namespace {
 
 const char* const cDescricao = "S-2210 - Comunicação de Acidente de Trabalho";
 
-// Statuses of the event file the earlier-row query tells apart.
-constexpr int cStatusSelecionado = 0;
-constexpr int cStatusEnviado = 1;
-constexpr int cStatusIntegrado = 2;
-constexpr int cStatusRejeitado = 4;
-constexpr int cStatusErro = 5;
-constexpr int cStatusSubstituido = 6;
-constexpr int cStatusExcluidoIntegrado = 7;
-constexpr int cStatusExcluido8 = 8;
-
 // tpCat 1 initial, 2 reopening, 3 death notice; tpAcid 1 typical, 3 commuting.
 constexpr int cCatReabertura = 2;
 constexpr int cAcidTipico = 1;
@@ -138,30 +128,7 @@ void TevtCATDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
 }
 
 std::string TevtCATDorva::GetSelectPosteriores() {
-    const std::string wVivos =
-        "(" + IntSQL(cStatusSelecionado) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) + ")";
-    std::string wSql =
-        "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-        "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-        "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-        "ARQ.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-        " and ARQ.BDCHAVECAT = " + IntSQL(FChaveCAT) +
-        " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS2210CAT)) + " and ARQ.BDSTATUS not in (" +
-        IntSQL(cStatusRejeitado) + ", " + IntSQL(cStatusErro) + ", " + IntSQL(cStatusSubstituido) + ", " +
-        IntSQL(cStatusExcluidoIntegrado) + ", " + IntSQL(cStatusExcluido8) +
-        ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + wVivos +
-        ") or ARQ.BDEVENTOVINC is null) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
-        "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
-        wVivos + ")";
-    const int wRef = GetRefEvento();
-    if (FAltPosteriores)
-        wSql += " and ARQ.BDREFARQ >= " + IntSQL(wRef);
-    else if (FAltDiario)
-        wSql += " and ARQ.BDREFARQ = " + IntSQL(wRef);
-    else
-        wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
-    return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectPosterioresDaChave("BDCHAVECAT", FChaveCAT);
 }
 
 std::unique_ptr<TSQLMGR> TevtCATDorva::NovaConsulta(const std::string& prSQL, int prReferencia) {
@@ -177,7 +144,7 @@ void TevtCATDorva::SetSQLEvento() {
     FSQLCAT.reset();
     FSQLCATPAtingidas.reset();
     FSQLCATAgtCausador.reset();
-    const std::string wIntegrado = IntSQL(cStatusIntegrado);
+    const std::string wIntegrado = IntSQL(ValorStatus(TStatusEvento::seIntegrado));
     const std::string wTipo = IntSQL(static_cast<int>(taesS2210CAT));
     FSQLCAT = NovaConsulta(
         "select CAT.BDCODCOL, CAT.BDEMITENTE, CAT.BDCHAVE, CAT.BDDATAACIDENTE, CAT.BDDATAULTIMODIA, "

@@ -13,16 +13,6 @@ namespace {
 
 const char* const cDescricao = "S-2220 - Monitoramento da Saúde do Trabalhador";
 
-// Statuses of the event file the earlier-row query tells apart.
-constexpr int cStatusSelecionado = 0;
-constexpr int cStatusEnviado = 1;
-constexpr int cStatusIntegrado = 2;
-constexpr int cStatusRejeitado = 4;
-constexpr int cStatusErro = 5;
-constexpr int cStatusSubstituido = 6;
-constexpr int cStatusExcluidoIntegrado = 7;
-constexpr int cStatusExcluido8 = 8;
-
 bool Aberta(const std::unique_ptr<TSQLMGR>& q) {
     return q && q->Active() && !q->IsEmpty() && !q->Eof();
 }
@@ -125,30 +115,7 @@ void TMonitSaudTrabDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
 }
 
 std::string TMonitSaudTrabDorva::GetSelectPosteriores() {
-    const std::string wVivos =
-        "(" + IntSQL(cStatusSelecionado) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) + ")";
-    std::string wSql =
-        "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-        "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-        "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-        "ARQ.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-        " and ARQ.BDCHAVEASO = " + IntSQL(FChaveASO) +
-        " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS2220Monit)) + " and ARQ.BDSTATUS not in (" +
-        IntSQL(cStatusRejeitado) + ", " + IntSQL(cStatusErro) + ", " + IntSQL(cStatusSubstituido) + ", " +
-        IntSQL(cStatusExcluidoIntegrado) + ", " + IntSQL(cStatusExcluido8) +
-        ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + wVivos +
-        ") or ARQ.BDEVENTOVINC is null) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
-        "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
-        wVivos + ")";
-    const int wRef = GetRefEvento();
-    if (FAltPosteriores)
-        wSql += " and ARQ.BDREFARQ >= " + IntSQL(wRef);
-    else if (FAltDiario)
-        wSql += " and ARQ.BDREFARQ = " + IntSQL(wRef);
-    else
-        wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
-    return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectPosterioresDaChave("BDCHAVEASO", FChaveASO);
 }
 
 std::unique_ptr<TSQLMGR> TMonitSaudTrabDorva::NovaConsulta(const std::string& prSQL,

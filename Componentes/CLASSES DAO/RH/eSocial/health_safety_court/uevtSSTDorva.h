@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 
 template <class TGerador>
@@ -21,6 +24,37 @@ protected:
         : TevtPadraoQDR(AOwner), FDescricao(prDescricao) {
         FTipoArquivoeSocial = prTipo;
         FQtdValida = 0;
+    }
+
+    // The earlier rows of the worker's entry whose key column prColunaChave (BDCHAVECAT,
+    // BDCHAVEASO) holds prChave: live rows, a linked one only while sent, none a live row still
+    // refers to; of the month on (changes after), of the month (daily changes) or of the day.
+    std::string SelectPosterioresDaChave(const char* prColunaChave, int prChave) {
+        auto s = [](TStatusEvento e) { return IntSQL(ValorStatus(e)); };
+        const std::string wVivos = "(" + s(TStatusEvento::seAEnviar) + ", " + s(TStatusEvento::seEnviado) + ", " +
+                                   s(TStatusEvento::seIntegrado) + ")";
+        std::string wSql =
+            "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
+            "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
+            "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
+            "ARQ.BDCODEMP = " +
+            IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ." + prColunaChave +
+            " = " + IntSQL(prChave) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) +
+            " and ARQ.BDSTATUS not in (" + s(TStatusEvento::seAExcluir) + ", " + s(TStatusEvento::seExcluido) + ", " +
+            s(TStatusEvento::seSubstituido) + ", " + s(TStatusEvento::seExcluidoAposIntegracao) + ", " +
+            s(TStatusEvento::seSubstituidoPendente) + ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " +
+            wVivos +
+            ") or ARQ.BDEVENTOVINC is null) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
+            "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
+            wVivos + ")";
+        const int wRef = GetRefEvento();
+        if (FAltPosteriores)
+            wSql += " and ARQ.BDREFARQ >= " + IntSQL(wRef);
+        else if (FAltDiario)
+            wSql += " and ARQ.BDREFARQ = " + IntSQL(wRef);
+        else
+            wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
+        return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
     }
 
 private:

@@ -2,8 +2,8 @@
 #include "uRegistroGeradoresVerbas.h"
 
 #include "uTabelaEventoseSocial.h"
-#include "uevtPgtosDorva.h"
 #include "uevtDesligDorva.h"
+#include "uevtPgtosDorva.h"
 #include "uevtReintegrDorva.h"
 #include "uevtRemunDorva.h"
 // The company's periodic events (closing, reopening, rural production, casual workers, ...).

@@ -15,6 +15,7 @@
 #include "QDReSocial2PackagesComponents/Uevtdeslig_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtdeslig_1_3.h"
 #include "uCreditoConsignado.h"
+#include "uItensDocumentoVerbas.h"
 #include "uevtDesligDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -22,6 +23,11 @@
 using namespace verbas;
 
 namespace {
+
+using ItensDocumentoVerbas::CodigoInteiro;
+using ItensDocumentoVerbas::Curto;
+using ItensDocumentoVerbas::Dinheiro;
+using ItensDocumentoVerbas::IdentificaItem;
 
 // Reasons that build no demonstratives (transfers, closures, groupings).
 const std::vector<int> cMotivosSemDemonstrativos = {11, 12, 13, 25, 28, 29, 30, 34, 43, 44};
@@ -32,37 +38,6 @@ bool Em(int prValor, const std::vector<int>& prLista) {
     for (int v : prLista)
         if (v == prValor) return true;
     return false;
-}
-
-std::string Dinheiro(Currency prValor) {
-    return prValor.ToString(2, '.');
-}
-
-// The shortest decimal text of a value ("1.5", "12").
-std::string Curto(Currency prValor) {
-    std::string s = prValor.ToString(4, '.');
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-int CodigoInteiro(const std::string& prCodigo) {
-    try {
-        return std::stoi(prCodigo);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-// codRubr, ideTabRubr, qtdRubr and fatorRubr of a pay item; a loan line sends the quantity
-// only with a factor.
-template <class TItem>
-void IdentificaItem(TItem& i, const TRubrica& r, bool prQtdSoComFator) {
-    i.Set_CodRubr(r.FCodigoRubrica);
-    i.Set_IdeTabRubr(r.FIdeTabRubrica);
-    if (r.FReferencia > Currency() && (!prQtdSoComFator || r.FFator > Currency()))
-        i.Set_QtdRubr(Dinheiro(r.FReferencia));
-    if (r.FFator > Currency() && Curto(r.FFator).size() <= 5) i.Set_FatorRubr(Dinheiro(r.FFator));
 }
 
 }  // namespace

@@ -62,15 +62,15 @@ TevtFechaEvPerDorva::TevtFechaEvPerDorva(TComponent* AOwner) : TevtPadraoQDR(AOw
     FTipoArquivoeSocial = taesS1299FechaEvPer;
     FClassAud_FechaEvPerDorva = std::make_unique<TaudFechaEvPerDorva>(this, SCriptInconformidades());
     // The closing's answers, as the manual generator sets them by name.
-    for (auto [n, c] : std::initializer_list<std::pair<const char*, std::string*>>{
-             {"EvtRemun", &FEvtRemun},
-             {"EvtPgtos", &FEvtPgtos},
-             {"EvtAqProd", &FEvtAqProd},
-             {"EvtComProd", &FEvtComProd},
-             {"EvtContratAvNP", &FEvtContratAvNP},
-             {"EvtInfoComplPer", &FEvtInfoComplPer},
-             {"EvtIndExcApur1250", &FEvtIndExcApur1250},
-             {"EvtTransDCTFWEB", &FEvtTransDCTFWEB}})
+    for (auto [n, c] :
+         std::initializer_list<std::pair<const char*, std::string*>>{{"EvtRemun", &FEvtRemun},
+                                                                     {"EvtPgtos", &FEvtPgtos},
+                                                                     {"EvtAqProd", &FEvtAqProd},
+                                                                     {"EvtComProd", &FEvtComProd},
+                                                                     {"EvtContratAvNP", &FEvtContratAvNP},
+                                                                     {"EvtInfoComplPer", &FEvtInfoComplPer},
+                                                                     {"EvtIndExcApur1250", &FEvtIndExcApur1250},
+                                                                     {"EvtTransDCTFWEB", &FEvtTransDCTFWEB}})
         PublishProperty(
             n, [c] { return Variant(*c); }, [c](const Variant& v) { *c = v.IsNullOrEmpty() ? "" : v.AsString(); });
 }

@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uVinculo.h"
 #include "QDReSocial2PackagesComponents/Uevtremun_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtremun_1_3.h"
+#include "uItensDocumentoVerbas.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtRemunDorva.h"
@@ -23,6 +24,15 @@
 using namespace verbas;
 
 namespace {
+
+using ItensDocumentoVerbas::CodigoInteiro;
+using ItensDocumentoVerbas::Curto;
+
+// codRubr, ideTabRubr, qtdRubr and fatorRubr of an item: the quantity only with a factor.
+template <class TItem>
+void IdentificaItem(TItem& i, const TRubrica& r) {
+    ItensDocumentoVerbas::IdentificaItem(i, r, true);
+}
 
 // The loan classes whose deductions go per instalment in layout 1.3.
 bool ClasseConsignado(const std::string& prNivel4) {
@@ -34,31 +44,6 @@ Currency& EmAberto(TObjItemRemunCredTrab& prParcela, const std::string& prNivel4
     if (prNivel4 == "0.100.4.1") return prParcela.FValorFerias;
     if (prNivel4 == "0.009.1.1" || prNivel4 == "0.009.1.2") return prParcela.FValorAdiant;
     return prParcela.FValorDesconto;
-}
-
-// The shortest decimal text of a value ("1.5", "1.33333").
-std::string Curto(Currency prValor) {
-    std::string s = prValor.ToString(4, '.');
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-int CodigoInteiro(const std::string& prCodigo) {
-    try {
-        return std::stoi(prCodigo);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-// codRubr, ideTabRubr, qtdRubr and fatorRubr of an item.
-template <class TItem>
-void IdentificaItem(TItem& i, const TRubrica& r) {
-    i.Set_CodRubr(r.FCodigoRubrica);
-    i.Set_IdeTabRubr(r.FIdeTabRubrica);
-    if (r.FFator > Currency() && r.FReferencia > Currency()) i.Set_QtdRubr(r.FReferencia.ToString(2, '.'));
-    if (r.FFator > Currency() && Curto(r.FFator).size() <= 5) i.Set_FatorRubr(r.FFator.ToString(2, '.'));
 }
 
 }  // namespace
