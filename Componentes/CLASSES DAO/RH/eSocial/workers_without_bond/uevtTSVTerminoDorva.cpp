@@ -16,7 +16,9 @@
 #include "QDReSocial2PackagesComponents/Uevttsvtermino_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttsvtermino_1_3.h"
 #include "uCreditoConsignado.h"
+#include "uGeracaoeSocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uaudTSVTerminoDorva.h"
 #include "uevtExclusaoDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtRemunDorva.h"
@@ -82,6 +84,25 @@ TevtTSVTerminoDorva::TevtTSVTerminoDorva(TComponent* AOwner) : TevtVerbasPadrao(
     PublishProperty(
         "DataTermino", [this] { return Variant::FromDate(FDataTermino); },
         [this](const Variant& v) { FDataTermino = v.IsNullOrEmpty() ? 0 : v.AsDateTime(); });
+    FClassAud_TSVTerminoDorva = std::make_unique<TaudTSVTerminoDorva>(this, FSCriptInconformidades.get());
+}
+
+TevtTSVTerminoDorva::~TevtTSVTerminoDorva() = default;
+
+bool TevtTSVTerminoDorva::ValidaCampos(int prCadastro) {
+    TevtVerbasPadrao::ValidaCampos(prCadastro);
+    ClearStringList(FInconsistencias.get());
+    if (PodeValidar()) {
+        FClassAud_TSVTerminoDorva->LoadClass(this, FCodcol);
+        FClassAud_TSVTerminoDorva->ProcessaInconformidades(FInconsistencias.get());
+    }
+    return FInconsistencias->Count() > 0;
+}
+
+int TevtTSVTerminoDorva::ReferenciaDaSelecao() {
+    if (FRefSelecao < 0)
+        FRefSelecao = TGeracaoeSocial::GeradorDoMes(*this) && FDataEvento > 0 ? RefDe(DateOf(FDataEvento)) : 0;
+    return FRefSelecao;
 }
 
 TevtPadraoQDR* TevtTSVTerminoDorva::Criar(TComponent* prOwner) {
@@ -145,6 +166,7 @@ std::string TevtTSVTerminoDorva::GetSqlColCon(bool /*prDemitidos*/) {
         "where RES.BDCODEMP = " +
         IntSQL(FCodigoEmpresa) + " and RES.BDDATARESCISAO is not null";
     if (FCodigoColaborador > 0) w += " and RES.BDCODCOL = " + IntSQL(FCodigoColaborador);
+    if (const int wRef = ReferenciaDaSelecao(); wRef > 0) w += " and " + wRefResc + " = " + IntSQL(wRef);
     w += ") X where X.BDCATEGORIAESOCIAL is not null and X.BDCODMOTESRESC <> " + IntSQL(cMotivoNaoInformado);
     // The registration a worker without bond is known by.
     return "select Y.*, case when Y.BDCATEGORIAESOCIAL in (901, 401) or coalesce(Y.BDCONTRCOL, 0) <> 0 then "
