@@ -305,6 +305,21 @@ TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
 }
 
+// A third party's start records the dependants it sent (those of its month), under the third
+// party's code; its change records none.
+TEST_F(SemVinculo, DependentesDoTerceiroRegistradosNoInicio) {
+    TerceiroComServico(7);
+    DependentesTerceiro(7);
+    Rodar(taesS2300TSVInicio, 0, 7);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    const std::string wRegistrados =
+        "select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7 and BDREFDPN = 202401";
+    EXPECT_EQ(Contar(wRegistrados), 2);
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7"), 2);
+}
+
 // A change regenerates the later changes only when asked to (AltPosteriores): the rows of
 // its own date otherwise.
 TEST_F(SemVinculo, AlteracoesPosteriores) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "SQLTeste.h"
 #include "TerceiroTeste.h"
 #include "TesteComContexto.h"
-#include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtTSVInicioDorva.h"
@@ -107,11 +107,8 @@ struct TCasoEnvio {
 };
 
 const TCasoEnvio cCasosEnvio[] = {
-    {"InicioDistante", 60, -3000, 30},
-    {"InicioProximo", 10, -3000, 0},
-    {"FaseDepoisDoPrazo", 60, 90, 90},
-    {"PrazoDepoisDaFase", 150, 90, 120},
-    {"InicioPassado", -400, -3000, 0},
+    {"InicioDistante", 60, -3000, 30},   {"InicioProximo", 10, -3000, 0},   {"FaseDepoisDoPrazo", 60, 90, 90},
+    {"PrazoDepoisDaFase", 150, 90, 120}, {"InicioPassado", -400, -3000, 0},
 };
 
 class EnvioSemVinculo : public PortoesSemVinculo, public testing::WithParamInterface<TCasoEnvio> {};
@@ -137,13 +134,13 @@ struct TCasoRefInc {
 
 TEST_F(PortoesSemVinculo, ReferenciaDasInconformidades) {
     const TCasoRefInc cCasos[] = {
-        {2210, EncodeDate(2024, 2, 1), 0, 202401},           // the registration data's month
+        {2210, EncodeDate(2024, 2, 1), 0, 202401},  // the registration data's month
         {2201, EncodeDate(2024, 2, 1), 0, 202401},
-        {2209, EncodeDate(2024, 2, 1), 0, 202402},           // the start
-        {2209, EncodeDate(2017, 6, 1), 0, 201803},           // the phase start, before it
+        {2209, EncodeDate(2024, 2, 1), 0, 202402},                       // the start
+        {2209, EncodeDate(2017, 6, 1), 0, 201803},                       // the phase start, before it
         {2212, EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 5), 202403},  // the daily data
-        {2212, EncodeDate(2024, 2, 1), 0, 202402},           // none: the person's start
-        {2202, EncodeDate(2024, 2, 1), 0, 202405},           // any other: the event's month
+        {2212, EncodeDate(2024, 2, 1), 0, 202402},                       // none: the person's start
+        {2202, EncodeDate(2024, 2, 1), 0, 202405},                       // any other: the event's month
     };
     for (const TCasoRefInc& c : cCasos) {
         SCOPED_TRACE(std::to_string(c.Cadastro));
@@ -160,6 +157,35 @@ TEST_F(PortoesSemVinculo, ReferenciaDasInconformidades) {
     g->PessoaTeste().Categoria = 721;
     EXPECT_EQ(g->getCADASTRO(), 2210);
     EXPECT_EQ(g->getCADASTRODIARIO(), 2214);
+}
+
+// The start is always audited; a change only when its registration data is later than the
+// person's initial reference.
+TEST_F(PortoesSemVinculo, AuditoriaDaAlteracao) {
+    class TAlteracaoTeste : public TevtTSVAltContratualDorva {
+    public:
+        using TevtTSVAltContratualDorva::TevtTSVAltContratualDorva;
+        TPessoaSemVinculo& PessoaTeste() { return FPessoa; }
+    };
+    struct TCaso {
+        int RefCadastro, RefInicial;
+        bool Inicio, Alteracao;
+    };
+    const TCaso cCasos[] = {{202403, 202402, true, true}, {202402, 202402, true, false}, {0, 202402, true, false}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(std::to_string(c.RefCadastro));
+        auto i = Gerador(false, EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 10));
+        TAlteracaoTeste a(&FDono);
+        a.SetCodigoEmpresa(1);
+        a.SetCodigoColaborador(1);
+        a.SetSQLEmpregador();
+        for (TevtPadraoQDR* g : {static_cast<TevtPadraoQDR*>(i.get()), static_cast<TevtPadraoQDR*>(&a)})
+            g->Colaborador()->BDREFINICIAL = c.RefInicial;
+        i->PessoaTeste().RefCadastro = c.RefCadastro;
+        a.PessoaTeste().RefCadastro = c.RefCadastro;
+        EXPECT_EQ(i->PodeValidar(), c.Inicio);
+        EXPECT_EQ(a.PodeValidar(), c.Alteracao);
+    }
 }
 
 }  // namespace
