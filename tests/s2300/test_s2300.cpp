@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConstrutoresTrabalhador.h"
+#include "EsquemaeSocialTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "SQLTeste.h"
@@ -30,6 +31,29 @@ int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {})
     TSQLMGRPool q;
     q->CommandTextParams(prSQL, prValores, eaNone);
     return q->FN("N").AsInteger();
+}
+
+// Third party prCodigo's dependants as of February 2024: a child whose CPF is one digit
+// repeated, an incapacitated dependant of type 99 with its description, and a child whose
+// dependency ended in the start's month (not sent).
+void DependentesTerceiro(int prCodigo) {
+    ExecutarSQL(
+        "insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (9, 99, 'AGREGADO')");
+    ExecutarSQL(
+        "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN, BDPARENESCODPNTERC, BDNOMEDPNTERC, "
+        "BDDATANASCDPNTERC, BDCPFDPNTERC, BDDESCRDEPTERC, BDINVALIDODPNTERC, BDDATABAUXADPNTERC) values (?, 1, 202401, "
+        "1, 'MARIA FILHA', '2015-05-05', '111.111.111-11', null, 'FALSE', null)",
+        {Variant(prCodigo)});
+    ExecutarSQL(
+        "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN, BDPARENESCODPNTERC, BDNOMEDPNTERC, "
+        "BDDATANASCDPNTERC, BDCPFDPNTERC, BDDESCRDEPTERC, BDINVALIDODPNTERC, BDDATABAUXADPNTERC) values (?, 2, 202401, "
+        "9, 'JOSÉ AGREGADO', '1950-01-01', '390.533.447-05', 'AVÔ SOB GUARDA', 'TRUE', null)",
+        {Variant(prCodigo)});
+    ExecutarSQL(
+        "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN, BDPARENESCODPNTERC, BDNOMEDPNTERC, "
+        "BDDATANASCDPNTERC, BDCPFDPNTERC, BDDESCRDEPTERC, BDINVALIDODPNTERC, BDDATABAUXADPNTERC) values (?, 3, 202401, "
+        "1, 'ANA EX-DEPENDENTE', '2001-01-01', null, null, 'FALSE', '2024-02-05')",
+        {Variant(prCodigo)});
 }
 
 // Third party prCodigo, category 731, with one service to company 1 on 2024-02-10.
@@ -75,7 +99,8 @@ enum class TPessoa {
     Dirigente401,
     Mandato304,
     Cedido410,
-    Terceiro731
+    Terceiro731,
+    Terceiro731Dependentes
 };
 
 // The origin of worker 1 (a union director, an elected official, an assigned worker).
@@ -108,6 +133,8 @@ const TCaso cCasos[] = {
     {"S2306_410", TPessoa::Cedido410, taesS2306TSVAltContr},
     {"S2300_731", TPessoa::Terceiro731, taesS2300TSVInicio},
     {"S2306_731", TPessoa::Terceiro731, taesS2306TSVAltContr},
+    {"S2300_731_dependentes", TPessoa::Terceiro731Dependentes, taesS2300TSVInicio},
+    {"S2306_731_dependentes", TPessoa::Terceiro731Dependentes, taesS2306TSVAltContr},
 };
 
 class SemVinculo : public TesteComContexto {
@@ -166,10 +193,14 @@ protected:
             case TPessoa::Terceiro731:
                 TerceiroComServico(7);
                 break;
+            case TPessoa::Terceiro731Dependentes:
+                TerceiroComServico(7);
+                DependentesTerceiro(7);
+                break;
         }
     }
     void RodarCaso(const TCaso& c) {
-        const bool wTerceiro = c.Pessoa == TPessoa::Terceiro731;
+        const bool wTerceiro = c.Pessoa == TPessoa::Terceiro731 || c.Pessoa == TPessoa::Terceiro731Dependentes;
         // The change: after the start, in its month (the start is the third party's first
         // service, or the worker's admission).
         const TDateTime wData = c.Tipo == taesS2300TSVInicio ? 0 : EncodeDate(2024, 2, 20);
@@ -196,6 +227,8 @@ TEST_P(GoldenSemVinculo, DocumentoIgualAoGolden) {
     const auto d = DocumentosDoTipo(c.Tipo);
     ASSERT_EQ(d.size(), 1u) << Mensagens();
     EXPECT_EQ(ConferirGolden(PastaTeste(), std::string(c.Nome) + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), d[0]), "");
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
     // A second run with nothing changed stores nothing.
     RodarCaso(c);
     EXPECT_EQ(DocumentosDoTipo(c.Tipo).size(), 1u) << Mensagens();
@@ -270,6 +303,21 @@ TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
     ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
+}
+
+// A third party's start records the dependants it sent (those of its month), under the third
+// party's code; its change records none.
+TEST_F(SemVinculo, DependentesDoTerceiroRegistradosNoInicio) {
+    TerceiroComServico(7);
+    DependentesTerceiro(7);
+    Rodar(taesS2300TSVInicio, 0, 7);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    const std::string wRegistrados =
+        "select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7 and BDREFDPN = 202401";
+    EXPECT_EQ(Contar(wRegistrados), 2);
+    Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7"), 2);
 }
 
 // A change regenerates the later changes only when asked to (AltPosteriores): the rows of

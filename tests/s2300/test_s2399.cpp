@@ -17,6 +17,8 @@
 #include "SQLTeste.h"
 #include "TerceiroTeste.h"
 #include "TesteComContexto.h"
+#include "uGeracaoeSocial.h"
+#include "uRegistroGeradoresSemVinculo.h"
 #include "uevtTSVTerminoDorva.h"
 
 namespace {
@@ -188,6 +190,64 @@ TEST_F(TerminoSemVinculo, SemS1200DoDiaCincoOuComLinhaNoMes) {
     EXPECT_TRUE(g.Pedidos.empty());
     g.GeraEventoS1200(1, 1, EncodeDate(2024, 2, 2));
     EXPECT_EQ(g.Pedidos, std::vector<int>{202401});
+}
+
+// The end audits itself: a director ended without a reason gets rule 98 under the end, keyed
+// by company and worker; a reason that is empty, zero or not a number counts as none, and once
+// informed the finding is deleted. A third party is not audited by the rule.
+TEST_F(TerminoSemVinculo, DiretorSemMotivoNoProprioTermino) {
+    Diretor(1, EncodeDate(2024, 3, 28));
+    const std::string wAchados =
+        "select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDNUMEROINC = 98 and "
+        "BDCODEMP = 1 and BDCOLCON = 1 and BDCHAVECAD = '1.1'";
+    const Variant wS2399(static_cast<int>(taesS2399TSVTermino));
+    struct TCaso {
+        const char* Motivo;
+        int Achados;
+    };
+    const TCaso cCasos[] = {{"", 1}, {"1", 0}, {"00", 1}, {"01", 0}, {"X1", 1}, {"1", 0}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(std::string("motivo '") + c.Motivo + "'");
+        ExecutarSQL("update KRH_EMP_TCON_DOC set BDCODMOTBAIXA = ? where BDCODEMP = 1 and BDCODCOL = 1",
+                    {*c.Motivo ? Variant(c.Motivo) : Variant::Null()});
+        Rodar(1, 0);
+        EXPECT_EQ(Contar(wAchados, {wS2399}), c.Achados) << Mensagens();
+        // The finding is an attention: the end is stored all the same.
+        if (&c == &cCasos[0]) {
+            EXPECT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 1u) << Mensagens();
+        }
+    }
+}
+
+// A run of the generation screen for a month takes only the terminations of that month.
+TEST_F(TerminoSemVinculo, ReferenciaFiltraAsRescisoes) {
+    Diretor(1, EncodeDate(2024, 3, 28));
+    Diretor(2, EncodeDate(2024, 5, 10));
+    RegistrarGeradoresSemVinculo();
+    struct TCaso {
+        int Referencia;
+        std::vector<int> Colaboradores;  // those with an end stored after the run
+    };
+    const TCaso cCasos[] = {{202404, {}}, {202405, {2}}, {202403, {1, 2}}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(std::to_string(c.Referencia));
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS2399TSVTermino;
+        p.Empresa = 1;
+        p.Referencia = c.Referencia;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        EXPECT_TRUE(r.Concluida) << r.Resumo();
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select BDCODCOL from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? order by BDCODCOL",
+            {Variant(static_cast<int>(taesS2399TSVTermino))}, eaNone);
+        std::vector<int> w;
+        for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDCODCOL").AsInteger());
+        EXPECT_EQ(w, c.Colaboradores) << r.Resumo();
+    }
+    RemoverGeradoresSemVinculo();
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(c.Valido) << c.Saida;
 }
 
 }  // namespace

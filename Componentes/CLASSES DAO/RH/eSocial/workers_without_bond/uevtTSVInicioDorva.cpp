@@ -233,7 +233,89 @@ void TevtTSVInicioDorva::SetDataEventoColCon() {
 
 bool TevtTSVInicioDorva::PodeIniciarProcesso() {
     if (FRegerandoEvento) return true;
-    return ColConNVinculado();
+    const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    // The person's start and initial-export flag: a third party's first service to the
+    // company from the non-periodic start, a worker's transfer or admission.
+    TSQLMGRPool q;
+    if (GetIsTerceiro())
+        q->CommandTextParams(
+            "select min(S.BDDATASERV) as BDDATAADMCOL, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') as BDEXPINIESOCIALCOL "
+            "from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER where S.BDCODEMP = ? and "
+            "T.BDCODTER = ? and S.BDDATASERV >= ? group by T.BDEXPINIESOCIALTER",
+            {Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), DataParametro(wFase)}, eaNone);
+    else
+        q->CommandTextParams(
+            "select coalesce(P.BDDATATRFCOL, COL.BDDATAADMCOL) as BDDATAADMCOL, coalesce(COL.BDEXPINIESOCIALCOL, "
+            "'FALSE') as BDEXPINIESOCIALCOL from KRH_EMP_TCOLCON COL left join KRH_EMP_TCOLCON_PARTIDA P on "
+            "P.BDCODEMP = COL.BDCODEMP and P.BDCODCOL = COL.BDCODCOL where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    // Whether the person is one without bond is asked at the person's own event date; the
+    // date the run holds is kept.
+    const TDateTime wData = FDataEvento;
+    SetDataEventoColCon();
+    const bool wSemVinculo = ColConNVinculado();
+    FDataEvento = wData;
+    if (!wSemVinculo) return false;
+    if (q->IsEmpty() || !q->FN("BDEXPINIESOCIALCOL").AsBoolean()) return true;
+    const TDateTime wInicio = q->FN("BDDATAADMCOL").IsNull() ? 0 : DateOf(q->FN("BDDATAADMCOL").AsDateTime());
+    const TDateTime wEvento = DateOf(GetDataEvento());
+    if (wInicio >= wFase) return wEvento == wInicio;
+    return wEvento <= wFase;
+}
+
+bool TevtTSVInicioDorva::PodeValidar() {
+    if (FTipoArquivoeSocial == taesS2300TSVInicio) return true;
+    return GetRefInc(2210) > FDadosColaborador->BDREFINICIAL;
+}
+
+TDateTime TevtTSVInicioDorva::GetDataEnviarEvt() {
+    TDateTime d = TevtPadraoQDR::GetDataEnviarEvt();
+    if (FTipoArquivoeSocial == taesS2300TSVInicio) {
+        const TDateTime wInicio = DateOf(FPessoa.Inicio > 0 ? FPessoa.Inicio : FDadosColaborador->BDDATAINI);
+        const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+        const TDateTime s = wInicio - 30;
+        if (wInicio > 0 && s > wFase)
+            d = s;
+        else if (wInicio > 0 && s < wFase)
+            d = wFase;
+    }
+    const TDateTime wAgora = Now();
+    return wAgora > d ? wAgora : d;
+}
+
+int TevtTSVInicioDorva::GetRefInc(int prCadastro) {
+    const auto wRef = [this](TDateTime prData) {
+        return TDateTime_QDR::GetAnoMes(prData > 0 ? prData : FDadosColaborador->BDDATAINI);
+    };
+    const TDateTime wFase = FDadosEmpresa->BDDATAININAOPERIOD;
+    const TDateTime wBase = DateOf(FPessoa.Inicio) >= DateOf(wFase) ? FPessoa.Inicio : wFase;
+    switch (prCadastro) {
+        case 2201:
+        case 2210:
+            return FPessoa.RefCadastro;
+        case 2208:
+        case 2209:
+            return wRef(wBase);
+        case 2211:
+        case 2212:
+            return wRef(FPessoa.DataDiaria);
+        default:
+            return GetRefEvento();
+    }
+}
+
+namespace {
+bool Estagiario(int prCategoria) {
+    return prCategoria == 901 || prCategoria == 902 || prCategoria == 903;
+}
+}  // namespace
+
+int TevtTSVInicioDorva::getCADASTRO() const {
+    return Estagiario(FPessoa.Categoria) ? 2201 : 2210;
+}
+
+int TevtTSVInicioDorva::getCADASTRODIARIO() const {
+    return Estagiario(FPessoa.Categoria) ? 2211 : 2214;
 }
 
 bool TevtTSVInicioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
@@ -266,12 +348,13 @@ void TevtTSVInicioDorva::SetSQLEvento() {
         "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
         "as BDDATAINICIO, "
         "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
-        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL "
+        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, "
+        "(select max(R.BDREFEMP) from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and R.BDREFEMP <= ?) as BDREFCOL "
         "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
         "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
         "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
         "where T.BDCODTER = ?",
-        {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
     LePessoa();
 }
 
@@ -311,6 +394,9 @@ void TevtTSVInicioDorva::LePessoa() {
         if (p.Categoria == 401 || p.Categoria == 410 || p.Categoria == 305 || p.Categoria == 304) LeOrigem(p);
         if (p.Categoria == 401) p.NatAtividade = p.Origem.NatAtividade;
         p.DtOpcFGTS = GetdtOpcFGTS();
+        p.RefCadastro = TevtAdmissaoDorva::GetRefInc(2201);
+        if (TSQLMGR* h = ConsultaHorarios(); h != nullptr && !h->IsEmpty() && !h->FN("BDDATACOL").IsNull())
+            p.DataDiaria = h->FN("BDDATACOL").AsDateTime();
         // The place of work: the company's CAEPF is sent as such; any other inscription with
         // the kind its digits tell.
         const std::string wNr = GetNrInscGeral();
@@ -360,8 +446,67 @@ void TevtTSVInicioDorva::LePessoa() {
         p.CBO = n("BDCODCBO", 0);
         p.NmCargo = t("BDDESCSERVTER");
         p.Inicio = q->FN("BDDATAINICIO").IsNull() ? 0 : q->FN("BDDATAINICIO").AsDateTime();
+        p.RefCadastro = n("BDREFCOL", 0);
+        if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentesTerceiro(p);
+        LeLocalTerceiro(p);
     }
     FPessoa = p;
+}
+
+void TevtTSVInicioDorva::LeDependentesTerceiro(TPessoaSemVinculo& p) {
+    // Each dependant as of the event's month, with an eSocial dependant type, not yet ended
+    // by then and already entered.
+    const int wRef = GetRefEvento();
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select R.BDCODDPNTERC, R.BDREFDPN, R.BDNOMEDPNTERC, R.BDDATANASCDPNTERC, R.BDCPFDPNTERC, R.BDDESCRDEPTERC, "
+        "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, R.BDPARENESCODPNTERC, D.BDDATAENTREDPNTERC, DES.BDCODESOCIAL "
+        "from KRH_BASE_TTERC_TDEP_REF R join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = R.BDPARENESCODPNTERC "
+        "left join KRH_BASE_TTERC_TDEP D on D.BDCODTER = R.BDCODTER and D.BDCODDPNTERC = R.BDCODDPNTERC "
+        "where R.BDCODTER = ? and R.BDREFDPN = (select max(R2.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF R2 where "
+        "R2.BDCODTER = R.BDCODTER and R2.BDCODDPNTERC = R.BDCODDPNTERC and R2.BDREFDPN <= ?) "
+        "order by R.BDCODDPNTERC",
+        {Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
+    const auto wMes = [](const TField& f) { return f.IsNull() ? 0 : TDateTime_QDR::GetAnoMes(f.AsDateTime()); };
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int wFim = wMes(q->FN("BDDATABAUXADPNTERC"));
+        if (wFim != 0 && wFim <= wRef) continue;
+        if (wMes(q->FN("BDDATAENTREDPNTERC")) > wRef) continue;
+        const auto t = [&q](const char* c) { return q->FN(c).IsNull() ? std::string() : Trim(q->FN(c).AsString()); };
+        TDependente d;
+        const std::string wTipo = t("BDCODESOCIAL");
+        d.FTipo = wTipo.size() < 2 ? std::string(2 - wTipo.size(), '0') + wTipo : wTipo;
+        d.FNome = t("BDNOMEDPNTERC");
+        d.FDataNascimento = q->FN("BDDATANASCDPNTERC").IsNull() ? 0 : q->FN("BDDATANASCDPNTERC").AsDateTime();
+        // A CPF of one digit repeated is no CPF: it is left out rather than sent.
+        std::string wCpf = SemPontuacao(t("BDCPFDPNTERC"));
+        if (!wCpf.empty() && wCpf.find_first_not_of(wCpf[0]) == std::string::npos) wCpf.clear();
+        d.FCPF = wCpf;
+        // A third party's dependants count for neither income tax nor family allowance here.
+        d.FDependenteIRRF = "N";
+        d.FDependenteSF = "N";
+        d.FInvalido = t("BDINVALIDODPNTERC") == "TRUE" ? "TRUE" : "FALSE";
+        d.FIncTrab = d.FInvalido == "TRUE" ? "S" : "N";
+        d.FCodigoColaborador = FCodigoTerceiro;
+        d.FCodigoDependente = q->FN("BDCODDPNTERC").AsInteger();
+        d.FGrauParentesco = q->FN("BDPARENESCODPNTERC").IsNull() ? -1 : q->FN("BDPARENESCODPNTERC").AsInteger();
+        if (d.FTipo == "99") d.FDescricaoDependencia = t("BDDESCRDEPTERC");
+        if (d.FNome.empty()) continue;
+        p.Dependentes.push_back(d);
+        p.RefDependentes.push_back(q->FN("BDREFDPN").AsInteger());
+    }
+}
+
+void TevtTSVInicioDorva::LeLocalTerceiro(TPessoaSemVinculo& p) {
+    // A third party has no allocation of its own: it works at the company, known by its CAEPF
+    // when it has one, else by its CNPJ.
+    const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
+    const std::string wNr = !wCaepf.empty() ? wCaepf : SemPontuacao(FDadosEmpresa->BDCNPJEMP);
+    const int wTipo = !wCaepf.empty() ? 3 : GetTipoInscricaoEmpregador(wNr);
+    if (wNr.empty() || (wTipo != 1 && wTipo != 3 && wTipo != 4)) return;
+    p.NrInscGeral = wNr;
+    p.TpInscGeral = wTipo;
+    p.DescComp = CortaUTF8(Trim(FDadosEmpresa->BDNOMEMP), 80);
 }
 
 void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
@@ -613,6 +758,15 @@ void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
         "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, BDDATACOL, "
         "BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)",
         {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), Variant(GetRefEvento())}, eaExecute);
+    // The dependants the start sent.
+    if (FTipoArquivoeSocial != taesS2300TSVInicio) return;
+    for (size_t i = 0; i < FPessoa.Dependentes.size() && i < FPessoa.RefDependentes.size(); ++i)
+        q->CommandTextParams(
+            "update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN) values "
+            "(?, ?, ?, ?, ?) matching (BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)",
+            {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro),
+             Variant(FPessoa.Dependentes[i].FCodigoDependente), Variant(FPessoa.RefDependentes[i])},
+            eaExecute);
 }
 
 // ---- S-2306 ----

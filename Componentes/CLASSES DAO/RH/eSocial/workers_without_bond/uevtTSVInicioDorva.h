@@ -46,12 +46,15 @@ struct TPessoaSemVinculo {
     std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
     int CodMunic = 0;
     std::string NmCargo, VrSalFx;
-    std::vector<TDependente> Dependentes;  // those of the event's month (a worker's only)
+    std::vector<TDependente> Dependentes;  // those of the event's month (a start's only)
+    std::vector<int> RefDependentes;       // a third party's: the month of each one's data
     TEstagioSemVinculo Estagio;
     TOrigemSemVinculo Origem;
     TDateTime DtOpcFGTS = 0;
     std::string NrInscGeral, DescComp;  // the place of work (empty: none)
     int TpInscGeral = 0;
+    int RefCadastro = 0;       // the month of the registration data read (0: none)
+    TDateTime DataDiaria = 0;  // a worker's current daily data (0: none)
 };
 
 class TaudTSVInicioDorva;
@@ -63,9 +66,21 @@ public:
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     std::string GetDescricaoEvento() override;
-    bool PodeIniciarProcesso() override;  // a person without bond, on the start date
+    // A person without bond; one of the initial export only on its start date (started after
+    // the company's non-periodic start) or up to that start (started before it).
+    bool PodeIniciarProcesso() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
-    bool PodeValidar() override { return true; }
+    // The start always; a change only when the registration data read is later than the
+    // person's initial reference.
+    bool PodeValidar() override;
+    // The start may be sent from 30 days before the person's start (not before the company's
+    // non-periodic start); never before now.
+    TDateTime GetDataEnviarEvt() override;
+    // The month the findings of a registration screen concern.
+    int GetRefInc(int prCadastro);
+    // The person's registration screen (2201 of an intern, else 2210) and daily-data screen.
+    int getCADASTRO() const;
+    int getCADASTRODIARIO() const;
     bool ValidaCampos(int prCadastro) override;
     std::string GerarXML() override;
     std::string GerarXML_eSocial_1_2() override;
@@ -93,6 +108,9 @@ protected:
     void LeDependentes(TPessoaSemVinculo& p);
     void LeEstagio(TPessoaSemVinculo& p);
     void LeOrigem(TPessoaSemVinculo& p);
+    // A third party's dependants of the event's month and its place of work (the company).
+    void LeDependentesTerceiro(TPessoaSemVinculo& p);
+    void LeLocalTerceiro(TPessoaSemVinculo& p);
     // False, with an error finding, when the document lacks a value the eSocial requires.
     bool ConfereObrigatorios();
     // Whether a start of the person is integrated.

@@ -16,8 +16,12 @@
 #include "QDReSocial2PackagesComponents/Uevttsvtermino_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttsvtermino_1_3.h"
 #include "uCreditoConsignado.h"
+#include "uGeracaoeSocial.h"
+#include "uItensDocumentoVerbas.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSeguimentosDesligamento.h"
+#include "uaudTSVTerminoDorva.h"
+#include "uevtExclusaoDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtRemunDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -25,6 +29,11 @@
 using namespace verbas;
 
 namespace {
+
+using ItensDocumentoVerbas::CodigoInteiro;
+using ItensDocumentoVerbas::Curto;
+using ItensDocumentoVerbas::Dinheiro;
+using ItensDocumentoVerbas::IdentificaItem;
 
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
@@ -40,37 +49,6 @@ std::string Lista(const int (&prValores)[N]) {
     return w;
 }
 
-std::string Dinheiro(Currency prValor) {
-    return prValor.ToString(2, '.');
-}
-
-// The shortest decimal text of a value ("1.5", "1.2345").
-std::string Curto(Currency prValor) {
-    std::string s = prValor.ToString(4, '.');
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-int CodigoInteiro(const std::string& prCodigo) {
-    try {
-        return std::stoi(prCodigo);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-// codRubr, ideTabRubr, qtdRubr and fatorRubr of a pay item; the split lines of a loan send
-// the quantity only with a factor.
-template <class TItem>
-void IdentificaItem(TItem& i, const TRubrica& r, bool prQtdSoComFator) {
-    i.Set_CodRubr(r.FCodigoRubrica);
-    i.Set_IdeTabRubr(r.FIdeTabRubrica);
-    if (r.FReferencia > Currency() && (!prQtdSoComFator || r.FFator > Currency()))
-        i.Set_QtdRubr(Dinheiro(r.FReferencia));
-    if (r.FFator > Currency() && Curto(r.FFator).size() <= 5) i.Set_FatorRubr(Dinheiro(r.FFator));
-}
-
 TDateTime Dia(int prAno, int prMes, int prDia) {
     return EncodeDate(prAno, prMes, prDia);
 }
@@ -82,6 +60,25 @@ TevtTSVTerminoDorva::TevtTSVTerminoDorva(TComponent* AOwner) : TevtVerbasPadrao(
     PublishProperty(
         "DataTermino", [this] { return Variant::FromDate(FDataTermino); },
         [this](const Variant& v) { FDataTermino = v.IsNullOrEmpty() ? 0 : v.AsDateTime(); });
+    FClassAud_TSVTerminoDorva = std::make_unique<TaudTSVTerminoDorva>(this, FSCriptInconformidades.get());
+}
+
+TevtTSVTerminoDorva::~TevtTSVTerminoDorva() = default;
+
+bool TevtTSVTerminoDorva::ValidaCampos(int prCadastro) {
+    TevtVerbasPadrao::ValidaCampos(prCadastro);
+    ClearStringList(FInconsistencias.get());
+    if (PodeValidar()) {
+        FClassAud_TSVTerminoDorva->LoadClass(this, FCodcol);
+        FClassAud_TSVTerminoDorva->ProcessaInconformidades(FInconsistencias.get());
+    }
+    return FInconsistencias->Count() > 0;
+}
+
+int TevtTSVTerminoDorva::ReferenciaDaSelecao() {
+    if (FRefSelecao < 0)
+        FRefSelecao = TGeracaoeSocial::GeradorDoMes(*this) && FDataEvento > 0 ? RefDe(DateOf(FDataEvento)) : 0;
+    return FRefSelecao;
 }
 
 TevtPadraoQDR* TevtTSVTerminoDorva::Criar(TComponent* prOwner) {
@@ -145,6 +142,7 @@ std::string TevtTSVTerminoDorva::GetSqlColCon(bool /*prDemitidos*/) {
         "where RES.BDCODEMP = " +
         IntSQL(FCodigoEmpresa) + " and RES.BDDATARESCISAO is not null";
     if (FCodigoColaborador > 0) w += " and RES.BDCODCOL = " + IntSQL(FCodigoColaborador);
+    if (const int wRef = ReferenciaDaSelecao(); wRef > 0) w += " and " + wRefResc + " = " + IntSQL(wRef);
     w += ") X where X.BDCATEGORIAESOCIAL is not null and X.BDCODMOTESRESC <> " + IntSQL(cMotivoNaoInformado);
     // The registration a worker without bond is known by.
     return "select Y.*, case when Y.BDCATEGORIAESOCIAL in (901, 401) or coalesce(Y.BDCONTRCOL, 0) <> 0 then "

@@ -6,26 +6,33 @@
 // director terminated in the first days of a month gets the S-1200 of the month before.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "uevtVerbasPadrao.h"
 
+class TaudTSVTerminoDorva;
+
 class TevtTSVTerminoDorva : public TevtVerbasPadrao {
 public:
     explicit TevtTSVTerminoDorva(TComponent* AOwner);
+    ~TevtTSVTerminoDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     std::string GetDescricaoEvento() override;
     bool PodeIniciarProcesso() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     bool PodeValidar() override { return true; }
+    // Its own auditor: the termination reason of a director (rule 98).
+    bool ValidaCampos(int prCadastro) override;
     std::string GerarXML_eSocial_1_2() override;
     std::string GerarXML_eSocial_1_3() override;
     // The person's earlier S-2399: a third party by BDCODTER, a worker by BDCODCOL with no
     // third party.
     std::string GetSelectPosteriores() override;
     // The terminations of the company (a worker), or the third party asked for with its end
-    // date (DataTermino) when it has a service to the company.
+    // date (DataTermino) when it has a service to the company. A run of the generation
+    // screen for a month (--referencia) takes only a worker's terminations of that month.
     std::string GetSqlColCon(bool prDemitidos) override;
     std::string GetSqlTerceiros() override;
     TDateTime GetDataEnviarEvt() override;
@@ -62,6 +69,12 @@ private:
     std::string MontaXML(TDoc& prDoc);
     std::string CondicaoPessoa(const std::string& prAlias);
     bool ValidaCategoria() const { return FCategoriaeSocial == 721; }
+    // The month of the run that filters a worker's terminations (0: all), read once: the
+    // event date is each termination's while the run goes on.
+    int ReferenciaDaSelecao();
+
+    std::unique_ptr<TaudTSVTerminoDorva> FClassAud_TSVTerminoDorva;
+    int FRefSelecao = -1;  // -1: not read yet
 
     int FCategoriaeSocial = 0;
     int FPensAlimenticia = -1;  // -1: not informed
