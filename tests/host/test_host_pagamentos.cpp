@@ -23,17 +23,18 @@ protected:
 }  // namespace
 
 TEST_F(HostPagamentos, DemoGravaOsPagamentosDeJaneiro) {
-    // The vacation, the 13th-salary advance and the agreement's difference were paid in January.
-    EXPECT_NE(FSaidaDemo.find("S-1210: 3 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
+    // The vacation, the 13th-salary advance and the agreement's difference were paid in January,
+    // and so was the termination of worker 20.
+    EXPECT_NE(FSaidaDemo.find("S-1210: 4 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVPAG D join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = "
                     "D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ?",
                     {Variant(static_cast<int>(taesS1210Pgtos))})
                   .AsInteger(),
-              3);
+              5);
     const TSaidaDorva r = Dorva("esocial gerar --banco @B --evento S-1210 --empresa 1 --referencia 202401 --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Eventos gravados: 0"), std::string::npos) << r.Texto;
-    EXPECT_EQ(Pagamentos(), 3);
+    EXPECT_EQ(Pagamentos(), 4);
 }
 
 TEST_F(HostPagamentos, ExportacaoParaPasta) {
@@ -44,7 +45,7 @@ TEST_F(HostPagamentos, ExportacaoParaPasta) {
         EntreAspas(wPasta) + " --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_TRUE(std::filesystem::exists(wPasta + "/XML_S1210_Dorva_Emp_1_Col_1 Ref(202402).xml")) << r.Texto;
-    EXPECT_EQ(Pagamentos(), 3) << "nothing stored in the database";
+    EXPECT_EQ(Pagamentos(), 4) << "nothing stored in the database";
 }
 
 TEST_F(HostPagamentos, OpcaoDeExportacaoErradaEhErroDeUso) {

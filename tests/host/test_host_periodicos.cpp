@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(HostPeriodicos, FechamentoDaDemoReaberturaEOpcoes) {
-    EXPECT_NE(FSaidaDemo.find("S-1299: 1 evento(s) gravado(s), fechamento de 2024-01 (evtRemun S, evtPgtos N"),
+    EXPECT_NE(FSaidaDemo.find("S-1299: 1 evento(s) gravado(s), fechamento de 2024-01 (evtRemun S, evtPgtos S"),
               std::string::npos)
         << FSaidaDemo;
     ASSERT_EQ(Qtd(taesS1299FechaEvPer), 1);

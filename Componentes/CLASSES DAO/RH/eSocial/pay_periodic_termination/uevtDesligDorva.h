@@ -84,9 +84,6 @@ public:
     void SetValFGTSResc(Currency v) { FValFGTSResc = v; }
 
 protected:
-    // The termination carries only its own demonstratives, recorded by their ids: no
-    // remuneration row of its own is replaced when it is stored.
-    void ExcluiRemuneracaoAoGravar() override {}
     // The S-1200 follow-up itself; the tests override it to record what would run.
     virtual void ExecutarS1200(int prCodEmp, int prCodCol, TDateTime prData, int prRef);
 

@@ -161,9 +161,6 @@ public:
     // The file an event goes to in the export folder.
     std::string ArquivoExportacao() const;
 
-protected:
-    void ExcluiRemuneracaoAoGravar() override {}
-
 private:
     struct TFolhaPgto;
     template <bool L13, class TDoc>
