@@ -20,16 +20,20 @@ protected:
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (10, 'SALARIO', '0.001.1')");
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (20, 'HORAS EXTRAS', '0.006.1')");
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (30, 'DSR HE', '0.005.0.2.1')");
-        Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDSITOUTRASVER) values (40, "
-                 "'DESCONTO VT', '0.002', 'TRUE')");
+        Executar(
+            "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDSITOUTRASVER) values (40, "
+            "'DESCONTO VT', '0.002', 'TRUE')");
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (50, 'COMISSAO', '0.001.3.1')");
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER) values (60, 'SEM CLASSE', null)");
-        Executar("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
-                 "BDRAISVER, BDPERCHEVER) values (10, 201901, 0, 1, 1, 1, 'TRUE', 0)");
-        Executar("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDPERCHEVER) values (20, 201901, "
-                 "0, 50)");
-        Executar("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDPERCHEVER) values (20, 202101, "
-                 "0, 70)");
+        Executar(
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, "
+            "BDRAISVER, BDPERCHEVER) values (10, 201901, 0, 1, 1, 1, 'TRUE', 0)");
+        Executar(
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDPERCHEVER) values (20, 201901, "
+            "0, 50)");
+        Executar(
+            "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDPERCHEVER) values (20, 202101, "
+            "0, 70)");
         Executar("insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER) values (40, 202101, 1)");
         FForm = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
         FForm->cbLayout->SetText("LAYOUT1");
@@ -70,7 +74,7 @@ protected:
 struct TCaso {
     const char* Nome;
     std::vector<Variant> Args;
-    Variant Esperado;          // compared as the script sees it (fVarStr)
+    Variant Esperado;            // compared as the script sees it (fVarStr)
     const char* Erro = nullptr;  // a part of the error text instead of a result
 };
 
@@ -178,8 +182,7 @@ TEST_F(VerbasTeste, ExisteCodigoTabelaConfereOsNomes) {
     EXPECT_FALSE(M::pExisteCodigoTabela("krh_base_tverbas", "bdcodver", 99));
     EXPECT_FALSE(M::pExisteCodigoTabela("", "BDCODVER", 10));
     EXPECT_FALSE(M::pExisteCodigoTabela("KRH_BASE_TVERBAS", "BDCODVER", 0));
-    for (const char* t : {"KRH_BASE_TVERBAS where 1=1 --", "TABELA_QUE_NAO_EXISTE"})
-        try {
+    for (const char* t : {"KRH_BASE_TVERBAS where 1=1 --", "TABELA_QUE_NAO_EXISTE"}) try {
             M::pExisteCodigoTabela(t, "BDCODVER", 10);
             ADD_FAILURE() << t;
         } catch (const Exception& e) {
@@ -262,8 +265,9 @@ TEST_F(VerbasTeste, SindicatosPeloParametroGeral) {
     Executar("update TPARGERIMPCONC set BDRELACIONASINTRAB = 'TRUE'");
     // Related, but the script does not write unions: 0.
     EXPECT_EQ(Texto("pMotSinTrab", {12, "Sind. Comerciários", "11.444.777/0001-61"}), "0");
-    Executar("insert into KRH_TASSSINTRAB (BDLAYOUT, BDORIGI, BDDESCRICAO, BDCODSINTRAB) values ('LAYOUT1', 12, "
-             "'Sind. Comerciarios', 4)");
+    Executar(
+        "insert into KRH_TASSSINTRAB (BDLAYOUT, BDORIGI, BDDESCRICAO, BDCODSINTRAB) values ('LAYOUT1', 12, "
+        "'Sind. Comerciarios', 4)");
     EXPECT_EQ(Texto("pMotSinTrab", {12, "Sind. Comerciários", ""}), "4");
     EXPECT_EQ(Texto("pMotSinTrab", {12, "", ""}), "4");
 }
@@ -285,12 +289,42 @@ TEST_F(VerbasTeste, VerbasAssociadasNoRegistroDaImportacao) {
     ASSERT_TRUE(FForm->btOKClick()) << FForm->ErroExecucao();
     const int wLog = FForm->CodigoLog();
     ASSERT_GT(wLog, 0);
-    auto q = Consulta("select CODVER, TPVERASS, COMPLEMENTO from TIMPORTACAO_TASSVERBAS where CODIMP = ? order by "
-                      "TPVERASS",
-                      {wLog});
+    auto q = Consulta(
+        "select CODVER, TPVERASS, COMPLEMENTO from TIMPORTACAO_TASSVERBAS where CODIMP = ? order by "
+        "TPVERASS",
+        {wLog});
     std::string wLinhas;
     for (; !q->Eof(); q->Next())
         wLinhas += q->FN("CODVER").AsString() + "/" + q->FN("TPVERASS").AsString() + "/" +
                    q->FN("COMPLEMENTO").AsString() + ";";
     EXPECT_EQ(wLinhas, "10/1/E.2;10/2/E.2-C.5;20/3/S.3;");
+}
+
+// An unchosen pair is offered again in the next run (once), and a "sim" there relates it.
+TEST_F(VerbasTeste, ParNaoEscolhidoOferecidoDeNovoNaProximaExecucao) {
+    Arquivo("SCRIPTS/teste/descricao.pas", "Teste\ntipo=folha\n");
+    Arquivo("SCRIPTS/teste/CBANCO.pas", "");
+    Arquivo("SCRIPTS/teste/VERBAS.pas",
+            "//$01\nbegin\n"
+            "  pVerba('COL_20', 'OUTRA');\n"
+            "  pVerba('COL_20', 'OUTRA');\n"
+            "end.\n");
+    FForm = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
+    FForm->cbTipoImportacao->SetItemIndex(0);
+    FForm->cbTipoImportacaoChange();
+    const auto wPerguntas = [this] {
+        int n = 0;
+        for (const auto& t : FDialogos->Textos()) n += t.find("COL_20 - OUTRA") != std::string::npos;
+        return n;
+    };
+    for (int wResposta : {mrNo, mrYes}) {
+        FForm->ckSelectAllEmp->SetChecked(true);
+        FForm->ckSelectAllEmpClick();
+        FDialogos->Limpar();
+        FDialogos->Responder(wResposta);
+        ASSERT_TRUE(FForm->btOKClick()) << FForm->ErroExecucao();
+        EXPECT_EQ(wPerguntas(), 1);
+    }
+    EXPECT_EQ(Mapeado("select BDVERBADORVA from KRH_TASSVERB where BDCODORI = 'COL_20' and BDDESCRICAO = 'OUTRA'", {}),
+              20);
 }

@@ -55,8 +55,7 @@ std::string TMapeamentoCodigosImportacao::Normaliza(const std::string& prTexto) 
 }
 
 bool TMapeamentoCodigosImportacao::Procura(const TPar& prPar, const std::string& prOrigem,
-                                           const std::string& prDescricao, bool prOrigemInteira,
-                                           int& prCodigo) const {
+                                           const std::string& prDescricao, bool prOrigemInteira, int& prCodigo) const {
     TSQLMGRPool q;
     const std::string wSQL = std::string("select ") + prPar.CampoResultado + " from " + prPar.Tabela +
                              " where BDLAYOUT = ? and " + prPar.CampoOrigem + " = ? and BDDESCRICAO = ?";
@@ -67,20 +66,23 @@ bool TMapeamentoCodigosImportacao::Procura(const TPar& prPar, const std::string&
     return true;
 }
 
-int TMapeamentoCodigosImportacao::Mapeia(const TPar& prPar, const std::string& prOrigem,
-                                         const std::string& prDescricao, int prOferta, bool prOrigemInteira) {
+int TMapeamentoCodigosImportacao::Mapeia(const TPar& prPar, const std::string& prOrigem, const std::string& prDescricao,
+                                         int prOferta, bool prOrigemInteira) {
     int wCodigo = 0;
-    if (Procura(prPar, prOrigem, prDescricao, prOrigemInteira, wCodigo)) return wCodigo;
-    // The headless mapping form: the pair is stored unchosen, then the clerk is asked once
-    // per run whether the offered code is kept.
+    const bool wExiste = Procura(prPar, prOrigem, prDescricao, prOrigemInteira, wCodigo);
+    if (wExiste && wCodigo != 0) return wCodigo;
+    // The headless mapping form: a missing pair is stored unchosen; the clerk is asked, once
+    // per run, whether the offered code is kept.
     const std::string wChave = std::string(prPar.Tabela) + "|" + prOrigem + "|" + prDescricao;
-    int wEscolhido = 0;
-    if (prOferta > 0 && FOferecidos.insert(wChave).second &&
-        MsgSimNao("Relacionar " + std::string(prPar.Nome) + " \"" + prOrigem + " - " + prDescricao + "\" do layout " +
-                  FLayout + " ao código " + IntToStr(int64_t(prOferta)) +
-                  " do #SISTEMA#? (Não: o par fica sem código; relacione-o depois na tela de associação.)"))
-        wEscolhido = prOferta;
+    const bool wPergunta = prOferta > 0 && FOferecidos.insert(wChave).second;
     FOferecidos.insert(wChave);
+    int wEscolhido = 0;
+    if (wPergunta && MsgSimNao("Relacionar " + std::string(prPar.Nome) + " \"" + prOrigem + " - " + prDescricao +
+                               "\" do layout " + FLayout + " ao código " + IntToStr(int64_t(prOferta)) +
+                               " do #SISTEMA#? (Não: o par fica sem código; relacione-o depois na tela de "
+                               "associação.)"))
+        wEscolhido = prOferta;
+    if (wExiste && wEscolhido == 0) return wCodigo;
     TSQLMGRPool q;
     const Variant wOrigem = prOrigemInteira ? Variant(StrToInt(prOrigem)) : Variant(prOrigem);
     q->CommandTextParams(std::string("update or insert into ") + prPar.Tabela + " (BDLAYOUT, " + prPar.CampoOrigem +
@@ -96,11 +98,12 @@ int TMapeamentoCodigosImportacao::pVerba(const std::string& prCodigo, const std:
     const std::string wNome = Limita(Normaliza(prNome), 100);
     const TPar wPar{cVerbas[0], cVerbas[1], cVerbas[2], cVerbas[3]};
     int wCod = 0;
-    if (Procura(wPar, wCodigo, wNome, false, wCod)) return wCod;
+    const bool wExiste = Procura(wPar, wCodigo, wNome, false, wCod);
+    if (wExiste && wCod != 0) return wCod;
     // Layouts of the older product prefix the code ("COL_12"): the code after the last "_".
     const size_t k = wCodigo.rfind('_');
-    if (k != std::string::npos && Procura(wPar, wCodigo.substr(k + 1), wNome, false, wCod)) return wCod;
-    if (TentaVincular(FLayout, wCodigo, wNome) && Procura(wPar, wCodigo, wNome, false, wCod)) return wCod;
+    if (k != std::string::npos && Procura(wPar, wCodigo.substr(k + 1), wNome, false, wCod) && wCod != 0) return wCod;
+    if (!wExiste && TentaVincular(FLayout, wCodigo, wNome) && Procura(wPar, wCodigo, wNome, false, wCod)) return wCod;
     const std::string wSemPrefixo = k == std::string::npos ? wCodigo : wCodigo.substr(k + 1);
     int wOferta = VerbaDoProduto(wSemPrefixo);
     if (!wOferta) wOferta = VerbaPelaDescricao(wNome);
@@ -208,7 +211,8 @@ int TMapeamentoCodigosImportacao::pMotItiTrab(int prCodigo, const std::string& p
     if (!prRelacionar) return prCodigo;
     if (!prAlvoItinerarios) return 0;
     int wOferta = 0;
-    if (TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'KRHF_BASE_TITINERARIOS'", {})) {
+    if (TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'KRHF_BASE_TITINERARIOS'",
+                                 {})) {
         TSQLMGRPool s;
         s->CommandTextParams("select first 1 BDCODITI from KRHF_BASE_TITINERARIOS where BDDESCITI = ? order by 1",
                              {wNome}, eaNone);

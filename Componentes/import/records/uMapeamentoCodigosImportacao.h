@@ -1,9 +1,9 @@
 // The import's code mappings: the previous system's pay items, employee classes, termination
 // and situation reasons, unions and itineraries of one layout paired with the product's
-// codes. A pair the layout does not have yet is stored with 0 ("not chosen") and shown to
-// the clerk once per run with the code the import offers (the product's item of the same
-// code or description); the clerk keeps it (a "sim") or leaves the pair unchosen. No lookup
-// waits for ever: an unchosen pair answers 0 for the rest of the run.
+// codes. A pair the layout does not have yet is stored with 0 ("not chosen"); while a pair is
+// unchosen and the import has a code to offer (the product's item of the same code or
+// description …), the clerk is asked once per run whether to keep it (a "sim") or to leave the
+// pair unchosen. No lookup waits for ever: an unchosen pair answers 0.
 #pragma once
 
 #include <map>
@@ -16,6 +16,8 @@ public:
     // prLayout: the layout whose pairs are read and written.
     explicit TMapeamentoCodigosImportacao(std::string prLayout = "");
     void SetLayout(const std::string& prLayout);
+    // A new run: every missing pair may be offered again.
+    void NovaExecucao() { FOferecidos.clear(); }
     const std::string& Layout() const { return FLayout; }
 
     // The product pay item of an origin pay item; -1 for "0", "HE_0" and "RV_0".
@@ -63,8 +65,8 @@ private:
     // The pair's code; a missing pair is stored and offered (prOferta, 0 when none).
     int Mapeia(const TPar& prPar, const std::string& prOrigem, const std::string& prDescricao, int prOferta,
                bool prOrigemInteira);
-    bool Procura(const TPar& prPar, const std::string& prOrigem, const std::string& prDescricao,
-                 bool prOrigemInteira, int& prCodigo) const;
+    bool Procura(const TPar& prPar, const std::string& prOrigem, const std::string& prDescricao, bool prOrigemInteira,
+                 int& prCodigo) const;
     std::string FLayout;
     std::set<std::string> FOferecidos;
     std::vector<std::string> FListaDivergencias;

@@ -19,6 +19,7 @@ struct TEstadoVerbas {
     TMapeamentoCodigosImportacao Mapeamento;
     std::map<int, Currency> ListaVerbas;  // running total per pay item
     std::vector<std::string> DadosIR;     // "reference#deduction per dependant", sorted
+    int Log = 0;                          // the run whose pairs were offered
 };
 
 [[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
@@ -43,6 +44,11 @@ std::string LayoutAtual(const C& c) {
 
 TMapeamentoCodigosImportacao& Mapeamento(TEstadoVerbas& e, const C& c) {
     e.Mapeamento.SetLayout(LayoutAtual(c));
+    // Each run has a log row of its own: a pair is offered once per run.
+    if (c.Form && c.Form->CodigoLog() != e.Log) {
+        e.Log = c.Form->CodigoLog();
+        e.Mapeamento.NovaExecucao();
+    }
     return e.Mapeamento;
 }
 
@@ -78,9 +84,10 @@ void LancaAssociada(const C& c, int prTipo, const std::string& prComplemento, in
     const int wLog = c.Form ? c.Form->CodigoLog() : 0;
     if (wLog <= 0) throw Exception(c.Nome + ": não há registro de importação em andamento para lançar a verba.");
     TSQLMGRPool q;
-    q->CommandTextParams("update or insert into TIMPORTACAO_TASSVERBAS (CODIMP, CODVER, TPVERASS, COMPLEMENTO) "
-                         "values (?, ?, ?, ?) matching (CODIMP, CODVER, TPVERASS, COMPLEMENTO)",
-                         {wLog, prVerba, prTipo, prComplemento}, eaExecute);
+    q->CommandTextParams(
+        "update or insert into TIMPORTACAO_TASSVERBAS (CODIMP, CODVER, TPVERASS, COMPLEMENTO) "
+        "values (?, ?, ?, ?) matching (CODIMP, CODVER, TPVERASS, COMPLEMENTO)",
+        {wLog, prVerba, prTipo, prComplemento}, eaExecute);
 }
 
 bool RelacionaParametro(const char* prColuna) {
@@ -101,9 +108,10 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
 
     d.Registrar("pPercentualHE", R::Exatamente(1), [](C& c) {
         TSQLMGRPool q;
-        q->CommandTextParams("select first 1 BDPERCHEVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? order by "
-                             "BDREFVER desc",
-                             {c.InteiroEstrito(0)}, eaNone);
+        q->CommandTextParams(
+            "select first 1 BDPERCHEVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? order by "
+            "BDREFVER desc",
+            {c.InteiroEstrito(0)}, eaNone);
         Define(c.Value, q->IsEmpty() ? Currency(0) : q->FN("BDPERCHEVER").AsCurrency());
     });
     d.Registrar("pVerbaDSRHE", R::Exatamente(1), [](C& c) { Define(c.Value, c.Texto(0) == "541"); });
@@ -135,8 +143,9 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
                                                       AlvoEh(c, "KRH_BASE_TSINDTRAB")));
     });
     d.Registrar("pMotItiTrab", R::Exatamente(2), [e](C& c) {
-        Define(c.Value, Mapeamento(*e, c).pMotItiTrab(c.Inteiro(0), c.Texto(1), RelacionaParametro("BDRELACIONAITITRAB"),
-                                                      AlvoEh(c, "KRHF_BASE_TITINERARIOS")));
+        Define(c.Value,
+               Mapeamento(*e, c).pMotItiTrab(c.Inteiro(0), c.Texto(1), RelacionaParametro("BDRELACIONAITITRAB"),
+                                             AlvoEh(c, "KRHF_BASE_TITINERARIOS")));
     });
     d.Registrar("pLancaVerbaAssociadaEmpresaRelatorio", R::Exatamente(2), [](C& c) {
         const int wEmp = CodEmpTroca(c.InteiroEstrito(0));
@@ -147,9 +156,8 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         LancaAssociada(c, 2, "E." + IntToStr(int64_t(wEmp)) + "-C." + IntToStr(int64_t(c.InteiroEstrito(1))),
                        c.InteiroEstrito(2));
     });
-    d.Registrar("pLancaVerbaAssociadaSindicatoRelatorio", R::Exatamente(2), [](C& c) {
-        LancaAssociada(c, 3, "S." + IntToStr(int64_t(c.InteiroEstrito(0))), c.InteiroEstrito(1));
-    });
+    d.Registrar("pLancaVerbaAssociadaSindicatoRelatorio", R::Exatamente(2),
+                [](C& c) { LancaAssociada(c, 3, "S." + IntToStr(int64_t(c.InteiroEstrito(0))), c.InteiroEstrito(1)); });
     d.Registrar("pGetValorVerba", R::Exatamente(2), [e](C& c) {
         const int wVerba = c.InteiroEstrito(0);
         const Currency wValor = DecimalEstrito(c, 1);
@@ -183,8 +191,9 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pPagEmp", R::Exatamente(1), [](C& c) {
         TSQLMGRPool q;
-        q->CommandTextParams("select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? order by BDREFEMP desc",
-                             {CodEmpTroca(c.InteiroEstrito(0))}, eaNone);
+        q->CommandTextParams(
+            "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? order by BDREFEMP desc",
+            {CodEmpTroca(c.InteiroEstrito(0))}, eaNone);
         Define(c.Value, q->IsEmpty() || q->FN("BDPAGEMP").AsInteger() == 0);
     });
     d.Registrar("pVerbaRais", R::Exatamente(1), [](C& c) {
@@ -219,9 +228,10 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         Currency wValor = 0;
         if (n > 0) {
             TSQLMGRPool t;
-            t->CommandTextParams("select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by "
-                                 "BDREFIR desc",
-                                 {wRef}, eaNone);
+            t->CommandTextParams(
+                "select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by "
+                "BDREFIR desc",
+                {wRef}, eaNone);
             if (!t->IsEmpty()) wValor = t->FN("BDVALDEPIR").AsCurrency() * int64_t(n);
         }
         Define(c.Value, wValor);
