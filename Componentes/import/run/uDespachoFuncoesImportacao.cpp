@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "uFuncoesContextoImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
 namespace {
@@ -414,7 +415,7 @@ void TChamadaFuncaoImportacao::VerificaQuantidade(const TRegraParametros& prRegr
 namespace {
 // The families built so far add their functions here, one call per family.
 void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
-    (void)prDespacho;
+    RegistraFuncoesContextoImportacao(prDespacho);
 }
 }  // namespace
 
