@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "uFuncoesContextoImportacao.h"
+#include "uFuncoesFontesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
 namespace {
@@ -416,6 +417,7 @@ namespace {
 // The families built so far add their functions here, one call per family.
 void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesContextoImportacao(prDespacho);
+    RegistraFuncoesFontesImportacao(prDespacho);
 }
 }  // namespace
 

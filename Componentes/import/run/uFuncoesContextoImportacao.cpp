@@ -214,7 +214,8 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
         Define(c.Value, true);
     });
     prDespacho.Registrar("fIncOuDecAnoMes", R::Exatamente(4), [](TChamadaFuncaoImportacao& c) {
-        Define(c.Value, UtilidadesImportacao::fIncOuDecAnoMes(c.Texto(0), c.InteiroEstrito(1), c.Logico(2), c.Logico(3)));
+        Define(c.Value,
+               UtilidadesImportacao::fIncOuDecAnoMes(c.Texto(0), c.InteiroEstrito(1), c.Logico(2), c.Logico(3)));
     });
     prDespacho.Registrar("pSetRefFimMultiplosVinculos", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
         try {
@@ -281,13 +282,13 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
         const int wEmp = c.InteiroEstrito(0), wRef = c.InteiroEstrito(1);
         const Variant wCidade = InteiroOuNulo(c, 2);
         Define(c.Value, 0);
-        if (!TSQLMGRPool::ExisteLinha(
-                "select 1 from TEMPRESAS_REF where BDCODEMP = ? and BDREFEMP = ? and BDIEEMP = ?",
-                {wEmp, wRef, c.Texto(5)})) {
+        if (!TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS_REF where BDCODEMP = ? and BDREFEMP = ? and BDIEEMP = ?",
+                                      {wEmp, wRef, c.Texto(5)})) {
             TSQLMGRPool q;
-            q->CommandTextParams("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID, BDNOMEMP, BDAPEEMP, "
-                                 "BDIEEMP, BDNOMREDUZEMP) values(?, ?, ?, ?, ?, ?, ?)",
-                                 {wEmp, wRef, wCidade, c.Texto(3), c.Texto(4), c.Texto(5), c.Texto(6)}, eaExecute);
+            q->CommandTextParams(
+                "update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCID, BDNOMEMP, BDAPEEMP, "
+                "BDIEEMP, BDNOMREDUZEMP) values(?, ?, ?, ?, ?, ?, ?)",
+                {wEmp, wRef, wCidade, c.Texto(3), c.Texto(4), c.Texto(5), c.Texto(6)}, eaExecute);
         }
         Define(c.Value, wRef);
     });
@@ -305,8 +306,9 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
                 "select 1 from KRH_EMP_TCOLCON_REF where BDCODEMP = ? and BDCODCOL = ? and BDREFCOL = ?",
                 {wEmp, wCol, wRef})) {
             TSQLMGRPool q;
-            q->CommandTextParams("update or insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values(?, ?, ?)",
-                                 {wEmp, wCol, wRef}, eaExecute);
+            q->CommandTextParams(
+                "update or insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values(?, ?, ?)",
+                {wEmp, wCol, wRef}, eaExecute);
         }
         Define(c.Value, wRef);
     });
