@@ -106,6 +106,14 @@ TEST_F(FuncoesFontes, CursoresIndependentesECampos) {
     EXPECT_EQ(Chama(d, "pCampoImpAux2", {"VALOR"}), "<null>");
     EXPECT_EQ(Chama(d, "pSetFormatoData", {"dd/mm/yyyy"}), "dd/mm/yyyy");
     EXPECT_EQ(f.wFormatoData, "dd/mm/yyyy");
+
+    EXPECT_EQ(Chama(d, "pVerificaSeTabelaExiste", {" origem "}), "True");
+    EXPECT_EQ(Chama(d, "pVerificaSeTabelaExiste", {"ORIGEM' or '1'='1"}), "False");
+    EXPECT_EQ(Chama(d, "pVerificaSeTabelaExiste", {}),
+              "ERRO: pVerificaSeTabelaExiste: Número de parâmetros inválidos!");
+    EXPECT_EQ(Chama(d, "pBancoVazio"), "0");  // empty: seeded now
+    EXPECT_GT(Valor("select count(*) from TBANCOS").AsInteger(), 200);
+    EXPECT_NE(Chama(d, "pBancoVazio"), "0");
 }
 
 TEST_F(FuncoesFontes, InstrucoesEErros) {

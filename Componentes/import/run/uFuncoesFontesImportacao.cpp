@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "uDespachoFuncoesImportacao.h"
+#include "uExecutaScriptBanco.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
@@ -126,9 +127,8 @@ void RegistraFuncoesFontesImportacao(TDespachoFuncoesImportacao& prDespacho) {
     for (const auto& [wSufixo, k] : cCursores) {
         const TCursor wCursor = k;
         const std::string s = wSufixo;
-        prDespacho.Registrar("pSQL" + s, R::Qualquer(), [wCursor](TChamadaFuncaoImportacao& c) {
-            Texto(Form(c), wCursor) += "\r" + c.Texto(0);
-        });
+        prDespacho.Registrar("pSQL" + s, R::Qualquer(),
+                             [wCursor](TChamadaFuncaoImportacao& c) { Texto(Form(c), wCursor) += "\r" + c.Texto(0); });
         prDespacho.Registrar("pExecutaSQL" + s, R::Qualquer(),
                              [wCursor](TChamadaFuncaoImportacao& c) { ExecutaSQL(c, wCursor); });
         prDespacho.Registrar("pCampoNum" + s, R::Qualquer(), [wCursor](TChamadaFuncaoImportacao& c) {
@@ -150,6 +150,12 @@ void RegistraFuncoesFontesImportacao(TDespachoFuncoesImportacao& prDespacho) {
         f.AtualizaTempo();
         if (f.wDAOAux && f.wDAOAux->Active()) f.wDAOAux->Next();
     });
+    prDespacho.Registrar("pVerificaSeTabelaExiste", R::Exatamente(1), [](TChamadaFuncaoImportacao& c) {
+        Define(c.Value, TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where upper(Trim(RDB$RELATION_NAME)) = ?",
+                                                 {UpperCase(Trim(c.Texto(0)))}));
+    });
+    prDespacho.Registrar("pBancoVazio", R::Qualquer(),
+                         [](TChamadaFuncaoImportacao& c) { Define(c.Value, pBancoVazio()); });
     prDespacho.Registrar("pSetFormatoData", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
         Form(c).wFormatoData = c.Texto(0);
         Define(c.Value, c.Texto(0));
