@@ -236,6 +236,8 @@ TEST_F(FuncoesContexto, FuncoesQueLeemATela) {
     f.edRefFeriasRescisao->SetText("03/2024");
     EXPECT_EQ(Chama(d, "pRefImpFeriasRescisao", {}), "202403");
 
+    f.FDAO.reset();
+    EXPECT_EQ(Chama(d, "pSetRefFimMultiplosVinculos", {}), "ERRO: Erro em pSetReferenciaMultiplosVinculos");
     if (!f.FDAO) f.FDAO.reset(TSQLMGR::CreateMgr(nullptr));  // a layout's choice creates it
     f.FDAO->CommandText("select cast('202401' as varchar(6)) as REF from RDB$DATABASE", eaNone);
     EXPECT_EQ(Chama(d, "pSetRefFimMultiplosVinculos", {}), "202312");

@@ -220,6 +220,7 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
     prDespacho.Registrar("pSetRefFimMultiplosVinculos", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
         try {
             TfrImportacaoConcorrentes& f = Form(c);
+            if (!f.FDAO || !f.FDAO->Active()) throw Exception("o cursor não foi aberto");
             const std::string wRef = Trim(f.FDAO->FN("REF").AsString());
             const int wAno = StrToInt(wRef.substr(0, 4)), wMes = StrToInt(wRef.substr(4, 6));
             TDateTime d = 0;
