@@ -204,6 +204,17 @@ TEST_F(FuncoesContexto, ListasDePlanoDeSaude) {
     EXPECT_EQ(Chama(d, "pRefInicialPlanSaude", {1, 2, 3, 9}), "0");
 }
 
+TEST_F(FuncoesContexto, OrdemEDataDoRegistro) {
+    TDespachoFuncoesImportacao d(nullptr);
+    const std::string wOrdem = Chama(d, "pGetOrdemRegistro", {2, 10, 202403, 0});
+    EXPECT_EQ(wOrdem, "1");
+    EXPECT_EQ(Chama(d, "pGetOrdemRegistro", {2, 10, 202403, 0}), wOrdem);  // the same pair, the same number
+    EXPECT_EQ(Chama(d, "pGetOrdemRegistro", {2, 10, 202403, 5}), "2");
+    EXPECT_EQ(Chama(d, "pGetDataRegistro", {2, 10, 1}), "20240301");
+    EXPECT_EQ(Chama(d, "pGetOrdemRegistro", {2, 10, "2024-03", 0}).rfind("ERRO: pGetOrdemRegistro: o valor", 0), 0u);
+    EXPECT_EQ(Chama(d, "pGetDataRegistro", {2, 10}), "ERRO: pGetDataRegistro: Número de parâmetros inválido!");
+}
+
 TEST_F(FuncoesContexto, ReferenciaDoHostERelogio) {
     ContextoHost().WP_REFERENCIA = 202001;
     SetRelogioFixo(EncodeDate(2024, 7, 15));
