@@ -5,6 +5,8 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "uFuncoesContextoImportacao.h"
+#include "uFuncoesFontesImportacao.h"
 #include "uFuncoesVerbasImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
@@ -415,6 +417,8 @@ void TChamadaFuncaoImportacao::VerificaQuantidade(const TRegraParametros& prRegr
 namespace {
 // The families built so far add their functions here, one call per family.
 void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
+    RegistraFuncoesContextoImportacao(prDespacho);
+    RegistraFuncoesFontesImportacao(prDespacho);
     RegistraFuncoesVerbas(prDespacho);
 }
 }  // namespace
