@@ -208,8 +208,8 @@ TEST(ConsultasFormArquivo, TabelaParadoxVazia) {
     std::filesystem::create_directories(wPasta);
     const auto Grava = [&](const std::string& prNome, std::vector<unsigned char> prBytes) {
         const std::string wCaminho = (wPasta / prNome).string();
-        std::ofstream(wCaminho, std::ios::binary).write(reinterpret_cast<const char*>(prBytes.data()),
-                                                        static_cast<std::streamsize>(prBytes.size()));
+        std::ofstream(wCaminho, std::ios::binary)
+            .write(reinterpret_cast<const char*>(prBytes.data()), static_cast<std::streamsize>(prBytes.size()));
         return wCaminho;
     };
     std::vector<unsigned char> wCabecalho(2048, 0);

@@ -108,9 +108,10 @@ std::string TConsultasFormImportacao::ProcuraFpasTerc(int& prFpas, int& prTercei
     if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TFPAS where BDCODFPAS = ?", {prFpas})) prFpas = 0;
     {
         TSQLMGRPool q;
-        q->CommandTextParams("select first 1 T.BDCODIGO from KRH_BASE_TTERCEIROS T where T.BDCODTERC = ? order by "
-                             "T.BDCODIGO",
-                             {prTerceiro}, eaNone);
+        q->CommandTextParams(
+            "select first 1 T.BDCODIGO from KRH_BASE_TTERCEIROS T where T.BDCODTERC = ? order by "
+            "T.BDCODIGO",
+            {prTerceiro}, eaNone);
         if (q->IsEmpty()) {
             prIdTerceiro = 0;
             prTerceiro = 0;
@@ -157,9 +158,8 @@ std::string TConsultasFormImportacao::GetCodFPASTERC(const std::string& prValor)
     const Currency wPerc = wIdTerceiro >= 1 ? wPercentual : Currency(static_cast<int>(wPercentual.Trunc()));
     {
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPAS, BDCODTERC, BDPERTERC) values (?, ?, ?)",
-            {wFpas, wCodTerc, wPerc}, eaExecute);
+        q->CommandTextParams("insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPAS, BDCODTERC, BDPERTERC) values (?, ?, ?)",
+                             {wFpas, wCodTerc, wPerc}, eaExecute);
     }
     FFpasTercLido = false;
     int wFpas2 = wFpas, wTerceiro2 = wTerceiro, wId2 = 0;
