@@ -53,8 +53,12 @@ protected:
         Executar("insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB) values (3)");
         Executar("insert into TTERCEIRO (BDCODTER) values (5)");
         Executar("insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (40, 202401, 1)");
-        Executar("insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP, BDREFHOREMP) values (40, 202301, 1, 'True')");
-        Executar("insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP, BDREFHOREMP) values (40, 202312, 0, 'False')");
+        Executar(
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP, BDREFHOREMP) values (40, 202301, 1, "
+            "'True')");
+        Executar(
+            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP, BDREFHOREMP) values (40, 202312, 0, "
+            "'False')");
     }
     // Sets the pending record (column=literal) of prTabela in script prScript and runs the rules.
     bool Grava(const std::string& prScript, const std::string& prTabela, bool prCheckFun,
@@ -81,11 +85,16 @@ TEST_F(RegrasGravacao, RespostaInicial) {
         bool UsaCheckFun;
     };
     const TCaso wCasos[] = {
-        {"KRH_EMP_TCOLCON_CAD", "COLABORADORES", true},  {"KRH_BASE_TSALHORESP", "COLABORADORES", false},
-        {"krh_emp_vinc_dep_conv", "planos de saude", true}, {"KRH_EMP_VINC_COL_CONV", "PLANOS DE SAUDE", false},
-        {"KRHM_EMP_COPAR_DEP", "OUTRO", true},            {"KRH_ESOCIAL_TEVENTOS", "ESOCIAL", true},
-        {"TEMPRESAS", "ESOCIAL", false},                  {"KRH_ESOCIAL_TFASEAMENTO", "ESOCIAL", false},
-        {"KRH_ESOCIAL_TSINCRONIZACAO", "ESOCIAL", false}, {"TEMPRESAS", "EMPRESAS", false},
+        {"KRH_EMP_TCOLCON_CAD", "COLABORADORES", true},
+        {"KRH_BASE_TSALHORESP", "COLABORADORES", false},
+        {"krh_emp_vinc_dep_conv", "planos de saude", true},
+        {"KRH_EMP_VINC_COL_CONV", "PLANOS DE SAUDE", false},
+        {"KRHM_EMP_COPAR_DEP", "OUTRO", true},
+        {"KRH_ESOCIAL_TEVENTOS", "ESOCIAL", true},
+        {"TEMPRESAS", "ESOCIAL", false},
+        {"KRH_ESOCIAL_TFASEAMENTO", "ESOCIAL", false},
+        {"KRH_ESOCIAL_TSINCRONIZACAO", "ESOCIAL", false},
+        {"TEMPRESAS", "EMPRESAS", false},
     };
     for (const TCaso& k : wCasos) {
         SCOPED_TRACE(std::string(k.Tabela) + " / " + k.Script);
@@ -103,15 +112,48 @@ TEST_F(RegrasGravacao, QuaisRegistrosSaoGravados) {
         bool Grava;
     };
     const TCaso wCasos[] = {
-        {"historico: trabalhador existe", "HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=1"}, true},
-        {"historico: trabalhador inexistente", "HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=9"}, false},
-        {"historico: empresa sem destino", "HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=13:0", "BDCODCOL=1"}, false},
-        {"historico: sem trabalhador", "HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=null"}, false},
-        {"plano: dependente existe", "PLANOS DE SAUDE", "KRH_EMP_VINC_DEP_CONV", true,
-         {"BDCODEMP=12:1", "BDCODCOL=1", "BDCODDPN=1"}, true},
-        {"plano: dependente inexistente", "PLANOS DE SAUDE", "KRH_EMP_VINC_DEP_CONV", true,
-         {"BDCODEMP=12:1", "BDCODCOL=1", "BDCODDPN=2"}, false},
-        {"colaboradores: tabela sem chave de trabalhador", "COLABORADORES", "TEMPRESAS_HIST", false, {"BDCODEMP=12:1"}, false},
+        {"historico: trabalhador existe",
+         "HISTORICOS",
+         "KRH_EMP_TCOL_HIST",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=1"},
+         true},
+        {"historico: trabalhador inexistente",
+         "HISTORICOS",
+         "KRH_EMP_TCOL_HIST",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=9"},
+         false},
+        {"historico: empresa sem destino",
+         "HISTORICOS",
+         "KRH_EMP_TCOL_HIST",
+         true,
+         {"BDCODEMP=13:0", "BDCODCOL=1"},
+         false},
+        {"historico: sem trabalhador",
+         "HISTORICOS",
+         "KRH_EMP_TCOL_HIST",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=null"},
+         false},
+        {"plano: dependente existe",
+         "PLANOS DE SAUDE",
+         "KRH_EMP_VINC_DEP_CONV",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=1", "BDCODDPN=1"},
+         true},
+        {"plano: dependente inexistente",
+         "PLANOS DE SAUDE",
+         "KRH_EMP_VINC_DEP_CONV",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=1", "BDCODDPN=2"},
+         false},
+        {"colaboradores: tabela sem chave de trabalhador",
+         "COLABORADORES",
+         "TEMPRESAS_HIST",
+         false,
+         {"BDCODEMP=12:1"},
+         false},
         {"colaboradores: KRH_BASE_TSALHORESP", "COLABORADORES", "KRH_BASE_TSALHORESP", false, {"BDCODEMP=12:1"}, true},
         {"colaboradores: empresa sem destino", "COLABORADORES", "KRH_BASE_TSALHORESP", false, {"BDCODEMP=13:0"}, false},
         {"esocial: TEMPRESAS", "ESOCIAL", "TEMPRESAS", false, {"BDCODEMP=12:1"}, true},
@@ -123,8 +165,12 @@ TEST_F(RegrasGravacao, QuaisRegistrosSaoGravados) {
         {"lancamento com data", "LANCAMENTOS", "KTRE_EMPRESAS_TLAN", true, {"BDDATA='2024-01-31'"}, true},
         {"terceiro existe", "TERCEIROS", "TTERCEIRO_REF", true, {"BDCODTER=5"}, true},
         {"terceiro inexistente", "TERCEIROS", "TTERCEIRO_REF", true, {"BDCODTER=6"}, false},
-        {"horas extras de referencia 0", "FICHA HE", "KRHF_EMP_TFICHAHE", true,
-         {"BDCODEMP=12:1", "BDCODCOL=1", "BDREFFHE=202301", "BDCODVER=10", "BDVREFFHE=0", "BDVVALFHE=10.5"}, false},
+        {"horas extras de referencia 0",
+         "FICHA HE",
+         "KRHF_EMP_TFICHAHE",
+         true,
+         {"BDCODEMP=12:1", "BDCODCOL=1", "BDREFFHE=202301", "BDCODVER=10", "BDVREFFHE=0", "BDVVALFHE=10.5"},
+         false},
     };
     for (const TCaso& k : wCasos) {
         SCOPED_TRACE(k.Id);
@@ -174,8 +220,9 @@ TEST_F(RegrasGravacao, HorasExtrasSomadas) {
 
 TEST_F(RegrasGravacao, MesDePagamentoEClassificacaoFederal) {
     const auto IR = [&](const char* prTipoCalc) {
-        EXPECT_TRUE(Grava("FICHA IR", "KRHF_EMP_TFICHAIRRF", true,
-                          {"BDCODEMP=12:1", "BDCODCOL=1", "BDREFFIR=202401", std::string("BDTIPOCALCFIR=") + prTipoCalc}));
+        EXPECT_TRUE(
+            Grava("FICHA IR", "KRHF_EMP_TFICHAIRRF", true,
+                  {"BDCODEMP=12:1", "BDCODCOL=1", "BDREFFIR=202401", std::string("BDTIPOCALCFIR=") + prTipoCalc}));
         return g.wSLpMoveValues.Values("BDREFFIR");
     };
     EXPECT_EQ(IR("1"), "202312");
@@ -197,4 +244,20 @@ TEST_F(RegrasGravacao, MesDePagamentoEClassificacaoFederal) {
     EXPECT_FALSE(Grava("EMPRESAS", "TENQFED", false, {"BDCODEMP=12:1", "BDREFEMP=202401", "BDCODENQFED=9"}));
     EXPECT_EQ(Valor("select BDCODENQFED from TENQFED where BDCODEMP = 40").AsInteger(), 7);
     EXPECT_TRUE(Grava("EMPRESAS", "TENQFED", false, {"BDCODEMP=12:1", "BDREFEMP=202402", "BDCODENQFED=9"}));
+}
+
+TEST_F(RegrasGravacao, TrabalhadorAindaNaFilaDaExecucao) {
+    // The writer runs the rules, then resolves the company: worker 7 waits in its queue.
+    g.AntesDeGravar = [&](TGravadorRegistros&) { return r.BeforeGrava(true); };
+    g.SetTabela("KRH_EMP_TCOLCON");
+    c.Tabela = "KRH_EMP_TCOLCON";
+    c.Script = "COLABORADORES";
+    g.pMove("BDCODEMP", "12:1", false);
+    g.pMove("BDCODCOL", "7", false);
+    g.pGrava(false, false);
+    ASSERT_EQ(g.wSLPGrava.Count(), 1);
+    EXPECT_TRUE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=7"}));
+    EXPECT_FALSE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=8"}));
+    // A destination code given without a branch is taken as it is.
+    EXPECT_TRUE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=40", "BDCODCOL=7"}));
 }

@@ -11,29 +11,37 @@
 namespace {
 
 const std::set<std::string> cApagaComColaborador = {
-    "KRHM_EMP_COPAR_DEP",      "KRH_EMP_TCOLCON_DOC",      "KRH_EMP_TCOL_ADM",        "KRH_EMP_VINC_COL_CONV",
-    "KRH_EMP_TCOLCON_DIA",     "KRH_EMP_VINC_DEP_CONV",    "KRH_EMP_TCOL_FIS",        "KRH_EMP_TCOL_HIST",
-    "KRH_EMP_TCOL_PARENT",     "KRH_EMP_TCOLCON_IMG",      "KRH_EMP_TCON_DOC",        "KRH_EMP_TCOL_DOC",
-    "KRH_EMP_TRESCISAO",       "KRH_EMP_TCOLCON_REF",      "KRH_EMP_TCOLCON_CAD",     "KRH_EMP_TCOLCON_DOCREF",
-    "KRH_EMP_TCOLCON_FIS",     "KRH_EMP_TCOLCON_VINC",     "KRH_EMP_TCOL_VINC",       "KRHF_EMP_TCOLCON_BANCO",
-    "KRHF_EMP_TCOL_HIST",      "KRHF_EMP_TCOL_CALC",       "KRH_EMP_TCOL_SHE",        "KRH_EMP_TCOL_ADMREF",
-    "KRHF_EMP_TCOLCON_FGTSGPS", "KRHF_EMP_TCOLCON_CALC",   "KRHF_EMP_TCON_VINC",      "KRHF_EMP_TCOLCON_MVINC",
-    "KRH_EMP_TCOLCON_CALCDIA", "KRH_EMP_TCOLCON_ESTAGIO", "KRH_EMP_TCOLCON_APRENDIZ", "KRH_EMP_TCOLCON_ES"};
+    "KRHM_EMP_COPAR_DEP",       "KRH_EMP_TCOLCON_DOC",     "KRH_EMP_TCOL_ADM",         "KRH_EMP_VINC_COL_CONV",
+    "KRH_EMP_TCOLCON_DIA",      "KRH_EMP_VINC_DEP_CONV",   "KRH_EMP_TCOL_FIS",         "KRH_EMP_TCOL_HIST",
+    "KRH_EMP_TCOL_PARENT",      "KRH_EMP_TCOLCON_IMG",     "KRH_EMP_TCON_DOC",         "KRH_EMP_TCOL_DOC",
+    "KRH_EMP_TRESCISAO",        "KRH_EMP_TCOLCON_REF",     "KRH_EMP_TCOLCON_CAD",      "KRH_EMP_TCOLCON_DOCREF",
+    "KRH_EMP_TCOLCON_FIS",      "KRH_EMP_TCOLCON_VINC",    "KRH_EMP_TCOL_VINC",        "KRHF_EMP_TCOLCON_BANCO",
+    "KRHF_EMP_TCOL_HIST",       "KRHF_EMP_TCOL_CALC",      "KRH_EMP_TCOL_SHE",         "KRH_EMP_TCOL_ADMREF",
+    "KRHF_EMP_TCOLCON_FGTSGPS", "KRHF_EMP_TCOLCON_CALC",   "KRHF_EMP_TCON_VINC",       "KRHF_EMP_TCOLCON_MVINC",
+    "KRH_EMP_TCOLCON_CALCDIA",  "KRH_EMP_TCOLCON_ESTAGIO", "KRH_EMP_TCOLCON_APRENDIZ", "KRH_EMP_TCOLCON_ES"};
 
-const std::set<std::string> cSohApaga = {"EMPRESAS_TSOC",         "EMPRESAS_TSOC_REF",         "KRH_EMP_TCOLCON",
-                                         "KRH_BASE_TSALHORESP",   "KRH_ESOCIAL_TFASEAMENTO",   "KRHF_EMP_TFICHAFGTS",
-                                         "KRHF_EMP_TFICHAOUTRAS", "KRHF_EMP_TFICHARAIS",       "KRHF_EMP_TFICHARV",
-                                         "KRHF_EMP_TFICHAINSS",   "KRHF_EMP_TVERBAFE",         "KRH_EMP_TFERIAS",
+const std::set<std::string> cSohApaga = {"EMPRESAS_TSOC",
+                                         "EMPRESAS_TSOC_REF",
+                                         "KRH_EMP_TCOLCON",
+                                         "KRH_BASE_TSALHORESP",
+                                         "KRH_ESOCIAL_TFASEAMENTO",
+                                         "KRHF_EMP_TFICHAFGTS",
+                                         "KRHF_EMP_TFICHAOUTRAS",
+                                         "KRHF_EMP_TFICHARAIS",
+                                         "KRHF_EMP_TFICHARV",
+                                         "KRHF_EMP_TFICHAINSS",
+                                         "KRHF_EMP_TVERBAFE",
+                                         "KRH_EMP_TFERIAS",
                                          "KRH_ESOCIAL_TSINCRONIZACAO"};
 
-const std::set<std::string> cTerceiros = {"TTERCEIRO_REF",         "TTERCEIRO_RH",         "KRH_BASE_TTERC_FISREF",
-                                          "KRH_BASE_TTERC_PARENT", "KRH_BASE_TTERC_REF",   "KRH_BASE_TTERC_DOCREF",
-                                          "KRH_BASE_TTERC_DOC",    "KRH_BASE_TTERC_VINC",  "KRHF_BASE_TTERC_FGTSGPS",
+const std::set<std::string> cTerceiros = {"TTERCEIRO_REF",         "TTERCEIRO_RH",        "KRH_BASE_TTERC_FISREF",
+                                          "KRH_BASE_TTERC_PARENT", "KRH_BASE_TTERC_REF",  "KRH_BASE_TTERC_DOCREF",
+                                          "KRH_BASE_TTERC_DOC",    "KRH_BASE_TTERC_VINC", "KRHF_BASE_TTERC_FGTSGPS",
                                           "KRHF_BASE_TTERC_BANCO"};
 
 // Tables whose records always name a worker.
-const std::set<std::string> cFichasColaborador = {"KRHF_EMP_TFICHAIRRF", "KRHF_EMP_TFICHARAIS", "KRHF_EMP_TFICHAFGTS",
-                                                  "KRHF_EMP_TFICHAINSS", "KRHF_EMP_TFICHARV",   "KRHF_EMP_TFICHAHE",
+const std::set<std::string> cFichasColaborador = {"KRHF_EMP_TFICHAIRRF", "KRHF_EMP_TFICHARAIS",  "KRHF_EMP_TFICHAFGTS",
+                                                  "KRHF_EMP_TFICHAINSS", "KRHF_EMP_TFICHARV",    "KRHF_EMP_TFICHAHE",
                                                   "KRH_EMP_TFALTAS",     "KRH_EMP_TFALTAS_ITENS"};
 
 // A pending literal without its quotes.
@@ -99,10 +107,22 @@ int TRegrasGravacaoImportacao::PendenteInt(const std::string& prCampo) const {
     return StrToIntDef(SemAspas(Pendente(prCampo)), 0);
 }
 
+int TRegrasGravacaoImportacao::EmpresaDestino() {
+    // The writer also takes a company the script already gave as the destination's code.
+    const std::string t = FContexto.TabelaDestino();
+    if (TMapasChavesImportacao::Conhece(t)) {
+        const std::string wCampo = TMapasChavesImportacao::GetFieldEmpresa(t, FContexto.TipoImportacao(), false);
+        const std::string wValor = SemAspas(Pendente(wCampo));
+        if (!wCampo.empty() && wValor.find(':') == std::string::npos && StrToIntDef(wValor, 0) > 0)
+            return StrToIntDef(wValor, 0);
+    }
+    return FConsultas.GetCodigoEmpTroca();
+}
+
 void TRegrasGravacaoImportacao::Apaga(const std::string& prTabela, const std::string& prFiltro) {
     const std::string wCampo =
         TMapasChavesImportacao::GetFieldEmpresa(prTabela, FContexto.TipoImportacao(), FContexto.ModoFormulario());
-    FGravador.pTryDeleteDestaEmpresa(prTabela, wCampo, FConsultas.GetCodigoEmpTroca(), prFiltro);
+    FGravador.pTryDeleteDestaEmpresa(prTabela, wCampo, EmpresaDestino(), prFiltro);
 }
 
 bool TRegrasGravacaoImportacao::BeforeGrava(bool prCheckFun) {
@@ -141,11 +161,13 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
         if (wSindicato < 1)
             wResultado = false;
         else if (wResultado)
-            wResultado = TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TSINDTRAB where BDCODSINTRAB = ?", {wSindicato});
+            wResultado =
+                TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TSINDTRAB where BDCODSINTRAB = ?", {wSindicato});
     } else if (cTerceiros.count(t)) {
         const std::string wTerceiro = SemAspas(Pendente("BDCODTER"));
-        wResultado = !wTerceiro.empty() &&
-                     TSQLMGRPool::ExisteLinha("select 1 from TTERCEIRO where cast(BDCODTER as varchar(20)) = ?", {wTerceiro});
+        wResultado =
+            !wTerceiro.empty() &&
+            TSQLMGRPool::ExisteLinha("select 1 from TTERCEIRO where cast(BDCODTER as varchar(20)) = ?", {wTerceiro});
     } else if (t == "KRHF_FUNCOES_TVSFUC") {
         if (wTipo == 2) return wResultado;
         const int p = FConsultas.GetbdCODPLAFUC();
@@ -153,7 +175,7 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
         if (p == 0) FGravador.pPadrao("BDCODTFUC", "0", true, true);
     } else if (t == "TENQFED") {
         // The destination's row: the script's company is the origin's code.
-        const int wEmpresa = FConsultas.GetCodigoEmpTroca();
+        const int wEmpresa = EmpresaDestino();
         const int wRef = PendenteInt("BDREFEMP");
         if (TSQLMGRPool::ExisteLinha("select 1 from TENQFED where BDCODEMP = ? and BDREFEMP = ?", {wEmpresa, wRef})) {
             if (FGravador.ClienteJaUsa) return false;
@@ -168,19 +190,22 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
     // Final checks: the worker (and dependant) of a worker record must exist in the destination.
     if (wChecaColaborador || cFichasColaborador.count(t)) return VerificaColaborador(t);
     if (!FContexto.ModoFormulario() && (wScript == "COLABORADORES" || wScript == "ESOCIAL")) {
-        if (!TMapasChavesImportacao::GetFieldEmpresa(t, wTipo, false).empty() && FConsultas.GetCodigoEmpTroca() <= 0)
+        if (TMapasChavesImportacao::Conhece(t) && !TMapasChavesImportacao::GetFieldEmpresa(t, wTipo, false).empty() &&
+            EmpresaDestino() <= 0)
             wResultado = false;
     }
     return wResultado;
 }
 
 bool TRegrasGravacaoImportacao::VerificaColaborador(const std::string& prTabela) {
-    const int e = FConsultas.GetCodigoEmpTroca();
+    const int e = EmpresaDestino();
     if (e <= 0) return false;
     const std::string wCampo = TMapasChavesImportacao::GetFieldCodigoColContr(prTabela, false);
     const int c = wCampo.empty() ? 0 : PendenteInt(wCampo);
     if (c <= 0) return false;
-    if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?", {e, c}))
+    // A worker of this run may still wait in the writer's queue.
+    if (!FGravador.ColaboradorNaFila(e, c) &&
+        !TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?", {e, c}))
         return false;
     if (prTabela == "KRH_EMP_VINC_DEP_CONV" || prTabela == "KRHM_EMP_COPAR_DEP")
         return TSQLMGRPool::ExisteLinha(
@@ -215,7 +240,7 @@ bool TRegrasGravacaoImportacao::RegraHorasExtras(const std::string& prTabela) {
         TSQLMGRPool q;
         q->CommandTextParams(
             "select first 1 C.BDREFHOREMP from KRHF_BASE_TEMPCALC C where C.BDCODEMP = ? order by C.BDREFEMP desc",
-            {FConsultas.GetCodigoEmpTroca()}, eaNone);
+            {EmpresaDestino()}, eaNone);
         FRefHorEmp = q->IsEmpty() ? "" : Trim(q->FN("BDREFHOREMP").AsString());
         wLastEmpFichaHE = FContexto.EmpresaAtual();
     }
@@ -234,7 +259,7 @@ void TRegrasGravacaoImportacao::RegraMesPagamento(const std::string& prCampo, bo
         TSQLMGRPool q;
         q->CommandTextParams(
             "select first 1 C.BDPAGEMP from KRHF_BASE_TEMPCALC C where C.BDCODEMP = ? order by C.BDREFEMP desc",
-            {FConsultas.GetCodigoEmpTroca()}, eaNone);
+            {EmpresaDestino()}, eaNone);
         FPagEmp = q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
         wLastPagEmp = FContexto.EmpresaAtual();
     }

@@ -48,6 +48,9 @@ private:
     bool Aplica(bool prCheckFun);
     std::string Pendente(const std::string& prCampo) const;
     int PendenteInt(const std::string& prCampo) const;
+    // The destination company of the pending record: through the company relation, or the
+    // code itself when the script gave a destination code without a branch.
+    int EmpresaDestino();
     void Apaga(const std::string& prTabela, const std::string& prFiltro = "");
     bool RegraHorasExtras(const std::string& prTabela);
     void RegraMesPagamento(const std::string& prCampo, bool prFichaIR, const std::string& prDestino2);
