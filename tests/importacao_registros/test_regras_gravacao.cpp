@@ -261,3 +261,23 @@ TEST_F(RegrasGravacao, TrabalhadorAindaNaFilaDaExecucao) {
     // A destination code given without a branch is taken as it is.
     EXPECT_TRUE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=40", "BDCODCOL=7"}));
 }
+
+TEST_F(RegrasGravacao, PlanoDeFuncoesEQuadroDeHorario) {
+    Executar("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA) values (40, 202301, 6)");
+    Executar("insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (6, 1, 'Comercial')");
+    for (const char* wCampo : {"BDCODPLAFUC", "BDCODTFUC", "BDCODPQUA", "BDCODQH"})
+        g.wSLpMoveTypes.SetValues(wCampo, "I|0");
+    const auto Vinc = [&](const char* prQuadro) {
+        EXPECT_TRUE(Grava("COLABORADORES", "KRH_EMP_TCOL_VINCDIA", true,
+                          {"BDCODEMP=12:1", "BDCODCOL=1", std::string("BDCODQH=") + prQuadro}));
+        return g.wSLpMoveValues.Values("BDCODPLAFUC") + "|" + g.wSLpMoveValues.Values("BDCODPQUA");
+    };
+    EXPECT_EQ(Vinc("1"), "1|6");  // the product's plan 1 (the plan does not come from the source)
+    EXPECT_EQ(Valor("select count(*) from KRH_BASE_TQH").AsInteger(), 1);
+    EXPECT_EQ(Vinc("4"), "1|6");
+    EXPECT_EQ(Valor("select BDDESCQH from KRH_BASE_TQH where BDCODPQUA = 6 and BDCODQH = 4").AsString(),
+              "Quadro de horário vinculado inexistente");
+    EXPECT_EQ(Vinc("0"), "1|");  // no timetable: no plan
+    // The worker must exist.
+    EXPECT_FALSE(Grava("COLABORADORES", "KRH_EMP_TCOL_VINCDIA", true, {"BDCODEMP=12:1", "BDCODCOL=9", "BDCODQH=1"}));
+}

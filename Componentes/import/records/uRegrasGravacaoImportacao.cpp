@@ -168,11 +168,16 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
         wResultado =
             !wTerceiro.empty() &&
             TSQLMGRPool::ExisteLinha("select 1 from TTERCEIRO where cast(BDCODTER as varchar(20)) = ?", {wTerceiro});
+    } else if (t == "KRH_EMP_TCOLCON_PARTIDA" || t == "KRH_EMP_TCOL_VINCDIA") {
+        if (wTipo != 2 && EmpresaDestino() > 0) {
+            RegraPlanoEQuadro();
+            wChecaColaborador = true;
+        }
     } else if (t == "KRHF_FUNCOES_TVSFUC") {
         if (wTipo == 2) return wResultado;
         const int p = FConsultas.GetbdCODPLAFUC();
-        FGravador.pPadrao("BDCODPLAFUC", IntToStr(p), true, false);
-        if (p == 0) FGravador.pPadrao("BDCODTFUC", "0", true, true);
+        Padrao("BDCODPLAFUC", IntToStr(p), true, false);
+        if (p == 0) Padrao("BDCODTFUC", "0", true, true);
     } else if (t == "TENQFED") {
         // The destination's row: the script's company is the origin's code.
         const int wEmpresa = EmpresaDestino();
@@ -251,6 +256,45 @@ bool TRegrasGravacaoImportacao::RegraHorasExtras(const std::string& prTabela) {
     FGravador.wSLpMoveValues.SetValues("BDVREFFHE", r.ToString(4));
     FGravador.wSLpMoveValues.SetValues("BDVVALFHE", v.ToString(4));
     return true;
+}
+
+void TRegrasGravacaoImportacao::Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio,
+                                       bool prForce) {
+    // Only columns the target has: the writer refuses others.
+    if (FGravador.wSLpMoveTypes.IndexOfName(UpperCase(prCampo)) < 0) return;
+    FGravador.pPadrao(prCampo, prValor, prNullSeVazio, prForce);
+}
+
+void TRegrasGravacaoImportacao::RegraPlanoEQuadro() {
+    const int p = FConsultas.GetbdCODPLAFUC();
+    Padrao("BDCODPLAFUC", IntToStr(p), true, false);
+    if (p == 0) Padrao("BDCODTFUC", "0", true, true);
+    // The timetable plan of the company's parameters in force at the reference month.
+    const int wEmpresa = EmpresaDestino();
+    int wPlanoQuadro = 0;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 V.BDCODPQUA from KRHF_BASE_TEMPVINC V where V.BDCODEMP = ? and V.BDREFEMP <= ? "
+            "order by V.BDREFEMP desc",
+            {wEmpresa, FContexto.Referencia()}, eaNone);
+        if (q->IsEmpty())
+            q->CommandTextParams(
+                "select first 1 V.BDCODPQUA from KRHF_BASE_TEMPVINC V where V.BDCODEMP = ? order by V.BDREFEMP",
+                {wEmpresa}, eaNone);
+        wPlanoQuadro = q->IsEmpty() ? 0 : q->FN("BDCODPQUA").AsInteger();
+    }
+    const int wQuadro = PendenteInt("BDCODQH");
+    if (wPlanoQuadro <= 0 || wQuadro <= 0) return;
+    Padrao("BDCODPQUA", IntToStr(wPlanoQuadro), true, false);
+    // The worker's timetable must exist in the plan: a placeholder keeps the link.
+    if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TQH where BDCODPQUA = ? and BDCODQH = ?",
+                                  {wPlanoQuadro, wQuadro})) {
+        TSQLMGRPool q;
+        q->CommandTextParams("insert into KRH_BASE_TQH (BDCODPQUA, BDCODQH, BDDESCQH) values (?, ?, ?)",
+                             {wPlanoQuadro, wQuadro, std::string("Quadro de horário vinculado inexistente")},
+                             eaExecute);
+    }
 }
 
 void TRegrasGravacaoImportacao::RegraMesPagamento(const std::string& prCampo, bool prFichaIR,

@@ -54,6 +54,8 @@ private:
     void Apaga(const std::string& prTabela, const std::string& prFiltro = "");
     bool RegraHorasExtras(const std::string& prTabela);
     void RegraMesPagamento(const std::string& prCampo, bool prFichaIR, const std::string& prDestino2);
+    void RegraPlanoEQuadro();
+    void Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio, bool prForce);
     bool VerificaColaborador(const std::string& prTabela);
 
     TGravadorRegistros& FGravador;
