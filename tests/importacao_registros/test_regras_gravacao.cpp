@@ -281,3 +281,22 @@ TEST_F(RegrasGravacao, PlanoDeFuncoesEQuadroDeHorario) {
     // The worker must exist.
     EXPECT_FALSE(Grava("COLABORADORES", "KRH_EMP_TCOL_VINCDIA", true, {"BDCODEMP=12:1", "BDCODCOL=9", "BDCODQH=1"}));
 }
+
+TEST_F(RegrasGravacao, CodigoDeTransferencia) {
+    Executar(
+        "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODTRANS, "
+        "BDDATATRF) values (1, 1, 12, 50, 7, '2023-05-01')");
+    c.Tipo = 2;
+    const auto Transf = [&](const char* prCol, const char* prData) {
+        EXPECT_TRUE(Grava("TRANSFERENCIAS", "KRH_EMP_TTRANSCOL", false,
+                          {"BDCODEMPORIG=3", "BDCODCOLORIG=1", "BDCODEMPDEST=12", std::string("BDCODCOLDEST=") + prCol,
+                           std::string("BDDATATRF='") + prData + "'"}));
+        return g.wSLpMoveValues.Values("BDCODTRANS");
+    };
+    EXPECT_EQ(Transf("50", "2023-05-01"), "7");  // the stored transfer keeps its code
+    EXPECT_EQ(Transf("60", "2024-01-01"), "8");  // highest + 1
+    EXPECT_EQ(Transf("60", "2024-02-01"), "8");  // same worker, same code
+    EXPECT_EQ(Transf("61", "2024-02-01"), "9");
+    c.Tipo = 0;
+    EXPECT_EQ(Transf("62", "2024-02-01"), "");  // only from another installation
+}

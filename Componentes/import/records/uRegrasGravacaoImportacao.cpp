@@ -96,6 +96,8 @@ void TRegrasGravacaoImportacao::InicioExecucao() {
     FFichaHE.clear();
     wLastEmpFichaHE = -1;
     wLastPagEmp = -1;
+    wSLpCodTransferencia.clear();
+    wMaxCodTransferencia = 0;
     Ignorados.clear();
 }
 
@@ -178,6 +180,8 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
         const int p = FConsultas.GetbdCODPLAFUC();
         Padrao("BDCODPLAFUC", IntToStr(p), true, false);
         if (p == 0) Padrao("BDCODTFUC", "0", true, true);
+    } else if (t == "KRH_EMP_TTRANSCOL") {
+        if (wTipo == 2) RegraCodigoTransferencia();
     } else if (t == "TENQFED") {
         // The destination's row: the script's company is the origin's code.
         const int wEmpresa = EmpresaDestino();
@@ -295,6 +299,35 @@ void TRegrasGravacaoImportacao::RegraPlanoEQuadro() {
                              {wPlanoQuadro, wQuadro, std::string("Quadro de horário vinculado inexistente")},
                              eaExecute);
     }
+}
+
+void TRegrasGravacaoImportacao::RegraCodigoTransferencia() {
+    const std::string wColDest = SemAspas(Pendente("BDCODCOLDEST"));
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 T.BDCODTRANS from KRH_EMP_TTRANSCOL T where T.BDCODEMPDEST = ? and T.BDDATATRF = ? and "
+            "T.BDCODCOLDEST = ?",
+            {FContexto.EmpresaAtual(), SemAspas(Pendente("BDDATATRF")), StrToIntDef(wColDest, 0)}, eaNone);
+        if (!q->IsEmpty() && q->FN("BDCODTRANS").AsInteger() > 0) {
+            FGravador.wSLpMoveValues.SetValues("BDCODTRANS", IntToStr(q->FN("BDCODTRANS").AsInteger()));
+            return;
+        }
+    }
+    // One code per destination worker in a run; a new worker takes the next one.
+    const std::string wChave = IntToStr(FContexto.EmpresaAtual()) + "#" + wColDest;
+    auto it = wSLpCodTransferencia.find(wChave);
+    if (it == wSLpCodTransferencia.end()) {
+        if (wSLpCodTransferencia.empty()) {
+            TSQLMGRPool q;
+            q->CommandText("select coalesce(max(BDCODTRANS), 0) + 1 as C from KRH_EMP_TTRANSCOL", eaNone);
+            wMaxCodTransferencia = q->FN("C").AsInteger();
+        } else {
+            ++wMaxCodTransferencia;
+        }
+        it = wSLpCodTransferencia.emplace(wChave, wMaxCodTransferencia).first;
+    }
+    FGravador.wSLpMoveValues.SetValues("BDCODTRANS", IntToStr(it->second));
 }
 
 void TRegrasGravacaoImportacao::RegraMesPagamento(const std::string& prCampo, bool prFichaIR,

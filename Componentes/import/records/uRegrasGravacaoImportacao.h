@@ -55,6 +55,7 @@ private:
     bool RegraHorasExtras(const std::string& prTabela);
     void RegraMesPagamento(const std::string& prCampo, bool prFichaIR, const std::string& prDestino2);
     void RegraPlanoEQuadro();
+    void RegraCodigoTransferencia();
     void Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio, bool prForce);
     bool VerificaColaborador(const std::string& prTabela);
 
@@ -75,4 +76,6 @@ private:
     std::string FRefHorEmp;
     int wLastPagEmp = -1;
     int FPagEmp = -1;
+    std::map<std::string, int> wSLpCodTransferencia;  // destination company#worker -> transfer code
+    int wMaxCodTransferencia = 0;
 };
