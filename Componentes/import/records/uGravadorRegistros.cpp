@@ -279,7 +279,7 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
         }
     } wLimpa{*this};
     if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
-        const bool wGrava = AntesDeGravar ? AntesDeGravar(*this) : ResolveEmpresaPendente();
+        const bool wGrava = (!AntesDeGravar || AntesDeGravar(*this)) && ResolveEmpresaPendente();
         if (wGrava) {
             std::string wCampos, wValores;
             for (int i = 0; i < wSLpMoveValues.Count(); ++i) {

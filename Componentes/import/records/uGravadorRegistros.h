@@ -56,12 +56,16 @@ public:
     // "Cliente já está usando": no company data is deleted before writing.
     bool ClienteJaUsa = false;
     // Rules before each write: false skips the record (counted in RegistrosIgnorados).
-    // Unset, a pending company "origin:branch" is resolved through the company relation.
+    // After them a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
     int RegistrosIgnorados = 0;
     // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
     int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
     int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
+    // Whether worker prColaborador of destination company prEmpresa was queued in this run.
+    bool ColaboradorNaFila(int prEmpresa, int prColaborador) const {
+        return FColaboradores.count(std::to_string(prEmpresa) + "#" + std::to_string(prColaborador)) > 0;
+    }
     // Progress label of the form (read and set around a delete).
     std::function<std::string()> LerProgresso;
     std::function<void(const std::string&)> MostrarProgresso;

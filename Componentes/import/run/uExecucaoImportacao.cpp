@@ -157,6 +157,8 @@ bool TfrImportacaoConcorrentes::btOKClick() {
 
     if (ScriptSelecionado() == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
     Gravador.InicioExecucao();
+    Regras->InicioExecucao();
+    Consultas->pInicializa();
     TabelasCopiadas.Clear();
     Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
     std::vector<int> wMarcados;

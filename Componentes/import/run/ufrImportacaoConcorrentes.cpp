@@ -11,6 +11,7 @@
 #include "uDespachoFuncoesImportacao.h"
 #include "uFuncoesFormImportacao.h"
 #include "uLayoutsImportacao.h"
+#include "uMapasChavesImportacao.h"
 #include "uPacoteScripts.h"
 #include "uUtilImportadorConcorrentes.h"
 
@@ -76,6 +77,40 @@ std::vector<fs::path> Entradas(const std::string& prPasta, bool prPastas) {
 
 }  // namespace
 
+namespace {
+
+// What the record rules read of the form.
+class TContextoRegrasForm : public TContextoRegrasImportacao {
+public:
+    explicit TContextoRegrasForm(TfrImportacaoConcorrentes& prForm) : F(prForm) {}
+    bool ModoFormulario() const override { return false; }
+    std::string TabelaDestino() const override { return F.Gravador.Tabela(); }
+    int TipoImportacao() const override { return ContextoHost().TipoImportacaoConcorrentes; }
+    std::string ValorPendente(const std::string& prCampo) const override {
+        return F.Gravador.wSLpMoveValues.Values(prCampo);
+    }
+    std::string ScriptAtual() const override { return F.ckScripts->Selecionado(); }
+    int ParametroTFUC() const override {
+        TSQLMGRPool q;
+        q->CommandText("select first 1 BDTFUC from TPARGERIMPCONC order by BDCODIGO", eaNone);
+        return q->IsEmpty() ? 0 : q->FN("BDTFUC").AsInteger();
+    }
+    Variant CampoImp(const std::string& prCampo) override { return F.pCampoImp(prCampo); }
+    int Referencia() const override {
+        int a = 0, m = 0, d = 0;
+        DecodeDate(Date(), a, m, d);
+        return a * 100 + m;
+    }
+    int EmpresaAtual() const override { return F.wpSetEmpresa; }
+    int FilialAtual() const override { return F.wpSetFilial; }
+    int ColaboradorAtual() const override { return F.wpSetColaborador; }
+
+private:
+    TfrImportacaoConcorrentes& F;
+};
+
+}  // namespace
+
 TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool prDesempacotar) : TForm(prOwner) {
     SetCaption("Importação");
     cbTipoImportacao = new TComboBox(this);
@@ -100,6 +135,14 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     btFechar->SetCaption("&Fechar");
     Gravador.LerProgresso = [this] { return lbpb->Caption(); };
     Gravador.MostrarProgresso = [this](const std::string& s) { MostraProgresso(s); };
+    ContextoRegras = std::make_unique<TContextoRegrasForm>(*this);
+    Consultas = std::make_unique<TConsultasFormImportacao>(*ContextoRegras);
+    Regras = std::make_unique<TRegrasGravacaoImportacao>(Gravador, *Consultas, *ContextoRegras);
+    // Product tables outside the key maps (the pay items) have no worker key.
+    Gravador.AntesDeGravar = [this](TGravadorRegistros& g) {
+        return Regras->BeforeGrava(TMapasChavesImportacao::Conhece(g.Tabela()) &&
+                                   !TMapasChavesImportacao::GetFieldCodigoColContr(g.Tabela(), false).empty());
+    };
 
     const std::string wPrograma = ContextoHost().PastaPrograma();
     if (prDesempacotar && !IsProjectDebug()) {

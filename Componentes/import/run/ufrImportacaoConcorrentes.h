@@ -14,6 +14,7 @@
 #include "VCL/StdCtrls.h"
 #include "uControlesImportacao.h"
 #include "uGravadorRegistros.h"
+#include "uRegrasGravacaoImportacao.h"
 
 class TSQLMGR;
 class TImportadorQDR;
@@ -56,6 +57,10 @@ public:
     TStringList TabelasCopiadas;
     // The record writer (table mode); its target is the script's last table.
     TGravadorRegistros Gravador;
+    // The lookups and the rules each record passes before the writer queues it.
+    std::unique_ptr<TContextoRegrasImportacao> ContextoRegras;
+    std::unique_ptr<TConsultasFormImportacao> Consultas;
+    std::unique_ptr<TRegrasGravacaoImportacao> Regras;
     // The folder that stands for the program's drive in the source paths of "//@ARQ=" lines
     // (the paths are confined under it); unset, the host's drive C: folder.
     std::string RaizOrigem;

@@ -1,0 +1,81 @@
+// The rules an imported record passes just before it is written: whether it is written at
+// all (its company, worker, dependant, third party or union must exist in the destination),
+// the one emptying of the company's rows per table in a new import, the merging of overtime
+// rows of one worker and month, the payment-month shift of income-tax records, and a few
+// per-table fixes of the pending values.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "VCL/Currency.h"
+#include "uConsultasFormImportacao.h"
+
+class TGravadorRegistros;
+
+// What the rules read of the import form besides what the lookups read.
+class TContextoRegrasImportacao : public TContextoConsultasImportacao {
+public:
+    // The company, branch and worker the script set last (wpSetEmpresa, wpSetFilial, wpSetColaborador).
+    virtual int EmpresaAtual() const = 0;
+    virtual int FilialAtual() const = 0;
+    virtual int ColaboradorAtual() const = 0;
+};
+
+class TRegrasGravacaoImportacao {
+public:
+    TRegrasGravacaoImportacao(TGravadorRegistros& prGravador, TConsultasFormImportacao& prConsultas,
+                              TContextoRegrasImportacao& prContexto)
+        : FGravador(prGravador), FConsultas(prConsultas), FContexto(prContexto) {}
+
+    // Whether the starting answer for prTabela in script prScript is the worker-key flag of
+    // the writer (true) or true (false): the worker and eSocial scripts write only tables with
+    // a worker key, apart from a few named tables.
+    static bool fVerificaSehUsaRetornoCheckFun(const std::string& prTabela, const std::string& prScript);
+
+    // Whether the pending record is written; prCheckFun tells whether its table has a worker
+    // key column. May change the pending values and delete the company's rows of the table
+    // (once per run). A record refused is counted per table in Ignorados.
+    bool BeforeGrava(bool prCheckFun);
+
+    // Start of a run: overtime totals, the per-company parameter rows and the counts are forgotten.
+    void InicioExecucao();
+
+    // Records refused per table in this run.
+    std::map<std::string, int> Ignorados;
+
+private:
+    bool Aplica(bool prCheckFun);
+    std::string Pendente(const std::string& prCampo) const;
+    int PendenteInt(const std::string& prCampo) const;
+    // The destination company of the pending record: through the company relation, or the
+    // code itself when the script gave a destination code without a branch.
+    int EmpresaDestino();
+    void Apaga(const std::string& prTabela, const std::string& prFiltro = "");
+    bool RegraHorasExtras(const std::string& prTabela);
+    void RegraMesPagamento(const std::string& prCampo, bool prFichaIR, const std::string& prDestino2);
+    void RegraPlanoEQuadro();
+    void RegraCodigoTransferencia();
+    void Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio, bool prForce);
+    bool VerificaColaborador(const std::string& prTabela);
+
+    TGravadorRegistros& FGravador;
+    TConsultasFormImportacao& FConsultas;
+    TContextoRegrasImportacao& FContexto;
+
+    // Overtime totals of one company, worker and month, per pay item.
+    struct TChaveHE {
+        int Empresa = -1, Colaborador = -1, Referencia = -1;
+        bool operator!=(const TChaveHE& o) const {
+            return Empresa != o.Empresa || Colaborador != o.Colaborador || Referencia != o.Referencia;
+        }
+    };
+    TChaveHE FChaveHE;
+    std::map<int, std::pair<Currency, Currency>> FFichaHE;
+    int wLastEmpFichaHE = -1;
+    std::string FRefHorEmp;
+    int wLastPagEmp = -1;
+    int FPagEmp = -1;
+    std::map<std::string, int> wSLpCodTransferencia;  // destination company#worker -> transfer code
+    int wMaxCodTransferencia = 0;
+};
