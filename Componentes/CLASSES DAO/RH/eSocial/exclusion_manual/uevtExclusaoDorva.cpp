@@ -13,23 +13,24 @@
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uTextoChaveExclusao.h"
 
 namespace {
 
 // Event-row statuses, always handed to SQL as parameters.
-const int cStatusAEnviar = 0;
-const int cStatusEnviado = 1;
-const int cStatusIntegrado = 2;
-const int cStatusSelecionado = 3;
-const int cStatusAExcluir = 4;
-const int cStatusExcluido = 5;
-const int cStatusSubstituido = 6;
-const int cStatusExcluidoIntegrado = 7;
-const int cStatusSubstituidoPendente = 8;
-const int cStatusAguardandoCadastro = 9;
-const int cStatusSubstituidoTransmissao = 11;
+constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
+constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
+constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
+constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seSelecionado);
+constexpr int cStatusAExcluir = ValorStatus(TStatusEvento::seAExcluir);
+constexpr int cStatusExcluido = ValorStatus(TStatusEvento::seExcluido);
+constexpr int cStatusSubstituido = ValorStatus(TStatusEvento::seSubstituido);
+constexpr int cStatusExcluidoIntegrado = ValorStatus(TStatusEvento::seExcluidoAposIntegracao);
+constexpr int cStatusSubstituidoPendente = ValorStatus(TStatusEvento::seSubstituidoPendente);
+constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardandoCadastro);
+constexpr int cStatusSubstituidoTransmissao = ValorStatus(TStatusEvento::seSubstituidoEmTransmissao);
 
 const char* const cAguardandoS3000 = " - Evento excluído aguardando S-3000.";
 const char* const cAguardandoS3500 = " - Evento excluído aguardando S-3500.";

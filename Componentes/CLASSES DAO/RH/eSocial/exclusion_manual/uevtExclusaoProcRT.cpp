@@ -6,15 +6,16 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtexcproctrab_1_2.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
+#include "uStatusEventoeSocial.h"
 
 namespace {
 
-const int cStatusAEnviar = 0;
-const int cStatusEnviado = 1;
-const int cStatusIntegrado = 2;
-const int cStatusSelecionado = 3;
-const int cStatusAExcluir = 4;
-const int cStatusAguardandoCadastro = 9;
+constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
+constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
+constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
+constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seSelecionado);
+constexpr int cStatusAExcluir = ValorStatus(TStatusEvento::seAExcluir);
+constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardandoCadastro);
 
 int C(TTipoArquivoeSocial t) {
     return static_cast<int>(t);

@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtcat_1_2.h"
+#include "uCamposConsultaSST.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uOpcaoEnvioSST.h"
 #include "uevtDadosColCon.h"
@@ -17,6 +18,12 @@
 #include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
+
+using CamposConsultaSST::Aberta;
+using CamposConsultaSST::Campo;
+using CamposConsultaSST::Data;
+using CamposConsultaSST::Inteiro;
+using CamposConsultaSST::Texto;
 
 const char* const cDescricao = "S-2210 - Comunicação de Acidente de Trabalho";
 
@@ -29,34 +36,11 @@ constexpr int cLocalEstabEmpregador = 1;
 constexpr int cLocalExterior = 2;
 constexpr int cLocalEstabTerceiro = 3;
 
-bool Aberta(const std::unique_ptr<TSQLMGR>& q) {
-    return q && q->Active() && !q->IsEmpty() && !q->Eof();
-}
-
-TField* Campo(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    return Aberta(q) ? &q->FN(prCampo) : nullptr;
-}
-
-std::string Texto(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? "" : f->AsString();
-}
-
-int Inteiro(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? 0 : f->AsInteger();
-}
-
 // A code column kept as text: 0 when empty or not a number.
 int CodigoNumerico(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
     const std::string w = Trim(Texto(q, prCampo));
     if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos || w.size() > 9) return 0;
     return std::stoi(w);
-}
-
-TDateTime Data(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? TDateTime(0) : DateOf(f->AsDateTime());
 }
 
 // A time column as "hhmm"; empty when null.

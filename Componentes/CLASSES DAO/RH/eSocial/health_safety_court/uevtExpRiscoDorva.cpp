@@ -5,46 +5,30 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtexprisco_1_2.h"
+#include "uCamposConsultaSST.h"
 #include "uOpcaoEnvioSST.h"
+#include "uStatusEventoeSocial.h"
 #include "uaudExpRiscoDorva.h"
 #include "uevtDadosEventoVinc.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
+using CamposConsultaSST::Aberta;
+using CamposConsultaSST::Campo;
+using CamposConsultaSST::Data;
+using CamposConsultaSST::Inteiro;
+using CamposConsultaSST::Texto;
+
 const char* const cDescricao = "S-2240 - Condições Ambientais do Trabalho - Agentes nocivos";
 const char* const cAusenciaAgente = "09.01.001";
 
 // Statuses of the event file the earlier-row query tells apart.
-constexpr int cStatusEnviado = 1;
-constexpr int cStatusIntegrado = 2;
-constexpr int cStatusSubstituido = 6;
-constexpr int cStatusExcluidoIntegrado = 7;
-constexpr int cStatusExcluido8 = 8;
-
-bool Aberta(const std::unique_ptr<TSQLMGR>& q) {
-    return q && q->Active() && !q->IsEmpty() && !q->Eof();
-}
-
-// The field of the current row; nullptr when the query stands on no row (it then reads as null).
-TField* Campo(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    return Aberta(q) ? &q->FN(prCampo) : nullptr;
-}
-
-std::string Texto(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? "" : f->AsString();
-}
-
-int Inteiro(const std::unique_ptr<TSQLMGR>& q, const char* prCampo, int prNulo = 0) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? prNulo : f->AsInteger();
-}
-
-TDateTime Data(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? 0 : DateOf(f->AsDateTime());
-}
+constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
+constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
+constexpr int cStatusSubstituido = ValorStatus(TStatusEvento::seSubstituido);
+constexpr int cStatusExcluidoIntegrado = ValorStatus(TStatusEvento::seExcluidoAposIntegracao);
+constexpr int cStatusExcluido8 = ValorStatus(TStatusEvento::seSubstituidoPendente);
 
 // "S" for 1, else "N"; empty before the query exists.
 std::string SimNao(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {

@@ -5,31 +5,19 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtmonit_1_2.h"
+#include "uCamposConsultaSST.h"
 #include "uOpcaoEnvioSST.h"
 #include "uevtDadosEventoVinc.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
+using CamposConsultaSST::Aberta;
+using CamposConsultaSST::Campo;
+using CamposConsultaSST::Inteiro;
+using CamposConsultaSST::Texto;
+
 const char* const cDescricao = "S-2220 - Monitoramento da Saúde do Trabalhador";
-
-bool Aberta(const std::unique_ptr<TSQLMGR>& q) {
-    return q && q->Active() && !q->IsEmpty() && !q->Eof();
-}
-
-TField* Campo(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    return Aberta(q) ? &q->FN(prCampo) : nullptr;
-}
-
-std::string Texto(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? "" : f->AsString();
-}
-
-int Inteiro(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    TField* f = Campo(q, prCampo);
-    return f == nullptr || f->IsNull() ? 0 : f->AsInteger();
-}
 
 std::string DataTexto(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
     TField* f = Campo(q, prCampo);

@@ -7,39 +7,27 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttoxic_1_2.h"
+#include "uCamposConsultaSST.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uStatusEventoeSocial.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 
 namespace {
 
+using CamposConsultaSST::Aberta;
+using CamposConsultaSST::Data;
+using CamposConsultaSST::Inteiro;
+using CamposConsultaSST::Texto;
+
 const char* const cDescricao = "S-2221 - Exame Toxicológico";
 
-constexpr int cStatusSelecionado = 0;
-constexpr int cStatusEnviado = 1;
-constexpr int cStatusIntegrado = 2;
+constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seAEnviar);
+constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
+constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
 // Restricted production (2) sends from this day without a start of the company's own.
 constexpr int cAmbienteRestrito = 2;
-
-bool Aberta(const std::unique_ptr<TSQLMGR>& q) {
-    return q && q->Active() && !q->IsEmpty() && !q->Eof();
-}
-
-std::string Texto(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    if (!Aberta(q) || q->FN(prCampo).IsNull()) return "";
-    return q->FN(prCampo).AsString();
-}
-
-int Inteiro(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    if (!Aberta(q) || q->FN(prCampo).IsNull()) return 0;
-    return q->FN(prCampo).AsInteger();
-}
-
-TDateTime Data(const std::unique_ptr<TSQLMGR>& q, const char* prCampo) {
-    if (!Aberta(q) || q->FN(prCampo).IsNull()) return 0;
-    return DateOf(q->FN(prCampo).AsDateTime());
-}
 
 }  // namespace
 
