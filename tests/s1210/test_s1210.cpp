@@ -601,3 +601,57 @@ TEST(S1210Regras, RegistroDeDeducoes) {
     EXPECT_TRUE(r2.GetGerarDeducoes(2));
     EXPECT_FALSE(r2.GetGerarDeducoes(0));
 }
+
+// Payments already marked as sent: an ordinary run leaves the person out, a regeneration
+// reports them again, the collective rectification only with the marker file, and the manual
+// export always; one calculation not yet sent keeps the person in.
+TEST_F(S1210, PagamentosJaEnviados) {
+    Mensal();
+    Adiantamento13(1, cRef, EncodeDate(2024, 2, 5));
+    Reportado("KRHF_EMP_TA13SAL", 1, "FAD13_2401_1");
+    const std::filesystem::path wMarca = ContextoHost().CaminhoLocal("C:\\esocial_dorva.txt");
+    struct TCaso {
+        const char* Nome;
+        bool Retificacao, Regerando, Marcador, Manual, Fechamento;
+        bool Exporta, Enviou, Exportou;
+    };
+    const TCaso cCasos[] = {
+        {"rodada comum", false, false, false, false, false, false, false, false},
+        {"rodada comum com marcador", false, false, true, false, false, false, false, false},
+        {"regeracao", false, true, false, false, false, true, false, false},
+        {"retificacao coletiva", true, false, false, false, false, false, true, true},
+        {"retificacao coletiva com marcador", true, false, true, false, false, true, true, false},
+        {"retificacao coletiva no fechamento", true, false, false, false, true, true, false, false},
+        {"exportacao manual", false, false, false, true, false, true, false, false},
+    };
+    auto wTela = std::make_unique<TComponent>(nullptr);
+    wTela->SetClassName("TfrProcessoRetificacaoEventosColetivos");
+    auto wAvaliar = [&](const TCaso& c) {
+        if (c.Marcador) {
+            std::filesystem::create_directories(wMarca.parent_path());
+            std::ofstream(wMarca) << "";
+        }
+        TevtPgtosDorva g(c.Retificacao ? wTela.get() : nullptr);
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetCodigoColaborador(1);
+        g.SetDataEvento(EncodeDate(2024, 2, 1));
+        g.SetRegerandoEvento(c.Regerando);
+        g.SetExportacaoManual(c.Manual);
+        g.SetFechamento(c.Fechamento);
+        g.SetSQLEmpregador();
+        g.SetSQLEvento();
+        const bool wExporta = g.PodeExportar(true);
+        std::filesystem::remove(wMarca);
+        return std::tuple<bool, bool, bool>{wExporta, g.EnviouPgtoeSocial(), g.Exportou()};
+    };
+    // Nothing sent yet: every case exports, none is marked.
+    for (const TCaso& c : cCasos) EXPECT_EQ(wAvaliar(c), (std::tuple<bool, bool, bool>{true, false, false})) << c.Nome;
+
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDENVIOUPGTOESOCIAL = true where BDCODEMP = ?", {Variant(cEmpresa)});
+    EXPECT_EQ(std::get<0>(wAvaliar(cCasos[0])), true) << "o adiantamento do 13º ainda não foi enviado";
+    ExecutarSQL("update KRHF_EMP_TA13SAL set BDENVIOUPGTOESOCIAL = true where BDCODEMP = ?", {Variant(cEmpresa)});
+    for (const TCaso& c : cCasos)
+        EXPECT_EQ(wAvaliar(c), (std::tuple<bool, bool, bool>{c.Exporta, c.Enviou, c.Exportou})) << c.Nome;
+    EXPECT_EQ(Gerar(1).EventosGravados, 0);
+    EXPECT_TRUE(Linhas().empty());
+}

@@ -9,6 +9,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uFragmentosSQL.h"
@@ -180,10 +181,62 @@ std::string TevtPgtosDorva::GetDescBarra(TDAOFactory*) {
 }
 
 bool TevtPgtosDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
+    FEnviouPgtoeSocial = false;
     if (FExportacaoManual) return true;
     if (!TevtVerbasPadrao::PodeExportar(prDeveOlharSemExpInicial)) return false;
     if (FCPFBenef.empty() || FEmpresaDoEvento != FCodigoEmpresa) return false;
-    return RefDe(GetDataEvento()) >= RefDe(FDadosEmpresa->BDDATAINIPERIOD);
+    if (RefDe(GetDataEvento()) < RefDe(FDadosEmpresa->BDDATAINIPERIOD)) return false;
+    const TEnvioPagamentos wEnvio = SituacaoEnvioPagamentos();
+    if (!wEnvio.Algum || !wEnvio.TodosEnviados) return true;
+    // A person whose payments of the month were all sent is left out of an ordinary run; a
+    // regeneration reports them again, and the collective rectification only with the marker.
+    if (!FRegerandoEvento && !IsRetificacaoEventosColetivos()) return false;
+    FEnviouPgtoeSocial = !FFechamento && !FRegerandoEvento;
+    if (FEnviouPgtoeSocial && !FileExists(ContextoHost().CaminhoLocal("C:\\esocial_dorva.txt"))) {
+        FExportou = true;
+        return false;
+    }
+    return true;
+}
+
+TevtPgtosDorva::TEnvioPagamentos TevtPgtosDorva::SituacaoEnvioPagamentos() {
+    TEnvioPagamentos r;
+    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return r;
+    if (FEmpresas.empty()) BuscaEmpresas();
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    int wQtd = 0;
+    const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
+    // One statement over every calculation of the person's contracts paid in the month, plus
+    // the taken-over payments (never marked).
+    std::string wSQL = "select count(*) QTD, coalesce(min(E), 1) ENVIADOS from (";
+    std::vector<Variant> wParametros;
+    for (int k = 0; k < wQtd; ++k) {
+        const TFolhaPgto& f = wFolhas[k];
+        if (k > 0) wSQL += " union all ";
+        wSQL +=
+            "select iif(coalesce(H.BDENVIOUPGTOESOCIAL, false), 1, 0) E from KRH_EMP_TCOLCON COL join "
+            "KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
+            FEmpresas + ") join " + f.Tabela +
+            " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL where COL.BDCODEMP = ? and "
+            "COL.BDCODCOL = ? and H.BDIDDEMONSTRATIVO is not null and " +
+            f.Data + " between ? and ?" + f.Filtro;
+        wParametros.insert(wParametros.end(), {Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
+                                               Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    wSQL += " union all select 0 E from TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" + FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF is not null and (X.BDDATAPGTO is null or X.BDDATAPGTO "
+            "between ? and ?))";
+    wParametros.insert(
+        wParametros.end(),
+        {Variant(FCPFBenef), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef)),
+         Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL, wParametros, eaNone);
+    r.Algum = q->FN("QTD").AsInteger() > 0;
+    r.TodosEnviados = r.Algum && q->FN("ENVIADOS").AsInteger() == 1;
+    return r;
 }
 
 bool TevtPgtosDorva::ValidaCategoria() const {
@@ -372,15 +425,7 @@ TPagamento& TevtPgtosDorva::Pagamento(TDateTime prData, int prTipo, const std::s
     return p;
 }
 
-void TevtPgtosDorva::MontarPagamentos() {
-    FPagamentos.clear();
-    FDeducoes = std::make_unique<TDadosDeducoesEvento>();
-    FPlanoSaude.clear();
-    FReembolsos.clear();
-    FDependentesCarregados.clear();
-    FPlanosCarregados.clear();
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
-    if (FEmpresas.empty()) BuscaEmpresas();
+const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     static const TFolhaPgto cFolhas[] = {
         {"FN", "KRHF_EMP_TFOLHANORMAL", "H.BDDATAPGTOFN", "H.BDREFFN",
          "KRHF_EMP_TVERBAFN V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN",
@@ -416,13 +461,28 @@ void TevtPgtosDorva::MontarPagamentos() {
          "H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE",
          "V.BDVALVFE", "null", "null", "", true, false},
     };
+    prQtd = static_cast<int>(std::size(cFolhas));
+    return cFolhas;
+}
+
+void TevtPgtosDorva::MontarPagamentos() {
+    FPagamentos.clear();
+    FDeducoes = std::make_unique<TDadosDeducoesEvento>();
+    FPlanoSaude.clear();
+    FReembolsos.clear();
+    FDependentesCarregados.clear();
+    FPlanosCarregados.clear();
+    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    if (FEmpresas.empty()) BuscaEmpresas();
     // Payments taken over from another system come first; the payroll rows of the months they
     // paid are then not read again.
     FRefMinimaFolha = 0;
     SincronizaPagamentos();
     if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
     FTevePgtoSincroniza = false;
-    LerFolhas(cFolhas, static_cast<int>(std::size(cFolhas)));
+    int wQtd = 0;
+    const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
+    LerFolhas(wFolhas, wQtd);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";

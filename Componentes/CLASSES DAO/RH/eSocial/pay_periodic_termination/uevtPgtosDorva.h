@@ -158,6 +158,9 @@ public:
     void SetDiretorioExportarXML(const std::string& v) { FDiretorioExportarXML = v; }
     bool ExportacaoManual() const { return FExportacaoManual; }
     void SetExportacaoManual(bool v) { FExportacaoManual = v; }
+    // Every payroll payment of the person's month is marked as sent (decided by PodeExportar).
+    bool EnviouPgtoeSocial() const { return FEnviouPgtoeSocial; }
+    void SetEnviouPgtoeSocial(bool v) { FEnviouPgtoeSocial = v; }
     // The file an event goes to in the export folder.
     std::string ArquivoExportacao() const;
 
@@ -173,10 +176,19 @@ private:
     void CarregaReembolsos(int prEmp, int prCol, int prRef);
     // Reads the taken-over payments of the month; true when any was reported.
     bool IncluiDemonstrativosImportados();
+    // The payroll calculations S-1210 pays, in the order they are read.
+    static const TFolhaPgto* FolhasPagas(int& prQtd);
+    // How the person's payments of the month stand: any at all, and all of them marked as sent
+    // (taken-over payments never are).
+    struct TEnvioPagamentos {
+        bool Algum = false, TodosEnviados = false;
+    };
+    TEnvioPagamentos SituacaoEnvioPagamentos();
     pgtos::TPagamento& Pagamento(TDateTime prData, int prTipo, const std::string& prResidExt);
 
     std::string FDiretorioExportarXML;
     bool FExportacaoManual = false;
+    bool FEnviouPgtoeSocial = false;
     std::string FCPFBenef, FNmTrab;
     int FCategoria = 0;
     int FEmpresaDoEvento = 0;
