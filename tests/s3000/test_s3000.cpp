@@ -727,3 +727,77 @@ TEST_F(Exclusao, PropriedadesPorNome) {
 }
 
 }  // namespace
+
+namespace {
+
+// The worker's integrated S-1200 and S-1210 from the event month on are excluded (an annual
+// S-1200 only from the next month); the closed months among them, not reopened, are reported
+// once each in the order read.
+TEST_F(Exclusao, FolhasPosterioresEMesesFechados) {
+    Trabalhador(10, "M10");
+    const auto Folha = [](TTipoArquivoeSocial prTipo, int prRef, const std::string& prRecibo, bool prAnual = false) {
+        const int c = EventoArquivo(1)
+                          .Tipo(prTipo)
+                          .Chave(std::string(prTipo == taesS1200Remun ? "S1200" : "S1210") + "_1_" + Cpf(10) + "_" +
+                                 std::to_string(prRef))
+                          .Colaborador(10)
+                          .Status(2)
+                          .Referencia(prRef)
+                          .DataEvento(EncodeDate(prRef / 100, prRef % 100, 1))
+                          .Recibo(prRecibo)
+                          .Criar();
+        if (prAnual)
+            Executar("update KRH_ESOCIAL_TARQUIVO set BDAPURACAOANUAL = 'TRUE' where BDCODEMP = 1 and BDCODIGO = ?",
+                     {Variant(c)});
+        return c;
+    };
+    const int wJan = Folha(taesS1200Remun, 202401, "1.1.0000000000000000011");
+    const int wFev = Folha(taesS1200Remun, 202402, "1.1.0000000000000000012");
+    const int wPgFev = Folha(taesS1210Pgtos, 202402, "1.1.0000000000000000013");
+    const int wAnualFev = Folha(taesS1200Remun, 202402, "1.1.0000000000000000014", true);
+    const int wAbr = Folha(taesS1200Remun, 202404, "1.1.0000000000000000015");
+    const int wPgAbr = Folha(taesS1210Pgtos, 202404, "1.1.0000000000000000016");
+    // February and April closed; March closed and reopened (a closing row with its reopening date).
+    for (const int wRef : {202402, 202403, 202404})
+        EventoArquivo(1)
+            .Tipo(taesS1299FechaEvPer)
+            .Status(2)
+            .Referencia(wRef)
+            .Chave("S1299_1_" + std::to_string(wRef))
+            .Criar();
+    Executar(
+        "insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDCODIGO, BDREF, BDANUAL, BDDATA, BDDATAREAB) values (1, 1, "
+        "202404, 'FALSE', '2024-05-02', null)");
+    Executar(
+        "insert into KRH_ESOCIAL_FECHAMENTO (BDCODEMP, BDCODIGO, BDREF, BDANUAL, BDDATA, BDDATAREAB) values (1, 2, "
+        "202403, 'FALSE', '2024-04-02', '2024-04-20')");
+    const int wAntes = QtdExclusoes();
+    std::unique_ptr<TevtExclusaoDorva> g(Gerador());
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(10);
+    g->SetDataEvento(EncodeDate(2024, 2, 15));
+    std::string wFechadas;
+    g->ExecuteFolhasPosteriores(wFechadas);
+    EXPECT_EQ(wFechadas, "02/2024, 04/2024");
+    EXPECT_EQ(QtdExclusoes() - wAntes, 4);
+    std::vector<int> wExcluidas;
+    for (const TItemExclusao& i : g->Itens()) {
+        ASSERT_EQ(i.Acao, TAcaoExclusao::aeExcluido) << i.Texto;
+        wExcluidas.push_back(i.Codigo);
+        const TResultadoEsquema r = ChecarEsquema(Documento(i.CodigoExclusao));
+        EXPECT_TRUE(r.Valido) << r.Saida;
+    }
+    // In the order read: month, then S-1210 before S-1200.
+    EXPECT_EQ(wExcluidas, (std::vector<int>{wPgFev, wFev, wPgAbr, wAbr}));
+    for (const int c : {wJan, wAnualFev}) EXPECT_EQ(Coluna("BDSTATUS", c).AsInteger(), 2) << c;
+    // Another month already in the text is not added twice.
+    std::string wTexto = "04/2024";
+    std::unique_ptr<TevtExclusaoDorva> g2(Gerador());
+    g2->SetCodigoEmpresa(1);
+    g2->SetCodigoColaborador(10);
+    g2->SetDataEvento(EncodeDate(2024, 4, 1));
+    g2->ExecuteFolhasPosteriores(wTexto);
+    EXPECT_EQ(wTexto, "04/2024");
+}
+
+}  // namespace

@@ -48,6 +48,10 @@ public:
     void ExecuteAdmissao();
     // The worker's termination of the month Referencia: S-2299 with bond, S-2399 without.
     void ExecuteDesligamento();
+    // Excludes the worker's integrated S-1200 and S-1210 from the month of DataEvento on (an
+    // annual S-1200 from the next month on) and adds to prCompFechada, as "MM/AAAA" joined by
+    // ", ", each of their months that is closed (integrated S-1299) and not reopened.
+    void ExecuteFolhasPosteriores(std::string& prCompFechada);
     bool GetColVincESocial(int prCodigoEmpresa, int prCodigoColCon);
     bool GetColSemVincESocial(int prCodigoEmpresa, int prCodigoColCon);
     // The exclusion document of an event known by what the user typed: kind, company, worker,
