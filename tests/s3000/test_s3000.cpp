@@ -801,3 +801,51 @@ TEST_F(Exclusao, FolhasPosterioresEMesesFechados) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row carrying a worker and another third party: the exclusion names the third party's CPF
+// only when both bear the same latest name.
+TEST_F(Exclusao, TerceiroComOutroNomeFicaComOColaborador) {
+    Trabalhador(10, "M10");
+    Executar(
+        "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 10, 202001, "
+        "'MARIA DA SILVA') matching (BDCODEMP, BDCODCOL, BDREFCOL)");
+    Executar("insert into TTERCEIRO (BDCODTER, BDCGCTER, BDNOMETER) values (30, '529.982.247-25', 'MARIA DA SILVA')");
+    const std::string wCpfTerceiro = "52998224725";
+    struct TCaso {
+        const char* NomeTerceiro;
+        bool CpfDoTerceiro;
+    };
+    int wRecibo = 40;
+    for (const TCaso& c : {TCaso{"MARIA DA SILVA", true}, TCaso{"MARIA SOUZA", false}}) {
+        SCOPED_TRACE(c.NomeTerceiro);
+        Executar(
+            "update or insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (30, 202001, ?) "
+            "matching (BDCODTER, BDREFEMP)",
+            {Variant(std::string(c.NomeTerceiro))});
+        const int wRow = EventoArquivo(1)
+                             .Tipo(taesS2300TSVInicio)
+                             .Chave("S2300_1_" + Cpf(10) + "_" + std::to_string(wRecibo))
+                             .Colaborador(10)
+                             .Status(2)
+                             .Referencia(202402)
+                             .DataEvento(D(2024, 2, 1))
+                             .Recibo("1.1.00000000000000000" + std::to_string(wRecibo++))
+                             .Criar();
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 30 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(wRow)});
+        TevtExclusaoDorva* g = Gerador();
+        g->SetCodigoEmpresa(1);
+        g->SetReferencia(202402);
+        g->SetCodigoEvento(wRow);
+        g->Execute(taesS2300TSVInicio);
+        ASSERT_EQ(g->Itens().size(), 1u);
+        ASSERT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeExcluido) << g->Itens()[0].Texto;
+        const std::string wXML = Documento(g->Itens()[0].CodigoExclusao);
+        const std::string wEsperado = c.CpfDoTerceiro ? wCpfTerceiro : Cpf(10);
+        EXPECT_NE(wXML.find("<cpfTrab>" + wEsperado + "</cpfTrab>"), std::string::npos) << wXML;
+        EXPECT_TRUE(ChecarEsquema(wXML).Valido);
+    }
+}
+
+}  // namespace

@@ -625,7 +625,22 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     // The person's CPF: the third party's, else the worker's.
     std::string wCpf;
     bool wTerc = false;
-    if (wCodTer > 0 && (wCodCol == 0 || wCodCol == wCodTer)) {
+    bool wComoTerceiro = wCodTer > 0 && (wCodCol == 0 || wCodCol == wCodTer);
+    // A row carrying both a worker and another third party is the third party's only when both
+    // bear the same latest name; else it is the worker's.
+    if (wCodTer > 0 && wCodCol > 0 && wCodCol != wCodTer) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select (select first 1 C.BDNOMCOL from KRH_EMP_TCOLCON_CAD C where C.BDCODEMP = ? and C.BDCODCOL = ? "
+            "and C.BDREFCOL <= ? order by C.BDREFCOL desc) as BDNOMCOL, (select first 1 T.BDNOMETER from "
+            "TTERCEIRO_REF T where T.BDCODTER = ? order by T.BDREFEMP desc) as BDNOMETER from RDB$DATABASE",
+            {Variant(FCodigoEmpresa), Variant(wCodCol),
+             Variant(FReferencia > 0 ? FReferencia : (wRef > 0 ? wRef : 999912)), Variant(wCodTer)},
+            eaNone);
+        wComoTerceiro = !q->FN("BDNOMCOL").IsNull() && !q->FN("BDNOMETER").IsNull() &&
+                        Trim(q->FN("BDNOMCOL").AsString()) == Trim(q->FN("BDNOMETER").AsString());
+    }
+    if (wComoTerceiro) {
         TSQLMGRPool q;
         q->CommandTextParams("select BDCPFMEITER, BDCGCTER from TTERCEIRO where BDCODTER = ?", {Variant(wCodTer)},
                              eaNone);
