@@ -3,8 +3,10 @@
 // first; the stored exclusion rows; a second run; and the manual exclusion's input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -654,11 +656,100 @@ TEST_F(Exclusao, ChavesDoArquivoPorTipo) {
         EXPECT_EQ(Coluna("BDDESCRICAO", e).AsString(), c.Colaborador > 0 ? "ANA" : "");
         EXPECT_EQ(Coluna("BDDATAEVENTO", e).AsDateTime(), D(2024, 2, 10));
     }
-    // Own-kind documents are not stored by this writer.
-    TStringList wVazio(true);
-    EXPECT_THROW(
-        GravarArquivoExclusao(&wFilho, &wVazio, "", taesS2200Admissao, false, false, 0, false, false, false, false),
-        Exception);
+}
+
+// Own-kind mode: each kind's key from its document and the key text, the month it gives, the
+// kind's row, dates from the table phase, and the key's rows not sent yet superseded.
+TEST_F(Exclusao, ArquivoDoProprioTipo) {
+    Trabalhador(10, "M10");
+    Executar("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (1, 10, 200001, 'ANA')");
+    Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (9001001, 'SALARIO')");
+    Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAINITABELA = '2024-02-10' where BDCODEMP = 1");
+    const std::string wTestes = std::filesystem::path(__FILE__).parent_path().parent_path().string();
+    auto Golden = [&](const std::string& prArquivo) {
+        std::ifstream f(wTestes + "/" + prArquivo);
+        std::stringstream w;
+        w << f.rdbuf();
+        // The goldens carry a placeholder Id.
+        std::string x = w.str();
+        const size_t p = x.find(" Id=\"ID\"");
+        if (p != std::string::npos) x.replace(p, 8, " Id=\"ID1123456780001952024010112000000001\"");
+        return x;
+    };
+    struct TCaso {
+        TTipoArquivoeSocial Tipo;
+        std::string Arquivo, TextoChave, Chave;
+        int Referencia, RefArq;
+        TDateTime DataEvento;
+        std::string Descricao;
+    };
+    const TCaso wCasos[] = {
+        // Admission of 2024-02-01, current month 202401: the admission's month stays.
+        {taesS2200Admissao, "s2200/golden/S2200_1_3.xml", "1;10;0;0", "S2200_1_M10_202402", 202401, 202402,
+         D(2024, 2, 10), "ANA"},
+        // ... and raised to a later current month.
+        {taesS2200Admissao, "s2200/golden/S2200_1_3.xml", "1;10;0;0", "S2200_1_M10_202405", 202405, 202405,
+         D(2024, 5, 1), "ANA"},
+        {taesS2230AfastTemp, "s2230/golden/S2230_1_3.xml", "1;10;0;0", "S2230_1_M10_20240304", 202401, 202403,
+         D(2024, 3, 1), "ANA"},
+        {taesS2299Deslig, "s2299/golden/S2299_dispensa_1_3.xml", "1;10;0;0", "S2299_1_M10_202401", 202401, 202401,
+         D(2024, 2, 10), "ANA"},
+        {taesS1010TabRubrica, "esocial_bindings_rubrica/golden/S1010_alteracao_1_3.xml", "1;9001001;0;0",
+         "S1010_1_9001001_202301", 202401, 202301, D(2024, 2, 10), "SALARIO"},
+    };
+    TComponent wDono(nullptr);
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Chave);
+        ContextoHost().WP_REFERENCIA = c.Referencia;
+        const std::string wXML = Golden(c.Arquivo);
+        ASSERT_FALSE(wXML.empty());
+        // Rows of the key already there: due (deleted), waiting to be excluded (superseded) and sent.
+        const int wDevido = EventoArquivo(1).Tipo(c.Tipo).Chave(c.Chave).Status(0).Documento(wXML).Criar();
+        const int wAguardando = EventoArquivo(1).Tipo(c.Tipo).Chave(c.Chave).Status(4).Criar();
+        const int wEnviado = EventoArquivo(1).Tipo(c.Tipo).Chave(c.Chave).Status(2).Criar();
+        TStringList wLote(true);
+        auto* wDoc = new TStringList();
+        wDoc->Add(wXML);
+        wLote.AddObject(c.TextoChave, wDoc);
+        const std::vector<TEntradaGravadaArquivo> w =
+            GravarArquivoExclusao(&wDono, &wLote, "Inclusão", c.Tipo, false, false, 0, false, false, false, false);
+        ASSERT_EQ(w.size(), 1u);
+        ASSERT_EQ(w[0].Recusa, "");
+        const int e = w[0].Codigo;
+        EXPECT_EQ(Coluna("BDCHAVE", e).AsString(), c.Chave);
+        EXPECT_EQ(Coluna("BDCODTIPO", e).AsInteger(), C(c.Tipo));
+        EXPECT_EQ(Coluna("BDSTATUS", e).AsInteger(), 0);
+        EXPECT_EQ(Coluna("BDREFARQ", e).AsInteger(), c.RefArq);
+        EXPECT_EQ(Coluna("BDDATAEVENTO", e).AsDateTime(), c.DataEvento);
+        EXPECT_EQ(Coluna("BDDATAENVIAREVT", e).AsDateTime(), c.DataEvento);
+        EXPECT_EQ(Coluna("BDDESCRICAO", e).AsString(), c.Descricao);
+        EXPECT_TRUE(Coluna("BDEVENTOEXCLUSAO", e).IsNull());
+        EXPECT_EQ(Documento(e), wXML);
+        EXPECT_TRUE(Coluna("BDSTATUS", wDevido).IsNull());
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 1 and BDCODIGO = ?",
+                        {Variant(wDevido)})
+                      .AsInteger(),
+                  0);
+        EXPECT_EQ(Coluna("BDSTATUS", wAguardando).AsInteger(), 6);
+        EXPECT_EQ(Coluna("BDSTATUS", wEnviado).AsInteger(), 2);
+        Executar("delete from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 1");
+        Executar("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1");
+    }
+    // An initial export waits; a document the schema refuses is not stored.
+    ContextoHost().WP_REFERENCIA = 202401;
+    TStringList wLote(true);
+    auto* wDoc = new TStringList();
+    wDoc->Add(Golden("s2299/golden/S2299_dispensa_1_3.xml"));
+    wLote.AddObject("1;10;0;0", wDoc);
+    auto* wRuim = new TStringList();
+    wRuim->Add("<eSocial/>");
+    wLote.AddObject("1;10;0;0", wRuim);
+    const std::vector<TEntradaGravadaArquivo> w =
+        GravarArquivoExclusao(&wDono, &wLote, "Inclusão", taesS2299Deslig, true, false, 0, false, false, false, false);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(Coluna("BDSTATUS", w[0].Codigo).AsInteger(), -1);
+    EXPECT_EQ(w[1].Codigo, 0);
+    EXPECT_NE(w[1].Recusa.find("S-2299"), std::string::npos) << w[1].Recusa;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The event-archive writer of the exclusions (TKRH_ESOCIAL_INCONFORMIDADESMGR::GravarXMLBanco):
+// The event-archive writer (TKRH_ESOCIAL_INCONFORMIDADESMGR::GravarXMLBanco):
 // each entry of the batch becomes one event row of KRH_ESOCIAL_TARQUIVO and its document row,
 // in one unit of work, after the published schema accepted the document. The exclusion
 // generators call GravarArquivoExclusao to learn what was stored and what was refused.
@@ -17,10 +17,11 @@ struct TEntradaGravadaArquivo {
     std::string Recusa;  // why the document was not stored ("" when stored)
 };
 
-// Exclusion mode only (prExclusao true): the documents are S-3000 or S-3500 that exclude events
-// of kind prTipoArq. Raises Exception for the own-kind mode and for a key text that is not
-// readable (nothing of that entry is stored); database errors go to the caller, with nothing
-// of the failed entry kept.
+// Exclusion mode (prExclusao true): the documents are S-3000 or S-3500 that exclude events of
+// kind prTipoArq. Own-kind mode: the documents are events of kind prTipoArq, keyed from the
+// document, superseding the key's rows not sent yet. Raises Exception for a key text that is
+// not readable (nothing of that entry is stored); database errors go to the caller, with
+// nothing of the failed entry kept.
 std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TStringList* XMLs,
                                                           const std::string& Motivo, TTipoArquivoeSocial prTipoArq,
                                                           bool prExpInicial, bool prExclusao, TDateTime prDataEvento,
