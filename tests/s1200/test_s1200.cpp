@@ -300,3 +300,32 @@ TEST_F(S1200, DocumentoRecusadoPeloEsquemaNaoEhGravado) {
     EXPECT_EQ(r.DocumentosRejeitados, 1);
     EXPECT_TRUE(Linhas().empty());
 }
+
+// The exposure grade comes from the contract's FGTS occurrence code: 4 and 8 are grade 4, 6 is
+// grade 2, an unknown or missing code writes no grade.
+TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
+    Mensalista(1);
+    struct TCaso {
+        Variant Ocorrencia;
+        std::string Grau;  // "" for no infoAgNocivo
+    };
+    const TCaso cCasos[] = {
+        {Variant::Null(), ""}, {Variant(4), "4"}, {Variant(8), "4"}, {Variant(6), "2"}, {Variant(9), ""}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Ocorrencia.IsNull() ? std::string("sem ocorrência") : c.Ocorrencia.AsString());
+        ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDOCORRENCIACOL = ? where BDCODEMP = ? and BDCODCOL = 1",
+                    {c.Ocorrencia, Variant(cEmpresa)});
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO_XML");
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO");
+        Gerar(1);
+        const std::vector<TLinhaS1200> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        const size_t p = w[0].XML.find("<infoAgNocivo>");
+        if (c.Grau.empty())
+            EXPECT_EQ(p, std::string::npos) << w[0].XML;
+        else
+            EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"),
+                      std::string::npos)
+                << w[0].XML;
+    }
+}

@@ -195,7 +195,7 @@ std::string TevtRemunDorva::GetFiltroPeriodico(const std::string& prTabela, cons
            " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
            "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
            "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
-           wRef + ") ";
+           wRef + ") left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
 }
 
 bool TevtRemunDorva::ValidaCategoria(const std::string& prCategoria) {

@@ -46,7 +46,7 @@ std::string TevtVerbasPadrao::GetFiltroPeriodico(const std::string& prTabela, co
            " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
            "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
            "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
-           wRef + ") ";
+           wRef + ") left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
 }
 
 std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::string& prTipoCalculo,
@@ -150,7 +150,8 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
         s += "'' BDCODCONTTI, ";
     s += GetCamposPeriodico();
     s += "case when (FGTS2.BDCATEGORIAESOCIAL in (901, 401)) or (COL2.BDCONTRCOL <> 0) then COL2.BDMATRICULASEMVINC "
-         "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, 0 BDGRAUEXP, "
+         "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, "
+         "coalesce(OC.BDCODESOCIAL, 0) BDGRAUEXP, "
          "EMP.BDCNPJEMP BDDOCPRINCIPAL, EMP.BDDOCAUXILIAR BDDOCAUX, EMP.BDTIPOCAEPF, EMP.BDDOCAUXILIARCAEPF "
          "BDCAEPF";
     if (wFC) s += ", F.BDCODTIPOFC";
@@ -214,7 +215,8 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         "null BDDATAINISERVTI, '' BDCODCONTTI, " +
         GetCamposPeriodico() +
         "case when (FGTS2.BDCATEGORIAESOCIAL in (901, 401)) or (COL2.BDCONTRCOL <> 0) then COL2.BDMATRICULASEMVINC "
-        "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, 0 BDGRAUEXP, "
+        "else COL2.BDMATRICULA end BDMATRICULA, RESC.BDDATARESCISAO, RESC.BDNOVADATARESCISAO, "
+        "coalesce(OC.BDCODESOCIAL, 0) BDGRAUEXP, "
         "EMP.BDCNPJEMP BDDOCPRINCIPAL, EMP.BDDOCAUXILIAR BDDOCAUX, EMP.BDTIPOCAEPF, EMP.BDDOCAUXILIARCAEPF BDCAEPF, "
         "VERR.BDRENDISENTOIRVER, VERR.BDINDRESC, VERR.BDTIPOCODVER, VERR.BDIRVER"
         " from TEMPRESAS EMP left outer join TEMPRESAS MAT on MAT.BDCODEMP = coalesce(nullif(EMP.BDCODMATRIZ, 0), "
