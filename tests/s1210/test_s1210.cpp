@@ -22,6 +22,7 @@
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
+#include "uaudPgtoDorva.h"
 #include "uevtPgtosDorva.h"
 #include "uevtRemunDorva.h"
 
@@ -654,4 +655,19 @@ TEST_F(S1210, PagamentosJaEnviados) {
         EXPECT_EQ(wAvaliar(c), (std::tuple<bool, bool, bool>{c.Exporta, c.Enviou, c.Exportou})) << c.Nome;
     EXPECT_EQ(Gerar(1).EventosGravados, 0);
     EXPECT_TRUE(Linhas().empty());
+}
+
+// No rule runs for S-1210: its auditor keeps the generator and adds no finding.
+TEST_F(S1210, AuditorSemRegras) {
+    Mensal();
+    TevtPgtosDorva g(nullptr);
+    g.SetCodigoEmpresa(cEmpresa);
+    g.SetCodigoColaborador(1);
+    g.SetDataEvento(EncodeDate(2024, 2, 1));
+    TStringList wApagar(true), wAchados(true);
+    TaudPgtoDorva a(nullptr, &wApagar);
+    a.LoadClass(&g, 1);
+    EXPECT_EQ(a.Gerador(), &g);
+    a.ProcessaInconformidades(&wAchados);
+    EXPECT_EQ(wAchados.Count(), 0);
 }
