@@ -5,6 +5,7 @@
 // export folder, and nothing stored again for an unchanged month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -670,4 +671,38 @@ TEST_F(S1210, AuditorSemRegras) {
     EXPECT_EQ(a.Gerador(), &g);
     a.ProcessaInconformidades(&wAchados);
     EXPECT_EQ(wAchados.Count(), 0);
+}
+
+// The 13th-salary advance splits its alimony item in its own table: those values are reported,
+// not the beneficiaries' shares (which would give 225.00 each).
+TEST_F(S1210, PensaoDivididaPeloAdiantamentoDoDecimoTerceiro) {
+    Mensal();
+    Adiantamento13(1, cRef, EncodeDate(2024, 2, 5));
+    ItemAd13(1, cRef, 10, 1500);
+    ItemAd13(1, cRef, 30, 450);
+    Reportado("KRHF_EMP_TA13SAL", 1, "FAD13_2401_1");
+    for (const auto& [wCod, wCpf, wValor] :
+         {std::tuple<int, const char*, double>{1, "390.533.447-05", 300}, {2, "048.513.930-80", 150}}) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
+            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
+            {Variant(cEmpresa), Variant(wCod), Variant(std::string(wCpf)),
+             Variant("BENEFICIARIO " + std::to_string(wCod)), D(EncodeDate(2012, 1, 1 + wCod))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDPERCDEPP) values (?, 1, ?, "
+            "202301, 50)",
+            {Variant(cEmpresa), Variant(wCod)});
+        ExecutarSQL(
+            "insert into KRHF_EMP_TA13PENSAO_DEP (BDCODEMP, BDCODCOL, BDREFA13, BDCODVER, BDCODDPN, BDVALPEND) values "
+            "(?, 1, ?, 30, ?, ?)",
+            {Variant(cEmpresa), Variant(cRef), Variant(wCod), Variant(Currency::FromDouble(wValor))});
+    }
+    Gerar(1);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    std::string x = w[0].XML;
+    x.erase(std::remove_if(x.begin(), x.end(), [](char c) { return c == ' ' || c == '\n'; }), x.end());
+    EXPECT_NE(x.find("<cpfDep>39053344705</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<cpfDep>04851393080</cpfDep><vlrDedPenAlim>150.00</vlrDedPenAlim>"), std::string::npos) << x;
 }

@@ -150,6 +150,8 @@ struct TevtPgtosDorva::TFolhaPgto {
     const char* Filtro;   // more conditions on H ("" for none)
     bool Ferias;          // a vacation receipt
     bool Mensal;          // a monthly payroll: its health plans and alimony shares are read
+    const char* Pensao;   // the calculation's alimony split (alias P) and its join on H, or ""
+    const char* Benef;    // the split's beneficiary column
 };
 
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -429,37 +431,54 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     static const TFolhaPgto cFolhas[] = {
         {"FN", "KRHF_EMP_TFOLHANORMAL", "H.BDDATAPGTOFN", "H.BDREFFN",
          "KRHF_EMP_TVERBAFN V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN",
-         "V.BDVALVFN", "H.BDLIQUIDO", "H.BDTIPOEVT", "", false, true},
+         "V.BDVALVFN", "H.BDLIQUIDO", "H.BDTIPOEVT", "", false, true,
+         "KRHF_EMP_TFNPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREFFN = H.BDREFFN",
+         "BDCODDPN"},
         {"FT", "KRHF_EMP_TFOLHATOMADOR", "H.BDDATAPGTOFT", "H.BDREFTOMADOR",
          "KRHF_EMP_TVERBATOMADOR V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFTOMADOR = "
          "H.BDREFTOMADOR and V.BDORDEM = H.BDORDEM",
-         "V.BDVALVFT", "null", "H.BDTIPOEVT", "", false, false},
+         "V.BDVALVFT", "null", "H.BDTIPOEVT", "", false, false,
+         "KRHF_EMP_TFTPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREFTOMADOR = "
+         "H.BDREFTOMADOR and P.BDORDEM = H.BDORDEM",
+         "BDCODDPN"},
         {"FAD", "KRHF_EMP_TADSAL", "H.BDDATAAD", "H.BDREFAD",
          "KRHF_EMP_TVERBAAD V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDDATAAD = H.BDDATAAD",
-         "V.BDVALVAD", "null", "null", "", false, false},
+         "V.BDVALVAD", "null", "null", "", false, false, "", ""},
         {"FAD13", "KRHF_EMP_TA13SAL", "H.BDDATAPGTOA13", "H.BDREFA13",
          "KRHF_EMP_TVERBAA13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFA13 = H.BDREFA13",
-         "V.BDVALVA13", "null", "null", " and coalesce(H.BDCALCFERA13, 'FALSE') = 'FALSE'", false, false},
+         "V.BDVALVA13", "null", "null", " and coalesce(H.BDCALCFERA13, 'FALSE') = 'FALSE'", false, false,
+         "KRHF_EMP_TA13PENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREFA13 = H.BDREFA13",
+         "BDCODDPN"},
         {"F13", "KRHF_EMP_T13SAL", "H.BDDATAPGTO13", "H.BDREF13",
          "KRHF_EMP_TVERBA13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREF13 = H.BDREF13",
-         "V.BDVALV13", "null", "null", "", false, false},
+         "V.BDVALV13", "null", "null", "", false, false,
+         "KRHF_EMP_T13PENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREF13 = H.BDREF13",
+         "BDCODDPN"},
         {"FC13", "KRHF_EMP_TC13SAL", "H.BDDATAPGTOC13", "H.BDREFC13",
          "KRHF_EMP_TVERBAC13 V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREF13 = H.BDREF13 "
          "and V.BDREFC13 = H.BDREFC13",
-         "V.BDVALVC13", "H.BDLIQUIDO", "null", "", false, false},
+         "V.BDVALVC13", "H.BDLIQUIDO", "null", "", false, false,
+         "KRHF_EMP_TC13PENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREF13 = H.BDREF13 "
+         "and P.BDREFC13 = H.BDREFC13",
+         "BDCODBENEF"},
         {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC", "H.BDREFFN",
          "KRHF_EMP_TVERBAFC V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
          "and V.BDREFFC = H.BDREFFC",
          "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null",
-         " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)", false, false},
+         " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)", false, false,
+         "KRHF_EMP_TFCPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREFFN = H.BDREFFN "
+         "and P.BDREFFC = H.BDREFFC",
+         "BDCODBENEF"},
         {"FA", "KRHF_EMP_TFOLHAAVULSA", "H.BDDATAFA", "H.BDREF",
          "KRHF_EMP_TVERBAFA V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDCODTCA = H.BDCODTCA "
          "and V.BDDATAFA = H.BDDATAFA",
-         "V.BDVALVFA", "null", "H.BDTIPOEVT", "", false, false},
+         "V.BDVALVFA", "null", "H.BDTIPOEVT", "", false, false,
+         "KRHF_EMP_TFAPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDDATAFA = H.BDDATAFA",
+         "BDCODDPN"},
         {"FER", "KRH_EMP_TFERIAS", "H.BDDATAPAGFE", "AAAAMM(H.BDDATAPAGFE)",
          "KRHF_EMP_TVERBAFE V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDINIPERAQUISFE = "
          "H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE",
-         "V.BDVALVFE", "null", "null", "", true, false},
+         "V.BDVALVFE", "null", "null", "", true, false, "", ""},
     };
     prQtd = static_cast<int>(std::size(cFolhas));
     return cFolhas;
@@ -612,25 +631,29 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
             CarregaReembolsos(x.Emp, x.Col, x.Ref);
         }
-        if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, wTipo, x.Ref, wReceita, x.Pensoes, x.TipoRendPensao);
+        if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, f, x.Id, wReceita, x.Pensoes, x.TipoRendPensao);
     }
 }
 
-void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const std::string& prTipo, int prRef,
+void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha, const std::string& prIdDemonstrativo,
                                 const std::string& prReceita, const std::map<int, Currency>& prItensPensao,
                                 int prTipoRendimento) {
     TDadosReceita& r = FDeducoes->GetObjReceita(prReceita);
     TSQLMGRPool q;
     for (const auto& [wVerba, wTotal] : prItensPensao) {
-        // The payroll's own split of the item among the beneficiaries, when it has one.
+        // The calculation's own split of the item among the beneficiaries, when it has one.
         bool wDividido = false;
-        if (prTipo == "FN") {
+        if (*prFolha.Pensao) {
             q->CommandTextParams(
-                "select B.BDCPFBENEF, B.BDNOMBENEF, B.BDDATANASCBENEF, P.BDVALPEND from KRHF_EMP_TFNPENSAO_DEP P "
-                "join KRH_EMP_TCOLCON_BENEF B on B.BDCODEMP = P.BDCODEMP and B.BDCODCOL = P.BDCODCOL and "
-                "B.BDCODBENEF = P.BDCODDPN where P.BDCODEMP = ? and P.BDCODCOL = ? and P.BDREFFN = ? and "
-                "P.BDCODVER = ? order by P.BDCODDPN",
-                {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(wVerba)}, eaNone);
+                std::string("select B.BDCPFBENEF, B.BDNOMBENEF, B.BDDATANASCBENEF, P.BDVALPEND from ") +
+                    prFolha.Tabela + " H join " + prFolha.Pensao +
+                    " join KRH_EMP_TCOLCON_BENEF B on B.BDCODEMP = P.BDCODEMP and B.BDCODCOL = P.BDCODCOL and "
+                    "B.BDCODBENEF = P." +
+                    prFolha.Benef +
+                    " where H.BDCODEMP = ? and H.BDCODCOL = ? and H.BDIDDEMONSTRATIVO = ? and P.BDCODVER = ? order by "
+                    "P." +
+                    prFolha.Benef,
+                {Variant(prEmp), Variant(prCol), Variant(prIdDemonstrativo), Variant(wVerba)}, eaNone);
             for (q->First(); !q->Eof(); q->Next()) {
                 wDividido = true;
                 const TDateTime wNasc = q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime();

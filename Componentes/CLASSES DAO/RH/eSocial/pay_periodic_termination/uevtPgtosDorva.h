@@ -169,8 +169,8 @@ private:
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
     void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
-    void LerPensoes(int prEmp, int prCol, const std::string& prTipo, int prRef, const std::string& prReceita,
-                    const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
+    void LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha, const std::string& prIdDemonstrativo,
+                    const std::string& prReceita, const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
     void CarregaDependentes(int prEmp, int prCol);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
     void CarregaReembolsos(int prEmp, int prCol, int prRef);
