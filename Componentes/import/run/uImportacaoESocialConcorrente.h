@@ -107,6 +107,13 @@ public:
     // whose return it came with.
     TResultadoImportacaoESocial pFinalizaImportacao(bool prEvtsAgRef);
 
+    // The key of a new event-file row of company prCodEmp, from the same sequence the generated
+    // events take theirs from, so that a row taken over never collides with a later one.
+    static int NovoCodigoEvento(int prCodEmp);
+    // Stores prXML as the document of row prCodigo of company prCodEmp (replacing the one it
+    // has), compressed as every event document is.
+    static void GravaDocumentoEvento(TComponent* prOwner, int prCodEmp, int prCodigo, const std::string& prXML);
+
     // Text helpers.
     static std::string tiraFormatacaoXML(const std::string& prTexto);
     static std::string tiraPontos(const std::string& prTexto);
