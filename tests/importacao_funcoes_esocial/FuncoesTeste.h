@@ -2,13 +2,13 @@
 // calls it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ImportacaoTeste.h"
-#include <gtest/gtest.h>
-
 #include "QDRPackagesComponents/ParserScanner.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -62,4 +62,3 @@ protected:
     }
     std::unique_ptr<TfrImportacaoConcorrentes> FForm;
 };
-

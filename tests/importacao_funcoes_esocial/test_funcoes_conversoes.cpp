@@ -23,7 +23,10 @@ TEST_F(FuncoesTeste, ConversoesTabelaDeCasos) {
         {"completa pelo tamanho", "fAddCaracteresDireitaOUEsquerda", {" 12 ", "0", true, 3, 5}, "00012"},
         {"ja do tamanho", "fAddCaracteresDireitaOUEsquerda", {" 12 ", "0", true, 3, 2}, "12"},
         {"completa a direita", "fAddCaracteresDireitaOUEsquerda", {"12", "x", false, 2, 0}, "12xx"},
-        {"completa sem todos", "fAddCaracteresDireitaOUEsquerda", {"12", "x", false}, "",
+        {"completa sem todos",
+         "fAddCaracteresDireitaOUEsquerda",
+         {"12", "x", false},
+         "",
          "fAddCaracteresDireitaOUEsquerda: Número de parâmetros inválidos!"},
         {"acentos recuperados", "pCaracteresInvalidos", {wQuebrado}, "CONCEIÇÃO É Ó Á"},
         {"acentos intactos", "pCaracteresInvalidos", {"AÇÃO"}, "AÇÃO"},
@@ -174,7 +177,8 @@ TEST_F(Lancamentos, ChavesDoServidor) {
     EXPECT_GT(wPrimeira, 0);
     EXPECT_EQ(Inteiro("fNovaChaveLancamento", {"1", 0, 1}), wPrimeira + 3);
     EXPECT_NE(ErroFuncao(*FForm, "fNovaChaveLancamento", {5, 0, 1}).find("não está relacionada"), std::string::npos);
-    EXPECT_NE(ErroFuncao(*FForm, "pImportaLancamentosFiliais", {}).find("pImportaLancamentosFiliais: Informe o código da empresa!"),
+    EXPECT_NE(ErroFuncao(*FForm, "pImportaLancamentosFiliais", {})
+                  .find("pImportaLancamentosFiliais: Informe o código da empresa!"),
               std::string::npos);
 }
 

@@ -10,8 +10,8 @@
 #include "FuncoesTeste.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
 #include "ModuloEnlace/uZipBlob.h"
-#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "ModuloEnlace/udmQDRConnection.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uFuncoesESocialImportacao.h"
 
 namespace {
@@ -43,7 +43,8 @@ protected:
     // What the script writes into a reserved row through the target-table functions.
     static void Completa(int prCodigo, int prStatus = 0, const std::string& prMotivo = cMotivo) {
         Executar(
-            "update KRH_ESOCIAL_TARQUIVO set BDCODTIPO = 24, BDCODCOL = 12, BDIDEVENTO = ?, BDSTATUS = ?, BDMOTIVO = ?, "
+            "update KRH_ESOCIAL_TARQUIVO set BDCODTIPO = 24, BDCODCOL = 12, BDIDEVENTO = ?, BDSTATUS = ?, BDMOTIVO = "
+            "?, "
             "BDDATAGERADO = '2024-02-01 10:00:00', BDHORAGERADO = '10:00:00' where BDCODEMP = 7 and BDCODIGO = ?",
             {Variant(std::string(cId)), prStatus, prMotivo, prCodigo});
     }
@@ -86,14 +87,23 @@ TEST_F(ESocialFuncoes, TabelaDeCasos) {
         {"advogado sem nenhum", "pGetCodAdvPerRRA", {5}, "1"},
         {"advogado injecao", "pGetCodAdvPerRRA", {"5 or 1=1"}, "", "não é um número inteiro"},
         {"periodo com argumento", "pGetPeriodoRRA", {1}, "", "pGetPeriodoRRA: Número de parâmetros inválido!"},
-        {"exclusao com argumento", "pExcluiEvtAgRefSemXML", {1}, "",
+        {"exclusao com argumento",
+         "pExcluiEvtAgRefSemXML",
+         {1},
+         "",
          "pExcluiEvtAgRefSemXML: Número de parâmetros inválido!"},
         {"pasta com barra", "pLerXMLsAguardandoRef", {"../7"}, "", "não é um número"},
         {"pasta inexistente", "pLerXMLsAguardandoRef", {"99"}, "False"},
         {"salvo inexistente", "fBuscaXMLArquivoXMLSalvo", {7, "S-2200", "C:1", "202402", "", 1}, ""},
-        {"salvo que sai da pasta", "fBuscaXMLArquivoXMLSalvo", {7, "S-2200", "C:/../../x", "202402", "", 1}, "",
+        {"salvo que sai da pasta",
+         "fBuscaXMLArquivoXMLSalvo",
+         {7, "S-2200", "C:/../../x", "202402", "", 1},
+         "",
          "sai da pasta"},
-        {"coluna que nao e o documento", "pImpXMLGuia", {"<a/>", 40, 7, "BDXML = null, BDCODEMP"}, "",
+        {"coluna que nao e o documento",
+         "pImpXMLGuia",
+         {"<a/>", 40, 7, "BDXML = null, BDCODEMP"},
+         "",
          "não é o documento"},
         {"codigo que nao e numero", "pImpXMLGuia", {"<a/>", "40 or 1=1", 7, "BDXML"}, "", "não é um número inteiro"},
     };
@@ -108,7 +118,8 @@ TEST_F(ESocialFuncoes, NomeDoArquivoSalvo) {
     EXPECT_EQ(fRetornaNomeArquivoXML("S-2240", "EMP:7.COL:12", "202402", 2, "01022024"), "S-2240.7.12 (01022024) - 2");
     EXPECT_EQ(fRetornaNomeArquivoXML("S-2230", "EMP:7.SITI:12.D:20240201", "", 1, ""),
               "S-2230.7.12 (20240201) - Inicio 1");
-    EXPECT_EQ(fRetornaNomeArquivoXML("S-2230", "EMP:7.SITF:12.D:20240201", "", 1, ""), "S-2230.7.12 (20240201) - Fim 1");
+    EXPECT_EQ(fRetornaNomeArquivoXML("S-2230", "EMP:7.SITF:12.D:20240201", "", 1, ""),
+              "S-2230.7.12 (20240201) - Fim 1");
     // The document found ignoring the case of the folder names, as the older product wrote them.
     const std::string wXML = Admissao();
     std::filesystem::create_directories(FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007");
@@ -131,8 +142,8 @@ TEST_F(ESocialFuncoes, DocumentoPendenteAssumido) {
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_TRUE(q->FN("BDIDEVENTO").IsNull());
     EXPECT_TRUE(q->FN("BDSTATUS").IsNull());
-    EXPECT_TRUE(Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 7 and BDCODIGO = ?", {wCodigo})
-                    .IsNull());
+    EXPECT_TRUE(
+        Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 7 and BDCODIGO = ?", {wCodigo}).IsNull());
     // The next generated event does not take the reserved code.
     EXPECT_NE(wServidor->GetChaveEvtESocial(7), wCodigo);
 
@@ -159,7 +170,9 @@ TEST_F(ESocialFuncoes, DocumentoPendenteAssumido) {
     std::filesystem::create_directories(FOrigem + "QDR/KMAR/ESOCIAL/AGENVIO/0007/antigos");
     std::ofstream(FOrigem + "QDR/KMAR/ESOCIAL/AGENVIO/0007/s2200.xml", std::ios::binary) << wXML;
     std::ofstream(FOrigem + "QDR/KMAR/ESOCIAL/AGENVIO/0007/antigos/quebrado.xml", std::ios::binary) << "<eSocial";
+    FForm->pbAtual->Max = 4;
     EXPECT_EQ(Texto("pLerXMLsAguardandoRef", {"7"}), "False");
+    EXPECT_EQ(FForm->lbProgNum->Caption(), "2 de 4 (50%)");  // one step per file read
     EXPECT_EQ(Valor("select BDVERSAOXML from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {wCodigo}).AsInteger(), 1300);
     EXPECT_TRUE(Mostrou("quebrado.xml"));
     EXPECT_EQ(Contagem("select count(*) from XTEMP_ENVIO_EVT"), 0);
@@ -262,16 +275,17 @@ TEST_F(ESocialFuncoes, ScriptDeAssuncao) {
     std::ofstream(FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007/S-2200.7.12 (202402) - 1.XML", std::ios::binary) << wXML;
     std::string wSaida;
     TImportadorQDR wImportador(nullptr);
-    wImportador.RAI->Programa().SetText(std::string("var c: Integer; x: string;\n"
-                                                    "begin\n"
-                                                    "  c := pCodigoESocialAgRef(7, '") +
-                                        cId +
-                                        "');\n"
-                                        "  x := fBuscaXMLArquivoXMLSalvo(7, 'S-2200', 'EMP:7.COL:12', '202402', '', 1);\n"
-                                        "  pImpXMLGuia(x, c, 7, 'BDXML');\n"
-                                        "  pSLAdd(IntToStr(c));\n"
-                                        "  Saida(IntToStr(pGetVersaoXML(x)) + '|' + pSLText);\n"
-                                        "end.\n");
+    wImportador.RAI->Programa().SetText(
+        std::string("var c: Integer; x: string;\n"
+                    "begin\n"
+                    "  c := pCodigoESocialAgRef(7, '") +
+        cId +
+        "');\n"
+        "  x := fBuscaXMLArquivoXMLSalvo(7, 'S-2200', 'EMP:7.COL:12', '202402', '', 1);\n"
+        "  pImpXMLGuia(x, c, 7, 'BDXML');\n"
+        "  pSLAdd(IntToStr(c));\n"
+        "  Saida(IntToStr(pGetVersaoXML(x)) + '|' + pSLText);\n"
+        "end.\n");
     const TGetValueEvent wDespacho = FForm->Despacho->Evento();
     wImportador.RAI->OnGetValue = [&](TObject* s, const std::string& n, Variant& v, const TArgs& a, bool& dn) {
         if (Cmp("Saida", n)) {

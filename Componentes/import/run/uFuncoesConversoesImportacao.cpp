@@ -13,8 +13,8 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
-#include "QDRPackagesComponents/uString_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uGravadorRegistros.h"
 #include "uNormalizadoresImportacao.h"
@@ -76,7 +76,8 @@ int PlanoCentros(int prEmpresa) {
 
 int PlanoPadrao(int prEmpresa) {
     const int wNoMes = Inteiro(
-        "select first 1 BDCODPLAPADRAO V from TEMPRESAS_REF where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
+        "select first 1 BDCODPLAPADRAO V from TEMPRESAS_REF where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP "
+        "desc",
         {prEmpresa, ContextoHost().WP_REFERENCIA});
     if (wNoMes > 0) return wNoMes;
     return Inteiro("select first 1 BDCODPLAPADRAO V from TEMPRESAS_REF where BDCODEMP = ? order by BDREFEMP",
@@ -386,8 +387,7 @@ void pImportaLancamentosFiliais(TfrImportacaoConcorrentes* prForm, int prOrigem)
             if (wPorEmpresa && CampoInteiro(*z, "BDCODEMP") != prOrigem) continue;
             const auto d = wDestinoDaFilial.find(CampoInteiro(*z, "BDFILIAL"));
             TDateTime wData = 0;
-            if (d == wDestinoDaFilial.end() || !DataLancamento(Campo(*z, "BDDATA"), "de encerramento", wData))
-                continue;
+            if (d == wDestinoDaFilial.end() || !DataLancamento(Campo(*z, "BDDATA"), "de encerramento", wData)) continue;
             auto [it, wNovo] = wEncerramentos.emplace(std::make_pair(d->second, double(wData)), wProxima);
             if (wNovo) {
                 ++wProxima;
@@ -421,9 +421,8 @@ void RegistraFuncoesConversoesImportacao(TDespachoFuncoesImportacao& d) {
         Define(c.Value, TCNPJ_CPF_CEI_CAEPF_QDR::IsCPFValido(w) || TCNPJ_CPF_CEI_CAEPF_QDR::IsCNPJValido(w) ||
                             TCNPJ_CPF_CEI_CAEPF_QDR::IsCEIValido(w));
     });
-    d.Registrar("pFormataCNPJCEICPF", R::Exatamente(1), [](C& c) {
-        Define(c.Value, TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(c.Texto(0)));
-    });
+    d.Registrar("pFormataCNPJCEICPF", R::Exatamente(1),
+                [](C& c) { Define(c.Value, TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(c.Texto(0))); });
     d.Registrar("fTrataPais", R::Exatamente(1),
                 [e](C& c) { Define(c.Value, e->Normalizadores.fTrataPais(c.Texto(0))); });
     d.Registrar("fTrataCidade", R::Exatamente(1),
@@ -437,9 +436,8 @@ void RegistraFuncoesConversoesImportacao(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pCasasDecimais", R::Exatamente(2),
                 [](C& c) { Define(c.Value, CI::pCasasDecimais(c.Texto(0), c.InteiroEstrito(1))); });
-    d.Registrar("StrZero", R::Exatamente(2), [](C& c) {
-        Define(c.Value, TString_QDR::GetStrZero(int64_t(c.Inteiro(0)), c.Inteiro(1), 0));
-    });
+    d.Registrar("StrZero", R::Exatamente(2),
+                [](C& c) { Define(c.Value, TString_QDR::GetStrZero(int64_t(c.Inteiro(0)), c.Inteiro(1), 0)); });
     d.Registrar("fAddCaracteresDireitaOUEsquerda", R::Exatamente(5), [](C& c) {
         Define(c.Value, true);
         Define(c.Value, UtilidadesImportacao::fAddCaracteresDireitaOUEsquerda(c.Texto(0), c.Texto(1), c.Logico(2),

@@ -1,6 +1,7 @@
 // Script functions of eSocial and RRA (see the header).
 #include "uFuncoesESocialImportacao.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,14 @@ bool NomeSimples(const std::string& prNome) {
 
 void LeituraXMLRecursivo(TfrImportacaoConcorrentes* prForm, const std::string& prPasta) {
     TImportacaoESocialConcorrente wLeitor(prForm);
+    if (prForm)
+        wLeitor.OnLendoArquivo = [prForm](const std::string& prArquivo) {
+            prForm->MostraProgresso(std::filesystem::path(prArquivo).filename().string());
+            TProgressBar& b = *prForm->pbAtual;
+            ++b.Position;
+            prForm->lbProgNum->SetCaption(IntToStr(int64_t(b.Position)) + " de " + IntToStr(int64_t(b.Max)) + " (" +
+                                          IntToStr(int64_t(b.Percentual())) + "%)");
+        };
     wLeitor.LeArquivoRecursivo(prPasta);
     const TResultadoImportacaoESocial r = wLeitor.pFinalizaImportacao(true);
     wLeitor.LimpaTabelas();
@@ -105,9 +114,10 @@ std::string fRetornaNomeArquivoXML(const std::string& prEvento, const std::strin
             const size_t p = wId.rfind('.');
             const std::string wAntes = p == std::string::npos ? wId : wId.substr(0, p);
             const std::string wDepois = p == std::string::npos ? std::string() : wId.substr(p + 1, 8);
-            const char* wTipo = Contem(prChave, "SITI") ? "Inicio " : Contem(prChave, "SITF") ? "Fim "
-                                                                  : Contem(prChave, "AC")     ? "Canc "
-                                                                                              : "";
+            const char* wTipo = Contem(prChave, "SITI")   ? "Inicio "
+                                : Contem(prChave, "SITF") ? "Fim "
+                                : Contem(prChave, "AC")   ? "Canc "
+                                                          : "";
             return prEvento + "." + wAntes + " (" + wDepois + ") - " + wTipo + wRetif;
         }
     return prEvento + "." + wId + " (" + prRef + ") - " + wRetif;
@@ -134,8 +144,10 @@ std::string fBuscaXMLArquivoXMLSalvo(const std::string& prRaiz, int prCodEmp, co
 
 int pGetVersaoXML(const std::string& prXML) {
     const std::string w = UpperCase(prXML);
-    const std::pair<const char*, int> cMarcas[] = {{"V_S_01_00_00", 1000}, {"V_S_01_01_00", 1100},
-                                                   {"V_S_01_02_00", 1200}, {"V_S_01_03_00", 1300},
+    const std::pair<const char*, int> cMarcas[] = {{"V_S_01_00_00", 1000},
+                                                   {"V_S_01_01_00", 1100},
+                                                   {"V_S_01_02_00", 1200},
+                                                   {"V_S_01_03_00", 1300},
                                                    {"V02_05_00", 2500}};
     for (const auto& [m, v] : cMarcas)
         if (Contem(w, m)) return v;
@@ -165,9 +177,8 @@ void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodigoESocialAgRef", R::Exatamente(2), [](C& c) {
         const int wEmp = c.InteiroEstrito(0);
         const std::string wId = c.Texto(1);
-        int wCodigo =
-            Codigo("select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ?",
-                   {wEmp, wId}, "BDCODIGO");
+        int wCodigo = Codigo("select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ?",
+                             {wEmp, wId}, "BDCODIGO");
         if (wCodigo == 0) {
             // The code is the generated events' own: a later generated row never takes it.
             wCodigo = TImportacaoESocialConcorrente::NovoCodigoEvento(wEmp);

@@ -6,6 +6,7 @@
 // their receipts, so that the product's generators rectify or change them later.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     // loops), in name order.
     void LeArquivoRecursivo(const std::string& prDir);
     bool ImportedFile() const { return FImportedFile; }
+    // Called with each file's path before LeArquivo reads it (the caller's progress display).
+    std::function<void(const std::string&)> OnLendoArquivo;
     const std::vector<std::string>& NaoImportados() const { return FNaoImportados; }
 
     // Empties the three work tables.
