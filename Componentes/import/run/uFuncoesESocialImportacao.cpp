@@ -65,9 +65,19 @@ void LeituraXMLRecursivo(TfrImportacaoConcorrentes* prForm, const std::string& p
             prForm->lbProgNum->SetCaption(IntToStr(int64_t(b.Position)) + " de " + IntToStr(int64_t(b.Max)) + " (" +
                                           IntToStr(int64_t(b.Percentual())) + "%)");
         };
+    // The work tables hold only this folder's events, also when a read before this one failed.
+    struct TLimpaAoSair {
+        TImportacaoESocialConcorrente& Leitor;
+        ~TLimpaAoSair() {
+            try {
+                Leitor.LimpaTabelas();
+            } catch (const std::exception&) {  // the read's own error is the one to report
+            }
+        }
+    } wLimpa{wLeitor};
+    wLeitor.LimpaTabelas();
     wLeitor.LeArquivoRecursivo(prPasta);
     const TResultadoImportacaoESocial r = wLeitor.pFinalizaImportacao(true);
-    wLeitor.LimpaTabelas();
     // What could not be taken over is said, not left for the clerk to find later.
     std::string wFalhas;
     for (const auto& f : wLeitor.NaoImportados()) wFalhas += f + "\r";
