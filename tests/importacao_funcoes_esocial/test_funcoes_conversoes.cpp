@@ -5,6 +5,9 @@
 #include "uFuncoesConversoesImportacao.h"
 
 TEST_F(FuncoesTeste, ConversoesTabelaDeCasos) {
+    Executar("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (26, 'SP', 'SAO PAULO')");
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3550, 'SAO PAULO', 26, 3550308)");
+    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (105, 'BRASIL')");
     // Ç and Ã of a word written as UTF-8 and read back one byte per character.
     const std::string wQuebrado = "CONCEI\u00C3\u2021\u00C3\u0192O \u00C3\u2030 \u00C3\u201D \u00C3\u0081";
     const TCasoFuncao cCasos[] = {
@@ -49,7 +52,12 @@ TEST_F(FuncoesTeste, ConversoesTabelaDeCasos) {
         {"pais sem texto", "fTrataPais", {}, "", "fTrataPais: Parâmetros inválidos!"},
         {"cidade com dois", "fTrataCidade", {"X", true}, "", "fTrataCidade: Parâmetros inválidos!"},
         {"cidade desconhecida", "fTrataCidade", {"NENHUMA@XX"}, "0"},
+        {"cidade pelo ibge", "fTrataCidade", {"3550308"}, "3550"},
+        {"cidade pelo nome e uf", "fTrataCidade", {"SAO PAULO@SP"}, "3550"},
+        {"uf", "fTrataUf", {"SP"}, "26"},
         {"uf desconhecida", "fTrataUf", {"XX"}, ""},
+        {"pais pelo numero", "fTrataPais", {"105"}, "105"},
+        {"pais pelo nome", "fTrataPais", {"BRASIL"}, "105"},
     };
     Confere(cCasos);
 }
