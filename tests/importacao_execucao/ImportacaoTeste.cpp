@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "QDRPackagesComponents/ParserScanner.h"
+#include "uDespachoFuncoesImportacao.h"
+#include "ufrImportacaoConcorrentes.h"
+
 namespace fs = std::filesystem;
 
 void ImportacaoTeste::SetUp() {
@@ -42,4 +46,26 @@ bool ImportacaoTeste::Mostrou(const std::string& prTrecho) const {
     for (const auto& t : FDialogos->Textos())
         if (t.find(prTrecho) != std::string::npos) return true;
     return false;
+}
+
+Variant ImportacaoTeste::ChamaFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,
+                                     std::vector<Variant> prArgs) {
+    TArgs a;
+    a.Count = static_cast<int>(prArgs.size());
+    a.Values = TValoresArgs(std::move(prArgs));
+    Variant v;
+    bool wDone = false;
+    prForm.Despacho->GetValue(nullptr, prNome, v, a, wDone);
+    EXPECT_TRUE(wDone) << prNome;
+    return v;
+}
+
+std::string ImportacaoTeste::ErroFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,
+                                        std::vector<Variant> prArgs) {
+    try {
+        ChamaFuncao(prForm, prNome, std::move(prArgs));
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
 }

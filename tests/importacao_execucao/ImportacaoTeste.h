@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "TesteComBanco.h"
+#include "VCL/Variant.h"
+
+class TfrImportacaoConcorrentes;
 
 class ImportacaoTeste : public TesteComBanco {
 protected:
@@ -22,6 +26,12 @@ protected:
     static void PreparaBase();
     // Whether some recorded dialog holds prTrecho.
     bool Mostrou(const std::string& prTrecho) const;
+    // Script function prNome of prForm's dispatcher called as a script calls it (the call must
+    // be answered); and the text it raises, "" when it raises nothing.
+    static Variant ChamaFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,
+                               std::vector<Variant> prArgs = {});
+    static std::string ErroFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,
+                                  std::vector<Variant> prArgs = {});
 
     std::string FPrograma;  // program folder, ending in "/"
     std::string FOrigem;    // root of the source files

@@ -44,25 +44,13 @@ protected:
         ImportacaoTeste::TearDown();
     }
     Variant Chama(const std::string& prNome, std::vector<Variant> prArgs = {}) {
-        TArgs a;
-        a.Count = static_cast<int>(prArgs.size());
-        a.Values = TValoresArgs(std::move(prArgs));
-        Variant v;
-        bool wDone = false;
-        FForm->Despacho->GetValue(nullptr, prNome, v, a, wDone);
-        EXPECT_TRUE(wDone) << prNome;
-        return v;
+        return ChamaFuncao(*FForm, prNome, std::move(prArgs));
     }
     std::string Texto(const std::string& prNome, std::vector<Variant> prArgs = {}) {
         return fVarStr(Chama(prNome, std::move(prArgs)));
     }
     std::string Erro(const std::string& prNome, std::vector<Variant> prArgs = {}) {
-        try {
-            Chama(prNome, std::move(prArgs));
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
+        return ErroFuncao(*FForm, prNome, std::move(prArgs));
     }
     int Mapeado(const std::string& prSQL, const std::vector<Variant>& prParametros) {
         const Variant v = Valor(prSQL, prParametros);

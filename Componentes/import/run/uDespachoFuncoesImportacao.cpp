@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "uFuncoesContextoImportacao.h"
+#include "uFuncoesConversoesImportacao.h"
+#include "uFuncoesESocialImportacao.h"
 #include "uFuncoesFontesImportacao.h"
 #include "uFuncoesVerbasImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -420,6 +422,8 @@ void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesContextoImportacao(prDespacho);
     RegistraFuncoesFontesImportacao(prDespacho);
     RegistraFuncoesVerbas(prDespacho);
+    RegistraFuncoesESocialImportacao(prDespacho);
+    RegistraFuncoesConversoesImportacao(prDespacho);
 }
 }  // namespace
 

@@ -528,6 +528,7 @@ void TImportacaoESocialConcorrente::LeArquivo(const std::string& prDir) {
     if (ec) throw Exception("Não foi possível ler a pasta " + prDir + ": " + ec.message());
     std::sort(wArquivos.begin(), wArquivos.end());
     for (const fs::path& p : wArquivos) {
+        if (OnLendoArquivo) OnLendoArquivo(p.string());
         try {
             pLeituraXML(LerArquivoTexto(p.string()), p.filename().string(), false);
         } catch (const Exception& e) {

@@ -6,6 +6,7 @@
 // their receipts, so that the product's generators rectify or change them later.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     // loops), in name order.
     void LeArquivoRecursivo(const std::string& prDir);
     bool ImportedFile() const { return FImportedFile; }
+    // Called with each file's path before LeArquivo reads it (the caller's progress display).
+    std::function<void(const std::string&)> OnLendoArquivo;
     const std::vector<std::string>& NaoImportados() const { return FNaoImportados; }
 
     // Empties the three work tables.
@@ -106,6 +109,13 @@ public:
     // and document. In both modes each totaliser is written once, linked to the row of the event
     // whose return it came with.
     TResultadoImportacaoESocial pFinalizaImportacao(bool prEvtsAgRef);
+
+    // The key of a new event-file row of company prCodEmp, from the same sequence the generated
+    // events take theirs from, so that a row taken over never collides with a later one.
+    static int NovoCodigoEvento(int prCodEmp);
+    // Stores prXML as the document of row prCodigo of company prCodEmp (replacing the one it
+    // has), compressed as every event document is.
+    static void GravaDocumentoEvento(TComponent* prOwner, int prCodEmp, int prCodigo, const std::string& prXML);
 
     // Text helpers.
     static std::string tiraFormatacaoXML(const std::string& prTexto);

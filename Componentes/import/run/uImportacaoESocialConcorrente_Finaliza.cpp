@@ -41,11 +41,6 @@ TDadosId DadosDoId(const std::string& prId) {
     return d;
 }
 
-int NovoCodigo(int prCodEmp) {
-    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
-    return wServidor->GetChaveEvtESocial(prCodEmp);
-}
-
 int LoteDoProtocolo(int prCodEmp, const std::string& prProtocolo) {
     TSQLMGRPool q;
     q->CommandTextParams("select first 1 BDCODLOTE from KRH_ESOCIAL_TLOTE_ARQUIVOS where BDPROTOCOLO = ?",
@@ -63,17 +58,27 @@ void ExcluiImportacaoAnterior(int prCodEmp, const std::string& prId) {
                          {Variant(prCodEmp), Variant(prId), Variant(std::string(cMotivo))}, eaExecute);
 }
 
-void GravaDocumento(TComponent* prOwner, int prCodEmp, int prCodigo, const std::string& prXML) {
+}  // namespace
+
+int TImportacaoESocialConcorrente::NovoCodigoEvento(int prCodEmp) {
+    auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
+    return wServidor->GetChaveEvtESocial(prCodEmp);
+}
+
+void TImportacaoESocialConcorrente::GravaDocumentoEvento(TComponent* prOwner, int prCodEmp, int prCodigo,
+                                                         const std::string& prXML) {
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> x(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(prOwner, true));
-    x->Append();
-    x->SetCODIGO(prCodigo);
-    x->SetCODEMP(prCodEmp);
+    if (x->AbrirDocumento(prCodEmp, prCodigo)) {
+        x->Edit();
+    } else {
+        x->Append();
+        x->SetCODIGO(prCodigo);
+        x->SetCODEMP(prCodEmp);
+    }
     x->SetXML(prXML);
     x->Post();
     x->CommitRetanning();
 }
-
-}  // namespace
 
 TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(bool prEvtsAgRef) {
     TResultadoImportacaoESocial wResultado;
@@ -130,16 +135,7 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
                     wUnidade.Confirmar();
                     continue;
                 }
-                const int wCodigo = q->FN("BDCODIGO").AsInteger();
-                std::unique_ptr<TKRH_ESOCIAL_TARQUIVO_XMLMGR> x(TKRH_ESOCIAL_TARQUIVO_XMLMGR::CreateMgr(this, true));
-                if (x->AbrirDocumento(wEmp, wCodigo)) {
-                    x->Edit();
-                    x->SetXML(wXML);
-                    x->Post();
-                    x->CommitRetanning();
-                } else {
-                    GravaDocumento(this, wEmp, wCodigo, wXML);
-                }
+                GravaDocumentoEvento(this, wEmp, q->FN("BDCODIGO").AsInteger(), wXML);
                 wUnidade.Confirmar();
                 ++wResultado.EventosGravados;
                 continue;
@@ -149,7 +145,7 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             const TDadosId wDadosId = DadosDoId(wIdRet);
             ExcluiImportacaoAnterior(wEmp, wId);
             const int wLote = LoteDoProtocolo(wEmp, wLinhas->FN("BDPROTOCOLO").AsString());
-            const int wCodigo = NovoCodigo(wEmp);
+            const int wCodigo = NovoCodigoEvento(wEmp);
             const TDateTime wEnvio =
                 wLinhas->FN("BDDATAHORAENVIO").IsNull() ? 0 : wLinhas->FN("BDDATAHORAENVIO").AsDateTime();
             const TDateTime wRetorno =
@@ -202,7 +198,7 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             }
             a->Post();
             a->CommitRetanning();
-            GravaDocumento(this, wEmp, wCodigo, wXML);
+            GravaDocumentoEvento(this, wEmp, wCodigo, wXML);
 
             // The totalisers of this event's return, each written once.
             int wTotais = 0;
@@ -219,7 +215,7 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
                          .second)
                     continue;
                 if (!wIdTot.empty()) ExcluiImportacaoAnterior(wEmp, wIdTot);
-                const int wCodTot = NovoCodigo(wEmp);
+                const int wCodTot = NovoCodigoEvento(wEmp);
                 std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> r(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
                 r->Append();
                 r->SetCODIGO(wCodTot);
@@ -248,7 +244,7 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
                 r->SetRECVALORTOTAL(t->FN("BDVALORTOTALCALC").AsCurrency());
                 r->Post();
                 r->CommitRetanning();
-                GravaDocumento(this, wEmp, wCodTot, t->FN("BDRETORNOXMLTOT").AsString());
+                GravaDocumentoEvento(this, wEmp, wCodTot, t->FN("BDRETORNOXMLTOT").AsString());
                 ++wTotais;
             }
             wUnidade.Confirmar();
