@@ -98,16 +98,21 @@ void FeriasNoMes() {
 }
 
 // Alimony of 450.00 shared by two beneficiaries in the payroll's own split.
+// Beneficiary prCod of worker 1's alimony.
+void Beneficiario(int prCod, const char* prCpf) {
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, BDDATANASCBENEF) "
+        "values (?, 1, ?, ?, ?, ?)",
+        {Variant(cEmpresa), Variant(prCod), Variant(std::string(prCpf)),
+         Variant("BENEFICIARIO " + std::to_string(prCod)), D(EncodeDate(2012, 1, 1 + prCod))});
+}
+
 void PensaoDoisBeneficiarios() {
     Mensal();
     ItemFN(1, cRef, 30, 450);
     for (const auto& [wCod, wCpf, wValor] :
          {std::tuple<int, const char*, double>{1, "390.533.447-05", 300}, {2, "048.513.930-80", 150}}) {
-        ExecutarSQL(
-            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
-            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
-            {Variant(cEmpresa), Variant(wCod), Variant(std::string(wCpf)),
-             Variant("BENEFICIARIO " + std::to_string(wCod)), D(EncodeDate(2012, 1, 1 + wCod))});
+        Beneficiario(wCod, wCpf);
         ExecutarSQL(
             "insert into KRHF_EMP_TFNPENSAO_DEP (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDCODDPN, BDVALPEND) values "
             "(?, 1, ?, 30, ?, ?)",
@@ -683,11 +688,7 @@ TEST_F(S1210, PensaoDivididaPeloAdiantamentoDoDecimoTerceiro) {
     Reportado("KRHF_EMP_TA13SAL", 1, "FAD13_2401_1");
     for (const auto& [wCod, wCpf, wValor] :
          {std::tuple<int, const char*, double>{1, "390.533.447-05", 300}, {2, "048.513.930-80", 150}}) {
-        ExecutarSQL(
-            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF, BDNOMBENEF, "
-            "BDDATANASCBENEF) values (?, 1, ?, ?, ?, ?)",
-            {Variant(cEmpresa), Variant(wCod), Variant(std::string(wCpf)),
-             Variant("BENEFICIARIO " + std::to_string(wCod)), D(EncodeDate(2012, 1, 1 + wCod))});
+        Beneficiario(wCod, wCpf);
         ExecutarSQL(
             "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDPERCDEPP) values (?, 1, ?, "
             "202301, 50)",

@@ -176,6 +176,10 @@ std::string ChavePropria(TTipoArquivoeSocial prTipo, const std::string& prXML, c
         prMes = MesDe(v);
         return prSoDigitos ? Digitos(v) : v;
     };
+    // A table kind: its code read from the block on, then the block's validity start.
+    auto Tabela = [&](const std::string& prPrefixo, const std::string& prBloco, const std::string& prCampo) {
+        return prPrefixo + E + "_" + Elemento(APartirDe(prXML, prBloco), prCampo) + "_" + Inicio(prBloco);
+    };
     prMes = 0;
     switch (prTipo) {
         case taesS1000InfoEmpregador:
@@ -186,22 +190,17 @@ std::string ChavePropria(TTipoArquivoeSocial prTipo, const std::string& prXML, c
                    "_" + Inicio("infoEstab");
         }
         case taesS1010TabRubrica:
-            return "S1010_" + E + "_" + Elemento(APartirDe(prXML, "infoRubrica"), "codRubr") + "_" +
-                   Inicio("infoRubrica");
+            return Tabela("S1010_", "infoRubrica", "codRubr");
         case taesS1020TabLotacao:
-            return "S1020_" + E + "_" + Elemento(APartirDe(prXML, "infoLotacao"), "codLotacao") + "_" +
-                   Inicio("infoLotacao");
+            return Tabela("S1020_", "infoLotacao", "codLotacao");
         case taesS1030TabCargo:
-            return "S1030_" + E + "_" + Elemento(APartirDe(prXML, "ideFuncao"), "codCargo") + "_" + Inicio("ideFuncao");
+            return Tabela("S1030_", "ideFuncao", "codCargo");
         case taesS1040TabFuncao:
-            return "S1040_" + E + "_" + Elemento(APartirDe(prXML, "ideFuncao"), "codFuncao") + "_" +
-                   Inicio("ideFuncao");
+            return Tabela("S1040_", "ideFuncao", "codFuncao");
         case taesS1050TabHorTur:
-            return "S1050_" + E + "_" + Elemento(APartirDe(prXML, "ideHorContratual"), "codHorContrat") + "_" +
-                   Inicio("ideHorContratual");
+            return Tabela("S1050_", "ideHorContratual", "codHorContrat");
         case taesS1060TabAmbiente:
-            return "S1060_" + E + "_" + Elemento(APartirDe(prXML, "ideAmbiente"), "codAmb") + "_" +
-                   Inicio("ideAmbiente");
+            return Tabela("S1060_", "ideAmbiente", "codAmb");
         case taesS1070TabProcesso:
             Inicio("ideProcesso");
             return "S1070_" + E + "_" + std::to_string(t.Codigos.empty() ? 0 : t.Codigos[0]);
