@@ -707,3 +707,65 @@ TEST_F(S1210, PensaoDivididaPeloAdiantamentoDoDecimoTerceiro) {
     EXPECT_NE(x.find("<cpfDep>39053344705</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim>"), std::string::npos) << x;
     EXPECT_NE(x.find("<cpfDep>04851393080</cpfDep><vlrDedPenAlim>150.00</vlrDedPenAlim>"), std::string::npos) << x;
 }
+
+// An RRA complement split by the S-1200 into a taxable and an exempt demonstrative: each is
+// paid under its own id with the sum of its own items, under the RRA revenue code; a negative
+// exempt part is folded into the taxable one.
+TEST_F(S1210, RRAPagaAsDuasPartesComDobraDaNegativa) {
+    TTabelaEventoseSocial::TRegistroTemporario wRemun(taesS1200Remun, &TevtRemunDorva::Criar);
+    struct TCaso {
+        const char* Nome;
+        bool DescontoIsento;  // a deduction outside income tax of 250.00 makes the exempt part negative
+        const char* Tributavel;
+        const char* Isento;
+    };
+    const TCaso cCasos[] = {{"partes positivas", false, "300.00", "100.00"},
+                            {"parte isenta negativa", true, "150.00", "0.00"}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Nome);
+        for (const char* t : {"KRH_ESOCIAL_TDMDEVPAG", "KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO",
+                              "KRHF_EMP_TVERBAFC", "KRHF_EMP_TFOLHACOMP", "KRH_EMP_TACCONV"})
+            ExecutarSQL(std::string("delete from ") + t);
+        if (Valor("select count(*) from KRH_EMP_TCOLCON where BDCODCOL = 1").AsInteger() == 0) {
+            Trabalhador(1);
+            TabelaIR();
+        }
+        Acordo(6, EncodeDate(2023, 12, 1), EncodeDate(2024, 1, 10));
+        FolhaComplementar(1, 202212, 202401, 1, 6, EncodeDate(2024, 1, 10), 1);
+        ExecutarSQL(
+            "update KRHF_EMP_TFOLHACOMP set BDTIPOPROCESSO = 2, BDNUMPROCESSO = '00012345620238260100', BDDESCRRA = "
+            "'Diferenças salariais de 2022'");
+        ItemFC(1, 202212, 202401, 600, 300);
+        ItemFC(1, 202212, 202401, 601, 100);
+        if (c.DescontoIsento) {
+            if (Valor("select count(*) from KRH_BASE_TVERBAS where BDCODVER = 950").AsInteger() == 0)
+                CriaVerba({950, "9.050.0.0.1", 1, 1, 0, false, 9201});
+            ItemFC(1, 202212, 202401, 950, 250);
+        }
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS1200Remun;
+        p.Empresa = cEmpresa;
+        p.Colaborador = 1;
+        p.Referencia = 202401;
+        p.Usuario = 1;
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        std::string wMensagens;
+        for (const std::string& m : r.Mensagens) wMensagens += m + "\n";
+        ASSERT_EQ(r.EventosGravados, 1) << r.Falha << wMensagens;
+        auto q = Consulta("select BDIDDEMONSTRATIVO, BDIDDEMONSTRATIVO_ISENTO from KRHF_EMP_TFOLHACOMP");
+        const std::string wTrib = q->FN("BDIDDEMONSTRATIVO").AsString(),
+                          wIsento = q->FN("BDIDDEMONSTRATIVO_ISENTO").AsString();
+        ASSERT_FALSE(wTrib.empty());
+        ASSERT_FALSE(wIsento.empty());
+        Gerar(1, 202401);
+        const std::vector<TLinhaS1210> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+        std::string x = w[0].XML;
+        x.erase(std::remove_if(x.begin(), x.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), x.end());
+        EXPECT_NE(x.find("<ideDmDev>" + wTrib + "</ideDmDev><vrLiq>" + c.Tributavel + "</vrLiq>"), std::string::npos)
+            << x;
+        EXPECT_NE(x.find("<ideDmDev>" + wIsento + "</ideDmDev><vrLiq>" + c.Isento + "</vrLiq>"), std::string::npos)
+            << x;
+    }
+}

@@ -520,6 +520,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     std::vector<Variant> wParametros;
     for (int k = 0; k < prQtd; ++k) {
         const TFolhaPgto& f = prFolhas[k];
+        const bool wComplementar = std::string(f.Tipo) == "COMPFN";
         if (k > 0) wSQL += " union all ";
         wSQL +=
             "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
@@ -531,7 +532,14 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             "and A.BDCODTIPO in (" +
             wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
             " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
-            "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC "
+            "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
+            // An RRA complement's exempt part has its own demonstrative.
+            (wComplementar
+                 ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
+                   "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
+                 : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
+                   "BDREFCALC, ") +
+            "R.BDRENDISENTOIRVER, R.BDINDRESC "
             "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
             "(" +
             FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
@@ -558,7 +566,8 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     struct TDem {
         int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
         bool TemTipoEvt = false, LiquidoInformado = false;
-        std::string Id;
+        bool RRA = false, Isento = false;  // an RRA complement, and its exempt part
+        std::string Id, IdPar;             // IdPar: the other part of an RRA split
         TDateTime Data = 0;
         Currency Liquido, Proventos, Descontos;
         std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
@@ -567,10 +576,23 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     };
     std::vector<TDem> wDems;
     for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wId = q->FN("BDIDDEMONSTRATIVO").AsString();
-        if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
+        const std::string wIdPrincipal = q->FN("BDIDDEMONSTRATIVO").AsString();
+        const std::string wIdIsento = q->FN("BDIDISENTO").IsNull() ? "" : q->FN("BDIDISENTO").AsString();
         const int wFolha = q->FN("BDFOLHA").AsInteger();
-        if (wDems.empty() || wDems.back().Id != wId || wDems.back().Folha != wFolha) {
+        const bool wRRA = std::string(prFolhas[wFolha].Tipo) == "COMPFN" &&
+                          fValidaRRA("COMPFN", q->FN("BDREFCALC").AsString(), q->FN("BDDATAPGTO").AsDateTime(),
+                                     q->FN("BDVERCALCRRA").AsInteger());
+        // The exempt items of a split RRA complement are paid under the exempt part's id.
+        const bool wIsento =
+            wRRA && !wIdIsento.empty() && !q->FN("BDCODVER").IsNull() &&
+            fSepararValorRRA(!q->FN("BDINDRESC").IsNull() && q->FN("BDINDRESC").AsBoolean(),
+                             !q->FN("BDRENDISENTOIRVER").IsNull() && q->FN("BDRENDISENTOIRVER").AsBoolean(),
+                             q->FN("BDCLAVER").AsString(), q->FN("BDIRVER").AsInteger());
+        const std::string wId = wIsento ? wIdIsento : wIdPrincipal;
+        if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
+        auto wDem =
+            std::find_if(wDems.rbegin(), wDems.rend(), [&](const TDem& x) { return x.Id == wId && x.Folha == wFolha; });
+        if (wDem == wDems.rend()) {
             TDem x;
             x.Folha = wFolha;
             x.Emp = q->FN("BDCODEMP").AsInteger();
@@ -583,11 +605,16 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
             x.CodTipo = q->FN("BDCODTIPO").AsInteger();
             x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
-            x.LiquidoInformado = !q->FN("BDLIQUIDO").IsNull();
+            // An RRA complement's value is the sum of its own items, not the header's net.
+            x.RRA = wRRA;
+            x.Isento = wIsento;
+            if (wRRA && !wIdIsento.empty()) x.IdPar = wIsento ? wIdPrincipal : wIdIsento;
+            x.LiquidoInformado = !wRRA && !q->FN("BDLIQUIDO").IsNull();
             if (x.LiquidoInformado) x.Liquido = q->FN("BDLIQUIDO").AsCurrency();
             wDems.push_back(std::move(x));
+            wDem = wDems.rbegin();
         }
-        TDem& x = wDems.back();
+        TDem& x = *wDem;
         if (q->FN("BDCODVER").IsNull()) continue;
         const Currency wValor = q->FN("BDVAL").IsNull() ? Currency() : q->FN("BDVAL").AsCurrency();
         const int wTipoVer = q->FN("BDTIPOCODVER").AsInteger();
@@ -600,7 +627,11 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
         if (wIR > 0 && wIR <= 3) x.Incidencias.emplace_back(wClasse, wIR);
         if (GetIsVerbaPensao(wClasse) && wTipoVer == 1) {
             x.Pensoes[q->FN("BDCODVER").AsInteger()] += wValor;
-            x.TipoRendPensao = ClaVerNivel(wClasse, 4) == "1.040.0.1" ? 14 : wIR == 3 ? 12 : wIR == 2 ? 13 : 11;
+            x.TipoRendPensao = x.RRA                                    ? 18
+                               : ClaVerNivel(wClasse, 4) == "1.040.0.1" ? 14
+                               : wIR == 3                               ? 12
+                               : wIR == 2                               ? 13
+                                                                        : 11;
         }
     }
     for (TDem& x : wDems) {
@@ -621,8 +652,8 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
         if (p.Detalhe(x.Id)) continue;  // a demonstrative is paid once
         p.Detalhes.push_back({wTipo, std::to_string(x.Ref), x.Id, wLiq});
         // Income-tax supplement: the revenue code of the payment and the income types of its items.
-        const std::string wReceita = GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, false, FResidExt,
-                                                      FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        const std::string wReceita = GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, x.RRA && !x.Isento,
+                                                      FResidExt, FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
         if (wReceita.empty()) continue;
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
@@ -632,6 +663,23 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             CarregaReembolsos(x.Emp, x.Col, x.Ref);
         }
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, f, x.Id, wReceita, x.Pensoes, x.TipoRendPensao);
+    }
+    // Both parts of a split RRA complement in one payment: a negative part is folded into the
+    // other, so that neither is paid below zero.
+    for (const TDem& x : wDems) {
+        if (!x.Isento || x.IdPar.empty()) continue;
+        for (auto& p : FPagamentos) {
+            TDetalhePagamento* wIsento = p->Detalhe(x.Id);
+            TDetalhePagamento* wPrincipal = p->Detalhe(x.IdPar);
+            if (!wIsento || !wPrincipal || (wIsento->VrLiq >= Currency() && wPrincipal->VrLiq >= Currency())) continue;
+            if (wPrincipal->VrLiq >= Currency()) {
+                wPrincipal->VrLiq += wIsento->VrLiq;
+                wIsento->VrLiq = Currency();
+            } else {
+                wIsento->VrLiq += wPrincipal->VrLiq;
+                wPrincipal->VrLiq = Currency();
+            }
+        }
     }
 }
 
