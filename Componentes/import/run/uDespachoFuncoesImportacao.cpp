@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "uFuncoesCodigosImportacao.h"
 #include "uFuncoesContextoImportacao.h"
 #include "uFuncoesFontesImportacao.h"
 #include "uFuncoesVerbasImportacao.h"
@@ -420,6 +421,7 @@ void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesContextoImportacao(prDespacho);
     RegistraFuncoesFontesImportacao(prDespacho);
     RegistraFuncoesVerbas(prDespacho);
+    RegistraFuncoesCodigosImportacao(prDespacho);
 }
 }  // namespace
 
