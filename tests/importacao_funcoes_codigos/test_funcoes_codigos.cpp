@@ -18,7 +18,7 @@ namespace {
 struct TCaso {
     const char* Nome;
     std::vector<Variant> Args;
-    const char* Esperado;         // the result as the script sees it; for an error, a part of its text
+    const char* Esperado;  // the result as the script sees it; for an error, a part of its text
     bool Erro = false;
     const char* Alvo = "";        // the run's target table during the call
     const char* Script = "";      // the running script during the call
@@ -92,13 +92,15 @@ TEST_F(CodigosTeste, PessoasTabelaDeCasos) {
         "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL) values (2, 500, 1, "
         "'2020-01-01')");
     Executar("insert into KRH_EMP_TCOLCON_DOC (BDCODEMP, BDCODCOL, BDCPFCOL) values (2, 500, '529.982.247-25')");
-    Executar("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (2, 500, 201901, "
-             "'MARIA SILVA')");
+    Executar(
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (2, 500, 201901, "
+        "'MARIA SILVA')");
     Executar(
         "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDDATAADMCOL, BDCPFCOL) values (3, 900000, 1, "
         "'2019-05-01', '00000000000')");
-    Executar("insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (3, 900000, 201901, "
-             "'JOSE')");
+    Executar(
+        "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (3, 900000, 201901, "
+        "'JOSE')");
     Executar(
         "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, BDORDEM) "
         "values (2, 12, 202403, 1, 1, '2024-03-05', 3)");
@@ -292,6 +294,7 @@ TEST_F(CodigosTeste, TabelasDaFolhaTabelaDeCasos) {
     EXPECT_EQ(Conta("select count(*) from KRH_BASE_TCBO where BDCODCBO = 521110"), 1);
     EXPECT_TRUE(Valor("select BDCODCBO from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDCODTFUC = 1").IsNull());
     EXPECT_EQ(Conta("select count(*) from TINDICES"), 1);
+    EXPECT_EQ(FForm->FQtdSitInicial, 5);
     EXPECT_EQ(Conta("select count(*) from KRH_BASE_TSIND_AVPREV where BDCODSINTRAB = 1"), 1);
     EXPECT_EQ(Valor("select BDNOMPLAFUC from KRH_BASE_TFUNCOES where BDCODPLAFUC = 2").AsString(), "Da empresa");
 }
@@ -310,6 +313,11 @@ TEST_F(CodigosTeste, EmpresasEContabilidadeTabelaDeCasos) {
         {"pCodEmp", {"00.000.000/0000-00"}, "0"},
         {"pCodEmp", {""}, "0"},
         {"pCodEmp", {"44.555.666/0001-77"}, "4"},
+        // the company folder of a source file, not a number elsewhere in its path
+        {"pCodEmpArquivo", {"c:\\qdr2\\dados\\0007\\FUNC.db"}, "7"},
+        {"pCodEmpArquivo", {"/origem/v3/dados/emp0012/FUNC.db"}, "12"},
+        {"pCodEmpArquivo", {"c:\\v2\\dados\\FUNC.db"}, "0"},
+        {"pCodEmpArquivo", {}, "pCodEmpArquivo: Informe o nome do arquivo!", true},
         {"pCodCliente", {"44.555.666/0001-77"}, "1"},
         {"pCodCliente", {"44555666000177"}, "1"},
         // accountants: create only

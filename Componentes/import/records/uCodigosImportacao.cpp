@@ -68,9 +68,9 @@ int TCodigosImportacao::ProximoCodigo(const TCodigoImportacao& prDef) {
         wParametros.push_back(e.Valor);
     }
     TSQLMGRPool q;
-    q->CommandTextParams("select coalesce(max(" + Nome(prDef.Codigo) + "), 0) as MAIOR from " + Nome(prDef.Tabela) +
-                             wOnde,
-                         wParametros, eaNone);
+    q->CommandTextParams(
+        "select coalesce(max(" + Nome(prDef.Codigo) + "), 0) as MAIOR from " + Nome(prDef.Tabela) + wOnde, wParametros,
+        eaNone);
     return q->FN("MAIOR").AsInteger() + prDef.Passo;
 }
 
@@ -92,8 +92,8 @@ void TCodigosImportacao::Grava(const TCodigoImportacao& prDef, int prCodigo) {
         wLista += (wLista.empty() ? "" : ", ") + c;
         wMarcas += wMarcas.empty() ? "?" : ", ?";
     }
-    std::string wSQL = (prDef.InsercaoSimples ? "insert into " : "update or insert into ") + Nome(prDef.Tabela) +
-                       " (" + wLista + ") values (" + wMarcas + ")";
+    std::string wSQL = (prDef.InsercaoSimples ? "insert into " : "update or insert into ") + Nome(prDef.Tabela) + " (" +
+                       wLista + ") values (" + wMarcas + ")";
     if (!prDef.InsercaoSimples && !prDef.Matching.empty()) {
         std::string wMatch;
         for (const auto& m : prDef.Matching) wMatch += (wMatch.empty() ? "" : ", ") + Nome(m);

@@ -23,13 +23,9 @@ namespace {
 
 using R = TRegraParametros;
 using C = TChamadaFuncaoImportacao;
-using M = TCodigosImportacao::TModo;
 using CI = TComparacaoCodigo;
 namespace CO = CodigosImportacao;
-
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
+using CO::Define;
 
 // What lives for one run: the contributor codes known and handed out, and the transfers
 // numbered (their rows are written by the script's records).
@@ -52,7 +48,8 @@ struct TEstadoPessoas {
             "select BDCODEMP || '#' || BDCODIMP as CHAVE, BDCODCOL from KRH_EMP_TCOLCON where BDCODIMP is not null "
             "order by BDCODEMP, BDCODCOL",
             eaNone);
-        for (q->First(); !q->Eof(); q->Next()) ColContr.emplace(q->FN("CHAVE").AsString(), q->FN("BDCODCOL").AsInteger());
+        for (q->First(); !q->Eof(); q->Next())
+            ColContr.emplace(q->FN("CHAVE").AsString(), q->FN("BDCODCOL").AsInteger());
     }
 };
 
@@ -102,7 +99,8 @@ int CodigoContribuinte(TEstadoPessoas& e, const C& c) {
     const int wDestino = TGravadorRegistros::CodEmpTroca(c.InteiroEstrito(0), 0);
     const std::string wChave = Txt(wDestino) + "#" + c.Texto(1);
     const std::string a5 = c.Texto(4);
-    const std::string wTextoData = a5.size() >= 8 ? a5.substr(6, 2) + "/" + a5.substr(4, 2) + "/" + a5.substr(0, 4) : a5;
+    const std::string wTextoData =
+        a5.size() >= 8 ? a5.substr(6, 2) + "/" + a5.substr(4, 2) + "/" + a5.substr(0, 4) : a5;
     const TDateTime wAdmissao = StrToDateDef(wTextoData, EncodeDate(2000, 1, 1));
     const auto it = e.ColContr.find(wChave);
     if (it != e.ColContr.end()) return it->second;
@@ -167,10 +165,8 @@ int CodigoTerceiro(const C& c) {
     wTer.Colunas = {{"BDCGCTER", c.Texto(0)}};
     wCodigo = TCodigosImportacao::ProximoCodigo(wTer);
     TCodigosImportacao::Grava(wTer, wCodigo);
-    wRef.Colunas = {{"BDREFEMP", wReferencia},
-                    {"BDCGCTER", c.Texto(0)},
-                    {"BDAPELIDOTER", c.Texto(2)},
-                    {"BDNOMETER", c.Texto(3)}};
+    wRef.Colunas = {
+        {"BDREFEMP", wReferencia}, {"BDCGCTER", c.Texto(0)}, {"BDAPELIDOTER", c.Texto(2)}, {"BDNOMETER", c.Texto(3)}};
     TCodigosImportacao::Grava(wRef, wCodigo);
     wUnidade.Confirmar();
     return wCodigo;
@@ -248,6 +244,10 @@ int CodigoMedico(const C& c) {
 
 namespace CodigosImportacao {
 
+void Define(Variant& prDestino, const Variant& prValor) {
+    prDestino = prValor;
+}
+
 TDateTime DataSistema(const std::string& prTexto) {
     return StrToDateDef(Trim(prTexto), 0);
 }
@@ -281,7 +281,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pGetCodigoLista", R::Qualquer(), [e](C& c) {
         e->Inicia(c);
         const int wCodigo = c.InteiroEstrito(1);
-        const auto it = e->ColContr.find(Txt(TGravadorRegistros::CodEmpTroca(c.InteiroEstrito(0), 0)) + "#" + c.Texto(1));
+        const auto it =
+            e->ColContr.find(Txt(TGravadorRegistros::CodEmpTroca(c.InteiroEstrito(0), 0)) + "#" + c.Texto(1));
         Define(c.Value, it == e->ColContr.end() ? wCodigo : it->second);
     });
     d.Registrar("pCodCol", R::Exatamente(3), [](C& c) {
@@ -317,8 +318,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const int wCol = c.InteiroEstrito(1);
         const TDateTime wData = CO::DataAAAAMMDD(c.Texto(2), true);
         TCodigoImportacao w{"KRH_EMP_TTRANSCOL", "BDCODTRANS"};
-        w.Busca = {{Igual("BDCODEMPORIG", wEmp), Igual("BDDATATRF", Variant::FromDate(wData)),
-                    Igual("BDCODCOLORIG", wCol)}};
+        w.Busca = {
+            {Igual("BDCODEMPORIG", wEmp), Igual("BDDATATRF", Variant::FromDate(wData)), Igual("BDCODCOLORIG", wCol)}};
         int wCodigo = 0;
         if (TCodigosImportacao::Procura(w, wCodigo) && wCodigo >= 1) return Define(c.Value, wCodigo);
         const std::string wChave = Txt(wEmp) + "|" + Txt(wCol) + "|" + FormatDateTime("yyyymmdd", wData);
@@ -375,9 +376,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         TCodigoImportacao w{"KRH_BASE_TSERVTERC", "BDCODSERV"};
         w.Busca = {{Igual("BDCODTER", wTer), Igual("BDCODEMP", wEmp), Igual("BDDATASERV", wServ),
                     Igual("BDDATAPAGSERV", wPag), Igual("BDNRDOC", c.Texto(3))}};
-        w.Colunas = {{"BDCODTER", wTer},       {"BDCODEMP", wEmp},
-                     {"BDDATASERV", wServ},    {"BDDATAPAGSERV", wPag},
-                     {"BDHORASERV", "00:00:00"}, {"BDNRDOC", c.Texto(3)}};
+        w.Colunas = {{"BDCODTER", wTer},      {"BDCODEMP", wEmp},         {"BDDATASERV", wServ},
+                     {"BDDATAPAGSERV", wPag}, {"BDHORASERV", "00:00:00"}, {"BDNRDOC", c.Texto(3)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
     d.Registrar("pLimpaCodServSequencial", R::Qualquer(), [](C&) {});
@@ -407,12 +407,9 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         TCodigoImportacao w{"KRH_EMP_TCOLCON_ESTAGIO", "BDCODEST"};
         w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODCOL", wCol), Igual("BDAREATUEST", c.Texto(4)),
                     Igual("BDAPOLICEEST", c.Texto(5))}};
-        w.Colunas = {{"BDCODEMP", wEmp},
-                     {"BDCODCOL", wCol},
-                     {"BDCODINST", wEscola},
-                     {"BDDATAINIEST", DataOuNulo(c.Texto(3))},
-                     {"BDAREATUEST", c.Texto(4)},
-                     {"BDAPOLICEEST", c.Texto(5)}};
+        w.Colunas = {{"BDCODEMP", wEmp},          {"BDCODCOL", wCol},
+                     {"BDCODINST", wEscola},      {"BDDATAINIEST", DataOuNulo(c.Texto(3))},
+                     {"BDAREATUEST", c.Texto(4)}, {"BDAPOLICEEST", c.Texto(5)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
     d.Registrar("pCodMed", R::Exatamente(3), [](C& c) { Define(c.Value, CodigoMedico(c)); });

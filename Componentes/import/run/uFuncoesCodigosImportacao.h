@@ -10,6 +10,7 @@
 #include <string>
 
 #include "VCL/Classes.h"
+#include "VCL/Variant.h"
 
 class TDespachoFuncoesImportacao;
 struct TChamadaFuncaoImportacao;
@@ -23,10 +24,17 @@ namespace CodigosImportacao {
 void RegistraPessoas(TDespachoFuncoesImportacao& prDespacho);
 void RegistraTabelas(TDespachoFuncoesImportacao& prDespacho);
 
+// The call's result (out of line: the inlined variant assignment misleads the compiler's
+// uninitialised-use warning).
+[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor);
 // A day/month/year text of the host's locale; the zero date (30/12/1899) when it is not one.
 TDateTime DataSistema(const std::string& prTexto);
 // A YYYYMMDD text; prEstrita raises EConvertError for an impossible date, otherwise prPadrao.
 TDateTime DataAAAAMMDD(const std::string& prTexto, bool prEstrita, TDateTime prPadrao = 0);
+// The company of a source file: the number in the name of the folder that holds it
+// ("…\dados\0007\FUNC.db" and ".../emp0007/FUNC.db" are company 7); digits elsewhere in the
+// path (a drive, a version folder) do not count. 0 when that folder has none.
+int CodEmpArquivo(const std::string& prArquivo);
 // The current target table of the run, upper case ("" without the form).
 std::string Alvo(const TChamadaFuncaoImportacao& c);
 // The running script's name, upper case and trimmed ("" without the form).

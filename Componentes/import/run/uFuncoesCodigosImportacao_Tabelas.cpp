@@ -22,10 +22,7 @@ using C = TChamadaFuncaoImportacao;
 using M = TCodigosImportacao::TModo;
 using CI = TComparacaoCodigo;
 namespace CO = CodigosImportacao;
-
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
+using CO::Define;
 
 // The first prQtde characters (not bytes) of a UTF-8 text, as the columns count them.
 std::string Copia(const std::string& s, size_t prQtde) {
@@ -37,7 +34,6 @@ std::string Copia(const std::string& s, size_t prQtde) {
 
 struct TEstadoTabelas {
     TMapeamentoCodigosImportacao Ocupacoes;  // the occupation codes, read once
-    int QtdSitInicial = 0;
 };
 
 // The simplest member: one table, its code, equality on the given columns, which are written.
@@ -241,6 +237,22 @@ void CondicaoData(TCodigoImportacao& w, const char* prColuna, const std::string&
 
 namespace CodigosImportacao {
 
+int CodEmpArquivo(const std::string& prArquivo) {
+    const size_t wFim = prArquivo.find_last_of("\\/");
+    if (wFim == std::string::npos || wFim == 0) return 0;
+    const size_t wIni = prArquivo.find_last_of("\\/", wFim - 1);
+    const std::string wPasta =
+        prArquivo.substr(wIni == std::string::npos ? 0 : wIni + 1, wFim - (wIni == std::string::npos ? 0 : wIni + 1));
+    std::string wDigitos;
+    for (char ch : wPasta) {
+        if (ch >= '0' && ch <= '9')
+            wDigitos += ch;
+        else if (!wDigitos.empty())
+            break;
+    }
+    return StrToIntDef(wDigitos, 0);
+}
+
 void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     auto e = std::make_shared<TEstadoTabelas>();
     // Payroll tables.
@@ -265,11 +277,12 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         w.Busca = {{{"BDDESCSINPAT", c.Texto(0), CI::Como}, {"BDCNPJSINPAT", c.Texto(1), CI::Como}},
                    {{"BDDESCSINPAT", c.Texto(0), CI::Como}, {"BDAPELIDOSINPAT", c.Texto(2), CI::Como}}};
         w.Colunas = {{"BDDESCSINPAT", c.Texto(0)}, {"BDCNPJSINPAT", c.Texto(1)}, {"BDAPELIDOSINPAT", c.Texto(2)}};
-        Define(c.Value, TCodigosImportacao::ProcuraOuCria(w, M::ProcuraOuCria, CO::Script(c) == "SINDICATOS PATRONAIS"));
+        Define(c.Value,
+               TCodigosImportacao::ProcuraOuCria(w, M::ProcuraOuCria, CO::Script(c) == "SINDICATOS PATRONAIS"));
     });
     d.Registrar("pCodContrSind", R::Exatamente(1), [](C& c) {
-        Define(c.Value, Simples("KRHF_TABELAS_TCONTRSIND", "BDCODCONTRSIND", {{"BDDESCCONTRSIND", c.Texto(0)}},
-                                CI::Como));
+        Define(c.Value,
+               Simples("KRHF_TABELAS_TCONTRSIND", "BDCODCONTRSIND", {{"BDDESCCONTRSIND", c.Texto(0)}}, CI::Como));
     });
     auto Sindicato = [](const std::string& prDesc, const std::string& prApelido, const std::string& prCNPJ) {
         TCodigoImportacao w{"KRH_BASE_TSINDTRAB", "BDCODSINTRAB"};
@@ -299,8 +312,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
     d.Registrar("pCodSinPerc", R::Exatamente(2), [](C& c) {
-        Define(c.Value,
-               Simples("KRH_BASE_TSINDTRAB_PERC", "BDCODSIN_P", {{"BDDESCSIN_P", c.Texto(0)}, {"BDAPESIN_P", c.Texto(1)}}));
+        Define(c.Value, Simples("KRH_BASE_TSINDTRAB_PERC", "BDCODSIN_P",
+                                {{"BDDESCSIN_P", c.Texto(0)}, {"BDAPESIN_P", c.Texto(1)}}));
     });
     // A notice-period item belongs to union a1, which is the answer.
     d.Registrar("pAvPrev", R::Exatamente(3), [](C& c) {
@@ -360,7 +373,10 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         if (!TCodigosImportacao::Procura(w, wCodigo)) TCodigosImportacao::Grava(w, wDia);
         Define(c.Value, wDia);
     });
-    d.Registrar("pQtdSit", R::Exatamente(1), [e](C& c) { e->QtdSitInicial = c.InteiroEstrito(0); });
+    d.Registrar("pQtdSit", R::Exatamente(1), [](C& c) {
+        const int wQtd = c.InteiroEstrito(0);
+        if (c.Form) c.Form->FQtdSitInicial = wQtd;
+    });
     d.Registrar("pCodCBO", R::Exatamente(2), [](C& c) {
         TCodigoImportacao w{"KRH_BASE_TCBO", "BDCODCBO"};
         w.Busca = {{Igual("BDDESCCBO", c.Texto(0))}, {Igual("BDDESCCBOUPPER", c.Texto(1))}};
@@ -469,6 +485,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         w.Colunas = {{"BDNOMCTA", wNome}, {"BDAPECTA", wApelido}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
+    d.Registrar("pCodEmpArquivo", R::Exatamente(1), [](C& c) { Define(c.Value, CodEmpArquivo(c.Texto(0))); });
     // A company is found by its CNPJ's digits, whatever punctuation either side was typed with.
     d.Registrar("pCodEmp", R::Exatamente(1), [](C& c) {
         const std::string wDigitos = SemPontuacao(c.Texto(0));
@@ -528,7 +545,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pFebrabanExiste", R::Exatamente(1),
                 [](C& c) { Define(c.Value, FebrabanExiste(c.InteiroEstrito(0)) ? 1 : 0); });
     d.Registrar("pVerificaFebrabanJaExiste", R::Exatamente(1), [](C& c) {
-        Define(c.Value, TSQLMGRPool::ExisteLinha("select 1 from TBANCOS where BDCODFEBRABAN = ?", {c.InteiroEstrito(0)}));
+        Define(c.Value,
+               TSQLMGRPool::ExisteLinha("select 1 from TBANCOS where BDCODFEBRABAN = ?", {c.InteiroEstrito(0)}));
     });
     d.Registrar("pCodCNAE", R::Exatamente(1), [](C& c) {
         Define(c.Value, Simples("TCNAE", "BDCODCNAE", {{"BDCLASSIFICACAO", c.Texto(0)}}));
@@ -537,12 +555,12 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         Define(c.Value, Simples("TNATJUR", "BDCODNATJUR", {{"BDDESCNAT", c.Texto(0)}}));
     });
     d.Registrar("pCodigoNatJur", R::Exatamente(1), [](C& c) {
-        Define(c.Value, Le("select BDCODNATJUR from TNATJUR where BDCODNATJUR = ?", {c.InteiroEstrito(0)}, "BDCODNATJUR",
-                           0)
-                            .AsInteger());
+        Define(c.Value,
+               Le("select BDCODNATJUR from TNATJUR where BDCODNATJUR = ?", {c.InteiroEstrito(0)}, "BDCODNATJUR", 0)
+                   .AsInteger());
     });
-    for (const auto& [wNome, wTabela, wCodigo] :
-         {std::tuple{"pCodHist", "THIST", "BDCODHIST"}, std::tuple{"pCodPlanoPadrao", "TPLANO_PADRAO", "BDCODPLAPADRAO"}})
+    for (const auto& [wNome, wTabela, wCodigo] : {std::tuple{"pCodHist", "THIST", "BDCODHIST"},
+                                                  std::tuple{"pCodPlanoPadrao", "TPLANO_PADRAO", "BDCODPLAPADRAO"}})
         d.Registrar(wNome, R::Exatamente(2), [wTabela = wTabela, wCodigo = wCodigo](C& c) {
             Define(c.Value, Simples(wTabela, wCodigo, {{"BDAPELIDO", c.Texto(0)}, {"BDNOME", c.Texto(1)}}));
         });
@@ -556,9 +574,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
          {std::pair{"pCodPlanoContas", "BDCODPLAPADRAO"}, std::pair{"pCodPlanoHistoricos", "BDCODHIST"}})
         d.Registrar(wNome, R::Exatamente(1), [wColuna = wColuna](C& c) {
             TSQLMGRPool q;
-            q->CommandTextParams(std::string("select ") + wColuna +
-                                     " from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ?",
-                                 {c.InteiroEstrito(0)}, eaNone);
+            q->CommandTextParams(
+                std::string("select ") + wColuna + " from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ?",
+                {c.InteiroEstrito(0)}, eaNone);
             if (!q->IsEmpty()) Define(c.Value, q->FN(wColuna).AsInteger());
         });
     d.Registrar("pCodContabLalur", R::Exatamente(5), [](C& c) {
