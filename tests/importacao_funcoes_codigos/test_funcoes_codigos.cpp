@@ -9,6 +9,7 @@
 
 #include "ImportacaoTeste.h"
 #include "QDRPackagesComponents/ParserScanner.h"
+#include "uCodigosImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
@@ -396,6 +397,26 @@ TEST_F(CodigosTeste, EmpresasEContabilidadeTabelaDeCasos) {
     EXPECT_TRUE(Valor("select BDDTVENCIMENTO from TEMPRESAS_ISENCOES where BDCODISENCAO = 1").IsNull());
     EXPECT_EQ(Conta("select count(*) from TCENTROS"), 1);
     EXPECT_EQ(Conta("select count(*) from TBANCOS_AG"), 1);
+}
+
+// Lookup, numbering and writes of one call share one unit of work: a write that fails leaves
+// none of the call's rows behind, and a name that is not an identifier never reaches SQL.
+TEST_F(CodigosTeste, UmaFalhaNaoDeixaGravacaoPelaMetade) {
+    const std::string wLongo(80, 'A');  // longer than the short name's column
+    const std::string r = Chama({"pCodTerceiro", {"12.345.678/0001-95", 202401, wLongo.c_str(), "Acme"}, ""});
+    EXPECT_EQ(r.rfind("ERRO: ", 0), 0u) << r;
+    EXPECT_EQ(Conta("select count(*) from TTERCEIRO"), 0);
+    EXPECT_EQ(Conta("select count(*) from TTERCEIRO_REF"), 0);
+    const std::string wDescricao(120, 'B');  // longer than the schedule's description
+    EXPECT_EQ(Chama({"pCodQH", {1, wDescricao.c_str()}, ""}).rfind("ERRO: ", 0), 0u);
+    EXPECT_EQ(Conta("select count(*) from KRH_BASE_TPLANO_QUADRO"), 0);
+
+    TCodigoImportacao w("TEMPRESAS; drop table TEMPIMP", "BDCODEMP");
+    EXPECT_THROW(TCodigosImportacao::ProcuraOuCria(w), Exception);
+    TCodigoImportacao wColuna("TEMPRESAS", "BDCODEMP");
+    wColuna.Busca = {{CondicaoIgual("BDCNPJEMP = BDCNPJEMP or 1", 1)}};
+    EXPECT_THROW(TCodigosImportacao::ProcuraOuCria(wColuna), Exception);
+    EXPECT_EQ(Conta("select count(*) from TEMPIMP"), 2);
 }
 
 // The path a clerk's script takes: the interpreter hands the names to the dispatcher.

@@ -54,7 +54,7 @@ struct TCodigoImportacao {
 };
 
 // A condition of the usual kind (column = value).
-inline TCondicaoCodigo Igual(std::string prColuna, Variant prValor) {
+inline TCondicaoCodigo CondicaoIgual(std::string prColuna, Variant prValor) {
     return {std::move(prColuna), std::move(prValor), TComparacaoCodigo::Igual};
 }
 

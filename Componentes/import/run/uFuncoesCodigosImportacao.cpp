@@ -122,7 +122,7 @@ int CodigoSocio(const C& c) {
     const int wDestino = TGravadorRegistros::CodEmpTroca(c.InteiroEstrito(0), 0);
     if (!TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {wDestino})) return 0;
     TCodigoImportacao wDef{"EMPRESAS_TSOC", "BDCODSOC"};
-    wDef.Busca = {{Igual("BDCODEMP", wDestino), Igual("BDCGCCEISOC", c.Texto(1))}};
+    wDef.Busca = {{CondicaoIgual("BDCODEMP", wDestino), CondicaoIgual("BDCGCCEISOC", c.Texto(1))}};
     wDef.Escopo = {{"BDCODEMP", wDestino}};
     wDef.Colunas = {{"BDCGCCEISOC", c.Texto(1)}};
     const bool wAlvoRef = CO::Alvo(c) == "EMPRESAS_TSOC_REF";
@@ -137,11 +137,12 @@ int CodigoSocioRef(const C& c) {
     const int wDestino = TGravadorRegistros::CodEmpTroca(c.InteiroEstrito(0), 0);
     const int wRef = c.InteiroEstrito(2);
     TCodigoImportacao wSocio{"EMPRESAS_TSOC", "BDCODSOC"};
-    wSocio.Busca = {{Igual("BDCODEMP", wDestino), Igual("BDCGCCEISOC", c.Texto(1))}};
+    wSocio.Busca = {{CondicaoIgual("BDCODEMP", wDestino), CondicaoIgual("BDCGCCEISOC", c.Texto(1))}};
     int wCodigo = 0;
     if (!TCodigosImportacao::Procura(wSocio, wCodigo)) return 0;
     TCodigoImportacao wRefDef{"EMPRESAS_TSOC_REF", "BDCODSOC"};
-    wRefDef.Busca = {{Igual("BDCODEMP", wDestino), Igual("BDCODSOC", wCodigo), Igual("BDREFSOC", wRef)}};
+    wRefDef.Busca = {
+        {CondicaoIgual("BDCODEMP", wDestino), CondicaoIgual("BDCODSOC", wCodigo), CondicaoIgual("BDREFSOC", wRef)}};
     wRefDef.Colunas = {{"BDCODEMP", wDestino}, {"BDREFSOC", wRef}};
     int wExiste = 0;
     if (!TCodigosImportacao::Procura(wRefDef, wExiste)) TCodigosImportacao::Grava(wRefDef, wCodigo);
@@ -156,7 +157,7 @@ int CodigoTerceiro(const C& c) {
         return TCodigosImportacao::Procura(wDef, wCodigo) ? wCodigo : 0;
     }
     TCodigoImportacao wRef{"TTERCEIRO_REF", "BDCODTER"};
-    wRef.Busca = {{Igual("BDCGCTER", c.Texto(0)), {"BDNOMETER", c.Texto(3), CI::Maiusculas}}};
+    wRef.Busca = {{CondicaoIgual("BDCGCTER", c.Texto(0)), {"BDNOMETER", c.Texto(3), CI::Maiusculas}}};
     const int wReferencia = c.InteiroEstrito(1);
     TUnidadeTrabalho wUnidade;
     int wCodigo = 0;
@@ -212,14 +213,14 @@ std::string CodigoOuVazio(const TCodigoImportacao& prDef) {
 
 TCodigoImportacao Escola(const C& c) {
     TCodigoImportacao d{"KRH_BASE_TINST_ESTAGIO", "BDCODINST"};
-    d.Busca = {{{"BDCNPJINSTEST", c.Texto(0), CI::Digitos}, Igual("BDNOMINST", c.Texto(1))}};
+    d.Busca = {{{"BDCNPJINSTEST", c.Texto(0), CI::Digitos}, CondicaoIgual("BDNOMINST", c.Texto(1))}};
     d.Colunas = {{"BDCNPJINSTEST", c.Texto(0)}, {"BDNOMINST", c.Texto(1)}};
     return d;
 }
 
 TCodigoImportacao Agente(const C& c) {
     TCodigoImportacao d{"KRH_BASE_TAGENTE_ESTAGIO", "BDCODAGENTE"};
-    d.Busca = {{{"BDCNPJAGENTEEST", c.Texto(0), CI::Digitos}, Igual("BDNOMEAGENTEEST", c.Texto(1))}};
+    d.Busca = {{{"BDCNPJAGENTEEST", c.Texto(0), CI::Digitos}, CondicaoIgual("BDNOMEAGENTEEST", c.Texto(1))}};
     d.Colunas = {{"BDCNPJAGENTEEST", c.Texto(0)}, {"BDNOMEAGENTEEST", c.Texto(1)}};
     return d;
 }
@@ -232,10 +233,10 @@ int CodigoMedico(const C& c) {
     const std::string wNumero = Trim(c.Texto(2));
     TCodigoImportacao d{"KRH_BASE_TMEDICOS", "BDCODMED"};
     int wCodigo = 0;
-    d.Busca = {{{"BDNOMMED", c.Texto(0), CI::Como}, Igual("BDNUMMED", c.Texto(2))}};
+    d.Busca = {{{"BDNOMMED", c.Texto(0), CI::Como}, CondicaoIgual("BDNUMMED", c.Texto(2))}};
     if (TCodigosImportacao::Procura(d, wCodigo)) return wCodigo;
     const int wCRM = c.InteiroEstrito(1);
-    d.Busca = {{{"BDNOMMED", c.Texto(0), CI::Como}, Igual("BDCRM", wCRM)}};
+    d.Busca = {{{"BDNOMMED", c.Texto(0), CI::Como}, CondicaoIgual("BDCRM", wCRM)}};
     d.Colunas = {{"BDNOMMED", c.Texto(0)}, {"BDCRM", wCRM}, {"BDNUMMED", wNumero.empty() ? "0" : wNumero}};
     return TCodigosImportacao::ProcuraOuCria(d);
 }
@@ -289,14 +290,15 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const int wEmp = c.InteiroEstrito(0);
         const Variant wAdm = Variant::FromDate(CO::DataSistema(c.Texto(1)));
         TCodigoImportacao w{"KRH_EMP_TCOLCON", "BDCODCOL"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDDATAADMCOL", wAdm), Igual("BDCPFCOL", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDDATAADMCOL", wAdm),
+                    CondicaoIgual("BDCPFCOL", c.Texto(2))}};
         w.Colunas = {{"BDCODEMP", wEmp}, {"BDDATAADMCOL", wAdm}, {"BDCPFCOL", c.Texto(2)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
     d.Registrar("pAnoFunc", R::Exatamente(2), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wCol = c.InteiroEstrito(1);
         TCodigoImportacao w{"KRH_EMP_TCOLCON_ANO", "BDANOFUNC"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODCOL", wCol)}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDCODCOL", wCol)}};
         w.Colunas = {{"BDCODEMP", wEmp}, {"BDCODCOL", wCol}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
@@ -304,8 +306,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const int wCol = c.InteiroEstrito(1);
         const TDateTime wData = StrToDate(Trim(c.Texto(2)));
         TCodigoImportacao w{"KRHF_EMP_TPREPFN", "BDORDEM"};
-        w.Busca = {{Igual("BDCODEMP", c.Form ? c.Form->wpSetEmpresa : 0), Igual("BDCODCOL", wCol),
-                    Igual("BDDATAENTRADA", Variant::FromDate(wData))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", c.Form ? c.Form->wpSetEmpresa : 0), CondicaoIgual("BDCODCOL", wCol),
+                    CondicaoIgual("BDDATAENTRADA", Variant::FromDate(wData))}};
         int wOrdem = 0;
         Define(c.Value, TCodigosImportacao::Procura(w, wOrdem) ? wOrdem : 0);
     });
@@ -318,8 +320,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const int wCol = c.InteiroEstrito(1);
         const TDateTime wData = CO::DataAAAAMMDD(c.Texto(2), true);
         TCodigoImportacao w{"KRH_EMP_TTRANSCOL", "BDCODTRANS"};
-        w.Busca = {
-            {Igual("BDCODEMPORIG", wEmp), Igual("BDDATATRF", Variant::FromDate(wData)), Igual("BDCODCOLORIG", wCol)}};
+        w.Busca = {{CondicaoIgual("BDCODEMPORIG", wEmp), CondicaoIgual("BDDATATRF", Variant::FromDate(wData)),
+                    CondicaoIgual("BDCODCOLORIG", wCol)}};
         int wCodigo = 0;
         if (TCodigosImportacao::Procura(w, wCodigo) && wCodigo >= 1) return Define(c.Value, wCodigo);
         const std::string wChave = Txt(wEmp) + "|" + Txt(wCol) + "|" + FormatDateTime("yyyymmdd", wData);
@@ -336,7 +338,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const int wCol = c.InteiroEstrito(1);
         const Variant wData = Variant::FromDate(CO::DataAAAAMMDD(c.Texto(2), true));
         TCodigoImportacao w{"KRH_EMP_TREDUCAOCOL", "BDCODREDSAL"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODCOL", wCol), Igual("BDDATAINIREDSAL", wData)}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDCODCOL", wCol),
+                    CondicaoIgual("BDDATAINIREDSAL", wData)}};
         w.Escopo = {{"BDCODEMP", wEmp}, {"BDCODCOL", wCol}};
         w.Colunas = {{"BDDATAINIREDSAL", wData}};
         TUnidadeTrabalho wUnidade;
@@ -357,7 +360,7 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodTercEmp", R::Exatamente(3), [](C& c) {
         const int wTer = c.InteiroEstrito(0), wRef = c.InteiroEstrito(1);
         TCodigoImportacao w{"TTERCEIRO_EMP", "BDCODIGO"};
-        w.Busca = {{Igual("BDCODTER", wTer), Igual("BDCODIGOARQUIVO", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCODTER", wTer), CondicaoIgual("BDCODIGOARQUIVO", c.Texto(2))}};
         w.Colunas = {{"BDCODEMP", c.Form ? c.Form->wpSetEmpresa : 0},
                      {"BDCODTER", wTer},
                      {"BDREFERENCIA", wRef},
@@ -374,8 +377,9 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
         const Variant wServ = Variant::FromDate(CO::DataAAAAMMDD(c.Texto(1), true));
         const Variant wPag = Variant::FromDate(CO::DataAAAAMMDD(c.Texto(2), true));
         TCodigoImportacao w{"KRH_BASE_TSERVTERC", "BDCODSERV"};
-        w.Busca = {{Igual("BDCODTER", wTer), Igual("BDCODEMP", wEmp), Igual("BDDATASERV", wServ),
-                    Igual("BDDATAPAGSERV", wPag), Igual("BDNRDOC", c.Texto(3))}};
+        w.Busca = {{CondicaoIgual("BDCODTER", wTer), CondicaoIgual("BDCODEMP", wEmp),
+                    CondicaoIgual("BDDATASERV", wServ), CondicaoIgual("BDDATAPAGSERV", wPag),
+                    CondicaoIgual("BDNRDOC", c.Texto(3))}};
         w.Colunas = {{"BDCODTER", wTer},      {"BDCODEMP", wEmp},         {"BDDATASERV", wServ},
                      {"BDDATAPAGSERV", wPag}, {"BDHORASERV", "00:00:00"}, {"BDNRDOC", c.Texto(3)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -405,8 +409,8 @@ void RegistraPessoas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodEstagio", R::Exatamente(6), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wCol = c.InteiroEstrito(1), wEscola = c.InteiroEstrito(2);
         TCodigoImportacao w{"KRH_EMP_TCOLCON_ESTAGIO", "BDCODEST"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODCOL", wCol), Igual("BDAREATUEST", c.Texto(4)),
-                    Igual("BDAPOLICEEST", c.Texto(5))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDCODCOL", wCol),
+                    CondicaoIgual("BDAREATUEST", c.Texto(4)), CondicaoIgual("BDAPOLICEEST", c.Texto(5))}};
         w.Colunas = {{"BDCODEMP", wEmp},          {"BDCODCOL", wCol},
                      {"BDCODINST", wEscola},      {"BDDATAINIEST", DataOuNulo(c.Texto(3))},
                      {"BDAREATUEST", c.Texto(4)}, {"BDAPOLICEEST", c.Texto(5)}};

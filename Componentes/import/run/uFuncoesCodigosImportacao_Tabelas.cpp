@@ -99,7 +99,7 @@ int CodigoQH(const C& c) {
         wPlano = wDestino;
     }
     TCodigoImportacao w{"KRH_BASE_TQH", "BDCODQH"};
-    w.Busca = {{Igual("BDCODPQUA", wPlano), {"BDDESCQH", wDesc, CI::Como}}};
+    w.Busca = {{CondicaoIgual("BDCODPQUA", wPlano), {"BDDESCQH", wDesc, CI::Como}}};
     int wCodigo = 0;
     if (TCodigosImportacao::Procura(w, wCodigo)) return wCodigo;
     if (wDesc.empty()) return 0;
@@ -145,8 +145,8 @@ int CodigoFuncao(TEstadoTabelas& e, const C& c) {
     const int wCBO = Trim(c.Texto(1)).empty() ? 0 : c.InteiroEstrito(1);
     TCodigoImportacao w{"KRH_FUNCOES_TFUC", "BDCODTFUC"};
     const TCondicaoCodigo wCondCBO =
-        wCBO > 0 ? Igual("BDCODCBO", wCBO) : TCondicaoCodigo{"BDCODCBO", Variant::Null(), CI::Nulo};
-    w.Busca = {{Igual("BDCODPLAFUC", wPlano), wCondCBO, {"BDDESCTFUC", wDesc, CI::Como}}};
+        wCBO > 0 ? CondicaoIgual("BDCODCBO", wCBO) : TCondicaoCodigo{"BDCODCBO", Variant::Null(), CI::Nulo};
+    w.Busca = {{CondicaoIgual("BDCODPLAFUC", wPlano), wCondCBO, {"BDDESCTFUC", wDesc, CI::Como}}};
     int wCodigo = 0;
     if (TCodigosImportacao::Procura(w, wCodigo)) return wCodigo;
     TUnidadeTrabalho wUnidade;
@@ -172,7 +172,7 @@ int CodigoBanco(const C& c) {
     const int wBanco = c.InteiroEstrito(0);
     if (!FebrabanExiste(wBanco)) return -1;
     TCodigoImportacao w{"TBANCOS", "BDCODBAN"};
-    w.Busca = {{Igual("BDCODFEBRABAN", wBanco)}};
+    w.Busca = {{CondicaoIgual("BDCODFEBRABAN", wBanco)}};
     w.Colunas = {{"BDNOMBAN", c.Texto(1)}, {"BDCODFEBRABAN", wBanco}};
     w.InsercaoSimples = true;
     return TCodigosImportacao::ProcuraOuCria(w, M::SoCria);
@@ -184,7 +184,7 @@ int CodigoAgencia(const C& c) {
     if (!FebrabanExiste(wBanco) || c.Texto(1).empty()) return 0;
     const bool wAlvoAgencias = CO::Alvo(c) == "TBANCOS_AG";
     TCodigoImportacao w{"TBANCOS_AG", "BDCODAG"};
-    w.Busca = {{Igual("BDCODBAN", wBanco), Igual("BDCODAGBAN", c.Texto(1))}};
+    w.Busca = {{CondicaoIgual("BDCODBAN", wBanco), CondicaoIgual("BDCODAGBAN", c.Texto(1))}};
     w.Colunas = {{"BDCODBAN", wBanco}};
     return TCodigosImportacao::ProcuraOuCria(w, wAlvoAgencias ? M::SoCria : M::ProcuraOuCria, wAlvoAgencias);
 }
@@ -193,7 +193,7 @@ int CodigoCentro(const C& c) {
     if (c.Texto(0).empty() && c.Texto(1).empty()) return 0;
     TCodigoImportacao w{"TCENTROS", "BDCODCENTRO"};
     const std::string wApelido = Copia(c.Texto(0), 20), wNome = Copia(c.Texto(1), 40);
-    w.Busca = {{Igual("BDAPELIDO", wApelido), Igual("BDNOME", wNome)}};
+    w.Busca = {{CondicaoIgual("BDAPELIDO", wApelido), CondicaoIgual("BDNOME", wNome)}};
     w.Colunas = {{"BDAPELIDO", wApelido}, {"BDNOME", wNome}};
     return TCodigosImportacao::ProcuraOuCria(w, M::ProcuraOuCria, CO::Alvo(c) != "TEMPRESAS_REF");
 }
@@ -228,7 +228,7 @@ void CondicaoData(TCodigoImportacao& w, const char* prColuna, const std::string&
         w.Colunas.push_back({prColuna, Variant::Null()});
     } else {
         const Variant d = Variant::FromDate(CO::DataSistema(prTexto));
-        w.Busca[0].push_back(Igual(prColuna, d));
+        w.Busca[0].push_back(CondicaoIgual(prColuna, d));
         w.Colunas.push_back({prColuna, d});
     }
 }
@@ -286,7 +286,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     });
     auto Sindicato = [](const std::string& prDesc, const std::string& prApelido, const std::string& prCNPJ) {
         TCodigoImportacao w{"KRH_BASE_TSINDTRAB", "BDCODSINTRAB"};
-        w.Busca = {{Igual("BDDESCSINTRAB", prDesc), Igual("BDCNPJSINTRAB", prCNPJ)}};
+        w.Busca = {{CondicaoIgual("BDDESCSINTRAB", prDesc), CondicaoIgual("BDCNPJSINTRAB", prCNPJ)}};
         w.Colunas = {{"BDDESCSINTRAB", prDesc}, {"BDAPESINTRAB", prApelido}, {"BDCNPJSINTRAB", prCNPJ}};
         return w;
     };
@@ -295,7 +295,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pCodSinTrabDorva", R::Exatamente(4), [Sindicato](C& c) {
         TCodigoImportacao wMapa{"KRH_TASSSINTRAB", "BDCODSINTRAB"};
-        wMapa.Busca = {{Igual("BDORIGI", c.InteiroEstrito(0))}};
+        wMapa.Busca = {{CondicaoIgual("BDORIGI", c.InteiroEstrito(0))}};
         int wCodigo = 0;
         if (TCodigosImportacao::Procura(wMapa, wCodigo)) return Define(c.Value, wCodigo);
         TCodigoImportacao w = Sindicato(c.Texto(1), c.Texto(2), c.Texto(3));
@@ -306,7 +306,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodSinInd", R::Exatamente(5), [](C& c) {
         const int wSind = c.InteiroEstrito(0), wIndice = c.InteiroEstrito(4);
         TCodigoImportacao w{"KRH_BASE_TSINDTRAB_INDICES", "BDCODLANIND"};
-        w.Busca = {{Igual("BDCODSINTRAB", wSind), Igual("BDCODIND", wIndice)}};
+        w.Busca = {{CondicaoIgual("BDCODSINTRAB", wSind), CondicaoIgual("BDCODIND", wIndice)}};
         w.Escopo = {{"BDCODSINTRAB", wSind}};
         w.Colunas = {{"BDCODPMS", c.InteiroEstrito(2)}, {"BDCODIMS", c.InteiroEstrito(3)}, {"BDCODIND", wIndice}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -319,7 +319,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pAvPrev", R::Exatamente(3), [](C& c) {
         const int wSind = c.InteiroEstrito(0), wItem = c.InteiroEstrito(1);
         TCodigoImportacao w{"KRH_BASE_TSIND_AVPREV", "BDCODSINTRAB"};
-        w.Busca = {{Igual("BDCODSINTRAB", wSind), Igual("BDITEMSAV", wItem), {"BDDESCSAV", c.Texto(2), CI::Como}}};
+        w.Busca = {{CondicaoIgual("BDCODSINTRAB", wSind),
+                    CondicaoIgual("BDITEMSAV", wItem),
+                    {"BDDESCSAV", c.Texto(2), CI::Como}}};
         w.Colunas = {{"BDITEMSAV", wItem}, {"BDDESCSAV", c.Texto(2)}};
         int wCodigo = 0;
         if (!TCodigosImportacao::Procura(w, wCodigo)) TCodigosImportacao::Grava(w, wSind);
@@ -331,7 +333,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodIndice", R::Exatamente(2), [](C& c) {
         const int wTipo = c.InteiroEstrito(1);
         TCodigoImportacao w{"TINDICES", "BDCODIND"};
-        w.Busca = {{Igual("BDDESCIND", c.Texto(0)), Igual("BDCODTIPIND", wTipo)}};
+        w.Busca = {{CondicaoIgual("BDDESCIND", c.Texto(0)), CondicaoIgual("BDCODTIPIND", wTipo)}};
         w.Colunas = {{"BDDESCIND", c.Texto(0)}, {"BDCODTIPIND", wTipo}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w, M::SoCria, wTipo != 0));
     });
@@ -345,7 +347,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodQuadro", R::Exatamente(2), [](C& c) {
         const int wPlano = c.InteiroEstrito(0);
         TCodigoImportacao w{"KRH_BASE_TQH", "BDCODQH"};
-        w.Busca = {{Igual("BDCODPQUA", wPlano), Igual("BDDESCQH", c.Texto(1))}};
+        w.Busca = {{CondicaoIgual("BDCODPQUA", wPlano), CondicaoIgual("BDDESCQH", c.Texto(1))}};
         w.Escopo = {{"BDCODPQUA", wPlano}};
         w.Colunas = {{"BDDESCQH", c.Texto(1)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -356,7 +358,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pQthHoras", R::Exatamente(3), [](C& c) {
         const int wHorario = c.InteiroEstrito(0);
         TCodigoImportacao w{"KRH_BASE_TQH_HORAS", "BDCODQHHS"};
-        w.Busca = {{Igual("BDCODQHH", wHorario), Igual("BDQHHSENT", c.Texto(1)), Igual("BDQHHSSAI", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCODQHH", wHorario), CondicaoIgual("BDQHHSENT", c.Texto(1)),
+                    CondicaoIgual("BDQHHSSAI", c.Texto(2))}};
         w.Colunas = {{"BDCODQHH", wHorario}, {"BDQHHSENT", c.Texto(1)}, {"BDQHHSSAI", c.Texto(2)}};
         w.Matching = {"BDCODQHH", "BDCODQHHS"};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -367,7 +370,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         if (wDia < 0 || wDia > 6)
             throw EConvertError(c.Nome + ": o dia da semana " + IntToStr(int64_t(wDia)) + " não está entre 0 e 6");
         TCodigoImportacao w{"KRH_BASE_TQH_DIAS", "BDDIASEMQH"};
-        w.Busca = {{Igual("BDCODQH", wQuadro), Igual("BDDIASEMQH", wDia), Igual("BDCODPQUA", wPlano)}};
+        w.Busca = {
+            {CondicaoIgual("BDCODQH", wQuadro), CondicaoIgual("BDDIASEMQH", wDia), CondicaoIgual("BDCODPQUA", wPlano)}};
         w.Colunas = {{"BDCODQH", wQuadro}, {"BDCODPQUA", wPlano}};
         int wCodigo = 0;
         if (!TCodigosImportacao::Procura(w, wCodigo)) TCodigosImportacao::Grava(w, wDia);
@@ -379,7 +383,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pCodCBO", R::Exatamente(2), [](C& c) {
         TCodigoImportacao w{"KRH_BASE_TCBO", "BDCODCBO"};
-        w.Busca = {{Igual("BDDESCCBO", c.Texto(0))}, {Igual("BDDESCCBOUPPER", c.Texto(1))}};
+        w.Busca = {{CondicaoIgual("BDDESCCBO", c.Texto(0))}, {CondicaoIgual("BDDESCCBOUPPER", c.Texto(1))}};
         w.Colunas = {{"BDDESCCBO", c.Texto(0)}, {"BDDESCCBOUPPER", c.Texto(1)}};
         w.Passo = 5;
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -398,7 +402,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
             if (ch == ',') ch = '.';
         const Currency wValor = Currency::FromString(wTarifa);
         TCodigoImportacao w{"KRHF_BASE_TITINERARIO_REF", "BDREFERENCIA"};
-        w.Busca = {{Igual("BDCODITI", wIti), Igual("BDVALITI", wValor)}};
+        w.Busca = {{CondicaoIgual("BDCODITI", wIti), CondicaoIgual("BDVALITI", wValor)}};
         w.Colunas = {{"BDCODITI", wIti}, {"BDVALITI", wValor}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
@@ -407,8 +411,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         for (char& ch : wTarifa)
             if (ch == ',') ch = '.';
         TCodigoImportacao w{"VW_KRHF_BASE_TITINERARIOS_REF", "BDCODITI"};
-        w.Busca = {{Igual("BDDESCITI", c.Texto(0)), Igual("BDLINHAITI", c.Texto(1)), Igual("BDVEICULOITI", c.Texto(2)),
-                    Igual("BDEMPITI", c.Texto(3)), Igual("BDVALITI", Currency::FromString(wTarifa))}};
+        w.Busca = {{CondicaoIgual("BDDESCITI", c.Texto(0)), CondicaoIgual("BDLINHAITI", c.Texto(1)),
+                    CondicaoIgual("BDVEICULOITI", c.Texto(2)), CondicaoIgual("BDEMPITI", c.Texto(3)),
+                    CondicaoIgual("BDVALITI", Currency::FromString(wTarifa))}};
         int wCodigo = 0;
         Define(c.Value, TCodigosImportacao::Procura(w, wCodigo) ? wCodigo : 0);
     });
@@ -480,7 +485,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         const int wPlano = c.InteiroEstrito(0);
         const std::string wNome = Copia(c.Texto(1), 40), wApelido = Copia(c.Texto(2), 20);
         TCodigoImportacao w{"CENTROS_TPCC", "BDCODTPCC"};
-        w.Busca = {{Igual("BDCODCENTRO", wPlano), Igual("BDNOMCTA", wNome), Igual("BDAPECTA", wApelido)}};
+        w.Busca = {{CondicaoIgual("BDCODCENTRO", wPlano), CondicaoIgual("BDNOMCTA", wNome),
+                    CondicaoIgual("BDAPECTA", wApelido)}};
         w.Escopo = {{"BDCODCENTRO", wPlano}};
         w.Colunas = {{"BDNOMCTA", wNome}, {"BDAPECTA", wApelido}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
@@ -503,7 +509,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pCodContador", R::Exatamente(3), [](C& c) {
         TCodigoImportacao w{"TCONTADOR_PADRAO", "BDCODCONT"};
-        w.Busca = {{Igual("BDCPFCONT", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCPFCONT", c.Texto(2))}};
         w.Colunas = {{"BDCODCID", c.InteiroEstrito(0)}, {"BDNOMCONT", c.Texto(1)}, {"BDCPFCONT", c.Texto(2)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w, M::SoCria));
     });
@@ -515,7 +521,7 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodIsencao", R::Exatamente(5), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wOrgao = c.InteiroEstrito(1);
         TCodigoImportacao w{"TEMPRESAS_ISENCOES", "BDCODISENCAO"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDNUMCERTIFICADO", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDNUMCERTIFICADO", c.Texto(2))}};
         w.Colunas = {{"BDCODEMP", wEmp}, {"BDCODORESP", wOrgao}, {"BDNUMCERTIFICADO", c.Texto(2)}};
         CondicaoData(w, "BDDTEMISSAO", c.Texto(3));
         CondicaoData(w, "BDDTVENCIMENTO", c.Texto(4));
@@ -524,7 +530,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodRenIsen", R::Exatamente(5), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wIsencao = c.InteiroEstrito(1);
         TCodigoImportacao w{"TEMPRESAS_REN_ISENCOES", "BDCODRENISENCAO"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODISENCAO", wIsencao), Igual("BDNUMPROTOCOLO", c.Texto(2))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDCODISENCAO", wIsencao),
+                    CondicaoIgual("BDNUMPROTOCOLO", c.Texto(2))}};
         w.Colunas = {{"BDCODEMP", wEmp}, {"BDCODISENCAO", wIsencao}, {"BDNUMPROTOCOLO", c.Texto(2)}};
         CondicaoData(w, "BDDTPROTOCOLO", c.Texto(3));
         CondicaoData(w, "BDDTDOU", c.Texto(4));
@@ -533,8 +540,8 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
     d.Registrar("pChave", R::Exatamente(5), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wBanco = c.InteiroEstrito(1), wAg = c.InteiroEstrito(2);
         TCodigoImportacao w{"TEMPRESAS_CTACORRENTE", "BDCHAVE"};
-        w.Busca = {{Igual("BDCODEMP", wEmp), Igual("BDCODBAN", wBanco), Igual("BDCODAG", wAg),
-                    Igual("BDCTACORRENTE", c.Texto(3)), Igual("BDDIGCTACORRENTE", c.Texto(4))}};
+        w.Busca = {{CondicaoIgual("BDCODEMP", wEmp), CondicaoIgual("BDCODBAN", wBanco), CondicaoIgual("BDCODAG", wAg),
+                    CondicaoIgual("BDCTACORRENTE", c.Texto(3)), CondicaoIgual("BDDIGCTACORRENTE", c.Texto(4))}};
         w.Colunas = {{"BDCODEMP", wEmp},
                      {"BDCODBAN", wBanco},
                      {"BDCODAG", wAg},
