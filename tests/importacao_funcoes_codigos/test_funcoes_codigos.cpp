@@ -196,6 +196,7 @@ TEST_F(CodigosTeste, PessoasTabelaDeCasos) {
     EXPECT_EQ(Valor("select BDNUMMED from KRH_BASE_TMEDICOS where BDCODMED = 1").AsString(), "0");
     EXPECT_EQ(Valor("select BDCODREDSAL from KRH_EMP_TREDUCAOCOL where BDCODCOL = 500").AsInteger(), 1);
     EXPECT_EQ(Valor("select BDAPELIDOTER from TTERCEIRO_REF where BDCODTER = 1").AsString(), "ACME");
+    EXPECT_EQ(FForm->wDAOTerceirosRef->RecordCount(), 1);  // the form's cursor sees the new one
 }
 
 TEST_F(CodigosTeste, TabelasDaFolhaTabelaDeCasos) {

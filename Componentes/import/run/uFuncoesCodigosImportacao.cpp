@@ -170,6 +170,8 @@ int CodigoTerceiro(const C& c) {
         {"BDREFEMP", wReferencia}, {"BDCGCTER", c.Texto(0)}, {"BDAPELIDOTER", c.Texto(2)}, {"BDNOMETER", c.Texto(3)}};
     TCodigosImportacao::Grava(wRef, wCodigo);
     wUnidade.Confirmar();
+    // The form's cursor of third parties sees the new one.
+    if (c.Form) c.Form->pAtualizaInfoTabela("TTERCEIRO");
     return wCodigo;
 }
 
