@@ -400,6 +400,18 @@ TEST_F(CodigosTeste, EmpresasEContabilidadeTabelaDeCasos) {
     EXPECT_EQ(Conta("select count(*) from TBANCOS_AG"), 1);
 }
 
+// Every name of the three families of codes has its function.
+TEST_F(CodigosTeste, TodasAsFuncoesDeCodigosRespondem) {
+    using F = TFamiliaFuncaoImportacao;
+    int wQtd = 0;
+    for (const auto& item : CatalogoFuncoesImportacao())
+        if (item.Familia == F::CodigosPessoas || item.Familia == F::CodigosFolha || item.Familia == F::CodigosEmpresa) {
+            ++wQtd;
+            EXPECT_TRUE(FForm->Despacho->Registrada(item.Nome)) << item.Nome;
+        }
+    EXPECT_EQ(wQtd, 25 + 34 + 27);
+}
+
 // Lookup, numbering and writes of one call share one unit of work: a write that fails leaves
 // none of the call's rows behind, and a name that is not an identifier never reaches SQL.
 TEST_F(CodigosTeste, UmaFalhaNaoDeixaGravacaoPelaMetade) {
