@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "uFuncoesCodigosImportacao.h"
 #include "uFuncoesContextoImportacao.h"
 #include "uFuncoesConversoesImportacao.h"
 #include "uFuncoesESocialImportacao.h"
@@ -424,6 +425,7 @@ void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesVerbas(prDespacho);
     RegistraFuncoesESocialImportacao(prDespacho);
     RegistraFuncoesConversoesImportacao(prDespacho);
+    RegistraFuncoesCodigosImportacao(prDespacho);
 }
 }  // namespace
 

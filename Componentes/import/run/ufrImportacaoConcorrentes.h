@@ -49,6 +49,8 @@ public:
     bool wEhBaseComBancoDeDados = false;
     bool FSohVerificarScriptsDependentes = true;
     bool wAnalisandoCodigosEmpresa = false;
+    // The workers' situations counted before the import (set by a script, shown in the summary).
+    int FQtdSitInicial = 0;
     int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
     std::string wFormatoData;
     std::string wpSQL, wpSQLAux, wpSQLAux2;
