@@ -76,8 +76,7 @@ std::string TextoResumoTerminal(const std::string& prTexto) {
 }
 
 int ComandoImportarParametros(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--layout", "--importar", "--exportar", "--definir"}, {"--limpar"},
-                         false);
+    TLinhaComando wLinha(prArgs, {"--banco", "--layout", "--importar", "--exportar", "--definir"}, {"--limpar"}, false);
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaParametros, stdout);
         return 0;

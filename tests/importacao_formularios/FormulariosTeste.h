@@ -19,8 +19,7 @@ protected:
     }
     // A file of this test under the temporary folder.
     static std::string Arquivo(const std::string& prNome) {
-        return PastaTemporaria() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-               prNome;
+        return PastaTemporaria() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + prNome;
     }
     std::unique_ptr<TRespondedorRoteirizado> FDialogos;
 };

@@ -49,8 +49,9 @@ TEST_F(ComandosFormulariosTeste, ParametrosVerificadosGravadosEExportados) {
     EXPECT_TRUE(Tem(r, "relacionar os códigos dos sindicatos")) << r.Texto;
     EXPECT_EQ(Valor("select count(*) from TPARGERIMPCONC").AsInteger(), 0);
 
-    r = Dorva(Par() + " --definir 'PROPADMEMP=2,RelacionaSinTrab=Sim,RelacionaItiTrab=Não,SNPT=11,TFUC=Um plano por "
-                      "empresa'");
+    r = Dorva(Par() +
+              " --definir 'PROPADMEMP=2,RelacionaSinTrab=Sim,RelacionaItiTrab=Não,SNPT=11,TFUC=Um plano por "
+              "empresa'");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_TRUE(Tem(r, "Parâmetros gravados.")) << r.Texto;
     EXPECT_TRUE(Tem(r, "   TFUC = 1  (Um plano por empresa)  Plano de funções:")) << r.Texto;

@@ -26,9 +26,10 @@ protected:
         Executar("insert into TIMPORTACAO_TASSVERBAS values (11, 100, 3, '3')");
     }
     static void Dependente(int prCodigo, int prParentesco, const char* prCPF) {
-        Executar("insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDCPFDPN) "
-                 "values (1, 1, ?, 202401, ?, ?)",
-                 {prCodigo, prParentesco, std::string(prCPF)});
+        Executar(
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDPARENESCODPN, BDCPFDPN) "
+            "values (1, 1, ?, 202401, ?, ?)",
+            {prCodigo, prParentesco, std::string(prCPF)});
     }
 };
 
@@ -113,7 +114,8 @@ TEST_F(RelatoriosTeste, ContagensDaCriacao) {
     Dependente(2, 4, "000.000.000-00");
     Dependente(3, 1, "   .   .   -  ");
     Dependente(4, 3, "987.654.321-00");
-    Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (1, 1, 'Quadro de horário sem descrição 1')");
+    Executar(
+        "insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (1, 1, 'Quadro de horário sem descrição 1')");
     Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (2, 1, 'Comercial')");
     Executar("insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB) values (1, 'Comerciários')");
     Executar("insert into KRH_BASE_TSINDTRAB (BDCODSINTRAB, BDNOMSINTRAB) values (2, '')");
@@ -146,9 +148,10 @@ TEST_F(RelatoriosTeste, ResumoDaExecucao) {
     const TDateTime wFim = EncodeDate(2026, 12, 29) + EncodeTime(10, 5, 0);
     const std::string cSem = "Nenhum registro encontrado";
     const std::string wCorpo =
-        "Dependentes (quantidades)\r - Filho(a) / Enteado: 2\r - Cônjuge: " + cSem + "\r - Pais, avós ou bizavós: " +
-        cSem + "\r - Outros: " + cSem + "\r - CPF: " + cSem + "\r\rQuadro de horário\r - Quadros sem descrição: " +
-        cSem + "\r\rSindicato trabalhador\r - Quantidade de sindicatos: 3\r\rSindicato patronal\r - Quantidade de " +
+        "Dependentes (quantidades)\r - Filho(a) / Enteado: 2\r - Cônjuge: " + cSem +
+        "\r - Pais, avós ou bizavós: " + cSem + "\r - Outros: " + cSem + "\r - CPF: " + cSem +
+        "\r\rQuadro de horário\r - Quadros sem descrição: " + cSem +
+        "\r\rSindicato trabalhador\r - Quantidade de sindicatos: 3\r\rSindicato patronal\r - Quantidade de " +
         "sindicatos: " + cSem + "\r\rEmpresa\r - Empresas importadas: 2\r\r";
     const std::string wCabecalho =
         "Relatório de Importação \r * Iniciado em 29/12/2026 10:00:00\r * Finalizado em 29/12/2026 10:05:00\r\r";
@@ -181,8 +184,8 @@ TEST_F(RelatoriosTeste, TamanhoECabecalhoDoLog) {
     const struct {
         uintmax_t Bytes;
         const char* Texto;
-    } cCasos[] = {{0, "0 bytes"},       {1024, "1.024 bytes"},   {1025, "1 KB"},       {1536 * 1024, "2 MB"},
-                  {1024 * 1024, "1.024 KB"}, {1024ull * 1024 * 1024 * 3, "3 GB"}};
+    } cCasos[] = {{0, "0 bytes"},        {1024, "1.024 bytes"},     {1025, "1 KB"},
+                  {1536 * 1024, "2 MB"}, {1024 * 1024, "1.024 KB"}, {1024ull * 1024 * 1024 * 3, "3 GB"}};
     for (const auto& c : cCasos) {
         { std::ofstream(wArq, std::ios::trunc); }
         std::filesystem::resize_file(wArq, c.Bytes);
@@ -190,8 +193,8 @@ TEST_F(RelatoriosTeste, TamanhoECabecalhoDoLog) {
     }
     std::filesystem::remove(wArq);
     EXPECT_EQ(RelatorioImportacao::TamanhoArquivo(wArq), "0 bytes");
-    const std::string t = RelatorioImportacao::DescricaoLogImportacao(
-        wArq, "Folha_Alfa Sistema", EncodeDate(2026, 12, 29) + EncodeTime(9, 8, 7));
+    const std::string t = RelatorioImportacao::DescricaoLogImportacao(wArq, "Folha_Alfa Sistema",
+                                                                      EncodeDate(2026, 12, 29) + EncodeTime(9, 8, 7));
     EXPECT_EQ(t.find("#SISTEMA#"), std::string::npos);
     EXPECT_NE(t.find("================================\r\nImportação de dados "), std::string::npos);
     EXPECT_NE(t.find(" (Tovarin v1.0)\r\n================================\r\n\r\nData: 29/12/2026\r\nHora: "

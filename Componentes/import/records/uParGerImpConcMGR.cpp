@@ -62,8 +62,8 @@ const std::vector<std::string>& TParGerImpConcMGR::NomesPlanos() {
     return wNomes;
 }
 
-std::string TParGerImpConcMGR::NomePlano(const std::string& prRegime, bool prTributario,
-                                         const std::string& prAtividade, bool prComParticipante) {
+std::string TParGerImpConcMGR::NomePlano(const std::string& prRegime, bool prTributario, const std::string& prAtividade,
+                                         bool prComParticipante) {
     if (prRegime == "LR" || prRegime == "LP")
         return prRegime + (prTributario ? "PT" : "PC") + prAtividade + (prComParticipante ? "CP" : "SP");
     return prRegime + (prTributario ? "PT" : (prComParticipante ? "PCCP" : "PCSP"));

@@ -26,7 +26,7 @@ public:
     void SetInteiro(const std::string& prParametro, int prValor);
     // The parameters kept as "True"/"False" text (the two check boxes) or "TRUE"/"FALSE".
     bool GetBool(const std::string& prParametro);
-    void SetBoolPalavra(const std::string& prParametro, bool prValor);  // "True" / "False"
+    void SetBoolPalavra(const std::string& prParametro, bool prValor);    // "True" / "False"
     void SetBoolMaiusculo(const std::string& prParametro, bool prValor);  // "TRUE" / "FALSE"
 
     bool GetRelacionaSinTrab() { return GetBool("RelacionaSinTrab"); }

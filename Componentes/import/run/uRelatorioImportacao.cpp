@@ -56,16 +56,16 @@ TContagensImportacao pConsultaInical() {
         Guarda("QTDCPF", c.FQtdCPFDep);
     }
     auto Positivo = [](int v) { return v > 0 ? v : 0; };
-    c.FQtdQH = Positivo(
-        Conta("select count(BDDESCQH) as QTDQH from KRH_BASE_TQH where BDDESCQH like 'Quadro de horário sem "
-              "descrição%' "));
+    c.FQtdQH =
+        Positivo(Conta("select count(BDDESCQH) as QTDQH from KRH_BASE_TQH where BDDESCQH like 'Quadro de horário sem "
+                       "descrição%' "));
     // The union's name is BDNOMSINTRAB in this database.
     c.FQtdSindTrab = Positivo(
         Conta("select count(sind.bdcodsintrab) as QTDSIND from KRH_BASE_TSINDTRAB sind where (sind.BDNOMSINTRAB <> "
               "'')"));
-    c.FQtdSindPat = Positivo(
-        Conta("select count(sindPat.BDCODSINPAT) as QTDSINDPAT from KRHF_BASE_TSINDPATRONAL sindPat where "
-              "(sindPat.BDDESCSINPAT <> '')"));
+    c.FQtdSindPat =
+        Positivo(Conta("select count(sindPat.BDCODSINPAT) as QTDSINDPAT from KRHF_BASE_TSINDPATRONAL sindPat where "
+                       "(sindPat.BDDESCSINPAT <> '')"));
     {
         TSQLMGRPool q;
         q->CommandText("select count(emp.BDCODEMP) as QTDEMPINI from TEMPRESAS emp", eaNone);
@@ -80,8 +80,8 @@ std::string pRelatorioImportacao(const TContagensImportacao& prInicial, const TC
                                  TDateTime prFim) {
     const std::string cSem = "Nenhum registro encontrado";
     auto Valor = [&](int prAntes, int prDepois) { return prDepois < 1 ? cSem : IntToStr(prDepois - prAntes); };
-    std::string w = "Relatório de Importação \r * Iniciado em " + prInicial.FInicioImportacao +
-                    "\r * Finalizado em " + DataHora(prFim) + "\r\r";
+    std::string w = "Relatório de Importação \r * Iniciado em " + prInicial.FInicioImportacao + "\r * Finalizado em " +
+                    DataHora(prFim) + "\r\r";
     auto Item = [&](const std::string& prRotulo, const std::string& prValor) {
         w += " - " + prRotulo + prValor + "\r";
     };
@@ -144,8 +144,8 @@ std::string DescricaoLogImportacao(const std::string& prFilePath, const std::str
     return TControleNomeSistema::getTextoSubstituindoSistema(
         "================================\r\nImportação de dados #SISTEMA# (Tovarin v1.0)\r\n"
         "================================\r\n\r\nData: " +
-        wData + "\r\nHora: " + wHora + "\r\nTamanho: " + TamanhoArquivo(prFilePath) + "\r\n\r\nConcorrente: " +
-        (prLayout.size() > 6 ? prLayout.substr(6) : std::string()));
+        wData + "\r\nHora: " + wHora + "\r\nTamanho: " + TamanhoArquivo(prFilePath) +
+        "\r\n\r\nConcorrente: " + (prLayout.size() > 6 ? prLayout.substr(6) : std::string()));
 }
 
 }  // namespace RelatorioImportacao

@@ -40,10 +40,20 @@ std::vector<TParametroImportacao> MontaParametros() {
          g,
          s,
          {"Não", "Sim"}},
-        {"TIPCALCFERCOLINF", "cbTIPCALCFERCOLINF", TTipo::tpConsulta, "Saldo inferior aos dias de férias coletivas:",
-         g, e, {}},
-        {"TIPCALCFERCOLSUP", "cbTIPCALCFERCOLSUP", TTipo::tpConsulta, "Saldo superior aos dias de férias coletivas:",
-         g, e, {}},
+        {"TIPCALCFERCOLINF",
+         "cbTIPCALCFERCOLINF",
+         TTipo::tpConsulta,
+         "Saldo inferior aos dias de férias coletivas:",
+         g,
+         e,
+         {}},
+        {"TIPCALCFERCOLSUP",
+         "cbTIPCALCFERCOLSUP",
+         TTipo::tpConsulta,
+         "Saldo superior aos dias de férias coletivas:",
+         g,
+         e,
+         {}},
         {"PROPADMEMP",
          "cbPROPADMEMP",
          TTipo::tpCombo,
@@ -106,7 +116,8 @@ std::vector<TParametroImportacao> MontaParametros() {
     const struct {
         const char* Sigla;
         const char* Rotulo;
-    } cEnquadramentos[] = {{"SN", "Simples Nacional:"}, {"II", "Imune/Isentas:"}, {"DOM", "Doméstico:"}, {"MEI", "MEI:"}};
+    } cEnquadramentos[] = {
+        {"SN", "Simples Nacional:"}, {"II", "Imune/Isentas:"}, {"DOM", "Doméstico:"}, {"MEI", "MEI:"}};
     for (const auto& q : cEnquadramentos)
         for (const char* p : {"PT", "PCSP", "PCCP"}) {
             const std::string n = std::string(q.Sigla) + p;
@@ -132,9 +143,14 @@ std::vector<TParametroImportacao> MontaParametros() {
             for (const auto& a : cAtividades)
                 for (const char* p : {"PT", "PC"}) {
                     const std::string n = std::string(l) + p + a.Sigla + sp;
-                    w.push_back({n, "ed" + n, TTipo::tpPlano,
-                                 a.Rotulo + std::string(std::string(p) == "PT" ? " plano tributário" : " plano contábil"),
-                                 r, wGrupoCompleto, {}});
+                    w.push_back(
+                        {n,
+                         "ed" + n,
+                         TTipo::tpPlano,
+                         a.Rotulo + std::string(std::string(p) == "PT" ? " plano tributário" : " plano contábil"),
+                         r,
+                         wGrupoCompleto,
+                         {}});
                 }
         }
     return w;
@@ -217,6 +233,7 @@ TfrParGerImportacaoConcorrentes::TfrParGerImportacaoConcorrentes(TComponent* prO
     FParGerImpConcDAO.reset(TParGerImpConcMGR::CreateMgr(nullptr));
     FParGerImpConcDAO->SelectDadosImportacao();
     wFechou = false;
+    PublishProperty("wFechou", [this] { return Variant(wFechou); }, {});
     pCarregaCampos();
     spOK->SetEnabled(true);
 }
@@ -238,9 +255,9 @@ TEdit* TfrParGerImportacaoConcorrentes::Campo(const std::string& prParametro) co
 
 void TfrParGerImportacaoConcorrentes::CarregaConsulta(TComboBox* prCombo, const char* prTipos) {
     TSQLMGRPool q;
-    q->CommandText(std::string("select * from KRHF_BASE_TTIPOCALCFERCOLETIVA where bdtipo in ") + prTipos +
-                       " order by BDCODIGO",
-                   eaNone);
+    q->CommandText(
+        std::string("select * from KRHF_BASE_TTIPOCALCFERCOLETIVA where bdtipo in ") + prTipos + " order by BDCODIGO",
+        eaNone);
     const int wAnterior = prCombo->ItemIndex();
     prCombo->Items().Clear();
     for (q->First(); !q->Eof(); q->Next()) prCombo->Items().Add(q->FN("BDDESCRICAO").AsString());
@@ -421,7 +438,8 @@ bool TfrParGerImportacaoConcorrentes::DefineValor(const std::string& prParametro
             if (i < 0 && SohDigitos(v) && it->Tipo != TTipo::tpSimNao) i = StrToIntDef(v, -1);
             if (i < 0 && it->Tipo == TTipo::tpSimNao && SameText(v, "Nao")) i = 0;
             // Empty: no choice, as an unchosen combo exports.
-            if (v.empty()) i = -1;
+            if (v.empty())
+                i = -1;
             else if (i < 0 || i >= c->Items().Count()) {
                 prMotivo = it->Nome + ": \"" + prValor + "\" não é uma das opções (" + IntToStr(c->Items().Count()) +
                            (c->Items().Count() == 1 ? " opção)" : " opções)");
@@ -443,8 +461,8 @@ bool TfrParGerImportacaoConcorrentes::DefineValor(const std::string& prParametro
         case TTipo::tpPlano: {
             const size_t wMax = it->Tipo == TTipo::tpNumero ? 2 : 9;
             if (!v.empty() && (!SohDigitos(v) || v.size() > wMax)) {
-                prMotivo = it->Nome + ": \"" + prValor + "\" não é um número de até " + IntToStr(int64_t(wMax)) +
-                           " dígitos";
+                prMotivo =
+                    it->Nome + ": \"" + prValor + "\" não é um número de até " + IntToStr(int64_t(wMax)) + " dígitos";
                 return false;
             }
             Campo(it->Nome)->SetText(v);

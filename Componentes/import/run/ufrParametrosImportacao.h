@@ -17,12 +17,12 @@
 
 // How a parameter is shown and stored.
 enum class TTipoParametroImportacao {
-    tpCombo,      // fixed items; the position is stored
-    tpConsulta,   // lookup combo over KRHF_BASE_TTIPOCALCFERCOLETIVA; the position is stored
-    tpMarca,      // check box; "True" / "False"
-    tpSimNao,     // "Não" / "Sim" combo; "FALSE" / "TRUE", no choice on first use
-    tpNumero,     // edit; stored only when above 0
-    tpPlano,      // plan code field; its integer value
+    tpCombo,     // fixed items; the position is stored
+    tpConsulta,  // lookup combo over KRHF_BASE_TTIPOCALCFERCOLETIVA; the position is stored
+    tpMarca,     // check box; "True" / "False"
+    tpSimNao,    // "Não" / "Sim" combo; "FALSE" / "TRUE", no choice on first use
+    tpNumero,    // edit; stored only when above 0
+    tpPlano,     // plan code field; its integer value
 };
 
 struct TParametroImportacao {

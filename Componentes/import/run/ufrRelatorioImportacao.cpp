@@ -11,8 +11,7 @@ namespace {
 constexpr int cLarguraTela = 1024, cAlturaTela = 768;
 
 const TRegistroFormulario cRegistroRel("TfrRelImportacao", [](TComponent* o) { return new TfrRelImportacao(o); });
-const TRegistroFormulario cRegistroRelat("TfrRelatImportacao",
-                                         [](TComponent* o) { return new TfrRelatImportacao(o); });
+const TRegistroFormulario cRegistroRelat("TfrRelatImportacao", [](TComponent* o) { return new TfrRelatImportacao(o); });
 
 // The rows of a data set as text: "Campo: valor" lines for the header, one ";"-joined line
 // per row with a title line for the others.
@@ -100,6 +99,7 @@ TfrRelImportacao::TfrRelImportacao(TComponent* prOwner) : TfrSimples_QDR(prOwner
     spPreviaImpressao->SetHint("Prévia da impressão");
     spPreviaImpressao->OnClick = [this](TObject*) { spPreviaImpressaoClick(); };
     wFechou = false;
+    PublishProperty("wFechou", [this] { return Variant(wFechou); }, {});
     FImportacao.reset(TImportacaoMGR::CreateMgr(nullptr));
     FImportacao_Empresa.reset(TImportacao_EmpresaMGR::CreateMgr(nullptr));
     FImportacao_TAssVerbasEmp.reset(TImportacao_TAssVerbasMGR::CreateMgr(nullptr));
@@ -123,8 +123,8 @@ void TfrRelImportacao::ckUltimaImportacaoClick() {
 
 void TfrRelImportacao::spPreviaImpressaoClick() {
     // The box promises the last import: its code, not 0.
-    FCodigo = ckUltimaImportacao->Checked() ? TImportacaoMGR::UltimaImportacao()
-                                            : StrToIntDef(Trim(edCODIMP->Text()), 0);
+    FCodigo =
+        ckUltimaImportacao->Checked() ? TImportacaoMGR::UltimaImportacao() : StrToIntDef(Trim(edCODIMP->Text()), 0);
     FImportacao->Select_Relatorio_Importacao(FCodigo);
     FImportacao_Empresa->Select_Relatorio_Importacao(FCodigo);
     FImportacao_TAssVerbasEmp->Select_Relatorio_Importacao(FCodigo, 1);
