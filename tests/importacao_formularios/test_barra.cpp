@@ -26,9 +26,8 @@ public:
         lbEmpsSel->SetName("lbEmpsSel");
         if (ComEstado) PublishProperty("wFechou", [this] { return Variant(Estado); }, {});
         PublishProperty("FCloseForm", [this] { return Variant(!Visible()); }, {});
-        PublishProperty("FExistTabelTverbaAux", [this] { return Variant(Aux); }, [this](const Variant& v) {
-            Aux = v.AsBoolean();
-        });
+        PublishProperty(
+            "FExistTabelTverbaAux", [this] { return Variant(Aux); }, [this](const Variant& v) { Aux = v.AsBoolean(); });
         PublishMethod("ExportaCSV", [](const std::vector<Variant>&) {
             ++Exportacoes;
             return Variant();
@@ -154,8 +153,9 @@ TEST_F(BarraTeste, VerbasComDescricoesAtualizadasEOrigemAuxiliar) {
     TTrocaClasse wTroca("TfrAssociaVerbasImportacao");
     EXPECT_EQ(FBarra->spConfiguraVerbas->Hint(), "Associação de verbas");
     Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (100, 'Salário base')");
-    Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('Folha D''Alfa', "
-             "'10', 'SALARIO', 100)");
+    Executar(
+        "insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('Folha D''Alfa', "
+        "'10', 'SALARIO', 100)");
     Executar("create table TVERBAUX (BDCODIGO integer, BDTIPOCODIGO integer)");
     bool wAux = false;
     std::string wDescricao;
@@ -185,6 +185,27 @@ TEST_F(BarraTeste, EmpresasSemScriptMarcado) {
     EXPECT_FALSE(FBarra->spEmpresaClick());
     ASSERT_EQ(FDialogos->Textos().size(), 1u);
     EXPECT_EQ(FDialogos->Textos()[0], "Você deve selecionar o script de empresas para fazer o relacionamento.");
+}
+
+TEST_F(BarraTeste, AnaliseQueParaNaoAbreARelacao) {
+    TTrocaClasse wTroca("TfrSelecionaEmpresas");
+    FForm->ckScripts->Add("EMPRESAS");
+    FForm->ckScripts->SetChecked(0, true);
+    bool wAbriu = false;
+    TBarraImportacao::AoAguardar = [&](TForm& f) {
+        wAbriu = true;
+        f.Close();
+    };
+    // An empty relation runs the analysis without asking; the run stops (the layout has no
+    // script file), so there is nothing to relate.
+    EXPECT_FALSE(FBarra->spEmpresaClick());
+    EXPECT_FALSE(wAbriu);
+    for (const auto& d : FDialogos->Textos()) EXPECT_EQ(d.find("Deseja que o sistema relacione"), std::string::npos);
+    EXPECT_FALSE(FForm->wAnalisandoCodigosEmpresa);
+    EXPECT_TRUE(Habilitados());
+    FBarra->spRescisaoColaborador->Click();
+    EXPECT_TRUE(FBarra->ppAssocVisivel);
+    EXPECT_FALSE(FBarra->ppAssoc[3]->Visible());
 }
 
 TEST_F(BarraTeste, RelacaoReabertaDepoisDaExportacaoESalva) {

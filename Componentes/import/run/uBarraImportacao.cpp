@@ -43,13 +43,20 @@ TBarraImportacao::TBarraImportacao(TfrImportacaoConcorrentes& prForm) : TCompone
     spConfiguraVerbas = Botao("spConfiguraVerbas", wVerbas() ? "Associação de verbas" : "Associação de contas");
     spRescisaoColaborador = Botao("spRescisaoColaborador", "De/Para");
     spImpressora = Botao("spImpressora", "Impressão do relatório de importação");
-    mmClasse = new TMenuItem(&prForm);
+    for (const char* i : {"Rescisão", "Situação", "Sindicatos funcionários", "Itinerários funcionários", "Classe"}) {
+        auto* m = new TMenuItem(&prForm);
+        m->SetCaption(i);
+        ppAssoc.push_back(m);
+    }
+    ppAssoc[3]->SetEnabled(false);
+    ppAssoc[3]->SetVisible(false);
+    mmClasse = ppAssoc[4];
     mmClasse->SetName("mmClasse");
-    mmClasse->SetCaption("Classe");
     spConfiguracoes->OnClick = [this](TObject*) { spConfiguracoesClick(); };
     spEmpresa->OnClick = [this](TObject*) { spEmpresaClick(); };
     spConfiguraVerbas->OnClick = [this](TObject*) { spConfiguraVerbasClick(); };
     spImpressora->OnClick = [this](TObject*) { spImpressoraClick(); };
+    spRescisaoColaborador->OnClick = [this](TObject*) { spRescisaoColaboradorClick(); };
     mmClasse->OnClick = [this](TObject*) { mmClasseClick(); };
 }
 
@@ -116,8 +123,8 @@ void TBarraImportacao::spConfiguraVerbasClick() {
     const std::string wLayout = FForm.cbLayout->Text();
     if (!wVerbas()) {
         std::unique_ptr<TDAOFactory> q(Tabela("KRH_TASSCONTAS"));
-        q->CommandTextParams("select * from KRH_TASSCONTAS where bdLAYOUT = ? order by BDCODTPLA, bdCONTAORI", {wLayout},
-                             eaNone);
+        q->CommandTextParams("select * from KRH_TASSCONTAS where bdLAYOUT = ? order by BDCODTPLA, bdCONTAORI",
+                             {wLayout}, eaNone);
         if (AbreMapeamento("TfrAssociaContasImportacao", *q, "wFechou")) q->ApplyUpdates(0);
         return;
     }
@@ -159,7 +166,7 @@ void TBarraImportacao::AbreRelacao() {
 void TBarraImportacao::SalvaRelacao() {
     // The grid's rows, then TEMPIMP emptied and written again in one unit of work: a failing
     // row leaves the relation as it was.
-    static const char* const cCampos[] = {"BDCODORI", "BDMATORI", "BDDESTINO", "EDNOMEMP",
+    static const char* const cCampos[] = {"BDCODORI",  "BDMATORI",     "BDDESTINO", "EDNOMEMP",
                                           "BDPLATRIB", "BDCODPLACONT", "EDCNPJEMP"};
     std::vector<std::vector<Variant>> wLinhas;
     TClientDataSetQDR& d = *wDAOEmpsSel->GetInstanceFactory();
@@ -200,7 +207,8 @@ bool TBarraImportacao::spEmpresaClick() {
     const bool wTemRelacao = TSQLMGRPool::ExisteLinha("select first 1 1 from TEMPIMP", {});
     const bool wAnalisa =
         !wTemRelacao ||
-        MsgSimNao("Deseja que o sistema relacione os códigos das empresas? Se já estiver relacionado responda que não.");
+        MsgSimNao(
+            "Deseja que o sistema relacione os códigos das empresas? Se já estiver relacionado responda que não.");
     // A run that stopped (its message shown) leaves nothing to relate.
     if (wAnalisa && !FForm.btOKClick()) return false;
     int wResultado = 1;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "QDRPackagesComponents/Uobjectdao.h"
 #include "VCL/Buttons.h"
@@ -33,12 +34,19 @@ public:
     TSpeedButton* spConfiguraVerbas;  // "Associação de verbas", or "Associação de contas" (accounting)
     TSpeedButton* spRescisaoColaborador;
     TSpeedButton* spImpressora;
-    TMenuItem* mmClasse;  // "Classe" of the pop-up menu of spRescisaoColaborador
+    // The pop-up menu of spRescisaoColaborador: "Rescisão", "Situação", "Sindicatos
+    // funcionários", "Itinerários funcionários" (disabled and hidden) and "Classe" (mmClasse);
+    // the first four open their mapping forms through the import form's lookups.
+    std::vector<TMenuItem*> ppAssoc;
+    TMenuItem* mmClasse;
+    // Whether the pop-up menu is showing (spRescisaoColaboradorClick shows it).
+    bool ppAssocVisivel = false;
 
     // Pay items (the default) or accounts: set from the import kind (1: accounting source).
     bool wVerbas() const;
 
     void spConfiguracoesClick();
+    void spRescisaoColaboradorClick() { ppAssocVisivel = true; }
     void spImpressoraClick();
     void spConfiguraVerbasClick();
     void mmClasseClick();

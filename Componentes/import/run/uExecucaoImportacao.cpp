@@ -95,6 +95,10 @@ std::string TfrImportacaoConcorrentes::pRelatorioImportacao() const {
                                                      ContextoHost().Agora());
 }
 
+std::string TfrImportacaoConcorrentes::DescricaoLogImportacao(const std::string& prFilePath) const {
+    return RelatorioImportacao::DescricaoLogImportacao(prFilePath, cbLayout->Text(), ContextoHost().Agora());
+}
+
 std::vector<std::string> ColunasScripts(const std::vector<std::string>& prLinhas) {
     const size_t n = prLinhas.size(), q = (n + 2) / 3;
     std::vector<std::string> w(3);

@@ -122,6 +122,8 @@ public:
     // FQtdSitInicial), and the summary of what the last run added to them.
     TContagensImportacao ContagensIniciais;
     std::string pRelatorioImportacao() const;
+    // The header of an import log file of prFilePath for the layout chosen.
+    std::string DescricaoLogImportacao(const std::string& prFilePath) const;
 
     // Called once per script the run starts: "[k/n] Importando NOME" (the command prints it).
     std::function<void(const std::string&)> OnProgresso;
