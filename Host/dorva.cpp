@@ -9,6 +9,7 @@
 
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uComandoImportarESocial.h"
+#include "uComandoImportarFormularios.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uModulo.h"
@@ -29,6 +30,8 @@ const char* const cAjuda =
     "                                  importa os dados de outro sistema de folha\n"
     "  dorva importar esocial --banco ARQ --empresa N --pasta DIR\n"
     "                                  assume os eventos eSocial enviados por outro sistema\n"
+    "  dorva importar parametros|relatorio --banco ARQ ...\n"
+    "                                  parâmetros gerais e relatório das importações\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
             wSaida = ComandoDemo(wResto);
         else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
             wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "parametros")
+            wSaida = ComandoImportarParametros(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "relatorio")
+            wSaida = ComandoImportarRelatorio(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")

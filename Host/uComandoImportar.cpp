@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uComandoImportarFormularios.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uPacoteScripts.h"
@@ -96,6 +97,10 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     };
     const bool wOk = wForm.btOKClick();
     std::cout.flush();
+    // The summary ends every run: what it added, and what it did not write per table.
+    std::printf(
+        "\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),
+        TextoResumoTerminal(RelatorioImportacao::TextoRegistrosIgnorados(wForm.Gravador.IgnoradosPorTabela)).c_str());
     // The reason was shown by the form's message.
     if (!wOk) return 1;
     std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());

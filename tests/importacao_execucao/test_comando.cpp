@@ -60,12 +60,16 @@ TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
     for (const char* l :
          {"[1/3] Importando VERBAS\n", "[2/3] Importando COLABORADORES\n", "[3/3] Importando DEPENDENTES\n",
-          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1"})
+          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1",
+          "Relatório de Importação \n * Iniciado em ", "Empresa\n - Empresas importadas: "})
         EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");
     ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
     EXPECT_NE(r2.Texto.find("mantidos como estavam"), std::string::npos) << r2.Texto;
+    EXPECT_NE(r2.Texto.find("Registros não gravados"), std::string::npos) << r2.Texto;
+    // The log lists the company the first run wrote.
+    EXPECT_EQ(Valor("select BDCODEMP from TIMPORTACAO_EMPRESA where BDCODIMP = 1").AsInteger(), 2);
 }
 
 TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {

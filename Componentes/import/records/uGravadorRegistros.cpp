@@ -293,6 +293,7 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
                           CamposChave() + ";");
         } else {
             ++RegistrosIgnorados;
+            ++IgnoradosPorTabela[FTabela];
         }
     }
     if (wSLPGrava.Count() > 0 && ((wSLPGrava.Count() > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
@@ -334,6 +335,7 @@ void TGravadorRegistros::InicioExecucao() {
     FTabelaPKAtual.clear();
     FCamposPK.Clear();
     RegistrosIgnorados = 0;
+    IgnoradosPorTabela.clear();
     FEmpresas.clear();
     FColaboradores.clear();
     wPodeGravarRegistro = true;

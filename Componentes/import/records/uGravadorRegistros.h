@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -59,8 +60,11 @@ public:
     // After them a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
     int RegistrosIgnorados = 0;
+    // The same per target table.
+    std::map<std::string, int> IgnoradosPorTabela;
     // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
     int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
+    const std::set<std::string>& Empresas() const { return FEmpresas; }
     int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
     // Whether worker prColaborador of destination company prEmpresa was queued in this run.
     bool ColaboradorNaFila(int prEmpresa, int prColaborador) const {

@@ -90,6 +90,15 @@ std::string TextoDuracao(double prDias) {
            DoisDigitos(static_cast<int>(wSeg % 3600 / 60)) + ":" + DoisDigitos(static_cast<int>(wSeg % 60));
 }
 
+std::string TfrImportacaoConcorrentes::pRelatorioImportacao() const {
+    return RelatorioImportacao::pRelatorioImportacao(ContagensIniciais, RelatorioImportacao::pConsultaInical(),
+                                                     ContextoHost().Agora());
+}
+
+std::string TfrImportacaoConcorrentes::DescricaoLogImportacao(const std::string& prFilePath) const {
+    return RelatorioImportacao::DescricaoLogImportacao(prFilePath, cbLayout->Text(), ContextoHost().Agora());
+}
+
 std::vector<std::string> ColunasScripts(const std::vector<std::string>& prLinhas) {
     const size_t n = prLinhas.size(), q = (n + 2) / 3;
     std::vector<std::string> w(3);
@@ -119,6 +128,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     FScriptsExecutados.clear();
     FCodigoLog = 0;
     wDataHoraComecou = ContextoHost().Agora();
+    ContagensIniciais.FInicioImportacao = Variant::FromDate(wDataHoraComecou).AsString();
     AtualizaTempo();
     pbTotal->Position = 0, pbAtual->Position = 0;
     btOK->SetEnabled(false), btFechar->SetEnabled(false);
@@ -334,6 +344,13 @@ bool TfrImportacaoConcorrentes::btOKClick() {
             wValores.push_back(FCodigoLog);
             TSQLMGRPool q;
             q->CommandTextParams(wSQL + " where BDCODIMP = ?", wValores, eaExecute);
+            // The companies the run wrote, for the import's report.
+            for (const std::string& e : Gravador.Empresas())
+                if (StrToIntDef(e, 0) > 0)
+                    q->CommandTextParams(
+                        "update or insert into TIMPORTACAO_EMPRESA (BDCODIMP, BDCODEMP) values (?, ?) matching "
+                        "(BDCODIMP, BDCODEMP)",
+                        {FCodigoLog, StrToIntDef(e, 0)}, eaExecute);
             SetEstaImportandoConcorrentes(false);
             MostraProgresso("Fim");
             wSucesso = true;

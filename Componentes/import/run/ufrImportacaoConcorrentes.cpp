@@ -157,6 +157,7 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     wDAOTerceirosRef->CommandText("select * from TTERCEIRO", eaNone);
     wDAOSindTrab.reset(TSQLMGR::CreateMgr(nullptr));
     wDAOSindTrab->CommandText("select * from KRH_BASE_TSINDTRAB", eaNone);
+    ContagensIniciais = RelatorioImportacao::pConsultaInical();
 
     Despacho = std::make_unique<TDespachoFuncoesImportacao>(this);
     RegistraFuncoesFormImportacao(*Despacho, *this);

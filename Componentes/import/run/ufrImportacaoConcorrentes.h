@@ -15,6 +15,7 @@
 #include "uControlesImportacao.h"
 #include "uGravadorRegistros.h"
 #include "uRegrasGravacaoImportacao.h"
+#include "uRelatorioImportacao.h"
 
 class TSQLMGR;
 class TImportadorQDR;
@@ -118,6 +119,13 @@ public:
     int CodigoLog() const { return FCodigoLog; }
     const std::vector<std::string>& ScriptsExecutados() const { return FScriptsExecutados; }
     const std::string& ErroExecucao() const { return FErroExecucao; }
+
+    // The counts taken when the form was created (the script function pQtdSit sets
+    // FQtdSitInicial), and the summary of what the last run added to them.
+    TContagensImportacao ContagensIniciais;
+    std::string pRelatorioImportacao() const;
+    // The header of an import log file of prFilePath for the layout chosen.
+    std::string DescricaoLogImportacao(const std::string& prFilePath) const;
 
     // Called once per script the run starts: "[k/n] Importando NOME" (the command prints it).
     std::function<void(const std::string&)> OnProgresso;
