@@ -29,6 +29,9 @@ const char* const cAjuda =
     "                                  importa os dados de outro sistema de folha\n"
     "  dorva importar esocial --banco ARQ --empresa N --pasta DIR\n"
     "                                  assume os eventos eSocial enviados por outro sistema\n"
+    "  dorva importar relacao --banco ARQ [...]   relaciona as empresas do outro sistema às do sistema\n"
+    "  dorva importar contas --banco ARQ --layout NOME [...]\n"
+    "                                  associa as contas do outro sistema às do plano de contas\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
             wSaida = ComandoDemo(wResto);
         else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
             wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "relacao")
+            wSaida = ComandoImportarRelacao(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "contas")
+            wSaida = ComandoImportarContas(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")
