@@ -82,11 +82,10 @@ std::string Campo(TClientDataSetQDR& d, const char* c) {
 }  // namespace
 
 int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(
-        prArgs,
-        {"--banco", "--importar", "--importar-novo", "--filtro-codigo", "--filtro-nome", "--preencher", "--definir",
-         "--exportar"},
-        {"--sim", "--nao", "--contabil"}, false);
+    TLinhaComando wLinha(prArgs,
+                         {"--banco", "--importar", "--importar-novo", "--filtro-codigo", "--filtro-nome", "--preencher",
+                          "--definir", "--exportar"},
+                         {"--sim", "--nao", "--contabil"}, false);
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaRelacao, stdout);
         return 0;
@@ -97,8 +96,8 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
     if (wLinha.Tem("--importar") && wLinha.Tem("--importar-novo"))
         throw EUsoInvalido("Use --importar ou --importar-novo, não os dois");
     const std::string wPreencher = wLinha.Valor("--preencher");
-    static const std::vector<std::string> cAcoes = {"zerar",         "kestel",       "sequencial", "ultima",
-                                                    "planos-vazios", "planos-todos"};
+    static const std::vector<std::string> cAcoes = {"zerar",  "kestel",        "sequencial",
+                                                    "ultima", "planos-vazios", "planos-todos"};
     if (wLinha.Tem("--preencher") && std::find(cAcoes.begin(), cAcoes.end(), wPreencher) == cAcoes.end())
         throw EUsoInvalido("Ação de preenchimento inválida: " + wPreencher +
                            " (use zerar, kestel, sequencial, ultima, planos-vazios ou planos-todos)");
@@ -136,7 +135,8 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
     if (wPreencher == "ultima") wForm->mmCodigoSeqFim->Click();
     if (wPreencher == "planos-vazios" || wPreencher == "planos-todos") {
         if (!wForm->mmPreencheTribECont->Visible())
-            throw Exception("A opção \"" + wForm->mmPreencheTribECont->Caption() + "\" não está disponível nesta instalação.");
+            throw Exception("A opção \"" + wForm->mmPreencheTribECont->Caption() +
+                            "\" não está disponível nesta instalação.");
         (wPreencher == "planos-vazios" ? wForm->pmPreencheSomenteVazios : wForm->pmSobrescreverTodos)->Click();
     }
     for (const std::string& e : Entradas(wLinha.Valor("--definir"))) {
@@ -228,8 +228,8 @@ int ComandoImportarContas(const std::vector<std::string>& prArgs) {
             throw EUsoInvalido("Entrada de --definir fora do formato PLANO/CONTA_ORIGEM=CONTA: " + e);
         const std::string wOrigem = e.substr(wBarra + 1, wIgual - wBarra - 1);
         if (!wForm->LocalizaLinha(wOrigem, wPlano))
-            throw Exception("O layout não tem a conta de origem \"" + Trim(wOrigem) + "\" no plano " + IntToStr(wPlano) +
-                            ".");
+            throw Exception("O layout não tem a conta de origem \"" + Trim(wOrigem) + "\" no plano " +
+                            IntToStr(wPlano) + ".");
         wForm->DigitaCelula("BDCONTA", e.substr(wIgual + 1));
     }
     if (wLinha.Tem("--exportar")) wForm->btExportarClick(wLinha.Valor("--exportar"));

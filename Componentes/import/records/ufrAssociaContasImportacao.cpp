@@ -105,7 +105,8 @@ void TfrAssociaContasImportacao::DigitaCelula(const std::string& prCampo, const 
     TClientDataSetQDR* d = Dados();
     if (!d || d->IsEmpty()) return;
     const std::string wCampo = UpperCase(prCampo);
-    if (wCampo != "BDCONTA" && wCampo != "BDCODTPLA") throw Exception("A coluna " + prCampo + " não pode ser alterada.");
+    if (wCampo != "BDCONTA" && wCampo != "BDCODTPLA")
+        throw Exception("A coluna " + prCampo + " não pode ser alterada.");
     int wValor = 0;
     if (!Trim(prTexto).empty() && !TryStrToInt(Trim(prTexto), wValor)) {
         MsgOK("'" + Trim(prTexto) + "' não é um número inteiro válido.");
@@ -228,7 +229,9 @@ void TfrAssociaContasImportacao::btImportarClick(const std::string& prArquivo) {
     } else {
         std::string wLista;
         for (const std::string& n : wRecusadas) wLista += (wLista.empty() ? "" : ", ") + n;
-        MsgOK("Importação concluída com inconsistências! linha(s) não importada(s), sem leiaute, conta de origem, plano e conta numéricos: " +
-              wLista + ".");
+        MsgOK(
+            "Importação concluída com inconsistências! linha(s) não importada(s), sem leiaute, conta de origem, plano "
+            "e conta numéricos: " +
+            wLista + ".");
     }
 }

@@ -130,8 +130,7 @@ TfrSelecionaEmpresas::TfrSelecionaEmpresas(TComponent* prOwner) : TfrSimples_QDR
     mmZerarCodigos = Item("Zerar todos os códigos", [this] { mmZerarCodigosClick(); });
     mmCodigoKMAR = Item("Atribuir os mesmos códigos do Kestel Marquent", [this] { mmCodigoKMARClick(); });
     mmCodigoSeqInicio = Item("Atribuir código sequencial a partir de 1", [this] { mmCodigoSeqInicioClick(); });
-    mmCodigoSeqFim =
-        Item("Atribuir código sequencial a partir da última empresa", [this] { mmCodigoSeqFimClick(); });
+    mmCodigoSeqFim = Item("Atribuir código sequencial a partir da última empresa", [this] { mmCodigoSeqFimClick(); });
     mmPreencheTribECont = Item("Atribuir Plano tributação/Plano contabilização genérico", nullptr);
     pmPreencheSomenteVazios = Item("Preenche somente vazios", [this] { PreencheCodigosTribEConta(true); });
     pmSobrescreverTodos = Item("Sobrescrever todos", [this] { PreencheCodigosTribEConta(false); });
@@ -231,9 +230,8 @@ void TfrSelecionaEmpresas::DigitaCelula(const std::string& prCampo, const std::s
         wPegouCodigoAnterior = false;
         const auto wEmpresas = EmpresasProduto();
         auto it = wEmpresas.find(wValor);
-        if (it != wEmpresas.end() &&
-            !MsgSimNao("Este código já é utilizado pela empresa '" + it->second.Nome + "' CNPJ: " + it->second.CNPJ +
-                       ". Deseja utilizar este código?"))
+        if (it != wEmpresas.end() && !MsgSimNao("Este código já é utilizado pela empresa '" + it->second.Nome +
+                                                "' CNPJ: " + it->second.CNPJ + ". Deseja utilizar este código?"))
             wValor = 0;
     } else if (wValor > 0) {
         MessageDlgQDR("O limite de caracteres é de 6.", mtWarning, {mbOK}, 0);
@@ -301,7 +299,8 @@ bool TfrSelecionaEmpresas::fPodeFechar() {
             else if (D > cMaiorCodigoEmpresa)
                 wMensagem = "O código da empresa não pode ser maior que 9999999!";
             else if (D > 0 && wVistos.count(D))
-                wMensagem = "Código " + IntToStr(D) + " está repetido! Só pode haver um código para cada empresa no #SISTEMA#";
+                wMensagem =
+                    "Código " + IntToStr(D) + " está repetido! Só pode haver um código para cada empresa no #SISTEMA#";
             else if (D > 0 && T <= 0)
                 wMensagem = "Todas as empresas selecionadas devem ter um plano tributário informado!";
             else if (!ImportacaoContabil() && D > 0 && C <= 0)
@@ -351,7 +350,8 @@ void TfrSelecionaEmpresas::ExportaCSV(const std::string& prArquivo) {
         eaNone);
     for (; !q->Eof(); q->Next()) {
         std::vector<std::string> wCampos;
-        for (const char* c : {"BDCODORI", "BDMATORI", "BDDESTINO", "EDNOMEMP", "BDPLATRIB", "BDCODPLACONT", "EDCNPJEMP"})
+        for (const char* c :
+             {"BDCODORI", "BDMATORI", "BDDESTINO", "EDNOMEMP", "BDPLATRIB", "BDCODPLACONT", "EDCNPJEMP"})
             wCampos.push_back(q->FN(c).IsNull() ? std::string() : q->FN(c).AsString());
         wTexto += JuntaCampos(wCampos, '^') + "\r\n";
     }
@@ -407,7 +407,8 @@ void TfrSelecionaEmpresas::ImportaArquivo(const std::string& prArquivo, bool prC
                                       "dígitos");
             wDestino = "0";
         }
-        const bool wAchou = prConfGeral ? t.Locate("BDCODORI", {wOrigem}) : t.Locate("BDCODORI;BDMATORI", {wOrigem, wFilial});
+        const bool wAchou =
+            prConfGeral ? t.Locate("BDCODORI", {wOrigem}) : t.Locate("BDCODORI;BDMATORI", {wOrigem, wFilial});
         if (wAchou)
             t.Edit();
         else
@@ -506,8 +507,7 @@ void TfrSelecionaEmpresas::mmZerarCodigosClick() {
 
 namespace {
 // A code the product already uses is kept only for the same company (documents compared by digits).
-int CodigoLivreOuMesmaEmpresa(int prCodigo, const std::string& prDocumento,
-                              const std::map<int, std::string>& prCNPJs) {
+int CodigoLivreOuMesmaEmpresa(int prCodigo, const std::string& prDocumento, const std::map<int, std::string>& prCNPJs) {
     if (prCodigo <= 0) return 0;
     auto it = prCNPJs.find(prCodigo);
     if (it == prCNPJs.end()) return prCodigo;
@@ -591,9 +591,10 @@ bool TfrFiltroEmpresasImportacao::spConfirmarClick() {
             TSQLMGRPool q;
             q->CommandText("select first 1 BDCODIGO from TPARGERIMPCONC order by BDCODIGO", eaNone);
             const int wLinha = q->IsEmpty() ? 1 : q->FN("BDCODIGO").AsInteger();
-            q->CommandTextParams("update or insert into TPARGERIMPCONC (BDCODIGO, BDFILCODEMP, BDFILNOMEMP, BDFILCNPJ) "
-                                 "values (?, ?, ?, ?) matching (BDCODIGO)",
-                                 {wLinha, wCodigo, wNome, wCNPJ}, eaExecute);
+            q->CommandTextParams(
+                "update or insert into TPARGERIMPCONC (BDCODIGO, BDFILCODEMP, BDFILNOMEMP, BDFILCNPJ) "
+                "values (?, ?, ?, ?) matching (BDCODIGO)",
+                {wLinha, wCodigo, wNome, wCNPJ}, eaExecute);
         }
         u.Confirmar();
     }
