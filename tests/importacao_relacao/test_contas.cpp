@@ -121,5 +121,6 @@ TEST_F(AssociacaoContas, ExportacaoEImportacao) {
     EXPECT_EQ(UltimaMensagem(),
               "Importação concluída com inconsistências! linha(s) não importada(s), sem leiaute, conta de origem, "
               "plano e conta numéricos: 2.");
-    EXPECT_EQ(Tabela(), "ALFA|1_100_CAIXA; GERAL|1|78\nALFA|1_200_BANCOS|1|78\nBETA|2_1_\"X\"|2|5\nGAMA|9_9_NOVA|2|5\n");
+    EXPECT_EQ(Tabela(),
+              "ALFA|1_100_CAIXA; GERAL|1|78\nALFA|1_200_BANCOS|1|78\nBETA|2_1_\"X\"|2|5\nGAMA|9_9_NOVA|2|5\n");
 }

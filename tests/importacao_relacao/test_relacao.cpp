@@ -41,14 +41,16 @@ protected:
         Executar("insert into KCT_PLANO_TRIBUTARIO (BDCODPLATRIB, BDCLASSTRIB) values (12, '1.02')");
         Executar("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE) values (1)");
         Executar(
-            "insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP, EDCNPJEMP) values ('10', '0', 0, 'DEZ', '')");
+            "insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP, EDCNPJEMP) values ('10', '0', 0, 'DEZ', "
+            "'')");
         Executar(
             "insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP, EDCNPJEMP) values ('40', '0', 0, "
             "'PADARIA SOL', '12345678000195')");
         Executar(
             "insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP, EDCNPJEMP) values ('57', '0', 0, "
             "'CINQUENTA E SETE', '11111111000191')");
-        Executar("insert into TPARGERIMPCONC (BDCODIGO, BDLPPTCSCP, BDLPPCCSCP, BDSNPT, BDSNPCSP) values (1, 12, 1, 11, 1)");
+        Executar(
+            "insert into TPARGERIMPCONC (BDCODIGO, BDLPPTCSCP, BDLPPCCSCP, BDSNPT, BDSNPCSP) values (1, 12, 1, 11, 1)");
         ContextoHost().TipoImportacaoConcorrentes = 0;
         FArquivo = PastaTemporaria() + "relacao_" + std::to_string(getpid()) + ".csv";
     }
@@ -245,7 +247,8 @@ TEST_F(RelacaoEmpresas, FiltroGuardadoNosParametros) {
 }
 
 TEST_F(RelacaoEmpresas, ExportacaoEImportacaoDoArquivoAntigo) {
-    Executar("update TEMPIMP set EDNOMEMP = 'MERCADO \"LUA\"^ E SOL', BDDESTINO = 7, BDPLATRIB = 11 where BDCODORI = '10'");
+    Executar(
+        "update TEMPIMP set EDNOMEMP = 'MERCADO \"LUA\"^ E SOL', BDDESTINO = 7, BDPLATRIB = 11 where BDCODORI = '10'");
     Abre().ExportaCSV(FArquivo);
     EXPECT_EQ(UltimaMensagem(), "Arquivo gerado com sucesso!");
     EXPECT_NE(LeArquivo(FArquivo).find("10^0^7^\"MERCADO \"\"LUA\"\"^ E SOL\"^11^^\r\n"), std::string::npos);

@@ -413,22 +413,20 @@ void TRegrasGravacaoImportacao::RegraParametrosEmpresa(const std::string& prTabe
 }
 
 void TRegrasGravacaoImportacao::RegraPrerequisitosEmpresa() {
-    if (FPrimeiroContador < 1) {
+    // The lowest code of a table, looked up while unknown; 0 when the table is empty.
+    const auto Minimo = [](int& prCache, const char* prSQL, const char* prMensagem) {
+        if (prCache >= 1) return;
         TSQLMGRPool q;
-        q->CommandText("select min(BDCODCONT) as CDMIN from TCONTADOR_PADRAO", eaNone);
-        FPrimeiroContador = q->FN("CDMIN").IsNull() ? 0 : q->FN("CDMIN").AsInteger();
-        if (FPrimeiroContador < 1)
-            throw Exception("Antes de fazer a importação de empresas é necessário cadastrar ao menos um contador!");
-    }
+        q->CommandText(prSQL, eaNone);
+        prCache = q->FN("CDMIN").IsNull() ? 0 : q->FN("CDMIN").AsInteger();
+        if (prCache < 1) throw Exception(prMensagem);
+    };
+    Minimo(FPrimeiroContador, "select min(BDCODCONT) as CDMIN from TCONTADOR_PADRAO",
+           "Antes de fazer a importação de empresas é necessário cadastrar ao menos um contador!");
     for (const char* c : {"BDCODCONT", "BDCODCONTEF", "BDCODCONTRH"})
         Padrao(c, IntToStr(FPrimeiroContador), false, false);
-    if (FPrimeiroPlanoContas < 1) {
-        TSQLMGRPool q;
-        q->CommandText("select min(BDCODPLANOONLINE) as CDMIN from TPLANO_CONF_ONLINE", eaNone);
-        FPrimeiroPlanoContas = q->FN("CDMIN").IsNull() ? 0 : q->FN("CDMIN").AsInteger();
-        if (FPrimeiroPlanoContas < 1)
-            throw Exception("Antes de fazer a importação de empresas é necessário um plano de contas!");
-    }
+    Minimo(FPrimeiroPlanoContas, "select min(BDCODPLANOONLINE) as CDMIN from TPLANO_CONF_ONLINE",
+           "Antes de fazer a importação de empresas é necessário um plano de contas!");
     if (FContexto.TipoImportacao() != 1) return;
     if (FPrimeiroPlanoOnLine < 1) {
         TSQLMGRPool q;

@@ -10,15 +10,12 @@
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCamposArquivoImportacao.h"
+#include "uGradeImportacao.h"
 
 namespace {
 
 const TRegistroFormulario cRegistro("TfrAssociaContasImportacao",
                                     [](TComponent* o) { return new TfrAssociaContasImportacao(o); });
-
-int Numero(TField& prCampo) {
-    return prCampo.IsNull() ? 0 : StrToIntDef(Trim(prCampo.AsString()), 0);
-}
 
 // The account's type in the chart; -1 when the chart has no such account.
 int TipoConta(int prPlano, int prConta) {
@@ -26,17 +23,6 @@ int TipoConta(int prPlano, int prConta) {
     q->CommandTextParams("select BDTIPCTA from PLANOS_TPLA where BDCODPLAPADRAO = ? and BDCODTPLA = ?",
                          {prPlano, prConta}, eaNone);
     return q->IsEmpty() ? -1 : q->FN("BDTIPCTA").AsInteger();
-}
-
-void SemControles(TDBGrid_QDR& prGrid, const std::function<void()>& prAcao) {
-    prGrid.SetEnabled(false);
-    try {
-        prAcao();
-    } catch (...) {
-        prGrid.SetEnabled(true);
-        throw;
-    }
-    prGrid.SetEnabled(true);
 }
 
 }  // namespace
@@ -79,15 +65,15 @@ bool TfrAssociaContasImportacao::LocalizaLinha(const std::string& prOrigem, int 
     if (!d) return false;
     for (d->First(); !d->Eof(); d->Next())
         if (Trim(d->FieldByName("BDCONTAORI").AsString()) == Trim(prOrigem) &&
-            Numero(d->FieldByName("BDCODTPLA")) == prPlano)
+            NumeroCampo(d->FieldByName("BDCODTPLA")) == prPlano)
             return true;
     return false;
 }
 
 bool TfrAssociaContasImportacao::PostaLinha() {
     TClientDataSetQDR& d = *Dados();
-    const int wPlano = Numero(d.FieldByName("BDCODTPLA"));
-    const int wConta = Numero(d.FieldByName("BDCONTA"));
+    const int wPlano = NumeroCampo(d.FieldByName("BDCODTPLA"));
+    const int wConta = NumeroCampo(d.FieldByName("BDCONTA"));
     if (wPlano < 1 || wConta < 1) {
         d.Cancel();
         return false;
@@ -123,7 +109,7 @@ void TfrAssociaContasImportacao::Label1Click() {
     SemControles(*DBGrid, [&] {
         d->SetIndexFieldNames("BDCODTPLA");
         for (d->First(); !d->Eof(); d->Next()) {
-            if (Numero(d->FieldByName("BDCONTA")) != 0) continue;
+            if (NumeroCampo(d->FieldByName("BDCONTA")) != 0) continue;
             d->Edit();
             d->FieldByName("BDCONTA").SetValue(78);
             PostaLinha();
@@ -141,12 +127,12 @@ void TfrAssociaContasImportacao::DoCloseQuery(bool& prPodeFechar) {
     std::string wMensagem;
     SemControles(*DBGrid, [&] {
         for (d->First(); !d->Eof(); d->Next()) {
-            const int wConta = Numero(d->FieldByName("BDCONTA"));
+            const int wConta = NumeroCampo(d->FieldByName("BDCONTA"));
             if (wConta == 0) {
                 wMensagem = "Você deve configurar esta conta!";
                 break;
             }
-            const int wTipo = TipoConta(Numero(d->FieldByName("BDCODTPLA")), wConta);
+            const int wTipo = TipoConta(NumeroCampo(d->FieldByName("BDCODTPLA")), wConta);
             if (wTipo < 0) {
                 wMensagem = "Conta " + IntToStr(wConta) + " inexistente!";
                 break;

@@ -11,6 +11,7 @@
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCamposArquivoImportacao.h"
+#include "uGradeImportacao.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ const TRegistroFormulario cRegistroFiltro("TfrFiltroEmpresasImportacao",
 
 bool ImportacaoContabil() {
     return ContextoHost().TipoImportacaoConcorrentes == 1;
-}
-
-int Numero(TField& prCampo) {
-    if (prCampo.IsNull()) return 0;
-    return StrToIntDef(Trim(prCampo.AsString()), 0);
 }
 
 // The parameters row as texts by column name ("" when there is no row).
@@ -70,18 +66,6 @@ bool TextoBooleano(const std::string& prTexto) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-// Runs prAcao with the grid's controls disabled.
-void SemControles(TDBGrid_QDR& prGrid, const std::function<void()>& prAcao) {
-    prGrid.SetEnabled(false);
-    try {
-        prAcao();
-    } catch (...) {
-        prGrid.SetEnabled(true);
-        throw;
-    }
-    prGrid.SetEnabled(true);
 }
 
 }  // namespace
@@ -222,7 +206,7 @@ void TfrSelecionaEmpresas::DigitaCelula(const std::string& prCampo, const std::s
         return;
     }
     if (!wPegouCodigoAnterior) {
-        wCodigoAnterior = Numero(d->FieldByName("BDDESTINO"));
+        wCodigoAnterior = NumeroCampo(d->FieldByName("BDDESTINO"));
         wPegouCodigoAnterior = true;
     }
     d->Edit();
@@ -252,7 +236,7 @@ void TfrSelecionaEmpresas::ContaSelecionados() {
     int wTotal = 0, wSelecionados = 0;
     for (d->First(); !d->Eof(); d->Next()) {
         ++wTotal;
-        if (Numero(d->FieldByName("BDDESTINO")) > 0) ++wSelecionados;
+        if (NumeroCampo(d->FieldByName("BDDESTINO")) > 0) ++wSelecionados;
     }
     d->SetFiltered(wFiltrado);
     if (wLinha > 0 && wLinha <= d->RecordCount()) d->SetRecNo(wLinha);
@@ -291,9 +275,9 @@ bool TfrSelecionaEmpresas::fPodeFechar() {
     SemControles(*DBGrid, [&] {
         std::set<int> wVistos;
         for (d->First(); !d->Eof() && wMensagem.empty(); d->Next()) {
-            const int D = Numero(d->FieldByName("BDDESTINO"));
-            const int T = Numero(d->FieldByName("BDPLATRIB"));
-            const int C = Numero(d->FieldByName("BDCODPLACONT"));
+            const int D = NumeroCampo(d->FieldByName("BDDESTINO"));
+            const int T = NumeroCampo(d->FieldByName("BDPLATRIB"));
+            const int C = NumeroCampo(d->FieldByName("BDCODPLACONT"));
             if (D < 0)
                 wMensagem = "Código para o #SISTEMA# não pode ser negativo!";
             else if (D > cMaiorCodigoEmpresa)
@@ -491,7 +475,7 @@ void TfrSelecionaEmpresas::Preenche(const std::function<int(int, const std::stri
         for (d->First(); !d->Eof(); d->Next()) {
             const int wNovo = prDestino(StrToIntDef(Trim(d->FieldByName("BDCODORI").AsString()), 0),
                                         Trim(d->FieldByName("EDCNPJEMP").AsString()));
-            if (!d->FieldByName("BDDESTINO").IsNull() && Numero(d->FieldByName("BDDESTINO")) == wNovo) continue;
+            if (!d->FieldByName("BDDESTINO").IsNull() && NumeroCampo(d->FieldByName("BDDESTINO")) == wNovo) continue;
             d->Edit();
             d->FieldByName("BDDESTINO").SetValue(wNovo);
             d->Post();
@@ -545,9 +529,9 @@ void TfrSelecionaEmpresas::PreencheCodigosTribEConta(bool prPreencheSomenteVazio
     d->SetIndexFieldNames("BDDESTINO");
     SemControles(*DBGrid, [&] {
         for (d->First(); !d->Eof(); d->Next()) {
-            if (Numero(d->FieldByName("BDDESTINO")) <= 0) continue;
-            const bool wTrib = !prPreencheSomenteVazios || Numero(d->FieldByName("BDPLATRIB")) <= 0;
-            const bool wConta = !prPreencheSomenteVazios || Numero(d->FieldByName("BDCODPLACONT")) <= 0;
+            if (NumeroCampo(d->FieldByName("BDDESTINO")) <= 0) continue;
+            const bool wTrib = !prPreencheSomenteVazios || NumeroCampo(d->FieldByName("BDPLATRIB")) <= 0;
+            const bool wConta = !prPreencheSomenteVazios || NumeroCampo(d->FieldByName("BDCODPLACONT")) <= 0;
             if (!wTrib && !wConta) continue;
             d->Edit();
             if (wTrib) d->FieldByName("BDPLATRIB").SetValue(11);
