@@ -69,6 +69,17 @@ TEST_F(AssociacaoContas, ContaDigitadaEFechamento) {
     EXPECT_TRUE(f.Dialogos().empty());
     EXPECT_EQ(w.Dados()->FieldByName("BDCODTPLA").AsInteger(), 1);
 
+    // Enter edits in the account column; outside it, it cancels the edit and is swallowed.
+    w.DBGrid->SetSelectedIndex(0);
+    uint16_t k = VK_RETURN;
+    w.DBGrid->KeyDown(k);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsEdit);
+    w.DBGrid->SetSelectedIndex(2);
+    k = VK_RETURN;
+    w.DBGrid->KeyDown(k);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsBrowse);
+
     // An account not configured refuses the close.
     w.Close();
     EXPECT_FALSE(w.wFechou);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uFrSimples_QDR.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "TesteComBanco.h"
 #include "VCL/SysUtils.h"
@@ -343,6 +344,47 @@ TEST_F(RelacaoEmpresas, GravacaoTudoOuNada) {
     EXPECT_THROW(TfrSelecionaEmpresas::GravaRelacao(*w.Dados()), EDatabaseError);
     EXPECT_EQ(Valor("select count(*) from TEMPIMP").AsInteger(), 3);
     EXPECT_TRUE(Valor("select BDPLATRIB from TEMPIMP where BDCODORI = '10'").IsNull());
+}
+
+namespace {
+// The host's tax-plan lookup: the clerk picks plan 12, which goes into the grid's Tag.
+class TConsultaPlanoTeste : public TfrSimples_QDR {
+public:
+    using TfrSimples_QDR::TfrSimples_QDR;
+    void SetListaObj(const std::vector<TObject*>& prLista) override {
+        static_cast<TDBGrid_QDR*>(prLista.at(0))->SetTag(12);
+    }
+};
+const TRegistroFormulario cConsulta("TfrConsultaRHPlanoTributario",
+                                    [](TComponent* o) { return new TConsultaPlanoTeste(o); });
+}  // namespace
+
+TEST_F(RelacaoEmpresas, TeclasEConsultaDoPlano) {
+    TfrSelecionaEmpresas& w = Abre();
+    ASSERT_TRUE(w.LocalizaLinha("40", "0"));
+    // Enter is swallowed outside the editable columns, and edits in them.
+    w.DBGrid->SetSelectedIndex(3);
+    uint16_t k = VK_RETURN;
+    w.DBGrid->KeyDown(k);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsBrowse);
+    w.DBGrid->SetSelectedIndex(2);
+    k = VK_RETURN;
+    w.DBGrid->KeyDown(k);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsEdit);
+    k = VK_RETURN;
+    w.DBGrid->KeyDown(k);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsBrowse);
+    // F9 in the tax-plan column: the lookup's code is taken over when the form is active again.
+    w.DBGrid->SetSelectedIndex(5);
+    k = VK_F9;
+    w.DBGrid->KeyDown(k);
+    EXPECT_TRUE(EstaImportandoConcorrentes());
+    w.Activate();
+    EXPECT_EQ(w.Dados()->FieldByName("BDPLATRIB").AsInteger(), 12);
+    EXPECT_EQ(w.DBGrid->Tag(), 0);
+    EXPECT_FALSE(EstaImportandoConcorrentes());
+    EXPECT_TRUE(w.Dados()->FieldByName("BDCODPLACONT").IsNull());
 }
 
 TEST(CamposArquivoImportacao, IdaEVolta) {

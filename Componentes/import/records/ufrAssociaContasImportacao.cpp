@@ -7,6 +7,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uPackagesUtil.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCamposArquivoImportacao.h"
@@ -44,6 +45,21 @@ TfrAssociaContasImportacao::TfrAssociaContasImportacao(TComponent* prOwner) : Tf
     Label1 = new TLabel(this);
     Label1->SetCaption(".");
     Label1->OnClick = [this](TObject*) { Label1Click(); };
+    DBGrid->OnKeyDown = [this](TObject*, uint16_t& k, TShiftState sh) { DBGridKeyDown(k, sh); };
+}
+
+void TfrAssociaContasImportacao::DBGridKeyDown(uint16_t& prKey, TShiftState) {
+    TClientDataSetQDR* d = Dados();
+    if (!d) return;
+    if (DBGrid->SelectedField() != "BDCONTA") {
+        if (prKey == VK_F2 || prKey == VK_RETURN) {
+            if (d->State() != TDataSetState::dsBrowse) d->Cancel();
+            prKey = 0;
+        }
+        return;
+    }
+    if (prKey == VK_F9) TPackagesUtil::CarregaFormParamsObj("TfrConsultaContasPlanoContas", this, {});
+    if (prKey == VK_RETURN && d->State() == TDataSetState::dsBrowse) d->Edit();
 }
 
 std::string TfrAssociaContasImportacao::SQLContas(const std::string& prLayout) {

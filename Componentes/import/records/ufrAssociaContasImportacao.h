@@ -37,6 +37,9 @@ public:
     // The clerk types an account (or a chart) into the current row and posts it: a row with no
     // chart or account is dropped silently, a title or missing account refused with a message.
     void DigitaCelula(const std::string& prCampo, const std::string& prTexto);
+    // Keys in the grid: outside the account column F2 and Enter cancel a pending edit and are
+    // swallowed; in it Enter edits and F9 opens the chart's lookup for consultation.
+    void DBGridKeyDown(uint16_t& prKey, TShiftState prShift);
     // Every row not configured (account 0) gets account 78, each passing the posted-row check.
     void Label1Click();
     // Every row of KRH_TASSCONTAS as "layout;origin;chart;account". An empty name is a

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uPackagesUtil.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCamposArquivoImportacao.h"
@@ -121,7 +122,7 @@ TfrSelecionaEmpresas::TfrSelecionaEmpresas(TComponent* prOwner) : TfrSimples_QDR
     mmPreencheTribECont->SetVisible(CodigosPlanoGenerico.count(ContextoHost().WP_PERSONALIZACAO_CODIGO) > 0 ||
                                     IsProjectDebug());
     Inconsistencias = new TInconsistencias_QDR(this);
-    OnActivate = [](TObject*) { SetEstaImportandoConcorrentes(false); };
+    DBGrid->OnKeyDown = [this](TObject*, uint16_t& k, TShiftState sh) { DBGridKeyDown(k, sh); };
 }
 
 TfrSelecionaEmpresas::~TfrSelecionaEmpresas() = default;
@@ -193,6 +194,8 @@ void TfrSelecionaEmpresas::DigitaCelula(const std::string& prCampo, const std::s
             DBGrid->SetSelectedIndex(static_cast<int>(i));
         }
     if (DBGrid->SelectedField() != wCampo) throw Exception("A grade não tem a coluna " + prCampo + ".");
+    if (wCampo != "BDDESTINO" && wCampo != "BDPLATRIB" && wCampo != "BDCODPLACONT")
+        throw Exception("A coluna " + prCampo + " não é digitada na grade.");
     const std::string wTexto = Trim(prTexto);
     int wValor = 0;
     if (!wTexto.empty() && !TryStrToInt(wTexto, wValor)) {
@@ -318,6 +321,48 @@ void TfrSelecionaEmpresas::DoCloseQuery(bool& prPodeFechar) {
 void TfrSelecionaEmpresas::DoClose(TCloseAction& prAcao) {
     wFechou = 0;
     TfrSimples_QDR::DoClose(prAcao);
+}
+
+void TfrSelecionaEmpresas::DoActivate() {
+    TfrSimples_QDR::DoActivate();
+    TClientDataSetQDR* d = Dados();
+    if (DBGrid->Tag() > 0 && d && !d->IsEmpty()) {
+        d->Edit();
+        if (wConsPlaTrib) d->FieldByName("BDPLATRIB").SetValue(static_cast<int>(DBGrid->Tag()));
+        if (wConsPlaOnline) d->FieldByName("BDCODPLACONT").SetValue(static_cast<int>(DBGrid->Tag()));
+        d->Post();
+        wConsPlaTrib = wConsPlaOnline = false;
+        DBGrid->SetTag(0);
+    }
+    SetEstaImportandoConcorrentes(false);
+}
+
+void TfrSelecionaEmpresas::DBGridKeyDown(uint16_t& prKey, TShiftState) {
+    TClientDataSetQDR* d = Dados();
+    if (!d) return;
+    if (prKey == VK_UP && d->State() == TDataSetState::dsInsert) {
+        d->Cancel();
+        return;
+    }
+    const std::string c = DBGrid->SelectedField();
+    if (c != "BDDESTINO" && c != "BDPLATRIB" && c != "BDCODPLACONT") {
+        if (prKey == VK_F4 || prKey == VK_RETURN) prKey = 0;
+        return;
+    }
+    if (prKey == VK_RETURN) {
+        if (d->State() == TDataSetState::dsEdit)
+            d->Post();
+        else
+            d->Edit();
+    }
+    wConsPlaTrib = c == "BDPLATRIB";
+    wConsPlaOnline = c == "BDCODPLACONT";
+    if (prKey == VK_F9 && c != "BDDESTINO") {
+        SetEstaImportandoConcorrentes(true);
+        DBGrid->SetTag(0);
+        TPackagesUtil::CarregaFormParamsObj(
+            wConsPlaTrib ? "TfrConsultaRHPlanoTributario" : "TfrConsultaConfiguracaoOnline", this, {DBGrid});
+    }
 }
 
 void TfrSelecionaEmpresas::spExportacaoClick() {

@@ -85,10 +85,15 @@ public:
     void PreencheCodigosTribEConta(bool prPreencheSomenteVazios);
     // A click on a column's title orders the rows by it ("Matriz": company then branch).
     void DBGridTitleClick(int prColuna);
+    // Keys in the grid: Enter edits or posts in the three editable columns and is swallowed
+    // (with F4) in the others; F9 in a plan column opens the host's lookup of that plan, which
+    // leaves the picked code in the grid's Tag for the form's activation to take over.
+    void DBGridKeyDown(uint16_t& prKey, TShiftState prShift);
 
 protected:
     void DoCloseQuery(bool& prPodeFechar) override;
     void DoClose(TCloseAction& prAcao) override;
+    void DoActivate() override;
 
 private:
     struct TEmpresaProduto {
@@ -99,6 +104,7 @@ private:
     void Preenche(const std::function<int(int prOrigem, const std::string& prDocumento)>& prDestino);
     void ImportaArquivo(const std::string& prArquivo, bool prConfGeral);
     TDAOFactory* wDAO = nullptr;
+    bool wConsPlaTrib = false, wConsPlaOnline = false;
     bool wPegouCodigoAnterior = false;
     int wCodigoAnterior = 0;
 };
