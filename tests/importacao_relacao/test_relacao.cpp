@@ -232,9 +232,18 @@ TEST_F(RelacaoEmpresas, FiltroGuardadoNosParametros) {
     EXPECT_EQ(Filtra("0", ""), "recusado");
     EXPECT_EQ(Filtra("1234567", ""), "recusado");
     EXPECT_EQ(Filtra("", "O'SOL"), "0");  // a quote is part of the name, not of the expression
+    EXPECT_EQ(Valor("select BDFILNOMEMP from TPARGERIMPCONC").AsString(), "O'SOL");
+    // Page Down confirms the dialog.
+    auto* wDialogo = new TfrFiltroEmpresasImportacao(&w);
+    wDialogo->Show();
+    EXPECT_TRUE(wDialogo->edCODEMP->Focused());
+    wDialogo->edDESCEMP->SetText("SOL");
+    uint16_t k = VK_NEXT;
+    wDialogo->KeyDown(k);
+    EXPECT_EQ(w.Dados()->RecordCount(), 1);
     w.spRetirarFiltroClick();
     EXPECT_EQ(w.Dados()->RecordCount(), 3);
-    EXPECT_EQ(Valor("select BDFILNOMEMP from TPARGERIMPCONC").AsString(), "O'SOL");
+    EXPECT_EQ(Valor("select BDFILNOMEMP from TPARGERIMPCONC").AsString(), "SOL");
     // A hidden row still counts in the checks: the repeated code is found.
     Executar("update TEMPIMP set BDDESTINO = 5, BDPLATRIB = 11, BDCODPLACONT = 1 where BDCODORI <> '57'");
     TfrSelecionaEmpresas& w2 = Abre();
@@ -325,6 +334,15 @@ TEST_F(RelacaoEmpresas, ImportacaoDaConfiguracaoGeral) {
     EXPECT_EQ(Valor("select BDDESTINO || '|' || coalesce(BDPLATRIB, -1) from TEMPIMP where BDCODORI = '57'").AsString(),
               "58|-1");
     EXPECT_EQ(Valor("select count(*) from TEMPIMP").AsInteger(), 4);
+    // A row the table refuses (a name too long) is skipped, counted and told; the others are written.
+    EscreveArquivo(FArquivo, "Cab\r\n80;81;" + std::string(150, 'N') + ";;1\r\n90;91;NOVENTA;;1\r\n");
+    f.Limpar();
+    w.mmImpRelacionamentoConfGeralClick(FArquivo);
+    EXPECT_EQ(f.Textos().at(0), "Importação concluída com inconsistências!");
+    ASSERT_EQ(w.Inconsistencias->Count(), 1);
+    EXPECT_EQ(w.Inconsistencias->Items(0)->Caption(),
+              "1 empresa(s) do arquivo não foram gravadas (valores que a tabela não aceita).");
+    EXPECT_EQ(Valor("select count(*) from TEMPIMP where BDCODORI in ('80', '90')").AsInteger(), 1);
 }
 
 // The import form saves the grid as the whole relation: all rows or, when one fails, none.

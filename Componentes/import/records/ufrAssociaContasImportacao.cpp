@@ -221,12 +221,15 @@ void TfrAssociaContasImportacao::btImportarClick(const std::string& prArquivo) {
         t.Post();
     }
     if (wDAO) wDAO->Close();
-    q->ApplyUpdates(0);
+    // Applied up to the first row the database refuses: that one and the rest are told.
+    const int wFalhas = q->ApplyUpdates(0);
     if (wDAO) {
         wDAO->CommandText(wDAO->GetCommandText(), eaNone);
         DBGrid->SetDataSet(wDAO->GetInstanceFactory());
     }
-    if (wRecusadas.empty()) {
+    if (wFalhas > 0) {
+        MsgOK("A importação parou numa linha que o banco de dados recusou; as linhas seguintes não foram gravadas.");
+    } else if (wRecusadas.empty()) {
         MsgOK("Importação concluída!");
     } else {
         std::string wLista;

@@ -104,6 +104,8 @@ TfrSelecionaEmpresas::TfrSelecionaEmpresas(TComponent* prOwner) : TfrSimples_QDR
     btZero = Botao("Opções de preenchimento dos códigos das empresas", "spSelecionaVerbas");
     spExportacao->OnClick = [this](TObject*) { spExportacaoClick(); };
     spRetirarFiltro->OnClick = [this](TObject*) { spRetirarFiltroClick(); };
+    spFiltrar->OnClick = [this](TObject*) { (new TfrFiltroEmpresasImportacao(this))->Show(); };
+    spTributo->OnClick = [](TObject*) { TPackagesUtil::CarregaForm("TfrCadCTRLPlanoTributario"); };
     auto Item = [this](const char* prCaption, std::function<void()> prAcao) {
         auto* m = new TMenuItem(this);
         m->SetCaption(prCaption);
@@ -601,6 +603,22 @@ TfrFiltroEmpresasImportacao::TfrFiltroEmpresasImportacao(TComponent* prOwner) : 
     edDESCEMP = new TEdit(this);
     edCNPJEMP = new TEdit(this);
     edCNPJEMP->SetVisible(false);
+    SetKeyPreview(true);
+}
+
+void TfrFiltroEmpresasImportacao::DoShow() {
+    TfrSimples_QDR::DoShow();
+    if (!edCODEMP->Focused() && edCODEMP->CanFocus()) edCODEMP->SetFocus();
+}
+
+void TfrFiltroEmpresasImportacao::KeyDown(uint16_t& prKey, TShiftState prShift) {
+    // Page Down confirms, as the dialogs of the host do.
+    if (prKey == VK_NEXT) {
+        spConfirmarClick();
+        prKey = 0;
+        return;
+    }
+    TfrSimples_QDR::KeyDown(prKey, prShift);
 }
 
 bool TfrFiltroEmpresasImportacao::spConfirmarClick() {

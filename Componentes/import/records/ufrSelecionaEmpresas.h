@@ -121,4 +121,6 @@ public:
     // a warning, for a company code the field does not take.
     bool spConfirmarClick();
     void spCancelarClick() { Close(); }
+    void DoShow() override;
+    void KeyDown(uint16_t& prKey, TShiftState prShift = 0) override;
 };
