@@ -32,6 +32,9 @@ const char* const cAjuda =
     "                                  assume os eventos eSocial enviados por outro sistema\n"
     "  dorva importar parametros|relatorio --banco ARQ ...\n"
     "                                  parâmetros gerais e relatório das importações\n"
+    "  dorva importar relacao --banco ARQ [...]   relaciona as empresas do outro sistema às do sistema\n"
+    "  dorva importar contas --banco ARQ --layout NOME [...]\n"
+    "                                  associa as contas do outro sistema às do plano de contas\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
             wSaida = ComandoImportarParametros(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar" && !wResto.empty() && wResto[0] == "relatorio")
             wSaida = ComandoImportarRelatorio(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "relacao")
+            wSaida = ComandoImportarRelacao(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "contas")
+            wSaida = ComandoImportarContas(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")

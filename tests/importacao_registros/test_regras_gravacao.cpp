@@ -165,6 +165,8 @@ TEST_F(RegrasGravacao, QuaisRegistrosSaoGravados) {
         {"lancamento com data", "LANCAMENTOS", "KTRE_EMPRESAS_TLAN", true, {"BDDATA='2024-01-31'"}, true},
         {"terceiro existe", "TERCEIROS", "TTERCEIRO_REF", true, {"BDCODTER=5"}, true},
         {"terceiro inexistente", "TERCEIROS", "TTERCEIRO_REF", true, {"BDCODTER=6"}, false},
+        {"advogado do RRA", "FICHA IR RRA", "KRHF_BASE_TPERIODORRA_ADV", false, {"BDCPFCNPJ='12345678909'"}, true},
+        {"parametros da empresa", "EMPRESAS", "KRHF_BASE_TEMPCALC", false, {"BDCODEMP=12:1"}, true},
         {"horas extras de referencia 0",
          "FICHA HE",
          "KRHF_EMP_TFICHAHE",
@@ -177,6 +179,11 @@ TEST_F(RegrasGravacao, QuaisRegistrosSaoGravados) {
         EXPECT_EQ(Grava(k.Script, k.Tabela, k.CheckFun, k.Valores), k.Grava);
     }
     EXPECT_EQ(r.Ignorados["KRH_EMP_TCOL_HIST"], 3);
+    // The lawyer's document is written with its mask.
+    Grava("FICHA IR RRA", "KRHF_BASE_TPERIODORRA_ADV", false, {"BDCPFCNPJ='123.456.789-09'"});
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDCPFCNPJ"), "'123.456.789-09'");
+    Grava("FICHA IR RRA", "KRHF_BASE_TPERIODORRA_ADV", false, {"BDCPFCNPJ='12345678000195'"});
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDCPFCNPJ"), "'12.345.678/0001-95'");
     EXPECT_EQ(r.Ignorados["KRHF_BASE_TVSSIND"], 2);
 }
 
@@ -210,6 +217,9 @@ TEST_F(RegrasGravacao, HorasExtrasSomadas) {
     EXPECT_EQ(HE(1, "1.5", "10", "15"), "4.0000|40.0000");
     EXPECT_EQ(HE(1, "1", "11", "8"), "1.0000|8.0000");
     EXPECT_EQ(HE(2, "1.5", "10", "15"), "1.5000|15.0000");  // another worker starts again
+    // Back to the first worker after another's rows: its month's total goes on, so the last
+    // record written for it still carries every amount.
+    EXPECT_EQ(HE(1, "1", "10", "10"), "5.0000|50.0000");
 
     // Hours and minutes: converted, except pay item 541.
     Executar("update KRHF_BASE_TEMPCALC set BDREFHOREMP = 'True' where BDREFEMP = 202312");
@@ -299,4 +309,132 @@ TEST_F(RegrasGravacao, CodigoDeTransferencia) {
     EXPECT_EQ(Transf("61", "2024-02-01"), "9");
     c.Tipo = 0;
     EXPECT_EQ(Transf("62", "2024-02-01"), "");  // only from another installation
+}
+
+// The defaults a company's parameter rows take from the general parameters in an import from
+// a payroll source: the script's value stays where the default is not forced, and a
+// parameter at its last choice leaves the column to the source.
+TEST_F(RegrasGravacao, PadroesDosParametrosGerais) {
+    Executar("insert into TPARGERIMPCONC (BDCODIGO) values (1)");
+    struct TCaso {
+        const char* Id;
+        const char* Tabela;
+        int Tipo;
+        const char* Parametros;  // set clause of the parameters row
+        std::vector<std::string> Movidos;
+        std::vector<std::string> Esperados;  // column=literal; an empty literal: not set
+    };
+    const TCaso wCasos[] = {
+        {"vinculos: codigos 1, mensagem sempre",
+         "KRHF_BASE_TEMPVINC",
+         0,
+         "BDCODIGO = 1",
+         {"BDCODINSS=5", "BDCODMEN=7"},
+         {"BDCODINSS=5", "BDCODIR=1", "BDCODMEN=1"}},
+        {"vinculos: outra instalacao", "KRHF_BASE_TEMPVINC", 2, "BDCODIGO = 1", {"BDCODINSS=5"}, {"BDCODIR="}},
+        {"vinculos: sistema contabil", "KRHF_BASE_TEMPVINC", 1, "BDCODIGO = 1", {}, {"BDCODIR="}},
+        {"proporcoes",
+         "KRHF_BASE_TEMPPROP",
+         0,
+         "BDPROPADMEMP = 1, BDPROPFEREMP = 2, BDPROPRESEMP = 0, BDPROPSITEMP = 1, BDPROPTOMEMP = 2, BDDIASTRABADI = 0",
+         {"BDPROPFEREMP=4", "BDPROPRESEMP=9", "BDDIASTRABADI=15"},
+         {"BDPROPADMEMP=1", "BDPROPFEREMP=4", "BDPROPRESEMP=0", "BDPROPSITEMP=1",
+          "BDPROPTOMEMP=", "BDDIASTRABADI=null"}},
+        {"proporcao de admissao pela origem",
+         "KRHF_BASE_TEMPPROP",
+         0,
+         "BDPROPADMEMP = 3, BDDIASTRABADI = 20",
+         {"BDPROPADMEMP=2"},
+         {"BDPROPADMEMP=2", "BDDIASTRABADI=20"}},
+        {"calculo: horas e minutos, ferias coletivas",
+         "KRHF_BASE_TEMPCALC",
+         0,
+         "BDMESDSREMP = 1, BDREFHOREMP = 0, BDTIPCALCFERCOLINF = 1, BDTIPCALCFERCOLSUP = 0",
+         {"BDMESDSREMP=0"},
+         {"BDMESDSREMP=1", "BDREFHOREMP='TRUE'", "BDTIPCALCFERCOLINF=2", "BDTIPCALCFERCOLSUP=1",
+          "BDANOSAVPREVIOIND=1"}},
+        {"calculo: horas decimais, DSR pela origem",
+         "KRHF_BASE_TEMPCALC",
+         0,
+         "BDMESDSREMP = 2, BDREFHOREMP = 1, BDTIPCALCFERCOLINF = 0, BDTIPCALCFERCOLSUP = 1",
+         {"BDMESDSREMP=0"},
+         {"BDMESDSREMP=0", "BDREFHOREMP='FALSE'", "BDTIPCALCFERCOLINF=1", "BDTIPCALCFERCOLSUP=3"}},
+        {"calculo: outra escolha de horas", "KRHF_BASE_TEMPCALC", 0, "BDREFHOREMP = 2", {}, {"BDREFHOREMP="}},
+        {"parametros do 13o",
+         "KRHF_BASE_TEMPPAR",
+         0,
+         "BDCALCC13NAFNEMP = 1, BDCALCFCNAFNEMP = 'MEDIA'",
+         {"BDCALCC13NAFNEMP='TRUE'"},
+         {"BDCALCC13NAFNEMP='FALSE'", "BDCALCFCNAFNEMP='MEDIA'"}},
+    };
+    for (const TCaso& k : wCasos) {
+        SCOPED_TRACE(k.Id);
+        Executar(std::string("update TPARGERIMPCONC set ") + k.Parametros);
+        r.InicioExecucao();
+        c.Tipo = k.Tipo;
+        c.Tabela = k.Tabela;
+        c.Script = "EMPRESAS";
+        g.SetTabela(k.Tabela);
+        g.wSLpMoveValues.Clear();
+        g.wListapMove.Clear();
+        g.pMove("BDCODEMP", "12:1", false);
+        g.pMove("BDREFEMP", "202401", false);
+        for (const std::string& m : k.Movidos) {
+            const size_t p = m.find('=');
+            g.pMove(m.substr(0, p), m.substr(p + 1), false);
+            g.wListapMove.Add(m.substr(0, p));  // as the script's pMove marks it
+        }
+        EXPECT_TRUE(r.BeforeGrava(false));
+        for (const std::string& e : k.Esperados) {
+            const size_t p = e.find('=');
+            EXPECT_EQ(g.wSLpMoveValues.Values(e.substr(0, p)), e.substr(p + 1)) << e.substr(0, p);
+        }
+    }
+}
+
+// The monthly row of an imported company needs an accountant and a chart-of-accounts plan;
+// in an import from an accounting source a branch takes its head office's online plan.
+TEST_F(RegrasGravacao, PrerequisitosDaEmpresa) {
+    const auto Empresa = [&](const std::vector<std::string>& prMovidos) -> std::string {
+        c.Tabela = "TEMPRESAS_REF";
+        c.Script = "EMPRESAS";
+        g.SetTabela("TEMPRESAS_REF");
+        g.wSLpMoveValues.Clear();
+        g.wListapMove.Clear();
+        g.pMove("BDCODEMP", "12:1", false);
+        g.pMove("BDREFEMP", "202401", false);
+        for (const std::string& m : prMovidos) {
+            const size_t p = m.find('=');
+            g.pMove(m.substr(0, p), m.substr(p + 1), false);
+            g.wListapMove.Add(m.substr(0, p));  // as the script's pMove marks it
+        }
+        try {
+            EXPECT_TRUE(r.BeforeGrava(false));
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return g.wSLpMoveValues.Values("BDCODCONT") + "|" + g.wSLpMoveValues.Values("BDCODCONTEF") + "|" +
+               g.wSLpMoveValues.Values("BDCODCONTRH") + "|" + g.wSLpMoveValues.Values("BDCODPLANOONLINE");
+    };
+    EXPECT_EQ(Empresa({}), "Antes de fazer a importação de empresas é necessário cadastrar ao menos um contador!");
+    Executar("insert into TCONTADOR_PADRAO (BDCODCONT) values (3)");
+    Executar("insert into TCONTADOR_PADRAO (BDCODCONT) values (2)");
+    EXPECT_EQ(Empresa({}), "Antes de fazer a importação de empresas é necessário um plano de contas!");
+    Executar("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE) values (1)");
+    EXPECT_EQ(Empresa({}), "2|2|2|");
+    EXPECT_EQ(Empresa({"BDCODCONT=9"}), "9|2|2|");  // the source's accountant stays
+    // The lowest accountant is kept for the layout; another layout looks again.
+    Executar("insert into TCONTADOR_PADRAO (BDCODCONT) values (1)");
+    EXPECT_EQ(Empresa({}), "2|2|2|");
+    r.InicializaLayout();
+    EXPECT_EQ(Empresa({}), "1|1|1|");
+
+    // Accounting source, branch 1 of origin 12: the head office (12, branch 0) has no row yet.
+    c.Tipo = 1;
+    EXPECT_EQ(Empresa({}), "Não foi possível encontrar o Plano da Online para empresa: 12, filial: 1!");
+    Executar("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO) values ('12', '0', 41)");
+    Executar("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ) values (41, 0)");
+    Executar("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLANOONLINE) values (41, 202301, 5)");
+    EXPECT_EQ(Empresa({}), "1|1|1|5");
+    EXPECT_EQ(Empresa({"BDCODPLANOONLINE=6"}), "1|1|1|6");
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "VCL/SysUtils.h"
 #include "uGravadorRegistros.h"
 #include "uMapasChavesImportacao.h"
@@ -92,13 +93,35 @@ bool TRegrasGravacaoImportacao::fVerificaSehUsaRetornoCheckFun(const std::string
 }
 
 void TRegrasGravacaoImportacao::InicioExecucao() {
-    FChaveHE = TChaveHE();
     FFichaHE.clear();
+    FParametros.clear();
+    FParametrosLidos = false;
     wLastEmpFichaHE = -1;
     wLastPagEmp = -1;
     wSLpCodTransferencia.clear();
     wMaxCodTransferencia = 0;
     Ignorados.clear();
+}
+
+void TRegrasGravacaoImportacao::InicializaLayout() {
+    FPrimeiroContador = -1;
+    FPrimeiroPlanoContas = -1;
+    FPrimeiroPlanoOnLine = -1;
+}
+
+std::string TRegrasGravacaoImportacao::Parametro(const std::string& prNome) {
+    if (!FParametrosLidos) {
+        TSQLMGRPool q;
+        q->CommandText("select first 1 * from TPARGERIMPCONC order by BDCODIGO", eaNone);
+        if (!q->IsEmpty()) {
+            TClientDataSetQDR& d = *q->GetInstanceFactory();
+            for (int i = 0; i < d.FieldCount(); ++i)
+                FParametros[UpperCase(d.Fields(i).FieldName())] = d.Fields(i).IsNull() ? "" : d.Fields(i).AsString();
+        }
+        FParametrosLidos = true;
+    }
+    auto it = FParametros.find("BD" + UpperCase(prNome));
+    return it == FParametros.end() ? std::string() : Trim(it->second);
 }
 
 std::string TRegrasGravacaoImportacao::Pendente(const std::string& prCampo) const {
@@ -155,6 +178,11 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
     } else if (t == "KRHF_BASE_TPERIODORRA") {
         if (PendenteInt("BDTIPOCOMPLEMENTAR") == 4 && FContexto.EmpresaAtual() > 0)
             RegraMesPagamento("BDREFINI", false, "BDREFFIM");
+    } else if (t == "KRHF_BASE_TPERIODORRA_ADV") {
+        const std::string wDigitos = SemPontuacao(SemAspas(Pendente("BDCPFCNPJ")));
+        if (!wDigitos.empty() && wDigitos != "null")
+            FGravador.wSLpMoveValues.SetValues(
+                "BDCPFCNPJ", "'" + TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDigitos) + "'");
     } else if (t == "KTRE_EMPRESAS_TLAN") {
         // Only a quoted date ('yyyy-mm-dd') is a date: a null one cannot be booked.
         if (Pendente("BDDATA").size() != 12) return false;
@@ -165,6 +193,11 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
         else if (wResultado)
             wResultado =
                 TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TSINDTRAB where BDCODSINTRAB = ?", {wSindicato});
+    } else if (t == "TEMPRESAS_REF") {
+        RegraPrerequisitosEmpresa();
+    } else if (t == "KRHF_BASE_TEMPVINC" || t == "KRHF_BASE_TEMPPROP" || t == "KRHF_BASE_TEMPCALC" ||
+               t == "KRHF_BASE_TEMPPAR") {
+        if (wTipo == 0) RegraParametrosEmpresa(t);
     } else if (cTerceiros.count(t)) {
         const std::string wTerceiro = SemAspas(Pendente("BDCODTER"));
         wResultado =
@@ -229,21 +262,19 @@ bool TRegrasGravacaoImportacao::RegraHorasExtras(const std::string& prTabela) {
     Currency r = ValorMoeda(Pendente("BDVREFFHE")).Round(2);
     Currency v = ValorMoeda(Pendente("BDVVALFHE")).Round(2);
     if (r.IsZero()) return false;
-    const TChaveHE wChave{FContexto.EmpresaAtual(), FContexto.ColaboradorAtual(), PendenteInt("BDREFFHE")};
     const int p = PendenteInt("BDCODVER");
-    // Totals are kept for one company, worker and month: the scripts send their rows in that order.
-    if (wChave != FChaveHE) {
-        FFichaHE.clear();
-        FChaveHE = wChave;
-    }
-    auto it = FFichaHE.find(p);
+    // The record rewrites the whole month's row of the pay item: it carries every earlier row's
+    // amount of the run, whatever came in between.
+    const auto wChave =
+        std::make_tuple(FContexto.EmpresaAtual(), FContexto.ColaboradorAtual(), PendenteInt("BDREFFHE"), p);
+    auto it = FFichaHE.find(wChave);
     if (it != FFichaHE.end()) {
         it->second.first += r;
         it->second.second += v;
         r = it->second.first;
         v = it->second.second;
     } else {
-        FFichaHE[p] = {r, v};
+        FFichaHE[wChave] = {r, v};
     }
     if (wLastEmpFichaHE != FContexto.EmpresaAtual()) {
         TSQLMGRPool q;
@@ -353,4 +384,66 @@ void TRegrasGravacaoImportacao::RegraMesPagamento(const std::string& prCampo, bo
     if (FContexto.TipoImportacao() != 2) wRef = MesAnterior(wRef);
     FGravador.wSLpMoveValues.SetValues(UpperCase(prCampo), IntToStr(wRef));
     if (!prDestino2.empty()) FGravador.wSLpMoveValues.SetValues(UpperCase(prDestino2), IntToStr(wRef));
+}
+
+void TRegrasGravacaoImportacao::RegraParametrosEmpresa(const std::string& prTabela) {
+    if (prTabela == "KRHF_BASE_TEMPVINC") {
+        Padrao("BDCODINSS", "1", false, false);
+        Padrao("BDCODIR", "1", false, false);
+        Padrao("BDCODMEN", "1", true, true);
+    } else if (prTabela == "KRHF_BASE_TEMPPROP") {
+        // The last choice of each proportion leaves the column to the source.
+        if (ParametroInt("PROPADMEMP") != 3) Padrao("BDPROPADMEMP", IntToStr(ParametroInt("PROPADMEMP")), false, true);
+        for (const char* n : {"PROPFEREMP", "PROPRESEMP", "PROPSITEMP", "PROPTOMEMP"})
+            if (ParametroInt(n) != 2) Padrao(std::string("BD") + n, IntToStr(ParametroInt(n)), false, true);
+        Padrao("BDDIASTRABADI", IntToStr(ParametroInt("DIASTRABADI")), true, true);
+    } else if (prTabela == "KRHF_BASE_TEMPCALC") {
+        if (ParametroInt("MESDSREMP") != 2) Padrao("BDMESDSREMP", IntToStr(ParametroInt("MESDSREMP")), false, true);
+        const int wRefHor = ParametroInt("REFHOREMP");
+        if (wRefHor == 0 || wRefHor == 1) Padrao("BDREFHOREMP", wRefHor == 0 ? "TRUE" : "FALSE", false, true);
+        Padrao("BDTIPCALCFERCOLINF", IntToStr(ParametroInt("TIPCALCFERCOLINF") + 1), false, true);
+        const int wSup = ParametroInt("TIPCALCFERCOLSUP");
+        Padrao("BDTIPCALCFERCOLSUP", wSup == 0 ? "1" : IntToStr(wSup + 2), false, true);
+        Padrao("BDANOSAVPREVIOIND", "1", true, true);
+    } else {
+        const int w13 = ParametroInt("CALCC13NAFNEMP");
+        if (w13 == 0 || w13 == 1) Padrao("BDCALCC13NAFNEMP", w13 == 0 ? "TRUE" : "FALSE", false, true);
+        Padrao("BDCALCFCNAFNEMP", Parametro("CALCFCNAFNEMP"), false, true);
+    }
+}
+
+void TRegrasGravacaoImportacao::RegraPrerequisitosEmpresa() {
+    // The lowest code of a table, looked up while unknown; 0 when the table is empty.
+    const auto Minimo = [](int& prCache, const char* prSQL, const char* prMensagem) {
+        if (prCache >= 1) return;
+        TSQLMGRPool q;
+        q->CommandText(prSQL, eaNone);
+        prCache = q->FN("CDMIN").IsNull() ? 0 : q->FN("CDMIN").AsInteger();
+        if (prCache < 1) throw Exception(prMensagem);
+    };
+    Minimo(FPrimeiroContador, "select min(BDCODCONT) as CDMIN from TCONTADOR_PADRAO",
+           "Antes de fazer a importação de empresas é necessário cadastrar ao menos um contador!");
+    for (const char* c : {"BDCODCONT", "BDCODCONTEF", "BDCODCONTRH"})
+        Padrao(c, IntToStr(FPrimeiroContador), false, false);
+    Minimo(FPrimeiroPlanoContas, "select min(BDCODPLANOONLINE) as CDMIN from TPLANO_CONF_ONLINE",
+           "Antes de fazer a importação de empresas é necessário um plano de contas!");
+    if (FContexto.TipoImportacao() != 1) return;
+    if (FPrimeiroPlanoOnLine < 1) {
+        TSQLMGRPool q;
+        q->CommandText("select first 1 R.BDCODPLANOONLINE from TEMPRESAS_REF R group by R.BDCODEMP, R.BDCODPLANOONLINE",
+                       eaNone);
+        FPrimeiroPlanoOnLine = q->IsEmpty() ? 0 : q->FN("BDCODPLANOONLINE").AsInteger();
+    }
+    // A branch takes the online plan of its head office, as the rows stand now.
+    if (FContexto.FilialAtual() == 0) return;
+    const int wMatriz = TGravadorRegistros::CodEmpTroca(FContexto.EmpresaAtual(), 0);
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 R.BDCODPLANOONLINE from TEMPRESAS_REF R where R.BDCODEMP = ? "
+        "group by R.BDCODEMP, R.BDCODPLANOONLINE",
+        {wMatriz}, eaNone);
+    if (q->IsEmpty())
+        throw Exception("Não foi possível encontrar o Plano da Online para empresa: " +
+                        IntToStr(FContexto.EmpresaAtual()) + ", filial: " + IntToStr(FContexto.FilialAtual()) + "!");
+    Padrao("BDCODPLANOONLINE", q->FN("BDCODPLANOONLINE").AsString(), true, false);
 }

@@ -7,8 +7,10 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "VCL/Currency.h"
+#include "VCL/SysUtils.h"
 #include "uConsultasFormImportacao.h"
 
 class TGravadorRegistros;
@@ -38,8 +40,12 @@ public:
     // (once per run). A record refused is counted per table in Ignorados.
     bool BeforeGrava(bool prCheckFun);
 
-    // Start of a run: overtime totals, the per-company parameter rows and the counts are forgotten.
+    // Start of a run: overtime totals, the per-company parameter rows, the general parameters
+    // and the counts are forgotten.
     void InicioExecucao();
+    // Another layout chosen (and the form created): the lowest accountant, chart-of-accounts
+    // plan and online plan are looked up again at the next company.
+    void InicializaLayout();
 
     // Records refused per table in this run.
     std::map<std::string, int> Ignorados;
@@ -58,20 +64,24 @@ private:
     void RegraCodigoTransferencia();
     void Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio, bool prForce);
     bool VerificaColaborador(const std::string& prTabela);
+    // A general parameter (column BD + prNome of the parameters row) as text, "" when unset.
+    std::string Parametro(const std::string& prNome);
+    int ParametroInt(const std::string& prNome) { return StrToIntDef(Parametro(prNome), 0); }
+    void RegraParametrosEmpresa(const std::string& prTabela);
+    void RegraPrerequisitosEmpresa();
 
     TGravadorRegistros& FGravador;
     TConsultasFormImportacao& FConsultas;
     TContextoRegrasImportacao& FContexto;
 
-    // Overtime totals of one company, worker and month, per pay item.
-    struct TChaveHE {
-        int Empresa = -1, Colaborador = -1, Referencia = -1;
-        bool operator!=(const TChaveHE& o) const {
-            return Empresa != o.Empresa || Colaborador != o.Colaborador || Referencia != o.Referencia;
-        }
-    };
-    TChaveHE FChaveHE;
-    std::map<int, std::pair<Currency, Currency>> FFichaHE;
+    // Overtime totals of the run by company, worker, month and pay item: rows of one worker
+    // and month may come in any order and still add up.
+    std::map<std::tuple<int, int, int, int>, std::pair<Currency, Currency>> FFichaHE;
+    std::map<std::string, std::string> FParametros;
+    bool FParametrosLidos = false;
+    int FPrimeiroContador = -1;
+    int FPrimeiroPlanoContas = -1;
+    int FPrimeiroPlanoOnLine = -1;
     int wLastEmpFichaHE = -1;
     std::string FRefHorEmp;
     int wLastPagEmp = -1;

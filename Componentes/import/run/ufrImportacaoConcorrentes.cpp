@@ -190,6 +190,7 @@ void TfrImportacaoConcorrentes::pInicializaForm() {
     wpSQL.clear(), wpSQLAux.clear(), wpSQLAux2.clear();
     wpSetEmpresa = 0, wpSetColaborador = 0;
     Gravador.LimpaTabela();
+    if (Regras) Regras->InicializaLayout();
     FDAO.reset(TSQLMGR::CreateMgr(nullptr));
     wDAOAux.reset(TSQLMGR::CreateMgr(nullptr));
     wDAOAux2.reset(TSQLMGR::CreateMgr(nullptr));
