@@ -7,6 +7,7 @@
 
 #include "uFuncoesContextoImportacao.h"
 #include "uFuncoesFontesImportacao.h"
+#include "uFuncoesHistoricoImportacao.h"
 #include "uFuncoesVerbasImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
@@ -420,6 +421,7 @@ void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesContextoImportacao(prDespacho);
     RegistraFuncoesFontesImportacao(prDespacho);
     RegistraFuncoesVerbas(prDespacho);
+    RegistraFuncoesHistoricoImportacao(prDespacho);
 }
 }  // namespace
 
