@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uFuncoesContextoImportacao.h"
 #include "uGravadorRegistros.h"
@@ -51,12 +52,6 @@ double DecimalEstrito(const C& c, int i) {
         throw EConvertError(c.Nome + ": o valor '" + s + "' do parâmetro " + std::to_string(i + 1) +
                             " não é um número");
     }
-}
-
-std::string Zeros(int prValor, int prLargura) {
-    std::string s = IntToStr(prValor);
-    while (static_cast<int>(s.size()) < prLargura) s = "0" + s;
-    return s;
 }
 
 int AnoMes(TDateTime prData) {
@@ -258,9 +253,9 @@ void AtualizaDadosEmpeSocial(const C& c, int prEmp) {
                                    : Variant::FromDate(q->FN("BDDATAINIATIVEMP").AsDateTime());
     const int wClaTri = q->FN("BDCODCLATRI").IsNull() ? 0 : q->FN("BDCODCLATRI").AsInteger();
     const std::string wNatJur = Trim(q->FN("BDCODNATJUR").AsString());
-    const bool wGrupo1 = AnoMes(wInicio) > 201806 &&
-                         (wClaTri == 1 || wClaTri == 2 || wClaTri == 3 || wClaTri == 4 || wClaTri == 21 ||
-                          (!wNatJur.empty() && (wNatJur[0] == '3' || wNatJur[0] == '4')));
+    const bool wGrupo1 =
+        AnoMes(wInicio) > 201806 && (wClaTri == 1 || wClaTri == 2 || wClaTri == 3 || wClaTri == 4 || wClaTri == 21 ||
+                                     (!wNatJur.empty() && (wNatJur[0] == '3' || wNatJur[0] == '4')));
     TSQLMGRPool p;
     p->CommandTextParams("select * from SP_GET_DATAS_FASEAMENTO(?, ?, ?)",
                          {wGrupo1 ? 1 : 0, wAtividade, Variant::FromDate(wInicio)}, eaNone);
@@ -273,9 +268,9 @@ void AtualizaDadosEmpeSocial(const C& c, int prEmp) {
         const bool wVazio = p->IsEmpty() || Trim(p->FN(k).AsString()).empty();
         wValores.push_back(wVazio ? Variant::Null() : p->FN(k).AsVariant());
     }
-    ExecutaComParametros("UPDATE OR INSERT INTO KRH_ESOCIAL_TFASEAMENTO (" + wColunas + ") VALUES (" + wMarcas +
-                             ") MATCHING (BDCODEMP)",
-                         wValores);
+    ExecutaComParametros(
+        "UPDATE OR INSERT INTO KRH_ESOCIAL_TFASEAMENTO (" + wColunas + ") VALUES (" + wMarcas + ") MATCHING (BDCODEMP)",
+        wValores);
 }
 
 void LancaFaltaRef(const C& c) {
@@ -382,7 +377,8 @@ void pLancarFaltas(int prCodEmp, int prCodigo, int prReferencia, double prFaltas
         wScript.Add(
             "update or insert into krh_emp_tfaltas_itens (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDCODTIPO, "
             "BDTIPOFAL, BDHORASFAL, BDTIPODSRFAL, BDTIPODESCFAL) values (" +
-            wChave + ", '" + Zeros(wDia, 2) + "." + Zeros(wMes, 2) + "." + Zeros(wAno, 4) +
+            wChave + ", '" + TString_QDR::GetStrZero(wDia, 2) + "." + TString_QDR::GetStrZero(wMes, 2) + "." +
+            TString_QDR::GetStrZero(wAno, 4) +
             "', 252, 1, 1, 0, 0) matching (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL)");
         --wFaltando;
     }
@@ -552,7 +548,8 @@ void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
             q->CommandTextParams("select coalesce(max(BDCODQHH), 0) + 1 as BDCODQHH from KRH_BASE_TQH_HORARIO", {},
                                  eaNone);
             wCodigo = q->FN("BDCODQHH").AsInteger();
-            ExecutaComParametros("insert into KRH_BASE_TQH_HORARIO (BDCODQHH, BDDESQHH) values (?, ?)", {wCodigo, wDesc});
+            ExecutaComParametros("insert into KRH_BASE_TQH_HORARIO (BDCODQHH, BDDESQHH) values (?, ?)",
+                                 {wCodigo, wDesc});
         }
         Define(c.Value, wCodigo);
     });
@@ -622,15 +619,16 @@ void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
         if (wBytes.empty()) return;
         const int wDestino = TGravadorRegistros::CodEmpTroca(Form(c).wpSetEmpresa, 0);
         if (wDestino <= 0) return;
-        ExecutaComParametros("update or insert into TEMPRESAS_IMG (BDCODEMP, BDLOGOEMP) values (?, ?) matching (BDCODEMP)",
-                             {wDestino, wBytes});
+        ExecutaComParametros(
+            "update or insert into TEMPRESAS_IMG (BDCODEMP, BDLOGOEMP) values (?, ?) matching (BDCODEMP)",
+            {wDestino, wBytes});
     });
     d.Registrar("pImpColConImg", R::Exatamente(4), [](C& c) {
         Define(c.Value, 0);
         const int wEmp = c.InteiroEstrito(0), wCol = c.InteiroEstrito(1), wContr = c.InteiroEstrito(2);
         const std::string wArquivo = HI::ArquivoSobRaiz(PastaEmpresasKMAR(Form(c)), c.Texto(3));
-        if (wArquivo.empty() ||
-            !TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?", {wEmp, wCol}))
+        if (wArquivo.empty() || !TSQLMGRPool::ExisteLinha(
+                                    "select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?", {wEmp, wCol}))
             return;
         const std::string wBytes = LeArquivo(wArquivo);
         if (!EhImagem(wBytes))
@@ -653,20 +651,22 @@ void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
         for (; !q->Eof(); q->Next())
             if (q->FN("QTD").AsInteger() > 1) wEmpresas.push_back(q->FN("BDCODEMP").AsInteger());
         for (int wEmp : wEmpresas)
-            ExecutaComParametros("update EMPRESAS_TSOC tsoc set tsoc.bdresponsavelsoc = 'FALSE' where tsoc.bdcodemp = ?",
-                                 {wEmp});
+            ExecutaComParametros(
+                "update EMPRESAS_TSOC tsoc set tsoc.bdresponsavelsoc = 'FALSE' where tsoc.bdcodemp = ?", {wEmp});
     });
     d.Registrar("pResponsavelSoc", R::Exatamente(3), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wSoc = c.InteiroEstrito(1);
         ExecutaComParametros(
-            "update EMPRESAS_TSOC set BDRESPONSAVELSOC = 'TRUE' where BDCODEMP = ? and BDCODSOC = ? and BDCGCCEISOC = ?",
+            "update EMPRESAS_TSOC set BDRESPONSAVELSOC = 'TRUE' where BDCODEMP = ? and BDCODSOC = ? and BDCGCCEISOC = "
+            "?",
             {wEmp, wSoc, c.Texto(2)});
     });
     d.Registrar("pAtualizaMatricula", R::Exatamente(3), [](C& c) {
         Define(c.Value, false);
         const int wEmp = c.InteiroEstrito(0), wCol = c.InteiroEstrito(1);
         const std::string wMatricula = c.Texto(2);
-        if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?", {wEmp, wCol}) ||
+        if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                                      {wEmp, wCol}) ||
             TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDMATRICULA = ?", {wMatricula}))
             return;
         ExecutaComParametros(
