@@ -4,6 +4,7 @@
 
 #include "QDRPackagesComponents/ParserScanner.h"
 #include "uDespachoFuncoesImportacao.h"
+#include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,17 @@ bool ImportacaoTeste::Mostrou(const std::string& prTrecho) const {
     return false;
 }
 
+std::unique_ptr<TfrImportacaoConcorrentes> ImportacaoTeste::FormDeUmScript(const std::string& prNome,
+                                                                           const std::string& prCorpo) {
+    Arquivo("SCRIPTS/teste/descricao.pas", "Teste\ntipo=folha\n");
+    Arquivo("SCRIPTS/teste/CBANCO.pas", "");
+    Arquivo("SCRIPTS/teste/" + prNome + ".pas", "//$01\n" + prCorpo);
+    auto f = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
+    f->cbTipoImportacao->SetItemIndex(0);
+    f->cbTipoImportacaoChange();
+    return f;
+}
+
 Variant ImportacaoTeste::ChamaFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,
                                      std::vector<Variant> prArgs) {
     TArgs a;
@@ -68,4 +80,26 @@ std::string ImportacaoTeste::ErroFuncao(TfrImportacaoConcorrentes& prForm, const
         return e.what();
     }
     return "";
+}
+
+void ImportacaoTeste::VerificaCasos(TfrImportacaoConcorrentes& prForm,
+                                    const std::vector<TCasoFuncaoImportacao>& prCasos) {
+    for (size_t i = 0; i < prCasos.size(); ++i) {
+        const TCasoFuncaoImportacao& c = prCasos[i];
+        SCOPED_TRACE(std::string(c.Nome) + " #" + std::to_string(i));
+        if (c.Erro) {
+            std::string e;
+            try {
+                ChamaFuncao(prForm, c.Nome, c.Args);
+            } catch (const std::exception& x) {
+                e = x.what();
+            }
+            EXPECT_NE(e.find(c.Erro), std::string::npos) << e;
+            continue;
+        }
+        EXPECT_EQ(fVarStr(ChamaFuncao(prForm, c.Nome, c.Args)), fVarStr(c.Esperado));
+        if (c.Depois) {
+            EXPECT_EQ(fVarStr(Valor(c.Depois)), c.Deixou);
+        }
+    }
 }

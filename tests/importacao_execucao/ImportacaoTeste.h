@@ -14,6 +14,18 @@
 
 class TfrImportacaoConcorrentes;
 
+class TfrImportacaoConcorrentes;
+
+// One call of a script function and what it must give.
+struct TCasoFuncaoImportacao {
+    const char* Nome;
+    std::vector<Variant> Args;
+    Variant Esperado;              // compared as the script sees it (fVarStr)
+    const char* Erro = nullptr;    // a part of the error text instead of a result
+    const char* Depois = nullptr;  // a query of one value run after the call
+    const char* Deixou = "";       // what that query must answer
+};
+
 class ImportacaoTeste : public TesteComBanco {
 protected:
     void SetUp() override;
@@ -24,6 +36,11 @@ protected:
     // The company relation (origin 1, branch 0 → 2), company 2, the parameters row and the
     // birthday message 1: what a run needs before it starts.
     static void PreparaBase();
+    // An import form on a payroll layout "teste" of one script prNome (body prCorpo, numbered
+    // 01), the kind of import chosen.
+    std::unique_ptr<TfrImportacaoConcorrentes> FormDeUmScript(const std::string& prNome, const std::string& prCorpo);
+    // Runs the cases in order, each under a trace of its name and position.
+    static void VerificaCasos(TfrImportacaoConcorrentes& prForm, const std::vector<TCasoFuncaoImportacao>& prCasos);
     // Whether some recorded dialog holds prTrecho.
     bool Mostrou(const std::string& prTrecho) const;
     // Script function prNome of prForm's dispatcher called as a script calls it (the call must

@@ -26,11 +26,12 @@ TEST_F(ImportacaoTeste, SaldoDeFeriasDoPeriodoETransferencia) {
     Executar("create table IMPFEA (BDCODEMP integer, BDCODIGO integer, BDSALDO integer, BDINIPERAQUIS date)");
     Executar("insert into TTRANSFE values (2, 1, 9, 50)");
     Executar("insert into IMPFEA values (9, 50, 30, '2023-01-01')");
-    Executar("create table KRH_EMP_TFALTAS_ITENS (BDCODEMP integer, BDCODCOL integer, BDDATAFAL date)");
-    for (int d = 1; d <= 10; ++d) {
-        Executar("insert into KRH_EMP_TFALTAS_ITENS values (2, 1, ?)", {Variant::FromDate(EncodeDate(2023, 3, d))});
-        Executar("insert into KRH_EMP_TFALTAS_ITENS values (2, 2, ?)", {Variant::FromDate(EncodeDate(2023, 3, d))});
-    }
+    for (int d = 1; d <= 10; ++d)
+        for (int wCol : {1, 2})
+            Executar(
+                "insert into KRH_EMP_TFALTAS_ITENS (BDCODEMP, BDCODCOL, BDREFFAL, BDDATAFAL, BDTIPOFAL) values (2, ?, "
+                "202303, ?, 1)",
+                {wCol, Variant::FromDate(EncodeDate(2023, 3, d))});
     Arquivo("SCRIPTS/t/descricao.pas", "T\ntipo=folha\n");
     Arquivo("SCRIPTS/t/CBANCO.pas", "");
     Arquivo("SCRIPTS/t/FERIAS.pas",

@@ -10,6 +10,7 @@
 #include "uFuncoesConversoesImportacao.h"
 #include "uFuncoesESocialImportacao.h"
 #include "uFuncoesFontesImportacao.h"
+#include "uFuncoesHistoricoImportacao.h"
 #include "uFuncoesVerbasImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
@@ -426,6 +427,7 @@ void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
     RegistraFuncoesESocialImportacao(prDespacho);
     RegistraFuncoesConversoesImportacao(prDespacho);
     RegistraFuncoesCodigosImportacao(prDespacho);
+    RegistraFuncoesHistoricoImportacao(prDespacho);
 }
 }  // namespace
 
