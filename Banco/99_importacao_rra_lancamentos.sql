@@ -52,14 +52,8 @@ CREATE TABLE KTRE_EMPRESAS_TENCEXECT (
     REFERENCES KTRE_EMPRESAS_TENCEXE (BDCODEMP, BDCHAVEZER) ON DELETE CASCADE
 );
 
--- BDCONTAORI: origin chart, "_", origin account, "_", its name.
-CREATE TABLE KRH_TASSCONTAS (
-  BDLAYOUT    VARCHAR(30) NOT NULL,
-  BDCODTPLA   INTEGER NOT NULL,
-  BDCONTAORI  VARCHAR(200) NOT NULL,
-  BDCONTA     INTEGER DEFAULT 0,
-  CONSTRAINT PK_KRH_TASSCONTAS PRIMARY KEY (BDLAYOUT, BDCODTPLA, BDCONTAORI)
-);
+-- KRH_TASSCONTAS (BDCONTAORI: origin chart, "_", origin account, "_", its name) is made with
+-- the account mapping screen's tables (99_importacao_relacao_contas.sql, loaded earlier).
 
 -- The company's plans by month, added unless another area of the schema added them first.
 SET TERM ^ ;

@@ -125,8 +125,12 @@ protected:
         FForm->cbLayout->SetText("CONTABIL");
     }
     void Mapeia() {
-        Executar("insert into KRH_TASSCONTAS values ('CONTABIL', 5, '77_100_CAIXA', 1001)");
-        Executar("insert into KRH_TASSCONTAS values ('CONTABIL', 5, '77_200_BANCO', 1002)");
+        Executar(
+            "insert into KRH_TASSCONTAS (BDLAYOUT, BDCODTPLA, BDCONTAORI, BDCONTA) values ('CONTABIL', 5, "
+            "'77_100_CAIXA', 1001)");
+        Executar(
+            "insert into KRH_TASSCONTAS (BDLAYOUT, BDCODTPLA, BDCONTAORI, BDCONTA) values ('CONTABIL', 5, "
+            "'77_200_BANCO', 1002)");
     }
 };
 
