@@ -29,6 +29,8 @@ const char* const cAjuda =
     "                                  importa os dados de outro sistema de folha\n"
     "  dorva importar esocial --banco ARQ --empresa N --pasta DIR\n"
     "                                  assume os eventos eSocial enviados por outro sistema\n"
+    "  dorva importar associacoes --banco ARQ --layout NOME (--exportar ARQ | --importar ARQ)\n"
+    "                                  exporta e importa as associações (De-Para) do layout\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
             wSaida = ComandoDemo(wResto);
         else if (wComando == "importar" && !wResto.empty() && wResto[0] == "esocial")
             wSaida = ComandoImportarESocial(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "associacoes")
+            wSaida = ComandoImportarAssociacoes(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")

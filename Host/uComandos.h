@@ -28,6 +28,8 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs);
 int ComandoImportarS5002(const std::vector<std::string>& prArgs);
 // "dorva importar": another payroll system's data through a layout of the script package.
 int ComandoImportar(const std::vector<std::string>& prArgs);
+// "dorva importar associacoes": the code mappings (De-Para) of a layout, exported and imported.
+int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs);
 
 // The demo company's workers without employment bond and their events (uDemoSemVinculo):
 // one summary line per run.

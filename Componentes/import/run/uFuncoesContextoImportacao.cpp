@@ -184,17 +184,6 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
     namespace CI = ContextoImportacao;
     auto e = std::make_shared<TEstadoContexto>();
 
-    prDespacho.Registrar("pSetColaborador", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
-        TfrImportacaoConcorrentes& f = Form(c);
-        f.wpSetColaborador = c.Inteiro(0);
-        Define(c.Value, true);
-        if (f.wpSetColaborador <= 0) return Define(c.Value, false);
-        // A script that registers workers sets the worker before the row exists.
-        const std::string wAlvo = UpperCase(f.Gravador.Tabela());
-        if (wAlvo == "KRH_EMP_TCOLCON" || wAlvo == "TFRCADCOLABORADORES" || wAlvo == "TFRCADCONTRIBUINTES") return;
-        Define(c.Value, TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                                                 {f.wpSetEmpresa, f.wpSetColaborador}));
-    });
     prDespacho.Registrar("pDataValida", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, CI::DataValida(c.Texto(0))); });
     prDespacho.Registrar("pRefInicialPlanSaude", R::Exatamente(4),

@@ -1,0 +1,8 @@
+-- The code-mapping forms of the import: the union's CNPJ as the source gave it, and the
+-- situation reasons the situation mapping is checked against.
+
+EXECUTE PROCEDURE SP_ESQUEMA_ADICIONA_COLUNA ('KRH_TASSSINTRAB', 'BDCNPJ', 'VARCHAR(20)');
+
+EXECUTE PROCEDURE SP_ESQUEMA_CRIA_TABELA ('KRH_BASE_TPREPSIT',
+  'CREATE TABLE KRH_BASE_TPREPSIT (BDCODSIT INTEGER NOT NULL, BDDESCRICAO VARCHAR(150), ' ||
+  'CONSTRAINT PK_KRH_BASE_TPREPSIT PRIMARY KEY (BDCODSIT))');
