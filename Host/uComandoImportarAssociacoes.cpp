@@ -122,22 +122,21 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
     int wPasso = 0;
     TfrAssociaCodigos::TResultadoImportacao wImportacao;
     bool wImportou = false;
-    const int wLinhas =
-        AbreMapeamentoCodigos(nullptr, wTabela->Tipo, wLayout, [&](TfrAssociaCodigos& f) {
-            switch (wPasso++) {
-                case 0:
-                    if (wLinha.Tem("--exportar")) f.spExportacao->Click();
-                    if (wLinha.Tem("--importar")) {
-                        f.spImportacao->Click();
-                        wImportacao = f.UltimaImportacao();
-                        wImportou = true;
-                    }
-                    f.Close();
-                    return true;
-                default:
-                    return false;  // a refused close: the clerk stops there
-            }
-        });
+    const int wLinhas = AbreMapeamentoCodigos(nullptr, wTabela->Tipo, wLayout, [&](TfrAssociaCodigos& f) {
+        switch (wPasso++) {
+            case 0:
+                if (wLinha.Tem("--exportar")) f.spExportacao->Click();
+                if (wLinha.Tem("--importar")) {
+                    f.spImportacao->Click();
+                    wImportacao = f.UltimaImportacao();
+                    wImportou = true;
+                }
+                f.Close();
+                return true;
+            default:
+                return false;  // a refused close: the clerk stops there
+        }
+    });
     std::printf("%d associação(ões) do layout na tela\n", wLinhas);
     if (wImportou) return wImportacao.Recusadas.empty() ? 0 : 1;
     return 0;

@@ -281,8 +281,8 @@ void TfrAssociaCodigos::DBGridKeyDown(uint16_t& prKey, TShiftState /*prShift*/) 
     DBGrid->Columns()[0].ReadOnly = false;
     const int wColuna = DBGrid->SelectedIndex();
     // The situation, union and itinerary forms take F9 also when no column is selected.
-    const bool wSemColunaVale = FMembro.Tipo == T::Situacao || FMembro.Tipo == T::Sindicato ||
-                                FMembro.Tipo == T::Itinerario;
+    const bool wSemColunaVale =
+        FMembro.Tipo == T::Situacao || FMembro.Tipo == T::Sindicato || FMembro.Tipo == T::Itinerario;
     const bool wColunaCodigo = wColuna == 0 || (wColuna < 0 && wSemColunaVale);
     if (!wColunaCodigo) {
         if (prKey == VK_F2 || prKey == VK_RETURN) prKey = 0;
@@ -429,8 +429,9 @@ void TfrAssociaCodigos::spImportacaoClick() {
     if (FUltimaImportacao.Recusadas.empty()) {
         MsgOK("Importação concluída!");
     } else {
-        std::string wTexto = "Importação concluída com " + IntToStr(static_cast<int>(FUltimaImportacao.Recusadas.size())) +
-                             " problema(s); " + IntToStr(FUltimaImportacao.Gravadas) + " linha(s) gravada(s):";
+        std::string wTexto = "Importação concluída com " +
+                             IntToStr(static_cast<int>(FUltimaImportacao.Recusadas.size())) + " problema(s); " +
+                             IntToStr(FUltimaImportacao.Gravadas) + " linha(s) gravada(s):";
         for (const auto& r : FUltimaImportacao.Recusadas) wTexto += "\r" + r;
         MsgOK(wTexto);
     }

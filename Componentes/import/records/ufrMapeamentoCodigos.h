@@ -71,7 +71,8 @@ public:
     TfrAssociaCodigos(TComponent* prOwner, TTipoMapeamentoCodigos prTipo);
     const TMembroMapeamentoCodigos& Membro() const { return FMembro; }
 
-    // The creator's query over the layout's rows (not owned); the grid shows its data set.
+    // The creator's query over the layout's rows (not owned); the grid shows its data set. A
+    // file import runs its statement again, so it is one without parameters.
     void SetDataSource(TDAOFactory* prQuery);
     TClientDataSetQDR* DataSource() const;
 

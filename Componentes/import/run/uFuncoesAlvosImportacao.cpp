@@ -27,8 +27,9 @@ TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
 }
 
 // The target's name as the scripts compare it (Cmp ignores case).
-bool AlvoE(const TEstadoAlvosImportacao& e, const char* prNome) {
-    return Cmp(e.wTabelaQDR, prNome);
+// (In table mode the writer's table is the target, also when set without pSetTabelaQDR.)
+bool AlvoE(const TfrImportacaoConcorrentes& f, const TEstadoAlvosImportacao& e, const char* prNome) {
+    return e.wForm ? Cmp(e.wTabelaQDR, prNome) : Cmp(f.Gravador.Tabela(), prNome);
 }
 
 // The product forms open under the import form, in creation order.
@@ -84,8 +85,7 @@ void SetTabelaQDR(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
         e.wForm = wTela;
         wTela->SetLeft(580);
         wTela->SetTop(5);
-        if (auto* b = dynamic_cast<TSpeedButton*>(wTela->FindComponent("spLimpaCampos")); b && b->Visible())
-            b->Click();
+        if (auto* b = dynamic_cast<TSpeedButton*>(wTela->FindComponent("spLimpaCampos")); b && b->Visible()) b->Click();
         wTela->SetEnabled(true);
         if (!wTela->Visible())
             wTela->Show();
@@ -141,10 +141,10 @@ void SetEmpresa(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
             wOk = f.wpSetEmpresa > 0 &&
                   TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {f.wpSetEmpresa});
         }
-        if (wOk && e.wForm && !AlvoE(e, "TfrCadSindTrab") && !AlvoE(e, "TfrCadSindPatronal"))
+        if (wOk && e.wForm && !AlvoE(f, e, "TfrCadSindTrab") && !AlvoE(f, e, "TfrCadSindPatronal"))
             Move(f, e, "edCodEmp", IntToStr(f.wpSetEmpresa), false);
     }
-    if (wOk && AlvoE(e, "TfrLancamentoHistoricoColaborador")) {
+    if (wOk && AlvoE(f, e, "TfrLancamentoHistoricoColaborador")) {
         // History entries need the company's cost-centre plan.
         TSQLMGRPool q;
         q->CommandTextParams("select BDCODCENTROS from VW_EMPRESAS_REF_ATUAL where BDCODEMP = ?", {f.wpSetEmpresa},
@@ -160,11 +160,10 @@ void SetColaborador(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
     Define(c.Value, true);
     if (f.wpSetColaborador <= 0) return Define(c.Value, false);
     // A script that registers workers sets the worker before the row exists.
-    const bool wCadastro = AlvoE(e, "TfrCadColaboradores") || AlvoE(e, "TfrCadContribuintes") ||
-                           AlvoE(e, "KRH_EMP_TCOLCON");
-    if (!wCadastro &&
-        !TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                                  {f.wpSetEmpresa, f.wpSetColaborador}))
+    const bool wCadastro =
+        AlvoE(f, e, "TfrCadColaboradores") || AlvoE(f, e, "TfrCadContribuintes") || AlvoE(f, e, "KRH_EMP_TCOLCON");
+    if (!wCadastro && !TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                                                {f.wpSetEmpresa, f.wpSetColaborador}))
         return Define(c.Value, false);
     if (e.wForm) Move(f, e, "edCODCOL", IntToStr(f.wpSetColaborador), false);
 }
@@ -280,7 +279,8 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
     prDespacho.Registrar("pSetCamposChave", R::Exatamente(1), [e](TChamadaFuncaoImportacao& c) {
         const std::string wCampo = UpperCase(c.Texto(0));
         auto& l = e->FListaCamposChaveForm;
-        if (std::find(l.begin(), l.end(), wCampo) == l.end()) l.insert(std::upper_bound(l.begin(), l.end(), wCampo), wCampo);
+        if (std::find(l.begin(), l.end(), wCampo) == l.end())
+            l.insert(std::upper_bound(l.begin(), l.end(), wCampo), wCampo);
     });
     prDespacho.Registrar("pAnalisandoCodigosEmpresa", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, Form(c).wAnalisandoCodigosEmpresa); });
@@ -309,9 +309,8 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
         const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
         Define(c.Value, ec ? std::string() : p.string());
     });
-    prDespacho.Registrar("pCloseTela", R::Exatamente(1), [e](TChamadaFuncaoImportacao& c) {
-        CloseTela(Form(c), *e, c.Texto(0));
-    });
+    prDespacho.Registrar("pCloseTela", R::Exatamente(1),
+                         [e](TChamadaFuncaoImportacao& c) { CloseTela(Form(c), *e, c.Texto(0)); });
     prDespacho.Registrar("pSetZeroCol", R::Qualquer(), [](TChamadaFuncaoImportacao&) {
         TSQLMGRPool q;
         q->CommandText("update KRH_ESOCIAL_TARQUIVO set bdcodcol = 0 where bdcodcol is null", eaExecute);

@@ -243,4 +243,10 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         for (q->First(); !q->Eof(); q->Next())
             e->DadosIR.push_back(q->FN("BDREFIR").AsString() + "#" + q->FN("BDVALDEPIR").AsCurrency().ToString(2, ','));
     });
+    // The source's own description of a pay item (TVERBAS), empty when it has none.
+    d.Registrar("pGetDescVerba", R::Qualquer(), [](C& c) {
+        TfrImportacaoConcorrentes* f = c.Form;
+        if (!f) throw Exception(c.Nome + ": a tela de importação não está aberta.");
+        Define(c.Value, f->Consultas->getDescricaoVerba(c.Texto(0)));
+    });
 }

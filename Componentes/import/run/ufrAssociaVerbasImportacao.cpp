@@ -12,9 +12,8 @@
 
 namespace {
 
-const TRegistroFormulario cRegistro("TfrAssociaVerbasImportacao", [](TComponent* o) -> TfrSimples_QDR* {
-    return new TfrAssociaVerbasImportacao(o);
-});
+const TRegistroFormulario cRegistro("TfrAssociaVerbasImportacao",
+                                    [](TComponent* o) -> TfrSimples_QDR* { return new TfrAssociaVerbasImportacao(o); });
 
 }  // namespace
 
@@ -106,8 +105,8 @@ TfrAssociaVerbasImportacao::TResultadoImportacao TfrAssociaVerbasImportacao::Imp
             continue;
         }
         if (wVerba > 0 && !TSQLMGRPool::ExisteLinha("select 1 from KRH_BASE_TVERBAS where BDCODVER = ?", {wVerba})) {
-            r.Recusadas.push_back(wNumero + GetTextoSubstituindoSistema("verba " + IntToStr(wVerba) +
-                                                                        " não cadastrada no #SISTEMA#."));
+            r.Recusadas.push_back(
+                wNumero + GetTextoSubstituindoSistema("verba " + IntToStr(wVerba) + " não cadastrada no #SISTEMA#."));
             continue;
         }
         if (d->Locate("BDCODORI;BDDESCRICAO", {Variant(wOrigem), Variant(wDescricao)}))

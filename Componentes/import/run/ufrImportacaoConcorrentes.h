@@ -51,6 +51,7 @@ public:
     bool wAnalisandoCodigosEmpresa = false;
     int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
     std::string wFormatoData;
+    int AnoFichas = 2008;  // "Fichas a partir de" (2005 to 2050)
     std::string wpSQL, wpSQLAux, wpSQLAux2;
     // "drop table " + name of the sources already copied in this script; tables copied in the run.
     TStringList wSLListaDrop;
