@@ -111,7 +111,9 @@ TEST_F(Mapeamentos, ConferenciaAoFecharPorTela) {
     };
     const std::string p = Produto();
     const TCaso cCasos[] = {
-        {T::Rescisao, 9, ""}, {T::Situacao, 9, ""}, {T::Classe, 9, ""},
+        {T::Rescisao, 9, ""},
+        {T::Situacao, 9, ""},
+        {T::Classe, 9, ""},
         {T::Sindicato, 0, "Informe um código para todos o sindicato dos trabalhadores"},
         {T::Itinerario, 0, "Informe um código para todos o itinerários dos trabalhadores"},
     };
@@ -351,8 +353,9 @@ TEST_F(Mapeamentos, FormularioDeVerbas) {
     Executar("insert into TVERBAUX values (15, 1)");
     Executar("insert into TVERBAUX values (15, 2)");
     Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (10, 'SALARIO')");
-    Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L1', 'COL_15', "
-             "'Sal^ario \"base\"', 10)");
+    Executar(
+        "insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L1', 'COL_15', "
+        "'Sal^ario \"base\"', 10)");
     Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L2', 'X', 'Y', 0)");
     std::unique_ptr<TDAOFactory> q(
         TDAOFactory::Criar<TDAOFactory>(nullptr, "dm", "cds", "KRH_TASSVERB", dtFireBird, tpTable, std::string()));

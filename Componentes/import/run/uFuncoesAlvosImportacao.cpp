@@ -147,7 +147,7 @@ void SetEmpresa(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
     if (wOk && AlvoE(f, e, "TfrLancamentoHistoricoColaborador")) {
         // History entries need the company's cost-centre plan.
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCENTROS from VW_EMPRESAS_REF_ATUAL where BDCODEMP = ?", {f.wpSetEmpresa},
+        q->CommandTextParams("select BDCODCENTROS from VW_TEMPRESAS_REF_ATUAL where BDCODEMP = ?", {f.wpSetEmpresa},
                              eaNone);
         if (!q->IsEmpty()) wOk = !q->FN("BDCODCENTROS").IsNull();
     }
@@ -295,10 +295,11 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
     });
     prDespacho.Registrar("pDeletaColaboradores", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
         TfrImportacaoConcorrentes& f = Form(c);
-        if (f.cbTipoImportacao->ItemIndex() != 0) return;
         // The company code reaches the statement only as a number.
+        const int wEmpresa = c.InteiroEstrito(0);
+        if (f.cbTipoImportacao->ItemIndex() != 0) return;
         TSQLMGRPool q;
-        q->CommandTextParams("delete from KRH_EMP_TCOLCON where BDCODEMP = ?", {c.InteiroEstrito(0)}, eaExecute);
+        q->CommandTextParams("delete from KRH_EMP_TCOLCON where BDCODEMP = ?", {wEmpresa}, eaExecute);
     });
     prDespacho.Registrar("pChanceLabelTableName", R::Exatamente(1), [](TChamadaFuncaoImportacao& c) {
         TfrImportacaoConcorrentes& f = Form(c);
