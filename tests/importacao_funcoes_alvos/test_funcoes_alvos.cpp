@@ -121,14 +121,17 @@ TEST_F(FuncoesAlvos, TabelaDeCasos) {
         {"pSetColaborador", {10}, "True"},
         {"pSetColaborador", {0}, "False"},
         {"pSetColaborador", {11}, "True"},  // registering workers: the row comes later
-        {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10}, "ERRO: pSetApenasColaboradorContribuinteSeJaCadastrado: Número"},
+        {"pSetApenasColaboradorContribuinteSeJaCadastrado",
+         {10},
+         "ERRO: pSetApenasColaboradorContribuinteSeJaCadastrado: Número"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10, -1}, "True"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10, "x"}, "True"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10, 0}, "True"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10, 1}, "False"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {20, 1}, "True"},
         {"pSetApenasColaboradorContribuinteSeJaCadastrado", {0, 1}, "False"},
-        {"pSetApenasColaboradorContribuinteSeJaCadastrado", {10, 2},
+        {"pSetApenasColaboradorContribuinteSeJaCadastrado",
+         {10, 2},
          "ERRO: pSetApenasColaboradorContribuinteSeJaCadastrado: Tipo 2 indefinido!"},
         {"pMove", {"BDCODEMP"}, "ERRO: pMove: Número de parâmetros inválido!"},
         {"pMove", {"BDCODEMP", 2}, "True"},
@@ -179,8 +182,7 @@ TEST_F(FuncoesAlvos, TabelaDeCasos) {
     EXPECT_EQ(FForm->lbpb->Caption(), "Importando COLABORADORES (TEMPIMP) ");
     // A table with a column of an unlisted type cannot be chosen.
     Executar("create table TIPO_DUPLO (A integer, B double precision)");
-    EXPECT_EQ(Chama("pSetTabelaQDR", {"TIPO_DUPLO"}),
-              "ERRO: Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
+    EXPECT_EQ(Chama("pSetTabelaQDR", {"TIPO_DUPLO"}), "ERRO: Erro em pSetTabelaQDR. RDB$FIELD_TYPE não especificado");
     // Workers go only for a new import, and only the company's.
     FForm->cbTipoImportacao->SetItemIndex(1);
     EXPECT_EQ(Chama("pDeletaColaboradores", {2}), "");
@@ -313,6 +315,13 @@ TEST_F(FuncoesAlvos, FontesContextoEVerbas) {
         Confere(c, Chama(c.Nome, c.Args));
     }
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON_DIA").AsInteger(), 0);
+    // A layout of another installation: its selects are never answered from this database.
+    ContextoHost().TipoImportacaoConcorrentes = 2;
+    EXPECT_EQ(Chama("pSQL", {"select BDCODEMP from TEMPRESAS"}), "");
+    EXPECT_EQ(Chama("pExecutaSQL"), "");
+    EXPECT_TRUE(Mostrou("banco de dados de origem (outra instalação ou outro sistema) não está disponível"));
+    EXPECT_EQ(Chama("pSQL", {"update TEMPRESAS set BDCODMATRIZ = 0"}), "");
+    EXPECT_EQ(Chama("pExecutaSQL"), "True");  // statements run here, as for every kind
 }
 
 // The worker's daily rows of a day: the bond of the day before, the timetable by its

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
@@ -50,6 +51,12 @@ void ExecutaSQL(TChamadaFuncaoImportacao& c, TCursor k) {
         if (LowerCase(Trim(wSQL)).rfind("select ", 0) != 0) {
             if (!q) q.reset(TSQLMGR::CreateMgr(nullptr));
             q->CommandText(wSQL, eaExecute);
+        } else if (ContextoHost().TipoImportacaoConcorrentes == 2 || ContextoHost().TipoImportacaoConcorrentes == 3) {
+            // Another installation's or vendor's database is read through the application
+            // server, which this module does not reach: never answer from our own tables.
+            throw Exception(
+                "a leitura do banco de dados de origem (outra instalação ou outro sistema) não está disponível nesta "
+                "versão da importação.");
         } else if (k == TCursor::Principal) {
             q.reset(TSQLMGR::CreateMgr(nullptr));
             q->CommandText(wSQL, eaNone);
