@@ -12,8 +12,8 @@ class HostAssociacoes : public HostComBanco {
 protected:
     void SetUp() override {
         HostComBanco::SetUp();
-        FArquivo = PastaTemporaria() + "/assoc_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   ".csv";
+        FArquivo =
+            PastaTemporaria() + "/assoc_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".csv";
         std::remove(FArquivo.c_str());
         Executar("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO) values (2, 'DISPENSA')");
         Executar("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (10, 'SALARIO')");
@@ -21,7 +21,8 @@ protected:
             "insert into KRH_TASSPRES (BDLAYOUT, BDMOTIVO, BDDESCRICAO, BDCODPRES) values ('L1', '01', 'Sem ^ "
             "\"justa\"', 2)");
         Executar("insert into KRH_TASSPRES (BDLAYOUT, BDMOTIVO, BDDESCRICAO, BDCODPRES) values ('L2', '02', 'B', 0)");
-        Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L1', '5', 'S', 10)");
+        Executar(
+            "insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L1', '5', 'S', 10)");
         Executar("insert into KRH_TASSSINTRAB (BDLAYOUT, BDORIGI, BDDESCRICAO, BDCODSINTRAB) values ('L1', 5, 'X', 0)");
     }
     std::string Le() const {

@@ -198,6 +198,28 @@ std::vector<std::string> CamposDelimitados(const std::string& prLinha, char prSe
     return w;
 }
 
+std::string PrefixoLinha(int prNumero) {
+    return "Linha " + IntToStr(prNumero) + ": ";
+}
+
+std::vector<TLinhaArquivoMapa> LinhasArquivoMapa(const std::string& prArquivo, TResultadoArquivoMapa& prResultado) {
+    TStringList wLinhas;
+    wLinhas.LoadFromFile(prArquivo);
+    std::vector<TLinhaArquivoMapa> w;
+    for (int i = 0; i < wLinhas.Count(); ++i) {
+        if (Trim(wLinhas[i]).empty()) continue;
+        ++prResultado.Linhas;
+        auto c = CamposDelimitados(wLinhas[i], '^');
+        if (c.size() < 4) {
+            prResultado.Recusadas.push_back(PrefixoLinha(i + 1) + "tem " + IntToStr(static_cast<int>(c.size())) +
+                                            " campo(s); o arquivo tem 4 por linha.");
+            continue;
+        }
+        w.push_back({i + 1, std::move(c)});
+    }
+    return w;
+}
+
 bool TDialogoArquivoQDR::Execute() {
     const auto wManipulador = Manipulador;
     return wManipulador && wManipulador(*this) && !FileName.empty();
@@ -379,23 +401,14 @@ void TfrAssociaCodigos::spExportacaoClick() {
 
 void TfrAssociaCodigos::spImportacaoClick() {
     if (!OpenDialog || !OpenDialog->Execute()) return;
-    TStringList wLinhas;
-    wLinhas.LoadFromFile(OpenDialog->FileName);
     FUltimaImportacao = {};
+    const auto wLinhas = LinhasArquivoMapa(OpenDialog->FileName, FUltimaImportacao);
     auto q = NovaConsulta(FMembro.Tabela);
     q->CommandText(std::string("select * from ") + FMembro.Tabela, eaNone);
     TClientDataSetQDR* d = q->GetInstanceFactory();
-    std::vector<int> wLinhaDoRegistro;  // file line of each pending change, in apply order
-    for (int i = 0; i < wLinhas.Count(); ++i) {
-        if (Trim(wLinhas[i]).empty()) continue;
-        ++FUltimaImportacao.Linhas;
-        const std::string wNumero = "Linha " + IntToStr(i + 1) + ": ";
-        const auto c = CamposDelimitados(wLinhas[i], '^');
-        if (c.size() < 4) {
-            FUltimaImportacao.Recusadas.push_back(wNumero + "tem " + IntToStr(static_cast<int>(c.size())) +
-                                                  " campo(s); o arquivo tem 4 por linha.");
-            continue;
-        }
+    for (const auto& l : wLinhas) {
+        const std::string wNumero = PrefixoLinha(l.Numero);
+        const auto& c = l.Campos;
         const std::string wLayout = Trim(c[0]), wOrigem = Trim(c[1]), wDescricao = Trim(c[2]), wCodigo = Trim(c[3]);
         int wProduto = 0, wOrigemInt = 0;
         if (!TryStrToInt(wCodigo, wProduto) || (FMembro.OrigemInteira && !TryStrToInt(wOrigem, wOrigemInt))) {
@@ -414,7 +427,6 @@ void TfrAssociaCodigos::spImportacaoClick() {
         d->FieldByName(FMembro.CampoCodigo).SetValue(Variant(wProduto));
         try {
             d->Post();
-            wLinhaDoRegistro.push_back(i + 1);
         } catch (const std::exception& e) {
             d->Cancel();
             FUltimaImportacao.Recusadas.push_back(wNumero + e.what());

@@ -54,6 +54,24 @@ std::string LinhaDelimitada(const std::vector<std::string>& prCampos, char prSep
 // The fields of one line; a field in double quotes may hold the separator ("" is one quote).
 std::vector<std::string> CamposDelimitados(const std::string& prLinha, char prSeparador);
 
+// What a mapping file's import did: lines read, rows stored, lines refused (too few fields, a
+// bad value, a row the database refused), each with its line number and reason.
+struct TResultadoArquivoMapa {
+    int Linhas = 0;
+    int Gravadas = 0;
+    std::vector<std::string> Recusadas;
+};
+// One line of a mapping file: its number (1-based) and its fields.
+struct TLinhaArquivoMapa {
+    int Numero;
+    std::vector<std::string> Campos;
+};
+// The non-blank lines of a "^" mapping file with their four fields (or more); a line with fewer
+// is counted and refused in prResultado, and not handed on.
+std::vector<TLinhaArquivoMapa> LinhasArquivoMapa(const std::string& prArquivo, TResultadoArquivoMapa& prResultado);
+// "Linha N: " of a refusal.
+std::string PrefixoLinha(int prNumero);
+
 // A save or open file dialog of the headless model: the host shows it, here Manipulador
 // plays the user (fills FileName and returns true, or cancels); without one the user cancels.
 class TDialogoArquivoQDR : public TComponent {
@@ -88,13 +106,8 @@ public:
     bool FPreencheMesmoCodigo = false;  // union form: the fill-with-the-same-codes action was chosen
     bool MenuAberto = false;            // the union form's options popped up under spCodigos
 
-    // What the last file import did: lines read, rows stored, lines refused (too few fields or
-    // a row the database refused), each with its line number and reason.
-    struct TResultadoImportacao {
-        int Linhas = 0;
-        int Gravadas = 0;
-        std::vector<std::string> Recusadas;
-    };
+    // What the last file import did.
+    using TResultadoImportacao = TResultadoArquivoMapa;
     const TResultadoImportacao& UltimaImportacao() const { return FUltimaImportacao; }
 
     void DBGridKeyDown(uint16_t& prKey, TShiftState prShift);

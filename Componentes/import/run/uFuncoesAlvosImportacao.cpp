@@ -11,20 +11,15 @@
 #include "QDRPackagesComponents/uPackagesUtil.h"
 #include "VCL/Buttons.h"
 #include "VCL/StdCtrls.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
 
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
-
-TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
-    if (!c.Form) throw Exception(c.Nome + ": a tela de importação não está aberta.");
-    return *c.Form;
-}
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 // The target's name as the scripts compare it (Cmp ignores case).
 // (In table mode the writer's table is the target, also when set without pSetTabelaQDR.)

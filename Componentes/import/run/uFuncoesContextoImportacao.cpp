@@ -8,6 +8,7 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uGravadorRegistros.h"
 #include "uListaEmpresaColaboradorPREPFN.h"
@@ -16,6 +17,9 @@
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
+
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 bool SohDigitos(const std::string& s) {
     if (s.empty()) return false;
@@ -74,17 +78,6 @@ TDateTime DataAAAAMMDD(const std::string& prData) {
         throw EConvertError("'" + Zeros(wDia, 2) + "/" + Zeros(wMes, 2) + "/" + Zeros(wAno, 4) +
                             "' não é uma data válida (informe AAAAMMDD)");
     return d;
-}
-
-// The result of a call (out of line: the inlined variant assignment misleads the compiler's
-// uninitialised-use warning).
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
-
-TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
-    if (!c.Form) throw Exception(c.Nome + ": a tela de importação não está aberta.");
-    return *c.Form;
 }
 
 // An optional integer argument spliced as a number: empty gives null, a non-number raises.

@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
 #include "uPumpDB.h"
@@ -17,14 +18,8 @@
 
 namespace {
 
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
-
-TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
-    if (!c.Form) throw Exception(c.Nome + ": a tela de importação não está aberta.");
-    return *c.Form;
-}
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 enum class TCursor { Principal, Aux, Aux2 };
 

@@ -5,6 +5,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "uUtilidadesImportacao.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-// The result of a call (out of line: the inlined variant assignment misleads the compiler's
-// uninitialised-use warning).
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 }  // namespace
 

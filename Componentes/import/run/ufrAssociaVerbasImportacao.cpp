@@ -78,22 +78,14 @@ std::vector<std::string> TfrAssociaVerbasImportacao::LinhasExportacao(const std:
 TfrAssociaVerbasImportacao::TResultadoImportacao TfrAssociaVerbasImportacao::ImportaArquivo(
     const std::string& prArquivo, const std::string& prLayout) {
     TResultadoImportacao r;
-    TStringList wLinhas;
-    wLinhas.LoadFromFile(prArquivo);
+    const auto wLinhas = LinhasArquivoMapa(prArquivo, r);
     std::unique_ptr<TDAOFactory> q(
         TDAOFactory::Criar<TDAOFactory>(nullptr, "dmImportacao", "cdsVerbas", "KRH_TASSVERB", dtFireBird, tpTable, ""));
     q->CommandTextParams("select * from KRH_TASSVERB where BDLAYOUT = ?", {prLayout}, eaNone);
     TClientDataSetQDR* d = q->GetInstanceFactory();
-    for (int i = 0; i < wLinhas.Count(); ++i) {
-        if (Trim(wLinhas[i]).empty()) continue;
-        ++r.Linhas;
-        const std::string wNumero = "Linha " + IntToStr(i + 1) + ": ";
-        const auto c = CamposDelimitados(wLinhas[i], '^');
-        if (c.size() < 4) {
-            r.Recusadas.push_back(wNumero + "tem " + IntToStr(static_cast<int>(c.size())) +
-                                  " campo(s); o arquivo tem 4 por linha.");
-            continue;
-        }
+    for (const auto& l : wLinhas) {
+        const std::string wNumero = PrefixoLinha(l.Numero);
+        const auto& c = l.Campos;
         const std::string wLayout = Trim(c[0]), wOrigem = Trim(c[1]), wDescricao = Trim(c[2]);
         if (wLayout != prLayout) {
             r.Recusadas.push_back(wNumero + "é do layout \"" + wLayout + "\", não de \"" + prLayout + "\".");

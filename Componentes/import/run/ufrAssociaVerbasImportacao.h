@@ -10,6 +10,7 @@
 
 #include "QDRPackagesComponents/uFrSimples_QDR.h"
 #include "VCL/StdCtrls.h"
+#include "ufrMapeamentoCodigos.h"
 
 class TDAOFactory;
 
@@ -39,11 +40,7 @@ public:
     // Stores the pairs of the file's lines of layout prLayout (update or insert on layout, code
     // and description). A line of another layout, with fewer than four fields, a product item that
     // is not a number or not registered is refused with its line number; nothing of it is stored.
-    struct TResultadoImportacao {
-        int Linhas = 0;
-        int Gravadas = 0;
-        std::vector<std::string> Recusadas;
-    };
+    using TResultadoImportacao = TResultadoArquivoMapa;
     static TResultadoImportacao ImportaArquivo(const std::string& prArquivo, const std::string& prLayout);
 
 protected:
