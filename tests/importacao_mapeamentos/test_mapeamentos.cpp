@@ -10,6 +10,7 @@
 #include "QDRPackagesComponents/uPackagesUtil.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "ufrAssociaVerbasImportacao.h"
+#include "ufrImportacaoConcorrentes.h"
 #include "ufrMapeamentoCodigos.h"
 
 namespace {
@@ -389,4 +390,25 @@ TEST_F(Mapeamentos, FormularioDeVerbas) {
     EXPECT_EQ(r.Recusadas[1], "Linha 4: verba 99 não cadastrada no " + Produto() + ".");
     EXPECT_EQ(TfrAssociaVerbasImportacao::LinhasExportacao("L1")[0], wLinhas[0]);
     EXPECT_EQ(Valor("select BDVERBADORVA from KRH_TASSVERB where BDLAYOUT = 'L2'").AsInteger(), 0);
+}
+
+// The import form's association menu opens the layout's mapping form and applies the clerk's edit.
+TEST_F(Mapeamentos, MenuDaTelaDeImportacao) {
+    Linha(T::Situacao, "L1", "05", "DOENCA", 0);
+    Linha(T::Situacao, "L2", "05", "DOENCA", 0);
+    TfrImportacaoConcorrentes wImportacao(nullptr, false);
+    wImportacao.cbLayout->SetText("L1");
+    int wLinhas = 0;
+    wImportacao.Situao1Click([&](TfrAssociaCodigos& f) {
+        wLinhas = f.DataSource()->RecordCount();
+        EXPECT_EQ(f.Owner(), &wImportacao);
+        f.DataSource()->Edit();
+        f.DataSource()->FieldByName("BDCODPSIT").SetValue(2);
+        f.DataSource()->Post();
+        f.Close();
+        return true;
+    });
+    EXPECT_EQ(wLinhas, 1);
+    EXPECT_EQ(Valor("select BDCODPSIT from KRH_TASSPSIT where BDLAYOUT = 'L1'").AsInteger(), 2);
+    EXPECT_EQ(Valor("select BDCODPSIT from KRH_TASSPSIT where BDLAYOUT = 'L2'").AsInteger(), 0);
 }

@@ -80,7 +80,6 @@ void SetTabelaQDR(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
         e.wForm = wTela;
         wTela->SetLeft(580);
         wTela->SetTop(5);
-        if (auto* b = dynamic_cast<TSpeedButton*>(wTela->FindComponent("spLimpaCampos")); b && b->Visible()) b->Click();
         wTela->SetEnabled(true);
         if (!wTela->Visible())
             wTela->Show();
