@@ -35,6 +35,8 @@ const char* const cAjuda =
     "  dorva importar relacao --banco ARQ [...]   relaciona as empresas do outro sistema às do sistema\n"
     "  dorva importar contas --banco ARQ --layout NOME [...]\n"
     "                                  associa as contas do outro sistema às do plano de contas\n"
+    "  dorva importar associacoes --banco ARQ --layout NOME (--exportar ARQ | --importar ARQ)\n"
+    "                                  exporta e importa as associações (De-Para) do layout\n"
     "\n"
     "Cada comando aceita --help.\n";
 
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             wSaida = ComandoImportarRelacao(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar" && !wResto.empty() && wResto[0] == "contas")
             wSaida = ComandoImportarContas(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
+        else if (wComando == "importar" && !wResto.empty() && wResto[0] == "associacoes")
+            wSaida = ComandoImportarAssociacoes(std::vector<std::string>(wResto.begin() + 1, wResto.end()));
         else if (wComando == "importar")
             wSaida = ComandoImportar(wResto);
         else if (wComando == "esocial")

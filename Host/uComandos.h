@@ -31,6 +31,8 @@ int ComandoImportar(const std::vector<std::string>& prArgs);
 // "dorva importar relacao" and "dorva importar contas": the company relation and the account mapping screens.
 int ComandoImportarRelacao(const std::vector<std::string>& prArgs);
 int ComandoImportarContas(const std::vector<std::string>& prArgs);
+// "dorva importar associacoes": the code mappings (De-Para) of a layout, exported and imported.
+int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs);
 
 // The demo company's workers without employment bond and their events (uDemoSemVinculo):
 // one summary line per run.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "uFuncoesAlvosImportacao.h"
 #include "uFuncoesCodigosImportacao.h"
 #include "uFuncoesContextoImportacao.h"
 #include "uFuncoesConversoesImportacao.h"
@@ -421,6 +422,7 @@ void TChamadaFuncaoImportacao::VerificaQuantidade(const TRegraParametros& prRegr
 namespace {
 // The families built so far add their functions here, one call per family.
 void RegistraFuncoesConstruidas(TDespachoFuncoesImportacao& prDespacho) {
+    RegistraFuncoesAlvosImportacao(prDespacho);
     RegistraFuncoesContextoImportacao(prDespacho);
     RegistraFuncoesFontesImportacao(prDespacho);
     RegistraFuncoesVerbas(prDespacho);

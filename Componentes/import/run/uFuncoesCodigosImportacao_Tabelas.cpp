@@ -491,7 +491,10 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         w.Colunas = {{"BDNOMCTA", wNome}, {"BDAPECTA", wApelido}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
-    d.Registrar("pCodEmpArquivo", R::Exatamente(1), [](C& c) { Define(c.Value, CodEmpArquivo(c.Texto(0))); });
+    d.Registrar("pCodEmpArquivo", R::Exatamente(1), [](C& c) {
+        if (c.Form) c.Form->AtualizaTempo();
+        Define(c.Value, CodEmpArquivo(c.Texto(0)));
+    });
     // A company is found by its CNPJ's digits, whatever punctuation either side was typed with.
     d.Registrar("pCodEmp", R::Exatamente(1), [](C& c) {
         const std::string wDigitos = SemPontuacao(c.Texto(0));

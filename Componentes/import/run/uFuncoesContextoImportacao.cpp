@@ -8,6 +8,7 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uGravadorRegistros.h"
 #include "uListaEmpresaColaboradorPREPFN.h"
@@ -16,6 +17,9 @@
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
+
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 bool SohDigitos(const std::string& s) {
     if (s.empty()) return false;
@@ -74,17 +78,6 @@ TDateTime DataAAAAMMDD(const std::string& prData) {
         throw EConvertError("'" + Zeros(wDia, 2) + "/" + Zeros(wMes, 2) + "/" + Zeros(wAno, 4) +
                             "' não é uma data válida (informe AAAAMMDD)");
     return d;
-}
-
-// The result of a call (out of line: the inlined variant assignment misleads the compiler's
-// uninitialised-use warning).
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
-
-TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
-    if (!c.Form) throw Exception(c.Nome + ": a tela de importação não está aberta.");
-    return *c.Form;
 }
 
 // An optional integer argument spliced as a number: empty gives null, a non-number raises.
@@ -184,17 +177,6 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
     namespace CI = ContextoImportacao;
     auto e = std::make_shared<TEstadoContexto>();
 
-    prDespacho.Registrar("pSetColaborador", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
-        TfrImportacaoConcorrentes& f = Form(c);
-        f.wpSetColaborador = c.Inteiro(0);
-        Define(c.Value, true);
-        if (f.wpSetColaborador <= 0) return Define(c.Value, false);
-        // A script that registers workers sets the worker before the row exists.
-        const std::string wAlvo = UpperCase(f.Gravador.Tabela());
-        if (wAlvo == "KRH_EMP_TCOLCON" || wAlvo == "TFRCADCOLABORADORES" || wAlvo == "TFRCADCONTRIBUINTES") return;
-        Define(c.Value, TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                                                 {f.wpSetEmpresa, f.wpSetColaborador}));
-    });
     prDespacho.Registrar("pDataValida", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, CI::DataValida(c.Texto(0))); });
     prDespacho.Registrar("pRefInicialPlanSaude", R::Exatamente(4),
@@ -312,5 +294,74 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
                 {wEmp, wCol, wRef}, eaExecute);
         }
         Define(c.Value, wRef);
+    });
+    prDespacho.Registrar("pCalcDataSefip", R::AoMenos(2), [](TChamadaFuncaoImportacao& c) {
+        const int wSituacao = c.InteiroEstrito(0);
+        int a = 0, m = 0, d = 0;
+        if (!LeDataLocal(c.Texto(1), a, m, d))
+            throw EConvertError("pCalcDataSefip: '" + c.Texto(1) + "' não é uma data válida (informe DD/MM/AAAA)");
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCARENSIT from KRH_BASE_TPREPSIT where BDCODSIT = ?", {wSituacao}, eaNone);
+        const int wCarencia = q->IsEmpty() ? 0 : q->FN("BDCARENSIT").AsInteger();
+        int wAno = 0, wMes = 0, wDia = 0;
+        DecodeDate(EncodeDate(a, m, d) - wCarencia, wAno, wMes, wDia);
+        Define(c.Value, Zeros(wDia, 2) + "/" + Zeros(wMes, 2) + "/" + Zeros(wAno, 4));
+    });
+    prDespacho.Registrar("pCriaReferencia", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
+        TfrImportacaoConcorrentes& f = Form(c);
+        Define(c.Value, false);
+        if (Trim(c.Texto(0)).empty()) return;
+        const int wCol = c.InteiroEstrito(1);
+        // The contributor flag is checked; the daily rows are keyed by company, worker and day.
+        (void)c.Inteiro(2);
+        if (!TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                                      {f.wpSetEmpresa, wCol}))
+            return;
+        const Variant wDia = Variant::FromDate(DataAAAAMMDD(Trim(c.Texto(0))));
+        const std::vector<Variant> wChave = {f.wpSetEmpresa, wCol, wDia};
+        if (TSQLMGRPool::ExisteLinha(
+                "select 1 from KRH_EMP_TCOL_VINCDIA where BDCODEMP = ? and BDCODCOL = ? and BDDATACOL = ?", wChave))
+            return;
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "update or insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL) values (?, ?, ?) "
+            "matching (BDCODEMP, BDCODCOL, BDDATACOL)",
+            wChave, eaExecute);
+        // The bond of the day before it, or else the earliest one.
+        q->CommandTextParams(
+            "select first 1 * from KRH_EMP_TCOL_VINCDIA where BDDATACOL < ? and BDCODEMP = ? and "
+            "BDCODCOL = ? order by BDDATACOL desc",
+            {wDia, f.wpSetEmpresa, wCol}, eaNone);
+        if (q->IsEmpty())
+            q->CommandTextParams(
+                "select first 1 * from KRH_EMP_TCOL_VINCDIA where BDCODEMP = ? and BDCODCOL = ? order by BDDATACOL",
+                {f.wpSetEmpresa, wCol}, eaNone);
+        auto NuloSeZero = [&q](const char* prCampo) {
+            const int v = q->FN(prCampo).AsInteger();
+            return v == 0 ? Variant::Null() : Variant(v);
+        };
+        const Variant wPlaFuc = NuloSeZero("BDCODPLAFUC"), wTFuc = NuloSeZero("BDCODTFUC"),
+                      wRegJor = NuloSeZero("BDREGJORTRAB");
+        const Variant wTipoJornada = q->IsEmpty() ? Variant::Null() : Variant(q->FN("BDTIPOJORNADA").AsInteger());
+        // The timetable of that description in the company's plans, latest plan first; a
+        // description is matched as it is (its "%" and "_" are no wildcards).
+        std::string wDescricao;
+        for (char ch : c.Texto(3))
+            wDescricao += (ch == '%' || ch == '_' || ch == '\\') ? std::string("\\") + ch : std::string(1, ch);
+        q->CommandTextParams(
+            "select Q.BDCODQH, Q.BDCODPQUA from KRH_BASE_TQH Q join KRHF_BASE_TEMPVINC E on "
+            "(E.BDCODPQUA = Q.BDCODPQUA and E.BDCODEMP = ?) where Q.BDDESCQH like ? escape '\\' "
+            "order by E.BDREFEMP desc",
+            {f.wpSetEmpresa, wDescricao}, eaNone);
+        const Variant wQH = NuloSeZero("BDCODQH"), wPQua = NuloSeZero("BDCODPQUA");
+        q->CommandTextParams(
+            "update or insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDCODQH, "
+            "BDCODPQUA, BDCODPLAFUC, BDCODTFUC, BDREGJORTRAB, BDTIPOJORNADA) values (?, ?, ?, ?, ?, "
+            "?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDDATACOL)",
+            {f.wpSetEmpresa, wCol, wDia, wQH, wPQua, wPlaFuc, wTFuc, wRegJor, wTipoJornada}, eaExecute);
+        q->CommandTextParams(
+            "update or insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL) values (?, "
+            "?, ?) matching (BDCODEMP, BDCODCOL, BDDATACOL)",
+            wChave, eaExecute);
     });
 }

@@ -3,25 +3,23 @@
 
 #include <cctype>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
+#include "uPumpDB.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
 
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
-
-TfrImportacaoConcorrentes& Form(const TChamadaFuncaoImportacao& c) {
-    if (!c.Form) throw Exception(c.Nome + ": a tela de importação não está aberta.");
-    return *c.Form;
-}
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 enum class TCursor { Principal, Aux, Aux2 };
 
@@ -48,6 +46,12 @@ void ExecutaSQL(TChamadaFuncaoImportacao& c, TCursor k) {
         if (LowerCase(Trim(wSQL)).rfind("select ", 0) != 0) {
             if (!q) q.reset(TSQLMGR::CreateMgr(nullptr));
             q->CommandText(wSQL, eaExecute);
+        } else if (ContextoHost().TipoImportacaoConcorrentes == 2 || ContextoHost().TipoImportacaoConcorrentes == 3) {
+            // Another installation's or vendor's database is read through the application
+            // server, which this module does not reach: never answer from our own tables.
+            throw Exception(
+                "a leitura do banco de dados de origem (outra instalação ou outro sistema) não está disponível nesta "
+                "versão da importação.");
         } else if (k == TCursor::Principal) {
             q.reset(TSQLMGR::CreateMgr(nullptr));
             q->CommandText(wSQL, eaNone);
@@ -80,6 +84,15 @@ Variant Campo(TChamadaFuncaoImportacao& c, TCursor k) {
            : k == TCursor::Aux     ? f.pCampoImpAux(c.Texto(0))
                                    : f.pCampoImpAux2(c.Texto(0));
 }
+
+// What the source functions keep for the form's life: the converters, the default of each,
+// the table copier with its extra columns, and the script it last copied for.
+struct TEstadoFontes {
+    std::map<std::string, TStringList> wListaConversor;        // upper-cased name -> source=result pairs
+    std::map<std::string, std::string> wListaConversorPadrao;  // upper-cased name -> default
+    TPumpDB Pump;
+    int ScriptDaCopia = -1;
+};
 
 }  // namespace
 
@@ -156,6 +169,51 @@ void RegistraFuncoesFontesImportacao(TDespachoFuncoesImportacao& prDespacho) {
     });
     prDespacho.Registrar("pBancoVazio", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, pBancoVazio()); });
+    auto e = std::make_shared<TEstadoFontes>();
+    prDespacho.Registrar("pAnoFichas", R::Qualquer(),
+                         [](TChamadaFuncaoImportacao& c) { Define(c.Value, Form(c).AnoFichas); });
+    prDespacho.Registrar("PumpDBSetValor", R::Exatamente(3), [e](TChamadaFuncaoImportacao& c) {
+        e->Pump.SetValor({c.Texto(0), c.Texto(1), c.Texto(2)});
+        Define(c.Value, true);
+    });
+    prDespacho.Registrar("PumpDB", R::Entre(1, 3), [e](TChamadaFuncaoImportacao& c) {
+        TfrImportacaoConcorrentes& f = Form(c);
+        // Each script empties its first copy of a table again.
+        if (e->ScriptDaCopia != f.ckScripts->ItemIndex())
+            e->Pump.NovoScript(), e->ScriptDaCopia = f.ckScripts->ItemIndex();
+        e->Pump.PumpDB(c.Texto(0), c.Args.Count > 1 ? c.Texto(1) : std::string(), c.Args.Count > 2 && c.Flag(2));
+        Define(c.Value, true);
+    });
+    prDespacho.Registrar("pPlanoOnline", R::Exatamente(2), [](TChamadaFuncaoImportacao& c) {
+        const int wPlano = c.InteiroEstrito(0), wHistorico = c.InteiroEstrito(1);
+        Define(c.Value, 0);
+        // Installations without online plans have no such table.
+        if (!TSQLMGRPool::ExisteLinha("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'TPLANO_CONF_ONLINE'", {}))
+            return;
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 BDCODPLANOONLINE from TPLANO_CONF_ONLINE where bdCODPLAPADRAO = ? and bdCODHIST = ?",
+            {wPlano, wHistorico}, eaNone);
+        Define(c.Value, q->IsEmpty() ? 0 : q->FN("BDCODPLANOONLINE").AsInteger());
+    });
+    prDespacho.Registrar("pSetConversor", R::Exatamente(3), [e](TChamadaFuncaoImportacao& c) {
+        e->wListaConversor[UpperCase(c.Texto(0))].SetValues(c.Texto(1), c.Texto(2));
+        Define(c.Value, true);
+    });
+    prDespacho.Registrar("pSetConversorPadrao", R::Exatamente(2), [e](TChamadaFuncaoImportacao& c) {
+        e->wListaConversorPadrao[UpperCase(c.Texto(0))] = c.Texto(1);
+        Define(c.Value, true);
+    });
+    prDespacho.Registrar("pConverte", R::Exatamente(2), [e](TChamadaFuncaoImportacao& c) {
+        const std::string wNome = UpperCase(c.Texto(0));
+        const auto it = e->wListaConversor.find(wNome);
+        if (it == e->wListaConversor.end()) throw Exception("Erro em pConverte: Nâo existe o conversor " + c.Texto(0));
+        const int i = it->second.IndexOfName(c.Texto(1));
+        const auto p = e->wListaConversorPadrao.find(wNome);
+        Define(c.Value, i >= 0                                ? it->second.ValueFromIndex(i)
+                        : p != e->wListaConversorPadrao.end() ? p->second
+                                                              : std::string());
+    });
     prDespacho.Registrar("pSetFormatoData", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
         Form(c).wFormatoData = c.Texto(0);
         Define(c.Value, c.Texto(0));

@@ -5,44 +5,17 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "uUtilidadesImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
+#include "ufrMapeamentoCodigos.h"
 
 namespace {
 
-// Fields of one delimited line; a field in double quotes may hold the separator ("" is one quote).
-std::vector<std::string> Campos(const std::string& prLinha, char prSep) {
-    std::vector<std::string> w;
-    std::string wCampo;
-    bool wAspas = false;
-    for (size_t i = 0; i < prLinha.size(); ++i) {
-        const char c = prLinha[i];
-        if (wAspas) {
-            if (c == '"' && i + 1 < prLinha.size() && prLinha[i + 1] == '"')
-                wCampo += '"', ++i;
-            else if (c == '"')
-                wAspas = false;
-            else
-                wCampo += c;
-        } else if (c == '"') {
-            wAspas = true;
-        } else if (c == prSep) {
-            w.push_back(wCampo), wCampo.clear();
-        } else {
-            wCampo += c;
-        }
-    }
-    w.push_back(wCampo);
-    return w;
-}
-
-// The result of a call (out of line: the inlined variant assignment misleads the compiler's
-// uninitialised-use warning).
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 }  // namespace
 
@@ -64,7 +37,7 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
     if (prForm.wSLListaDrop.IndexOf("drop table " + wTabela) < 0) {
         prForm.wSLListaDrop.Add("drop table " + wTabela);
         UtilidadesImportacao::pDropTableOrView(wTabela, true);
-        const auto wPrimeira = Campos(wLinhas[0], prSeparador[0]);
+        const auto wPrimeira = CamposDelimitados(wLinhas[0], prSeparador[0]);
         std::string wDDL = "create table " + wTabela + "(";
         for (size_t i = 0; i < wPrimeira.size(); ++i)
             wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " varchar(255)";
@@ -75,7 +48,7 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
     TStringList wLote;
     for (int i = 0; i < wLinhas.Count(); ++i) {
         std::string wSQL = "insert into " + wTabela + " values(";
-        const auto wCampos = Campos(wLinhas[i], prSeparador[0]);
+        const auto wCampos = CamposDelimitados(wLinhas[i], prSeparador[0]);
         for (size_t j = 0; j < wCampos.size(); ++j) wSQL += (j ? ", " : "") + QuotedStr(wCampos[j].substr(0, 255));
         wLote.Add(wSQL + ");");
         UtilidadesImportacao::ExecutaScripts(wLote, false);
@@ -89,47 +62,6 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
     auto Reg = [&](const char* prNome, R prRegra, TFuncaoImportacao prFuncao) {
         if (!prDespacho.Registrada(prNome)) prDespacho.Registrar(prNome, prRegra, std::move(prFuncao));
     };
-    Reg("pSetTabelaQDR", R::Exatamente(1), [f](TChamadaFuncaoImportacao& c) {
-        if (f->wAnalisandoCodigosEmpresa) {
-            // Relating the companies only: every target is the relation, emptied at each choice.
-            TSQLMGRPool q;
-            q->CommandText("delete from TEMPIMP", eaExecute);
-            f->Gravador.SetTabela("TEMPIMP");
-            Define(c.Value, std::string("TEMPIMP"));
-            f->MostraProgresso("Relacionando empresas ");
-            return;
-        }
-        f->Gravador.SetTabela(c.Texto(0));
-        Define(c.Value, f->Gravador.Tabela());
-        f->MostraProgresso("Importando " + f->ckScripts->Selecionado() + " (" + f->Gravador.Tabela() + ") ");
-    });
-    Reg("pMove", R::AoMenos(2), [f](TChamadaFuncaoImportacao& c) {
-        const std::string wNome = UpperCase(Trim(c.Texto(0)));
-        if (f->Gravador.wListapMove.IndexOf(wNome) < 0) f->Gravador.wListapMove.Add(wNome);
-        f->Gravador.pMove(wNome, c.Texto(1), c.Args.Count > 2 && c.Flag(2));
-        Define(c.Value, true);
-    });
-    Reg("pGrava", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) {
-        f->Gravador.pGrava(LowerCase(c.Texto(0)) == "true", LowerCase(c.Texto(1)) == "true");
-        Define(c.Value, true);
-    });
-    Reg("pSetEmpresa", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) {
-        f->wpSetEmpresa = c.Inteiro(0);
-        c.VerificaQuantidade(R::Exatamente(2));
-        f->wpSetFilial = c.Inteiro(1);
-        if (f->wpSetEmpresa > 0 && f->wAnalisandoCodigosEmpresa) {
-            f->Gravador.pMove("bdCODORI", IntToStr(f->wpSetEmpresa), false);
-            f->Gravador.pMove("bdMATORI", IntToStr(f->wpSetFilial), false);
-            f->Gravador.pMove("bdDESTINO", "0", false);
-            Define(c.Value, true);
-            return;
-        }
-        const int wDestino = f->wpSetEmpresa > 0 ? TGravadorRegistros::CodEmpTroca(f->wpSetEmpresa, f->wpSetFilial) : 0;
-        if (wDestino > 0) f->wpSetEmpresa = wDestino;
-        Define(c.Value, wDestino > 0);
-    });
-    Reg("pAnalisandoCodigosEmpresa", R::Qualquer(),
-        [f](TChamadaFuncaoImportacao& c) { Define(c.Value, f->wAnalisandoCodigosEmpresa); });
     Reg("ListaArquivosImp", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) {
         const int i = f->ckScripts->ItemIndex();
         Define(c.Value, (i >= 0 && i < static_cast<int>(f->wArqImp.size())) ? f->wArqImp[i].Count() : 0);

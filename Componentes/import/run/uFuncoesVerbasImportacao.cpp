@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uMapeamentoCodigosImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
+
+using FuncoesImportacao::Define;
+using FuncoesImportacao::Form;
 
 using R = TRegraParametros;
 using C = TChamadaFuncaoImportacao;
@@ -21,10 +25,6 @@ struct TEstadoVerbas {
     std::vector<std::string> DadosIR;     // "reference#deduction per dependant", sorted
     int Log = 0;                          // the run whose pairs were offered
 };
-
-[[gnu::noinline]] void Define(Variant& prDestino, const Variant& prValor) {
-    prDestino = prValor;
-}
 
 // A strict decimal text (decimal comma or point); raises the function's conversion error.
 Currency DecimalEstrito(const C& c, int i) {
@@ -243,4 +243,7 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         for (q->First(); !q->Eof(); q->Next())
             e->DadosIR.push_back(q->FN("BDREFIR").AsString() + "#" + q->FN("BDVALDEPIR").AsCurrency().ToString(2, ','));
     });
+    // The source's own description of a pay item (TVERBAS), empty when it has none.
+    d.Registrar("pGetDescVerba", R::Qualquer(),
+                [](C& c) { Define(c.Value, Form(c).Consultas->getDescricaoVerba(c.Texto(0))); });
 }

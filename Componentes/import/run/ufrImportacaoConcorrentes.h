@@ -20,6 +20,7 @@
 class TSQLMGR;
 class TImportadorQDR;
 class TDespachoFuncoesImportacao;
+class TfrAssociaCodigos;
 
 class TfrImportacaoConcorrentes : public TForm {
 public:
@@ -54,6 +55,7 @@ public:
     int FQtdSitInicial = 0;
     int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
     std::string wFormatoData;
+    int AnoFichas = 2008;  // "Fichas a partir de" (2005 to 2050)
     std::string wpSQL, wpSQLAux, wpSQLAux2;
     // "drop table " + name of the sources already copied in this script; tables copied in the run.
     TStringList wSLListaDrop;
@@ -110,6 +112,15 @@ public:
     void AtualizaTempo();
     // A change of the progress label lbpb.
     void MostraProgresso(const std::string& prTexto);
+
+    // The association menu (ppAssoc): the layout's termination reasons, situation reasons,
+    // workers' unions and itineraries in their mapping form, prUsuario playing the clerk on
+    // each turn of the wait; what the clerk changed is applied when the form closes.
+    using TUsuarioMapeamento = std::function<bool(TfrAssociaCodigos&)>;
+    void Resciso1Click(const TUsuarioMapeamento& prUsuario);
+    void Situao1Click(const TUsuarioMapeamento& prUsuario);
+    void Sindicatofuncionrios1Click(const TUsuarioMapeamento& prUsuario);
+    void Itinerriosfuncionrios1Click(const TUsuarioMapeamento& prUsuario);
 
     // A run is in progress: the form refuses to close.
     bool Executando() const { return FExecutando; }

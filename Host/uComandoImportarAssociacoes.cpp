@@ -1,0 +1,143 @@
+// "dorva importar associacoes": the code mappings of a layout as the import's association
+// screens keep them: the pay items' pairs of the layout exported or imported, and the
+// termination-reason, situation-reason and class screens driven as a clerk does (their export
+// and import buttons, and their checks on closing, which also the union and itinerary
+// screens have).
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uRespondedorTerminal.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uComandos.h"
+#include "uLinhaComando.h"
+#include "ufrAssociaVerbasImportacao.h"
+#include "ufrMapeamentoCodigos.h"
+
+namespace {
+
+const char* const cAjudaAssociacoes =
+    "Uso:\n"
+    "  dorva importar associacoes --banco ARQ --layout NOME (--exportar ARQ | --importar ARQ | --verificar)\n"
+    "                 [--tabela verbas|rescisao|situacao|sindicatos|itinerarios|classes]\n"
+    "      as associações (De-Para) do layout NOME. --tabela verbas (o padrão): as verbas do layout,\n"
+    "      exportadas para ARQ ou importadas de ARQ (só as linhas do layout). --tabela rescisao,\n"
+    "      situacao ou classes: a tela de associação exporta todas as associações (de todos os\n"
+    "      layouts) ou importa o arquivo, como seus botões fazem, e fecha com a sua conferência.\n"
+    "      --verificar: só a conferência ao fechar da tela (rescisao, situacao, sindicatos,\n"
+    "      itinerarios, classes), com a sua mensagem. Arquivos: uma linha por associação, campos\n"
+    "      separados por \"^\" (layout, código de origem, descrição, código no sistema); um campo\n"
+    "      com \"^\" ou aspas vai entre aspas. Código de saída 1 quando a conferência recusa ou uma\n"
+    "      linha do arquivo não foi gravada (as outras ficam gravadas).\n";
+
+struct TTabelaOpcao {
+    const char* Nome;
+    bool Verbas;
+    TTipoMapeamentoCodigos Tipo;
+};
+
+const TTabelaOpcao cTabelas[] = {
+    {"verbas", true, TTipoMapeamentoCodigos::Rescisao},
+    {"rescisao", false, TTipoMapeamentoCodigos::Rescisao},
+    {"situacao", false, TTipoMapeamentoCodigos::Situacao},
+    {"sindicatos", false, TTipoMapeamentoCodigos::Sindicato},
+    {"itinerarios", false, TTipoMapeamentoCodigos::Itinerario},
+    {"classes", false, TTipoMapeamentoCodigos::Classe},
+};
+
+void Mostra(const std::string& prTexto) {
+    std::printf("%s\n", TextoParaTerminal(prTexto).c_str());
+}
+
+int Resultado(const std::vector<std::string>& prRecusadas, int prLinhas, int prGravadas) {
+    for (const auto& r : prRecusadas) Mostra(r);
+    std::printf("%d linha(s) lida(s), %d gravada(s), %zu recusada(s)\n", prLinhas, prGravadas, prRecusadas.size());
+    return prRecusadas.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
+    TLinhaComando wLinha(prArgs, {"--banco", "--layout", "--exportar", "--importar", "--tabela"}, {"--verificar"},
+                         false);
+    if (wLinha.PediuAjuda()) {
+        std::fputs(cAjudaAssociacoes, stdout);
+        return 0;
+    }
+    if (!wLinha.Tem("--layout")) throw EUsoInvalido(std::string("Falta a opção --layout\n\n") + cAjudaAssociacoes);
+    const int wAcoes = wLinha.Tem("--exportar") + wLinha.Tem("--importar") + wLinha.Tem("--verificar");
+    if (wAcoes != 1)
+        throw EUsoInvalido(std::string("Use uma só de --exportar, --importar ou --verificar\n\n") + cAjudaAssociacoes);
+    const std::string wLayout = wLinha.Valor("--layout");
+    if (wLayout.size() > 30) throw EUsoInvalido("O nome do layout tem no máximo 30 caracteres: " + wLayout);
+    const TTabelaOpcao* wTabela = nullptr;
+    for (const auto& t : cTabelas)
+        if (wLinha.Valor("--tabela", "verbas") == t.Nome) wTabela = &t;
+    if (!wTabela) throw EUsoInvalido("Tabela inválida: " + wLinha.Valor("--tabela") + "\n\n" + cAjudaAssociacoes);
+    const bool wArquivos = !wTabela->Verbas && *MembroMapeamentoCodigos(wTabela->Tipo).ArquivoPadrao != '\0';
+    if (wTabela->Verbas && wLinha.Tem("--verificar"))
+        throw EUsoInvalido("--verificar vale para as telas de rescisao, situacao, sindicatos, itinerarios e classes");
+    if (!wTabela->Verbas && !wArquivos && !wLinha.Tem("--verificar"))
+        throw EUsoInvalido(std::string("A tela de ") + wTabela->Nome + " não exporta nem importa; use --verificar");
+    if (wLinha.Tem("--importar") && !FileExists(wLinha.Valor("--importar")))
+        throw Exception("O arquivo \"" + wLinha.Valor("--importar") + "\" não existe");
+
+    AbrirBancoComando(wLinha, cAjudaAssociacoes);
+    struct TFecha {
+        ~TFecha() { TConexaoQDR::Fechar(); }
+    } wFecha;
+    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlNao,
+                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+
+    if (wTabela->Verbas) {
+        if (wLinha.Tem("--exportar")) {
+            std::string wTexto;
+            const auto wLinhas = TfrAssociaVerbasImportacao::LinhasExportacao(wLayout);
+            for (const auto& l : wLinhas) wTexto += l + "\r\n";
+            GravarArquivoTexto(wLinha.Valor("--exportar"), wTexto);
+            std::printf("%zu associação(ões) de verbas do layout exportada(s)\n", wLinhas.size());
+            return 0;
+        }
+        const auto r = TfrAssociaVerbasImportacao::ImportaArquivo(wLinha.Valor("--importar"), wLayout);
+        return Resultado(r.Recusadas, r.Linhas, r.Gravadas);
+    }
+
+    // The screen as the clerk works it: the file button (the dialog answered with the file),
+    // then closing it, which runs its checks.
+    const std::string wArquivo = wLinha.Tem("--exportar") ? wLinha.Valor("--exportar") : wLinha.Valor("--importar");
+    const auto wManipulador = TDialogoArquivoQDR::Manipulador;
+    TDialogoArquivoQDR::Manipulador = [&](TDialogoArquivoQDR& d) {
+        d.FileName = wArquivo;
+        return true;
+    };
+    struct TRestauraDialogo {
+        decltype(TDialogoArquivoQDR::Manipulador) Anterior;
+        ~TRestauraDialogo() { TDialogoArquivoQDR::Manipulador = Anterior; }
+    } wRestaura{wManipulador};
+    int wPasso = 0;
+    TfrAssociaCodigos::TResultadoImportacao wImportacao;
+    bool wImportou = false;
+    const int wLinhas = AbreMapeamentoCodigos(nullptr, wTabela->Tipo, wLayout, [&](TfrAssociaCodigos& f) {
+        switch (wPasso++) {
+            case 0:
+                if (wLinha.Tem("--exportar")) f.spExportacao->Click();
+                if (wLinha.Tem("--importar")) {
+                    f.spImportacao->Click();
+                    wImportacao = f.UltimaImportacao();
+                    wImportou = true;
+                }
+                f.Close();
+                return true;
+            default:
+                return false;  // a refused close: the clerk stops there
+        }
+    });
+    std::printf("%d associação(ões) do layout na tela\n", wLinhas);
+    if (wImportou) return wImportacao.Recusadas.empty() ? 0 : 1;
+    return 0;
+}
