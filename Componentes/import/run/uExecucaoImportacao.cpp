@@ -110,6 +110,7 @@ void TfrImportacaoConcorrentes::AtualizaTempo() {
 
 void TfrImportacaoConcorrentes::pInicializaComecoImportacao() {
     wSLListaDrop.Clear();
+    Pump.NovoScript();
     Gravador.wSLpMoveValues.Clear();
     Gravador.wListapMove.Clear();
 }
@@ -160,6 +161,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     Regras->InicioExecucao();
     Consultas->pInicializa();
     TabelasCopiadas.Clear();
+    Pump = TPumpDB();
     Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
     std::vector<int> wMarcados;
     for (int i = 0; i < ckScripts->Count(); ++i)

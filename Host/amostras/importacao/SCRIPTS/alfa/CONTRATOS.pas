@@ -1,0 +1,167 @@
+//$05
+//&COLABORADORES
+//# Contratos da Folha Alfa (CONTRATO.DB, tabela Paradox com um campo de cada tipo: empresa,
+//# colaborador, categoria, cargo, horário, salário, horas semanais, valor da hora, CNPJ do
+//# sindicato, sindicalizado, opção do FGTS, data do salário, observação, nota e sequência):
+//# a admissão, o vínculo, o sindicato, o FGTS e a previdência, o cargo e o horário, o salário,
+//# a jornada e o tipo de contrato que a admissão do eSocial lê. A admissão vem de FUNC.csv.
+//@ARQ=\alfa\dados\DDDD\CONTRATO.DB
+var
+  i: Integer;
+  wSQL: string;
+begin
+  for i := 0 to ListaArquivosImp - 1 do
+    PumpDB(GetListaArquivosImp(i), 'ALFA_CONTRATO');
+  // Every target reads the same rows: the contract, its admission and the system's union of
+  // the same CNPJ.
+  wSQL := 'select C.*, F.Col4 as ADMISSAO, S.BDCODSINTRAB as SINDTRAB from ALFA_CONTRATO C ' +
+    'join FUNC F on F.Col0 = cast(C.EMPRESA as varchar(11)) and F.Col1 = cast(C.CODIGO as varchar(11)) ' +
+    'left join KRH_BASE_TSINDTRAB S on S.BDCNPJSINTRAB = C.SINDICATO order by C.EMPRESA, C.CODIGO';
+
+  // A normal admission (not a transfer nor a succession).
+  pSetTabelaQDR('KRH_EMP_TCOL_ADM');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDTIPOADMCOL', '2');
+      pMove('BDINDADMCOL', '0');
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  pSetTabelaQDR('KRH_EMP_TCOL_ADMREF');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDVINCEMPCOL', '0');
+      pMove('BDSINDICALIZADOCOL', pCampoImp('SINDICAL'));
+      pMove('BDOBSCONTRATO', pCampoImp('OBS'), 'true');
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  pSetTabelaQDR('KRH_EMP_TCOL_VINC');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDCODSINTRAB', pCampoImp('SINDTRAB'), 'true');
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  // Employee under the general social-security regime and the labour code, FGTS from the
+  // option date.
+  pSetTabelaQDR('KRHF_EMP_TCOLCON_FGTSGPS');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDCATEGORIAESOCIAL', pCampoImp('CATEGORIA'));
+      pMove('BDREGPREV', '0');
+      pMove('BDDATAOPCAOFGTSCOL', pCampoImp('OPCAOFGTS'), 'true');
+      pMove('BDREGIMETRAB', '1');
+      pMove('BDTETORGPS', '2');
+      pMove('BDABONOPERMANENCIA', '2');
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  // The job and the timetable from the admission day; the plans come from the company.
+  pSetTabelaQDR('KRH_EMP_TCOL_VINCDIA');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDDATACOL', pCampoImp('ADMISSAO'));
+      pMove('BDREGJORTRAB', '0');
+      pMove('BDCODTFUC', pCampoImp('CARGO'));
+      pMove('BDTIPOJORNADA', '2');
+      pMove('BDINDHORARIONOT', '2');
+      pMove('BDCODQH', pCampoImp('HORARIO'));
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  pSetTabelaQDR('KRH_EMP_TCOLCON_CALCDIA');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDDATACOL', pCampoImp('DATASALARIO'));
+      // The salary takes effect on its own date (the row's key includes the effect date).
+      pMove('BDDATAEFEITO', '', 'true');
+      pMove('BDSALBASECOL', pCampoImp('SALARIO'));
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  // Monthly pay.
+  pSetTabelaQDR('KRHF_EMP_TCOL_CALC');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDTIPOCOL', '0');
+      pMove('BDHORASSEMANAISCOL', pCampoImp('HORAS'));
+      pGrava;
+    end;
+    pProximo;
+  end;
+
+  // The previous system keeps open-ended contracts only.
+  pSetTabelaQDR('KRH_EMP_TCOLCON_PARTIDA');
+  pSQL(wSQL);
+  pExecutaSQL;
+  while not pFimArquivoImportacao do
+  begin
+    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
+    begin
+      pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
+      pMove('BDCODCOL', pCampoImp('CODIGO'));
+      pMove('BDCODTIPOCONTRATO', '1');
+      pGrava;
+    end;
+    pProximo;
+  end;
+end.
