@@ -13,11 +13,11 @@
 #include "FaseamentoTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "ImportacaoTeste.h"
-#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "uEscritaParadox.h"
-#include "uStatusEventoeSocial.h"
 #include "uPacoteScripts.h"
+#include "uStatusEventoeSocial.h"
 
 namespace fs = std::filesystem;
 
@@ -25,9 +25,9 @@ namespace {
 
 // The tables the sample writes for a worker of company 2 (all of them keyed by it).
 const char* const cTabelasDoColaborador[] = {
-    "KRH_EMP_TCOLCON",     "KRH_EMP_TCOLCON_CAD",      "KRH_EMP_TCOLCON_FIS",  "KRH_EMP_TCOL_HIST",
-    "KRH_EMP_TCOL_ADM",    "KRH_EMP_TCOL_ADMREF",      "KRH_EMP_TCOL_VINC",    "KRHF_EMP_TCOLCON_FGTSGPS",
-    "KRH_EMP_TCOL_VINCDIA", "KRH_EMP_TCOLCON_CALCDIA", "KRHF_EMP_TCOL_CALC",   "KRH_EMP_TCOLCON_PARTIDA",
+    "KRH_EMP_TCOLCON",      "KRH_EMP_TCOLCON_CAD",     "KRH_EMP_TCOLCON_FIS", "KRH_EMP_TCOL_HIST",
+    "KRH_EMP_TCOL_ADM",     "KRH_EMP_TCOL_ADMREF",     "KRH_EMP_TCOL_VINC",   "KRHF_EMP_TCOLCON_FGTSGPS",
+    "KRH_EMP_TCOL_VINCDIA", "KRH_EMP_TCOLCON_CALCDIA", "KRHF_EMP_TCOL_CALC",  "KRH_EMP_TCOLCON_PARTIDA",
     "KRH_EMP_TDEP"};
 
 class AmostraAdmissaoTeste : public ImportacaoTeste {
@@ -38,6 +38,10 @@ protected:
         Empresa(2).Cnpj("11.444.777/0001-61").Nome("CONFEITARIA ALFA LTDA").Referencia(201801).Criar();
         Faseamento(2).Criar();
         TabelasAdmissaoTeste();
+        // The timetable as the previous system described it in the admission it sent.
+        Executar(
+            "update KRH_BASE_TQH set BDDESCESOCIAL = 'Segunda a sábado, das 05:00 às 13:00, com uma hora de "
+            "intervalo' where BDCODQH = 1 and BDCODPQUA = 1");
         Executar("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA) values (2, 201801, 1)");
         Executar(
             "insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (2, 1, 'CÔNJUGE')");
@@ -66,9 +70,10 @@ protected:
         std::string w;
         for (const char* t : cTabelasDoColaborador) {
             const std::string wColunas =
-                Valor("select list(trim(rdb$field_name), ',') from (select rdb$field_name from rdb$relation_fields "
-                      "where rdb$relation_name = ? order by rdb$field_position)",
-                      {Variant(std::string(t))})
+                Valor(
+                    "select list(trim(rdb$field_name), ',') from (select rdb$field_name from rdb$relation_fields "
+                    "where rdb$relation_name = ? order by rdb$field_position)",
+                    {Variant(std::string(t))})
                     .AsString();
             std::string wLinha;
             for (const std::string& c : Partes(wColunas))
@@ -84,7 +89,8 @@ protected:
     static std::vector<std::string> Partes(const std::string& prLista) {
         std::vector<std::string> w;
         size_t i = 0;
-        for (size_t j; (j = prLista.find(',', i)) != std::string::npos; i = j + 1) w.push_back(prLista.substr(i, j - i));
+        for (size_t j; (j = prLista.find(',', i)) != std::string::npos; i = j + 1)
+            w.push_back(prLista.substr(i, j - i));
         w.push_back(prLista.substr(i));
         return w;
     }
@@ -108,10 +114,10 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
     struct {
         const char* Coluna;
         const char* Tipo;
-    } const cColunas[] = {{"EMPRESA", "INTEGER"},   {"CODIGO", "INTEGER"},     {"SEQ", "INTEGER"},
-                          {"SALARIO", "NUMERIC"},   {"HORAS", "NUMERIC"},      {"VALORHORA", "NUMERIC"},
-                          {"SINDICATO", "VARCHAR"}, {"SINDICAL", "VARCHAR"},   {"OPCAOFGTS", "DATE"},
-                          {"DATASALARIO", "DATE"},  {"OBS", "VARCHAR"},        {"FORMATADA", "VARCHAR"}};
+    } const cColunas[] = {{"EMPRESA", "INTEGER"},   {"CODIGO", "INTEGER"},   {"SEQ", "INTEGER"},
+                          {"SALARIO", "NUMERIC"},   {"HORAS", "NUMERIC"},    {"VALORHORA", "NUMERIC"},
+                          {"SINDICATO", "VARCHAR"}, {"SINDICAL", "VARCHAR"}, {"OPCAOFGTS", "DATE"},
+                          {"DATASALARIO", "DATE"},  {"OBS", "VARCHAR"},      {"FORMATADA", "VARCHAR"}};
     for (const auto& c : cColunas)
         EXPECT_EQ(Valor("select trim(case f.rdb$field_type when 37 then 'VARCHAR' when 8 then iif(f.rdb$field_sub_type "
                         "= 0, 'INTEGER', 'NUMERIC') when 16 then 'NUMERIC' when 12 then 'DATE' else f.rdb$field_type "
@@ -156,14 +162,16 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
     const TSaidaDorva r2 = Importar(1);
     ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
     EXPECT_EQ(Linhas(), wAntes);
-    EXPECT_EQ(Valor("select BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
-              "2990");
+    EXPECT_EQ(
+        Valor("select BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
+        "2990");
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").AsInteger(), 3);
 }
 
 // The previous system had already sent worker 103's admission: taken over from its files (the
 // sent event and the batch return of the sample), it shows as integrated with its receipt, and
-// the generation makes the admissions of the other two workers only.
+// the generation makes the admissions of the other two workers only; a later change of it is a
+// rectification of that receipt.
 TEST_F(AmostraAdmissaoTeste, AdmissaoEnviadaPeloSistemaAnteriorAssumidaEAsOutrasGeradas) {
     ASSERT_EQ(Importar(0).Codigo, 0);
     const TSaidaDorva a = Dorva("importar esocial --banco " + EntreAspas(Banco()) + " --empresa 2 --pasta " +
@@ -171,14 +179,23 @@ TEST_F(AmostraAdmissaoTeste, AdmissaoEnviadaPeloSistemaAnteriorAssumidaEAsOutras
     ASSERT_EQ(a.Codigo, 0) << a.Texto;
     const TSaidaDorva g = Dorva("esocial gerar --banco " + EntreAspas(Banco()) + " --evento S-2200 --empresa 2");
     EXPECT_EQ(g.Codigo, 0) << g.Texto;
-    EXPECT_EQ(Valor("select list(BDCODCOL || '/' || BDSTATUS || '/' || coalesce(BDRECIBO, '-'), ' ') from (select * "
-                    "from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 and BDCODTIPO = ? order by BDCODCOL)",
-                    {Variant(static_cast<int>(taesS2200Admissao))})
-                  .AsString(),
-              "101/0/- 102/0/- 103/" + std::to_string(ValorStatus(TStatusEvento::seIntegrado)) +
-                  "/1.1.0000000000087654321")
+    EXPECT_EQ(
+        Valor("select list(BDCODCOL || '/' || BDSTATUS || '/' || coalesce(BDRECIBO, '-'), ' ') from (select * "
+              "from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 and BDCODTIPO = ? order by BDCODCOL)",
+              {Variant(static_cast<int>(taesS2200Admissao))})
+            .AsString(),
+        "101/0/- 102/0/- 103/" + std::to_string(ValorStatus(TStatusEvento::seIntegrado)) + "/1.1.0000000000087654321")
         << a.Texto << g.Texto;
-    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosDoTipo(taesS2200Admissao));
-    EXPECT_EQ(c.Documentos, 3);
+    // A later change of that worker's registration is a rectification of the receipt taken over.
+    Executar("update KRH_EMP_TCOLCON_CAD set BDNUMCOL = '90' where BDCODEMP = 2 and BDCODCOL = 103");
+    const TSaidaDorva g2 =
+        Dorva("esocial gerar --banco " + EntreAspas(Banco()) + " --evento S-2200 --empresa 2 --colaborador 103");
+    EXPECT_EQ(g2.Codigo, 0) << g2.Texto;
+    const std::vector<std::string> d = DocumentosDoTipo(taesS2200Admissao);
+    ASSERT_EQ(d.size(), 4u) << g2.Texto;
+    EXPECT_NE(d[3].find("<indRetif>2</indRetif><nrRecibo>1.1.0000000000087654321</nrRecibo>"), std::string::npos)
+        << d[3];
+    EXPECT_NE(d[3].find("<nrLograd>90</nrLograd>"), std::string::npos) << d[3];
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(d);
     EXPECT_TRUE(c.Valido) << c.Saida;
 }

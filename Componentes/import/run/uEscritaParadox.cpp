@@ -23,10 +23,10 @@ struct TTipoParadox {
     int Tamanho;  // 0: the field's own size
 };
 
-const TTipoParadox cTipos[] = {{'A', pxfAlpha, 0},     {'S', pxfShort, 2},        {'I', pxfLong, 4},
-                               {'+', pxfAutoInc, 4},   {'L', pxfLogical, 1},      {'N', pxfNumber, 8},
-                               {'$', pxfCurrency, 8},  {'#', pxfBCD, 17},         {'D', pxfDate, 4},
-                               {'@', pxfTimestamp, 8}, {'M', pxfMemoBLOb, 0},     {'F', pxfFmtMemoBLOb, 0}};
+const TTipoParadox cTipos[] = {{'A', pxfAlpha, 0},     {'S', pxfShort, 2},    {'I', pxfLong, 4},
+                               {'+', pxfAutoInc, 4},   {'L', pxfLogical, 1},  {'N', pxfNumber, 8},
+                               {'$', pxfCurrency, 8},  {'#', pxfBCD, 17},     {'D', pxfDate, 4},
+                               {'@', pxfTimestamp, 8}, {'M', pxfMemoBLOb, 0}, {'F', pxfFmtMemoBLOb, 0}};
 
 const TTipoParadox& TipoDa(const TCampoParadox& prCampo) {
     for (const TTipoParadox& t : cTipos)
@@ -50,11 +50,13 @@ int TamanhoNoRegistro(const TCampoParadox& prCampo) {
     throw Exception("Tabela Paradox: o valor '" + prValor + "' não serve ao campo " + prCampo.Nome + ".");
 }
 
-long Inteiro(const TCampoParadox& prCampo, const std::string& prValor) {
+// The whole of prValor read by prLe (std::stol, std::stod), else the field's error.
+template <typename TLe>
+auto Le(const TCampoParadox& prCampo, const std::string& prValor, TLe prLe) {
     size_t n = 0;
-    long v = 0;
+    decltype(prLe(prValor, &n)) v{};
     try {
-        v = std::stol(prValor, &n);
+        v = prLe(prValor, &n);
     } catch (const std::exception&) {
         ValorInvalido(prCampo, prValor);
     }
@@ -62,16 +64,12 @@ long Inteiro(const TCampoParadox& prCampo, const std::string& prValor) {
     return v;
 }
 
+long Inteiro(const TCampoParadox& prCampo, const std::string& prValor) {
+    return Le(prCampo, prValor, [](const std::string& s, size_t* n) { return std::stol(s, n); });
+}
+
 double Numero(const TCampoParadox& prCampo, const std::string& prValor) {
-    size_t n = 0;
-    double v = 0;
-    try {
-        v = std::stod(prValor, &n);
-    } catch (const std::exception&) {
-        ValorInvalido(prCampo, prValor);
-    }
-    if (n != prValor.size()) ValorInvalido(prCampo, prValor);
-    return v;
+    return Le(prCampo, prValor, [](const std::string& s, size_t* n) { return std::stod(s, n); });
 }
 
 // Days since 1 January of year 1, as the reader counts them.
@@ -179,8 +177,8 @@ void EscreveTabelaParadox(const std::string& prArquivo, const std::vector<TCampo
     if (PX_create_file(d, f, n, prArquivo.c_str(), pxfFileTypNonIndexDB) != 0)
         throw Exception("Não foi possível gravar a tabela Paradox " + prArquivo + ".");
     d->px_head->px_doscodepage = 1252;
-    const std::string wMemo = prArquivo.substr(0, prArquivo.size() - fs::path(prArquivo).extension().string().size()) +
-                              ".MB";
+    const std::string wMemo =
+        prArquivo.substr(0, prArquivo.size() - fs::path(prArquivo).extension().string().size()) + ".MB";
     fs::remove(wMemo);
     bool wTemMemo = false;
     for (const TCampoParadox& c : prCampos) wTemMemo |= c.Tipo == 'M' || c.Tipo == 'F';

@@ -8,79 +8,47 @@
 //@ARQ=\alfa\dados\DDDD\CONTRATO.DB
 var
   i: Integer;
-  wSQL: string;
+  wRef: string;
 begin
   for i := 0 to ListaArquivosImp - 1 do
     PumpDB(GetListaArquivosImp(i), 'ALFA_CONTRATO');
-  // Every target reads the same rows: the contract, its admission and the system's union of
-  // the same CNPJ.
-  wSQL := 'select C.*, F.Col4 as ADMISSAO, S.BDCODSINTRAB as SINDTRAB from ALFA_CONTRATO C ' +
-    'join FUNC F on F.Col0 = cast(C.EMPRESA as varchar(11)) and F.Col1 = cast(C.CODIGO as varchar(11)) ' +
-    'left join KRH_BASE_TSINDTRAB S on S.BDCNPJSINTRAB = C.SINDICATO order by C.EMPRESA, C.CODIGO';
-
-  // A normal admission (not a transfer nor a succession).
-  pSetTabelaQDR('KRH_EMP_TCOL_ADM');
-  pSQL(wSQL);
+  // The contract, its admission and the system's union of the same CNPJ.
+  pSQL('select C.*, F.Col4 as ADMISSAO, S.BDCODSINTRAB as SINDTRAB from ALFA_CONTRATO C');
+  pSQL('join FUNC F on F.Col0 = cast(C.EMPRESA as varchar(11)) and F.Col1 = cast(C.CODIGO as varchar(11))');
+  pSQL('left join KRH_BASE_TSINDTRAB S on S.BDCNPJSINTRAB = C.SINDICATO order by C.EMPRESA, C.CODIGO');
   pExecutaSQL;
   while not pFimArquivoImportacao do
   begin
     if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
     begin
+      wRef := Copy(pCampoImp('ADMISSAO'), 1, 6);
+      // A normal admission (not a transfer nor a succession).
+      pSetTabelaQDR('KRH_EMP_TCOL_ADM');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
       pMove('BDTIPOADMCOL', '2');
       pMove('BDINDADMCOL', '0');
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  pSetTabelaQDR('KRH_EMP_TCOL_ADMREF');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      pSetTabelaQDR('KRH_EMP_TCOL_ADMREF');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
-      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDREFCOL', wRef);
       pMove('BDVINCEMPCOL', '0');
       pMove('BDSINDICALIZADOCOL', pCampoImp('SINDICAL'));
       pMove('BDOBSCONTRATO', pCampoImp('OBS'), 'true');
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  pSetTabelaQDR('KRH_EMP_TCOL_VINC');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      pSetTabelaQDR('KRH_EMP_TCOL_VINC');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
-      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDREFCOL', wRef);
       pMove('BDCODSINTRAB', pCampoImp('SINDTRAB'), 'true');
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  // Employee under the general social-security regime and the labour code, FGTS from the
-  // option date.
-  pSetTabelaQDR('KRHF_EMP_TCOLCON_FGTSGPS');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      // Employee under the general social-security regime and the labour code, FGTS from the
+      // option date.
+      pSetTabelaQDR('KRHF_EMP_TCOLCON_FGTSGPS');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
-      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDREFCOL', wRef);
       pMove('BDCATEGORIAESOCIAL', pCampoImp('CATEGORIA'));
       pMove('BDREGPREV', '0');
       pMove('BDDATAOPCAOFGTSCOL', pCampoImp('OPCAOFGTS'), 'true');
@@ -88,18 +56,8 @@ begin
       pMove('BDTETORGPS', '2');
       pMove('BDABONOPERMANENCIA', '2');
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  // The job and the timetable from the admission day; the plans come from the company.
-  pSetTabelaQDR('KRH_EMP_TCOL_VINCDIA');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      // The job and the timetable from the admission day; the plans come from the company.
+      pSetTabelaQDR('KRH_EMP_TCOL_VINCDIA');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
       pMove('BDDATACOL', pCampoImp('ADMISSAO'));
@@ -109,54 +67,24 @@ begin
       pMove('BDINDHORARIONOT', '2');
       pMove('BDCODQH', pCampoImp('HORARIO'));
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  pSetTabelaQDR('KRH_EMP_TCOLCON_CALCDIA');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      // The salary takes effect on its own date (the row's key includes the effect date).
+      pSetTabelaQDR('KRH_EMP_TCOLCON_CALCDIA');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
       pMove('BDDATACOL', pCampoImp('DATASALARIO'));
-      // The salary takes effect on its own date (the row's key includes the effect date).
       pMove('BDDATAEFEITO', '', 'true');
       pMove('BDSALBASECOL', pCampoImp('SALARIO'));
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  // Monthly pay.
-  pSetTabelaQDR('KRHF_EMP_TCOL_CALC');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      // Monthly pay.
+      pSetTabelaQDR('KRHF_EMP_TCOL_CALC');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
-      pMove('BDREFCOL', Copy(pCampoImp('ADMISSAO'), 1, 6));
+      pMove('BDREFCOL', wRef);
       pMove('BDTIPOCOL', '0');
       pMove('BDHORASSEMANAISCOL', pCampoImp('HORAS'));
       pGrava;
-    end;
-    pProximo;
-  end;
-
-  // The previous system keeps open-ended contracts only.
-  pSetTabelaQDR('KRH_EMP_TCOLCON_PARTIDA');
-  pSQL(wSQL);
-  pExecutaSQL;
-  while not pFimArquivoImportacao do
-  begin
-    if pSetEmpresa(pCampoImp('EMPRESA'), 0) then
-    begin
+      // The previous system keeps open-ended contracts only.
+      pSetTabelaQDR('KRH_EMP_TCOLCON_PARTIDA');
       pMove('BDCODEMP', pCampoImp('EMPRESA') + ':0');
       pMove('BDCODCOL', pCampoImp('CODIGO'));
       pMove('BDCODTIPOCONTRATO', '1');
