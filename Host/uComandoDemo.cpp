@@ -35,9 +35,11 @@ const char* const cAjudaDemo =
     "Uso: dorva demo [--pasta DIR] [--concorrente]\n"
     "  Cria em DIR (padrão ./dados) um banco embarcado novo com uma empresa de demonstração,\n"
     "  executa o que o módulo já faz com ela e imprime um resumo. Um banco de demonstração\n"
-    "  anterior na mesma pasta é recriado. --concorrente também cria a empresa 3, vinda de outro\n"
-    "  sistema de folha, e assume a admissão que aquele sistema enviou (arquivos em\n"
-    "  DIR/concorrente), integrada com o seu recibo.\n";
+    "  anterior na mesma pasta é recriado. A empresa 2 vem da importação de exemplo da Folha\n"
+    "  Alfa (arquivos CSV e tabelas Paradox): a admissão que aquele sistema já enviara é assumida\n"
+    "  como integrada e os demais colaboradores importados ganham o S-2200. --concorrente também\n"
+    "  cria a empresa 3, vinda de outro sistema de folha, e assume a admissão que aquele sistema\n"
+    "  enviou (arquivos em DIR/concorrente), integrada com o seu recibo.\n";
 
 const int cEmpresa = 1;
 
@@ -320,12 +322,11 @@ std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::s
     return wDoc->GetXMLComDeclaracao();
 }
 
-// The demo company's event rows, by event code (in code order).
+// The event rows of the demo's companies (the demo company and those imported), by event
+// code (in code order).
 std::map<std::string, int> EventosPorTipo() {
     TSQLMGRPool q;
-    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(cEmpresa) +
-                       " group by BDCODTIPO",
-                   eaNone);
+    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO group by BDCODTIPO", eaNone);
     std::map<std::string, int> w;
     for (q->First(); !q->Eof(); q->Next()) w[CodigoDoTipo(q->FN("BDCODTIPO").AsInteger())] += q->FN("N").AsInteger();
     return w;
@@ -623,8 +624,7 @@ int GravarDocumentos(TSQLMGR& q, const std::string& prPastaEventos) {
     RemoverDocumentosAnteriores(prPastaEventos);
     q.CommandText(
         "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
-        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-            IntSQL(cEmpresa) + " order by A.BDCODIGO",
+        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO order by A.BDCODEMP, A.BDCODIGO",
         eaNone);
     int wDocumentos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -668,10 +668,10 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     // The month closes after its remuneration and payment events.
     const std::string wFechamento = DemoFechamento(cEmpresa, cReferencia);
     const std::vector<std::string> wImportacao = DemoImportacao(cEmpresa + 1, wPasta);
-    const std::string wPastaEventos = wPasta + "eventos/";
-    const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     const std::string wImportacaoESocial =
         wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
+    const std::string wPastaEventos = wPasta + "eventos/";
+    const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);

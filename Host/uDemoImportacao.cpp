@@ -1,5 +1,8 @@
 // The demo's import from another system: the sample layout package of the fictional "Folha
-// Alfa" (Host/amostras/importacao) run into company 2, as "dorva importar" runs it.
+// Alfa" (Host/amostras/importacao) run into company 2, as "dorva importar" runs it, with its
+// Paradox sources written from their descriptions; then the admission that system had already
+// sent is taken over, as "dorva importar esocial" does, and the other imported workers get
+// their admissions generated.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -7,9 +10,14 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "uComandos.h"
+#include "uDemoImportacaoESocial.h"
+#include "uEscritaParadox.h"
+#include "uGeracaoeSocial.h"
 #include "uPacoteScripts.h"
+#include "uStatusEventoeSocial.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace fs = std::filesystem;
@@ -34,11 +42,25 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     if (!fs::is_directory(wAmostras / "SCRIPTS"))
         return {"Importação de exemplo: pacote de amostra não encontrado em " + wAmostras.string()};
     TStringList s;
-    s.Add("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP) values (" + IntSQL(prEmpresa) +
-          ", 0, '11.444.777/0001-61');");
-    s.Add("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP) values (" + IntSQL(prEmpresa) +
-          ", 201801, 'Confeitaria Alfa Ltda', 'Alfa');");
-    s.Add("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP) values ('1', '0', " + IntSQL(prEmpresa) +
+    const std::string e = IntSQL(prEmpresa);
+    s.Add("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values (" + e +
+          ", 0, '11.444.777/0001-61', 1, 'TRUE');");
+    s.Add("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP) values (" + e +
+          ", 201801, 'Confeitaria Alfa Ltda', 'Alfa', 2062, 'FALSE');");
+    // On the eSocial since its first phases, its workers' timetables in plan 1.
+    s.Add(
+        "insert into KRH_ESOCIAL_TFASEAMENTO (BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, "
+        "BDREFINITABELA, BDREFININAOPERIOD, BDREFINIPERIOD, BDOPCAOESOCIAL, BDGRUPO) values (" +
+        e + ", '2018-01-08', '2018-03-01', '2018-05-01', 201801, 201803, 201805, 1, 2);");
+    s.Add("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA) values (" + e + ", 201801, 1);");
+    // The kinships of the previous system's dependants: 2 spouse, 3 child.
+    s.Add(
+        "update or insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (2, 1, "
+        "'CÔNJUGE') matching (BDCODTIPODEP);");
+    s.Add(
+        "update or insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (3, 3, "
+        "'FILHO') matching (BDCODTIPODEP);");
+    s.Add("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO, EDNOMEMP) values ('1', '0', " + e +
           ", 'Confeitaria Alfa');");
     s.Add("update or insert into TPARGERIMPCONC (BDCODIGO) values (1) matching (BDCODIGO);");
     s.Add(
@@ -52,6 +74,7 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     const std::string wOrigem = prPasta + "origem-importacao/";
     fs::remove_all(wOrigem);
     fs::copy(wAmostras / "origem", wOrigem, fs::copy_options::recursive);
+    const int wTabelasParadox = EscreveTabelasParadoxDaPasta(wOrigem);
 
     TfrImportacaoConcorrentes f(nullptr, false);
     f.RaizOrigem = wOrigem;
@@ -60,15 +83,56 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     f.ckSelectAllEmp->SetChecked(true);
     f.ckSelectAllEmpClick();
     if (!f.btOKClick()) return {"Importação de exemplo (Folha Alfa) falhou: " + f.ErroExecucao()};
-    const std::string e = IntSQL(prEmpresa);
     std::string wScripts;
     for (const auto& n : f.ScriptsExecutados()) wScripts += (wScripts.empty() ? "" : ", ") + n;
-    return {
+    std::vector<std::string> w = {
         "Layout " + f.cbLayout->Items()[f.cbLayout->ItemIndex()] + " na empresa " + e + " (registro de importação " +
-            std::to_string(f.CodigoLog()) + "): " + wScripts,
+            std::to_string(f.CodigoLog()) + "; " + std::to_string(wTabelasParadox) +
+            " tabela(s) Paradox entre as fontes): " + wScripts,
         std::to_string(Contagem("select count(*) N from KRH_EMP_TCOLCON where BDCODEMP = " + e)) +
-            " colaborador(es), " +
-            std::to_string(Contagem("select count(*) N from KRH_EMP_TDEP where BDCODEMP = " + e)) + " dependente(s), " +
+            " colaborador(es) com " +
+            std::to_string(Contagem("select count(*) N from KRH_EMP_TCOL_ADM where BDCODEMP = " + e)) +
+            " contrato(s), " + std::to_string(Contagem("select count(*) N from KRH_EMP_TDEP where BDCODEMP = " + e)) +
+            " dependente(s), " +
             std::to_string(Contagem("select count(*) N from KRH_BASE_TVERBAS where BDCODVER between 9001 and 9003")) +
-            " verba(s) importados"};
+            " verba(s) e " +
+            std::to_string(Contagem("select count(*) N from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDCODTFUC "
+                                    "between 501 and 503")) +
+            " cargo(s) importados"};
+
+    // The admission the previous system had already sent, with the return that accepted it.
+    const std::string wFalha = AssumirEventosDeOutroSistema(prEmpresa, wOrigem + "alfa/esocial/");
+    if (wFalha.empty()) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 BDCODCOL, BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and "
+            "BDSTATUS = ?",
+            {Variant(prEmpresa), Variant(static_cast<int>(taesS2200Admissao)),
+             Variant(ValorStatus(TStatusEvento::seIntegrado))},
+            eaNone);
+        w.push_back("S-2200: 1 evento(s) assumido(s) como integrado(s) (o que a Folha Alfa enviou do colaborador " +
+                    q->FN("BDCODCOL").AsString() + ", recibo " + q->FN("BDRECIBO").AsString() + ")");
+    } else {
+        w.push_back("Admissão enviada pela Folha Alfa não assumida: " + wFalha);
+    }
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2200Admissao;
+    p.Empresa = prEmpresa;
+    p.Usuario = 1;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    if (!r.Concluida) {
+        w.push_back("Admissões dos colaboradores importados: falharam: " + r.Falha);
+        return w;
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select count(*) as N, list(BDCODCOL, ', ') as L from (select BDCODCOL from KRH_ESOCIAL_TARQUIVO where "
+        "BDCODEMP = ? and BDCODTIPO = ? and BDSTATUS = ? order by BDCODCOL)",
+        {Variant(prEmpresa), Variant(static_cast<int>(taesS2200Admissao)),
+         Variant(ValorStatus(TStatusEvento::seAEnviar))},
+        eaNone);
+    w.push_back("S-2200: " + q->FN("N").AsString() + " evento(s) gravado(s) (os colaboradores importados " +
+                q->FN("L").AsString() + "), " + std::to_string(r.DocumentosRejeitados) + " recusado(s), " +
+                std::to_string(r.EventosBarrados) + " barrado(s)");
+    return w;
 }

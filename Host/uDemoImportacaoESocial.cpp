@@ -48,6 +48,19 @@ std::string RetornoDoLote() {
 
 }  // namespace
 
+std::string AssumirEventosDeOutroSistema(int prEmpresa, const std::string& prPasta) {
+    TImportacaoESocialConcorrente wLeitor(nullptr);
+    wLeitor.SetCodigoEmpresa(prEmpresa);
+    wLeitor.LimpaTabelas();
+    wLeitor.LeArquivoRecursivo(prPasta);
+    const TResultadoImportacaoESocial r = wLeitor.pFinalizaImportacao(false);
+    wLeitor.LimpaTabelas();
+    if (!r.Falhas.empty()) return r.Falhas.front();
+    if (!wLeitor.NaoImportados().empty()) return wLeitor.NaoImportados().front();
+    if (r.EventosGravados != 1) return std::to_string(r.EventosGravados) + " evento(s) em vez de 1";
+    return "";
+}
+
 std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModelo, int prColaboradorModelo) {
     TSQLMGRPool q;
     q->CommandTextParams(
@@ -87,18 +100,9 @@ std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModel
     GravarArquivoSeguro(wPasta + "enviados/S2200_" + cId + ".xml", wXML);
     GravarArquivoSeguro(wPasta + "retornos/lote_1.2.202311.0000000000000004321.xml", RetornoDoLote());
 
-    TImportacaoESocialConcorrente wLeitor(nullptr);
-    wLeitor.SetCodigoEmpresa(cEmpresaConcorrente);
-    wLeitor.LimpaTabelas();
-    wLeitor.LeArquivoRecursivo(wPasta);
-    const TResultadoImportacaoESocial r = wLeitor.pFinalizaImportacao(false);
-    wLeitor.LimpaTabelas();
-    if (!wLeitor.NaoImportados().empty() || !r.Falhas.empty() || r.EventosGravados != 1)
-        return "Importação de outro sistema: a admissão da empresa 3 não foi assumida (" +
-               (r.Falhas.empty()
-                    ? (wLeitor.NaoImportados().empty() ? std::string("nenhum evento") : wLeitor.NaoImportados().front())
-                    : r.Falhas.front()) +
-               ")";
+    const std::string wFalha = AssumirEventosDeOutroSistema(cEmpresaConcorrente, wPasta);
+    if (!wFalha.empty())
+        return "Importação de outro sistema: a admissão da empresa 3 não foi assumida (" + wFalha + ")";
     return "Empresa 3 (de outro sistema): admissão S-2200 de " + wMatricula + " assumida como integrada, recibo " +
            cRecibo + " (arquivos em " + wPasta + ")";
 }

@@ -9,3 +9,8 @@
 // prEmpresaModelo, and the batch return that accepted it) under prPasta + "concorrente/", takes
 // them over and answers the summary line.
 std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModelo, int prColaboradorModelo);
+
+// Takes over the previous system's files under prPasta (its sent events and their returns)
+// into company prEmpresa, as "dorva importar esocial" does: "" when exactly one event was
+// taken over, else why not.
+std::string AssumirEventosDeOutroSistema(int prEmpresa, const std::string& prPasta);

@@ -73,13 +73,18 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
         }
     }
 
-    // Each stored row's Id ends with the last five digits of the row's own key.
+    // Each stored row's Id ends with the last five digits of the row's own key (an event taken
+    // over from the previous system keeps that system's Id).
     TConexaoQDR::Abrir((wPasta / "dorva-demo.fdb").string());
     {
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText("select BDCODIGO, BDIDEVENTO from KRH_ESOCIAL_TARQUIVO where BDIDEVENTO is not null", eaNone);
+        q->CommandText(
+            "select BDCODIGO, BDIDEVENTO, coalesce(BDORIGEM, '') as BDORIGEM from KRH_ESOCIAL_TARQUIVO where "
+            "BDIDEVENTO is not null",
+            eaNone);
         int wLinhas = 0;
         for (q->First(); !q->Eof(); q->Next(), ++wLinhas) {
+            if (q->FN("BDORIGEM").AsString() == "Importação concorrentes") continue;
             char wSequencia[8];
             std::snprintf(wSequencia, sizeof wSequencia, "%05d", q->FN("BDCODIGO").AsInteger() % 100000);
             EXPECT_EQ(q->FN("BDIDEVENTO").AsString().substr(31), wSequencia);

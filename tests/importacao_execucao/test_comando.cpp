@@ -7,6 +7,7 @@
 #include "../host/DorvaTeste.h"
 #include "ImportacaoTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "uEscritaParadox.h"
 #include "uPacoteScripts.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,7 @@ protected:
         FPacote = FOrigem + "../SCRIPTS.PAK";
         PacoteScripts::Criar((wAmostra / "SCRIPTS").string(), FPacote, "SCRIPTS");
         fs::copy(wAmostra / "origem", FOrigem, fs::copy_options::recursive);
+        EscreveTabelasParadoxDaPasta(FOrigem);
     }
     // Runs dorva with the test's database closed in this process.
     TSaidaDorva Dorva(const std::string& prArgs) {
@@ -58,10 +60,10 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
 TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    for (const char* l :
-         {"[1/3] Importando VERBAS\n", "[2/3] Importando COLABORADORES\n", "[3/3] Importando DEPENDENTES\n",
-          "Importação realizada com sucesso!", "3 script(s) executado(s); registro de importação 1",
-          "Relatório de Importação \n * Iniciado em ", "Empresa\n - Empresas importadas: "})
+    for (const char* l : {"[1/5] Importando VERBAS\n", "[2/5] Importando COLABORADORES\n",
+                          "[3/5] Importando DEPENDENTES\n", "[4/5] Importando CARGOS\n", "[5/5] Importando CONTRATOS\n",
+                          "Importação realizada com sucesso!", "5 script(s) executado(s); registro de importação 1",
+                          "Relatório de Importação \n * Iniciado em ", "Empresa\n - Empresas importadas: "})
         EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ImportacaoTeste.h"
+#include "uEscritaParadox.h"
 #include "uPacoteScripts.h"
 #include "ufrImportacaoConcorrentes.h"
 
@@ -215,6 +216,7 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
     const fs::path wAmostra = DORVA_AMOSTRAS_DIR;
     PacoteScripts::Criar((wAmostra / "SCRIPTS").string(), FPrograma + "SCRIPTS.PAK", "SCRIPTS");
     fs::copy(wAmostra / "origem", FOrigem, fs::copy_options::recursive);
+    EscreveTabelasParadoxDaPasta(FOrigem);
     auto Importa = [&](int prTipo) {
         TfrImportacaoConcorrentes f(nullptr);
         f.RaizOrigem = FOrigem;
@@ -225,7 +227,7 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
         EXPECT_TRUE(f.btOKClick()) << f.ErroExecucao();
         return f.ScriptsExecutados();
     };
-    EXPECT_EQ(Importa(0), (std::vector<std::string>{"VERBAS", "COLABORADORES", "DEPENDENTES"}));
+    EXPECT_EQ(Importa(0), (std::vector<std::string>{"VERBAS", "COLABORADORES", "DEPENDENTES", "CARGOS", "CONTRATOS"}));
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 102").AsString(),
               "João D'Ávila Moreira");
@@ -243,7 +245,7 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
                                    "select list(BDCODCOL || BDCPFCOL || BDDATAADMCOL, ',') from (select * from "
                                    "KRH_EMP_TCOLCON where BDCODEMP = 2 order by BDCODCOL)")
                                    .AsString();
-    EXPECT_EQ(Importa(1).size(), 3u);
+    EXPECT_EQ(Importa(1).size(), 5u);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
               "Ana B. Sampaio");
     EXPECT_EQ(Valor("select BDDESCVER from KRH_BASE_TVERBAS where BDCODVER = 9001").AsString(), "Salário");

@@ -67,6 +67,31 @@ TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa3) {
     EXPECT_EQ(LinhasDaEmpresa3(), 1);
 }
 
+// Company 2 is the sample import: the admission its previous system sent is taken over, the
+// other two workers get theirs generated, and the summary says so.
+TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa2EGeraAsOutras) {
+    ASSERT_EQ(FDemo.Codigo, 0) << FDemo.Texto;
+    for (const char* l : {"VERBAS, COLABORADORES, DEPENDENTES, CARGOS, CONTRATOS",
+                          "3 colaborador(es) com 3 contrato(s), 3 dependente(s), 3 verba(s) e 3 cargo(s) importados",
+                          "S-2200: 1 evento(s) assumido(s) como integrado(s) (o que a Folha Alfa enviou do "
+                          "colaborador 103, recibo 1.1.0000000000087654321)",
+                          "S-2200: 2 evento(s) gravado(s) (os colaboradores importados 101, 102), 0 recusado(s), 0 "
+                          "barrado(s)"})
+        EXPECT_NE(FDemo.Texto.find(l), std::string::npos) << l << "\n" << FDemo.Texto;
+    TConexaoQDR::Abrir(Banco());
+    std::string w;
+    {
+        TSQLMGRPool q;
+        q->CommandText(
+            "select list(BDCODCOL || '/' || BDSTATUS, ' ') as L from (select * from KRH_ESOCIAL_TARQUIVO where "
+            "BDCODEMP = 2 order by BDCODCOL)",
+            eaNone);
+        w = q->FN("L").AsString();
+    }
+    TConexaoQDR::Fechar();
+    EXPECT_EQ(w, "101/0 102/0 103/2");
+}
+
 TEST_F(ComandoImportarESocial, ImportarDeNovoDeixaUmaLinha) {
     const TSaida r =
         Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 3 --pasta " + Aspas(FPasta + "/concorrente"));

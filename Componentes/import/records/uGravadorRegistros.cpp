@@ -235,8 +235,9 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
     std::string wOnde;
     for (const auto& wCampo : FCamposPK) {
         const int i = wSLpMoveValues.IndexOfName(wCampo);
-        if (i < 0 || wSLpMoveValues.ValueFromIndex(i) == "null") return true;
-        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + " = " + wSLpMoveValues.ValueFromIndex(i);
+        if (i < 0) return true;
+        const std::string v = wSLpMoveValues.ValueFromIndex(i);
+        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = " + v);
     }
     bool wExiste = false;
     {
@@ -255,6 +256,13 @@ std::string TGravadorRegistros::CamposChave() {
             "rdb$indices idx where (i.rdb$index_name = rc.rdb$index_name) and (idx.rdb$index_name = rc.rdb$index_name) "
             "and (rc.rdb$constraint_type = 'PRIMARY KEY') and (rc.rdb$relation_name = ?) order by i.rdb$field_position",
             {FTabela}, eaNone);
+        // A table keyed by a unique index alone (a key column that may be null) matches on it.
+        if (q->IsEmpty())
+            q->CommandTextParams(
+                "select Trim(s.rdb$field_name) as fname from rdb$index_segments s where s.rdb$index_name = (select "
+                "first 1 x.rdb$index_name from rdb$indices x where x.rdb$relation_name = ? and x.rdb$unique_flag = 1 "
+                "and x.rdb$expression_source is null order by x.rdb$index_name) order by s.rdb$field_position",
+                {FTabela}, eaNone);
         if (q->IsEmpty()) throw Exception("Erro interno: wDAOPks=0");
         TStringList wCampos;
         for (; !q->Eof(); q->Next()) {

@@ -37,7 +37,8 @@ public:
     // than cLimiteFila statements while writing is allowed, or when prGravaFim. The queue is
     // emptied only after it ran; a failure is raised with the queue kept.
     void pGrava(bool prAguarda, bool prGravaFim);
-    // " matching (" + key columns + ")" of the target; cached per table, and only once read.
+    // " matching (" + key columns + ")" of the target (its primary key, else its first unique
+    // index); cached per table, and only once read.
     std::string CamposChave();
     // Empties the rows of company prCodEmp from prTabela (with the extra condition prWhereAux,
     // package SQL) once per table, company and condition in a run; never when the client

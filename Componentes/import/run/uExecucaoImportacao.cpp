@@ -119,6 +119,7 @@ void TfrImportacaoConcorrentes::AtualizaTempo() {
 
 void TfrImportacaoConcorrentes::pInicializaComecoImportacao() {
     wSLListaDrop.Clear();
+    Pump.NovoScript();
     Gravador.wSLpMoveValues.Clear();
     Gravador.wListapMove.Clear();
 }
@@ -170,6 +171,7 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     Regras->InicioExecucao();
     Consultas->pInicializa();
     TabelasCopiadas.Clear();
+    Pump = TPumpDB();
     Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
     std::vector<int> wMarcados;
     for (int i = 0; i < ckScripts->Count(); ++i)

@@ -12,7 +12,6 @@
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
-#include "uPumpDB.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
@@ -90,8 +89,6 @@ Variant Campo(TChamadaFuncaoImportacao& c, TCursor k) {
 struct TEstadoFontes {
     std::map<std::string, TStringList> wListaConversor;        // upper-cased name -> source=result pairs
     std::map<std::string, std::string> wListaConversorPadrao;  // upper-cased name -> default
-    TPumpDB Pump;
-    int ScriptDaCopia = -1;
 };
 
 }  // namespace
@@ -172,18 +169,6 @@ void RegistraFuncoesFontesImportacao(TDespachoFuncoesImportacao& prDespacho) {
     auto e = std::make_shared<TEstadoFontes>();
     prDespacho.Registrar("pAnoFichas", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, Form(c).AnoFichas); });
-    prDespacho.Registrar("PumpDBSetValor", R::Exatamente(3), [e](TChamadaFuncaoImportacao& c) {
-        e->Pump.SetValor({c.Texto(0), c.Texto(1), c.Texto(2)});
-        Define(c.Value, true);
-    });
-    prDespacho.Registrar("PumpDB", R::Entre(1, 3), [e](TChamadaFuncaoImportacao& c) {
-        TfrImportacaoConcorrentes& f = Form(c);
-        // Each script empties its first copy of a table again.
-        if (e->ScriptDaCopia != f.ckScripts->ItemIndex())
-            e->Pump.NovoScript(), e->ScriptDaCopia = f.ckScripts->ItemIndex();
-        e->Pump.PumpDB(c.Texto(0), c.Args.Count > 1 ? c.Texto(1) : std::string(), c.Args.Count > 2 && c.Flag(2));
-        Define(c.Value, true);
-    });
     prDespacho.Registrar("pPlanoOnline", R::Exatamente(2), [](TChamadaFuncaoImportacao& c) {
         const int wPlano = c.InteiroEstrito(0), wHistorico = c.InteiroEstrito(1);
         Define(c.Value, 0);

@@ -1,10 +1,12 @@
 // Script functions answered by the import form (table mode and the main source cursor).
 #include "uFuncoesFormImportacao.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -16,6 +18,18 @@ namespace {
 
 using FuncoesImportacao::Define;
 using FuncoesImportacao::Form;
+
+// A source table the script names: only a file under the source root is read.
+std::string ArquivoDaOrigem(const TfrImportacaoConcorrentes& prForm, const std::string& prArquivo) {
+    namespace fs = std::filesystem;
+    const fs::path wRaiz = fs::weakly_canonical(
+        prForm.RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(prForm.RaizOrigem));
+    const fs::path wArquivo = fs::weakly_canonical(prArquivo);
+    const auto [r, a] = std::mismatch(wRaiz.begin(), wRaiz.end(), wArquivo.begin(), wArquivo.end());
+    if (r != wRaiz.end() && !(std::next(r) == wRaiz.end() && r->empty()))
+        throw Exception("PumpDB: o arquivo \"" + prArquivo + "\" está fora da pasta de origem. Corrija o script.");
+    return wArquivo.string();
+}
 
 }  // namespace
 
@@ -74,6 +88,14 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
     });
     Reg("PumpCSV", R::Exatamente(2), [f](TChamadaFuncaoImportacao& c) {
         PumpCSV(*f, c.Texto(0), c.Texto(1));
+        Define(c.Value, true);
+    });
+    Reg("PumpDB", R::Entre(1, 3), [f](TChamadaFuncaoImportacao& c) {
+        f->Pump.PumpDB(ArquivoDaOrigem(*f, c.Texto(0)), c.Texto(1), UpperCase(Trim(c.Texto(2))) == "TRUE");
+        Define(c.Value, true);
+    });
+    Reg("PumpDBSetValor", R::Exatamente(3), [f](TChamadaFuncaoImportacao& c) {
+        f->Pump.SetValor({c.Texto(0), c.Texto(1), c.Texto(2)});
         Define(c.Value, true);
     });
     Reg("pSQL", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) { f->wpSQL += "\r" + c.Texto(0); });

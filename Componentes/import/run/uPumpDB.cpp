@@ -62,6 +62,7 @@ struct TCampo {
     std::string Nome;
     int Tipo = 0;
     int Tamanho = 0;
+    int Decimais = 0;  // of a BCD field, which pxlib reads by them
     std::string TipoSQL;
 };
 
@@ -219,7 +220,7 @@ Variant ValorDoCampo(pxdoc_t* prDoc, const TCampo& c, char* prDados, const std::
         }
         case pxfBCD: {
             char* v = nullptr;
-            if (PX_get_data_bcd(prDoc, reinterpret_cast<unsigned char*>(prDados), c.Tamanho, &v) <= 0 || !v)
+            if (PX_get_data_bcd(prDoc, reinterpret_cast<unsigned char*>(prDados), c.Decimais, &v) <= 0 || !v)
                 return Variant();
             std::string s(v);
             prDoc->free(prDoc, v);
@@ -495,6 +496,15 @@ int ContagemRegistrosParadox(const std::string& prArquivo) {
     return static_cast<int>(b[6] | (b[7] << 8) | (b[8] << 16) | (static_cast<unsigned>(b[9]) << 24));
 }
 
+void TPumpDB::SetValor(const TValorPumpDB& prValor) {
+    for (TValorPumpDB& v : FValores)
+        if (Maiusculas(v.Campo) == Maiusculas(prValor.Campo)) {
+            v = prValor;
+            return;
+        }
+    FValores.push_back(prValor);
+}
+
 int TPumpDB::Convertidos(const std::string& prArquivo) const {
     const auto it = FListaConvertidos.find(prArquivo);
     return it == FListaConvertidos.end() ? -1 : it->second;
@@ -572,6 +582,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         c.Nome = IdentificadorSQL(f->px_fname ? f->px_fname : "");
         c.Tipo = static_cast<unsigned char>(f->px_ftype);
         c.Tamanho = f->px_flen;
+        c.Decimais = f->px_fdc;
         c.TipoSQL = TipoDoCampo(c);
         wCampos.push_back(c);
     }

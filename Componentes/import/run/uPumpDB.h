@@ -37,7 +37,8 @@ public:
     // first call of a name in the run drops and recreates it, later calls append.
     void PumpCSV(const std::string& prArqCSV, const std::string& prSeparador);
 
-    void SetValor(const TValorPumpDB& prValor) { FValores.push_back(prValor); }
+    // A field already given has its type and value replaced.
+    void SetValor(const TValorPumpDB& prValor);
     // A new script: the first pumping of each name empties its table again.
     void NovoScript() { FListaDrop.clear(); }
     const std::vector<std::string>& ImportTablesList() const { return FImportTablesList; }

@@ -14,6 +14,7 @@
 #include "VCL/StdCtrls.h"
 #include "uControlesImportacao.h"
 #include "uGravadorRegistros.h"
+#include "uPumpDB.h"
 #include "uRegrasGravacaoImportacao.h"
 #include "uRelatorioImportacao.h"
 
@@ -60,6 +61,8 @@ public:
     // "drop table " + name of the sources already copied in this script; tables copied in the run.
     TStringList wSLListaDrop;
     TStringList TabelasCopiadas;
+    // The Paradox tables copied in the run (PumpDB of the scripts).
+    TPumpDB Pump;
     // The record writer (table mode); its target is the script's last table.
     TGravadorRegistros Gravador;
     // The lookups and the rules each record passes before the writer queues it.

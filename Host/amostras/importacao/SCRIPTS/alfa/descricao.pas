@@ -1,3 +1,3 @@
 Folha Alfa
 tipo=folha
-msg=Layout de exemplo do sistema fictício Folha Alfa: colaboradores, dependentes e verbas.
+msg=Layout de exemplo do sistema fictício Folha Alfa: verbas, colaboradores, dependentes, cargos e contratos.
