@@ -269,8 +269,7 @@ TEST_F(FuncoesAlvos, TelasDoProduto) {
 // The source, context and pay-item functions built with this family.
 TEST_F(FuncoesAlvos, FontesContextoEVerbas) {
     Executar("insert into KRH_BASE_TPREPSIT (BDCODSIT, BDCARENSIT) values (15, 15)");
-    Executar("create table TPLANO_CONF_ONLINE (BDCODPLANOONLINE integer, BDCODPLAPADRAO integer, BDCODHIST integer)");
-    Executar("insert into TPLANO_CONF_ONLINE values (7, 1, 2)");
+    Executar("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDCODPLAPADRAO, BDCODHIST) values (7, 1, 2)");
     Executar("create table TVERBAS (BDCODIGO varchar(20), BDDESCRICAO varchar(60))");
     Executar("insert into TVERBAS values ('101', 'SALARIO BASE')");
     const TCaso cCasos[] = {

@@ -769,3 +769,56 @@ TEST_F(S1210, RRAPagaAsDuasPartesComDobraDaNegativa) {
             << x;
     }
 }
+
+// Complementary pension of the month: each plan's monthly contribution in the payment's
+// revenue code, under its entity and type (1 private plan, 2 FAPI), once for the month
+// however many calculations pay it; a plan ended before the month gives nothing.
+TEST_F(S1210, PrevidenciaComplementarUmaVezPorMes) {
+    Mensal();
+    ExecutarSQL(
+        "insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDDESCRICAO, BDNATPREV, BDCNPJ) values (1, 'PLANO', 0, "
+        "'11.444.777/0001-61')");
+    ExecutarSQL(
+        "insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDDESCRICAO, BDNATPREV, BDCNPJ) values (2, 'FAPI', 1, "
+        "'44.555.666/0001-91')");
+    ExecutarSQL(
+        "insert into KRH_BASE_TCADPREVCOMP (BDCODCADPREV, BDDESCRICAO, BDNATPREV, BDCNPJ) values (3, 'ANTIGO', 0, "
+        "'12.345.678/0001-95')");
+    for (const auto& [wPlano, wValor, wFim] : {std::tuple<int, double, int>{1, 120, 0}, {2, 80, 0}, {3, 55, 202312}})
+        ExecutarSQL(
+            "insert into KRH_EMP_TLANCPREVCOMP (BDCODEMP, BDCODCOL, BDCODCADPREV, BDREFINI, BDREFFIN, BDVALMENSAL, "
+            "BDVAL13SAL) values (?, 1, ?, 202301, ?, ?, 0)",
+            {Variant(cEmpresa), Variant(wPlano), wFim ? Variant(wFim) : Variant::Null(),
+             Variant(Currency::FromDouble(wValor))});
+    // A service-taker payroll of the month paid with it: the pension is not added twice.
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT, "
+        "BDIDDEMONSTRATIVO) values (?, 1, ?, 1, ?, 'FT_2401_1')",
+        {Variant(cEmpresa), Variant(cRef), D(EncodeDate(2024, 2, 5))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDCODVER, BDVALVFT) values "
+        "(?, 1, 1, ?, 10, 700)",
+        {Variant(cEmpresa), Variant(cRef)});
+    for (const bool wLeiaute12 : {false, true}) {
+        SCOPED_TRACE(wLeiaute12 ? "S-1.2" : "S-1.3");
+        ExecutarSQL("delete from KRH_ESOCIAL_TDMDEVPAG");
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO_XML");
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO");
+        UsarLeiaute12(wLeiaute12);
+        Gerar(1);
+        const std::vector<TLinhaS1210> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+        std::string x = w[0].XML;
+        x.erase(std::remove_if(x.begin(), x.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), x.end());
+        EXPECT_NE(x.find("<previdCompl><tpPrev>1</tpPrev><cnpjEntidPC>11444777000161</cnpjEntidPC><vlrDedPC>120.00</"
+                         "vlrDedPC></previdCompl>"),
+                  std::string::npos)
+            << x;
+        EXPECT_NE(x.find("<previdCompl><tpPrev>2</tpPrev><cnpjEntidPC>44555666000191</cnpjEntidPC><vlrDedPC>80.00</"
+                         "vlrDedPC></previdCompl>"),
+                  std::string::npos)
+            << x;
+        EXPECT_EQ(x.find("12345678000195"), std::string::npos) << x;
+    }
+}

@@ -14,6 +14,7 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
+#include "uListaValoresPrevCompl.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
@@ -54,6 +55,18 @@ bool TDadosReceita::GetGerarDeducoes(int prQtdDependentes) const {
         for (const std::string& t : TiposRendimento)
             if (t == "11" || t == "12" || t == "13") return true;
     return !Previdencias.empty();
+}
+
+TPrevidenciaCompl& TDadosReceita::GetObjPrevidencia(const std::string& prCNPJ, int prTipo) {
+    const std::string wCNPJ = SemPontuacao(prCNPJ);
+    for (TPrevidenciaCompl& p : Previdencias)
+        if (p.CNPJ == wCNPJ && p.Tipo == prTipo) return p;
+    Previdencias.push_back({wCNPJ, prTipo, Currency(), Currency()});
+    return Previdencias.back();
+}
+
+bool TDadosDeducoesEvento::MarcaPrevidenciaCol(int prEmp, int prCol, int prRef, int prMarca) {
+    return !FPrevidenciasCarregadas.emplace(prEmp, prCol, prRef, prMarca).second;
 }
 
 TDadosReceita& TDadosDeducoesEvento::GetObjReceita(const std::string& prCodigo) {
@@ -663,6 +676,9 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             CarregaReembolsos(x.Emp, x.Col, x.Ref);
         }
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, f, x.Id, wReceita, x.Pensoes, x.TipoRendPensao);
+        if (wTipo == "FN" || wTipo == "FT" || wTipo == "F13")
+            AplicaPrevidenciaComplementar(x.Emp, x.Col, x.Ref, wReceita, wTipo != "F13",
+                                          wTipo == "F13" || wTpPgto == 2 || wTpPgto == 3);
     }
     // Both parts of a split RRA complement in one payment: a negative part is folded into the
     // other, so that neither is paid below zero.
@@ -733,6 +749,29 @@ void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha,
             FDeducoes->AddCadastro(wCpf, wNasc, wNome, -1, "", "", "", "");
             r.AddValorPensao(wCpf, prTipoRendimento, wPartes[i]);
         }
+    }
+}
+
+void TevtPgtosDorva::AplicaPrevidenciaComplementar(int prEmp, int prCol, int prRef, const std::string& prReceita,
+                                                   bool prMensal, bool prDecimoTerceiro) {
+    if (!CarregaDAOLancPrevCompl(prEmp, prCol, prRef)) return;
+    CarregaListaValoresPrevComp(prEmp, prCol, prRef);
+    const TListaValoresPrevCompl* wLista = ListaValoresPrevComp();
+    if (!wLista) return;
+    // The monthly revenue codes (and 056107) take the values under their own code; the other
+    // codes of the 0561 family take them under 056111 (monthly) and 056112 (13th salary).
+    const bool wProprio = prReceita.rfind("0561", 0) != 0 || prReceita == "056107";
+    for (int i = 0; i < wLista->Count(); ++i) {
+        const TValoresPrevCompl* v = wLista->Get(i);
+        const bool wFAPI = v->FNatPrev != 0;
+        const Currency wMensal = wFAPI ? v->FValorMensalFAPI : v->FValorMensal;
+        const Currency w13 = wFAPI ? v->FValor13FAPI : v->FValor13;
+        const int wTipo = v->FNatPrev + 1;
+        if (prMensal && !wMensal.IsZero() && !FDeducoes->MarcaPrevidenciaCol(prEmp, prCol, prRef, wFAPI ? 3 : 1))
+            FDeducoes->GetObjReceita(wProprio ? prReceita : "056111").GetObjPrevidencia(v->FCNPJ, wTipo).Valor +=
+                wMensal;
+        if (prDecimoTerceiro && !w13.IsZero() && !FDeducoes->MarcaPrevidenciaCol(prEmp, prCol, prRef, wFAPI ? 4 : 2))
+            FDeducoes->GetObjReceita(wProprio ? prReceita : "056112").GetObjPrevidencia(v->FCNPJ, wTipo).Valor13 += w13;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "uevtPgtosDorva_Regras.h"
@@ -68,6 +69,8 @@ struct TDadosReceita {
     std::vector<TPrevidenciaCompl> Previdencias;
     void AddExistValReceita(const std::string& prClasse, int prIncIRRF);
     void AddValorPensao(const std::string& prCPF, int prTipoRendimento, Currency prValor);
+    // The complementary pension record of an entity (CNPJ) and type (tpPrev), made when missing.
+    TPrevidenciaCompl& GetObjPrevidencia(const std::string& prCNPJ, int prTipo);
     bool GetGerarDeducoes(int prQtdDependentes) const;
 };
 // The deductions of one document.
@@ -79,6 +82,9 @@ public:
                      const std::string& prDescricao, const std::string& prInvalido, const std::string& prDepIRRF,
                      const std::string& prTipo);
     void AddCPFDependente(const std::string& prCPF);
+    // Whether a person's complementary pension part (prMarca: 1 monthly, 2 13th salary, 3 and 4
+    // the same of FAPI) of a month was already added to this document; records it when not.
+    bool MarcaPrevidenciaCol(int prEmp, int prCol, int prRef, int prMarca);
     const std::vector<std::unique_ptr<TDadosReceita>>& Receitas() const { return FReceitas; }
     const std::vector<TDependentePgto>& Cadastros() const { return FCadastros; }
     const std::vector<std::string>& CPFsDependentes() const { return FCPFsDependentes; }
@@ -87,6 +93,7 @@ private:
     std::vector<std::unique_ptr<TDadosReceita>> FReceitas;
     std::vector<TDependentePgto> FCadastros;
     std::vector<std::string> FCPFsDependentes;
+    std::set<std::tuple<int, int, int, int>> FPrevidenciasCarregadas;
 };
 
 // What was paid to a health-plan operator for the holder and each dependant.
@@ -174,6 +181,10 @@ private:
     void CarregaDependentes(int prEmp, int prCol);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
     void CarregaReembolsos(int prEmp, int prCol, int prRef);
+    // The person's complementary pension of the month into the payment's revenue code (and the
+    // fixed codes of the other revenues), each part once per document.
+    void AplicaPrevidenciaComplementar(int prEmp, int prCol, int prRef, const std::string& prReceita, bool prMensal,
+                                       bool prDecimoTerceiro);
     // Reads the taken-over payments of the month; true when any was reported.
     bool IncluiDemonstrativosImportados();
     // The payroll calculations S-1210 pays, in the order they are read.
