@@ -912,6 +912,7 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
             wCursor->close(&prStatus);
             wCursor = nullptr;
         } else {
+            ++e.Contadores.Escritas;
             wComando->execute(&prStatus, prTransacao, wEntrada.Meta, wBufEntrada, wColunas ? wSaida : nullptr,
                               wColunas ? wBuf.data() : nullptr);
             if (wColunas) {
@@ -953,6 +954,7 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
     try {
         ++Estado().Contadores.Comandos;
         ++Estado().Contadores.Imediatos;
+        ++Estado().Contadores.Escritas;
         Estado().Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                   nullptr);
     } catch (const FbException& ex) {
