@@ -67,6 +67,7 @@ struct TEstado {
     IUtil* Util = nullptr;
     IAttachment* Conexao = nullptr;
     ITransaction* Unidade = nullptr;  // the open unit of work, if any
+    ITransaction* Leitura = nullptr;  // the kept read-only transaction of the queries outside a unit
     int NivelUnidade = 0;
     bool UnidadeFalhou = false;
     std::map<std::string, TTravaMantida> Travas;
@@ -377,6 +378,31 @@ ITransaction* IniciaLeitura(TStatus& prStatus) {
     return e.Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
 }
 
+// The queries outside a unit of work share one read-only read-committed transaction, kept
+// open: each query still sees what others committed before it, and the engine writes its
+// header page to disk at every transaction start, which per query cost more than the query.
+// A read-only read-committed transaction is committed from its start for the engine, so
+// keeping it open holds back no garbage collection.
+ITransaction* LeituraMantida(TStatus& prStatus) {
+    TEstado& e = Estado();
+    if (!e.Leitura) e.Leitura = IniciaLeitura(prStatus);
+    return e.Leitura;
+}
+
+// Ends the kept read transaction (a failure in it, a structure change, the detach). Never raises.
+void EncerraLeitura() noexcept {
+    TEstado& e = Estado();
+    ITransaction* t = e.Leitura;
+    e.Leitura = nullptr;
+    if (!t) return;
+    try {
+        TStatus st;
+        t->commit(&st);
+    } catch (...) {
+        Desfazer(t);
+    }
+}
+
 void ExigeConexao() {
     if (!Estado().Conexao) throw EDatabaseError("Banco de dados não conectado");
 }
@@ -621,6 +647,8 @@ void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, IStatement* prCo
 // statement of the attachment refers to it. Never raises (a lost connection frees them).
 void LiberarComandos() noexcept {
     TEstado& e = Estado();
+    // The kept read transaction goes too: the structure changes in a transaction that follows.
+    EncerraLeitura();
     for (auto& c : e.Comandos) {
         try {
             TStatus st;
@@ -884,6 +912,7 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
             wCursor->close(&prStatus);
             wCursor = nullptr;
         } else {
+            ++e.Contadores.Escritas;
             wComando->execute(&prStatus, prTransacao, wEntrada.Meta, wBufEntrada, wColunas ? wSaida : nullptr,
                               wColunas ? wBuf.data() : nullptr);
             if (wColunas) {
@@ -925,6 +954,7 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
     try {
         ++Estado().Contadores.Comandos;
         ++Estado().Contadores.Imediatos;
+        ++Estado().Contadores.Escritas;
         Estado().Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                                   nullptr);
     } catch (const FbException& ex) {
@@ -1178,11 +1208,12 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     };
     if (wLeitura) {
         try {
-            t = IniciaLeitura(st);
-            return wNaTransacao();
+            t = LeituraMantida(st);
+            if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
+            return ExecutarEm(st, t, prSQL, prParametros);
         } catch (const FbException& ex) {
             const EDatabaseError wErro = ErroDe(ex);
-            Desfazer(t);
+            EncerraLeitura();
             t = nullptr;
             if (!TCodigosStatus(ex.getStatus()->getErrors()).TemGds({isc_read_only_trans})) throw wErro;
             auto i = e.Comandos.find(prSQL);

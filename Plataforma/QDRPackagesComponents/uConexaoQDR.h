@@ -22,6 +22,7 @@ struct TContadoresBanco {
     uint64_t Preparos = 0;
     uint64_t Comandos = 0;
     uint64_t Imediatos = 0;  // of Comandos, those run as text, not kept prepared (each prepared anew)
+    uint64_t Escritas = 0;   // of Comandos, those that are not queries (they may write)
     uint64_t Transacoes = 0;
     uint64_t TransacoesLeitura = 0;
 };

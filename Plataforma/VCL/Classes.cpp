@@ -92,17 +92,17 @@ void TComponent::SetOwner(TComponent* prOwner) {
 }
 
 const TComponent::TPropriedade* TComponent::Propriedade(const std::string& prNome) const {
-    for (const TPropriedade& p : FPropriedades)
-        if (SameText(p.Nome, prNome)) return &p;
-    return nullptr;
+    const auto i = FIndicePropriedades.find(UpperCase(prNome));
+    return i != FIndicePropriedades.end() ? &FPropriedades[i->second] : nullptr;
 }
 
 TComponent::TPropriedade& TComponent::RegistroPropriedade(const std::string& prNome) {
-    for (TPropriedade& p : FPropriedades)
-        if (SameText(p.Nome, prNome)) {
-            p = TPropriedade{prNome, {}, {}, {}, {}};
-            return p;
-        }
+    const auto [i, wNova] = FIndicePropriedades.emplace(UpperCase(prNome), FPropriedades.size());
+    if (!wNova) {
+        TPropriedade& p = FPropriedades[i->second];
+        p = TPropriedade{prNome, {}, {}, {}, {}};
+        return p;
+    }
     FPropriedades.push_back(TPropriedade{prNome, {}, {}, {}, {}});
     return FPropriedades.back();
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Variant.h"
@@ -96,6 +97,8 @@ private:
     std::string FClassName;
     std::vector<TComponent*> FComponents;
     std::vector<TPropriedade> FPropriedades;
+    // Position in FPropriedades by the name in upper case: a generator publishes hundreds.
+    std::unordered_map<std::string, size_t> FIndicePropriedades;
     std::map<std::string, TMetodo> FMetodos;  // key in upper case
     bool FDestruindo = false;
     int64_t FTag = 0;

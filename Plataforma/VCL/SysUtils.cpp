@@ -269,7 +269,16 @@ std::string LowerCase(const std::string& prTexto) {
 }
 
 bool SameText(const std::string& prA, const std::string& prB) {
-    return UpperCase(prA) == UpperCase(prB);
+    // An accented letter keeps its byte count in either case: texts of other sizes differ.
+    if (prA.size() != prB.size()) return false;
+    // Plain ASCII is compared in place; a text with other bytes goes the whole way.
+    for (size_t i = 0; i < prA.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(prA[i]), b = static_cast<unsigned char>(prB[i]);
+        if (a >= 0x80 || b >= 0x80) return UpperCase(prA) == UpperCase(prB);
+        const auto wMaiuscula = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+        if (a != b && wMaiuscula(a) != wMaiuscula(b)) return false;
+    }
+    return true;
 }
 
 std::string StringOfChar(char prCaractere, int prQuantidade) {

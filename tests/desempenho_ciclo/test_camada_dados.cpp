@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "../dao/ConexaoBruta.h"
 #include "ModuloEnlace/uDataSnapUtil.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
@@ -118,6 +119,37 @@ TEST_F(CamadaDados, ConsultaForaDaUnidadeSoLeEAsOutrasGravam) {
     const int64_t a = Valor("select gen_id(GEN_ESOCIAL_ID_SEQ, 1) from RDB$DATABASE").AsInt64();
     const int64_t b = Valor("select gen_id(GEN_ESOCIAL_ID_SEQ, 1) from RDB$DATABASE").AsInt64();
     EXPECT_EQ(b, a + 1);
+}
+
+TEST_F(CamadaDados, ConsultasForaDaUnidadeNumaLeituraQueVeOQueOutrosConfirmam) {
+    TConexaoBruta wOutro(Banco());
+    {
+        TCusto c;
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO where BDCODIGO = " + IntSQL(i)), "N" + std::to_string(i));
+        EXPECT_EQ(c.Transacoes(), 1u) << "the queries share one read transaction";
+    }
+    TCusto c;
+    // What another user has not committed yet is not seen, and not waited for; what it
+    // committed is seen by the next query.
+    wOutro.Iniciar();
+    wOutro.Executar("update TESTE_CUSTO set BDNOME = 'OUTRO' where BDCODIGO = 3");
+    EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO where BDCODIGO = 3"), "N3");
+    wOutro.Confirmar();
+    EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO where BDCODIGO = 3"), "OUTRO");
+    // A write outside a unit commits at once and is seen as well.
+    Executar("update TESTE_CUSTO set BDNOME = 'MEU' where BDCODIGO = 4");
+    EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO where BDCODIGO = 4"), "MEU");
+    EXPECT_EQ(c.Leituras(), 0u);
+    // A failed query and a structure change end the read transaction; the next query starts
+    // another and answers as before.
+    EXPECT_ANY_THROW(Valor("select BDNOME from TABELA_QUE_NAO_EXISTE"));
+    EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO where BDCODIGO = 1"), "N1");
+    Executar("create table TESTE_CUSTO2 (BDCODIGO integer not null primary key, BDNOME varchar(10))");
+    Executar("insert into TESTE_CUSTO2 (BDCODIGO, BDNOME) values (1, 'NOVA')");
+    EXPECT_EQ(Nome("select BDNOME from TESTE_CUSTO2 where BDCODIGO = 1"), "NOVA");
+    EXPECT_EQ(c.Leituras(), 2u);
+    Executar("drop table TESTE_CUSTO2");
 }
 
 TEST_F(CamadaDados, MesDaSessaoSoDefinidoQuandoMuda) {

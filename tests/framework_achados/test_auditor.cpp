@@ -205,6 +205,28 @@ TEST_F(Auditor, ApagarAchadosDaRegraParaOEventoDoGerador) {
     EXPECT_EQ(Contar(), 3);
 }
 
+TEST_F(Auditor, RegraAprovadaSemAchadoGravadoNaoApagaNada) {
+    InconformidadeGravada(1, 24).Regra(81).Chave("1.12").Colaborador(12).Criar();
+    TStringList wScript;
+    TaudTesteAchados wAud(nullptr, &wScript);
+    wAud.LoadClass(FGerador.get(), 12);
+    // Worker 12 has rule 81's finding stored, not rule 82's; worker 13 has none.
+    wAud.DeleteInconformidadesEvento(FGerador.get(), 82, "1.12", 12, 0, 0);
+    wAud.DeleteInconformidadesEvento(FGerador.get(), 81, "1.13", 13, 0, 0);
+    EXPECT_EQ(wScript.Count(), 0);
+    wAud.DeleteInconformidadesEvento(FGerador.get(), 81, "1.12", 12, 0, 0);
+    EXPECT_EQ(wScript.Count(), 1);
+    // A finding written meanwhile (by the script of an earlier pass) is seen.
+    InconformidadeGravada(1, 24).Regra(82).Chave("1.12").Colaborador(12).Campo("outro").Criar();
+    wAud.DeleteInconformidadesEvento(FGerador.get(), 82, "1.12", 12, 0, 0);
+    ASSERT_EQ(wScript.Count(), 2);
+    ASSERT_EQ(TDAOFactory::Executa_Script(wScript, false, false, "", 0, false), "");
+    EXPECT_EQ(Contar(), 0);
+    // Without a worker the statement goes as before.
+    wAud.DeleteInconformidadesEvento(FGerador.get(), 83, "", 0, 0, 0);
+    EXPECT_EQ(wScript.Count(), 3);
+}
+
 TEST_F(Auditor, ApagarAchadosDaRegraDeRubricaCasaAVerbaDaChave) {
     InconformidadeGravada(1, 3).Regra(310).Chave("1.15").Verba(15).Referencia(202301).Criar();
     InconformidadeGravada(2, 3).Regra(310).Chave("2.15").Verba(15).Criar();

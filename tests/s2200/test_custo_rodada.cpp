@@ -7,14 +7,17 @@
 
 #include <memory>
 
+#include "../dao/ConexaoBruta.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
+#include "uevtAfastTempDorva.h"
 
 namespace {
 
@@ -68,6 +71,23 @@ TEST_F(CustoRodadaAdmissao, RodadaQueGravouMuitasLinhasRenovaAsEstatisticasDoArq
     ASSERT_EQ(Rodar(), 16);
     // Refreshed at the run's 16th event, with 31 keys stored.
     EXPECT_NEAR(SeletividadeChave(), 1.0 / 31, 1e-6);
+}
+
+TEST_F(CustoRodadaAdmissao, SeguimentoDeCadaTrabalhadorSemTransacaoPropriaETravaLiberadaNoFim) {
+    // The leave follow-up of each admission runs nested in the admission's run.
+    TTabelaEventoseSocial::TRegistroTemporario wSeguimento{taesS2230AfastTemp, &TevtAfastTempDorva::Criar};
+    for (int c = 1; c <= 6; ++c) AdmissaoTeste(1, c).Criar();
+    const TContadoresBanco wAntes = TConexaoQDR::Contadores();
+    ASSERT_EQ(Rodar(), 6);
+    const TContadoresBanco wDepois = TConexaoQDR::Contadores();
+    // One unit of work an admission, the run's lock group and its one read transaction: the
+    // follow-up's lock goes into the run's group, not a transaction per worker.
+    EXPECT_LE(wDepois.Transacoes - wAntes.Transacoes, 6u + 3u);
+    // Both locks are given back when the run ends.
+    TConexaoBruta wOutro(Banco());
+    for (const TTipoArquivoeSocial t : {taesS2200Admissao, taesS2230AfastTemp})
+        EXPECT_TRUE(wOutro.TravaLivre("esocial.geracao." + TipoArquivoeSocialToIntStr(t) + ".1"))
+            << TipoArquivoeSocialToIntStr(t);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "uaudPadraoQDR.h"
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uLogEvent.h"
 #include "uevtDadosEmpresa.h"
@@ -250,10 +251,39 @@ void TaudPadraoQDR::DeleteInconformidadesEvento(TComponent* prOwner, int prCodIn
     if (prColaborador > 0) wSQL += " AND BDCOLCON    = " + IntSQL(prColaborador);
     if (wRubrica) wSQL += " AND BDCODVER = " + IntSQL(prCodVer);
     if (FScriptInconformidades) {
+        // A worker's passed rule deletes only a finding that is stored: most rules pass, and
+        // the worker has none of their findings stored, so the statement would find nothing.
+        const int wEvento = prTipoArquivo != 0 ? prTipoArquivo : static_cast<int>(wGerador->TipoArquivo());
+        if (!wRubrica && prColaborador > 0 &&
+            !AchadoGravado(wGerador->CodigoEmpresa(), wGerador->GetRefEvento(), prColaborador, wEvento,
+                           prCodInconformidade))
+            return;
         FScriptInconformidades->Add(wSQL + ";");
         return;
     }
     ExecutaAgora(wSQL);
+}
+
+bool TaudPadraoQDR::AchadoGravado(int prEmpresa, int prRef, int prColaborador, int prEvento, int prRegra) {
+    TAchadosGravados& a = FAchadosGravados;
+    const uint64_t wEscritas = TConexaoQDR::Contadores().Escritas;
+    if (!a.Lidos || a.Empresa != prEmpresa || a.Ref != prRef || a.Colaborador != prColaborador ||
+        a.Escritas != wEscritas) {
+        a.Regras.clear();
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select distinct BDEVENTO, BDNUMEROINC from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
+            "BDREFINC = ? and BDCOLCON = ?",
+            {Variant(prEmpresa), Variant(prRef), Variant(prColaborador)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next())
+            a.Regras.emplace(q->FN("BDEVENTO").AsInteger(), q->FN("BDNUMEROINC").AsInteger());
+        a.Empresa = prEmpresa;
+        a.Ref = prRef;
+        a.Colaborador = prColaborador;
+        a.Escritas = wEscritas;
+        a.Lidos = true;
+    }
+    return a.Regras.count({prEvento, prRegra}) > 0;
 }
 
 void TaudPadraoQDR::DeleteInconformidadesManual(int prCodEmpresa, int prCodInconformidade, int prTipoArquivo,

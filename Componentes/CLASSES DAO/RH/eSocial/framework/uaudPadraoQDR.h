@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,4 +167,16 @@ protected:
 
 private:
     TevtPadraoQDR* GeradorDe(TComponent* prOwner) const;
+    // Whether a finding of rule prRegra of event kind prEvento is stored for the worker in
+    // the company and month. The worker's stored findings are read once and kept while the
+    // process writes nothing (TContadoresBanco::Escritas): the script's inserts run after
+    // the rules, so a pass of the rules reads them once.
+    bool AchadoGravado(int prEmpresa, int prRef, int prColaborador, int prEvento, int prRegra);
+    struct TAchadosGravados {
+        int Empresa = 0, Ref = 0, Colaborador = 0;
+        uint64_t Escritas = 0;
+        bool Lidos = false;
+        std::set<std::pair<int, int>> Regras;  // event kind, rule number
+    };
+    TAchadosGravados FAchadosGravados;
 };

@@ -100,9 +100,24 @@ struct TNivelTabela {
 // TTravaBanco::EsperaPadrao seconds in all, not per company, since the run it waits for
 // holds all of its companies until it ends. The price: a second run over the same companies
 // waits for the first to end instead of following it company by company.
+//
+// A run nested in another on the same thread (the follow-ups of each admission) takes its
+// locks into the outermost run's group and leaves them there until that run ends: giving them
+// back at the end of each nested run cost a transaction start and end per worker and kind.
+// The price: another run of a follow-up kind for the company waits for the whole outer run.
 class TTravaGeracao {
 public:
-    explicit TTravaGeracao(TTipoArquivoeSocial prTipo) : FTipo(prTipo) {}
+    explicit TTravaGeracao(TTipoArquivoeSocial prTipo) : FTipo(prTipo) {
+        if (tTravasDaRodada == nullptr) {
+            tTravasDaRodada = &FTravas;
+            FExterna = true;
+        }
+    }
+    ~TTravaGeracao() {
+        if (FExterna) tTravasDaRodada = nullptr;
+    }
+    TTravaGeracao(const TTravaGeracao&) = delete;
+    TTravaGeracao& operator=(const TTravaGeracao&) = delete;
 
     // Holds the lock of prEmpresa for the rest of the run. False when another run still held
     // it at the end of the wait; prBarra, when given, tells the user what the run waits for.
@@ -112,13 +127,14 @@ public:
         if (i != FRespostas.end()) return i->second;
         const std::string wRecurso =
             "esocial.geracao." + TipoArquivoeSocialToIntStr(FTipo) + "." + std::to_string(prEmpresa);
-        bool wObtida = FTravas.Adquirir(wRecurso, 0);
+        TTravasBanco& wTravas = *tTravasDaRodada;
+        bool wObtida = wTravas.Adquirir(wRecurso, 0);
         if (!wObtida) {
             if (prBarra != nullptr)
                 prBarra->SetTextoPrimario("Empresa " + std::to_string(prEmpresa) +
                                           ": aguardando outro usuário terminar de gerar o evento " +
                                           TipoArquivoeSocialToStr(FTipo));
-            wObtida = FTravas.Adquirir(wRecurso, EsperaRestante());
+            wObtida = wTravas.Adquirir(wRecurso, EsperaRestante());
         }
         FRespostas.emplace(prEmpresa, wObtida);
         return wObtida;
@@ -143,12 +159,18 @@ private:
         return wResta > 0 ? static_cast<int>((wResta + 999) / 1000) : 0;
     }
 
+    // The group of the outermost run on this thread.
+    static thread_local TTravasBanco* tTravasDaRodada;
+
     TTipoArquivoeSocial FTipo;
     TTravasBanco FTravas;
+    bool FExterna = false;
     std::map<int, bool> FRespostas;  // company -> held
     bool FEsperou = false;
     std::chrono::steady_clock::time_point FLimite;
 };
+
+thread_local TTravasBanco* TTravaGeracao::tTravasDaRodada = nullptr;
 
 // Tells the user that the company's events of the kind were not generated because another
 // run held them, and counts the company as left out of the run.
