@@ -915,14 +915,15 @@ TEST_F(Exclusao, TerceiroComOutroNomeFicaComOColaborador) {
             "update or insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (30, 202001, ?) "
             "matching (BDCODTER, BDREFEMP)",
             {Variant(std::string(c.NomeTerceiro))});
+        const std::string wNumero = std::to_string(wRecibo++);
         const int wRow = EventoArquivo(1)
                              .Tipo(taesS2300TSVInicio)
-                             .Chave("S2300_1_" + Cpf(10) + "_" + std::to_string(wRecibo))
+                             .Chave("S2300_1_" + Cpf(10) + "_" + wNumero)
                              .Colaborador(10)
                              .Status(2)
                              .Referencia(202402)
                              .DataEvento(D(2024, 2, 1))
-                             .Recibo("1.1.00000000000000000" + std::to_string(wRecibo++))
+                             .Recibo("1.1.00000000000000000" + wNumero)
                              .Criar();
         Executar("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 30 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(wRow)});
         TevtExclusaoDorva* g = Gerador();
