@@ -144,4 +144,23 @@ void ItemFA(int prCol, int prCodTCA, TDateTime prData, int prVerba, double prVal
          Variant(prVerba), M(prValor)});
 }
 
+void ServicoTerceiro(int prTer, int prServ, TDateTime prData, TDateTime prPagamento, double prLiquido) {
+    int a, m, d;
+    DecodeDate(prData, a, m, d);
+    ExecutarSQL("insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV) values (?, ?, ?, ?)",
+                {Variant(cEmpresa), Variant(prTer), Variant(prServ), D(prData)});
+    ExecutarSQL(
+        "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF, BDSEQ, BDCODSERV, BDLIQUIDO, "
+        "BDDATAIRRFESOCIAL) values (?, ?, ?, ?, ?, ?, ?)",
+        {Variant(cEmpresa), Variant(prTer), Variant(a * 100 + m), Variant(prServ), Variant(prServ), M(prLiquido),
+         D(prPagamento)});
+}
+
+void ItemTerceiro(int prTer, int prServ, int prVerba, double prValor) {
+    ExecutarSQL(
+        "insert into KRHF_BASE_ITEMS_CALCTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODVER, BDVALOR, BDREFERENCIA, "
+        "BDREFAUXILIAR) values (?, ?, ?, ?, ?, 0, 0)",
+        {Variant(cEmpresa), Variant(prTer), Variant(prServ), Variant(prVerba), M(prValor)});
+}
+
 }  // namespace folha

@@ -51,6 +51,10 @@ void FolhaComplementar(int prCol, int prRefFN, int prRefFC, int prTipoFC, int pr
 void ItemFC(int prCol, int prRefFN, int prRefFC, int prVerba, double prValor);
 void FolhaAvulsa(int prCol, int prCodTCA, TDateTime prData);
 void ItemFA(int prCol, int prCodTCA, TDateTime prData, int prVerba, double prValor);
+// A service of third party prTer on prData with its calculation: net value prLiquido, income
+// tax paid on prPagamento.
+void ServicoTerceiro(int prTer, int prServ, TDateTime prData, TDateTime prPagamento, double prLiquido);
+void ItemTerceiro(int prTer, int prServ, int prVerba, double prValor);
 
 }  // namespace folha
 

@@ -15,6 +15,7 @@
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
+#include "uTerceirosFolha.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -154,6 +155,19 @@ struct TevtPgtosDorva::TFolhaPgto {
     const char* Benef;    // the split's beneficiary column
 };
 
+// One demonstrative read for payment, with what its pay items give the supplement.
+struct TevtPgtosDorva::TDemonstrativoPago {
+    int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
+    bool TemTipoEvt = false, LiquidoInformado = false;
+    bool Terceiro = false;  // a third party's calculation: Col is the third party's code
+    std::string Id;
+    TDateTime Data = 0;
+    Currency Liquido, Proventos, Descontos;
+    std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
+    std::map<int, Currency> Pensoes;                       // alimony item -> value
+    int TipoRendPensao = 11;
+};
+
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     FTipoArquivoeSocial = taesS1210Pgtos;
     SetPeriodico(true);
@@ -250,6 +264,20 @@ void TevtPgtosDorva::Execute() {
         TevtVerbasPadrao::Execute();
         return;
     }
+    if (FCodigoTerceiro > 0) {
+        // A third party holding a contract of the company under the same CPF: the contract's event.
+        BuscaEmpresas();
+        const int wTerceiro = FCodigoTerceiro;
+        const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, terceiros::CpfDoTerceiro(wTerceiro));
+        if (c.Empresa == FCodigoEmpresa) {
+            FCodigoColaborador = c.Colaborador;
+            FCodigoTerceiro = 0;
+        }
+        TevtVerbasPadrao::Execute();
+        FCodigoColaborador = 0;
+        FCodigoTerceiro = wTerceiro;
+        return;
+    }
     std::vector<std::pair<int, std::string>> wContratos;
     {
         TSQLMGRPool q;
@@ -265,6 +293,15 @@ void TevtPgtosDorva::Execute() {
         TevtVerbasPadrao::Execute();
     }
     FCodigoColaborador = 0;
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    for (const terceiros::TTerceiroMes& t : terceiros::TerceirosDoMes(FCodigoEmpresa, wIni, wFim, true)) {
+        if (t.Cpf.empty() || !FCpfsDaRodada.insert(t.Cpf).second) continue;
+        FCodigoTerceiro = t.Codigo;
+        TevtVerbasPadrao::Execute();
+    }
+    FCodigoTerceiro = 0;
 }
 
 void TevtPgtosDorva::SetSQLEvento() {
@@ -277,7 +314,18 @@ void TevtPgtosDorva::SetSQLEvento() {
     FMotivoDesligamento.clear();
     FResidExt = "N";
     FCodPais = 0;
-    if (FCodigoColaborador <= 0) return;
+    FCategoria = 0;
+    FNIF.clear();
+    FIndNIF = FTributacaoExterior = 0;
+    FEndLograd.clear();
+    FEndNumero.clear();
+    FEndCidade.clear();
+    FEndCodPostal.clear();
+    if (FCodigoColaborador <= 0) {
+        FDadosColaborador->BDCODCOL = 0;
+        if (FCodigoTerceiro > 0) SetSQLTerceiro();
+        return;
+    }
     const int wRef = GetRefEvento();
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
@@ -328,6 +376,30 @@ void TevtPgtosDorva::SetSQLEvento() {
     FEndCodPostal = q->FN("BDCODPOSTESTRCOL").AsString();
 }
 
+void TevtPgtosDorva::SetSQLTerceiro() {
+    FCPFBenef = terceiros::CpfDoTerceiro(FCodigoTerceiro);
+    if (FCPFBenef.empty()) return;
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    // The event of a third party belongs to the company of the CPF's contract in the group when
+    // it has one, else to the group's first company that paid it in the month.
+    const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, FCPFBenef);
+    FEmpresaDoEvento = c.Empresa > 0 ? c.Empresa : terceiros::EmpresaDoTerceiro(FEmpresas, FCPFBenef, wIni, wFim, true);
+    if (FEmpresaDoEvento == 0) FEmpresaDoEvento = FCodigoEmpresa;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select T.BDNOMETER, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
+        "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, (select first 1 F.BDCATEGORIAESOCIAL from "
+        "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= ? order by F.BDREFTERC desc) "
+        "BDCATEGORIAESOCIAL from TTERCEIRO T where T.BDCODTER = ?",
+        {Variant(GetRefEvento()), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
+    if (q->IsEmpty()) return;
+    const std::string wNomeRef = q->FN("BDNOMEREF").AsString();
+    FNmTrab = wNomeRef.empty() ? q->FN("BDNOMETER").AsString() : wNomeRef;
+    FCategoria = q->FN("BDCATEGORIAESOCIAL").IsNull() ? 0 : q->FN("BDCATEGORIAESOCIAL").AsInteger();
+}
+
 std::string TevtPgtosDorva::GetSelectPosteriores() {
     if (FEmpresas.empty()) BuscaEmpresas();
     TSelectEventosAnteriores s;
@@ -338,6 +410,8 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
         if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    } else if (FCodigoTerceiro > 0) {
+        wCpf = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     }
     if (!SoDigitos(wCpf)) {
         s.Onde = "ARQ.BDCODIGO is null";
@@ -357,7 +431,12 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
 
 void TevtPgtosDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
     TevtVerbasPadrao::PreencheEvento(prEvento);
-    if (FCodigoColaborador > 0) prEvento->SetCODCOL(FCodigoColaborador);
+    if (FCodigoColaborador > 0) {
+        prEvento->SetCODCOL(FCodigoColaborador);
+    } else if (FCodigoTerceiro > 0) {
+        prEvento->SetCODCOL(FCodigoTerceiro);
+        prEvento->SetCODTER(FCodigoTerceiro);
+    }
     prEvento->SetDESCRICAO(FNmTrab);
 }
 
@@ -366,9 +445,11 @@ bool TevtPgtosDorva::DeveVerificarDiferencaoXMLAnterior() {
 }
 
 std::string TevtPgtosDorva::ArquivoExportacao() const {
-    const std::string wNome = "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) + "_Col_" +
-                              std::to_string(FCodigoColaborador) + " Ref(" +
-                              std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
+    const bool wTerceiro = FCodigoColaborador <= 0 && FCodigoTerceiro > 0;
+    const std::string wNome =
+        "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) +
+        (wTerceiro ? "_Aut_" + std::to_string(FCodigoTerceiro) : "_Col_" + std::to_string(FCodigoColaborador)) +
+        " Ref(" + std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
     return (std::filesystem::path(FDiretorioExportarXML) / wNome).string();
 }
 
@@ -396,7 +477,8 @@ void TevtPgtosDorva::AfterGravaXMLBanco() {
             s.Add(
                 "update or insert into KRH_ESOCIAL_TDMDEVPAG (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
                 "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
-                {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoEvento), Variant(d.IdeDmDev)});
+                {Variant(FCodigoEmpresa), Variant(FCodigoColaborador > 0 ? FCodigoColaborador : FCodigoTerceiro),
+                 Variant(FCodigoEvento), Variant(d.IdeDmDev)});
     s.Executar();
 }
 
@@ -491,17 +573,20 @@ void TevtPgtosDorva::MontarPagamentos() {
     FReembolsos.clear();
     FDependentesCarregados.clear();
     FPlanosCarregados.clear();
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    if (FCPFBenef.empty()) return;
     if (FEmpresas.empty()) BuscaEmpresas();
-    // Payments taken over from another system come first; the payroll rows of the months they
-    // paid are then not read again.
-    FRefMinimaFolha = 0;
-    SincronizaPagamentos();
-    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
-    FTevePgtoSincroniza = false;
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
-    LerFolhas(wFolhas, wQtd);
+    FRefMinimaFolha = 0;
+    if (FCodigoColaborador > 0) {
+        // Payments taken over from another system come first; the payroll rows of the months
+        // they paid are then not read again.
+        SincronizaPagamentos();
+        if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+        FTevePgtoSincroniza = false;
+        LerFolhas(wFolhas, wQtd);
+    }
+    LerCalculosTerceiros(wFolhas);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
@@ -554,24 +639,55 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
-    // The demonstratives, in the order read.
-    struct TDem {
-        int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
-        bool TemTipoEvt = false, LiquidoInformado = false;
-        std::string Id;
-        TDateTime Data = 0;
-        Currency Liquido, Proventos, Descontos;
-        std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
-        std::map<int, Currency> Pensoes;                       // alimony item -> value
-        int TipoRendPensao = 11;
-    };
-    std::vector<TDem> wDems;
+    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, false), prFolhas);
+}
+
+void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+    int a, m, d;
+    DecodeDate(GetDataEvento(), a, m, d);
+    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    std::vector<Variant> p = {Variant(GetRefEvento())};
+    const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);
+    p.insert(p.end(), c.begin(), c.end());
+    p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    // The same columns as the payroll kinds, under the monthly kind (BDFOLHA 0).
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(
+        "select 0 BDFOLHA, C.BDCODEMP, C.BDCODTER BDCODCOL, C.BDDATAIRRFESOCIAL BDDATAPGTO, extract(year from "
+        "S.BDDATASERV) * 100 + extract(month from S.BDDATASERV) BDREF, C.BDIDDEMONSTRATIVO, cast(C.BDLIQUIDO as "
+        "numeric(18,4)) BDLIQUIDO, cast(null as integer) BDTIPOEVT, I.BDCODVER, cast(I.BDVALOR as numeric(18,4)) "
+        "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
+        "coalesce(FG.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, 0 BDCODTIPO, 0 BDCODMOTESRESC "
+        "from KRHF_BASE_CALC_TERC C join TTERCEIRO T on T.BDCODTER = C.BDCODTER "
+        "join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = "
+        "C.BDCODSERV "
+        "left join KRHF_BASE_ITEMS_CALCTERC I on I.BDCODEMP = C.BDCODEMP and I.BDCODTER = C.BDCODTER and "
+        "I.BDCODSERV = C.BDCODSERV "
+        "left join KRH_BASE_TVERBAS VER on VER.BDCODVER = I.BDCODVER "
+        "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = I.BDCODVER "
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = (select "
+        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = C.BDCODTER and X.BDREFTERC <= ?) "
+        "where " +
+            terceiros::FiltroCpf() + " and C.BDCODEMP in (" + FEmpresas +
+            ") and C.BDDATAIRRFESOCIAL between ? and ? "
+            "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
+        p, eaNone);
+    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, true), prFolhas);
+}
+
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(TSQLMGR& prQuery,
+                                                                                  const TFolhaPgto* prFolhas,
+                                                                                  bool prTerceiro) {
+    TSQLMGR* q = &prQuery;
+    std::vector<TDemonstrativoPago> wDems;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wId = q->FN("BDIDDEMONSTRATIVO").AsString();
         if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
         const int wFolha = q->FN("BDFOLHA").AsInteger();
         if (wDems.empty() || wDems.back().Id != wId || wDems.back().Folha != wFolha) {
-            TDem x;
+            TDemonstrativoPago x;
+            x.Terceiro = prTerceiro;
             x.Folha = wFolha;
             x.Emp = q->FN("BDCODEMP").AsInteger();
             x.Col = q->FN("BDCODCOL").AsInteger();
@@ -579,7 +695,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
             x.Cat = q->FN("BDCATEGORIAESOCIAL").AsInteger();
-            x.TemTipoEvt = std::string(prFolhas[wFolha].TipoEvt) != "null";
+            x.TemTipoEvt = !prTerceiro && std::string(prFolhas[wFolha].TipoEvt) != "null";
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
             x.CodTipo = q->FN("BDCODTIPO").AsInteger();
             x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
@@ -587,7 +703,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             if (x.LiquidoInformado) x.Liquido = q->FN("BDLIQUIDO").AsCurrency();
             wDems.push_back(std::move(x));
         }
-        TDem& x = wDems.back();
+        TDemonstrativoPago& x = wDems.back();
         if (q->FN("BDCODVER").IsNull()) continue;
         const Currency wValor = q->FN("BDVAL").IsNull() ? Currency() : q->FN("BDVAL").AsCurrency();
         const int wTipoVer = q->FN("BDTIPOCODVER").AsInteger();
@@ -603,8 +719,12 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             x.TipoRendPensao = ClaVerNivel(wClasse, 4) == "1.040.0.1" ? 14 : wIR == 3 ? 12 : wIR == 2 ? 13 : 11;
         }
     }
-    for (TDem& x : wDems) {
-        if (x.Ref < FRefMinimaFolha) continue;
+    return wDems;
+}
+
+void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas) {
+    for (const TDemonstrativoPago& x : prDems) {
+        if (!x.Terceiro && x.Ref < FRefMinimaFolha) continue;
         const TFolhaPgto& f = prFolhas[x.Folha];
         const std::string wTipo = f.Tipo;
         Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
@@ -616,16 +736,21 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
         l.CodTipo = x.CodTipo;
         l.Categoria = x.Cat;
         l.MotivoResc = x.Motivo;
-        const int wTpPgto = GetTipoPgto(l);
+        // A third party's calculation is paid as a monthly payment.
+        const int wTpPgto = x.Terceiro ? 1 : GetTipoPgto(l);
         TPagamento& p = Pagamento(x.Data, wTpPgto, FResidExt);
         if (p.Detalhe(x.Id)) continue;  // a demonstrative is paid once
         p.Detalhes.push_back({wTipo, std::to_string(x.Ref), x.Id, wLiq});
         // Income-tax supplement: the revenue code of the payment and the income types of its items.
-        const std::string wReceita = GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, false, FResidExt,
-                                                      FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        const std::string wReceita =
+            GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, false, FResidExt, FDadosEmpresa->BDCODCLATRI,
+                             x.Terceiro ? 0 : FDataRescisao, FCodPais);
         if (wReceita.empty()) continue;
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
+        // The dependants, health plans and alimony beneficiaries are the contracts' records: a
+        // third party's code is no contract's.
+        if (x.Terceiro) continue;
         CarregaDependentes(x.Emp, x.Col);
         if (f.Mensal || wTipo == "FT") {
             CarregaPlanoSaude(x.Emp, x.Col, x.Ref);

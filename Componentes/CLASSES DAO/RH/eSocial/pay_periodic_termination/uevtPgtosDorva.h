@@ -135,7 +135,10 @@ public:
     // The demonstratives each stored payment paid (KRH_ESOCIAL_TDMDEVPAG), in the event's unit
     // of work.
     void AfterGravaXMLBanco() override;
-    // Without a worker: one event per CPF of the company's contracts, in contract order.
+    // Without a worker or third party: one event per CPF of the company's contracts, in contract
+    // order, then one per CPF of the company's third parties whose calculation's income tax was
+    // paid in the month and whose CPF no contract took. A third party who holds a contract of
+    // the company under the same CPF is paid in that contract's event.
     void Execute() override;
 
     // Fills the payments and the supplement of the person and month (each build runs it).
@@ -166,11 +169,22 @@ public:
 
 private:
     struct TFolhaPgto;
+    struct TDemonstrativoPago;
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
     void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
+    // The calculations of every third party of the person's CPF in the group whose income tax
+    // was paid in the month (under the monthly kind, prFolhas[0]).
+    void LerCalculosTerceiros(const TFolhaPgto* prFolhas);
+    // The demonstratives of the rows of prQuery, one per id and kind, in the order read;
+    // prTerceiro: the rows are a third party's calculations.
+    std::vector<TDemonstrativoPago> LerDemonstrativos(TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro);
+    // Each demonstrative into its payment, with the income-tax supplement of the payment.
+    void PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas);
     void LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha, const std::string& prIdDemonstrativo,
                     const std::string& prReceita, const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
+    // The beneficiary of a run of third party FCodigoTerceiro: its CPF, name and category.
+    void SetSQLTerceiro();
     void CarregaDependentes(int prEmp, int prCol);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
     void CarregaReembolsos(int prEmp, int prCol, int prRef);

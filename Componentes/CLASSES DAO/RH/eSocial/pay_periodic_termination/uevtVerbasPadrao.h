@@ -76,6 +76,9 @@ public:
     virtual bool PodeIniciarProcessoVerbas();
     // The 13th-salary apportionment of the annual run (the host's calculation; nothing here).
     virtual void CalcularRateio13();
+    // The calculations of the person's third parties of the month, read after the contracts'
+    // and before the demonstratives are sorted (nothing here; not called in the annual run).
+    virtual void LerCalculosTerceiro();
 
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     TVersaoLayout VersaoLayoutGerar() override;
