@@ -2,6 +2,7 @@
 #include "FolhaTeste.h"
 
 #include "SQLTeste.h"
+#include "TerceiroTeste.h"
 
 namespace folha {
 
@@ -161,6 +162,15 @@ void ItemTerceiro(int prTer, int prServ, int prVerba, double prValor) {
         "insert into KRHF_BASE_ITEMS_CALCTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODVER, BDVALOR, BDREFERENCIA, "
         "BDREFAUXILIAR) values (?, ?, ?, ?, ?, 0, 0)",
         {Variant(cEmpresa), Variant(prTer), Variant(prServ), Variant(prVerba), M(prValor)});
+}
+
+void AutonomoDoMes(int prTer, const std::string& prDocumento, int prCategoria) {
+    Terceiro(prTer).Documento(prDocumento).Nome("JOAO AUTONOMO").Categoria(prCategoria).Criar();
+    ExecutarSQL("update TTERCEIRO set BDDATANASCTER = '1980-05-17' where BDCODTER = ?", {Variant(prTer)});
+    ExecutarSQL("insert into TTERCEIRO_RH (BDCODTER, BDCODCBO) values (?, 223505)", {Variant(prTer)});
+    ServicoTerceiro(prTer, 1, EncodeDate(2024, 1, 15), EncodeDate(2024, 2, 5), 1701);
+    ItemTerceiro(prTer, 1, 10, 2000);
+    ItemTerceiro(prTer, 1, 910, 299);
 }
 
 }  // namespace folha

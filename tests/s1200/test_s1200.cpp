@@ -17,7 +17,6 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "SQLTeste.h"
-#include "TerceiroTeste.h"
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
 #include "uStatusEventoeSocial.h"
@@ -101,15 +100,8 @@ void Contribuinte() {
 
 const int cTerceiro = 50;
 
-// A self-employed third party (category 701 unless stated) without an S-2300: one service on
-// 2024-01-15 of 2000.00 with 299.00 of IRRF, the income tax paid on 2024-02-05.
 void Autonomo(const std::string& prDocumento = "529.982.247-25", int prCategoria = 701) {
-    Terceiro(cTerceiro).Documento(prDocumento).Nome("JOAO AUTONOMO").Categoria(prCategoria).Criar();
-    ExecutarSQL("update TTERCEIRO set BDDATANASCTER = '1980-05-17' where BDCODTER = ?", {Variant(cTerceiro)});
-    ExecutarSQL("insert into TTERCEIRO_RH (BDCODTER, BDCODCBO) values (?, 223505)", {Variant(cTerceiro)});
-    ServicoTerceiro(cTerceiro, 1, EncodeDate(2024, 1, 15), EncodeDate(2024, 2, 5), 1701);
-    ItemTerceiro(cTerceiro, 1, 10, 2000);
-    ItemTerceiro(cTerceiro, 1, 910, 299);
+    AutonomoDoMes(cTerceiro, prDocumento, prCategoria);
 }
 
 class S1200 : public TesteComContexto {
@@ -125,11 +117,12 @@ protected:
         TesteComContexto::TearDown();
     }
     static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
-                                          bool prAnual = false) {
+                                          bool prAnual = false, int prTerceiro = 0) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = prEmpresa;
         p.Colaborador = prColaborador;
+        p.Terceiro = prTerceiro;
         p.Referencia = prRef;
         p.ApuracaoAnual = prAnual;
         p.Usuario = 1;
@@ -140,15 +133,7 @@ protected:
 
     // The run of one third party, as "--terceiro N".
     static TResultadoGeracaoeSocial GerarTerceiro(int prTerceiro) {
-        TParametrosGeracaoeSocial p;
-        p.Tipo = taesS1200Remun;
-        p.Empresa = cEmpresa;
-        p.Terceiro = prTerceiro;
-        p.Referencia = cRef;
-        p.Usuario = 1;
-        TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        EXPECT_TRUE(r.Concluida) << r.Falha;
-        return r;
+        return Gerar(0, cEmpresa, cRef, false, prTerceiro);
     }
 
     // The stored S-1200 rows with their documents, in code order.

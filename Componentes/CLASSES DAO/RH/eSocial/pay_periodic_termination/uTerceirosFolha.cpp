@@ -43,8 +43,7 @@ std::vector<Variant> ParametrosCpf(const std::string& prCpf) {
 
 std::string CpfDoTerceiro(int prCodTer) {
     TSQLMGRPool q;
-    q->CommandTextParams("select BDCPFMEITER, BDCGCTER from TTERCEIRO where BDCODTER = ?", {Variant(prCodTer)},
-                         eaNone);
+    q->CommandTextParams("select BDCPFMEITER, BDCGCTER from TTERCEIRO where BDCODTER = ?", {Variant(prCodTer)}, eaNone);
     if (q->IsEmpty()) return "";
     const std::string wMei = q->FN("BDCPFMEITER").AsString();
     const std::string w = SemPontuacao(wMei.size() == 14 ? wMei : q->FN("BDCGCTER").AsString());
@@ -69,10 +68,9 @@ std::vector<TTerceiroMes> TerceirosDoMes(int prEmpresa, TDateTime prIni, TDateTi
     std::vector<int> wCodigos;
     {
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select T.BDCODTER from TTERCEIRO T where " + ExisteCalculo(IntSQL(prEmpresa), prPorPagamento) +
-                " order by T.BDCODTER",
-            {Variant::FromDate(prIni), Variant::FromDate(prFim)}, eaNone);
+        q->CommandTextParams("select T.BDCODTER from TTERCEIRO T where " +
+                                 ExisteCalculo(IntSQL(prEmpresa), prPorPagamento) + " order by T.BDCODTER",
+                             {Variant::FromDate(prIni), Variant::FromDate(prFim)}, eaNone);
         for (q->First(); !q->Eof(); q->Next()) wCodigos.push_back(q->FN("BDCODTER").AsInteger());
     }
     std::vector<TTerceiroMes> w;
@@ -133,31 +131,10 @@ std::vector<Variant> ParametrosCalculosDoCpf(const std::string& prCpf, int prRef
 }
 
 int NaturezaAtividade(int prVinculo) {
-    switch (prVinculo) {
-        case 0:
-        case 1:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-            return 1;
-        case 2:
-        case 3:
-        case 12:
-        case 13:
-            return 2;
-        default:
-            return 0;
-    }
+    const int v = prVinculo;
+    if (v == 2 || v == 3 || v == 12 || v == 13) return 2;
+    if (v == 0 || v == 1 || (v >= 4 && v <= 11) || (v >= 14 && v <= 18)) return 1;
+    return 0;
 }
 
 }  // namespace terceiros

@@ -260,48 +260,64 @@ bool TevtPgtosDorva::ValidaCategoria() const {
 }
 
 void TevtPgtosDorva::Execute() {
-    if (FCodigoColaborador > 0) {
-        TevtVerbasPadrao::Execute();
-        return;
+    ExecutePorCpf(true, true);
+    if (FTerceiroDaLinha) FCodigoTerceiro = FTerceiroDaRodada;
+    FTerceiroDaLinha = false;
+}
+
+std::string TevtPgtosDorva::GetSqlColCon(bool prDemitidos) {
+    const auto wDigitos = [](const std::string& c) {
+        return "replace(replace(replace(coalesce(" + c + ", ''), '.', ''), '-', ''), '/', '')";
+    };
+    std::string wSql;
+    if (FCodigoTerceiro <= 0 || FCodigoColaborador > 0) {
+        wSql = "select COL.BDCODEMP, COL.BDCODCOL, 0 BDCODTER, " + wDigitos("COL.BDCPFCOL") +
+               " BDCPFCOL, CAD.BDNOMCOL, FGTS.BDCATEGORIAESOCIAL, 0 BDORDEMTIPO from KRH_EMP_TCOLCON COL "
+               "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL "
+               "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
+               "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = "
+               "COL.BDCODCOL where COL.BDCODEMP = " +
+               IntSQL(FCodigoEmpresa);
+        if (FCodigoColaborador > 0)
+            wSql += " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador);
+        else if (!FMultiSelectColCon.empty())
+            wSql += " and " + FMultiSelectColCon;
+        if (!prDemitidos && (FExportacaoInicial || FProcessoAuditor))
+            wSql += " and (RES.BDDATARESCISAO is null or RES.BDDATARESCISAO > " +
+                    DataSQL(FDadosEmpresa->BDDATAININAOPERIOD) + ")";
     }
-    if (FCodigoTerceiro > 0) {
-        // A third party holding a contract of the company under the same CPF: the contract's event.
-        BuscaEmpresas();
-        const int wTerceiro = FCodigoTerceiro;
-        const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, terceiros::CpfDoTerceiro(wTerceiro));
-        if (c.Empresa == FCodigoEmpresa) {
-            FCodigoColaborador = c.Colaborador;
-            FCodigoTerceiro = 0;
-        }
-        TevtVerbasPadrao::Execute();
-        FCodigoColaborador = 0;
-        FCodigoTerceiro = wTerceiro;
-        return;
+    // A selection of contracts takes no third party.
+    if (FCodigoColaborador <= 0 && (FMultiSelectColCon.empty() || FCodigoTerceiro > 0)) {
+        const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+        if (!wSql.empty()) wSql += " union all ";
+        wSql += "select distinct C.BDCODEMP, 0 BDCODCOL, T.BDCODTER, " +
+                wDigitos("iif(char_length(T.BDCPFMEITER) = 14, T.BDCPFMEITER, T.BDCGCTER)") +
+                " BDCPFCOL, T.BDNOMETER BDNOMCOL, 0 BDCATEGORIAESOCIAL, 1 BDORDEMTIPO from KRHF_BASE_CALC_TERC C "
+                "join TTERCEIRO T on T.BDCODTER = C.BDCODTER where C.BDCODEMP = " +
+                IntSQL(FCodigoEmpresa) + " and C.BDDATAIRRFESOCIAL between " + DataSQL(wIni) + " and " + DataSQL(wFim);
+        if (FCodigoTerceiro > 0) wSql += " and T.BDCODTER = " + IntSQL(FCodigoTerceiro);
     }
-    std::vector<std::pair<int, std::string>> wContratos;
-    {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
-                             {Variant(FCodigoEmpresa)}, eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
-    }
+    // Contracts first, so that a CPF of a contract and a third party is the contract's.
+    return wSql + " order by 7, 1, 2, 3";
+}
+
+void TevtPgtosDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
+    TevtVerbasPadrao::BeforeExecuteColCon(prDao);
+    if (!FTerceiroDaLinha) FTerceiroDaRodada = FCodigoTerceiro;
+    FTerceiroDaLinha = true;
+    TField* f = prDao ? prDao->FindField("BDCODTER") : nullptr;
+    FCodigoTerceiro = f ? f->AsInteger() : 0;
+}
+
+bool TevtPgtosDorva::GetGerouCol(const std::string& prCPF) {
+    const std::string w = SemPontuacao(prCPF);
+    if (w.empty()) return false;
+    return !FCpfsDaRodada.insert(w).second;
+}
+
+void TevtPgtosDorva::pLimpaGerouCol() {
+    TevtVerbasPadrao::pLimpaGerouCol();
     FCpfsDaRodada.clear();
-    for (const auto& [wCol, wCpf] : wContratos) {
-        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
-        FCodigoColaborador = wCol;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoColaborador = 0;
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
-    for (const terceiros::TTerceiroMes& t : terceiros::TerceirosDoMes(FCodigoEmpresa, wIni, wFim, true)) {
-        if (t.Cpf.empty() || !FCpfsDaRodada.insert(t.Cpf).second) continue;
-        FCodigoTerceiro = t.Codigo;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoTerceiro = 0;
 }
 
 void TevtPgtosDorva::SetSQLEvento() {
@@ -379,9 +395,7 @@ void TevtPgtosDorva::SetSQLEvento() {
 void TevtPgtosDorva::SetSQLTerceiro() {
     FCPFBenef = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     if (FCPFBenef.empty()) return;
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     // The event of a third party belongs to the company of the CPF's contract in the group when
     // it has one, else to the group's first company that paid it in the month.
     const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, FCPFBenef);
@@ -643,9 +657,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
 }
 
 void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::vector<Variant> p = {Variant(GetRefEvento())};
     const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);
     p.insert(p.end(), c.begin(), c.end());
@@ -749,8 +761,11 @@ void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& p
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
         // The dependants, health plans and alimony beneficiaries are the contracts' records: a
-        // third party's code is no contract's.
-        if (x.Terceiro) continue;
+        // third party's code is no contract's, its dependants are its own.
+        if (x.Terceiro) {
+            CarregaDependentesTerceiro(x.Col, ValidaCategoriaInfoDep(std::to_string(x.Cat)));
+            continue;
+        }
         CarregaDependentes(x.Emp, x.Col);
         if (f.Mensal || wTipo == "FT") {
             CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
@@ -832,6 +847,40 @@ void TevtPgtosDorva::CarregaDependentes(int prEmp, int prCol) {
         d.RefIR = q->FN("BDREFIRDPN").IsNull() ? 0 : q->FN("BDREFIRDPN").AsInteger();
         d.Invalido = UpperCase(q->FN("BDINVALIDODPN").AsString()) == "TRUE";
         if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(q->FN("BDCPFDPN").AsString());
+    }
+}
+
+void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
+    if (!FDependentesCarregados.insert("TER." + std::to_string(prCodTer)).second) return;
+    const int wRef = GetRefEvento();
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select R.BDCPFDPNTERC, R.BDDATANASCDPNTERC, R.BDNOMEDPNTERC, R.BDPARENESCODPNTERC, R.BDDESCRDEPTERC, "
+        "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, D.BDDATAENTREDPNTERC, D.BDREFIRDPNTERC from KRH_BASE_TTERC_TDEP D "
+        "join KRH_BASE_TTERC_TDEP_REF R on R.BDCODTER = D.BDCODTER and R.BDCODDPNTERC = D.BDCODDPNTERC and "
+        "R.BDREFDPN = (select max(X.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF X where X.BDCODTER = D.BDCODTER and "
+        "X.BDCODDPNTERC = D.BDCODDPNTERC and X.BDREFDPN <= ?) where D.BDCODTER = ? order by D.BDCODDPNTERC",
+        {Variant(wRef), Variant(prCodTer)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        // The same age and kinship rule as a contract's dependant; a third party's dependant
+        // counts unless it left the dependency.
+        TDependenteIR d;
+        d.DepIR = true;
+        d.Parentesco = q->FN("BDPARENESCODPNTERC").IsNull() ? 0 : q->FN("BDPARENESCODPNTERC").AsInteger();
+        d.Nascimento = q->FN("BDDATANASCDPNTERC").IsNull() ? 0 : q->FN("BDDATANASCDPNTERC").AsDateTime();
+        d.Entrada = q->FN("BDDATAENTREDPNTERC").IsNull() ? 0 : q->FN("BDDATAENTREDPNTERC").AsDateTime();
+        d.Baixa = q->FN("BDDATABAUXADPNTERC").IsNull() ? 0 : q->FN("BDDATABAUXADPNTERC").AsDateTime();
+        d.RefIR = q->FN("BDREFIRDPNTERC").IsNull() ? 0 : q->FN("BDREFIRDPNTERC").AsInteger();
+        d.Invalido = UpperCase(q->FN("BDINVALIDODPNTERC").AsString()) == "TRUE";
+        if (d.Baixa > 0 && RefDe(d.Baixa) <= wRef) continue;
+        const bool wDeduz = DependenteDedutivel(d, wRef);
+        const std::string wCpf = q->FN("BDCPFDPNTERC").AsString();
+        if (prCadastro)
+            FDeducoes->AddCadastro(wCpf, d.Nascimento, q->FN("BDNOMEDPNTERC").AsString(), d.Parentesco,
+                                   q->FN("BDDESCRDEPTERC").AsString(), d.Invalido ? "TRUE" : "FALSE", wDeduz ? "S" : "",
+                                   GetTpDepEsocial(d.Parentesco));
+        else if (wDeduz)
+            FDeducoes->AddCPFDependente(wCpf);
     }
 }
 

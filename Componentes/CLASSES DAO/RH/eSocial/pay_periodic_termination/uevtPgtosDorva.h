@@ -140,6 +140,15 @@ public:
     // paid in the month and whose CPF no contract took. A third party who holds a contract of
     // the company under the same CPF is paid in that contract's event.
     void Execute() override;
+    // The beneficiaries of the run: the company's contracts (or the one asked for), then the
+    // company's third parties whose calculation's income tax was paid in the month (or the one
+    // asked for), each with its CPF as digits, so that a CPF is taken once (GetGerouCol).
+    std::string GetSqlColCon(bool prDemitidos) override;
+    // The third party of the row (0 for a contract), for that row's run only: Execute gives the
+    // run's own third party back, so that the next company of the run lists what was asked.
+    void BeforeExecuteColCon(TDAOFactory* prDao) override;
+    bool GetGerouCol(const std::string& prCPF) override;
+    void pLimpaGerouCol() override;
 
     // Fills the payments and the supplement of the person and month (each build runs it).
     void MontarPagamentos();
@@ -186,6 +195,9 @@ private:
     // The beneficiary of a run of third party FCodigoTerceiro: its CPF, name and category.
     void SetSQLTerceiro();
     void CarregaDependentes(int prEmp, int prCol);
+    // The dependants of third party prCodTer (once per build): with prCadastro each one is
+    // reported (infoDep), else only those that count for income tax are deducted.
+    void CarregaDependentesTerceiro(int prCodTer, bool prCadastro);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
     void CarregaReembolsos(int prEmp, int prCol, int prRef);
     // Reads the taken-over payments of the month; true when any was reported.
@@ -215,7 +227,9 @@ private:
     std::vector<pgtos::TPlanoSaudeOperadora> FPlanoSaude;
     std::vector<pgtos::TOperadoraReembolso> FReembolsos;
     std::set<std::string> FDependentesCarregados, FPlanosCarregados;
-    std::set<std::string> FCpfsDaRodada;
+    std::set<std::string> FCpfsDaRodada;  // CPFs the driver's run took (GetGerouCol)
+    int FTerceiroDaRodada = 0;            // the third party the run was asked for, while a row runs
+    bool FTerceiroDaLinha = false;        // FCodigoTerceiro holds the row's
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
     int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
 };

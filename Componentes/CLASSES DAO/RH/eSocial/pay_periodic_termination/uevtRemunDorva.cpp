@@ -32,13 +32,6 @@ bool SoDigitos(const std::string& s) {
     return true;
 }
 
-// First and last day of the month of prData.
-std::pair<TDateTime, TDateTime> DiasDoMes(TDateTime prData) {
-    int a, m, d;
-    DecodeDate(prData, a, m, d);
-    return {EncodeDate(a, m, 1), EncodeDate(a, m, DaysInMonth(a, m))};
-}
-
 }  // namespace
 
 TevtRemunDorva::TevtRemunDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -62,49 +55,8 @@ bool TevtRemunDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 }
 
 void TevtRemunDorva::Execute() {
-    if (FCodigoColaborador > 0) {
-        TevtVerbasPadrao::Execute();
-        return;
-    }
-    if (FCodigoTerceiro > 0) {
-        // A third party holding a contract of the company under the same CPF: the contract's event.
-        BuscaEmpresas();
-        const int wTerceiro = FCodigoTerceiro;
-        const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, terceiros::CpfDoTerceiro(wTerceiro));
-        if (c.Empresa == FCodigoEmpresa) {
-            FCodigoColaborador = c.Colaborador;
-            FCodigoTerceiro = 0;
-        }
-        TevtVerbasPadrao::Execute();
-        FCodigoColaborador = 0;
-        FCodigoTerceiro = wTerceiro;
-        return;
-    }
-    // One event per CPF: the contracts of the company in code order, a CPF taken once.
-    std::vector<std::pair<int, std::string>> wContratos;
-    {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
-                             {Variant(FCodigoEmpresa)}, eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
-    }
-    FCpfsDaRodada.clear();
-    for (const auto& [wCol, wCpf] : wContratos) {
-        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
-        FCodigoColaborador = wCol;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoColaborador = 0;
     // The annual run reads no calculation of third parties.
-    if (FApuracaoAnual) return;
-    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
-    for (const terceiros::TTerceiroMes& t : terceiros::TerceirosDoMes(FCodigoEmpresa, wIni, wFim, false)) {
-        if (t.Cpf.empty() || !FCpfsDaRodada.insert(t.Cpf).second) continue;
-        FCodigoTerceiro = t.Codigo;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoTerceiro = 0;
+    ExecutePorCpf(!FApuracaoAnual, false);
 }
 
 std::string TevtRemunDorva::GetSelectPosteriores() {

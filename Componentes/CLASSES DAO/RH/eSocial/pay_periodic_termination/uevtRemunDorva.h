@@ -7,7 +7,6 @@
 // Ownership: as the pay-item base; the generator keeps nothing the caller must free.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "uevtVerbasPadrao.h"
@@ -84,5 +83,4 @@ private:
     std::string FCodCBO;           // the third party's occupation
     int FNatAtividade = 0;         // 1 urban, 2 rural, 0 other
     int FEmpresaDoEvento = 0;
-    std::set<std::string> FCpfsDaRodada;  // persons already taken by a run without a worker
 };

@@ -180,6 +180,14 @@ protected:
     // The S-1020 of the company prCodEmp.
     virtual void ExecutarS1020(int prCodEmp);
 
+    // The run of the person events (S-1200, S-1210), one event per CPF: with a worker set, that
+    // worker; with a third party set, that third party, or the company's contract of its CPF
+    // when it holds one; else every contract of the company in code order, then (prComTerceiros)
+    // the company's third parties with a calculation of the month (by its income-tax payment
+    // date with prPorPagamento, else by its service date) whose CPF no contract took. The
+    // codes of worker and third party are restored afterwards.
+    void ExecutePorCpf(bool prComTerceiros, bool prPorPagamento);
+
     // The "DV" + six-digit personalisation code of the pay-item table.
     std::string GetIdeTabRubrica();
     int CodigoEmpresaEvento() const;
