@@ -811,3 +811,36 @@ TEST_F(S1210, AutonomoNaoLevaOsDependentesDoContratoDeMesmoCodigo) {
     EXPECT_EQ(w[0].XML.find("11144477735"), std::string::npos) << w[0].XML;
     EXPECT_EQ(w[0].XML.find("<infoIRComplem>"), std::string::npos) << w[0].XML;
 }
+
+// A run over every company: the third party paid by the first company does not narrow the
+// next company's run to that third party.
+TEST_F(S1210, RodadaDeTodasAsEmpresasDepoisDeUmAutonomo) {
+    Empresa(2).Cnpj("11.222.333/0002-62").Matriz(cEmpresa).Criar();
+    Faseamento(2).Criar();
+    ExecutarSQL("update TEMPRESAS set BDCODLOTACAO = 'LOT02', BDCODESTAB = '11.222.333/0002-62' where BDCODEMP = 2");
+    Colaborador(2, 4).Matricula("MAT-B4").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (2, 4, "
+        "202001, 101)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDIDDEMONSTRATIVO) values (2, "
+        "4, ?, ?, 'FN_2401_1')",
+        {Variant(cRef), D(EncodeDate(2024, 2, 5))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, BDREFAUXVFN) "
+        "values (2, 4, ?, 10, 1200, 0, 0)",
+        {Variant(cRef)});
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1210Pgtos;
+    p.Referencia = cRefPgto;
+    p.Usuario = 1;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    EXPECT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_EQ(r.EventosGravados, 2);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].Colaborador, cTerceiro);
+    EXPECT_EQ(w[1].Colaborador, 4);
+}
