@@ -94,6 +94,15 @@ int EmpresaDoTerceiro(const std::string& prEmpresas, const std::string& prCpf, T
     return q->IsEmpty() ? 0 : q->FN("BDCODEMP").AsInteger();
 }
 
+bool HaCalculoNoMes(const std::string& prEmpresas, TDateTime prIni, TDateTime prFim, bool prPorPagamento) {
+    if (prEmpresas.empty()) return false;
+    return TSQLMGRPool::ExisteLinha(
+        "select first 1 1 from KRHF_BASE_CALC_TERC C join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and "
+        "S.BDCODTER = C.BDCODTER and S.BDCODSERV = C.BDCODSERV where C.BDCODEMP in (" +
+            prEmpresas + ") and " + DataDoMes(prPorPagamento) + " between ? and ?",
+        {Variant::FromDate(prIni), Variant::FromDate(prFim)});
+}
+
 std::string SqlCalculosDoCpf(const std::string& prEmpresas) {
     return "select 'FN' BDTIPO, C.BDCODEMP, C.BDCODTER BDCODCOL, I.BDCODVER, coalesce(I.BDREFAUXILIAR, 0) BDREFAUXV, "
            "coalesce(I.BDREFERENCIA, 0) BDREFVR, coalesce(I.BDVALOR, 0) BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, "

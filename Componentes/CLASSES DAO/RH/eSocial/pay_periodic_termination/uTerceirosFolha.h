@@ -43,6 +43,9 @@ std::vector<TTerceiroMes> TerceirosDoMes(int prEmpresa, TDateTime prIni, TDateTi
 int EmpresaDoTerceiro(const std::string& prEmpresas, const std::string& prCpf, TDateTime prIni, TDateTime prFim,
                       bool prPorPagamento);
 
+// Whether any third party has a calculation in the month in the companies prEmpresas.
+bool HaCalculoNoMes(const std::string& prEmpresas, TDateTime prIni, TDateTime prFim, bool prPorPagamento);
+
 // The calculation rows of the month's services of every third party of the CPF in the company
 // group, one per pay item, in the columns the demonstrative builder reads (kind "FN", the third
 // party's code as BDCODCOL, the service's date and code); prRef is the month (YYYYMM) of the

@@ -657,6 +657,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
 }
 
 void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+    if (!TemCalculoTerceiroNoMes(true)) return;
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::vector<Variant> p = {Variant(GetRefEvento())};
     const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);

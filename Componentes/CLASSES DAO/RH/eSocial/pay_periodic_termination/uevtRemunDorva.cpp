@@ -160,7 +160,7 @@ void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
         wOnde = "T.BDCODTER = ?";
         p.emplace_back(prCodTer);
     } else {
-        if (FCpfTrab.empty()) return;
+        if (FCpfTrab.empty() || !TemCalculoTerceiroNoMes(false)) return;
         wOnde = terceiros::FiltroCpf() +
                 " and exists (select 1 from KRHF_BASE_CALC_TERC C join KRH_BASE_TSERVTERC S on S.BDCODEMP = "
                 "C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = C.BDCODSERV where C.BDCODTER = "
@@ -202,8 +202,7 @@ void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
 }
 
 void TevtRemunDorva::LerCalculosTerceiro() {
-    if (FCpfTrab.empty()) return;
-    if (FEmpresas.empty()) BuscaEmpresas();
+    if (FCpfTrab.empty() || !TemCalculoTerceiroNoMes(false)) return;
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->SetCompentencia(GetRefEvento());

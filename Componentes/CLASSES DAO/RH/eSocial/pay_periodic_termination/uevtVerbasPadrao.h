@@ -187,6 +187,10 @@ protected:
     // date with prPorPagamento, else by its service date) whose CPF no contract took. The
     // codes of worker and third party are restored afterwards.
     void ExecutePorCpf(bool prComTerceiros, bool prPorPagamento);
+    // Whether a third party of the company group has a calculation in the event month (by
+    // income-tax payment date with prPorPagamento, else by service date); asked once per group
+    // and month, so that a month without third parties costs its workers no query.
+    bool TemCalculoTerceiroNoMes(bool prPorPagamento);
 
     // The "DV" + six-digit personalisation code of the pay-item table.
     std::string GetIdeTabRubrica();
@@ -240,4 +244,6 @@ private:
     void RegistraDemonstrativo(const std::string& prId, int prCodEmp, int prCodCol);
     void GravaIdsEvento();
     TDateTime FDataEventoDemonstrativos = 0;  // event date moved by the row rules
+    std::string FChaveTerceirosMes;           // group, month and kind of date of FTerceirosMes
+    bool FTerceirosMes = false;
 };

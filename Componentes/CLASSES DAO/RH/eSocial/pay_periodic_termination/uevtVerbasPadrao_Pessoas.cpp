@@ -50,3 +50,14 @@ void TevtVerbasPadrao::ExecutePorCpf(bool prComTerceiros, bool prPorPagamento) {
     }
     FCodigoTerceiro = 0;
 }
+
+bool TevtVerbasPadrao::TemCalculoTerceiroNoMes(bool prPorPagamento) {
+    if (FEmpresas.empty()) BuscaEmpresas();
+    const std::string wChave = FEmpresas + "|" + std::to_string(GetRefEvento()) + (prPorPagamento ? "|P" : "|S");
+    if (wChave != FChaveTerceirosMes) {
+        const auto [wIni, wFim] = verbas::DiasDoMes(GetDataEvento());
+        FTerceirosMes = terceiros::HaCalculoNoMes(FEmpresas, wIni, wFim, prPorPagamento);
+        FChaveTerceirosMes = wChave;
+    }
+    return FTerceirosMes;
+}
