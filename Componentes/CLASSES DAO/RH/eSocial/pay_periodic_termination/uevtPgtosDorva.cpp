@@ -266,18 +266,16 @@ void TevtPgtosDorva::Execute() {
 }
 
 std::string TevtPgtosDorva::GetSqlColCon(bool prDemitidos) {
-    const auto wDigitos = [](const std::string& c) {
-        return "replace(replace(replace(coalesce(" + c + ", ''), '.', ''), '-', ''), '/', '')";
-    };
     std::string wSql;
     if (FCodigoTerceiro <= 0 || FCodigoColaborador > 0) {
-        wSql = "select COL.BDCODEMP, COL.BDCODCOL, 0 BDCODTER, " + wDigitos("COL.BDCPFCOL") +
-               " BDCPFCOL, CAD.BDNOMCOL, FGTS.BDCATEGORIAESOCIAL, 0 BDORDEMTIPO from KRH_EMP_TCOLCON COL "
-               "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL "
-               "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
-               "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = "
-               "COL.BDCODCOL where COL.BDCODEMP = " +
-               IntSQL(FCodigoEmpresa);
+        wSql =
+            "select COL.BDCODEMP, COL.BDCODCOL, 0 BDCODTER, COL.BDCPFCOL, CAD.BDNOMCOL, FGTS.BDCATEGORIAESOCIAL, 0 "
+            "BDORDEMTIPO from KRH_EMP_TCOLCON COL "
+            "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL "
+            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
+            "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = "
+            "COL.BDCODCOL where COL.BDCODEMP = " +
+            IntSQL(FCodigoEmpresa);
         if (FCodigoColaborador > 0)
             wSql += " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador);
         else if (!FMultiSelectColCon.empty())
@@ -290,11 +288,12 @@ std::string TevtPgtosDorva::GetSqlColCon(bool prDemitidos) {
     if (FCodigoColaborador <= 0 && (FMultiSelectColCon.empty() || FCodigoTerceiro > 0)) {
         const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
         if (!wSql.empty()) wSql += " union all ";
-        wSql += "select distinct C.BDCODEMP, 0 BDCODCOL, T.BDCODTER, " +
-                wDigitos("iif(char_length(T.BDCPFMEITER) = 14, T.BDCPFMEITER, T.BDCGCTER)") +
-                " BDCPFCOL, T.BDNOMETER BDNOMCOL, 0 BDCATEGORIAESOCIAL, 1 BDORDEMTIPO from KRHF_BASE_CALC_TERC C "
-                "join TTERCEIRO T on T.BDCODTER = C.BDCODTER where C.BDCODEMP = " +
-                IntSQL(FCodigoEmpresa) + " and C.BDDATAIRRFESOCIAL between " + DataSQL(wIni) + " and " + DataSQL(wFim);
+        wSql +=
+            "select distinct C.BDCODEMP, 0 BDCODCOL, T.BDCODTER, iif(char_length(T.BDCPFMEITER) = 14, "
+            "T.BDCPFMEITER, T.BDCGCTER) BDCPFCOL, T.BDNOMETER BDNOMCOL, 0 BDCATEGORIAESOCIAL, 1 BDORDEMTIPO from "
+            "KRHF_BASE_CALC_TERC C "
+            "join TTERCEIRO T on T.BDCODTER = C.BDCODTER where C.BDCODEMP = " +
+            IntSQL(FCodigoEmpresa) + " and C.BDDATAIRRFESOCIAL between " + DataSQL(wIni) + " and " + DataSQL(wFim);
         if (FCodigoTerceiro > 0) wSql += " and T.BDCODTER = " + IntSQL(FCodigoTerceiro);
     }
     // Contracts first, so that a CPF of a contract and a third party is the contract's.

@@ -142,7 +142,7 @@ public:
     void Execute() override;
     // The beneficiaries of the run: the company's contracts (or the one asked for), then the
     // company's third parties whose calculation's income tax was paid in the month (or the one
-    // asked for), each with its CPF as digits, so that a CPF is taken once (GetGerouCol).
+    // asked for), so that a CPF (its digits, however stored) is taken once (GetGerouCol).
     std::string GetSqlColCon(bool prDemitidos) override;
     // The third party of the row (0 for a contract), for that row's run only: Execute gives the
     // run's own third party back, so that the next company of the run lists what was asked.
