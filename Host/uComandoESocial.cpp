@@ -49,9 +49,10 @@ const char* const cAjudaESocial =
     "      --somente-auditar grava só as inconformidades. Só do S-2206: --aumento com\n"
     "      --data-efeito, um aumento acordado com efeito retroativo a essa data. Só do S-2250:\n"
     "      --cancelar, o cancelamento do aviso prévio (motivo, data e observação vêm do cadastro\n"
-    "      do cancelamento na rescisão). Só do S-2300, do S-2306 e do S-2399: --terceiro, o autônomo\n"
-    "      (terceiro) de código N, no lugar de um colaborador (no S-2399, com --data-evento, o dia do\n"
-    "      término; de um colaborador, com --referencia, só as rescisões desse mês). Só do S-2500 e\n"
+    "      do cancelamento na rescisão). Só do S-1200, do S-1210, do S-2300, do S-2306 e do S-2399:\n"
+    "      --terceiro, o autônomo (terceiro) de código N, no lugar de um colaborador (no S-2399, com\n"
+    "      --data-evento, o dia do término; de um colaborador, com --referencia, só as rescisões desse\n"
+    "      mês; no S-1200 e no S-1210, o mês de --referencia). Só do S-2500 e\n"
     "      do S-2501: --processo, a chave do\n"
     "      processo trabalhista (ausente: todos os processos da empresa; no S-2501, os pagos no mês de\n"
     "      --referencia). Só do S-1200, do S-1280, do S-1298, do S-1299 e do S-1300: --anual, a\n"
@@ -292,8 +293,12 @@ void OpcoesDoTipo(const TLinhaComando& prLinha, const TEventoeSocial& prEvento, 
         throw EUsoInvalido("A opção --cancelar é do aviso prévio (S-2250), não do " + prEvento.Codigo);
     p.Terceiro = CodigoOpcional(prLinha, "--terceiro");
     if (p.Terceiro > 0 && prEvento.Tipo != taesS2300TSVInicio && prEvento.Tipo != taesS2306TSVAltContr &&
-        prEvento.Tipo != taesS2399TSVTermino)
-        throw EUsoInvalido("A opção --terceiro é do S-2300, do S-2306 e do S-2399, não do " + prEvento.Codigo);
+        prEvento.Tipo != taesS2399TSVTermino && prEvento.Tipo != taesS1200Remun && prEvento.Tipo != taesS1210Pgtos)
+        throw EUsoInvalido("A opção --terceiro é do S-1200, do S-1210, do S-2300, do S-2306 e do S-2399, não do " +
+                           prEvento.Codigo);
+    if (p.Terceiro > 0 && (prEvento.Tipo == taesS1200Remun || prEvento.Tipo == taesS1210Pgtos) &&
+        !prLinha.Tem("--referencia"))
+        throw EUsoInvalido("O " + prEvento.Codigo + " do autônomo precisa do mês: --referencia AAAAMM");
     if (p.Terceiro > 0 && prEvento.Tipo == taesS2399TSVTermino && !prLinha.Tem("--data-evento"))
         throw EUsoInvalido("O término do autônomo (S-2399) precisa do dia: --data-evento AAAA-MM-DD");
     if (p.Terceiro > 0 && prLinha.Tem("--colaborador"))

@@ -2,6 +2,7 @@
 #include "FolhaTeste.h"
 
 #include "SQLTeste.h"
+#include "TerceiroTeste.h"
 
 namespace folha {
 
@@ -142,6 +143,34 @@ void ItemFA(int prCol, int prCodTCA, TDateTime prData, int prVerba, double prVal
         "BDREFVFA, BDREFAUXVFA) values (?, ?, ?, ?, ?, ?, ?, 0, 0)",
         {Variant(cEmpresa), Variant(prCol), D(prData), Variant(prCodTCA), Variant(ReferenciaDe(prData)),
          Variant(prVerba), M(prValor)});
+}
+
+void ServicoTerceiro(int prTer, int prServ, TDateTime prData, TDateTime prPagamento, double prLiquido) {
+    int a, m, d;
+    DecodeDate(prData, a, m, d);
+    ExecutarSQL("insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDDATASERV) values (?, ?, ?, ?)",
+                {Variant(cEmpresa), Variant(prTer), Variant(prServ), D(prData)});
+    ExecutarSQL(
+        "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF, BDSEQ, BDCODSERV, BDLIQUIDO, "
+        "BDDATAIRRFESOCIAL) values (?, ?, ?, ?, ?, ?, ?)",
+        {Variant(cEmpresa), Variant(prTer), Variant(a * 100 + m), Variant(prServ), Variant(prServ), M(prLiquido),
+         D(prPagamento)});
+}
+
+void ItemTerceiro(int prTer, int prServ, int prVerba, double prValor) {
+    ExecutarSQL(
+        "insert into KRHF_BASE_ITEMS_CALCTERC (BDCODEMP, BDCODTER, BDCODSERV, BDCODVER, BDVALOR, BDREFERENCIA, "
+        "BDREFAUXILIAR) values (?, ?, ?, ?, ?, 0, 0)",
+        {Variant(cEmpresa), Variant(prTer), Variant(prServ), Variant(prVerba), M(prValor)});
+}
+
+void AutonomoDoMes(int prTer, const std::string& prDocumento, int prCategoria) {
+    Terceiro(prTer).Documento(prDocumento).Nome("JOAO AUTONOMO").Categoria(prCategoria).Criar();
+    ExecutarSQL("update TTERCEIRO set BDDATANASCTER = '1980-05-17' where BDCODTER = ?", {Variant(prTer)});
+    ExecutarSQL("insert into TTERCEIRO_RH (BDCODTER, BDCODCBO) values (?, 223505)", {Variant(prTer)});
+    ServicoTerceiro(prTer, 1, EncodeDate(2024, 1, 15), EncodeDate(2024, 2, 5), 1701);
+    ItemTerceiro(prTer, 1, 10, 2000);
+    ItemTerceiro(prTer, 1, 910, 299);
 }
 
 }  // namespace folha

@@ -51,6 +51,14 @@ void FolhaComplementar(int prCol, int prRefFN, int prRefFC, int prTipoFC, int pr
 void ItemFC(int prCol, int prRefFN, int prRefFC, int prVerba, double prValor);
 void FolhaAvulsa(int prCol, int prCodTCA, TDateTime prData);
 void ItemFA(int prCol, int prCodTCA, TDateTime prData, int prVerba, double prValor);
+// A service of third party prTer on prData with its calculation: net value prLiquido, income
+// tax paid on prPagamento.
+void ServicoTerceiro(int prTer, int prServ, TDateTime prData, TDateTime prPagamento, double prLiquido);
+void ItemTerceiro(int prTer, int prServ, int prVerba, double prValor);
+// Self-employed third party prTer (category prCategoria) without an S-2300, named "JOAO
+// AUTONOMO", born 1980-05-17, occupation 223505: one service on 2024-01-15 of 2000.00 (pay item
+// 10) with 299.00 of IRRF (910), net 1701.00, the income tax paid on 2024-02-05.
+void AutonomoDoMes(int prTer, const std::string& prDocumento, int prCategoria = 701);
 
 }  // namespace folha
 

@@ -10,6 +10,7 @@
 #include "ColaboradorTeste.h"
 #include "ComparacaoXMLTeste.h"
 #include "EmpresaTeste.h"
+#include "EsquemaeSocialTeste.h"
 #include "FaseamentoTeste.h"
 #include "FolhaTeste.h"
 #include "GoldenTrabalhadorTeste.h"
@@ -97,6 +98,12 @@ void Contribuinte() {
     ItemFN(1, cRef, 30, 500);
 }
 
+const int cTerceiro = 50;
+
+void Autonomo(const std::string& prDocumento = "529.982.247-25", int prCategoria = 701) {
+    AutonomoDoMes(cTerceiro, prDocumento, prCategoria);
+}
+
 class S1200 : public TesteComContexto {
 protected:
     S1200() : FRegistro(taesS1200Remun, &TevtRemunDorva::Criar) {}
@@ -110,17 +117,23 @@ protected:
         TesteComContexto::TearDown();
     }
     static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
-                                          bool prAnual = false) {
+                                          bool prAnual = false, int prTerceiro = 0) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = prEmpresa;
         p.Colaborador = prColaborador;
+        p.Terceiro = prTerceiro;
         p.Referencia = prRef;
         p.ApuracaoAnual = prAnual;
         p.Usuario = 1;
         TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
         EXPECT_TRUE(r.Concluida) << r.Falha;
         return r;
+    }
+
+    // The run of one third party, as "--terceiro N".
+    static TResultadoGeracaoeSocial GerarTerceiro(int prTerceiro) {
+        return Gerar(0, cEmpresa, cRef, false, prTerceiro);
     }
 
     // The stored S-1200 rows with their documents, in code order.
@@ -154,6 +167,7 @@ const TCasoGolden cCasos[] = {
 };
 
 class S1200Golden : public S1200, public testing::WithParamInterface<std::tuple<int, bool>> {};
+class S1200Terceiro : public S1200, public testing::WithParamInterface<bool> {};
 
 }  // namespace
 
@@ -327,5 +341,87 @@ TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
             EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"),
                       std::string::npos)
                 << w[0].XML;
+    }
+}
+
+// A self-employed third party without an S-2300: its service is a demonstrative of its own
+// with the occupation (infoComplCont), and the person gets its name and birth date
+// (infoComplem); the demonstrative's id is written back into the calculation.
+TEST_P(S1200Terceiro, AutonomoSemCadastroIgualAoGolden) {
+    const bool wLeiaute12 = GetParam();
+    Autonomo();
+    UsarLeiaute12(wLeiaute12);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Colaborador, cTerceiro);
+    EXPECT_EQ(w[0].Chave, "S1200_1_52998224725_202401");
+    EXPECT_EQ(w[0].Descricao, "JOAO AUTONOMO");
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_EQ(ConferirGolden(cPasta, std::string("S1200_terceiro") + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), w[0].XML),
+              "");
+    EXPECT_EQ(
+        Valor("select BDIDDEMONSTRATIVO from KRHF_BASE_CALC_TERC where BDCODTER = ?", {Variant(cTerceiro)}).AsString(),
+        "TER_240115_1_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, S1200Terceiro, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "1_2" : "1_3"; });
+
+// The company's run reports the third parties with a service in the month; nothing changed,
+// nothing stored again.
+TEST_F(S1200, RodadaDaEmpresaIncluiOAutonomoDoMes) {
+    Autonomo();
+    EXPECT_EQ(Gerar().EventosGravados, 1);
+    EXPECT_EQ(Gerar().EventosGravados, 0);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].XML.find("<ideDmDev>TER_240115_1_1</ideDmDev><codCateg>701</codCateg>"), std::string::npos)
+        << w[0].XML;
+}
+
+// One CPF as an employee and a third party: one event with both demonstratives, and no
+// complements of a person without registration (the contract has its admission).
+TEST_F(S1200, ColaboradorEAutonomoDoMesmoCpfUmEvento) {
+    Mensalista(1);
+    const std::string wCpf =
+        Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1").AsString();
+    Autonomo(wCpf);
+    EXPECT_EQ(Gerar().EventosGravados, 1);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);  // the contract's event, unchanged
+    EXPECT_EQ(Gerar().EventosGravados, 0);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Colaborador, 1);
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<ideDmDev>TER_240115_1_1</ideDmDev>"), std::string::npos) << x;
+    EXPECT_EQ(x.find("<infoComplem>"), std::string::npos) << x;
+    EXPECT_EQ(ChecarEsquemaeSocial(x).Saida, "");
+}
+
+// The 20 % rule of categories 711 and 712 holds for a third party's pay item 30 too; other
+// categories send the whole value.
+TEST_F(S1200, VintePorCentoDoAutonomo) {
+    struct TCaso {
+        int Categoria;
+        const char* Valor;
+    };
+    for (const TCaso& c : {TCaso{711, "100.00"}, TCaso{712, "100.00"}, TCaso{701, "500.00"}}) {
+        SCOPED_TRACE(c.Categoria);
+        for (const char* t :
+             {"KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO", "KRHF_BASE_ITEMS_CALCTERC", "KRHF_BASE_CALC_TERC",
+              "KRH_BASE_TSERVTERC", "KRHF_BASE_TTERC_FGTSGPS", "TTERCEIRO_RH", "TTERCEIRO"})
+            ExecutarSQL(std::string("delete from ") + t);
+        Autonomo("529.982.247-25", c.Categoria);
+        ItemTerceiro(cTerceiro, 1, 30, 500);
+        GerarTerceiro(cTerceiro);
+        const std::vector<TLinhaS1200> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_NE(w[0].XML.find("<codRubr>30</codRubr><ideTabRubr>DV000123</ideTabRubr><vrRubr>" +
+                                std::string(c.Valor) + "</vrRubr>"),
+                  std::string::npos)
+            << w[0].XML;
     }
 }

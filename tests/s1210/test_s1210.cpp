@@ -218,6 +218,34 @@ void ImportadoSemData() {
         {Variant(cEmpresa), Variant(wCpf)});
 }
 
+const int cTerceiro = 50;
+
+// A self-employed third party paid on 2024-02-05 with a child (kinship 0) who counts for income tax.
+void AutonomoComDependente() {
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    ExecutarSQL("insert into KRH_BASE_TTERC_TDEP (BDCODTER, BDCODDPNTERC, BDDATAENTREDPNTERC) values (?, 1, ?)",
+                {Variant(cTerceiro), D(EncodeDate(2015, 3, 4))});
+    ExecutarSQL(
+        "insert into KRH_BASE_TTERC_TDEP_REF (BDCODTER, BDCODDPNTERC, BDREFDPN, BDPARENESCODPNTERC, BDNOMEDPNTERC, "
+        "BDDATANASCDPNTERC, BDCPFDPNTERC) values (?, 1, 201503, 0, 'FILHO DO AUTONOMO', ?, '111.444.777-35')",
+        {Variant(cTerceiro), D(EncodeDate(2015, 3, 4))});
+    TabelaIR();
+}
+
+// The S-1200 of January as the command runs it (one third party, one worker or the whole
+// company): it writes back the ids the payments read.
+void Remuneracao(int prTerceiro, int prColaborador = 0) {
+    TTabelaEventoseSocial::TRegistroTemporario wRemun(taesS1200Remun, &TevtRemunDorva::Criar);
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1200Remun;
+    p.Empresa = cEmpresa;
+    p.Colaborador = prColaborador;
+    p.Terceiro = prTerceiro;
+    p.Referencia = cRef;
+    p.Usuario = 1;
+    EXPECT_EQ(TGeracaoeSocial::Executar(p).EventosGravados, 1);
+}
+
 struct TLinhaS1210 {
     int Codigo, Colaborador;
     std::string Chave, XML;
@@ -235,12 +263,13 @@ protected:
         UsarLeiaute12(false);
         TesteComContexto::TearDown();
     }
-    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prRef = cRefPgto,
-                                          const std::string& prPasta = "") {
+    static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prRef = cRefPgto, const std::string& prPasta = "",
+                                          int prTerceiro = 0) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1210Pgtos;
         p.Empresa = cEmpresa;
         p.Colaborador = prColaborador;
+        p.Terceiro = prTerceiro;
         p.Referencia = prRef;
         p.Usuario = 1;
         p.DiretorioExportarXML = prPasta;
@@ -250,6 +279,8 @@ protected:
         EXPECT_EQ(r.DocumentosRejeitados, 0) << wMensagens;
         return r;
     }
+    // The run of one third party, as "--terceiro N".
+    static TResultadoGeracaoeSocial GerarTerceiro(int prTerceiro) { return Gerar(0, cRefPgto, "", prTerceiro); }
     static std::vector<TLinhaS1210> Linhas() {
         auto q = Consulta(
             "select ARQ.BDCODIGO, ARQ.BDCODCOL, ARQ.BDCHAVE, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join "
@@ -279,6 +310,7 @@ const TCasoGolden cCasos[] = {
 };
 
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
+class S1210Terceiro : public S1210, public testing::WithParamInterface<bool> {};
 
 }  // namespace
 
@@ -345,16 +377,9 @@ TEST_F(S1210, DemonstrativoAindaNaoReportadoNaoEhPago) {
 }
 
 TEST_F(S1210, RemuneracaoGravadaDaOIdQueOPagamentoUsa) {
-    TTabelaEventoseSocial::TRegistroTemporario wRemun(taesS1200Remun, &TevtRemunDorva::Criar);
     Mensal();
     Reportado("KRHF_EMP_TFOLHANORMAL", 1, "");
-    TParametrosGeracaoeSocial p;
-    p.Tipo = taesS1200Remun;
-    p.Empresa = cEmpresa;
-    p.Colaborador = 1;
-    p.Referencia = cRef;
-    p.Usuario = 1;
-    ASSERT_EQ(TGeracaoeSocial::Executar(p).EventosGravados, 1);
+    Remuneracao(0, 1);
     const std::string wId = Consulta("select BDIDDEMONSTRATIVO from KRHF_EMP_TFOLHANORMAL where BDCODCOL = 1")
                                 ->FN("BDIDDEMONSTRATIVO")
                                 .AsString();
@@ -821,4 +846,117 @@ TEST_F(S1210, PrevidenciaComplementarUmaVezPorMes) {
             << x;
         EXPECT_EQ(x.find("12345678000195"), std::string::npos) << x;
     }
+}
+
+// A self-employed third party paid on 2024-02-05: the service its S-1200 reported, under the
+// id written back, with the revenue code of the self-employed (058806) and the deduction of its
+// own dependant; the event row and the demonstratives it paid are the third party's.
+TEST_P(S1210Terceiro, AutonomoIgualAoGolden) {
+    const bool wLeiaute12 = GetParam();
+    AutonomoComDependente();
+    UsarLeiaute12(wLeiaute12);
+    Remuneracao(cTerceiro);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 1);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Colaborador, cTerceiro);
+    EXPECT_EQ(w[0].Chave, "S1210_1_52998224725_202402");
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_EQ(ConferirGolden(cPasta, std::string("S1210_terceiro") + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), w[0].XML),
+              "");
+    auto q = Consulta("select BDCODCOL, BDIDDEMONSTRATIVO from KRH_ESOCIAL_TDMDEVPAG where BDCODEVT = ?",
+                      {Variant(w[0].Codigo)});
+    ASSERT_FALSE(q->IsEmpty());
+    EXPECT_EQ(q->FN("BDCODCOL").AsInteger(), cTerceiro);
+    EXPECT_EQ(q->FN("BDIDDEMONSTRATIVO").AsString(), "TER_240115_1_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, S1210Terceiro, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "1_2" : "1_3"; });
+
+// A calculation no S-1200 reported yet is not paid.
+TEST_F(S1210, AutonomoAindaNaoReportadoNaoEhPago) {
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
+    EXPECT_EQ(Gerar(0).EventosGravados, 0);
+}
+
+// The company's run pays the third parties whose income tax was paid in the month; a second
+// run stores nothing.
+TEST_F(S1210, RodadaDaEmpresaIncluiOAutonomoDoMes) {
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    EXPECT_EQ(Gerar(0).EventosGravados, 1);
+    EXPECT_EQ(Gerar(0).EventosGravados, 0);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
+    EXPECT_EQ(Linhas().size(), 1u);
+}
+
+// One CPF as an employee and a third party: one S-1200 and one S-1210, each with the contract's
+// and the service's demonstratives; the third party's code reads no contract's dependants.
+TEST_F(S1210, ColaboradorEAutonomoDoMesmoCpfUmEvento) {
+    Mensal(1);
+    Reportado("KRHF_EMP_TFOLHANORMAL", 1, "");
+    const std::string wCpf =
+        Consulta("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1")->FN("BDCPFCOL").AsString();
+    AutonomoDoMes(cTerceiro, wCpf);
+    Remuneracao(0);
+    EXPECT_EQ(Gerar(0).EventosGravados, 1);
+    EXPECT_EQ(Gerar(0).EventosGravados, 0);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Colaborador, 1);
+    const std::string& x = w[0].XML;
+    EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<ideDmDev>TER_240115_1_1</ideDmDev><vrLiq>1701.00</vrLiq>"), std::string::npos) << x;
+    EXPECT_EQ(ChecarEsquemaeSocial(x).Saida, "");
+}
+
+// The third party's rows are flagged as such: a contract that happens to have the third party's
+// code lends it neither its dependants nor its health plans.
+TEST_F(S1210, AutonomoNaoLevaOsDependentesDoContratoDeMesmoCodigo) {
+    Trabalhador(cTerceiro);
+    Dependente(cTerceiro, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    TabelaIR();
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 1);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].XML.find("11144477735"), std::string::npos) << w[0].XML;
+    EXPECT_EQ(w[0].XML.find("<infoIRComplem>"), std::string::npos) << w[0].XML;
+}
+
+// A run over every company: the third party paid by the first company does not narrow the
+// next company's run to that third party.
+TEST_F(S1210, RodadaDeTodasAsEmpresasDepoisDeUmAutonomo) {
+    Empresa(2).Cnpj("11.222.333/0002-62").Matriz(cEmpresa).Criar();
+    Faseamento(2).Criar();
+    ExecutarSQL("update TEMPRESAS set BDCODLOTACAO = 'LOT02', BDCODESTAB = '11.222.333/0002-62' where BDCODEMP = 2");
+    Colaborador(2, 4).Matricula("MAT-B4").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (2, 4, "
+        "202001, 101)");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFOLHANORMAL (BDCODEMP, BDCODCOL, BDREFFN, BDDATAPGTOFN, BDIDDEMONSTRATIVO) values (2, "
+        "4, ?, ?, 'FN_2401_1')",
+        {Variant(cRef), D(EncodeDate(2024, 2, 5))});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, BDREFAUXVFN) "
+        "values (2, 4, ?, 10, 1200, 0, 0)",
+        {Variant(cRef)});
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1210Pgtos;
+    p.Referencia = cRefPgto;
+    p.Usuario = 1;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    EXPECT_TRUE(r.Concluida) << r.Falha;
+    EXPECT_EQ(r.EventosGravados, 2);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].Colaborador, cTerceiro);
+    EXPECT_EQ(w[1].Colaborador, 4);
 }

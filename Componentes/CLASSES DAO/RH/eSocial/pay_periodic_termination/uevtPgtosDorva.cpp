@@ -16,6 +16,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uListaValoresPrevCompl.h"
 #include "uStatusEventoeSocial.h"
+#include "uTerceirosFolha.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -167,6 +168,20 @@ struct TevtPgtosDorva::TFolhaPgto {
     const char* Benef;    // the split's beneficiary column
 };
 
+// One demonstrative read for payment, with what its pay items give the supplement.
+struct TevtPgtosDorva::TDemonstrativoPago {
+    int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
+    bool TemTipoEvt = false, LiquidoInformado = false;
+    bool Terceiro = false;             // a third party's calculation: Col is the third party's code
+    bool RRA = false, Isento = false;  // an RRA complement, and its exempt part
+    std::string Id, IdPar;             // IdPar: the other part of an RRA split
+    TDateTime Data = 0;
+    Currency Liquido, Proventos, Descontos;
+    std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
+    std::map<int, Currency> Pensoes;                       // alimony item -> value
+    int TipoRendPensao = 11;
+};
+
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     FTipoArquivoeSocial = taesS1210Pgtos;
     SetPeriodico(true);
@@ -259,25 +274,63 @@ bool TevtPgtosDorva::ValidaCategoria() const {
 }
 
 void TevtPgtosDorva::Execute() {
-    if (FCodigoColaborador > 0) {
-        TevtVerbasPadrao::Execute();
-        return;
+    ExecutePorCpf(true, true);
+    if (FTerceiroDaLinha) FCodigoTerceiro = FTerceiroDaRodada;
+    FTerceiroDaLinha = false;
+}
+
+std::string TevtPgtosDorva::GetSqlColCon(bool prDemitidos) {
+    std::string wSql;
+    if (FCodigoTerceiro <= 0 || FCodigoColaborador > 0) {
+        wSql =
+            "select COL.BDCODEMP, COL.BDCODCOL, 0 BDCODTER, COL.BDCPFCOL, CAD.BDNOMCOL, FGTS.BDCATEGORIAESOCIAL, 0 "
+            "BDORDEMTIPO from KRH_EMP_TCOLCON COL "
+            "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL "
+            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
+            "left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = "
+            "COL.BDCODCOL where COL.BDCODEMP = " +
+            IntSQL(FCodigoEmpresa);
+        if (FCodigoColaborador > 0)
+            wSql += " and COL.BDCODCOL = " + IntSQL(FCodigoColaborador);
+        else if (!FMultiSelectColCon.empty())
+            wSql += " and " + FMultiSelectColCon;
+        if (!prDemitidos && (FExportacaoInicial || FProcessoAuditor))
+            wSql += " and (RES.BDDATARESCISAO is null or RES.BDDATARESCISAO > " +
+                    DataSQL(FDadosEmpresa->BDDATAININAOPERIOD) + ")";
     }
-    std::vector<std::pair<int, std::string>> wContratos;
-    {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
-                             {Variant(FCodigoEmpresa)}, eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
+    // A selection of contracts takes no third party.
+    if (FCodigoColaborador <= 0 && (FMultiSelectColCon.empty() || FCodigoTerceiro > 0)) {
+        const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+        if (!wSql.empty()) wSql += " union all ";
+        wSql +=
+            "select distinct C.BDCODEMP, 0 BDCODCOL, T.BDCODTER, iif(char_length(T.BDCPFMEITER) = 14, "
+            "T.BDCPFMEITER, T.BDCGCTER) BDCPFCOL, T.BDNOMETER BDNOMCOL, 0 BDCATEGORIAESOCIAL, 1 BDORDEMTIPO from "
+            "KRHF_BASE_CALC_TERC C "
+            "join TTERCEIRO T on T.BDCODTER = C.BDCODTER where C.BDCODEMP = " +
+            IntSQL(FCodigoEmpresa) + " and C.BDDATAIRRFESOCIAL between " + DataSQL(wIni) + " and " + DataSQL(wFim);
+        if (FCodigoTerceiro > 0) wSql += " and T.BDCODTER = " + IntSQL(FCodigoTerceiro);
     }
+    // Contracts first, so that a CPF of a contract and a third party is the contract's.
+    return wSql + " order by 7, 1, 2, 3";
+}
+
+void TevtPgtosDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
+    TevtVerbasPadrao::BeforeExecuteColCon(prDao);
+    if (!FTerceiroDaLinha) FTerceiroDaRodada = FCodigoTerceiro;
+    FTerceiroDaLinha = true;
+    TField* f = prDao ? prDao->FindField("BDCODTER") : nullptr;
+    FCodigoTerceiro = f ? f->AsInteger() : 0;
+}
+
+bool TevtPgtosDorva::GetGerouCol(const std::string& prCPF) {
+    const std::string w = SemPontuacao(prCPF);
+    if (w.empty()) return false;
+    return !FCpfsDaRodada.insert(w).second;
+}
+
+void TevtPgtosDorva::pLimpaGerouCol() {
+    TevtVerbasPadrao::pLimpaGerouCol();
     FCpfsDaRodada.clear();
-    for (const auto& [wCol, wCpf] : wContratos) {
-        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
-        FCodigoColaborador = wCol;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoColaborador = 0;
 }
 
 void TevtPgtosDorva::SetSQLEvento() {
@@ -290,7 +343,18 @@ void TevtPgtosDorva::SetSQLEvento() {
     FMotivoDesligamento.clear();
     FResidExt = "N";
     FCodPais = 0;
-    if (FCodigoColaborador <= 0) return;
+    FCategoria = 0;
+    FNIF.clear();
+    FIndNIF = FTributacaoExterior = 0;
+    FEndLograd.clear();
+    FEndNumero.clear();
+    FEndCidade.clear();
+    FEndCodPostal.clear();
+    if (FCodigoColaborador <= 0) {
+        FDadosColaborador->BDCODCOL = 0;
+        if (FCodigoTerceiro > 0) SetSQLTerceiro();
+        return;
+    }
     const int wRef = GetRefEvento();
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
@@ -341,6 +405,28 @@ void TevtPgtosDorva::SetSQLEvento() {
     FEndCodPostal = q->FN("BDCODPOSTESTRCOL").AsString();
 }
 
+void TevtPgtosDorva::SetSQLTerceiro() {
+    FCPFBenef = terceiros::CpfDoTerceiro(FCodigoTerceiro);
+    if (FCPFBenef.empty()) return;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    // The event of a third party belongs to the company of the CPF's contract in the group when
+    // it has one, else to the group's first company that paid it in the month.
+    const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, FCPFBenef);
+    FEmpresaDoEvento = c.Empresa > 0 ? c.Empresa : terceiros::EmpresaDoTerceiro(FEmpresas, FCPFBenef, wIni, wFim, true);
+    if (FEmpresaDoEvento == 0) FEmpresaDoEvento = FCodigoEmpresa;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select T.BDNOMETER, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
+        "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, (select first 1 F.BDCATEGORIAESOCIAL from "
+        "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= ? order by F.BDREFTERC desc) "
+        "BDCATEGORIAESOCIAL from TTERCEIRO T where T.BDCODTER = ?",
+        {Variant(GetRefEvento()), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
+    if (q->IsEmpty()) return;
+    const std::string wNomeRef = q->FN("BDNOMEREF").AsString();
+    FNmTrab = wNomeRef.empty() ? q->FN("BDNOMETER").AsString() : wNomeRef;
+    FCategoria = q->FN("BDCATEGORIAESOCIAL").IsNull() ? 0 : q->FN("BDCATEGORIAESOCIAL").AsInteger();
+}
+
 std::string TevtPgtosDorva::GetSelectPosteriores() {
     if (FEmpresas.empty()) BuscaEmpresas();
     TSelectEventosAnteriores s;
@@ -351,6 +437,8 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
         if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    } else if (FCodigoTerceiro > 0) {
+        wCpf = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     }
     if (!SoDigitos(wCpf)) {
         s.Onde = "ARQ.BDCODIGO is null";
@@ -370,7 +458,12 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
 
 void TevtPgtosDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
     TevtVerbasPadrao::PreencheEvento(prEvento);
-    if (FCodigoColaborador > 0) prEvento->SetCODCOL(FCodigoColaborador);
+    if (FCodigoColaborador > 0) {
+        prEvento->SetCODCOL(FCodigoColaborador);
+    } else if (FCodigoTerceiro > 0) {
+        prEvento->SetCODCOL(FCodigoTerceiro);
+        prEvento->SetCODTER(FCodigoTerceiro);
+    }
     prEvento->SetDESCRICAO(FNmTrab);
 }
 
@@ -379,9 +472,11 @@ bool TevtPgtosDorva::DeveVerificarDiferencaoXMLAnterior() {
 }
 
 std::string TevtPgtosDorva::ArquivoExportacao() const {
-    const std::string wNome = "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) + "_Col_" +
-                              std::to_string(FCodigoColaborador) + " Ref(" +
-                              std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
+    const bool wTerceiro = FCodigoColaborador <= 0 && FCodigoTerceiro > 0;
+    const std::string wNome =
+        "XML_S1210_Dorva_Emp_" + std::to_string(FCodigoEmpresa) +
+        (wTerceiro ? "_Aut_" + std::to_string(FCodigoTerceiro) : "_Col_" + std::to_string(FCodigoColaborador)) +
+        " Ref(" + std::to_string(verbas::RefDe(FDataEvento)) + ").xml";
     return (std::filesystem::path(FDiretorioExportarXML) / wNome).string();
 }
 
@@ -409,7 +504,8 @@ void TevtPgtosDorva::AfterGravaXMLBanco() {
             s.Add(
                 "update or insert into KRH_ESOCIAL_TDMDEVPAG (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
                 "values (?, ?, ?, ?) matching (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO)",
-                {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoEvento), Variant(d.IdeDmDev)});
+                {Variant(FCodigoEmpresa), Variant(FCodigoColaborador > 0 ? FCodigoColaborador : FCodigoTerceiro),
+                 Variant(FCodigoEvento), Variant(d.IdeDmDev)});
     s.Executar();
 }
 
@@ -504,17 +600,20 @@ void TevtPgtosDorva::MontarPagamentos() {
     FReembolsos.clear();
     FDependentesCarregados.clear();
     FPlanosCarregados.clear();
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    if (FCPFBenef.empty()) return;
     if (FEmpresas.empty()) BuscaEmpresas();
-    // Payments taken over from another system come first; the payroll rows of the months they
-    // paid are then not read again.
-    FRefMinimaFolha = 0;
-    SincronizaPagamentos();
-    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
-    FTevePgtoSincroniza = false;
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
-    LerFolhas(wFolhas, wQtd);
+    FRefMinimaFolha = 0;
+    if (FCodigoColaborador > 0) {
+        // Payments taken over from another system come first; the payroll rows of the months
+        // they paid are then not read again.
+        SincronizaPagamentos();
+        if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+        FTevePgtoSincroniza = false;
+        LerFolhas(wFolhas, wQtd);
+    }
+    LerCalculosTerceiros(wFolhas);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
@@ -575,19 +674,49 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
-    // The demonstratives, in the order read.
-    struct TDem {
-        int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
-        bool TemTipoEvt = false, LiquidoInformado = false;
-        bool RRA = false, Isento = false;  // an RRA complement, and its exempt part
-        std::string Id, IdPar;             // IdPar: the other part of an RRA split
-        TDateTime Data = 0;
-        Currency Liquido, Proventos, Descontos;
-        std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
-        std::map<int, Currency> Pensoes;                       // alimony item -> value
-        int TipoRendPensao = 11;
-    };
-    std::vector<TDem> wDems;
+    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, false), prFolhas);
+}
+
+void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+    if (!TemCalculoTerceiroNoMes(true)) return;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    std::vector<Variant> p = {Variant(GetRefEvento())};
+    const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);
+    p.insert(p.end(), c.begin(), c.end());
+    p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    // The same columns as the payroll kinds, under the monthly kind (BDFOLHA 0).
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(
+        "select 0 BDFOLHA, C.BDCODEMP, C.BDCODTER BDCODCOL, C.BDDATAIRRFESOCIAL BDDATAPGTO, extract(year from "
+        "S.BDDATASERV) * 100 + extract(month from S.BDDATASERV) BDREF, C.BDIDDEMONSTRATIVO, cast(C.BDLIQUIDO as "
+        "numeric(18,4)) BDLIQUIDO, cast(null as integer) BDTIPOEVT, I.BDCODVER, cast(I.BDVALOR as numeric(18,4)) "
+        "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
+        "coalesce(FG.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, 0 BDCODTIPO, 0 BDCODMOTESRESC, cast(null as "
+        "varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) BDREFCALC, R.BDRENDISENTOIRVER, "
+        "R.BDINDRESC "
+        "from KRHF_BASE_CALC_TERC C join TTERCEIRO T on T.BDCODTER = C.BDCODTER "
+        "join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = "
+        "C.BDCODSERV "
+        "left join KRHF_BASE_ITEMS_CALCTERC I on I.BDCODEMP = C.BDCODEMP and I.BDCODTER = C.BDCODTER and "
+        "I.BDCODSERV = C.BDCODSERV "
+        "left join KRH_BASE_TVERBAS VER on VER.BDCODVER = I.BDCODVER "
+        "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = I.BDCODVER "
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = (select "
+        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = C.BDCODTER and X.BDREFTERC <= ?) "
+        "where " +
+            terceiros::FiltroCpf() + " and C.BDCODEMP in (" + FEmpresas +
+            ") and C.BDDATAIRRFESOCIAL between ? and ? "
+            "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
+        p, eaNone);
+    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, true), prFolhas);
+}
+
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(TSQLMGR& prQuery,
+                                                                                  const TFolhaPgto* prFolhas,
+                                                                                  bool prTerceiro) {
+    TSQLMGR* q = &prQuery;
+    std::vector<TDemonstrativoPago> wDems;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wIdPrincipal = q->FN("BDIDDEMONSTRATIVO").AsString();
         const std::string wIdIsento = q->FN("BDIDISENTO").IsNull() ? "" : q->FN("BDIDISENTO").AsString();
@@ -603,10 +732,11 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
                              q->FN("BDCLAVER").AsString(), q->FN("BDIRVER").AsInteger());
         const std::string wId = wIsento ? wIdIsento : wIdPrincipal;
         if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
-        auto wDem =
-            std::find_if(wDems.rbegin(), wDems.rend(), [&](const TDem& x) { return x.Id == wId && x.Folha == wFolha; });
+        auto wDem = std::find_if(wDems.rbegin(), wDems.rend(),
+                                 [&](const TDemonstrativoPago& x) { return x.Id == wId && x.Folha == wFolha; });
         if (wDem == wDems.rend()) {
-            TDem x;
+            TDemonstrativoPago x;
+            x.Terceiro = prTerceiro;
             x.Folha = wFolha;
             x.Emp = q->FN("BDCODEMP").AsInteger();
             x.Col = q->FN("BDCODCOL").AsInteger();
@@ -614,7 +744,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
             x.Cat = q->FN("BDCATEGORIAESOCIAL").AsInteger();
-            x.TemTipoEvt = std::string(prFolhas[wFolha].TipoEvt) != "null";
+            x.TemTipoEvt = !prTerceiro && std::string(prFolhas[wFolha].TipoEvt) != "null";
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
             x.CodTipo = q->FN("BDCODTIPO").AsInteger();
             x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
@@ -627,7 +757,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
             wDems.push_back(std::move(x));
             wDem = wDems.rbegin();
         }
-        TDem& x = *wDem;
+        TDemonstrativoPago& x = *wDem;
         if (q->FN("BDCODVER").IsNull()) continue;
         const Currency wValor = q->FN("BDVAL").IsNull() ? Currency() : q->FN("BDVAL").AsCurrency();
         const int wTipoVer = q->FN("BDTIPOCODVER").AsInteger();
@@ -647,8 +777,12 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
                                                                         : 11;
         }
     }
-    for (TDem& x : wDems) {
-        if (x.Ref < FRefMinimaFolha) continue;
+    return wDems;
+}
+
+void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas) {
+    for (const TDemonstrativoPago& x : prDems) {
+        if (!x.Terceiro && x.Ref < FRefMinimaFolha) continue;
         const TFolhaPgto& f = prFolhas[x.Folha];
         const std::string wTipo = f.Tipo;
         Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
@@ -660,16 +794,24 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
         l.CodTipo = x.CodTipo;
         l.Categoria = x.Cat;
         l.MotivoResc = x.Motivo;
-        const int wTpPgto = GetTipoPgto(l);
+        // A third party's calculation is paid as a monthly payment.
+        const int wTpPgto = x.Terceiro ? 1 : GetTipoPgto(l);
         TPagamento& p = Pagamento(x.Data, wTpPgto, FResidExt);
         if (p.Detalhe(x.Id)) continue;  // a demonstrative is paid once
         p.Detalhes.push_back({wTipo, std::to_string(x.Ref), x.Id, wLiq});
         // Income-tax supplement: the revenue code of the payment and the income types of its items.
-        const std::string wReceita = GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, x.RRA && !x.Isento,
-                                                      FResidExt, FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
+        const std::string wReceita =
+            GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, x.RRA && !x.Isento, FResidExt,
+                             FDadosEmpresa->BDCODCLATRI, x.Terceiro ? 0 : FDataRescisao, FCodPais);
         if (wReceita.empty()) continue;
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);
         for (const auto& [c, v] : x.Incidencias) r.AddExistValReceita(c, v);
+        // The dependants, health plans and alimony beneficiaries are the contracts' records: a
+        // third party's code is no contract's, its dependants are its own.
+        if (x.Terceiro) {
+            CarregaDependentesTerceiro(x.Col, ValidaCategoriaInfoDep(std::to_string(x.Cat)));
+            continue;
+        }
         CarregaDependentes(x.Emp, x.Col);
         if (f.Mensal || wTipo == "FT") {
             CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
@@ -682,7 +824,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     }
     // Both parts of a split RRA complement in one payment: a negative part is folded into the
     // other, so that neither is paid below zero.
-    for (const TDem& x : wDems) {
+    for (const TDemonstrativoPago& x : prDems) {
         if (!x.Isento || x.IdPar.empty()) continue;
         for (auto& p : FPagamentos) {
             TDetalhePagamento* wIsento = p->Detalhe(x.Id);
@@ -794,6 +936,40 @@ void TevtPgtosDorva::CarregaDependentes(int prEmp, int prCol) {
         d.RefIR = q->FN("BDREFIRDPN").IsNull() ? 0 : q->FN("BDREFIRDPN").AsInteger();
         d.Invalido = UpperCase(q->FN("BDINVALIDODPN").AsString()) == "TRUE";
         if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(q->FN("BDCPFDPN").AsString());
+    }
+}
+
+void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
+    if (!FDependentesCarregados.insert("TER." + std::to_string(prCodTer)).second) return;
+    const int wRef = GetRefEvento();
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select R.BDCPFDPNTERC, R.BDDATANASCDPNTERC, R.BDNOMEDPNTERC, R.BDPARENESCODPNTERC, R.BDDESCRDEPTERC, "
+        "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, D.BDDATAENTREDPNTERC, D.BDREFIRDPNTERC from KRH_BASE_TTERC_TDEP D "
+        "join KRH_BASE_TTERC_TDEP_REF R on R.BDCODTER = D.BDCODTER and R.BDCODDPNTERC = D.BDCODDPNTERC and "
+        "R.BDREFDPN = (select max(X.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF X where X.BDCODTER = D.BDCODTER and "
+        "X.BDCODDPNTERC = D.BDCODDPNTERC and X.BDREFDPN <= ?) where D.BDCODTER = ? order by D.BDCODDPNTERC",
+        {Variant(wRef), Variant(prCodTer)}, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) {
+        // The same age and kinship rule as a contract's dependant; a third party's dependant
+        // counts unless it left the dependency.
+        TDependenteIR d;
+        d.DepIR = true;
+        d.Parentesco = q->FN("BDPARENESCODPNTERC").IsNull() ? 0 : q->FN("BDPARENESCODPNTERC").AsInteger();
+        d.Nascimento = q->FN("BDDATANASCDPNTERC").IsNull() ? 0 : q->FN("BDDATANASCDPNTERC").AsDateTime();
+        d.Entrada = q->FN("BDDATAENTREDPNTERC").IsNull() ? 0 : q->FN("BDDATAENTREDPNTERC").AsDateTime();
+        d.Baixa = q->FN("BDDATABAUXADPNTERC").IsNull() ? 0 : q->FN("BDDATABAUXADPNTERC").AsDateTime();
+        d.RefIR = q->FN("BDREFIRDPNTERC").IsNull() ? 0 : q->FN("BDREFIRDPNTERC").AsInteger();
+        d.Invalido = UpperCase(q->FN("BDINVALIDODPNTERC").AsString()) == "TRUE";
+        if (d.Baixa > 0 && RefDe(d.Baixa) <= wRef) continue;
+        const bool wDeduz = DependenteDedutivel(d, wRef);
+        const std::string wCpf = q->FN("BDCPFDPNTERC").AsString();
+        if (prCadastro)
+            FDeducoes->AddCadastro(wCpf, d.Nascimento, q->FN("BDNOMEDPNTERC").AsString(), d.Parentesco,
+                                   q->FN("BDDESCRDEPTERC").AsString(), d.Invalido ? "TRUE" : "FALSE", wDeduz ? "S" : "",
+                                   GetTpDepEsocial(d.Parentesco));
+        else if (wDeduz)
+            FDeducoes->AddCPFDependente(wCpf);
     }
 }
 

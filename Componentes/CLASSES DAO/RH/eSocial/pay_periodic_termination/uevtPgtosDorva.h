@@ -142,8 +142,20 @@ public:
     // The demonstratives each stored payment paid (KRH_ESOCIAL_TDMDEVPAG), in the event's unit
     // of work.
     void AfterGravaXMLBanco() override;
-    // Without a worker: one event per CPF of the company's contracts, in contract order.
+    // Without a worker or third party: one event per CPF of the company's contracts, in contract
+    // order, then one per CPF of the company's third parties whose calculation's income tax was
+    // paid in the month and whose CPF no contract took. A third party who holds a contract of
+    // the company under the same CPF is paid in that contract's event.
     void Execute() override;
+    // The beneficiaries of the run: the company's contracts (or the one asked for), then the
+    // company's third parties whose calculation's income tax was paid in the month (or the one
+    // asked for), so that a CPF (its digits, however stored) is taken once (GetGerouCol).
+    std::string GetSqlColCon(bool prDemitidos) override;
+    // The third party of the row (0 for a contract), for that row's run only: Execute gives the
+    // run's own third party back, so that the next company of the run lists what was asked.
+    void BeforeExecuteColCon(TDAOFactory* prDao) override;
+    bool GetGerouCol(const std::string& prCPF) override;
+    void pLimpaGerouCol() override;
 
     // Fills the payments and the supplement of the person and month (each build runs it).
     void MontarPagamentos();
@@ -173,12 +185,26 @@ public:
 
 private:
     struct TFolhaPgto;
+    struct TDemonstrativoPago;
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
     void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
+    // The calculations of every third party of the person's CPF in the group whose income tax
+    // was paid in the month (under the monthly kind, prFolhas[0]).
+    void LerCalculosTerceiros(const TFolhaPgto* prFolhas);
+    // The demonstratives of the rows of prQuery, one per id and kind, in the order read;
+    // prTerceiro: the rows are a third party's calculations.
+    std::vector<TDemonstrativoPago> LerDemonstrativos(TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro);
+    // Each demonstrative into its payment, with the income-tax supplement of the payment.
+    void PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas);
     void LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha, const std::string& prIdDemonstrativo,
                     const std::string& prReceita, const std::map<int, Currency>& prItensPensao, int prTipoRendimento);
+    // The beneficiary of a run of third party FCodigoTerceiro: its CPF, name and category.
+    void SetSQLTerceiro();
     void CarregaDependentes(int prEmp, int prCol);
+    // The dependants of third party prCodTer (once per build): with prCadastro each one is
+    // reported (infoDep), else only those that count for income tax are deducted.
+    void CarregaDependentesTerceiro(int prCodTer, bool prCadastro);
     void CarregaPlanoSaude(int prEmp, int prCol, int prRef);
     void CarregaReembolsos(int prEmp, int prCol, int prRef);
     // The person's complementary pension of the month into the payment's revenue code (and the
@@ -212,7 +238,9 @@ private:
     std::vector<pgtos::TPlanoSaudeOperadora> FPlanoSaude;
     std::vector<pgtos::TOperadoraReembolso> FReembolsos;
     std::set<std::string> FDependentesCarregados, FPlanosCarregados;
-    std::set<std::string> FCpfsDaRodada;
+    std::set<std::string> FCpfsDaRodada;  // CPFs the driver's run took (GetGerouCol)
+    int FTerceiroDaRodada = 0;            // the third party the run was asked for, while a row runs
+    bool FTerceiroDaLinha = false;        // FCodigoTerceiro holds the row's
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
     int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
 };

@@ -8,8 +8,10 @@
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
+#include "uTerceirosFolha.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
+#include "uevtDadosTerceiro.h"
 #include "uevtVerbasPadrao_Interno.h"
 
 using namespace verbas;
@@ -53,26 +55,8 @@ bool TevtRemunDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 }
 
 void TevtRemunDorva::Execute() {
-    if (FCodigoColaborador > 0 || FCodigoTerceiro > 0) {
-        TevtVerbasPadrao::Execute();
-        return;
-    }
-    // One event per CPF: the contracts of the company in code order, a CPF taken once.
-    std::vector<std::pair<int, std::string>> wContratos;
-    {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? order by BDCODCOL",
-                             {Variant(FCodigoEmpresa)}, eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
-    }
-    FCpfsDaRodada.clear();
-    for (const auto& [wCol, wCpf] : wContratos) {
-        if (wCpf.empty() || !FCpfsDaRodada.insert(wCpf).second) continue;
-        FCodigoColaborador = wCol;
-        TevtVerbasPadrao::Execute();
-    }
-    FCodigoColaborador = 0;
+    // The annual run reads no calculation of third parties.
+    ExecutePorCpf(!FApuracaoAnual, false);
 }
 
 std::string TevtRemunDorva::GetSelectPosteriores() {
@@ -83,6 +67,8 @@ std::string TevtRemunDorva::GetSelectPosteriores() {
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
         if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    } else if (FCodigoTerceiro > 0) {
+        wCpf = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     }
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
@@ -111,7 +97,24 @@ void TevtRemunDorva::SetSQLEvento() {
     TevtVerbasPadrao::SetSQLEvento();
     if (FEmpresas.empty()) BuscaEmpresas();
     FEmpresaDoEvento = 0;
-    if (FCodigoColaborador <= 0) return;
+    FCpfTrabTercCoop.clear();
+    FCodCBO.clear();
+    FNatAtividade = 0;
+    if (FCodigoColaborador <= 0) {
+        FDadosColaborador->BDCODCOL = 0;
+        if (FCodigoTerceiro <= 0) return;
+        FCpfTrab.clear();
+        CarregaTerceiro(FCodigoTerceiro);
+        if (FCpfTrab.empty()) return;
+        // The event of a third party belongs to the company of the CPF's contract in the group
+        // when it has one, else to the group's first company where it has a service in the month.
+        const terceiros::TContratoCpf c = terceiros::ContratoDoCpf(FEmpresas, FCpfTrab);
+        const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+        FEmpresaDoEvento =
+            c.Empresa > 0 ? c.Empresa : terceiros::EmpresaDoTerceiro(FEmpresas, FCpfTrab, wIni, wFim, false);
+        if (FEmpresaDoEvento == 0) FEmpresaDoEvento = FCodigoEmpresa;
+        return;
+    }
     const int wRef = GetRefEvento();
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
@@ -143,6 +146,78 @@ void TevtRemunDorva::SetSQLEvento() {
         FDadosColaborador->BDNOMCOL = FNmTrab;
         FDadosColaborador->BDEXPINIESOCIALCOL = q->FN("BDEXPINIESOCIALCOL").AsString() == "TRUE";
     }
+    // A third party of the same CPF: its occupation and activity for its demonstratives.
+    CarregaTerceiro(0);
+}
+
+void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
+    if (FEmpresas.empty()) BuscaEmpresas();
+    const int wRef = GetRefEvento();
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    std::string wOnde;
+    std::vector<Variant> p = {Variant(wRef), Variant(wRef)};
+    if (prCodTer > 0) {
+        wOnde = "T.BDCODTER = ?";
+        p.emplace_back(prCodTer);
+    } else {
+        if (FCpfTrab.empty() || !TemCalculoTerceiroNoMes(false)) return;
+        wOnde = terceiros::FiltroCpf() +
+                " and exists (select 1 from KRHF_BASE_CALC_TERC C join KRH_BASE_TSERVTERC S on S.BDCODEMP = "
+                "C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = C.BDCODSERV where C.BDCODTER = "
+                "T.BDCODTER and C.BDCODEMP in (" +
+                FEmpresas + ") and S.BDDATASERV between ? and ?)";
+        const std::vector<Variant> c = terceiros::ParametrosCpf(FCpfTrab);
+        p.insert(p.end(), c.begin(), c.end());
+        p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 T.BDCODTER, T.BDCGCTER, T.BDCPFMEITER, T.BDNOMETER, T.BDDATANASCTER, T.BDEXPINIESOCIALTER, "
+        "RH.BDCODCBO, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
+        "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, FG.BDCATEGORIAESOCIAL, FG.BDVINCEMPTER "
+        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = (select "
+        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = T.BDCODTER and X.BDREFTERC <= ?) "
+        "where " +
+            wOnde + " order by T.BDCODTER",
+        p, eaNone);
+    if (q->IsEmpty()) return;
+    const std::string wMei = q->FN("BDCPFMEITER").AsString();
+    FCpfTrabTercCoop = wMei.size() == 14 ? wMei : q->FN("BDCGCTER").AsString();
+    FCodCBO = q->FN("BDCODCBO").IsNull() ? "" : q->FN("BDCODCBO").AsString();
+    FNatAtividade =
+        terceiros::NaturezaAtividade(q->FN("BDVINCEMPTER").IsNull() ? -1 : q->FN("BDVINCEMPTER").AsInteger());
+    FDadosTerceiro->BDCODTER = q->FN("BDCODTER").AsInteger();
+    FDadosTerceiro->BDCATEGORIAESOCIAL =
+        q->FN("BDCATEGORIAESOCIAL").IsNull() ? 0 : q->FN("BDCATEGORIAESOCIAL").AsInteger();
+    if (prCodTer <= 0) return;
+    FCpfTrab = terceiros::CpfDoTerceiro(prCodTer);
+    FNisTrab.clear();
+    const std::string wNomeRef = q->FN("BDNOMEREF").AsString();
+    FNmTrab = wNomeRef.empty() ? q->FN("BDNOMETER").AsString() : wNomeRef;
+    FDtNascto = q->FN("BDDATANASCTER").IsNull() ? 0 : q->FN("BDDATANASCTER").AsDateTime();
+    FCategoriaOrigem.clear();
+    FDadosTerceiro->BDNOMETER = FNmTrab;
+    FDadosTerceiro->BDEXPINIESOCIALTER = q->FN("BDEXPINIESOCIALTER").AsString() == "TRUE";
+}
+
+void TevtRemunDorva::LerCalculosTerceiro() {
+    if (FCpfTrab.empty() || !TemCalculoTerceiroNoMes(false)) return;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(terceiros::SqlCalculosDoCpf(FEmpresas),
+                         terceiros::ParametrosCalculosDoCpf(FCpfTrab, GetRefEvento(), wIni, wFim), eaNone);
+    MontarListaDemonstrativos(*q, TTipoFolha::tfNormal);
+    DadosCalcInconf(FTipoArquivoeSocial, *q, "TERC");
+}
+
+bool TevtRemunDorva::InfoComplemDevida(bool prEmpregado, int prCategoria) {
+    if (FCodigoColaborador > 0 || prEmpregado) return false;
+    if (prCategoria == 731 || prCategoria == 734 || prCategoria == 738) return false;
+    if (GetIsTerceiroCooperEvt(FCpfTrabTercCoop, prCategoria, false)) return false;
+    if (GetIsContribuinteEstag()) return false;
+    return !GetPossuiEvento2299(FCpfTrabTercCoop, GetRefEvento());
 }
 
 void TevtRemunDorva::AfterGravaXML() {
@@ -164,6 +239,7 @@ void TevtRemunDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
         prEvento->SetCODCOL(FCodigoColaborador);
     else if (FCodigoTerceiro > 0)
         prEvento->SetCODCOL(FCodigoTerceiro);
+    if (FCodigoColaborador <= 0 && FCodigoTerceiro > 0) prEvento->SetCODTER(FCodigoTerceiro);
     prEvento->SetDESCRICAO(FNmTrab);
 }
 

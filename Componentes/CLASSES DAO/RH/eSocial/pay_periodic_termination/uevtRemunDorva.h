@@ -7,7 +7,6 @@
 // Ownership: as the pay-item base; the generator keeps nothing the caller must free.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "uevtVerbasPadrao.h"
@@ -36,8 +35,14 @@ public:
     bool DeveExportarRubrica(const std::string& prClassificacao) override;
     // Every calculation query joins all contracts of the person in the group.
     std::string GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) override;
-    // Without a worker: one event per CPF of the company's contracts, in contract order.
+    // Without a worker or third party: one event per CPF of the company's contracts, in contract
+    // order, then one per CPF of the company's third parties with a service in the month that
+    // no contract took. A third party who holds a contract of the company under the same CPF is
+    // reported in that contract's event.
     void Execute() override;
+    // The calculations of the month's services of every third party of the person's CPF in the
+    // group.
+    void LerCalculosTerceiro() override;
 
     // Categories of the harmful-agent group: first digit 1, 2 or 3, and 731, 734, 738.
     static bool ValidaCategoria(const std::string& prCategoria);
@@ -61,12 +66,21 @@ private:
     std::string NrInscObra();
     // "DD" of each day of the month within the contract's intermittent service periods.
     TStringList DiasIntermitente(int prEmpresa, int prColaborador);
+    // The third party prCodTer (above 0: a run of the third party, whose CPF, name and birth
+    // date become the person's), or else the first third party of the person's CPF with a
+    // service in the month: its stored document, occupation and nature of activity.
+    void CarregaTerceiro(int prCodTer);
+    // A person without a registration event: a third party with no employee demonstrative, no
+    // active S-2300, no trainee contract and no S-2299 of the CPF in the month.
+    bool InfoComplemDevida(bool prEmpregado, int prCategoria);
 
     std::string FCpfTrab;
     std::string FNisTrab;
     std::string FNmTrab;
     TDateTime FDtNascto = 0;
     std::string FCategoriaOrigem;
+    std::string FCpfTrabTercCoop;  // the third party's document as stored
+    std::string FCodCBO;           // the third party's occupation
+    int FNatAtividade = 0;         // 1 urban, 2 rural, 0 other
     int FEmpresaDoEvento = 0;
-    std::set<std::string> FCpfsDaRodada;  // persons already taken by a run without a worker
 };

@@ -34,6 +34,27 @@ void IdentificaItem(TItem& i, const TRubrica& r) {
     ItensDocumentoVerbas::IdentificaItem(i, r, true);
 }
 
+// The self-employed categories: a person whose demonstratives all carry one is no employee.
+bool CategoriaAutonomo(int prCategoria) {
+    switch (prCategoria) {
+        case 701:
+        case 711:
+        case 712:
+        case 741:
+        case 751:
+        case 781:
+        case 903:
+        case 904:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CategoriaCooperTransporte(int prCategoria) {
+    return prCategoria == 731 || prCategoria == 734 || prCategoria == 738;
+}
+
 // The loan classes whose deductions go per instalment in layout 1.3.
 bool ClasseConsignado(const std::string& prNivel4) {
     return prNivel4 == "0.070.1.1" || prNivel4 == "0.100.4.1" || prNivel4 == "0.009.1.1" || prNivel4 == "0.009.1.2";
@@ -142,6 +163,19 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
         }
     }
     FInfoMV.reset();
+
+    // The name and birth date of a person without a registration event.
+    {
+        bool wEmpregado = false;
+        for (const TDemonstrativo* d : DemonstrativosList())
+            if (!CategoriaAutonomo(d->FCategoria)) wEmpregado = true;
+        const int wCategoria = DemonstrativosList().empty() ? 0 : DemonstrativosList().front()->FCategoria;
+        if (InfoComplemDevida(wEmpregado, wCategoria)) {
+            auto* c = t->Get_InfoComplem();
+            c->Set_NmTrab(FNmTrab);
+            c->Set_DtNascto(GetDataToString(FDtNascto));
+        }
+    }
 
     // The days an intermittent worker worked (one entry of day 0 without any).
     for (TDemonstrativo* d : DemonstrativosList()) {
@@ -279,6 +313,18 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
                     }
                 }
             }
+        }
+        // The occupation and activity of a third party's service.
+        if (d->FId.find("TER") != std::string::npos && !CategoriaCooperTransporte(d->FCategoria) && !FCodCBO.empty() &&
+            (d->FCategoria == 712 || !GetIsTerceiroCooperEvt(FCpfTrabTercCoop, d->FCategoria, true))) {
+            auto* cc = dm->Get_InfoComplCont();
+            cc->Set_CodCBO(std::string(FCodCBO.size() < 6 ? 6 - FCodCBO.size() : 0, '0') + FCodCBO);
+            const int wClaTri = FDadosEmpresa->BDCODCLATRI;
+            const bool wRural = (wClaTri == 21 || wClaTri == 22) &&
+                                GetTipoInscricaoEmpregador(FDadosEmpresa->BDCNPJEMP) == 2 &&
+                                (FDadosEmpresa->BDTIPOCAEPF == 2 || FDadosEmpresa->BDTIPOCAEPF == 3);
+            if (FNatAtividade > 0 && (wClaTri == 6 || wClaTri == 7 || wClaTri == 8 || wRural))
+                cc->Set_NatAtividade(FNatAtividade);
         }
     }
     return prDoc.GetXMLComDeclaracao();

@@ -409,9 +409,12 @@ void TevtVerbasPadrao::MontarDemonstrativos(TDateTime prDataRescisao) {
         CompensaNegativos();
         VerificaRubricaPrevCompl();
     }
+    if (!FApuracaoAnual) LerCalculosTerceiro();
     std::stable_sort(FDemonstrativosList.begin(), FDemonstrativosList.end(), CompararDemonstrativos);
     for (TDemonstrativo* d : FDemonstrativosList) d->Ordenar();
 }
+
+void TevtVerbasPadrao::LerCalculosTerceiro() {}
 
 void TevtVerbasPadrao::CompensaNegativos() {
     auto passa = [&](TListaChaveada<TRubrica>& prLista, int prPeriodo) {

@@ -76,6 +76,9 @@ public:
     virtual bool PodeIniciarProcessoVerbas();
     // The 13th-salary apportionment of the annual run (the host's calculation; nothing here).
     virtual void CalcularRateio13();
+    // The calculations of the person's third parties of the month, read after the contracts'
+    // and before the demonstratives are sorted (nothing here; not called in the annual run).
+    virtual void LerCalculosTerceiro();
 
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     TVersaoLayout VersaoLayoutGerar() override;
@@ -177,6 +180,18 @@ protected:
     // The S-1020 of the company prCodEmp.
     virtual void ExecutarS1020(int prCodEmp);
 
+    // The run of the person events (S-1200, S-1210), one event per CPF: with a worker set, that
+    // worker; with a third party set, that third party, or the company's contract of its CPF
+    // when it holds one; else every contract of the company in code order, then (prComTerceiros)
+    // the company's third parties with a calculation of the month (by its income-tax payment
+    // date with prPorPagamento, else by its service date) whose CPF no contract took. The
+    // codes of worker and third party are restored afterwards.
+    void ExecutePorCpf(bool prComTerceiros, bool prPorPagamento);
+    // Whether a third party of the company group has a calculation in the event month (by
+    // income-tax payment date with prPorPagamento, else by service date); asked once per group
+    // and month, so that a month without third parties costs its workers no query.
+    bool TemCalculoTerceiroNoMes(bool prPorPagamento);
+
     // The "DV" + six-digit personalisation code of the pay-item table.
     std::string GetIdeTabRubrica();
     int CodigoEmpresaEvento() const;
@@ -229,4 +244,6 @@ private:
     void RegistraDemonstrativo(const std::string& prId, int prCodEmp, int prCodCol);
     void GravaIdsEvento();
     TDateTime FDataEventoDemonstrativos = 0;  // event date moved by the row rules
+    std::string FChaveTerceirosMes;           // group, month and kind of date of FTerceirosMes
+    bool FTerceirosMes = false;
 };

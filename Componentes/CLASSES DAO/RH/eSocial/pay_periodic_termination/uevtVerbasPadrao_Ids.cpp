@@ -59,6 +59,7 @@ std::string TevtVerbasPadrao::AddSeqDemonstrativo(int prCodEmp, int prCodCol, co
 std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnterior& prAnt) {
     const std::string& t = k.Tipo;
     std::string wCorpo, wTabela, wColuna = "BDIDDEMONSTRATIVO";
+    std::string wColunaPessoa = "BDCODCOL";  // a third party's calculation is keyed by BDCODTER
     std::string wFiltro;
     std::vector<Variant> wPar;
     bool wComTipo = true;
@@ -102,7 +103,9 @@ std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnte
     } else if (t == "FN" && k.DataServ > 0) {
         wCorpo = "TER_" + Yymmdd(k.DataServ) + "_" + k.CodServ;
         wTabela = "KRHF_BASE_CALC_TERC";
-        wComTipo = false;
+        wColunaPessoa = "BDCODTER";
+        wFiltro = " and BDCODSERV = ?";
+        wPar = {Variant(StrToIntDef(k.CodServ, 0))};
         wSeq = kFN_FT;
     } else if (t == "FN") {
         wCorpo = "FN_" + Yymm(k.RefDem);
@@ -186,14 +189,15 @@ std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnte
     if (t == "COMPFT" || t == "FCTOMINT") wMudou = wMudou || wRefCalc != prAnt.RefFN || wOrdem != prAnt.Ordem;
     if (t == "COMPFN" || t == "FCINT") wMudou = wMudou || wRefCalc != prAnt.RefFN;
     if (t == "FT") wMudou = wMudou || wOrdem != prAnt.Ordem;
-    if (wMudou && wTabela != "KRHF_BASE_CALC_TERC") {
+    // A third party's calculation takes the id of its remuneration event, which its payment reads.
+    if (wMudou && (wTabela != "KRHF_BASE_CALC_TERC" || FTipoArquivoeSocial == taesS1200Remun)) {
         std::vector<Variant> p = {Variant(wId)};
         std::string wSQL = "update " + wTabela + " set " + wColuna + " = ?";
         if (wComTipo) {
             wSQL += ", BDTIPOEVT = ?";
             p.emplace_back(static_cast<int>(FTipoArquivoeSocial));
         }
-        wSQL += " where BDCODEMP = ? and BDCODCOL = ?" + wFiltro;
+        wSQL += " where BDCODEMP = ? and " + wColunaPessoa + " = ?" + wFiltro;
         p.emplace_back(k.CodEmp);
         p.emplace_back(k.CodCol);
         p.insert(p.end(), wPar.begin(), wPar.end());

@@ -17,6 +17,12 @@ bool Contem(const std::vector<std::string>& prLista, const std::string& prItem) 
     return std::find(prLista.begin(), prLista.end(), prItem) != prLista.end();
 }
 
+std::pair<TDateTime, TDateTime> DiasDoMes(TDateTime prData) {
+    int a, m, d;
+    DecodeDate(prData, a, m, d);
+    return {EncodeDate(a, m, 1), EncodeDate(a, m, DaysInMonth(a, m))};
+}
+
 int RefDe(TDateTime prData) {
     if (prData <= 0) return 0;
     int a, m, d;

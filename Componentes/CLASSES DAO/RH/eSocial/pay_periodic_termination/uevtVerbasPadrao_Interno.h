@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -15,6 +16,8 @@ std::string ClaVerNivel(const std::string& prClasse, int prNiveis);
 bool Contem(const std::vector<std::string>& prLista, const std::string& prItem);
 // YYYYMM of a date (0 for a date not above 0).
 int RefDe(TDateTime prData);
+// First and last day of the month of prData.
+std::pair<TDateTime, TDateTime> DiasDoMes(TDateTime prData);
 // "yymmdd" of a date.
 std::string Yymmdd(TDateTime prData);
 // Characters 3-6 ("yymm") and 5-6 then 3-4 ("mmyy") of a YYYYMM text.
