@@ -17,6 +17,7 @@
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uPacoteScripts.h"
+#include "uSessaoComando.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
@@ -58,15 +59,7 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     if (!DirectoryExists(wOrigem)) throw Exception("A pasta de origem \"" + wOrigem + "\" não existe");
     const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
 
-    AbrirBancoComando(wLinha, cAjudaImportar);
-    struct TFecha {
-        ~TFecha() { TConexaoQDR::Fechar(); }
-    } wFecha;
-    TRespondedorTerminal wTerminal(
-        std::cin, std::cout,
-        wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO) ? TRespostaLote::rlNao : wLote,
-        TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
-    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+    TSessaoComando wSessao(wLinha, cAjudaImportar, wLote);
     const std::string wPrograma = ContextoHost().PastaPrograma();
     ForceDirectories(wPrograma);
     PacoteScripts::Desempacotar(wPacote, wPrograma);

@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "ufrAssociaVerbasImportacao.h"
 #include "ufrMapeamentoCodigos.h"
 
@@ -86,13 +87,7 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
     if (wLinha.Tem("--importar") && !FileExists(wLinha.Valor("--importar")))
         throw Exception("O arquivo \"" + wLinha.Valor("--importar") + "\" não existe");
 
-    AbrirBancoComando(wLinha, cAjudaAssociacoes);
-    struct TFecha {
-        ~TFecha() { TConexaoQDR::Fechar(); }
-    } wFecha;
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlNao,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
-    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+    TSessaoComando wSessao(wLinha, cAjudaAssociacoes);
 
     if (wTabela->Verbas) {
         if (wLinha.Tem("--exportar")) {

@@ -14,6 +14,7 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "ufrParametrosImportacao.h"
 #include "ufrRelatorioImportacao.h"
 
@@ -43,17 +44,6 @@ const char* const cAjudaRelatorio =
 void Imprime(const std::string& s) {
     std::printf("%s\n", TextoParaTerminal(s).c_str());
 }
-
-// The dialogs answered on the terminal (nothing to ask here: messages only).
-struct TTerminal {
-    TRespondedorTerminal Respondedor{std::cin, std::cout, TRespostaLote::rlNao,
-                                     TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO)};
-    TDialogosQDR::TInstalacao Instalacao{&Respondedor};
-};
-
-struct TFechaBanco {
-    ~TFechaBanco() { TConexaoQDR::Fechar(); }
-};
 
 void ListaParametros(const TfrParGerImportacaoConcorrentes& f) {
     std::string wPagina, wGrupo;
@@ -98,9 +88,7 @@ int ComandoImportarParametros(const std::vector<std::string>& prArgs) {
     }
     if (wLinha.Tem("--importar") && !FileExists(wLinha.Valor("--importar")))
         throw Exception("O arquivo \"" + wLinha.Valor("--importar") + "\" não existe");
-    AbrirBancoComando(wLinha, cAjudaParametros);
-    TFechaBanco wFecha;
-    TTerminal wTerminal;
+    TSessaoComando wSessao(wLinha, cAjudaParametros);
 
     TfrParGerImportacaoConcorrentes wForm(nullptr);
     wForm.Show();
@@ -148,9 +136,7 @@ int ComandoImportarRelatorio(const std::vector<std::string>& prArgs) {
     int wCodigo = 0;
     if (wLinha.Tem("--codigo") && (!TryStrToInt(wLinha.Valor("--codigo"), wCodigo) || wCodigo <= 0))
         throw EUsoInvalido("Código de importação inválido: " + wLinha.Valor("--codigo") + "\n\n" + cAjudaRelatorio);
-    AbrirBancoComando(wLinha, cAjudaRelatorio);
-    TFechaBanco wFecha;
-    TTerminal wTerminal;
+    TSessaoComando wSessao(wLinha, cAjudaRelatorio);
 
     TfrRelImportacao wForm(nullptr);
     wForm.Show();

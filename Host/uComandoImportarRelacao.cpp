@@ -19,6 +19,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "ufrAssociaContasImportacao.h"
 #include "ufrSelecionaEmpresas.h"
 
@@ -103,15 +104,7 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
                            " (use zerar, kestel, sequencial, ultima, planos-vazios ou planos-todos)");
     const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
 
-    AbrirBancoComando(wLinha, cAjudaRelacao);
-    struct TFecha {
-        ~TFecha() { TConexaoQDR::Fechar(); }
-    } wFecha;
-    TRespondedorTerminal wTerminal(
-        std::cin, std::cout,
-        wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO) ? TRespostaLote::rlNao : wLote,
-        TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
-    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+    TSessaoComando wSessao(wLinha, cAjudaRelacao, wLote);
     ContextoHost().TipoImportacaoConcorrentes = wLinha.Tem("--contabil") ? 1 : 0;
 
     std::unique_ptr<TSQLMGR> wDAO(TSQLMGR::CreateMgr(nullptr));
@@ -204,13 +197,7 @@ int ComandoImportarContas(const std::vector<std::string>& prArgs) {
     const std::string wLayout = wLinha.Valor("--layout");
     if (wLayout.size() > 30) throw EUsoInvalido("O nome do layout tem mais de 30 caracteres: " + wLayout);
 
-    AbrirBancoComando(wLinha, cAjudaContas);
-    struct TFecha {
-        ~TFecha() { TConexaoQDR::Fechar(); }
-    } wFecha;
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlNao,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
-    TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
+    TSessaoComando wSessao(wLinha, cAjudaContas);
 
     std::unique_ptr<TDAOFactory> wDAO(TfrAssociaContasImportacao::CriaDAO(nullptr));
     wDAO->CommandText(TfrAssociaContasImportacao::SQLContas(wLayout), eaNone);
