@@ -171,8 +171,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
     }
-    if (wGravados != cTrabalhadoresRemun)
-        prEstado.SkipWithError("o ciclo não gravou uma remuneração por trabalhador");
+    if (wGravados != cTrabalhadoresRemun) prEstado.SkipWithError("o ciclo não gravou uma remuneração por trabalhador");
     prEstado.SetItemsProcessed(prEstado.iterations() * cTrabalhadoresRemun);
     prEstado.counters["ciclo_remuneracoes_s"] = cTrabalhadoresRemun / wCiclo;
     prEstado.counters["direto_remuneracoes_s"] = cTrabalhadoresRemun / wDireto;

@@ -185,14 +185,19 @@ TEST_F(VariosUsuarios, ConexaoDerrubadaDuranteAEsperaTerminaComResumo) {
         "s.mon$state = 1 and s.mon$sql_text containing 'KRH_TRAVAS')";
     bool wDerrubada = false;
     for (int i = 0; i < 1200 && !wDerrubada; ++i) {
-        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-        q->CommandText("select count(*) as N" + wDaExecucao, eaNone);
-        if (q->FN("N").AsInteger() > 0) {
-            q->CommandText("delete" + wDaExecucao, eaExecute);
-            wDerrubada = true;
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        {
+            // A transaction of its own per look: the monitoring tables are a snapshot taken once a
+            // transaction, and the reads outside a unit of work share one kept transaction.
+            TUnidadeTrabalho wOlhada;
+            std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+            q->CommandText("select count(*) as N" + wDaExecucao, eaNone);
+            if (q->FN("N").AsInteger() > 0) {
+                q->CommandText("delete" + wDaExecucao, eaExecute);
+                wDerrubada = true;
+            }
+            wOlhada.Confirmar();
         }
+        if (!wDerrubada) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     TConexaoQDR::Fechar();
     ASSERT_TRUE(wDerrubada) << "the run never waited for the lock:\n" << wExecucao.Saida();
