@@ -184,8 +184,9 @@ TEST_F(PadroesTelas, PadroesAoGravar) {
     };
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
-        Executar("update TPARGERIMPCONC set BDMESCSST = 0, BDTIPODESCCONTRST = 0, BDMESRESCMEDIASST = null, "
-                 "BDTIPOMESRESCMEDIASST = 0");
+        Executar(
+            "update TPARGERIMPCONC set BDMESCSST = 0, BDTIPODESCCONTRST = 0, BDMESRESCMEDIASST = null, "
+            "BDTIPOMESRESCMEDIASST = 0");
         if (*c.Parametros) Executar(std::string("update TPARGERIMPCONC set ") + c.Parametros);
         // The parameters are read once a run.
         FForm->Regras->InicioExecucao();
@@ -255,8 +256,9 @@ TEST_F(PadroesTelas, GravacaoRecusada) {
 // Table mode: the company history's remark is held back and applied last in a new import;
 // in other kinds it is moved at once; a column the table lacks still fails at its move.
 TEST_F(PadroesTelas, ObservacaoDoHistoricoDaEmpresa) {
-    Executar("create table TEMPRESAS_HIST (BDCODEMP integer not null, BDREFEMP integer not null, "
-             "BDOBSEMP varchar(60), primary key (BDCODEMP, BDREFEMP))");
+    Executar(
+        "create table TEMPRESAS_HIST (BDCODEMP integer not null, BDREFEMP integer not null, "
+        "BDOBSEMP varchar(60), primary key (BDCODEMP, BDREFEMP))");
     for (int wTipo : {0, 3}) {
         SCOPED_TRACE(wTipo);
         ContextoHost().TipoImportacaoConcorrentes = wTipo;
@@ -294,9 +296,10 @@ TEST_F(PadroesTelas, ResumoComSituacoes) {
         SCOPED_TRACE(c.Id);
         Executar("delete from KRH_EMP_TSITCOL");
         for (int i = 1; i <= c.Situacoes; ++i)
-            Executar("insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT) values (2, ?, "
-                     "'2024-01-01', 1)",
-                     {i});
+            Executar(
+                "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT) values (2, ?, "
+                "'2024-01-01', 1)",
+                {i});
         FForm = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
         if (c.QtdSit) EXPECT_EQ(ErroFuncao(*FForm, "pQtdSit", {c.QtdSit}), "");
         const std::string r = FForm->pRelatorioImportacao();
