@@ -9,6 +9,7 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uFrSimples_QDR.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "TesteComBanco.h"
 #include "ufrAssociaContasImportacao.h"
@@ -53,6 +54,38 @@ protected:
     std::unique_ptr<TfrAssociaContasImportacao> FForm;
     std::string FArquivo;
 };
+
+namespace {
+// The host's chart-of-accounts lookup, for consultation: it is handed no input.
+int gConsultasContas = 0;
+size_t gEntradasConsulta = 99;
+class TConsultaContasTeste : public TfrSimples_QDR {
+public:
+    using TfrSimples_QDR::TfrSimples_QDR;
+    void SetListaObj(const std::vector<TObject*>& prLista) override {
+        ++gConsultasContas;
+        gEntradasConsulta = prLista.size();
+    }
+};
+const TRegistroFormulario cConsultaContas("TfrConsultaContasPlanoContas",
+                                          [](TComponent* o) { return new TConsultaContasTeste(o); });
+}  // namespace
+
+// F9 opens the chart's lookup only from the account column, and the grid keeps its row as it was.
+TEST_F(AssociacaoContas, ConsultaDoPlanoDeContas) {
+    TfrAssociaContasImportacao& w = Abre();
+    ASSERT_TRUE(w.LocalizaLinha("1_100_CAIXA; GERAL", 1));
+    for (int wColuna : {2, 1, 0}) {
+        SCOPED_TRACE(wColuna);
+        w.DBGrid->SetSelectedIndex(wColuna);
+        uint16_t k = VK_F9;
+        w.DBGrid->KeyDown(k);
+        EXPECT_EQ(gConsultasContas, wColuna == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(gEntradasConsulta, 0u);
+    EXPECT_EQ(w.Dados()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(w.Dados()->FieldByName("BDCONTA").AsInteger(), 0);
+}
 
 TEST_F(AssociacaoContas, ContaDigitadaEFechamento) {
     TfrAssociaContasImportacao& w = Abre();

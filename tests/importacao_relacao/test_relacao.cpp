@@ -365,16 +365,20 @@ TEST_F(RelacaoEmpresas, GravacaoTudoOuNada) {
 }
 
 namespace {
-// The host's tax-plan lookup: the clerk picks plan 12, which goes into the grid's Tag.
+// The host's plan lookups: the clerk picks plan N, which goes into the grid's Tag (tax plan
+// 12, accounting configuration 7).
+template <int N>
 class TConsultaPlanoTeste : public TfrSimples_QDR {
 public:
     using TfrSimples_QDR::TfrSimples_QDR;
     void SetListaObj(const std::vector<TObject*>& prLista) override {
-        static_cast<TDBGrid_QDR*>(prLista.at(0))->SetTag(12);
+        static_cast<TDBGrid_QDR*>(prLista.at(0))->SetTag(N);
     }
 };
 const TRegistroFormulario cConsulta("TfrConsultaRHPlanoTributario",
-                                    [](TComponent* o) { return new TConsultaPlanoTeste(o); });
+                                    [](TComponent* o) { return new TConsultaPlanoTeste<12>(o); });
+const TRegistroFormulario cConsultaOnline("TfrConsultaConfiguracaoOnline",
+                                          [](TComponent* o) { return new TConsultaPlanoTeste<7>(o); });
 }  // namespace
 
 TEST_F(RelacaoEmpresas, TeclasEConsultaDoPlano) {
@@ -403,6 +407,22 @@ TEST_F(RelacaoEmpresas, TeclasEConsultaDoPlano) {
     EXPECT_EQ(w.DBGrid->Tag(), 0);
     EXPECT_FALSE(EstaImportandoConcorrentes());
     EXPECT_TRUE(w.Dados()->FieldByName("BDCODPLACONT").IsNull());
+    // F9 in the accounting-plan column: its own lookup, into its own column.
+    w.DBGrid->SetSelectedIndex(6);
+    k = VK_F9;
+    w.DBGrid->KeyDown(k);
+    w.Activate();
+    EXPECT_EQ(w.Dados()->FieldByName("BDCODPLACONT").AsInteger(), 7);
+    EXPECT_EQ(w.Dados()->FieldByName("BDPLATRIB").AsInteger(), 12);
+    EXPECT_EQ(w.DBGrid->Tag(), 0);
+    // The destination column has no lookup: F9 there opens nothing and changes nothing.
+    const int wFilhos = w.ComponentCount();
+    w.DBGrid->SetSelectedIndex(2);
+    k = VK_F9;
+    w.DBGrid->KeyDown(k);
+    w.Activate();
+    EXPECT_EQ(w.ComponentCount(), wFilhos);
+    EXPECT_EQ(w.Dados()->FieldByName("BDCODPLACONT").AsInteger(), 7);
 }
 
 TEST(CamposArquivoImportacao, IdaEVolta) {

@@ -148,8 +148,13 @@ void TGravadorRegistros::SetTabela(const std::string& prTabela) {
 void TGravadorRegistros::LimpaTabela() {
     FTabela.clear();
     wSLpMoveTypes.Clear();
+    LimpaRegistro();
+}
+
+void TGravadorRegistros::LimpaRegistro() {
     wSLpMoveValues.Clear();
     wListapMove.Clear();
+    UltimaEdicao.clear();
 }
 
 void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio) {
@@ -281,10 +286,7 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
     (void)prAguarda;  // only the form mode waits for its save button
     struct TLimpa {
         TGravadorRegistros& g;
-        ~TLimpa() {
-            g.wSLpMoveValues.Clear();
-            g.wListapMove.Clear();
-        }
+        ~TLimpa() { g.LimpaRegistro(); }
     } wLimpa{*this};
     if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
         const bool wGrava = (!AntesDeGravar || AntesDeGravar(*this)) && ResolveEmpresaPendente();

@@ -27,6 +27,9 @@ public:
     const std::string& Tabela() const { return FTabela; }
     // Back to no target (after each script).
     void LimpaTabela();
+    // Forgets the pending record, the names moved and the held-back remark (after each record,
+    // in both modes).
+    void LimpaRegistro();
 
     // Sets a column of the pending record as an SQL literal of its type; an empty (or zero)
     // value becomes null when prNullSeVazio. A column the target lacks raises.
@@ -54,6 +57,8 @@ public:
     TStringList wListapMove;
     TStringList wSLPGrava;
     TStringList wListaTabelasDel;
+    // A remark the field setter held back for the rules to apply last; gone after each record.
+    std::string UltimaEdicao;
     bool wPodeGravarRegistro = true;
     // "Cliente já está usando": no company data is deleted before writing.
     bool ClienteJaUsa = false;

@@ -5,6 +5,8 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "VCL/Forms.h"
+#include "VCL/StdCtrls.h"
 #include "VCL/SysUtils.h"
 #include "uGravadorRegistros.h"
 #include "uMapasChavesImportacao.h"
@@ -198,6 +200,8 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
     } else if (t == "KRHF_BASE_TEMPVINC" || t == "KRHF_BASE_TEMPPROP" || t == "KRHF_BASE_TEMPCALC" ||
                t == "KRHF_BASE_TEMPPAR") {
         if (wTipo == 0) RegraParametrosEmpresa(t);
+    } else if (t == "TEMPRESAS_HIST") {
+        if (wTipo == 0 && !FGravador.UltimaEdicao.empty()) Padrao("BDOBSEMP", FGravador.UltimaEdicao, true, true);
     } else if (cTerceiros.count(t)) {
         const std::string wTerceiro = SemAspas(Pendente("BDCODTER"));
         wResultado =
@@ -237,6 +241,57 @@ bool TRegrasGravacaoImportacao::Aplica(bool prCheckFun) {
             wResultado = false;
     }
     return wResultado;
+}
+
+bool TRegrasGravacaoImportacao::RetemUltimaEdicao(const std::string& prAlvo, const std::string& prNome,
+                                                  const std::string& prValor) {
+    const std::string n = UpperCase(Trim(prNome));
+    // A column the table lacks still fails at the script's line; the remark goes in only where
+    // the rule applies it (a new import), elsewhere it is moved as any value.
+    const bool wRetem = (SameText(prAlvo, "TfrCadSindTrab") && n == "MMOBSSINTRAB") ||
+                        (SameText(prAlvo, "TEMPRESAS_HIST") && n == "BDOBSEMP" && FContexto.TipoImportacao() == 0 &&
+                         FGravador.wSLpMoveTypes.IndexOfName(n) >= 0);
+    if (wRetem) FGravador.UltimaEdicao = prValor;
+    return wRetem;
+}
+
+void TRegrasGravacaoImportacao::PadraoTela(TForm& prTela, const TMoveTelaImportacao& prMove, const std::string& prNome,
+                                           const std::string& prValor, bool prForce) {
+    if (!prForce) {
+        if (FGravador.wListapMove.IndexOf(UpperCase(Trim(prNome))) >= 0) return;
+        // A missing control fails in the move below, with its name.
+        if (TComponent* c = prTela.FindComponent(prNome)) {
+            bool wVazio = true;
+            if (auto* e = dynamic_cast<TCustomEdit*>(c)) {
+                const std::string w = Trim(e->Text());
+                wVazio = w.empty() || w == "0";
+            } else if (auto* b = dynamic_cast<TComboBox*>(c)) {
+                wVazio = b->ItemIndex() < 0;
+            } else if (!dynamic_cast<TCheckBox*>(c) && !dynamic_cast<TMemo*>(c)) {
+                throw Exception("Falta implementar o classname " + c->ClassName() + " no pPadrao");
+            }
+            if (!wVazio) return;
+        }
+    }
+    prMove(prNome, prValor);
+}
+
+void TRegrasGravacaoImportacao::BeforeGravaTela(const std::string& prAlvo, TForm& prTela,
+                                                const TMoveTelaImportacao& prMove) {
+    if (SameText(prAlvo, "TfrCadColaboradores")) {
+        PadraoTela(prTela, prMove, "edCODCLA", "1", false);
+    } else if (SameText(prAlvo, "TfrCadSindTrab")) {
+        PadraoTela(prTela, prMove, "edMESCSST", IntToStr(ParametroInt("MESCSST")), true);
+        // The last choice leaves the month of the deduction to the source.
+        if (ParametroInt("TIPODESCCONTRST") != 2)
+            PadraoTela(prTela, prMove, "cbTIPODESCCONTRST", IntToStr(ParametroInt("TIPODESCCONTRST")), true);
+        PadraoTela(prTela, prMove, "ckMESRESCMEDIASST", Parametro("MESRESCMEDIASST"), true);
+        PadraoTela(prTela, prMove, "cbTIPOMESRESCMEDIASST", IntToStr(ParametroInt("TIPOMESRESCMEDIASST")), true);
+        PadraoTela(prTela, prMove, "edCODPMS", "1", true);
+        PadraoTela(prTela, prMove, "edVERFERIST", "192", true);
+        PadraoTela(prTela, prMove, "edVERMULRESST", "70102", true);
+        if (!FGravador.UltimaEdicao.empty()) PadraoTela(prTela, prMove, "mmOBSSINTRAB", FGravador.UltimaEdicao, true);
+    }
 }
 
 bool TRegrasGravacaoImportacao::VerificaColaborador(const std::string& prTabela) {

@@ -5,6 +5,7 @@
 // per-table fixes of the pending values.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,7 +14,11 @@
 #include "VCL/SysUtils.h"
 #include "uConsultasFormImportacao.h"
 
+class TForm;
 class TGravadorRegistros;
+
+// Form mode: types a value into a control of the product form, as the script's pMove does.
+using TMoveTelaImportacao = std::function<void(const std::string& prNome, const std::string& prValor)>;
 
 // What the rules read of the import form besides what the lookups read.
 class TContextoRegrasImportacao : public TContextoConsultasImportacao {
@@ -39,6 +44,14 @@ public:
     // key column. May change the pending values and delete the company's rows of the table
     // (once per run). A record refused is counted per table in Ignorados.
     bool BeforeGrava(bool prCheckFun);
+    // Form mode, just before the form's save button: the defaults of the worker form and the
+    // workers' union form go into prTela (prAlvo is the target as the script named it). No
+    // record of a form is refused here.
+    void BeforeGravaTela(const std::string& prAlvo, TForm& prTela, const TMoveTelaImportacao& prMove);
+    // Whether the script's pMove of prNome into target prAlvo is held back to be applied last,
+    // by the rules (the company history's remark, the union form's remarks memo); the value is
+    // then kept in the writer's UltimaEdicao.
+    bool RetemUltimaEdicao(const std::string& prAlvo, const std::string& prNome, const std::string& prValor);
 
     // Start of a run: overtime totals, the per-company parameter rows, the general parameters
     // and the counts are forgotten.
@@ -63,6 +76,10 @@ private:
     void RegraPlanoEQuadro();
     void RegraCodigoTransferencia();
     void Padrao(const std::string& prCampo, const std::string& prValor, bool prNullSeVazio, bool prForce);
+    // pPadrao of form mode: unless prForce, only for a control the script did not move for
+    // this record and that still shows no value.
+    void PadraoTela(TForm& prTela, const TMoveTelaImportacao& prMove, const std::string& prNome,
+                    const std::string& prValor, bool prForce);
     bool VerificaColaborador(const std::string& prTabela);
     // A general parameter (column BD + prNome of the parameters row) as text, "" when unset.
     std::string Parametro(const std::string& prNome);

@@ -91,7 +91,10 @@ std::string TextoDuracao(double prDias) {
 }
 
 std::string TfrImportacaoConcorrentes::pRelatorioImportacao() const {
-    return RelatorioImportacao::pRelatorioImportacao(ContagensIniciais, RelatorioImportacao::pConsultaInical(),
+    // The situations before the import are the count the script gave (pQtdSit).
+    TContagensImportacao wInicial = ContagensIniciais;
+    wInicial.FQtdSitInicial = FQtdSitInicial;
+    return RelatorioImportacao::pRelatorioImportacao(wInicial, RelatorioImportacao::pConsultaInical(),
                                                      ContextoHost().Agora());
 }
 

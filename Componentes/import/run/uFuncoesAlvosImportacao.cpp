@@ -39,7 +39,17 @@ std::vector<TForm*> TelasAbertas(TfrImportacaoConcorrentes& f) {
 void MoveNaTela(TForm& prTela, const std::string& prNome, const std::string& prValor) {
     TComponent* c = prTela.FindComponent(prNome);
     if (!c) throw Exception("pMove: não existe o componente '" + prNome + "' na tela " + prTela.ClassName());
-    if (c->HasProperty("Text"))
+    // A combo takes the text of one of its items or a position; a check box a truth value.
+    if (auto* b = dynamic_cast<TComboBox*>(c)) {
+        const int p = StrToIntDef(Trim(prValor), -1);
+        if (b->Items().IndexOf(prValor) < 0 && p >= 0)
+            b->SetItemIndex(p);
+        else
+            b->SetText(prValor);
+    } else if (auto* k = dynamic_cast<TCheckBox*>(c)) {
+        const std::string w = UpperCase(Trim(prValor));
+        k->SetChecked(w == "TRUE" || w == "T" || w == "S" || w == "1");
+    } else if (c->HasProperty("Text"))
         c->SetPropValue("Text", Variant(prValor));
     else if (c->HasProperty("Caption"))
         c->SetPropValue("Caption", Variant(prValor));
@@ -251,7 +261,8 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
         TfrImportacaoConcorrentes& f = Form(c);
         const std::string wNome = UpperCase(Trim(c.Texto(0)));
         if (f.Gravador.wListapMove.IndexOf(wNome) < 0) f.Gravador.wListapMove.Add(wNome);
-        Move(f, *e, c.Texto(0), c.Texto(1), c.Args.Count > 2 && c.Flag(2));
+        if (!f.Regras->RetemUltimaEdicao(e->wForm ? e->wTabelaQDR : f.Gravador.Tabela(), wNome, c.Texto(1)))
+            Move(f, *e, c.Texto(0), c.Texto(1), c.Args.Count > 2 && c.Flag(2));
         Define(c.Value, true);
     });
     prDespacho.Registrar("pAtualizaTempo", R::Qualquer(), [](TChamadaFuncaoImportacao& c) {
@@ -262,9 +273,21 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
         TfrImportacaoConcorrentes& f = Form(c);
         const bool wAguarda = LowerCase(c.Texto(0)) == "true", wGravaFim = LowerCase(c.Texto(1)) == "true";
         if (e->wForm) {
-            // Form mode: the form's own save button writes the record.
-            if (auto* b = dynamic_cast<TSpeedButton*>(e->wForm->FindComponent("spGravar")); b && b->Enabled())
+            // Form mode: the defaults of the form, then its own save button writes the record.
+            TForm& wTela = *e->wForm;
+            const std::unique_ptr<TGravadorRegistros, void (*)(TGravadorRegistros*)> wLimpa(
+                &f.Gravador, [](TGravadorRegistros* g) { g->LimpaRegistro(); });
+            f.Regras->BeforeGravaTela(e->wTabelaQDR, wTela, [&wTela](const std::string& n, const std::string& v) {
+                MoveNaTela(wTela, n, v);
+            });
+            if (auto* b = dynamic_cast<TSpeedButton*>(wTela.FindComponent("spGravar"))) {
+                // A record the form does not accept is never taken as written.
+                if (!b->Enabled() && wAguarda)
+                    MsgOK("Não foi possível gravar. Verifique as inconsistências e grave manualmente.");
+                if (!b->Enabled())
+                    throw Exception("O botão de gravar não está habilitado. Verifique as inconsistências.");
                 b->Click();
+            }
         } else {
             f.Gravador.pGrava(wAguarda, wGravaFim);
         }
