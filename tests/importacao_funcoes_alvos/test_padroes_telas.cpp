@@ -301,7 +301,9 @@ TEST_F(PadroesTelas, ResumoComSituacoes) {
                 "'2024-01-01', 1)",
                 {i});
         FForm = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
-        if (c.QtdSit) EXPECT_EQ(ErroFuncao(*FForm, "pQtdSit", {c.QtdSit}), "");
+        if (c.QtdSit) {
+            EXPECT_EQ(ErroFuncao(*FForm, "pQtdSit", {c.QtdSit}), "");
+        }
         const std::string r = FForm->pRelatorioImportacao();
         EXPECT_EQ(r.rfind("Relatório de Importação \r * Iniciado em ", 0), 0u) << r;
         EXPECT_NE(r.find("Dependentes (quantidades)\r - Filho(a) / Enteado: " + cSem + "\r"), std::string::npos) << r;
