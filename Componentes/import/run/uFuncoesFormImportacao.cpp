@@ -98,13 +98,6 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
         f->Pump.SetValor({c.Texto(0), c.Texto(1), c.Texto(2)});
         Define(c.Value, true);
     });
-    Reg("pSQL", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) { f->wpSQL += "\r" + c.Texto(0); });
-    Reg("pExecutaSQL", R::Qualquer(), [f](TChamadaFuncaoImportacao& c) {
-        const std::string wSQL = f->wpSQL;
-        f->wpSQL.clear();
-        f->FDAO->CommandText(wSQL, eaNone);
-        Define(c.Value, true);
-    });
     Reg("pFimArquivoImportacao", R::Qualquer(),
         [f](TChamadaFuncaoImportacao& c) { Define(c.Value, !f->FDAO->Active() || f->FDAO->Eof()); });
     Reg("fTotalRegistros", R::Qualquer(),
