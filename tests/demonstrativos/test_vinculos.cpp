@@ -182,14 +182,22 @@ TEST_F(Vinculos, TomadorEstabelecimentoLotacaoESimples) {
         const char* Lotacao;
         int IndSimples;
     };
-    const TCaso cCasos[] = {
-        {"tomador-com-dados-proprios", {7, "22.333.444/0001-05", 1, "TOM07", 1, 0, true, true}, "22.333.444/0001-05",
-         "TOM07", 3},
-        {"tomador-sem-dados-le-a-matriz", {8, "22.333.444/0001-05", 1, "TOM08", 0, 0, true, true},
-         "22.333.444/0001-05", "TOM08", 2},
-        {"tomador-sem-lotacao-fica-na-da-empresa", {9, "22.333.444/0001-05", 0, "TOM09", 0, 1, true, false},
-         "22.333.444/0001-05", "LOT01", 2},
-        {"sem-alocacao", {0, "", 0, "", 0, 0, false, false}, "11.222.333/0001-81", "LOT01", 2}};
+    const TCaso cCasos[] = {{"tomador-com-dados-proprios",
+                             {7, "22.333.444/0001-05", 1, "TOM07", 1, 0, true, true},
+                             "22.333.444/0001-05",
+                             "TOM07",
+                             3},
+                            {"tomador-sem-dados-le-a-matriz",
+                             {8, "22.333.444/0001-05", 1, "TOM08", 0, 0, true, true},
+                             "22.333.444/0001-05",
+                             "TOM08",
+                             2},
+                            {"tomador-sem-lotacao-fica-na-da-empresa",
+                             {9, "22.333.444/0001-05", 0, "TOM09", 0, 1, true, false},
+                             "22.333.444/0001-05",
+                             "LOT01",
+                             2},
+                            {"sem-alocacao", {0, "", 0, "", 0, 0, false, false}, "11.222.333/0001-81", "LOT01", 2}};
     int wCol = 60;
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
@@ -218,7 +226,7 @@ TEST_F(Vinculos, Rateio13PorTomador) {
     struct TCaso {
         const char* Id;
         bool Rateado;
-        int Modo;  // BDRATEIO13SAL
+        int Modo;                                                            // BDRATEIO13SAL
         std::vector<std::tuple<std::string, std::string, double>> Esperado;  // inscription, tax unit, value
     };
     const TCaso cCasos[] = {
@@ -251,8 +259,7 @@ TEST_F(Vinculos, Rateio13PorTomador) {
                 "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, "
                 "BDDATAENTRADA, BDORDEM) values (1, ?, 202301, 2, 7, '2023-01-02', 1)",
                 {Variant(wCol)});
-            for (const auto& [k, ordem, valor] :
-                 std::vector<std::tuple<int, int, double>>{{1, 1, 600}, {2, 2, 400}}) {
+            for (const auto& [k, ordem, valor] : std::vector<std::tuple<int, int, double>>{{1, 1, 600}, {2, 2, 400}}) {
                 ExecutarSQL(
                     "insert into KRHF_EMP_T13SAL_RAT (BDCODEMP, BDCODCOL, BDREF13, BDCHAVE, BDORDEM) values (1, ?, "
                     "202312, ?, ?)",
@@ -302,8 +309,11 @@ TEST_F(Vinculos, MultiplosVinculosDoTrabalhadorSemVinculo) {
         std::vector<std::pair<std::string, double>> Remuneracoes;
     };
     const TCaso cCasos[] = {
-        {"duas-declaracoes-somadas", {{"22.333.444/0001-05", 202401, 1000, 80}, {"22.333.444/0001-05", 202401, 1500, 120}},
-         0, 2, {{"22333444000105", 2500}}},
+        {"duas-declaracoes-somadas",
+         {{"22.333.444/0001-05", 202401, 1000, 80}, {"22.333.444/0001-05", 202401, 1500, 120}},
+         0,
+         2,
+         {{"22333444000105", 2500}}},
         {"acima-do-teto", {{"22.333.444/0001-05", 202401, 9000, 800}}, 0, 3, {{"22333444000105", 9000}}},
         {"ajuste-do-trabalhador", {{"22.333.444/0001-05", 202401, 1000, 80}}, 1, 1, {{"22333444000105", 1000}}},
         {"outro-mes-nao-conta", {{"22.333.444/0001-05", 202312, 1000, 80}}, 0, 0, {}},
@@ -322,8 +332,7 @@ TEST_F(Vinculos, MultiplosVinculosDoTrabalhadorSemVinculo) {
             ExecutarSQL(
                 "insert into KRHF_BASE_TTERC_MVINC (BDCODEMP, BDCODTER, BDREF, BDSEQ, BDCNPJRESP, "
                 "BDCATEGORIAESOCIAL, BDBASEINSS, BDVALORINSS) values (1, ?, ?, ?, ?, 101, ?, ?)",
-                {Variant(wTer), Variant(x.Ref), Variant(++wSeq), Variant(std::string(x.Cnpj)), M(x.Base),
-                 M(x.Inss)});
+                {Variant(wTer), Variant(x.Ref), Variant(++wSeq), Variant(std::string(x.Cnpj)), M(x.Base), M(x.Inss)});
         TGeradorVerbasTeste g;
         g.SetCodigoTerceiro(wTer);
         g.Montar(0);

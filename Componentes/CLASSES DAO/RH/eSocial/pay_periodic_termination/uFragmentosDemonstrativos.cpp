@@ -33,8 +33,8 @@ std::string JoinsTomador(const std::string& prH, const std::string& prRefTomador
            ".BDORDEM left outer join KRHF_SP_TOMADOR(PFN.BDCODTPCC, PFN.BDCODCENTRO) TPCC on TPCC.BDCODCENTRO = "
            "PFN.BDCODCENTRO and TPCC.BDCODCENCUS = PFN.BDCODTPCC left outer join KRH_BASE_TCUSTOM_REF GPSTOM on "
            "GPSTOM.BDCODCENTRO = PFN.BDCODCENTRO and GPSTOM.BDCODTPCC = PFN.BDCODTPCC and GPSTOM.BDREFCUSTO = " +
-           RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X",
-                         "BDREFCUSTO", "X.BDCODCENTRO = PFN.BDCODCENTRO and X.BDCODTPCC = PFN.BDCODTPCC", prRefTomador);
+           RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X", "BDREFCUSTO",
+                         "X.BDCODCENTRO = PFN.BDCODCENTRO and X.BDCODTPCC = PFN.BDCODTPCC", prRefTomador);
 }
 
 }  // namespace verbas
