@@ -71,6 +71,20 @@ TEST_F(Vinculos, VinculoDaLinhaAposTransferencia) {
     };
     contrato(1, 7, "529.982.247-25", "MAT-7");
     contrato(2, 5, "529.982.247-25", "MAT-7");
+    auto vinculo = [](TTipoArquivoeSocial prTipo, int prEmp, int prCol) {
+        auto g = std::make_unique<TGeradorVerbasTeste>(prTipo);
+        g->SetCodigoEmpresa(prEmp);
+        g->SetCodigoColaborador(prCol);
+        g->SetDataEvento(EncodeDate(2024, 1, 1));
+        g->SetSQLEmpregador();
+        return Consulta(SqlFolhaNormal(*g));
+    };
+    {
+        // A group without any transfer: the row's own contract.
+        auto q = vinculo(taesS1200Remun, 1, 7);
+        EXPECT_EQ(q->FN("BDCODEMPEVT").AsInteger(), 1);
+        EXPECT_EQ(q->FN("BDCODCOLEVT").AsInteger(), 7);
+    }
     Transferencia(1, 7, 2, 5, EncodeDate(2024, 1, 16));
     contrato(1, 8, "111.444.777-35", "MAT-8");
     contrato(1, 9, "390.533.447-05", "MAT-9");
@@ -91,12 +105,7 @@ TEST_F(Vinculos, VinculoDaLinhaAposTransferencia) {
                             {"sem-vinculo-nao-tem-as-colunas", taesS2399TSVTermino, 1, 7, 0, 0}};
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
-        TGeradorVerbasTeste g(c.Tipo);
-        g.SetCodigoEmpresa(c.Emp);
-        g.SetCodigoColaborador(c.Col);
-        g.SetDataEvento(EncodeDate(2024, 1, 1));
-        g.SetSQLEmpregador();
-        auto q = Consulta(SqlFolhaNormal(g));
+        auto q = vinculo(c.Tipo, c.Emp, c.Col);
         ASSERT_FALSE(q->IsEmpty());
         EXPECT_EQ(q->FN("BDCODEMP").AsInteger(), c.Emp);
         if (c.EmpEvt == 0) {

@@ -1,12 +1,14 @@
 // Pieces of the calculation queries shared by the calculation kinds.
 #include "uFragmentosDemonstrativos.h"
 
+#include "QDRPackagesComponents/Usqldbmgr.h"
 #include "uFragmentosSQL.h"
 
 namespace verbas {
 
 std::string ColunasVinculoTransferido(const std::string& prFolha, const std::string& prRef,
-                                      const std::string& prEmpresas) {
+                                      const std::string& prEmpresas, bool prComTransferencias) {
+    if (!prComTransferencias) return "COL2.BDCODEMP BDCODEMPEVT, COL2.BDCODCOL BDCODCOLEVT, ";
     const std::string wRef = prFolha + "." + prRef;
     auto coluna = [&](const std::string& prDestino, const std::string& prProprio, const std::string& prNome) {
         // A registration without a contract of the same registration in the group (none
@@ -25,6 +27,12 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
                prProprio + ") " + prNome + ", ";
     };
     return coluna("BDCODEMPDEST", "BDCODEMP", "BDCODEMPEVT") + coluna("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT");
+}
+
+bool GrupoTemTransferencias(const std::string& prEmpresas) {
+    return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_EMP_TTRANSCOL T where T.BDCODEMPORIG in (" + prEmpresas +
+                                        ") or T.BDCODEMPDEST in (" + prEmpresas + ")",
+                                    {});
 }
 
 std::string JoinsTomador(const std::string& prH, const std::string& prRefTomador) {

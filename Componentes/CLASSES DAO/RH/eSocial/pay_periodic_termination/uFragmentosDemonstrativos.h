@@ -11,9 +11,13 @@ namespace verbas {
 // under which the row's registration is reported in the month. A contract of the same CPF and
 // registration in the group (prEmpresas) that received a transfer dated in the row's reference
 // (prFolha "." prRef) and left by none that month gives the transfer's destination; without a
-// transfer, the row's own contract (COL2 of the calling query).
+// transfer, the row's own contract (COL2 of the calling query). prComTransferencias false (the
+// group has no transfer at all) gives the row's own contract without looking.
 std::string ColunasVinculoTransferido(const std::string& prFolha, const std::string& prRef,
-                                      const std::string& prEmpresas);
+                                      const std::string& prEmpresas, bool prComTransferencias);
+
+// Whether any transfer leaves or enters a company of the group prEmpresas (a list of codes).
+bool GrupoTemTransferencias(const std::string& prEmpresas);
 
 // The joins of the row's service-taker allocation: the allocation of the header prH's order
 // (PFN), the service taker's establishment and tax unit (TPCC) and its monthly parameters in

@@ -248,5 +248,7 @@ private:
     void GravaIdsEvento();
     TDateTime FDataEventoDemonstrativos = 0;  // event date moved by the row rules
     std::string FChaveTerceirosMes;           // group, month and kind of date of FTerceirosMes
+    std::string FGrupoTransferencias;         // the group FGrupoTemTransferencias was asked for
+    bool FGrupoTemTransferencias = false;
     bool FTerceirosMes = false;
 };

@@ -101,9 +101,15 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     const bool wTransferencia = FTipoArquivoeSocial == taesS1200Remun || FTipoArquivoeSocial == taesS1210Pgtos ||
                                 FTipoArquivoeSocial == taesS2299Deslig;
     if (wTransferencia && FEmpresas.empty()) BuscaEmpresas();
+    // Whether the group has transfers is asked once per generator and group.
+    if (wTransferencia && FGrupoTransferencias != FEmpresas) {
+        FGrupoTemTransferencias = verbas::GrupoTemTransferencias(FEmpresas);
+        FGrupoTransferencias = FEmpresas;
+    }
 
     std::string s = "select " + prTipoCalculo + ", " + A + ".BDCODEMP, " + A + ".BDCODCOL, ";
-    if (wTransferencia) s += verbas::ColunasVinculoTransferido(H, prCampoReferencia, FEmpresas);
+    if (wTransferencia)
+        s += verbas::ColunasVinculoTransferido(H, prCampoReferencia, FEmpresas, FGrupoTemTransferencias);
     s += A + ".BDCODVER, " + A + ".BDREFAUXV" + S + " BDREFAUXV, " + A + ".BDREFV" + S + " BDREFVR, " + A + ".BDVALV" +
          S +
          " BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
