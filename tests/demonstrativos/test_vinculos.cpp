@@ -229,20 +229,23 @@ TEST_F(Vinculos, TomadorEstabelecimentoLotacaoESimples) {
 }
 
 // The annual 13th salary reads the apportioned shares in place of the whole amounts; a share
-// goes to its service taker's establishment and tax unit when the company apportions so.
+// goes to its service taker's establishment, tax unit and Simples activities when the company
+// apportions so.
 TEST_F(Vinculos, Rateio13PorTomador) {
-    CriaTomador({7, "22.333.444/0001-05", 1, "TOM07", 1, 0, false, false});
+    EmpresaNoSimples();
+    CriaTomador({7, "22.333.444/0001-05", 1, "TOM07", 1, 0, true, true});
     struct TCaso {
         const char* Id;
         bool Rateado;
-        int Modo;                                                            // BDRATEIO13SAL
-        std::vector<std::tuple<std::string, std::string, double>> Esperado;  // inscription, tax unit, value
+        int Modo;  // BDRATEIO13SAL
+        // inscription, tax unit, value, Simples indicator
+        std::vector<std::tuple<std::string, std::string, double, int>> Esperado;
     };
     const TCaso cCasos[] = {
-        {"sem-rateio", false, 1, {{"11.222.333/0001-81", "LOT01", 1000}}},
-        {"rateio-modo-1", true, 1, {{"22.333.444/0001-05", "TOM07", 600}, {"11.222.333/0001-81", "LOT01", 400}}},
-        {"rateio-modo-0", true, 0, {{"22.333.444/0001-05", "TOM07", 600}, {"11.222.333/0001-81", "LOT01", 400}}},
-        {"rateio-modo-2-fica-na-empresa", true, 2, {{"11.222.333/0001-81", "LOT01", 1000}}}};
+        {"sem-rateio", false, 1, {{"11.222.333/0001-81", "LOT01", 1000, 2}}},
+        {"rateio-modo-1", true, 1, {{"22.333.444/0001-05", "TOM07", 600, 3}, {"11.222.333/0001-81", "LOT01", 400, 2}}},
+        {"rateio-modo-0", true, 0, {{"22.333.444/0001-05", "TOM07", 600, 3}, {"11.222.333/0001-81", "LOT01", 400, 2}}},
+        {"rateio-modo-2-fica-na-empresa", true, 2, {{"11.222.333/0001-81", "LOT01", 1000, 2}}}};
     int wCol = 70;
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
@@ -297,6 +300,7 @@ TEST_F(Vinculos, Rateio13PorTomador) {
             EXPECT_EQ(e->FCodigoLotacao, std::get<1>(c.Esperado[i]));
             EXPECT_EQ(e->FVinculosList[0]->FRubricasList.Find("500")->FValor,
                       Currency::FromDouble(std::get<2>(c.Esperado[i])));
+            EXPECT_EQ(e->FVinculosList[0]->FIndSimples, std::get<3>(c.Esperado[i]));
         }
     }
 }

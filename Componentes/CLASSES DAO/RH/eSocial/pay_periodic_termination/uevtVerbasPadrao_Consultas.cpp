@@ -4,6 +4,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "uFragmentosDemonstrativos.h"
+#include "uFragmentosSQL.h"
 #include "uevtVerbasPadrao.h"
 
 namespace {
@@ -241,6 +242,16 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
     // unit when the company apportions so (modes 0 and 1).
     const std::string wRateio = "EMPGPS.BDRATEIO13SAL in (0, 1)";
     const std::string wTomLot = std::string(verbas::cTomadorComLotacao);
+    // Simples: a share of a service taker that is a tax unit (or the company itself) reads the
+    // service taker's activities, or the head office's when it keeps no data of its own.
+    const std::string wSimples =
+        "case when " + wRateio +
+        " and TPCC.BDCODLOT > 0 and (coalesce(TPCC.BDCODLOTACAO, '') <> '' or TPCC.BDCNPJTOM = "
+        "coalesce(MAT.BDCNPJEMP, EMP.BDCNPJEMP)) then (case when GPSTOM.BDDADCADTOM = 0 and GPSTOM.BDDADPERTOM = 0 "
+        "then " +
+        RegraSimples("GPSAM") + " else " + RegraSimples("GPSTOM") +
+        " end) when coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> '' then " + RegraSimples("GPSA") + " else " +
+        RegraSimples("GPSAM") + " end BDINDSIMPLES, ";
     std::string s =
         "select 'F13' BDTIPO, F13.BDCODEMP, F13.BDCODCOL, F13.BDCODVER, coalesce(RAT.BDREFAUXV13, F13.BDREFAUXV13) "
         "BDREFAUXV, coalesce(RAT.BDREFV13, F13.BDREFV13) BDREFVR, coalesce(RAT.BDVALV13, F13.BDVALV13) BDVAL, "
@@ -252,8 +263,10 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         " then TPCC.BDCODLOTACAO when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else "
         "MAT.BDCODLOTACAO end BDCODLOTACAO, case when " +
         wRateio + " and " + wTomLot +
-        " then 3 when coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> '' then 2 else 1 end BDTIPOESTAB, "
-        "null BDINDSIMPLES, ESOC.BDCODCLATRI, F13.BDREF13 BDREFDEMONSTRATIVO, "
+        " then 3 when coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> '' then 2 else 1 end "
+        "BDTIPOESTAB, " +
+        wSimples +
+        "ESOC.BDCODCLATRI, F13.BDREF13 BDREFDEMONSTRATIVO, "
         "null BDDATASERV, 0 BDCODSERV, FGTS2.BDCATEGORIAESOCIAL, null BDORDEM, F13SAL.BDDATAPGTO13 BDDATAFOLHA, "
         "null BDDATAINISERVTI, '' BDCODCONTTI, " +
         GetCamposPeriodico() +
@@ -280,10 +293,17 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = F13.BDCODVER"
         " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
         NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRef) +
-        " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = F13.BDCODEMP"
-        " where EMP.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and F13.BDREF13 between " + IntSQL(wAno * 100 + 1) + " and " +
-        IntSQL(wAno * 100 + 12) + " order by F13.BDCODEMP, F13.BDCODCOL, F13.BDREF13, F13.BDCODVER, RAT.BDCHAVE";
+        " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = F13.BDCODEMP left outer join KRH_BASE_TCUSTOM_REF "
+        "GPSTOM on GPSTOM.BDCODCENTRO = PFN.BDCODCENTRO and GPSTOM.BDCODTPCC = PFN.BDCODTPCC and GPSTOM.BDREFCUSTO = " +
+        RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X", "BDREFCUSTO",
+                      "X.BDCODCENTRO = PFN.BDCODCENTRO and X.BDCODTPCC = PFN.BDCODTPCC", wRef) +
+        " left outer join KEF_BASE_TEMPITEMSATV GPSA on " +
+        NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", "F13.BDCODEMP", wRef) +
+        " left outer join KEF_BASE_TEMPITEMSATV GPSAM on " +
+        NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRef) +
+        " where EMP.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and F13.BDREF13 between " + IntSQL(wAno * 100 + 1) +
+        " and " + IntSQL(wAno * 100 + 12) +
+        " order by F13.BDCODEMP, F13.BDCODCOL, F13.BDREF13, F13.BDCODVER, RAT.BDCHAVE";
     if (IsProjectDebug()) SalvaTextoArquivoProjeto(s, "MontarDemonstrativos_ApuracaoAnual_13.sql");
     return s;
 }
