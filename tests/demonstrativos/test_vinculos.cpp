@@ -27,7 +27,7 @@ Variant M(double v) {
     return Variant(Currency::FromDouble(v));
 }
 
-// The monthly payroll of company prEmp's worker prCol with one salary item, as its SELECT.
+// The SELECT of the monthly payroll for the generator's company and worker.
 std::string SqlFolhaNormal(TGeradorVerbasTeste& g) {
     return g.getSqlCalculos(TTipoFolha::tfNormal, "'FN' BDTIPO", "FN", "BDREFFN", "BDDATAPGTOFN",
                             g.GetFiltroPeriodico("KRHF_EMP_TVERBAFN", "FN"),

@@ -1,4 +1,4 @@
-// Pieces of the calculation queries shared by the calculation kinds.
+// Fragments of the calculation queries shared by the calculation kinds.
 #include "uFragmentosDemonstrativos.h"
 
 #include "QDRPackagesComponents/Usqldbmgr.h"

@@ -1,4 +1,4 @@
-// Pieces of the calculation queries of the pay-item events that several kinds share: the
+// Fragments of the calculation queries of the pay-item events that several kinds share: the
 // bond a row is reported under after a transfer inside the group, and the service-taker
 // allocation of a row with its tax unit and parameters.
 #pragma once
