@@ -149,8 +149,8 @@ void CriaTomador(const TTomador& t) {
 }
 
 // The service-taker payroll (order 1) of worker prCol with one salary item, allocated to
-// service taker prTpcc (0: no allocation).
-void FolhaTomador(int prCol, int prTpcc) {
+// service taker prTpcc (0: no allocation) from the months prMeses (the allocation's rows).
+void FolhaTomador(int prCol, int prTpcc, const std::vector<int>& prMeses = {202301}) {
     ExecutarSQL(
         "insert into KRHF_EMP_TFOLHATOMADOR (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDDATAPGTOFT) values (1, ?, "
         "?, 1, '2024-02-05')",
@@ -159,11 +159,12 @@ void FolhaTomador(int prCol, int prTpcc) {
         "insert into KRHF_EMP_TVERBATOMADOR (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDCODVER, BDVALVFT, BDREFVFT, "
         "BDREFAUXVFT) values (1, ?, 1, ?, 10, 800, 0, 0)",
         {Variant(prCol), Variant(cRef)});
-    if (prTpcc > 0)
-        ExecutarSQL(
-            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
-            "BDORDEM) values (1, ?, 202301, 2, ?, '2023-01-02', 1)",
-            {Variant(prCol), Variant(prTpcc)});
+    for (int wMes : prMeses)
+        if (prTpcc > 0)
+            ExecutarSQL(
+                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+                "BDORDEM) values (1, ?, ?, 2, ?, '2023-01-02', 1)",
+                {Variant(prCol), Variant(wMes), Variant(prTpcc)});
 }
 
 // The company is in the Simples (tax classification 3) with annex IV only: indicator 2.
@@ -190,6 +191,7 @@ TEST_F(Vinculos, TomadorEstabelecimentoLotacaoESimples) {
         const char* Inscricao;
         const char* Lotacao;
         int IndSimples;
+        std::vector<int> Meses = {202301};
     };
     const TCaso cCasos[] = {{"tomador-com-dados-proprios",
                              {7, "22.333.444/0001-05", 1, "TOM07", 1, 0, true, true},
@@ -206,14 +208,21 @@ TEST_F(Vinculos, TomadorEstabelecimentoLotacaoESimples) {
                              "22.333.444/0001-05",
                              "LOT01",
                              2},
-                            {"sem-alocacao", {0, "", 0, "", 0, 0, false, false}, "11.222.333/0001-81", "LOT01", 2}};
+                            {"sem-alocacao", {0, "", 0, "", 0, 0, false, false}, "11.222.333/0001-81", "LOT01", 2},
+                            // One allocation recorded in two months counts the row once.
+                            {"alocacao-de-dois-meses",
+                             {10, "22.333.444/0001-05", 1, "TOM10", 1, 0, true, true},
+                             "22.333.444/0001-05",
+                             "TOM10",
+                             3,
+                             {202301, 202306}}};
     int wCol = 60;
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
         ++wCol;
         Trabalhador(wCol);
         if (c.Tomador.Tpcc > 0) CriaTomador(c.Tomador);
-        FolhaTomador(wCol, c.Tomador.Tpcc);
+        FolhaTomador(wCol, c.Tomador.Tpcc, c.Meses);
         TGeradorVerbasTeste g;
         g.Montar(wCol);
         ASSERT_EQ(g.DemonstrativosList().size(), 1u);

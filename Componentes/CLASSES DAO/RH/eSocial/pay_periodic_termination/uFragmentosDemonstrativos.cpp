@@ -29,6 +29,16 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
     return coluna("BDCODEMPDEST", "BDCODEMP", "BDCODEMPEVT") + coluna("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT");
 }
 
+std::string AlocacaoDaOrdem(const std::string& prH, const std::string& prRef) {
+    const std::string wChave = "PFN.BDCODEMP = " + prH + ".BDCODEMP and PFN.BDCODCOL = " + prH +
+                               ".BDCODCOL and PFN.BDORDEM = " + prH + ".BDORDEM";
+    return wChave + " and PFN.BDREFFN = " +
+           RefEmVigorSQL("KRHF_EMP_TPREPFN", "P", "BDREFFN",
+                         "P.BDCODEMP = " + prH + ".BDCODEMP and P.BDCODCOL = " + prH +
+                             ".BDCODCOL and P.BDORDEM = " + prH + ".BDORDEM",
+                         prRef);
+}
+
 bool GrupoTemTransferencias(const std::string& prEmpresas) {
     return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_EMP_TTRANSCOL T where T.BDCODEMPORIG in (" + prEmpresas +
                                         ") or T.BDCODEMPDEST in (" + prEmpresas + ")",
@@ -36,9 +46,8 @@ bool GrupoTemTransferencias(const std::string& prEmpresas) {
 }
 
 std::string JoinsTomador(const std::string& prH, const std::string& prRefTomador) {
-    return " left outer join KRHF_EMP_TPREPFN PFN on PFN.BDCODEMP = " + prH + ".BDCODEMP and PFN.BDCODCOL = " + prH +
-           ".BDCODCOL and PFN.BDORDEM = " + prH +
-           ".BDORDEM left outer join KRHF_SP_TOMADOR(PFN.BDCODTPCC, PFN.BDCODCENTRO) TPCC on TPCC.BDCODCENTRO = "
+    return " left outer join KRHF_EMP_TPREPFN PFN on " + AlocacaoDaOrdem(prH, prRefTomador) +
+           " left outer join KRHF_SP_TOMADOR(PFN.BDCODTPCC, PFN.BDCODCENTRO) TPCC on TPCC.BDCODCENTRO = "
            "PFN.BDCODCENTRO and TPCC.BDCODCENCUS = PFN.BDCODTPCC left outer join KRH_BASE_TCUSTOM_REF GPSTOM on "
            "GPSTOM.BDCODCENTRO = PFN.BDCODCENTRO and GPSTOM.BDCODTPCC = PFN.BDCODTPCC and GPSTOM.BDREFCUSTO = " +
            RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X", "BDREFCUSTO",

@@ -19,6 +19,10 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
 // Whether any transfer leaves or enters a company of the group prEmpresas (a list of codes).
 bool GrupoTemTransferencias(const std::string& prEmpresas);
 
+// The join condition of the allocation (alias PFN) of the order of header prH: the newest of
+// its monthly rows not after prRef, so that an allocation kept over several months gives one.
+std::string AlocacaoDaOrdem(const std::string& prH, const std::string& prRef);
+
 // The joins of the row's service-taker allocation: the allocation of the header prH's order
 // (PFN), the service taker's establishment and tax unit (TPCC) and its monthly parameters in
 // force at prRefTomador (GPSTOM).

@@ -281,8 +281,9 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         " left outer join KRHF_EMP_TVERBA_13_RAT RAT on RAT.BDCODEMP = F13.BDCODEMP and RAT.BDCODCOL = F13.BDCODCOL "
         "and RAT.BDREF13 = F13.BDREF13 and RAT.BDCODVER = F13.BDCODVER left outer join KRHF_EMP_T13SAL_RAT RATC on "
         "RATC.BDCODEMP = F13.BDCODEMP and RATC.BDCODCOL = F13.BDCODCOL and RATC.BDREF13 = F13.BDREF13 and "
-        "RATC.BDCHAVE = RAT.BDCHAVE left outer join KRHF_EMP_TPREPFN PFN on PFN.BDCODEMP = RATC.BDCODEMP and "
-        "PFN.BDCODCOL = RATC.BDCODCOL and PFN.BDORDEM = RATC.BDORDEM left outer join KRH_BASE_TCUSTOM TPCC on "
+        "RATC.BDCHAVE = RAT.BDCHAVE left outer join KRHF_EMP_TPREPFN PFN on " +
+        verbas::AlocacaoDaOrdem("RATC", wRef) +
+        " left outer join KRH_BASE_TCUSTOM TPCC on "
         "TPCC.BDCODCENTRO = PFN.BDCODCENTRO and TPCC.BDCODTPCC = PFN.BDCODTPCC left outer join KRHF_BASE_TEMPGPS "
         "EMPGPS on " +
         NoMes("EMPGPS", "KRHF_BASE_TEMPGPS", "coalesce(MAT.BDCODEMP, F13.BDCODEMP)", IntSQL(wAno * 100 + 12)) +
