@@ -425,3 +425,23 @@ TEST_F(S1200, VintePorCentoDoAutonomo) {
             << w[0].XML;
     }
 }
+
+// What a third party declared of other employers for the month goes out as its infoMV, in both
+// layouts, and the document passes the schema.
+TEST_P(S1200Terceiro, AutonomoComOutroEmpregadorEnviaInfoMV) {
+    UsarLeiaute12(GetParam());
+    Autonomo();
+    ExecutarSQL("insert into KRHF_TABELAS_TINSSFAIXAS (BDREFINSS, BDFAIXA, BDFAIXAINSS) values (202401, 4, 7786.02)");
+    ExecutarSQL(
+        "insert into KRHF_BASE_TTERC_MVINC (BDCODEMP, BDCODTER, BDREF, BDSEQ, BDCNPJRESP, BDCATEGORIAESOCIAL, "
+        "BDBASEINSS, BDVALORINSS) values (1, ?, 202401, 1, '22.333.444/0001-05', 701, 1500, 165)",
+        {Variant(cTerceiro)});
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].XML.find("<infoMV><indMV>2</indMV><remunOutrEmpr><tpInsc>1</tpInsc><nrInsc>22333444000105</"
+                            "nrInsc><codCateg>701</codCateg><vlrRemunOE>1500.00</vlrRemunOE></remunOutrEmpr></infoMV>"),
+              std::string::npos)
+        << w[0].XML;
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+}

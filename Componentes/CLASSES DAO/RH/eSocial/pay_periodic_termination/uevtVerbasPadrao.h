@@ -74,7 +74,10 @@ public:
     virtual std::string GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido);
     // Whether the worker of this event may be processed (true here; S-2299 and S-2399 decide).
     virtual bool PodeIniciarProcessoVerbas();
-    // The 13th-salary apportionment of the annual run (the host's calculation; nothing here).
+    // The 13th-salary apportionment of the annual run: the payroll calculation shares the
+    // worker's 13th salary among the service takers it worked for and leaves the shares in
+    // KRHF_EMP_T13SAL_RAT and KRHF_EMP_TVERBA_13_RAT, which the annual query reads in place of
+    // the whole amounts. How the shares are computed is the payroll's; nothing is run here.
     virtual void CalcularRateio13();
     // The calculations of the person's third parties of the month, read after the contracts'
     // and before the demonstratives are sorted (nothing here; not called in the annual run).
@@ -245,5 +248,7 @@ private:
     void GravaIdsEvento();
     TDateTime FDataEventoDemonstrativos = 0;  // event date moved by the row rules
     std::string FChaveTerceirosMes;           // group, month and kind of date of FTerceirosMes
+    std::string FGrupoTransferencias;         // the group FGrupoTemTransferencias was asked for
+    bool FGrupoTemTransferencias = false;
     bool FTerceirosMes = false;
 };

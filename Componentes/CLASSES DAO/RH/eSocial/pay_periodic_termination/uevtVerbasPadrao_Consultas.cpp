@@ -3,6 +3,8 @@
 // every kind; the annual 13th salary; the pension pay items.
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "uFragmentosDemonstrativos.h"
+#include "uFragmentosSQL.h"
 #include "uevtVerbasPadrao.h"
 
 namespace {
@@ -55,8 +57,6 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
                                              const std::string& prJoinCalculo, bool prVerificaCC, bool prAddJoinHist,
                                              const std::string& prWhereAux, bool prAplicaFiltroReferencia,
                                              const std::string& prOrderbyAux) {
-    (void)prVerificaCC;
-    (void)prAddJoinHist;
     const std::string A = prTabCalculo;
     const bool wFerias = Contem(prTipoCalculo, "'ABONFE'") || Contem(prTipoCalculo, "'FER'");
     const bool wAvulsa = Contem(prTipoCalculo, "'FA'");
@@ -92,17 +92,49 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     const std::string wRef = IntSQL(GetRefEvento());
     const std::string wEmp = IntSQL(FCodigoEmpresa);
     const std::string wTemLotacao = "coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> ''";
+    // A complement of an agreement of kind 3 reads the company's and the service taker's data of
+    // the month it complements; every other kind those in force at the event.
+    const bool wComplAcordo3 = prTipoCalc == TTipoFolha::tfNormal &&
+                               (Contem(prTipoCalculo, "COMPFN") || Contem(prTipoCalculo, "COMPFT")) &&
+                               Contem(prWhereAux, "BDCODTIPOFC = 3");
+    const std::string wRefDados = wComplAcordo3 ? A + "." + prCampoReferencia : wRef;
+    const bool wTomador = prAddJoinHist || prVerificaCC;
+    const bool wTransferencia = FTipoArquivoeSocial == taesS1200Remun || FTipoArquivoeSocial == taesS1210Pgtos ||
+                                FTipoArquivoeSocial == taesS2299Deslig;
+    if (wTransferencia && FEmpresas.empty()) BuscaEmpresas();
+    // Whether the group has transfers is asked once per generator and group.
+    if (wTransferencia && FGrupoTransferencias != FEmpresas) {
+        FGrupoTemTransferencias = verbas::GrupoTemTransferencias(FEmpresas);
+        FGrupoTransferencias = FEmpresas;
+    }
 
-    std::string s = "select " + prTipoCalculo + ", " + A + ".BDCODEMP, " + A + ".BDCODCOL, " + A + ".BDCODVER, " + A +
-                    ".BDREFAUXV" + S + " BDREFAUXV, " + A + ".BDREFV" + S + " BDREFVR, " + A + ".BDVALV" + S +
-                    " BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
-                    "EMPPAR.BDCALCC13NAFNEMP, EMPPAR.BDDESCCOMPL13NEG, RUB.BDCHAVE, ";
-    s += "case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end "
-         "BDINSCLOTACAO, ";
-    s += "case when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else MAT.BDCODLOTACAO end "
+    std::string s = "select " + prTipoCalculo + ", " + A + ".BDCODEMP, " + A + ".BDCODCOL, ";
+    if (wTransferencia)
+        s += verbas::ColunasVinculoTransferido(H, prCampoReferencia, FEmpresas, FGrupoTemTransferencias);
+    s += A + ".BDCODVER, " + A + ".BDREFAUXV" + S + " BDREFAUXV, " + A + ".BDREFV" + S + " BDREFVR, " + A + ".BDVALV" +
+         S +
+         " BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
+         "EMPPAR.BDCALCC13NAFNEMP, EMPPAR.BDDESCCOMPL13NEG, RUB.BDCHAVE, ";
+    // A row of a service taker whose establishment or tax unit is set goes to the service taker's.
+    const std::string wTomLot = verbas::cTomadorComLotacao;
+    s += "case ";
+    if (wTomador) s += "when coalesce(TPCC.BDCODESTAB, '') <> '' then TPCC.BDCODESTAB ";
+    s += "when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end BDINSCLOTACAO, ";
+    s += "case ";
+    if (wTomador) s += "when " + wTomLot + " then TPCC.BDCODLOTACAO ";
+    s += "when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else MAT.BDCODLOTACAO end "
          "BDCODLOTACAO, ";
-    s += "case when " + wTemLotacao + " then 2 else 1 end BDTIPOESTAB, ";
-    s += "case when " + wTemLotacao + " then " + RegraSimples("GPSA") + " else " + RegraSimples("GPSAM") +
+    s += "case ";
+    if (wTomador) s += "when " + wTomLot + " then 3 ";
+    s += "when " + wTemLotacao + " then 2 else 1 end BDTIPOESTAB, ";
+    // Simples: a service taker's own activities, or the head office's when it keeps no data of
+    // its own; else the company's (with a tax unit of its own) or the head office's.
+    s += "case ";
+    if (wTomador && !FApuracaoAnual)
+        s += "when coalesce(TPCC.BDCODTPCC, 0) > 0 then (case when GPSTOM.BDDADCADTOM = 0 and GPSTOM.BDDADPERTOM = 0 "
+             "then " +
+             RegraSimples("GPSAM") + " else " + RegraSimples("GPSTOM") + " end) ";
+    s += "when " + wTemLotacao + " then " + RegraSimples("GPSA") + " else " + RegraSimples("GPSAM") +
          " end BDINDSIMPLES, ESOC.BDCODCLATRI, ";
     s += wRefDem + "." + prCampoReferencia +
          " BDREFDEMONSTRATIVO, null BDDATASERV, 0 BDCODSERV, "
@@ -178,15 +210,16 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
          " left outer join KRHF_BASE_TEMPPAR EMPPAR on " +
          NoMes("EMPPAR", "KRHF_BASE_TEMPPAR", "EMP.BDCODEMP", wRef);
     s += prSQLFiltro + " " + prJoinCalculo;
+    if (wTomador) s += verbas::JoinsTomador(H, wComplAcordo3 && A == "FTC" ? wRefDados : wRef);
     s += " left outer join KRH_BASE_TVERBAS VER on VER.BDCODVER = " + A + ".BDCODVER" +
          " left outer join VW_KRH_BASE_TVERBAS_REF VERR on VERR.BDCODVER = " + A + ".BDCODVER" +
          " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = " + A + ".BDCODVER" +
          " left outer join KEF_BASE_TEMPITEMSATV GPSA on " +
-         NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", A + ".BDCODEMP", wRef) +
+         NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", A + ".BDCODEMP", wRefDados) +
          " left outer join KEF_BASE_TEMPITEMSATV GPSAM on " +
-         NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRef) +
+         NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRefDados) +
          " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
-         NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRef) +
+         NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRefDados) +
          " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = " + A + ".BDCODEMP";
     s += " where EMP.BDCODEMP = " + wEmp + " and " + prWhereAux;
     if (prAplicaFiltroReferencia) s += " " + H + "." + prCampoReferencia + " = " + wRef;
@@ -205,12 +238,35 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
 std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
     const int wAno = GetRefEvento() / 100;
     const std::string wRef = IntSQL(GetRefEvento());
+    // A share of an apportioned 13th salary goes to its service taker's establishment and tax
+    // unit when the company apportions so (modes 0 and 1).
+    const std::string wRateio = "EMPGPS.BDRATEIO13SAL in (0, 1)";
+    const std::string wTomLot = std::string(verbas::cTomadorComLotacao);
+    // Simples: a share of a service taker that is a tax unit (or the company itself) reads the
+    // service taker's activities, or the head office's when it keeps no data of its own.
+    const std::string wSimples =
+        "case when " + wRateio +
+        " and TPCC.BDCODLOT > 0 and (coalesce(TPCC.BDCODLOTACAO, '') <> '' or TPCC.BDCNPJTOM = "
+        "coalesce(MAT.BDCNPJEMP, EMP.BDCNPJEMP)) then (case when GPSTOM.BDDADCADTOM = 0 and GPSTOM.BDDADPERTOM = 0 "
+        "then " +
+        RegraSimples("GPSAM") + " else " + RegraSimples("GPSTOM") +
+        " end) when coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> '' then " + RegraSimples("GPSA") + " else " +
+        RegraSimples("GPSAM") + " end BDINDSIMPLES, ";
     std::string s =
-        "select 'F13' BDTIPO, F13.BDCODEMP, F13.BDCODCOL, F13.BDCODVER, F13.BDREFAUXV13 BDREFAUXV, F13.BDREFV13 "
-        "BDREFVR, F13.BDVALV13 BDVAL, VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, "
-        "RUB.BDCHAVE, case when coalesce(EMPLOT.BDCODESTAB, '') <> '' then EMPLOT.BDCODESTAB else MAT.BDCODESTAB "
-        "end BDINSCLOTACAO, case when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else "
-        "MAT.BDCODLOTACAO end BDCODLOTACAO, null BDINDSIMPLES, ESOC.BDCODCLATRI, F13.BDREF13 BDREFDEMONSTRATIVO, "
+        "select 'F13' BDTIPO, F13.BDCODEMP, F13.BDCODCOL, F13.BDCODVER, coalesce(RAT.BDREFAUXV13, F13.BDREFAUXV13) "
+        "BDREFAUXV, coalesce(RAT.BDREFV13, F13.BDREFV13) BDREFVR, coalesce(RAT.BDVALV13, F13.BDVALV13) BDVAL, "
+        "VER.BDCLAVER, VERR.BDTIPOREFVER, coalesce(VERR.BDPERCHEVER, 0) BDHEVER, RUB.BDCHAVE, case when " +
+        wRateio +
+        " and coalesce(TPCC.BDCODESTAB, '') <> '' then TPCC.BDCODESTAB when coalesce(EMPLOT.BDCODESTAB, '') <> '' "
+        "then EMPLOT.BDCODESTAB else MAT.BDCODESTAB end BDINSCLOTACAO, case when " +
+        wRateio + " and " + wTomLot +
+        " then TPCC.BDCODLOTACAO when coalesce(EMPLOT.BDCODLOTACAO, '') <> '' then EMPLOT.BDCODLOTACAO else "
+        "MAT.BDCODLOTACAO end BDCODLOTACAO, case when " +
+        wRateio + " and " + wTomLot +
+        " then 3 when coalesce(EMPLOT.BDCODLOTACAO, EMP.BDCODLOTACAO, '') <> '' then 2 else 1 end "
+        "BDTIPOESTAB, " +
+        wSimples +
+        "ESOC.BDCODCLATRI, F13.BDREF13 BDREFDEMONSTRATIVO, "
         "null BDDATASERV, 0 BDCODSERV, FGTS2.BDCATEGORIAESOCIAL, null BDORDEM, F13SAL.BDDATAPGTO13 BDDATAFOLHA, "
         "null BDDATAINISERVTI, '' BDCODCONTTI, " +
         GetCamposPeriodico() +
@@ -222,6 +278,15 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         " from TEMPRESAS EMP left outer join TEMPRESAS MAT on MAT.BDCODEMP = coalesce(nullif(EMP.BDCODMATRIZ, 0), "
         "EMP.BDCODEMP)" +
         GetFiltroPeriodico("KRHF_EMP_TVERBA13", "F13") +
+        " left outer join KRHF_EMP_TVERBA_13_RAT RAT on RAT.BDCODEMP = F13.BDCODEMP and RAT.BDCODCOL = F13.BDCODCOL "
+        "and RAT.BDREF13 = F13.BDREF13 and RAT.BDCODVER = F13.BDCODVER left outer join KRHF_EMP_T13SAL_RAT RATC on "
+        "RATC.BDCODEMP = F13.BDCODEMP and RATC.BDCODCOL = F13.BDCODCOL and RATC.BDREF13 = F13.BDREF13 and "
+        "RATC.BDCHAVE = RAT.BDCHAVE left outer join KRHF_EMP_TPREPFN PFN on " +
+        verbas::AlocacaoDaOrdem("RATC", wRef) +
+        " left outer join KRH_BASE_TCUSTOM TPCC on "
+        "TPCC.BDCODCENTRO = PFN.BDCODCENTRO and TPCC.BDCODTPCC = PFN.BDCODTPCC left outer join KRHF_BASE_TEMPGPS "
+        "EMPGPS on " +
+        NoMes("EMPGPS", "KRHF_BASE_TEMPGPS", "coalesce(MAT.BDCODEMP, F13.BDCODEMP)", IntSQL(wAno * 100 + 12)) +
         " left outer join KRHF_EMP_T13SAL F13SAL on F13SAL.BDCODEMP = F13.BDCODEMP and F13SAL.BDCODCOL = "
         "F13.BDCODCOL and F13SAL.BDREF13 = F13.BDREF13"
         " left outer join KRH_BASE_TVERBAS VER on VER.BDCODVER = F13.BDCODVER"
@@ -229,10 +294,17 @@ std::string TevtVerbasPadrao::GetSqlApuracaoAnual13() {
         " left outer join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = F13.BDCODVER"
         " left outer join KRHF_BASE_TEMPESOCIAL ESOC on " +
         NoMes("ESOC", "KRHF_BASE_TEMPESOCIAL", "coalesce(MAT.BDCODEMP, EMP.BDCODEMP)", wRef) +
-        " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = F13.BDCODEMP"
-        " where EMP.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and F13.BDREF13 between " + IntSQL(wAno * 100 + 1) + " and " +
-        IntSQL(wAno * 100 + 12) + " order by F13.BDCODEMP, F13.BDCODCOL, F13.BDREF13, F13.BDCODVER";
+        " left outer join TEMPRESAS EMPLOT on EMPLOT.BDCODEMP = F13.BDCODEMP left outer join KRH_BASE_TCUSTOM_REF "
+        "GPSTOM on GPSTOM.BDCODCENTRO = PFN.BDCODCENTRO and GPSTOM.BDCODTPCC = PFN.BDCODTPCC and GPSTOM.BDREFCUSTO = " +
+        RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X", "BDREFCUSTO",
+                      "X.BDCODCENTRO = PFN.BDCODCENTRO and X.BDCODTPCC = PFN.BDCODTPCC", wRef) +
+        " left outer join KEF_BASE_TEMPITEMSATV GPSA on " +
+        NoMes("GPSA", "KEF_BASE_TEMPITEMSATV", "F13.BDCODEMP", wRef) +
+        " left outer join KEF_BASE_TEMPITEMSATV GPSAM on " +
+        NoMes("GPSAM", "KEF_BASE_TEMPITEMSATV", "MAT.BDCODEMP", wRef) +
+        " where EMP.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and F13.BDREF13 between " + IntSQL(wAno * 100 + 1) +
+        " and " + IntSQL(wAno * 100 + 12) +
+        " order by F13.BDCODEMP, F13.BDCODCOL, F13.BDREF13, F13.BDCODVER, RAT.BDCHAVE";
     if (IsProjectDebug()) SalvaTextoArquivoProjeto(s, "MontarDemonstrativos_ApuracaoAnual_13.sql");
     return s;
 }

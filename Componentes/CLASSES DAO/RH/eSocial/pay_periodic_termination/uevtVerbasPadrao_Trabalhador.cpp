@@ -25,13 +25,26 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     FInfoMV = std::make_unique<TInfoMV>();
     const int wRef = GetRefEvento();
     const bool wSemVinculo = FCodigoTerceiro > 0 && (FCodigoColaborador == FCodigoTerceiro || FCodigoColaborador == 0);
-    if (wSemVinculo || FCodigoColaborador <= 0) return;  // workers without bond: their own generator
+    if (!wSemVinculo && FCodigoColaborador <= 0) return;
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select MVINC.BDCATEGORIAESOCIAL, MVINC.BDCNPJRESP, EMP.BDCNPJEMP, MVINC.BDBASEINSS, MVINC.BDVALORINSS, "
-        "MVINC.BDREFFIM from SP_KRHF_EMP_TCOLCON_MVINC(?, ?, ?, ?) MVINC join TEMPRESAS EMP on EMP.BDCODEMP = "
-        "MVINC.BDCODEMP",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef), Variant(FApuracaoAnual ? 1 : 0)}, eaNone);
+    if (wSemVinculo)
+        // What the worker without bond declared for the month's services, summed per other
+        // employer and category; the declaration is of the month, so it never ended before it.
+        q->CommandTextParams(
+            "select MVINC.BDCATEGORIAESOCIAL, MVINC.BDCNPJRESP, EMP.BDCNPJEMP, sum(MVINC.BDBASEINSS) BDBASEINSS, "
+            "sum(MVINC.BDVALORINSS) BDVALORINSS, " +
+                IntSQL(wRef) +
+                " BDREFFIM from SP_KRHF_BASE_TTERC_MVINC_CALC(?, ?, ?) MVINC left outer join TEMPRESAS EMP on "
+                "EMP.BDCODEMP = MVINC.BDCODEMP where coalesce(MVINC.BDBASEINSS, 0) + coalesce(MVINC.BDVALORINSS, 0) "
+                "> 0 group by MVINC.BDCATEGORIAESOCIAL, MVINC.BDCNPJRESP, EMP.BDCNPJEMP",
+            {Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
+    else
+        q->CommandTextParams(
+            "select MVINC.BDCATEGORIAESOCIAL, MVINC.BDCNPJRESP, EMP.BDCNPJEMP, MVINC.BDBASEINSS, MVINC.BDVALORINSS, "
+            "MVINC.BDREFFIM from SP_KRHF_EMP_TCOLCON_MVINC(?, ?, ?, ?) MVINC join TEMPRESAS EMP on EMP.BDCODEMP = "
+            "MVINC.BDCODEMP",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef), Variant(FApuracaoAnual ? 1 : 0)},
+            eaNone);
     if (q->IsEmpty()) return;
     Currency wTeto;
     {
@@ -67,10 +80,16 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     }
     FInfoMV->FIndMV = wTeto > wComContrib + wSemContrib ? 2 : 3;
     TSQLMGRPool o;
-    o->CommandTextParams(
-        "select first 1 BDCODMULTVINC from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL "
-        "= ? and BDREFCOL <= ? order by BDREFCOL desc",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
+    if (wSemVinculo)
+        o->CommandTextParams(
+            "select first 1 BDCODMULTVINC from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
+            "order by BDREFTERC desc",
+            {Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
+    else
+        o->CommandTextParams(
+            "select first 1 BDCODMULTVINC from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL "
+            "= ? and BDREFCOL <= ? order by BDREFCOL desc",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
     const int wProprio = o->IsEmpty() ? 0 : o->FN("BDCODMULTVINC").AsInteger();
     if (wProprio >= 1 && wProprio <= 3) FInfoMV->FIndMV = wProprio;
 }

@@ -1,0 +1,57 @@
+// Fragments of the calculation queries shared by the calculation kinds.
+#include "uFragmentosDemonstrativos.h"
+
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uFragmentosSQL.h"
+
+namespace verbas {
+
+std::string ColunasVinculoTransferido(const std::string& prFolha, const std::string& prRef,
+                                      const std::string& prEmpresas, bool prComTransferencias) {
+    if (!prComTransferencias) return "COL2.BDCODEMP BDCODEMPEVT, COL2.BDCODCOL BDCODCOLEVT, ";
+    const std::string wRef = prFolha + "." + prRef;
+    auto coluna = [&](const std::string& prDestino, const std::string& prProprio, const std::string& prNome) {
+        // A registration without a contract of the same registration in the group (none
+        // typed) keeps the row's own contract.
+        return "coalesce((select first 1 coalesce(TRAN." + prDestino + ", COL2." + prProprio +
+               ") from KRH_EMP_TCOLCON COL3 join KRH_EMP_TCOLCON COL4 on COL4.BDCODEMP in (" + prEmpresas +
+               ") and COL4.BDCPFCOL = COL3.BDCPFCOL and COL4.BDMATRICULA = COL3.BDMATRICULA left outer join "
+               "KRH_EMP_TTRANSCOL TRAN on ((TRAN.BDCODEMPORIG = COL4.BDCODEMP and TRAN.BDCODCOLORIG = "
+               "COL4.BDCODCOL) or (TRAN.BDCODEMPDEST = COL4.BDCODEMP and TRAN.BDCODCOLDEST = COL4.BDCODCOL)) and "
+               "TRAN.BDREFTRF = " +
+               wRef +
+               " where COL3.BDCODEMP = COL2.BDCODEMP and COL3.BDCODCOL = COL2.BDCODCOL and not exists (select 1 "
+               "from KRH_EMP_TTRANSCOL SAI where SAI.BDCODEMPORIG = COL4.BDCODEMP and SAI.BDCODCOLORIG = "
+               "COL4.BDCODCOL and SAI.BDREFTRF = " +
+               wRef + " and coalesce(SAI.BDCODEMPDEST, 0) > 0) order by TRAN.BDDATATRF desc nulls last), COL2." +
+               prProprio + ") " + prNome + ", ";
+    };
+    return coluna("BDCODEMPDEST", "BDCODEMP", "BDCODEMPEVT") + coluna("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT");
+}
+
+std::string AlocacaoDaOrdem(const std::string& prH, const std::string& prRef) {
+    const std::string wChave = "PFN.BDCODEMP = " + prH + ".BDCODEMP and PFN.BDCODCOL = " + prH +
+                               ".BDCODCOL and PFN.BDORDEM = " + prH + ".BDORDEM";
+    return wChave + " and PFN.BDREFFN = " +
+           RefEmVigorSQL("KRHF_EMP_TPREPFN", "P", "BDREFFN",
+                         "P.BDCODEMP = " + prH + ".BDCODEMP and P.BDCODCOL = " + prH +
+                             ".BDCODCOL and P.BDORDEM = " + prH + ".BDORDEM",
+                         prRef);
+}
+
+bool GrupoTemTransferencias(const std::string& prEmpresas) {
+    return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_EMP_TTRANSCOL T where T.BDCODEMPORIG in (" + prEmpresas +
+                                        ") or T.BDCODEMPDEST in (" + prEmpresas + ")",
+                                    {});
+}
+
+std::string JoinsTomador(const std::string& prH, const std::string& prRefTomador) {
+    return " left outer join KRHF_EMP_TPREPFN PFN on " + AlocacaoDaOrdem(prH, prRefTomador) +
+           " left outer join KRHF_SP_TOMADOR(PFN.BDCODTPCC, PFN.BDCODCENTRO) TPCC on TPCC.BDCODCENTRO = "
+           "PFN.BDCODCENTRO and TPCC.BDCODCENCUS = PFN.BDCODTPCC left outer join KRH_BASE_TCUSTOM_REF GPSTOM on "
+           "GPSTOM.BDCODCENTRO = PFN.BDCODCENTRO and GPSTOM.BDCODTPCC = PFN.BDCODTPCC and GPSTOM.BDREFCUSTO = " +
+           RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "X", "BDREFCUSTO",
+                         "X.BDCODCENTRO = PFN.BDCODCENTRO and X.BDCODTPCC = PFN.BDCODTPCC", prRefTomador);
+}
+
+}  // namespace verbas
