@@ -75,6 +75,20 @@ TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     EXPECT_EQ(Valor("select BDCODEMP from TIMPORTACAO_EMPRESA where BDCODIMP = 1").AsInteger(), 2);
 }
 
+// Relating the companies runs only the package's company script, which lists the origin
+// company with its name and CNPJ and writes nothing of it.
+TEST_F(ComandoImportarTeste, SoRelacionarEmpresasListaAEmpresaDoPacote) {
+    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --tipo 2 --nao");
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_NE(r.Texto.find("1 script(s) executado(s)"), std::string::npos) << r.Texto;
+    EXPECT_EQ(Valor("select list(trim(BDCODORI) || '/' || trim(BDMATORI) || '/' || EDNOMEMP || '/' || EDCNPJEMP) from "
+                    "TEMPIMP")
+                  .AsString(),
+              "1/0/Confeitaria Alfa Ltda/11.444.777/0001-61");
+    EXPECT_EQ(Valor("select count(*) from TEMPRESAS_REF").AsInteger(), 0);
+    EXPECT_EQ(Valor("select count(*) from TBANCOS_AG").AsInteger(), 0);
+}
+
 TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {
     TSaidaDorva r = Dorva(Base() + " --layout 'Outro Sistema' --nao");
     EXPECT_EQ(r.Codigo, 1);
