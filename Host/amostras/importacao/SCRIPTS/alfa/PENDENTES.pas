@@ -1,8 +1,9 @@
 //$11
 //&COLABORADORES
-//# Eventos do eSocial que a Folha Alfa gerou e não enviou (EVTPEND.csv: empresa;colaborador;
-//# evento;tipo;Id;chave;referência;data;retificação;gerado em;hora), cada um com o documento que
-//# ela deixou na pasta de eventos aguardando envio: assumidos como eventos a enviar, uma vez só.
+//# Alterações cadastrais (S-2205) que a Folha Alfa gerou e não enviou (EVTPEND.csv: empresa;
+//# colaborador;evento;tipo;Id;chave;referência;data;retificação;gerado em;hora), cada uma com o
+//# documento que ela deixou na pasta de eventos aguardando envio: assumidas como eventos a
+//# enviar, uma vez só.
 //@ARQ=\alfa\dados\DDDD\EVTPEND.csv
 var
   i, wCodigo, wNovos: Integer;
