@@ -1,6 +1,8 @@
 // The demo's import from another system: the sample layout package of the fictional "Folha
 // Alfa" (Host/amostras/importacao) run into company 2, as "dorva importar" runs it, with its
-// Paradox sources written from their descriptions; then the admission that system had already
+// Paradox sources written from their descriptions (the company with its account, cost centres,
+// union, timetable, jobs and holidays, the workers, and the change that system had left to
+// send, taken over as an event to send); then the admission that system had already
 // sent is taken over, as "dorva importar esocial" does, and the other imported workers get
 // their admissions generated.
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "uComandos.h"
 #include "uDemoImportacaoESocial.h"
 #include "uEscritaParadox.h"
+#include "uFuncoesESocialImportacao.h"
 #include "uGeracaoeSocial.h"
 #include "uPacoteScripts.h"
 #include "uStatusEventoeSocial.h"
@@ -45,8 +48,11 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
     const std::string e = IntSQL(prEmpresa);
     s.Add("insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values (" + e +
           ", 0, '11.444.777/0001-61', 1, 'TRUE');");
-    s.Add("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP) values (" + e +
-          ", 201801, 'Confeitaria Alfa Ltda', 'Alfa', 2062, 'FALSE');");
+    // Its registration, account, cost centres, union, timetable and holidays come with the package;
+    // its bank is in the registry of bank numbers.
+    s.Add(
+        "update or insert into TBANCOS_FEBRABAN (BDCODFEBRABAN, BDNOMEBANCO) values (341, 'ITAÚ UNIBANCO S.A.') "
+        "matching (BDCODFEBRABAN);");
     // On the eSocial since its first phases, its workers' timetables in plan 1.
     s.Add(
         "insert into KRH_ESOCIAL_TFASEAMENTO (BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, "
@@ -96,9 +102,38 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
             " dependente(s), " +
             std::to_string(Contagem("select count(*) N from KRH_BASE_TVERBAS where BDCODVER between 9001 and 9003")) +
             " verba(s) e " +
-            std::to_string(Contagem("select count(*) N from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDCODTFUC "
-                                    "between 501 and 503")) +
-            " cargo(s) importados"};
+            std::to_string(Contagem("select count(distinct V.BDCODTFUC) N from KRH_EMP_TCOL_VINCDIA V join "
+                                    "KRH_FUNCOES_TFUC F on F.BDCODPLAFUC = 1 and F.BDCODTFUC = V.BDCODTFUC join "
+                                    "KRH_BASE_TCBO C on C.BDCODCBO = F.BDCODCBO where V.BDCODEMP = " +
+                                    e)) +
+            " cargo(s) com CBO importados",
+        "Empresa " + e + " com " +
+            std::to_string(Contagem("select count(*) N from TEMPRESAS_CTACORRENTE where BDCODEMP = " + e)) +
+            " conta(s) corrente(s), " +
+            std::to_string(Contagem("select count(*) N from TEMPRESAS E join CENTROS_TPCC C on C.BDCODCENTRO = "
+                                    "E.BDCODCENTROS where E.BDCODEMP = " +
+                                    e)) +
+            " centro(s) de custo, " +
+            std::to_string(
+                Contagem("select count(distinct BDCODSINTRAB) N from KRH_EMP_TCOL_VINC where BDCODEMP = " + e)) +
+            " sindicato(s), " +
+            std::to_string(
+                Contagem("select count(distinct BDCODQH) N from KRH_EMP_TCOL_VINCDIA where BDCODEMP = " + e)) +
+            " horário(s) e " + std::to_string(Contagem("select count(*) N from TFERIADOSNOVO")) +
+            " feriado(s) importados"};
+    {
+        // The change the previous system had generated and not sent, taken over to be sent.
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select count(*) as N, list(BDCODCOL, ', ') as L from (select BDCODCOL from KRH_ESOCIAL_TARQUIVO where "
+            "BDCODEMP = ? and BDCODTIPO = ? and BDSTATUS = ? and BDMOTIVO = ? order by BDCODCOL)",
+            {Variant(prEmpresa), Variant(static_cast<int>(taesS2205AltCadastral)),
+             Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(std::string(ESocialImportacao::cMotivoPendentes))},
+            eaNone);
+        w.push_back("S-2205: " + q->FN("N").AsString() +
+                    " evento(s) assumido(s) a enviar (o que a Folha Alfa deixou aguardando envio, do colaborador " +
+                    q->FN("L").AsString() + ")");
+    }
 
     // The admission the previous system had already sent, with the return that accepted it.
     const std::string wFalha = AssumirEventosDeOutroSistema(prEmpresa, wOrigem + "alfa/esocial/");

@@ -1,7 +1,9 @@
 // The sample package of the fictional "Folha Alfa" on the embedded database, with its Paradox
 // sources written from their descriptions: every imported worker of company 2 then gets an
-// S-2200 from "dorva esocial gerar" that passes the published schema, and a second run with
-// the client already using the product leaves every imported row as it was.
+// S-2200 from "dorva esocial gerar" that passes the published schema; the company, its bank,
+// cost centres, union, timetable, jobs and holidays come from the package's own scripts, with
+// the change the previous system had left to send; and a second run with the client already
+// using the product leaves every imported row as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "FaseamentoTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "ImportacaoTeste.h"
+#include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "uEscritaParadox.h"
@@ -38,16 +41,15 @@ protected:
         Empresa(2).Cnpj("11.444.777/0001-61").Nome("CONFEITARIA ALFA LTDA").Referencia(201801).Criar();
         Faseamento(2).Criar();
         TabelasAdmissaoTeste();
-        // The timetable as the previous system described it in the admission it sent.
-        Executar(
-            "update KRH_BASE_TQH set BDDESCESOCIAL = 'Segunda a sábado, das 05:00 às 13:00, com uma hora de "
-            "intervalo' where BDCODQH = 1 and BDCODPQUA = 1");
+        // The bank of the company's account, in the registry of bank numbers.
+        Executar("insert into TBANCOS_FEBRABAN (BDCODFEBRABAN, BDNOMEBANCO) values (341, 'ITAÚ UNIBANCO S.A.')");
         Executar("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA) values (2, 201801, 1)");
         Executar(
             "insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (2, 1, 'CÔNJUGE')");
         Executar("insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (3, 3, 'FILHO')");
         Executar("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO) values ('1', '0', 2)");
-        Executar("insert into TPARGERIMPCONC (BDCODIGO, BDTQHGER) values (1, 2)");
+        // Timetables and jobs in the general plans (1), as the company's bond row says.
+        Executar("insert into TPARGERIMPCONC (BDCODIGO) values (1)");
         Executar("insert into KRH_BASE_TMENSAGENS (BDCODMEN, BDDESCMEN) values (1, 'Feliz aniversário!')");
         const fs::path wAmostra = DORVA_AMOSTRAS_DIR;
         FPacote = FOrigem + "../SCRIPTS.PAK";
@@ -68,22 +70,8 @@ protected:
     // Every row of the worker tables of company 2, each column as text, in order, as one text.
     static std::string Linhas() {
         std::string w;
-        for (const char* t : cTabelasDoColaborador) {
-            const std::string wColunas =
-                Valor(
-                    "select list(trim(rdb$field_name), ',') from (select rdb$field_name from rdb$relation_fields "
-                    "where rdb$relation_name = ? order by rdb$field_position)",
-                    {Variant(std::string(t))})
-                    .AsString();
-            std::string wLinha;
-            for (const std::string& c : Partes(wColunas))
-                wLinha += (wLinha.empty() ? "" : " || '|' || ") + ("coalesce(cast(" + c + " as varchar(4000)), '~')");
-            w += std::string(t) + ":\n" +
-                 Valor("select list(L, ascii_char(10)) from (select " + wLinha + " as L from " + t +
-                       " where BDCODEMP = 2 order by 1)")
-                     .AsString() +
-                 "\n";
-        }
+        for (const char* t : cTabelasDoColaborador)
+            w += std::string(t) + ":\n" + LinhasDe(t, " where BDCODEMP = 2") + "\n";
         return w;
     }
     static std::vector<std::string> Partes(const std::string& prLista) {
@@ -93,6 +81,52 @@ protected:
             w.push_back(prLista.substr(i, j - i));
         w.push_back(prLista.substr(i));
         return w;
+    }
+    // Every row of the product tables the package's company, bank, centre, union, timetable,
+    // job, holiday and eSocial scripts write, each column as text, in order.
+    static std::string TabelasDaAmostra() {
+        static const char* const cTabelas[] = {"TEMPRESAS",
+                                               "TEMPRESAS_REF",
+                                               "TCONTADOR_PADRAO",
+                                               "TPLANO_CONF_ONLINE",
+                                               "TPLANO_PADRAO",
+                                               "THIST",
+                                               "TBANCOS",
+                                               "TBANCOS_AG",
+                                               "TEMPRESAS_CTACORRENTE",
+                                               "TCENTROS",
+                                               "CENTROS_TPCC",
+                                               "KRH_BASE_TSINDTRAB",
+                                               "KRH_BASE_TSINDTREF",
+                                               "KRH_BASE_TPLANO_QUADRO",
+                                               "KRH_BASE_TQH",
+                                               "KRH_BASE_TQH_HORARIO",
+                                               "KRH_BASE_TQH_HORAS",
+                                               "KRH_BASE_TQH_DIAS",
+                                               "KRH_BASE_TFUNCOES",
+                                               "KRH_FUNCOES_TFUC",
+                                               "KRH_BASE_TCBO",
+                                               "TFERIADOSNOVO",
+                                               "KRH_ESOCIAL_TARQUIVO",
+                                               "KRH_ESOCIAL_TARQUIVO_XML"};
+        std::string w;
+        for (const char* t : cTabelas) w += std::string(t) + ":\n" + LinhasDe(t, "") + "\n";
+        return w;
+    }
+    // The rows of table prTabela (under condition prOnde), each column as text, in order, as one text.
+    static std::string LinhasDe(const std::string& prTabela, const std::string& prOnde) {
+        const std::string wColunas =
+            Valor(
+                "select list(trim(rdb$field_name), ',') from (select rdb$field_name from rdb$relation_fields "
+                "where rdb$relation_name = ? order by rdb$field_position)",
+                {Variant(prTabela)})
+                .AsString();
+        std::string wLinha;
+        for (const std::string& c : Partes(wColunas))
+            wLinha += (wLinha.empty() ? "" : " || '|' || ") + ("coalesce(cast(" + c + " as varchar(4000)), '~')");
+        return Valor("select list(L, ascii_char(10)) from (select " + wLinha + " as L from " + prTabela + prOnde +
+                     " order by 1)")
+            .AsString();
     }
     std::string FPacote;
     int FTabelasParadox = 0;
@@ -104,7 +138,7 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
     EXPECT_EQ(FTabelasParadox, 2);
     const TSaidaDorva r = Importar(0);
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    EXPECT_NE(r.Texto.find("5 script(s) executado(s)"), std::string::npos) << r.Texto;
+    EXPECT_NE(r.Texto.find("11 script(s) executado(s)"), std::string::npos) << r.Texto;
     // The values of the kinds the sample's targets do not read: BCD, formatted memo, auto-increment.
     EXPECT_EQ(Valor("select list(HORAS || '/' || coalesce(FORMATADA, '-') || '/' || SEQ, ' ') from (select * from "
                     "ALFA_CONTRATO order by CODIGO)")
@@ -135,8 +169,6 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
                     "KRH_EMP_TCOL_ADMREF where BDCODEMP = 2 and BDCODCOL = 101)")
                   .AsString(),
               "TRUE/Contratada na abertura da segunda loja, em janeiro.");
-    EXPECT_EQ(Valor("select BDDESCTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDCODTFUC = 502").AsString(),
-              "GERENTE DE LOJA");
 
     const TSaidaDorva g = Dorva("esocial gerar --banco " + EntreAspas(Banco()) + " --evento S-2200 --empresa 2");
     EXPECT_EQ(g.Codigo, 0) << g.Texto;
@@ -157,7 +189,9 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
     // The clerk adjusts a salary and a job; the import with the client already using the
     // product leaves every row as it was.
     Executar("update KRH_EMP_TCOLCON_CALCDIA set BDSALBASECOL = 2990 where BDCODEMP = 2 and BDCODCOL = 101");
-    Executar("update KRH_EMP_TCOL_VINCDIA set BDCODTFUC = 503 where BDCODEMP = 2 and BDCODCOL = 102");
+    Executar(
+        "update KRH_EMP_TCOL_VINCDIA set BDCODTFUC = (select BDCODTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 "
+        "and BDDESCTFUC = 'AUXILIAR DE CONFEITARIA') where BDCODEMP = 2 and BDCODCOL = 102");
     const std::string wAntes = Linhas();
     const TSaidaDorva r2 = Importar(1);
     ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
@@ -165,7 +199,8 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
     EXPECT_EQ(
         Valor("select BDSALBASECOL from KRH_EMP_TCOLCON_CALCDIA where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
         "2990");
-    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").AsInteger(), 3);
+    // The three admissions and the change the previous system had left to send.
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").AsInteger(), 4);
 }
 
 // The previous system had already sent worker 103's admission: taken over from its files (the
@@ -198,4 +233,101 @@ TEST_F(AmostraAdmissaoTeste, AdmissaoEnviadaPeloSistemaAnteriorAssumidaEAsOutras
     EXPECT_NE(d[3].find("<nrLograd>90</nrLograd>"), std::string::npos) << d[3];
     const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(d);
     EXPECT_TRUE(c.Valido) << c.Saida;
+}
+
+// What the package brings besides the workers: the company with its account, cost centres, the
+// union, the timetable, the jobs with their occupations, the holidays, and the change the
+// previous system had generated and not sent, taken over as an event to send. A second run
+// with the client already using the product adds and changes none of it.
+TEST_F(AmostraAdmissaoTeste, EmpresaTabelasFeriadosEEventoPendenteUmaVezSo) {
+    const TSaidaDorva r = Importar(0);
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    struct TConsulta {
+        const char* Nome;
+        const char* SQL;
+        const char* Esperado;
+    };
+    const TConsulta cConsultas[] = {
+        {"empresa",
+         "select E.BDCNPJEMP || '/' || R.BDNOMEMP || '/' || R.BDAPEEMP || '/' || R.BDCODNATJUR || '/' || "
+         "E.BDSITUACAOESOCIAL from TEMPRESAS E join TEMPRESAS_REF R on R.BDCODEMP = E.BDCODEMP where E.BDCODEMP = 2",
+         "11.444.777/0001-61/Confeitaria Alfa Ltda/Alfa/2062/1"},
+        {"contador e plano de contas",
+         "select C.BDNOMCONT || '/' || P.BDDESCRICAO from TEMPRESAS_REF R join TPLANO_CONF_ONLINE P on "
+         "P.BDCODPLANOONLINE = R.BDCODPLANOONLINE join TCONTADOR_PADRAO C on C.BDCODCONT = R.BDCODCONT where "
+         "R.BDCODEMP = 2",
+         "Regina Prado Contabilidade/Plano de contas da Folha Alfa"},
+        {"banco", "select list(BDCODFEBRABAN || '/' || BDNOMBAN) from TBANCOS", "341/ITAÚ UNIBANCO S.A."},
+        {"agencia", "select list(BDCODBAN || '/' || BDCODAGBAN || '/' || BDNOMAG) from TBANCOS_AG",
+         "341/0912/CONSOLAÇÃO"},
+        {"conta",
+         "select list(C.BDCODBAN || '/' || A.BDCODAGBAN || '/' || C.BDCTACORRENTE || '-' || C.BDDIGCTACORRENTE) from "
+         "TEMPRESAS_CTACORRENTE C join TBANCOS_AG A on A.BDCODBAN = C.BDCODBAN and A.BDCODAG = C.BDCODAG where "
+         "C.BDCODEMP = 2",
+         "341/0912/45821-7"},
+        {"centros de custo da empresa",
+         "select list(T.BDAPECTA || '/' || T.BDNOMCTA, ', ') from (select T.* from TEMPRESAS E join TCENTROS C on "
+         "C.BDCODCENTRO = E.BDCODCENTROS join CENTROS_TPCC T on T.BDCODCENTRO = C.BDCODCENTRO where E.BDCODEMP = 2 "
+         "order by T.BDCODTPCC) T",
+         "AUGUSTA/Loja da Rua Augusta, CENTRO/Loja do Centro, FABRICA/Fábrica de doces"},
+        {"sindicato do contrato",
+         "select list(distinct S.BDNOMSINTRAB || '/' || S.BDAPESINTRAB || '/' || S.BDCNPJSINTRAB || '/' || "
+         "R.BDDATBASEST) from KRH_EMP_TCOL_VINC V join KRH_BASE_TSINDTRAB S on S.BDCODSINTRAB = V.BDCODSINTRAB join "
+         "KRH_BASE_TSINDTREF R on R.BDCODSINTRAB = S.BDCODSINTRAB where V.BDCODEMP = 2",
+         "SINDICATO DOS TRABALHADORES NAS INDÚSTRIAS DE PANIFICAÇÃO E CONFEITARIA DE SÃO PAULO/SINDPAN-SP/"
+         "61.198.164/0001-60/0105"},
+        {"horario do contrato",
+         "select list(distinct Q.BDDESCQH || '/' || Q.BDDESCESOCIAL) from KRH_EMP_TCOL_VINCDIA V join KRH_BASE_TQH Q "
+         "on Q.BDCODQH = V.BDCODQH and Q.BDCODPQUA = V.BDCODPQUA where V.BDCODEMP = 2",
+         "CONFEITARIA MANHÃ/Segunda a sábado, das 05:00 às 13:00, com uma hora de intervalo"},
+        {"turnos e dias do horario",
+         "select list(D.BDDIASEMQH || ':' || coalesce(H.BDDESQHH, 'descanso'), ', ') from (select D.* from "
+         "KRH_BASE_TQH_DIAS D join KRH_BASE_TQH Q on Q.BDCODQH = D.BDCODQH and Q.BDCODPQUA = D.BDCODPQUA where "
+         "Q.BDDESCQH = 'CONFEITARIA MANHÃ' order by D.BDDIASEMQH) D left join KRH_BASE_TQH_HORARIO H on H.BDCODQHH "
+         "= D.BDCODQHH",
+         "0:descanso, 1:05:00-09:00 10:00-13:00, 2:05:00-09:00 10:00-13:00, 3:05:00-09:00 10:00-13:00, "
+         "4:05:00-09:00 10:00-13:00, 5:05:00-09:00 10:00-13:00, 6:05:00-09:00 10:00-13:00"},
+        {"turnos",
+         "select list(BDQHHSENT || '-' || BDQHHSSAI, ' ') from (select T.* from KRH_BASE_TQH_HORAS T join "
+         "KRH_BASE_TQH_HORARIO H on H.BDCODQHH = T.BDCODQHH where H.BDDESQHH = '05:00-09:00 10:00-13:00' order by "
+         "T.BDQHHSENT)",
+         "05:00-09:00 10:00-13:00"},
+        {"cargos dos contratos com o CBO",
+         "select list(C.BDCODCOL || ':' || F.BDDESCTFUC || '/' || F.BDCODCBO || '/' || O.BDCODCBO, ', ') from (select "
+         "* from KRH_EMP_TCOL_VINCDIA where BDCODEMP = 2 order by BDCODCOL) C join KRH_FUNCOES_TFUC F on "
+         "F.BDCODPLAFUC = 1 and F.BDCODTFUC = C.BDCODTFUC join KRH_BASE_TCBO O on O.BDCODCBO = F.BDCODCBO",
+         "101:CONFEITEIRA/848325/848325, 102:GERENTE DE LOJA/141410/141410, 103:AUXILIAR DE CONFEITARIA/848310/848310"},
+        // The national holiday of the source is the product's own already.
+        {"feriados",
+         "select list(BDMESDIAFERI || '/' || BDDESCFERI || '/' || coalesce(BDCODUF, '-') || '/' || "
+         "coalesce(BDCODCID, '-'), ', ') from (select * from TFERIADOSNOVO order by BDCODFERI)",
+         "01/25/Aniversário de São Paulo/35/1, 07/09/Revolução Constitucionalista/35/-"},
+        {"evento pendente",
+         "select list(BDCODTIPO || '/' || BDCODCOL || '/' || BDSTATUS || '/' || BDIDEVENTO || '/' || BDMOTIVO || '/' "
+         "|| "
+         "BDCHAVE || '/' || BDVERSAOXML || '/' || BDREFARQ || '/' || coalesce(BDRECIBO, '-')) from "
+         "KRH_ESOCIAL_TARQUIVO "
+         "where BDCODEMP = 2",
+         "25/102/0/ID1114447770000002024091010300000001/Importação concorrentes KMAR/S2205_2_11144477735_10092024/1300/"
+         "202409/-"},
+    };
+    for (const auto& c : cConsultas) EXPECT_EQ(Valor(c.SQL).AsString(), c.Esperado) << c.Nome;
+
+    // The document stored compressed, as every event's, under a code of the generated events' sequence.
+    const int wCodigo = Valor("select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").AsInteger();
+    const std::string wGuardado =
+        Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 2 and BDCODIGO = ?", {wCodigo}).AsString();
+    std::string wTexto;
+    ASSERT_TRUE(UnZipBlobInteiro(wGuardado, wTexto));
+    EXPECT_NE(wGuardado, wTexto);
+    EXPECT_NE(wTexto.find("<dscLograd>DA CONSOLAÇÃO</dscLograd>"), std::string::npos) << wTexto;
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosDoTipo(taesS2205AltCadastral));
+    EXPECT_EQ(c.Documentos, 1);
+    EXPECT_TRUE(c.Valido) << c.Saida;
+
+    // Every row of those tables, before and after the run with the client already using the product.
+    const std::string wAntes = TabelasDaAmostra();
+    const TSaidaDorva r2 = Importar(1);
+    ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
+    EXPECT_EQ(TabelasDaAmostra(), wAntes);
 }

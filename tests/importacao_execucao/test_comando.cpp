@@ -60,10 +60,11 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
 TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    for (const char* l : {"[1/5] Importando VERBAS\n", "[2/5] Importando COLABORADORES\n",
-                          "[3/5] Importando DEPENDENTES\n", "[4/5] Importando CARGOS\n", "[5/5] Importando CONTRATOS\n",
-                          "Importação realizada com sucesso!", "5 script(s) executado(s); registro de importação 1",
-                          "Relatório de Importação \n * Iniciado em ", "Empresa\n - Empresas importadas: "})
+    for (const char* l :
+         {"[1/11] Importando EMPRESAS\n", "[6/11] Importando VERBAS\n", "[7/11] Importando COLABORADORES\n",
+          "[10/11] Importando CONTRATOS\n", "[11/11] Importando PENDENTES\n", "Importação realizada com sucesso!",
+          "11 script(s) executado(s); registro de importação 1", "Relatório de Importação \n * Iniciado em ",
+          "Empresa\n - Empresas importadas: "})
         EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");
@@ -72,6 +73,20 @@ TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
     EXPECT_NE(r2.Texto.find("Registros não gravados"), std::string::npos) << r2.Texto;
     // The log lists the company the first run wrote.
     EXPECT_EQ(Valor("select BDCODEMP from TIMPORTACAO_EMPRESA where BDCODIMP = 1").AsInteger(), 2);
+}
+
+// Relating the companies runs only the package's company script, which lists the origin
+// company with its name and CNPJ and writes nothing of it.
+TEST_F(ComandoImportarTeste, SoRelacionarEmpresasListaAEmpresaDoPacote) {
+    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --tipo 2 --nao");
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_NE(r.Texto.find("1 script(s) executado(s)"), std::string::npos) << r.Texto;
+    EXPECT_EQ(Valor("select list(trim(BDCODORI) || '/' || trim(BDMATORI) || '/' || EDNOMEMP || '/' || EDCNPJEMP) from "
+                    "TEMPIMP")
+                  .AsString(),
+              "1/0/Confeitaria Alfa Ltda/11.444.777/0001-61");
+    EXPECT_EQ(Valor("select count(*) from TEMPRESAS_REF").AsInteger(), 0);
+    EXPECT_EQ(Valor("select count(*) from TBANCOS_AG").AsInteger(), 0);
 }
 
 TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {

@@ -227,7 +227,9 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
         EXPECT_TRUE(f.btOKClick()) << f.ErroExecucao();
         return f.ScriptsExecutados();
     };
-    EXPECT_EQ(Importa(0), (std::vector<std::string>{"VERBAS", "COLABORADORES", "DEPENDENTES", "CARGOS", "CONTRATOS"}));
+    EXPECT_EQ(Importa(0),
+              (std::vector<std::string>{"EMPRESAS", "CENTROS", "SINDICATOS", "HORARIOS", "FERIADOS", "VERBAS",
+                                        "COLABORADORES", "DEPENDENTES", "CARGOS", "CONTRATOS", "PENDENTES"}));
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 102").AsString(),
               "João D'Ávila Moreira");
@@ -245,7 +247,7 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
                                    "select list(BDCODCOL || BDCPFCOL || BDDATAADMCOL, ',') from (select * from "
                                    "KRH_EMP_TCOLCON where BDCODEMP = 2 order by BDCODCOL)")
                                    .AsString();
-    EXPECT_EQ(Importa(1).size(), 5u);
+    EXPECT_EQ(Importa(1).size(), 11u);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
               "Ana B. Sampaio");
     EXPECT_EQ(Valor("select BDDESCVER from KRH_BASE_TVERBAS where BDCODVER = 9001").AsString(), "Salário");

@@ -71,8 +71,14 @@ TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa3) {
 // other two workers get theirs generated, and the summary says so.
 TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa2EGeraAsOutras) {
     ASSERT_EQ(FDemo.Codigo, 0) << FDemo.Texto;
-    for (const char* l : {"VERBAS, COLABORADORES, DEPENDENTES, CARGOS, CONTRATOS",
-                          "3 colaborador(es) com 3 contrato(s), 3 dependente(s), 3 verba(s) e 3 cargo(s) importados",
+    for (const char* l : {"EMPRESAS, CENTROS, SINDICATOS, HORARIOS, FERIADOS, VERBAS, COLABORADORES, DEPENDENTES, "
+                          "CARGOS, CONTRATOS, PENDENTES",
+                          "3 colaborador(es) com 3 contrato(s), 3 dependente(s), 3 verba(s) e 3 cargo(s) com CBO "
+                          "importados",
+                          "Empresa 2 com 1 conta(s) corrente(s), 3 centro(s) de custo, 1 sindicato(s), 1 horário(s) e "
+                          "2 feriado(s) importados",
+                          "S-2205: 1 evento(s) assumido(s) a enviar (o que a Folha Alfa deixou aguardando envio, do "
+                          "colaborador 102)",
                           "S-2200: 1 evento(s) assumido(s) como integrado(s) (o que a Folha Alfa enviou do "
                           "colaborador 103, recibo 1.1.0000000000087654321)",
                           "S-2200: 2 evento(s) gravado(s) (os colaboradores importados 101, 102), 0 recusado(s), 0 "
@@ -83,13 +89,14 @@ TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa2EGeraAsOutras) {
     {
         TSQLMGRPool q;
         q->CommandText(
-            "select list(BDCODCOL || '/' || BDSTATUS, ' ') as L from (select * from KRH_ESOCIAL_TARQUIVO where "
-            "BDCODEMP = 2 order by BDCODCOL)",
+            "select list(BDCODTIPO || '/' || BDCODCOL || '/' || BDSTATUS, ' ') as L from (select * from "
+            "KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 order by BDCODTIPO, BDCODCOL)",
             eaNone);
         w = q->FN("L").AsString();
     }
     TConexaoQDR::Fechar();
-    EXPECT_EQ(w, "101/0 102/0 103/2");
+    // The admissions, and the change the previous system had left to send (S-2205, to send).
+    EXPECT_EQ(w, "24/101/0 24/102/0 24/103/2 25/102/0");
 }
 
 TEST_F(ComandoImportarESocial, ImportarDeNovoDeixaUmaLinha) {

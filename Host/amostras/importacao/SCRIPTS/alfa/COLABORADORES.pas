@@ -1,4 +1,4 @@
-//$02
+//$07
 //# Colaboradores da Folha Alfa (FUNC.csv: empresa;código;nome;CPF;admissão;nascimento;sexo;estado
 //# civil;grau de instrução;raça/cor;país;logradouro;endereço;número;bairro;CEP;cidade IBGE).
 //# A empresa de origem é relacionada à do sistema em TEMPIMP.

@@ -1,4 +1,4 @@
-//$03
+//$08
 //&COLABORADORES
 //# Dependentes da Folha Alfa (DEPEND.csv: empresa;colaborador;ordem;nome;nascimento;CPF;parentesco).
 //@ARQ=\alfa\dados\DDDD\DEPEND.csv

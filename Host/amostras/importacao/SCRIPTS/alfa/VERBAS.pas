@@ -1,4 +1,4 @@
-//$01
+//$06
 //# Verbas da Folha Alfa (VERBAS.csv: código;descrição;classificação;tipo 0 provento/1 desconto).
 //@ARQ=\alfa\dados\DDDD\VERBAS.csv
 var i: Integer;
