@@ -180,6 +180,12 @@ struct TevtPgtosDorva::TDemonstrativoPago {
     std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
     std::map<int, Currency> Pensoes;                       // alimony item -> value
     int TipoRendPensao = 11;
+    bool Enviado = false;  // the calculation's payment is marked as sent
+};
+
+struct TevtPgtosDorva::TDemonstrativosPessoa {
+    std::string Chave;  // company, worker, third party, CPF and month read
+    std::vector<TDemonstrativoPago> Folha, Terceiros;
 };
 
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -193,6 +199,8 @@ TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
         "ExportacaoManual", [this] { return Variant(FExportacaoManual); },
         [this](const Variant& v) { FExportacaoManual = v.AsBoolean(); });
 }
+
+TevtPgtosDorva::~TevtPgtosDorva() = default;
 
 TevtPadraoQDR* TevtPgtosDorva::Criar(TComponent* prOwner) {
     return new TevtPgtosDorva(prOwner);
@@ -231,42 +239,43 @@ bool TevtPgtosDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 
 TevtPgtosDorva::TEnvioPagamentos TevtPgtosDorva::SituacaoEnvioPagamentos() {
     TEnvioPagamentos r;
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return r;
+    if (FCPFBenef.empty() || (FCodigoColaborador <= 0 && FCodigoTerceiro <= 0)) return r;
+    // The calculations of the person's contracts and third parties paid in the month, as the
+    // payment assembly reads them.
+    const TDemonstrativosPessoa& d = DemonstrativosDaPessoa();
+    r.Algum = !d.Folha.empty() || !d.Terceiros.empty();
+    auto wEnviado = [](const TDemonstrativoPago& x) { return x.Enviado; };
+    r.TodosEnviados = r.Algum && std::all_of(d.Folha.begin(), d.Folha.end(), wEnviado) &&
+                      std::all_of(d.Terceiros.begin(), d.Terceiros.end(), wEnviado);
+    if (!r.TodosEnviados) return r;
+    // A taken-over payment of the month is never marked.
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" + FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF is not null and (X.BDDATAPGTO is null or "
+            "X.BDDATAPGTO between ? and ?)",
+        {Variant(FCPFBenef), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef)),
+         Variant::FromDate(wIni), Variant::FromDate(wFim)},
+        eaNone);
+    r.TodosEnviados = q->IsEmpty();
+    return r;
+}
+
+const TevtPgtosDorva::TDemonstrativosPessoa& TevtPgtosDorva::DemonstrativosDaPessoa() {
     if (FEmpresas.empty()) BuscaEmpresas();
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const std::string wChave = std::to_string(FCodigoEmpresa) + "." + std::to_string(FCodigoColaborador) + "." +
+                               std::to_string(FCodigoTerceiro) + "." + FCPFBenef + "." +
+                               std::to_string(GetRefEvento()) + "." + FEmpresas;
+    if (FDemonstrativos && FDemonstrativos->Chave == wChave) return *FDemonstrativos;
+    auto d = std::make_unique<TDemonstrativosPessoa>();
+    d->Chave = wChave;
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
-    // One statement over every calculation of the person's contracts paid in the month, plus
-    // the taken-over payments (never marked).
-    std::string wSQL = "select count(*) QTD, coalesce(min(E), 1) ENVIADOS from (";
-    std::vector<Variant> wParametros;
-    for (int k = 0; k < wQtd; ++k) {
-        const TFolhaPgto& f = wFolhas[k];
-        if (k > 0) wSQL += " union all ";
-        wSQL +=
-            "select iif(coalesce(H.BDENVIOUPGTOESOCIAL, false), 1, 0) E from KRH_EMP_TCOLCON COL join "
-            "KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-            FEmpresas + ") join " + f.Tabela +
-            " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL where COL.BDCODEMP = ? and "
-            "COL.BDCODCOL = ? and H.BDIDDEMONSTRATIVO is not null and " +
-            f.Data + " between ? and ?" + f.Filtro;
-        wParametros.insert(wParametros.end(), {Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim)});
-    }
-    wSQL += " union all select 0 E from TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" + FEmpresas +
-            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF is not null and (X.BDDATAPGTO is null or X.BDDATAPGTO "
-            "between ? and ?))";
-    wParametros.insert(
-        wParametros.end(),
-        {Variant(FCPFBenef), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef)),
-         Variant::FromDate(wIni), Variant::FromDate(wFim)});
-    TSQLMGRPool q;
-    q->CommandTextParams(wSQL, wParametros, eaNone);
-    r.Algum = q->FN("QTD").AsInteger() > 0;
-    r.TodosEnviados = r.Algum && q->FN("ENVIADOS").AsInteger() == 1;
-    return r;
+    if (FCodigoColaborador > 0) d->Folha = LerFolhas(wFolhas, wQtd);
+    if (!FCPFBenef.empty()) d->Terceiros = LerCalculosTerceiros(wFolhas);
+    FDemonstrativos = std::move(d);
+    return *FDemonstrativos;
 }
 
 bool TevtPgtosDorva::ValidaCategoria() const {
@@ -336,6 +345,7 @@ void TevtPgtosDorva::pLimpaGerouCol() {
 void TevtPgtosDorva::SetSQLEvento() {
     TevtVerbasPadrao::SetSQLEvento();
     if (FEmpresas.empty()) BuscaEmpresas();
+    FDemonstrativos.reset();  // the demonstratives are read again for each event
     FEmpresaDoEvento = 0;
     FCPFBenef.clear();
     FNmTrab.clear();
@@ -605,22 +615,21 @@ void TevtPgtosDorva::MontarPagamentos() {
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
     FRefMinimaFolha = 0;
-    if (FCodigoColaborador > 0) {
-        // Payments taken over from another system come first; the payroll rows of the months
-        // they paid are then not read again.
-        SincronizaPagamentos();
-        if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
-        FTevePgtoSincroniza = false;
-        LerFolhas(wFolhas, wQtd);
-    }
-    LerCalculosTerceiros(wFolhas);
+    // Payments taken over from another system come first; the payroll rows of the months they
+    // paid are then not read again.
+    SincronizaPagamentos();
+    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+    FTevePgtoSincroniza = false;
+    const TDemonstrativosPessoa& wDems = DemonstrativosDaPessoa();
+    PagaDemonstrativos(wDems.Folha, wFolhas);
+    PagaDemonstrativos(wDems.Terceiros, wFolhas);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
     });
 }
 
-void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     int a, m, d;
     DecodeDate(GetDataEvento(), a, m, d);
     const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
@@ -651,7 +660,7 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
                    "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
                  : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
                    "BDREFCALC, ") +
-            "R.BDRENDISENTOIRVER, R.BDINDRESC "
+            "R.BDRENDISENTOIRVER, R.BDINDRESC, coalesce(H.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
             "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
             "(" +
             FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
@@ -674,11 +683,11 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
-    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, false), prFolhas);
+    return LerDemonstrativos(*q, prFolhas, false);
 }
 
-void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
-    if (!TemCalculoTerceiroNoMes(true)) return;
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+    if (!TemCalculoTerceiroNoMes(true)) return {};
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::vector<Variant> p = {Variant(GetRefEvento())};
     const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);
@@ -694,7 +703,7 @@ void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
         "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
         "coalesce(FG.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, 0 BDCODTIPO, 0 BDCODMOTESRESC, cast(null as "
         "varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) BDREFCALC, R.BDRENDISENTOIRVER, "
-        "R.BDINDRESC "
+        "R.BDINDRESC, coalesce(C.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
         "from KRHF_BASE_CALC_TERC C join TTERCEIRO T on T.BDCODTER = C.BDCODTER "
         "join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = "
         "C.BDCODSERV "
@@ -709,7 +718,7 @@ void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
             ") and C.BDDATAIRRFESOCIAL between ? and ? "
             "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
         p, eaNone);
-    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, true), prFolhas);
+    return LerDemonstrativos(*q, prFolhas, true);
 }
 
 std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(TSQLMGR& prQuery,
@@ -752,6 +761,7 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             x.RRA = wRRA;
             x.Isento = wIsento;
             if (wRRA && !wIdIsento.empty()) x.IdPar = wIsento ? wIdPrincipal : wIdIsento;
+            x.Enviado = q->FN("BDENVIADO").AsBoolean();
             x.LiquidoInformado = !wRRA && !q->FN("BDLIQUIDO").IsNull();
             if (x.LiquidoInformado) x.Liquido = q->FN("BDLIQUIDO").AsCurrency();
             wDems.push_back(std::move(x));
@@ -877,20 +887,24 @@ void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha,
             "B.BDCODCOL and P.BDCODDPN = B.BDCODBENEF where B.BDCODEMP = ? and B.BDCODCOL = ? and "
             "(coalesce(P.BDFIMBENEF, 0) = 0 or P.BDFIMBENEF >= ?) order by B.BDCODBENEF",
             {Variant(prEmp), Variant(prCol), Variant(GetRefEvento())}, eaNone);
-        std::vector<std::tuple<std::string, std::string, TDateTime>> wBenef;
-        std::vector<Currency> wPerc;
-        for (q->First(); !q->Eof(); q->Next()) {
-            wBenef.emplace_back(q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
-                                q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime());
-            wPerc.push_back(q->FN("BDPERCDEPP").AsCurrency());
-        }
-        const std::vector<Currency> wPartes = RepartirPensao(wTotal, wPerc);
-        for (size_t i = 0; i < wPartes.size(); ++i) {
-            if (wPartes[i] <= Currency()) continue;
-            const auto& [wCpf, wNome, wNasc] = wBenef[i];
-            FDeducoes->AddCadastro(wCpf, wNasc, wNome, -1, "", "", "", "");
-            r.AddValorPensao(wCpf, prTipoRendimento, wPartes[i]);
-        }
+        std::vector<TBeneficiarioPensao> wBenef;
+        for (q->First(); !q->Eof(); q->Next())
+            wBenef.push_back({q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
+                              q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime(),
+                              q->FN("BDPERCDEPP").AsCurrency()});
+        RepartePensao(wBenef, wTotal, prReceita, prTipoRendimento);
+    }
+}
+
+void TevtPgtosDorva::RepartePensao(const std::vector<TBeneficiarioPensao>& prBenef, Currency prTotal,
+                                   const std::string& prReceita, int prTipoRendimento) {
+    std::vector<Currency> wPerc;
+    for (const TBeneficiarioPensao& b : prBenef) wPerc.push_back(b.Percentual);
+    const std::vector<Currency> wPartes = RepartirPensao(prTotal, wPerc);
+    for (size_t i = 0; i < wPartes.size(); ++i) {
+        if (wPartes[i] <= Currency()) continue;
+        FDeducoes->AddCadastro(prBenef[i].CPF, prBenef[i].Nascimento, prBenef[i].Nome, -1, "", "", "", "");
+        FDeducoes->GetObjReceita(prReceita).AddValorPensao(prBenef[i].CPF, prTipoRendimento, wPartes[i]);
     }
 }
 
@@ -989,31 +1003,37 @@ void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
         "C.BDCODEMP = ? and C.BDCODCOL = ? and C.BDREF = ? and coalesce(C.BDVALORMENSALIDADE, 0) > 0 "
         "order by 1, 2, 3",
         {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(prEmp), Variant(prCol), Variant(prRef)}, eaNone);
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wCnpj = fSohNumeros(q->FN("BDCNPJ").AsString());
-        auto it = std::find_if(FPlanoSaude.begin(), FPlanoSaude.end(),
-                               [&](const TPlanoSaudeOperadora& c) { return c.CNPJ == wCnpj; });
-        if (it == FPlanoSaude.end()) {
-            TPlanoSaudeOperadora c;
-            c.CNPJ = wCnpj;
-            c.RegANS = q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString();
-            while (!c.RegANS.empty() && c.RegANS.size() < 6) c.RegANS = "0" + c.RegANS;
-            FPlanoSaude.push_back(c);
-            it = FPlanoSaude.end() - 1;
-        }
-        const Currency wValor = q->FN("BDVALORMENSALIDADE").AsCurrency();
-        if (q->FN("BDCODDPN").AsInteger() == 0) {
-            it->Valor += wValor;
-            continue;
-        }
-        const std::string wCpf = fSohNumeros(q->FN("BDCPF").AsString());
-        auto d = std::find_if(it->Dependentes.begin(), it->Dependentes.end(),
-                              [&](const auto& x) { return x.first == wCpf; });
-        if (d == it->Dependentes.end())
-            it->Dependentes.emplace_back(wCpf, wValor);
-        else
-            d->second += wValor;
+    for (q->First(); !q->Eof(); q->Next())
+        AddPlanoSaude(q->FN("BDCNPJ").AsString(),
+                      q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString(),
+                      q->FN("BDCODDPN").AsInteger() == 0 ? "" : q->FN("BDCPF").AsString(),
+                      q->FN("BDVALORMENSALIDADE").AsCurrency());
+}
+
+void TevtPgtosDorva::AddPlanoSaude(const std::string& prCnpj, const std::string& prRegANS, const std::string& prCpfDep,
+                                   Currency prValor) {
+    const std::string wCnpj = fSohNumeros(prCnpj);
+    auto it = std::find_if(FPlanoSaude.begin(), FPlanoSaude.end(),
+                           [&](const TPlanoSaudeOperadora& c) { return c.CNPJ == wCnpj; });
+    if (it == FPlanoSaude.end()) {
+        TPlanoSaudeOperadora c;
+        c.CNPJ = wCnpj;
+        c.RegANS = Trim(prRegANS);
+        while (!c.RegANS.empty() && c.RegANS.size() < 6) c.RegANS = "0" + c.RegANS;
+        FPlanoSaude.push_back(c);
+        it = FPlanoSaude.end() - 1;
     }
+    if (prCpfDep.empty()) {
+        it->Valor += prValor;
+        return;
+    }
+    const std::string wCpf = fSohNumeros(prCpfDep);
+    auto d =
+        std::find_if(it->Dependentes.begin(), it->Dependentes.end(), [&](const auto& x) { return x.first == wCpf; });
+    if (d == it->Dependentes.end())
+        it->Dependentes.emplace_back(wCpf, prValor);
+    else
+        d->second += prValor;
 }
 
 namespace {
@@ -1040,93 +1060,124 @@ int PagamentoDaEmpresa(int prEmpresa, int prRef) {
 void TevtPgtosDorva::SincronizaPagamentos() {
     FTevePgtoSincroniza = false;
     FIgnoraMesmaRef = false;
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    const bool wTerceiro = FCodigoColaborador <= 0;
+    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0)) return;
     const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
     const int wPagEmp = PagamentoDaEmpresa(FCodigoEmpresa, wRefAnt);
-    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
-    // The CPF as the other system stored it: digits or mask.
+    // The CPF as the other system stored it: digits or mask (a third party's from its own
+    // document, not from an earlier beneficiary's).
     const std::string wFiltro = " and (X.BDCPF = ? or X.BDCPF = ?)";
+    const std::vector<Variant> wCpf = {Variant(FCPFBenef),
+                                       Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef))};
+    auto wComCpf = [&](std::vector<Variant> prDepois) {
+        std::vector<Variant> w = {Variant(FCodigoEmpresa)};
+        w.insert(w.end(), wCpf.begin(), wCpf.end());
+        w.insert(w.end(), prDepois.begin(), prDepois.end());
+        return w;
+    };
     TSQLMGRPool q;
     if (wPagEmp == 1) {
         q->CommandTextParams(
             "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
                 " and X.BDREF <= ? and X.BDREF >= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
                 "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
-            {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRefAnt),
-             Variant(wRef), Variant(wRef)},
-            eaNone);
+            wComCpf({Variant(wRef), Variant(wRefAnt), Variant(wRef), Variant(wRef)}), eaNone);
         FTevePgtoSincroniza = !q->IsEmpty();
         return;
     }
     if (wPagEmp != 0) return;
     // The previous month's S-1200 generated here paid through this system: nothing taken over.
+    // A third party's events carry its code as worker and as third party.
+    const int wCodigo = wTerceiro ? FCodigoTerceiro : FCodigoColaborador;
     auto wEventoProprio = [&](TTipoArquivoeSocial prTipo, int prRefArq) {
         q->CommandTextParams(
             "select first 1 X.BDCODIGO from KRH_ESOCIAL_TARQUIVO X where X.BDCODEMP = ? and X.BDCODCOL = ? and "
             "X.BDCODTIPO = ? and X.BDSTATUS = ? and coalesce(X.BDMOTIVO, '') <> ? and coalesce(X.BDMOTIVO, '') <> ? "
-            "and X.BDREFARQ = ?",
-            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(prTipo)),
-             Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(std::string(cMotivoConcorrentes)),
-             Variant(std::string(cMotivoPortal)), Variant(prRefArq)},
+            "and X.BDREFARQ = ?" +
+                std::string(wTerceiro ? " and X.BDCODTER = ?" : ""),
+            wTerceiro
+                ? std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
+                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
+                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
+                                       Variant(prRefArq), Variant(wCodigo)}
+                : std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
+                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
+                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
+                                       Variant(prRefArq)},
             eaNone);
         return !q->IsEmpty();
     };
     if (wEventoProprio(taesS1200Remun, wRefAnt)) return;
     FIgnoraMesmaRef = wEventoProprio(taesS2299Deslig, wRef);
-    q->CommandTextParams(
-        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
-            " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
-            "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
-        {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRef), Variant(wRef)},
-        eaNone);
+    // A third party's taken-over payments have no annual 13th salary.
+    if (wTerceiro)
+        q->CommandTextParams("select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                                 " and X.BDREF <= ? and (X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+                             wComCpf({Variant(wRef), Variant(wRef)}), eaNone);
+    else
+        q->CommandTextParams("select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                                 " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+                                 "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+                             wComCpf({Variant(wRef), Variant(wRef), Variant(wRef)}), eaNone);
     FTevePgtoSincroniza = !q->IsEmpty();
 }
 
 bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const bool wTerceiro = FCodigoColaborador <= 0;
+    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0)) return false;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
     const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
-    TSQLMGRPool q;
-    q->CommandTextParams(
+    // A contract's: of the month and the one before, a missing date derived; a third party's:
+    // paid in the month.
+    std::string wSQL =
         "select X.BDCODEMP, X.BDCODIGO, X.BDREF, X.BDDATAPGTO, coalesce(X.BDTIPOPAGAMENTO, 1) BDTPPAGTO, "
         "X.BDVALORLIQUIDO, X.BDDEMDEV, coalesce(X.BDANUAL, false) BDANUAL, coalesce(X.BDINDRRA, false) BDINDRRA from "
         "TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" +
-            FEmpresas +
-            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF between ? and ? and (X.BDDATAPGTO is null or "
-            "X.BDDATAPGTO between ? and ?)" +
-            std::string(FIgnoraMesmaRef ? " and X.BDREF <> ?" : "") + " order by X.BDCODEMP, X.BDCODIGO",
-        FIgnoraMesmaRef ? std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim), Variant(wRef)}
-                        : std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim)},
-        eaNone);
-    bool wGerou = false;
+        FEmpresas + ") and (X.BDCPF = ? or X.BDCPF = ?)";
+    std::vector<Variant> p = {Variant(FCPFBenef), Variant(wMascara)};
+    if (wTerceiro) {
+        wSQL += " and X.BDDATAPGTO between ? and ?";
+    } else {
+        wSQL += " and X.BDREF between ? and ? and (X.BDDATAPGTO is null or X.BDDATAPGTO between ? and ?)";
+        p.insert(p.end(), {Variant(wRefAnt), Variant(wRef)});
+    }
+    p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    if (FIgnoraMesmaRef) {
+        wSQL += " and X.BDREF <> ?";
+        p.push_back(Variant(wRef));
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL + " order by X.BDCODEMP, X.BDCODIGO", p, eaNone);
+    std::vector<TPagamentoAssumido> wPagos;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wId = q->FN("BDDEMDEV").AsString();
         if (wId.empty()) continue;
         const int wTp = q->FN("BDTPPAGTO").AsInteger();
-        const int wRefRow = q->FN("BDREF").AsInteger();
+        const int wRefRow =
+            q->FN("BDREF").IsNull() ? RefDe(q->FN("BDDATAPGTO").AsDateTime()) : q->FN("BDREF").AsInteger();
         TDateTime wData = q->FN("BDDATAPGTO").IsNull() ? 0 : q->FN("BDDATAPGTO").AsDateTime();
         if (wData <= 0) {
             wData = DataPagamentoDerivada(wTp, PagamentoDaEmpresa(q->FN("BDCODEMP").AsInteger(), wRefRow),
                                           q->FN("BDANUAL").AsBoolean(), wRefRow, FDataRescisao);
             if (wData <= 0) continue;
         }
-        wGerou = true;
-        TPagamento& p = Pagamento(wData, wTp, FResidExt);
-        if (p.Detalhe(wId)) continue;
+        wPagos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODIGO").AsInteger(), wRefRow});
+        TPagamento& pg = Pagamento(wData, wTp, FResidExt);
+        if (pg.Detalhe(wId)) continue;
         Currency wLiq = q->FN("BDVALORLIQUIDO").IsNull() ? Currency() : q->FN("BDVALORLIQUIDO").AsCurrency();
         if (wLiq < Currency()) wLiq = Currency();
-        p.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
+        pg.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
         const std::string wReceita = GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt,
                                                       FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
         if (!wReceita.empty()) FDeducoes->GetObjReceita(wReceita).AddExistValReceita("", 1);
     }
-    if (!wGerou) return false;
-    // The dependants that came with them, besides the worker's own.
-    CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
+    if (wPagos.empty()) return false;
+    // The dependants that came with them, besides the person's own.
+    if (wTerceiro)
+        CarregaDependentesTerceiro(FCodigoTerceiro, ValidaCategoriaInfoDep(std::to_string(FCategoria)));
+    else
+        CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
     q->CommandTextParams(
         "select BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, BDDEPIRRF, BDDESCRDEP from KRH_EMP_TCADDEPENDENTE "
         "where BDEMPRESA in (" +
@@ -1140,6 +1191,7 @@ bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
                                q->FN("BDNOME").AsString(), -1, q->FN("BDDESCRDEP").AsString(), "FALSE",
                                q->FN("BDDEPIRRF").AsString(), wTipo);
     }
+    CarregaSuplementoAssumido(wPagos);
     return true;
 }
 
