@@ -19,6 +19,7 @@
 #include "uTerceirosFolha.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
+#include "uevtPgtosDorva_Rodada.h"
 #include "uevtVerbasPadrao_Interno.h"
 
 using namespace verbas;
@@ -247,7 +248,7 @@ TevtPgtosDorva::TEnvioPagamentos TevtPgtosDorva::SituacaoEnvioPagamentos() {
     auto wEnviado = [](const TDemonstrativoPago& x) { return x.Enviado; };
     r.TodosEnviados = r.Algum && std::all_of(d.Folha.begin(), d.Folha.end(), wEnviado) &&
                       std::all_of(d.Terceiros.begin(), d.Terceiros.end(), wEnviado);
-    if (!r.TodosEnviados) return r;
+    if (!r.TodosEnviados || !GrupoTemPagamentosAssumidos()) return r;
     // A taken-over payment of the month is never marked.
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     TSQLMGRPool q;
@@ -340,6 +341,7 @@ bool TevtPgtosDorva::GetGerouCol(const std::string& prCPF) {
 void TevtPgtosDorva::pLimpaGerouCol() {
     TevtVerbasPadrao::pLimpaGerouCol();
     FCpfsDaRodada.clear();
+    NovaRodada();
 }
 
 void TevtPgtosDorva::SetSQLEvento() {
@@ -368,17 +370,12 @@ void TevtPgtosDorva::SetSQLEvento() {
     const int wRef = GetRefEvento();
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
-    // The person's contracts in the group, the group's first company first: the event is that
-    // company's.
-    q->CommandTextParams(
-        "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL from KRH_EMP_TCOLCON COL "
-        "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-            FEmpresas + ") where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
-    if (q->IsEmpty()) return;
-    q->First();
-    FCPFBenef = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    FEmpresaDoEvento = q->FN("BDCODEMP").AsInteger();
+    // The person's contracts in the group (the same CPF as stored), the group's first company
+    // first: the event is that company's.
+    const std::string* wCpfGravado = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador);
+    if (!wCpfGravado || wCpfGravado->empty()) return;
+    FCPFBenef = SemPontuacao(*wCpfGravado);
+    FEmpresaDoEvento = PrimeiroContratoDoCpf(*wCpfGravado).first;
     q->CommandTextParams(
         "select CAD.BDNOMCOL, coalesce(CAD.BDCODPAISRES, 0) BDCODPAISRES, coalesce(P.BDCODFED, CAD.BDCODPAISRES) "
         "BDCODFED, H.BDNIF, coalesce(H.BDINDNIF, 0) BDINDNIF, coalesce(H.BDTRIBUTACAOEXTERIOR, 0) "
@@ -443,10 +440,7 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
     s.Primeiros = "first 1 ";
     std::string wCpf;
     if (FCodigoColaborador > 0) {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
-        if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+        if (const std::string* c = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador)) wCpf = SemPontuacao(*c);
     } else if (FCodigoTerceiro > 0) {
         wCpf = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     }
@@ -454,10 +448,20 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
         s.Onde = "ARQ.BDCODIGO is null";
         return SelectEventosAnteriores(s);
     }
-    // The key is "S1210_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
-    s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
-             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1210Pgtos) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+    // The key is "S1210_<company>_<CPF>_<period>": matched whole, for each company of the group,
+    // so that the key index finds it and the statement's text is the same for every person.
+    std::string wChaves;
+    for (size_t i = 0; i < FEmpresas.size();) {
+        const size_t j = std::min(FEmpresas.find(',', i), FEmpresas.size());
+        const std::string wEmp = Trim(FEmpresas.substr(i, j - i));
+        i = j + 1;
+        if (wEmp.empty()) continue;
+        wChaves += std::string(wChaves.empty() ? "" : " or ") + "(ARQ.BDCODEMP = " + wEmp +
+                   " and ARQ.BDCODTIPO = " + TipoSQL(taesS1210Pgtos) +
+                   " and ARQ.BDCHAVE = " + QuotedStr("S1210_" + wEmp + "_" + wCpf + GetRefChaveCad()) + ")";
+    }
+    s.Onde = "(" + wChaves + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
+             " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
@@ -517,14 +521,6 @@ void TevtPgtosDorva::AfterGravaXMLBanco() {
                 {Variant(FCodigoEmpresa), Variant(FCodigoColaborador > 0 ? FCodigoColaborador : FCodigoTerceiro),
                  Variant(FCodigoEvento), Variant(d.IdeDmDev)});
     s.Executar();
-}
-
-Currency TevtPgtosDorva::GetDeducaoDep() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by BDREFIR desc",
-        {Variant(GetRefEvento())}, eaNone);
-    return q->IsEmpty() || q->FN("BDVALDEPIR").IsNull() ? Currency() : q->FN("BDVALDEPIR").AsCurrency();
 }
 
 TPagamento& TevtPgtosDorva::Pagamento(TDateTime prData, int prTipo, const std::string&) {
@@ -910,7 +906,7 @@ void TevtPgtosDorva::RepartePensao(const std::vector<TBeneficiarioPensao>& prBen
 
 void TevtPgtosDorva::AplicaPrevidenciaComplementar(int prEmp, int prCol, int prRef, const std::string& prReceita,
                                                    bool prMensal, bool prDecimoTerceiro) {
-    if (!CarregaDAOLancPrevCompl(prEmp, prCol, prRef)) return;
+    if (!ContratoTemLinhas(2, prEmp, prCol, prRef) || !CarregaDAOLancPrevCompl(prEmp, prCol, prRef)) return;
     CarregaListaValoresPrevComp(prEmp, prCol, prRef);
     const TListaValoresPrevCompl* wLista = ListaValoresPrevComp();
     if (!wLista) return;
@@ -934,23 +930,8 @@ void TevtPgtosDorva::AplicaPrevidenciaComplementar(int prEmp, int prCol, int prR
 void TevtPgtosDorva::CarregaDependentes(int prEmp, int prCol) {
     const int wRef = GetRefEvento();
     if (!FDependentesCarregados.insert(std::to_string(prEmp) + "." + std::to_string(prCol)).second) return;
-    TSQLMGRPool q;
-    q->SetCompentencia(wRef);
-    q->CommandTextParams(
-        "select BDCPFDPN, BDDEPIRDPN, BDPARENESCODPN, BDDATANASCDPN, BDDATAENTREDPN, BDDATABAUXADPN, BDREFIRDPN, "
-        "BDINVALIDODPN from VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = ? and BDCODCOL = ? order by BDCODDPN",
-        {Variant(prEmp), Variant(prCol)}, eaNone);
-    for (q->First(); !q->Eof(); q->Next()) {
-        TDependenteIR d;
-        d.DepIR = UpperCase(q->FN("BDDEPIRDPN").AsString()) == "TRUE";
-        d.Parentesco = q->FN("BDPARENESCODPN").IsNull() ? 0 : q->FN("BDPARENESCODPN").AsInteger();
-        d.Nascimento = q->FN("BDDATANASCDPN").IsNull() ? 0 : q->FN("BDDATANASCDPN").AsDateTime();
-        d.Entrada = q->FN("BDDATAENTREDPN").IsNull() ? 0 : q->FN("BDDATAENTREDPN").AsDateTime();
-        d.Baixa = q->FN("BDDATABAUXADPN").IsNull() ? 0 : q->FN("BDDATABAUXADPN").AsDateTime();
-        d.RefIR = q->FN("BDREFIRDPN").IsNull() ? 0 : q->FN("BDREFIRDPN").AsInteger();
-        d.Invalido = UpperCase(q->FN("BDINVALIDODPN").AsString()) == "TRUE";
-        if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(q->FN("BDCPFDPN").AsString());
-    }
+    for (const auto& [wCpf, d] : DependentesDoContrato(prEmp, prCol))
+        if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(wCpf);
 }
 
 void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
@@ -989,7 +970,7 @@ void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
 
 void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
     const std::string wChave = std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
-    if (!FPlanosCarregados.insert(wChave).second) return;
+    if (!FPlanosCarregados.insert(wChave).second || !ContratoTemLinhas(0, prEmp, prCol, prRef)) return;
     TSQLMGRPool q;
     // The holder's fees (dependant 0) and each dependant's of the month of the monthly
     // payroll paid, per operator.
@@ -1046,22 +1027,14 @@ int MesAnterior(int prRef) {
     return prRef % 100 == 1 ? (prRef / 100 - 1) * 100 + 12 : prRef - 1;
 }
 
-// The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
-int PagamentoDaEmpresa(int prEmpresa, int prRef) {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
-        {Variant(prEmpresa), Variant(prRef)}, eaNone);
-    return q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
-}
-
 }  // namespace
 
 void TevtPgtosDorva::SincronizaPagamentos() {
     FTevePgtoSincroniza = false;
     FIgnoraMesmaRef = false;
     const bool wTerceiro = FCodigoColaborador <= 0;
-    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0)) return;
+    // Without any taken-over payment in the group there is nothing to synchronise.
+    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0) || !GrupoTemPagamentosAssumidos()) return;
     const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
     const int wPagEmp = PagamentoDaEmpresa(FCodigoEmpresa, wRefAnt);
     // The CPF as the other system stored it: digits or mask (a third party's from its own
@@ -1197,7 +1170,7 @@ bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
 
 void TevtPgtosDorva::CarregaReembolsos(int prEmp, int prCol, int prRef) {
     const std::string wChave = "R" + std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
-    if (!FPlanosCarregados.insert(wChave).second) return;
+    if (!FPlanosCarregados.insert(wChave).second || !ContratoTemLinhas(1, prEmp, prCol, prRef)) return;
     TSQLMGRPool q;
     // The holder's reimbursements (no dependant) and each dependant's, with the operator.
     q->CommandTextParams(

@@ -271,4 +271,23 @@ private:
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
     int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
     std::unique_ptr<TDemonstrativosPessoa> FDemonstrativos;
+
+    // What one run reads once for all its people (uevtPgtosDorva_Rodada.cpp).
+    struct TCacheRodada;
+    std::unique_ptr<TCacheRodada> FRodada;
+    TCacheRodada& Rodada();
+    void NovaRodada();
+    // The CPF, as stored, of a contract of the group (nullptr: no such contract).
+    const std::string* CpfDoContrato(int prEmp, int prCol);
+    // The group's first contract (company, worker) of a CPF as stored; {0, 0} when none.
+    std::pair<int, int> PrimeiroContratoDoCpf(const std::string& prCpfGravado);
+    // The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
+    int PagamentoDaEmpresa(int prEmpresa, int prRef);
+    // Whether the group holds any payment taken over from another system.
+    bool GrupoTemPagamentosAssumidos();
+    // The dependants of a contract in the event month (CPF as stored, income-tax facts).
+    const std::vector<std::pair<std::string, pgtos::TDependenteIR>>& DependentesDoContrato(int prEmp, int prCol);
+    // Whether a contract has, in month prRef, health-plan fees (prTipo 0), reimbursements (1) or
+    // complementary-pension entries (2).
+    bool ContratoTemLinhas(int prTipo, int prEmp, int prCol, int prRef);
 };

@@ -72,8 +72,8 @@ void TevtPgtosDorva::CarregaSuplementoAssumido(const std::vector<TPagamentoAssum
     for (q->First(); !q->Eof(); q->Next()) {
         if (!wReportados.count({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODIGO").AsInteger()})) continue;
         const std::string wReceita =
-            GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt,
-                             FDadosEmpresa->BDCODCLATRI, FCodigoColaborador > 0 ? FDataRescisao : 0, FCodPais);
+            GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt, FDadosEmpresa->BDCODCLATRI,
+                             FCodigoColaborador > 0 ? FDataRescisao : 0, FCodPais);
         if (wReceita.empty()) continue;
         const int wInc = q->FN("BDINCIDENCIAIR").AsInteger();
         const Currency wValor = q->FN("BDVALOR").IsNull() ? Currency() : q->FN("BDVALOR").AsCurrency();
@@ -151,7 +151,8 @@ void TevtPgtosDorva::CarregaSuplementoAssumido(const std::vector<TPagamentoAssum
             "where T.BDEMPRESA in (" +
             FEmpresas + ") and (T.BDCPFCOLAB = ? or T.BDCPFCOLAB = ?) and T.BDREFPGTO in (" + wListaRefs +
             ") and exists (select 1 " + wVinculo + ") order by 1, 2, 7, 3, 5";
-    wParametros.insert(wParametros.end(), {Variant(FCPFBenef), Variant(wMascara), Variant(FCPFBenef), Variant(wMascara)});
+    wParametros.insert(wParametros.end(),
+                       {Variant(FCPFBenef), Variant(wMascara), Variant(FCPFBenef), Variant(wMascara)});
     wParametros.insert(wParametros.end(), p.begin(), p.end());
     wParametros.insert(wParametros.end(), {Variant(FCPFBenef), Variant(wMascara)});
     q->CommandTextParams(wSQL, wParametros, eaNone);
