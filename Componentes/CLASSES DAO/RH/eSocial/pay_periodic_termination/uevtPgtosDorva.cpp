@@ -599,6 +599,26 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     return cFolhas;
 }
 
+const std::vector<int>& TevtPgtosDorva::FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd) {
+    TCacheRodada& r = Rodada();
+    if (r.FolhasLidas) return r.FolhasDoMes;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    std::string wSQL;
+    std::vector<Variant> p;
+    for (int k = 0; k < prQtd; ++k) {
+        const TFolhaPgto& f = prFolhas[k];
+        if (k > 0) wSQL += " union all ";
+        wSQL += "select " + std::to_string(k) + " BDFOLHA from RDB$DATABASE where exists (select 1 from " + f.Tabela +
+                " H where H.BDCODEMP in (" + FEmpresas + ") and " + f.Data + " between ? and ?" + f.Filtro + ")";
+        p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL + " order by 1", p, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) r.FolhasDoMes.push_back(q->FN("BDFOLHA").AsInteger());
+    r.FolhasLidas = true;
+    return r.FolhasDoMes;
+}
+
 void TevtPgtosDorva::MontarPagamentos() {
     FPagamentos.clear();
     FDeducoes = std::make_unique<TDadosDeducoesEvento>();
@@ -633,12 +653,13 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
     // One row per pay item of every demonstrative paid in the month, of every contract of the
     // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
     // linked termination event of the demonstrative's month gives its payment kind.
+    // Only the kinds the group paid anything of in the month take part.
     std::string wSQL;
     std::vector<Variant> wParametros;
-    for (int k = 0; k < prQtd; ++k) {
+    for (const int k : FolhasDoMes(prFolhas, prQtd)) {
         const TFolhaPgto& f = prFolhas[k];
         const bool wComplementar = std::string(f.Tipo) == "COMPFN";
-        if (k > 0) wSQL += " union all ";
+        if (!wSQL.empty()) wSQL += " union all ";
         wSQL +=
             "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
             f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
@@ -674,6 +695,7 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
                            {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
                             Variant::FromDate(wIni), Variant::FromDate(wFim)});
     }
+    if (wSQL.empty()) return {};
     // Explicit order: kind, contract, date, demonstrative, pay item.
     wSQL += " order by 1, 2, 3, 4, 6, 9";
     TSQLMGRPool q;

@@ -290,4 +290,6 @@ private:
     // Whether a contract has, in month prRef, health-plan fees (prTipo 0), reimbursements (1) or
     // complementary-pension entries (2).
     bool ContratoTemLinhas(int prTipo, int prEmp, int prCol, int prRef);
+    // The payroll kinds with any calculation of the group paid in the event month.
+    const std::vector<int>& FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd);
 };

@@ -3,12 +3,12 @@
 // of the month, the company's dependants, and which contracts have health-plan fees,
 // reimbursements or complementary pension in a month. Rebuilt when a run starts (and when the
 // group or the month changes), so that nothing read here outlives the run.
-#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uevtPgtosDorva_Rodada.h"
+
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uevtVerbasPadrao_Interno.h"
 
 using namespace pgtos;
-
 
 TevtPgtosDorva::TCacheRodada& TevtPgtosDorva::Rodada() {
     if (FEmpresas.empty()) BuscaEmpresas();
@@ -86,8 +86,7 @@ Currency TevtPgtosDorva::GetDeducaoDep() {
     return w;
 }
 
-const std::vector<std::pair<std::string, TDependenteIR>>& TevtPgtosDorva::DependentesDoContrato(int prEmp,
-                                                                                               int prCol) {
+const std::vector<std::pair<std::string, TDependenteIR>>& TevtPgtosDorva::DependentesDoContrato(int prEmp, int prCol) {
     TCacheRodada& r = Rodada();
     auto wEmp = r.Dependentes.find(prEmp);
     if (wEmp == r.Dependentes.end()) {
@@ -137,9 +136,9 @@ bool TevtPgtosDorva::ContratoTemLinhas(int prTipo, int prEmp, int prCol, int prR
         };
         TSQLMGRPool q;
         q->CommandTextParams(cConsultas[prTipo],
-                             prTipo == 2 ? std::vector<Variant>{Variant(prEmp), Variant(prRef), Variant(prRef)}
-                                         : std::vector<Variant>{Variant(prEmp), Variant(prRef), Variant(prEmp),
-                                                                Variant(prRef)},
+                             prTipo == 2
+                                 ? std::vector<Variant>{Variant(prEmp), Variant(prRef), Variant(prRef)}
+                                 : std::vector<Variant>{Variant(prEmp), Variant(prRef), Variant(prEmp), Variant(prRef)},
                              eaNone);
         for (q->First(); !q->Eof(); q->Next()) it->second.insert(q->FN("BDCODCOL").AsInteger());
     }
