@@ -905,13 +905,18 @@ void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha,
             "B.BDCODCOL and P.BDCODDPN = B.BDCODBENEF where B.BDCODEMP = ? and B.BDCODCOL = ? and "
             "(coalesce(P.BDFIMBENEF, 0) = 0 or P.BDFIMBENEF >= ?) order by B.BDCODBENEF",
             {Variant(prEmp), Variant(prCol), Variant(GetRefEvento())}, eaNone);
-        std::vector<TBeneficiarioPensao> wBenef;
-        for (q->First(); !q->Eof(); q->Next())
-            wBenef.push_back({q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
-                              q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime(),
-                              q->FN("BDPERCDEPP").AsCurrency()});
+        const std::vector<TBeneficiarioPensao> wBenef = Beneficiarios(*q);
         RepartePensao(wBenef, wTotal, prReceita, prTipoRendimento);
     }
+}
+
+std::vector<TevtPgtosDorva::TBeneficiarioPensao> TevtPgtosDorva::Beneficiarios(TSQLMGR& q) {
+    std::vector<TBeneficiarioPensao> w;
+    for (q.First(); !q.Eof(); q.Next())
+        w.push_back({q.FN("BDCPFBENEF").AsString(), q.FN("BDNOMBENEF").AsString(),
+                     q.FN("BDDATANASCBENEF").IsNull() ? 0 : q.FN("BDDATANASCBENEF").AsDateTime(),
+                     q.FN("BDPERCDEPP").AsCurrency()});
+    return w;
 }
 
 void TevtPgtosDorva::RepartePensao(const std::vector<TBeneficiarioPensao>& prBenef, Currency prTotal,

@@ -237,6 +237,8 @@ private:
         TDateTime Nascimento = 0;
         Currency Percentual;
     };
+    // The beneficiaries of a statement's rows (BDCPFBENEF, BDNOMBENEF, BDDATANASCBENEF, BDPERCDEPP).
+    static std::vector<TBeneficiarioPensao> Beneficiarios(TSQLMGR& q);
     // prTotal shared among prBenef in order, each share above zero recorded under prReceita.
     void RepartePensao(const std::vector<TBeneficiarioPensao>& prBenef, Currency prTotal, const std::string& prReceita,
                        int prTipoRendimento);

@@ -95,11 +95,7 @@ void TevtPgtosDorva::CarregaSuplementoAssumido(const std::vector<TPagamentoAssum
                 ") and (COL.BDCPFCOL = ? or COL.BDCPFCOL = ?) and (coalesce(P.BDFIMBENEF, 0) = 0 or P.BDFIMBENEF >= "
                 "?) order by COL.BDCODEMP, COL.BDCODCOL, B.BDCODBENEF",
             {Variant(FCPFBenef), Variant(wMascara), Variant(GetRefEvento())}, eaNone);
-        std::vector<TBeneficiarioPensao> wBenef;
-        for (q->First(); !q->Eof(); q->Next())
-            wBenef.push_back({q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
-                              q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime(),
-                              q->FN("BDPERCDEPP").AsCurrency()});
+        const std::vector<TBeneficiarioPensao> wBenef = Beneficiarios(*q);
         for (const auto& [c, t, v] : wTotais) RepartePensao(wBenef, v, c, t);
     }
 
