@@ -375,7 +375,7 @@ void TevtPgtosDorva::SetSQLEvento() {
     const std::string* wCpfGravado = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador);
     if (!wCpfGravado || wCpfGravado->empty()) return;
     FCPFBenef = SemPontuacao(*wCpfGravado);
-    FEmpresaDoEvento = PrimeiroContratoDoCpf(*wCpfGravado).first;
+    FEmpresaDoEvento = ContratosDoCpf(*wCpfGravado).front().first;
     q->CommandTextParams(
         "select CAD.BDNOMCOL, coalesce(CAD.BDCODPAISRES, 0) BDCODPAISRES, coalesce(P.BDCODFED, CAD.BDCODPAISRES) "
         "BDCODFED, H.BDNIF, coalesce(H.BDINDNIF, 0) BDINDNIF, coalesce(H.BDTRIBUTACAOEXTERIOR, 0) "
@@ -654,46 +654,50 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
     // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
     // linked termination event of the demonstrative's month gives its payment kind.
     // Only the kinds the group paid anything of in the month take part.
+    const std::string* wCpfGravado = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador);
+    if (!wCpfGravado || wCpfGravado->empty()) return {};
+    // The person's contracts in the group (the same CPF as stored).
+    const std::vector<std::pair<int, int>>& wContratos = ContratosDoCpf(*wCpfGravado);
+    std::string wDoContrato;
+    for (size_t i = 0; i < wContratos.size(); ++i)
+        wDoContrato += std::string(i ? " or " : "") + "(H.BDCODEMP = ? and H.BDCODCOL = ?)";
     std::string wSQL;
     std::vector<Variant> wParametros;
     for (const int k : FolhasDoMes(prFolhas, prQtd)) {
         const TFolhaPgto& f = prFolhas[k];
         const bool wComplementar = std::string(f.Tipo) == "COMPFN";
         if (!wSQL.empty()) wSQL += " union all ";
-        wSQL +=
-            "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
-            f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
-            f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
-            " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
-            "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
-            "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = COL2.BDCODEMP and A.BDCODCOL = COL2.BDCODCOL "
-            "and A.BDCODTIPO in (" +
-            wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
-            " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
-            "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
-            // An RRA complement's exempt part has its own demonstrative.
-            (wComplementar
-                 ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
-                   "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
-                 : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
-                   "BDREFCALC, ") +
-            "R.BDRENDISENTOIRVER, R.BDINDRESC, coalesce(H.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
-            "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
-            "(" +
-            FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
-            "left join " + f.Itens +
-            " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
-            "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
-            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL2.BDCODEMP and RES.BDCODCOL = COL2.BDCODCOL "
-            "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
-            "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL2.BDCODEMP and FGTS.BDCODCOL = "
-            "COL2.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
-            "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= ?) "
-            "where COL.BDCODEMP = ? and COL.BDCODCOL = ? and " +
-            f.Data + " between ? and ?" + f.Filtro;
-        wParametros.insert(wParametros.end(),
-                           {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
-                            Variant::FromDate(wIni), Variant::FromDate(wFim)});
+        wSQL += "select " + std::to_string(k) + " BDFOLHA, H.BDCODEMP, H.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
+                f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
+                f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
+                " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
+                "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
+                "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = H.BDCODEMP and A.BDCODCOL = H.BDCODCOL "
+                "and A.BDCODTIPO in (" +
+                wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
+                " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
+                "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
+                // An RRA complement's exempt part has its own demonstrative.
+                (wComplementar
+                     ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
+                       "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
+                     : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
+                       "BDREFCALC, ") +
+                "R.BDRENDISENTOIRVER, R.BDINDRESC, coalesce(H.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
+                "from " +
+                f.Tabela + " H left join " + f.Itens +
+                " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
+                "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
+                "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = H.BDCODEMP and RES.BDCODCOL = H.BDCODCOL "
+                "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
+                "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = H.BDCODEMP and FGTS.BDCODCOL = "
+                "H.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
+                "X.BDCODEMP = H.BDCODEMP and X.BDCODCOL = H.BDCODCOL and X.BDREFCOL <= ?) "
+                "where (" +
+                wDoContrato + ") and " + f.Data + " between ? and ?" + f.Filtro;
+        wParametros.push_back(Variant(GetRefEvento()));
+        for (const auto& [e, c] : wContratos) wParametros.insert(wParametros.end(), {Variant(e), Variant(c)});
+        wParametros.insert(wParametros.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
     }
     if (wSQL.empty()) return {};
     // Explicit order: kind, contract, date, demonstrative, pay item.

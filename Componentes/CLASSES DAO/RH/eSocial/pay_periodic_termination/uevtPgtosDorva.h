@@ -281,8 +281,8 @@ private:
     void NovaRodada();
     // The CPF, as stored, of a contract of the group (nullptr: no such contract).
     const std::string* CpfDoContrato(int prEmp, int prCol);
-    // The group's first contract (company, worker) of a CPF as stored; {0, 0} when none.
-    std::pair<int, int> PrimeiroContratoDoCpf(const std::string& prCpfGravado);
+    // The group's contracts (company, worker) of a CPF as stored, in company and contract order.
+    const std::vector<std::pair<int, int>>& ContratosDoCpf(const std::string& prCpfGravado);
     // The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
     int PagamentoDaEmpresa(int prEmpresa, int prRef);
     // Whether the group holds any payment taken over from another system.

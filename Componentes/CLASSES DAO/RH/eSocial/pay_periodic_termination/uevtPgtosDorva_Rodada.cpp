@@ -35,7 +35,7 @@ const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
             const std::pair<int, int> c{q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger()};
             const std::string wCpf = q->FN("BDCPFCOL").AsString();
             r.CpfDoContrato[c] = wCpf;
-            r.PrimeiroContratoDoCpf.emplace(wCpf, c);
+            r.ContratosDoCpf[wCpf].push_back(c);
         }
         r.ContratosLidos = true;
     }
@@ -43,10 +43,11 @@ const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
     return it == r.CpfDoContrato.end() ? nullptr : &it->second;
 }
 
-std::pair<int, int> TevtPgtosDorva::PrimeiroContratoDoCpf(const std::string& prCpfGravado) {
+const std::vector<std::pair<int, int>>& TevtPgtosDorva::ContratosDoCpf(const std::string& prCpfGravado) {
     if (!Rodada().ContratosLidos) CpfDoContrato(0, 0);
-    const auto it = FRodada->PrimeiroContratoDoCpf.find(prCpfGravado);
-    return it == FRodada->PrimeiroContratoDoCpf.end() ? std::pair<int, int>{0, 0} : it->second;
+    static const std::vector<std::pair<int, int>> cNenhum;
+    const auto it = FRodada->ContratosDoCpf.find(prCpfGravado);
+    return it == FRodada->ContratosDoCpf.end() ? cNenhum : it->second;
 }
 
 int TevtPgtosDorva::PagamentoDaEmpresa(int prEmpresa, int prRef) {
