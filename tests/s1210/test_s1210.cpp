@@ -1086,3 +1086,22 @@ TEST_F(S1210, AutonomoJaEnviado) {
     EXPECT_TRUE(wExporta(true));
     EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
 }
+
+// What a run reads once for all its people is read again by the next run of the same generator:
+// a dependant added between two runs is deducted by the second.
+TEST_F(S1210, SegundaRodadaDoMesmoGeradorLeDeNovo) {
+    Mensal();
+    TevtPgtosDorva g(nullptr);
+    g.SetCodigoEmpresa(cEmpresa);
+    g.SetCodigoColaborador(0);
+    g.SetDataEvento(EncodeDate(2024, 2, 1));
+    g.ExecuteColCon_Terc(false);
+    EXPECT_EQ(g.QtdEventosGravados(), 1);
+    Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    g.ExecuteColCon_Terc(false);
+    EXPECT_EQ(g.QtdEventosGravados(), 2);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].XML.find("11144477735"), std::string::npos);
+    EXPECT_NE(w[1].XML.find("<cpfDep>11144477735</cpfDep>"), std::string::npos) << w[1].XML;
+}
