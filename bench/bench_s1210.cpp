@@ -8,6 +8,7 @@
 #include <firebird/Interface.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ using namespace Firebird;
 
 namespace {
 
-const int cTrabalhadores = 1000;
+// 1,000 beneficiaries; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
+const int cTrabalhadores = [] {
+    const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
+    return v != nullptr && std::atoi(v) > 0 ? std::atoi(v) : 1000;
+}();
 
 void Sql(TSQLMGR& q, const std::string& prSQL, const std::vector<Variant>& p = {}) {
     q.CommandTextParams(prSQL, p, eaExecute);

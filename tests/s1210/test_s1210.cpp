@@ -218,6 +218,67 @@ void ImportadoSemData() {
         {Variant(cEmpresa), Variant(wCpf)});
 }
 
+// The same taken-over payment with what the other system left beside it: its pay items
+// (salary and an alimony item of 300.00, read in the pay-item version in force in January),
+// the worker's two beneficiaries at 50% each (the alimony's first month), a complementary
+// pension deduction under revenue code "56107", and health-plan values of the holder and the
+// child for January under the operator of the worker's plan (no CNPJ stored) and for December
+// (not a month paid here: left out).
+void ImportadoComSuplemento() {
+    ImportadoSemData();
+    std::string wCpf;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    const Variant E(cEmpresa), C(wCpf);
+    for (const auto& [wSeq, wRubrica, wValor] : {std::tuple<int, const char*, double>{1, "SAL", 3000}, {2, "PEN", 300}})
+        ExecutarSQL(
+            "insert into TVERBASDEMONSTANTERIOR (BDCODIGO, BDCODEMP, BDSEQ, BDTABRUBRICA, BDCODRUBRICA, BDVALOR) "
+            "values (1, ?, ?, 'ANT', ?, ?)",
+            {E, Variant(wSeq), Variant(std::string(wRubrica)), Variant(Currency::FromDouble(wValor))});
+    for (const auto& [wRubrica, wRef, wNat, wInc] : {std::tuple<const char*, int, int, int>{"SAL", 202001, 1000, 11},
+                                                     {"PEN", 202001, 9213, 51},
+                                                     {"PEN", 202402, 9213, 52}})
+        ExecutarSQL(
+            "insert into TRUBRICASESOCIAL (BDCODEMP, BDCODRUBR, BDPERREF, BDNATRUBRICA, BDINCIDENCIAIR) values (?, ?, "
+            "?, ?, ?)",
+            {E, Variant(std::string(wRubrica)), Variant(wRef), Variant(wNat), Variant(wInc)});
+    for (int i = 1; i <= 2; ++i) {
+        Beneficiario(i, i == 1 ? "390.533.447-05" : "048.513.930-80");
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDPERCDEPP) values (?, 1, ?, "
+            "202301, 50)",
+            {E, Variant(i)});
+    }
+    ExecutarSQL(
+        "insert into KRH_EMP_TPENSAODEPIMPORTACAO (BDEMPRESA, BDCPFCOLAB, BDSEQ, BDCODRECEITA, BDTIPO, BDVALOR, "
+        "BDTIPORENDIMENTO, BDCPFBENEFICIARIO) values (?, ?, 1, '56107', 1, 0, 11, '529.982.247-25')",
+        {E, C});
+    ExecutarSQL(
+        "insert into KRH_EMP_TPREVCOMPLEMENTAR (BDEMPRESA, BDCPFCOLAB, BDSEQ, BDCODRECEITA, BDTPPREVCOMPL, "
+        "BDCNPJENTIDADE, BDVALORDEDPC) values (?, ?, 1, '56107', 1, '11.222.333/0001-81', 120)",
+        {E, C});
+    ExecutarSQL(
+        "insert into KRH_BASE_TCONVSAUDE (BDCODCONVENIO, BDDESCRICAO, BDCNPJ, BDREGISTROANS) values (7, 'SAUDE', "
+        "'44.555.666/0001-91', 3456)");
+    ExecutarSQL(
+        "insert into KRH_EMP_VINC_COL_CONV (BDCODCONVENIO, BDCODOPERADORA, BDCODPLACONVSAU, BDCODEMP, BDCODCOL, "
+        "BDREFINI) values (7, 7, 1, ?, 1, 202301)",
+        {E});
+    for (const auto& [wRef, wTit, wDep] : {std::tuple<int, double, double>{202401, 250, 100}, {202312, 999, 888}}) {
+        ExecutarSQL(
+            "insert into KRH_EMP_TPLANOSAUDETITULAR (BDEMPRESA, BDCPFCOLAB, BDREFPGTO, BDCNPJOPERADORA, BDREGANS, "
+            "BDVALORSAUDETIT) values (?, ?, ?, '', '3456', ?)",
+            {E, C, Variant(wRef), Variant(Currency::FromDouble(wTit))});
+        ExecutarSQL(
+            "insert into KRH_EMP_TPLANOSAUDEDEPENDENTE (BDEMPRESA, BDCPFCOLAB, BDREFPGTO, BDCNPJOPERADORA, "
+            "BDCPFDEPENDENTE, BDVALORSAUDEDEP) values (?, ?, ?, '', '52998224725', ?)",
+            {E, C, Variant(wRef), Variant(Currency::FromDouble(wDep))});
+    }
+}
+
 const int cTerceiro = 50;
 
 // A self-employed third party paid on 2024-02-05 with a child (kinship 0) who counts for income tax.
@@ -303,10 +364,15 @@ struct TCasoGolden {
     void (*Montar)();
 };
 const TCasoGolden cCasos[] = {
-    {"mensal_dependentes", MensalDependentes}, {"ferias", FeriasNoMes},
-    {"pensao", PensaoDoisBeneficiarios},       {"pensao_primeiro_mes", PensaoPrimeiroMes},
-    {"importado_sem_data", ImportadoSemData},  {"plano_saude", PlanoSaude},
-    {"reembolso_medico", ReembolsoMedico},     {"exterior", Exterior},
+    {"mensal_dependentes", MensalDependentes},
+    {"ferias", FeriasNoMes},
+    {"pensao", PensaoDoisBeneficiarios},
+    {"pensao_primeiro_mes", PensaoPrimeiroMes},
+    {"importado_sem_data", ImportadoSemData},
+    {"importado_suplemento", ImportadoComSuplemento},
+    {"plano_saude", PlanoSaude},
+    {"reembolso_medico", ReembolsoMedico},
+    {"exterior", Exterior},
 };
 
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -472,6 +538,25 @@ TEST(S1210Regras, DataDerivadaDoPagamentoTomado) {
     EXPECT_EQ(DataPagamentoDerivada(3, 1, false, 202401, EncodeDate(2024, 1, 18)), EncodeDate(2024, 1, 26));
     EXPECT_EQ(DataPagamentoDerivada(2, 0, false, 202401, 0), 0.0);
     EXPECT_EQ(DataPagamentoDerivada(9, 0, false, 202401, 0), 0.0);
+}
+
+// What the previous system's codes give a taken-over payment: the income-tax incidence of an
+// item, the alimony income type, the revenue code's six digits.
+TEST(S1210Regras, CodigosDoSistemaAnterior) {
+    for (const auto& [wCodigo, wInc] :
+         {std::pair<int, int>{11, 1}, {41, 1}, {51, 1}, {12, 3}, {52, 3}, {13, 2}, {53, 2}, {0, 0}, {54, 0}, {9, 0}})
+        EXPECT_EQ(IncidenciaIRAssumida(wCodigo), wInc) << wCodigo;
+    for (const auto& [wReceita, wCodigo, wTipo] : {std::tuple<const char*, int, int>{"056107", 51, 11},
+                                                   {"056107", 52, 12},
+                                                   {"056107", 53, 13},
+                                                   {"056107", 54, 14},
+                                                   {"056107", 55, 55},
+                                                   {"188901", 51, 18},
+                                                   {"188901", 79, 18}})
+        EXPECT_EQ(TipoRendimentoPensaoAssumida(wReceita, wCodigo), wTipo) << wReceita << " " << wCodigo;
+    EXPECT_EQ(ReceitaSeisDigitos("56107"), "056107");
+    EXPECT_EQ(ReceitaSeisDigitos(" 0588-06"), "058806");
+    EXPECT_EQ(ReceitaSeisDigitos(""), "");
 }
 
 TEST(S1210Regras, TipoPgto) {
@@ -959,4 +1044,64 @@ TEST_F(S1210, RodadaDeTodasAsEmpresasDepoisDeUmAutonomo) {
     ASSERT_EQ(w.size(), 2u);
     EXPECT_EQ(w[0].Colaborador, cTerceiro);
     EXPECT_EQ(w[1].Colaborador, 4);
+}
+
+// A third party's payment taken over from the previous system (paid on 2024-02-10, the CPF
+// stored as digits) is paid beside its own calculation of the month.
+TEST_F(S1210, AutonomoComPagamentoTomado) {
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    PagaNoMesSeguinte();
+    ExecutarSQL(
+        "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODTER, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
+        "BDVALORLIQUIDO, BDDEMDEV) values (5, ?, ?, '52998224725', 202401, '2024-02-10', 1, 800, 'ANT-TER-1')",
+        {Variant(cEmpresa), Variant(cTerceiro)});
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 1);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_NE(w[0].XML.find("<dtPgto>2024-02-10</dtPgto>"), std::string::npos) << w[0].XML;
+    EXPECT_NE(w[0].XML.find("<ideDmDev>ANT-TER-1</ideDmDev>"), std::string::npos) << w[0].XML;
+    EXPECT_NE(w[0].XML.find("<ideDmDev>TER_240115_1_1</ideDmDev>"), std::string::npos) << w[0].XML;
+}
+
+// A third party's calculation marked as sent leaves it out of an ordinary run, as a
+// contract's; a regeneration reports it.
+TEST_F(S1210, AutonomoJaEnviado) {
+    AutonomoDoMes(cTerceiro, "529.982.247-25");
+    Remuneracao(cTerceiro);
+    auto wExporta = [](bool prRegerando) {
+        TevtPgtosDorva g(nullptr);
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetCodigoTerceiro(cTerceiro);
+        g.SetDataEvento(EncodeDate(2024, 2, 1));
+        g.SetRegerandoEvento(prRegerando);
+        g.SetSQLEmpregador();
+        g.SetSQLEvento();
+        return g.PodeExportar(true);
+    };
+    EXPECT_TRUE(wExporta(false));
+    ExecutarSQL("update KRHF_BASE_CALC_TERC set BDENVIOUPGTOESOCIAL = true where BDCODTER = ?", {Variant(cTerceiro)});
+    EXPECT_FALSE(wExporta(false));
+    EXPECT_TRUE(wExporta(true));
+    EXPECT_EQ(GerarTerceiro(cTerceiro).EventosGravados, 0);
+}
+
+// What a run reads once for all its people is read again by the next run of the same generator:
+// a dependant added between two runs is deducted by the second.
+TEST_F(S1210, SegundaRodadaDoMesmoGeradorLeDeNovo) {
+    Mensal();
+    TevtPgtosDorva g(nullptr);
+    g.SetCodigoEmpresa(cEmpresa);
+    g.SetCodigoColaborador(0);
+    g.SetDataEvento(EncodeDate(2024, 2, 1));
+    g.ExecuteColCon_Terc(false);
+    EXPECT_EQ(g.QtdEventosGravados(), 1);
+    Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    g.ExecuteColCon_Terc(false);
+    EXPECT_EQ(g.QtdEventosGravados(), 2);
+    const std::vector<TLinhaS1210> w = Linhas();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].XML.find("11144477735"), std::string::npos);
+    EXPECT_NE(w[1].XML.find("<cpfDep>11144477735</cpfDep>"), std::string::npos) << w[1].XML;
 }

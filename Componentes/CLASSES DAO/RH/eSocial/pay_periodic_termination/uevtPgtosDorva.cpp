@@ -19,6 +19,7 @@
 #include "uTerceirosFolha.h"
 #include "uevtDadosColCon.h"
 #include "uevtDadosEmpresa.h"
+#include "uevtPgtosDorva_Rodada.h"
 #include "uevtVerbasPadrao_Interno.h"
 
 using namespace verbas;
@@ -180,6 +181,12 @@ struct TevtPgtosDorva::TDemonstrativoPago {
     std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
     std::map<int, Currency> Pensoes;                       // alimony item -> value
     int TipoRendPensao = 11;
+    bool Enviado = false;  // the calculation's payment is marked as sent
+};
+
+struct TevtPgtosDorva::TDemonstrativosPessoa {
+    std::string Chave;  // company, worker, third party, CPF and month read
+    std::vector<TDemonstrativoPago> Folha, Terceiros;
 };
 
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -193,6 +200,8 @@ TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
         "ExportacaoManual", [this] { return Variant(FExportacaoManual); },
         [this](const Variant& v) { FExportacaoManual = v.AsBoolean(); });
 }
+
+TevtPgtosDorva::~TevtPgtosDorva() = default;
 
 TevtPadraoQDR* TevtPgtosDorva::Criar(TComponent* prOwner) {
     return new TevtPgtosDorva(prOwner);
@@ -231,42 +240,43 @@ bool TevtPgtosDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 
 TevtPgtosDorva::TEnvioPagamentos TevtPgtosDorva::SituacaoEnvioPagamentos() {
     TEnvioPagamentos r;
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return r;
+    if (FCPFBenef.empty() || (FCodigoColaborador <= 0 && FCodigoTerceiro <= 0)) return r;
+    // The calculations of the person's contracts and third parties paid in the month, as the
+    // payment assembly reads them.
+    const TDemonstrativosPessoa& d = DemonstrativosDaPessoa();
+    r.Algum = !d.Folha.empty() || !d.Terceiros.empty();
+    auto wEnviado = [](const TDemonstrativoPago& x) { return x.Enviado; };
+    r.TodosEnviados = r.Algum && std::all_of(d.Folha.begin(), d.Folha.end(), wEnviado) &&
+                      std::all_of(d.Terceiros.begin(), d.Terceiros.end(), wEnviado);
+    if (!r.TodosEnviados || !GrupoTemPagamentosAssumidos()) return r;
+    // A taken-over payment of the month is never marked.
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" + FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF is not null and (X.BDDATAPGTO is null or "
+            "X.BDDATAPGTO between ? and ?)",
+        {Variant(FCPFBenef), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef)),
+         Variant::FromDate(wIni), Variant::FromDate(wFim)},
+        eaNone);
+    r.TodosEnviados = q->IsEmpty();
+    return r;
+}
+
+const TevtPgtosDorva::TDemonstrativosPessoa& TevtPgtosDorva::DemonstrativosDaPessoa() {
     if (FEmpresas.empty()) BuscaEmpresas();
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const std::string wChave = std::to_string(FCodigoEmpresa) + "." + std::to_string(FCodigoColaborador) + "." +
+                               std::to_string(FCodigoTerceiro) + "." + FCPFBenef + "." +
+                               std::to_string(GetRefEvento()) + "." + FEmpresas;
+    if (FDemonstrativos && FDemonstrativos->Chave == wChave) return *FDemonstrativos;
+    auto d = std::make_unique<TDemonstrativosPessoa>();
+    d->Chave = wChave;
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
-    // One statement over every calculation of the person's contracts paid in the month, plus
-    // the taken-over payments (never marked).
-    std::string wSQL = "select count(*) QTD, coalesce(min(E), 1) ENVIADOS from (";
-    std::vector<Variant> wParametros;
-    for (int k = 0; k < wQtd; ++k) {
-        const TFolhaPgto& f = wFolhas[k];
-        if (k > 0) wSQL += " union all ";
-        wSQL +=
-            "select iif(coalesce(H.BDENVIOUPGTOESOCIAL, false), 1, 0) E from KRH_EMP_TCOLCON COL join "
-            "KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-            FEmpresas + ") join " + f.Tabela +
-            " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL where COL.BDCODEMP = ? and "
-            "COL.BDCODCOL = ? and H.BDIDDEMONSTRATIVO is not null and " +
-            f.Data + " between ? and ?" + f.Filtro;
-        wParametros.insert(wParametros.end(), {Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim)});
-    }
-    wSQL += " union all select 0 E from TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" + FEmpresas +
-            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF is not null and (X.BDDATAPGTO is null or X.BDDATAPGTO "
-            "between ? and ?))";
-    wParametros.insert(
-        wParametros.end(),
-        {Variant(FCPFBenef), Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef)),
-         Variant::FromDate(wIni), Variant::FromDate(wFim)});
-    TSQLMGRPool q;
-    q->CommandTextParams(wSQL, wParametros, eaNone);
-    r.Algum = q->FN("QTD").AsInteger() > 0;
-    r.TodosEnviados = r.Algum && q->FN("ENVIADOS").AsInteger() == 1;
-    return r;
+    if (FCodigoColaborador > 0) d->Folha = LerFolhas(wFolhas, wQtd);
+    if (!FCPFBenef.empty()) d->Terceiros = LerCalculosTerceiros(wFolhas);
+    FDemonstrativos = std::move(d);
+    return *FDemonstrativos;
 }
 
 bool TevtPgtosDorva::ValidaCategoria() const {
@@ -331,11 +341,13 @@ bool TevtPgtosDorva::GetGerouCol(const std::string& prCPF) {
 void TevtPgtosDorva::pLimpaGerouCol() {
     TevtVerbasPadrao::pLimpaGerouCol();
     FCpfsDaRodada.clear();
+    NovaRodada();
 }
 
 void TevtPgtosDorva::SetSQLEvento() {
     TevtVerbasPadrao::SetSQLEvento();
     if (FEmpresas.empty()) BuscaEmpresas();
+    FDemonstrativos.reset();  // the demonstratives are read again for each event
     FEmpresaDoEvento = 0;
     FCPFBenef.clear();
     FNmTrab.clear();
@@ -358,17 +370,12 @@ void TevtPgtosDorva::SetSQLEvento() {
     const int wRef = GetRefEvento();
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
-    // The person's contracts in the group, the group's first company first: the event is that
-    // company's.
-    q->CommandTextParams(
-        "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL from KRH_EMP_TCOLCON COL "
-        "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-            FEmpresas + ") where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
-    if (q->IsEmpty()) return;
-    q->First();
-    FCPFBenef = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    FEmpresaDoEvento = q->FN("BDCODEMP").AsInteger();
+    // The person's contracts in the group (the same CPF as stored), the group's first company
+    // first: the event is that company's.
+    const std::string* wCpfGravado = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador);
+    if (!wCpfGravado || wCpfGravado->empty()) return;
+    FCPFBenef = SemPontuacao(*wCpfGravado);
+    FEmpresaDoEvento = ContratosDoCpf(*wCpfGravado).front().first;
     q->CommandTextParams(
         "select CAD.BDNOMCOL, coalesce(CAD.BDCODPAISRES, 0) BDCODPAISRES, coalesce(P.BDCODFED, CAD.BDCODPAISRES) "
         "BDCODFED, H.BDNIF, coalesce(H.BDINDNIF, 0) BDINDNIF, coalesce(H.BDTRIBUTACAOEXTERIOR, 0) "
@@ -433,10 +440,7 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
     s.Primeiros = "first 1 ";
     std::string wCpf;
     if (FCodigoColaborador > 0) {
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
-        if (!q->IsEmpty()) wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+        if (const std::string* c = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador)) wCpf = SemPontuacao(*c);
     } else if (FCodigoTerceiro > 0) {
         wCpf = terceiros::CpfDoTerceiro(FCodigoTerceiro);
     }
@@ -444,10 +448,20 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
         s.Onde = "ARQ.BDCODIGO is null";
         return SelectEventosAnteriores(s);
     }
-    // The key is "S1210_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
-    s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
-             " and ARQ.BDCODTIPO = " + TipoSQL(taesS1210Pgtos) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+    // The key is "S1210_<company>_<CPF>_<period>": matched whole, for each company of the group,
+    // so that the key index finds it and the statement's text is the same for every person.
+    std::string wChaves;
+    for (size_t i = 0; i < FEmpresas.size();) {
+        const size_t j = std::min(FEmpresas.find(',', i), FEmpresas.size());
+        const std::string wEmp = Trim(FEmpresas.substr(i, j - i));
+        i = j + 1;
+        if (wEmp.empty()) continue;
+        wChaves += std::string(wChaves.empty() ? "" : " or ") + "(ARQ.BDCODEMP = " + wEmp +
+                   " and ARQ.BDCODTIPO = " + TipoSQL(taesS1210Pgtos) +
+                   " and ARQ.BDCHAVE = " + QuotedStr("S1210_" + wEmp + "_" + wCpf + GetRefChaveCad()) + ")";
+    }
+    s.Onde = "(" + wChaves + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
+             " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
@@ -507,14 +521,6 @@ void TevtPgtosDorva::AfterGravaXMLBanco() {
                 {Variant(FCodigoEmpresa), Variant(FCodigoColaborador > 0 ? FCodigoColaborador : FCodigoTerceiro),
                  Variant(FCodigoEvento), Variant(d.IdeDmDev)});
     s.Executar();
-}
-
-Currency TevtPgtosDorva::GetDeducaoDep() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by BDREFIR desc",
-        {Variant(GetRefEvento())}, eaNone);
-    return q->IsEmpty() || q->FN("BDVALDEPIR").IsNull() ? Currency() : q->FN("BDVALDEPIR").AsCurrency();
 }
 
 TPagamento& TevtPgtosDorva::Pagamento(TDateTime prData, int prTipo, const std::string&) {
@@ -593,6 +599,26 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     return cFolhas;
 }
 
+const std::vector<int>& TevtPgtosDorva::FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd) {
+    TCacheRodada& r = Rodada();
+    if (r.FolhasLidas) return r.FolhasDoMes;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    std::string wSQL;
+    std::vector<Variant> p;
+    for (int k = 0; k < prQtd; ++k) {
+        const TFolhaPgto& f = prFolhas[k];
+        if (k > 0) wSQL += " union all ";
+        wSQL += "select " + std::to_string(k) + " BDFOLHA from RDB$DATABASE where exists (select 1 from " + f.Tabela +
+                " H where H.BDCODEMP in (" + FEmpresas + ") and " + f.Data + " between ? and ?" + f.Filtro + ")";
+        p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL + " order by 1", p, eaNone);
+    for (q->First(); !q->Eof(); q->Next()) r.FolhasDoMes.push_back(q->FN("BDFOLHA").AsInteger());
+    r.FolhasLidas = true;
+    return r.FolhasDoMes;
+}
+
 void TevtPgtosDorva::MontarPagamentos() {
     FPagamentos.clear();
     FDeducoes = std::make_unique<TDadosDeducoesEvento>();
@@ -605,22 +631,21 @@ void TevtPgtosDorva::MontarPagamentos() {
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
     FRefMinimaFolha = 0;
-    if (FCodigoColaborador > 0) {
-        // Payments taken over from another system come first; the payroll rows of the months
-        // they paid are then not read again.
-        SincronizaPagamentos();
-        if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
-        FTevePgtoSincroniza = false;
-        LerFolhas(wFolhas, wQtd);
-    }
-    LerCalculosTerceiros(wFolhas);
+    // Payments taken over from another system come first; the payroll rows of the months they
+    // paid are then not read again.
+    SincronizaPagamentos();
+    if (FTevePgtoSincroniza && IncluiDemonstrativosImportados()) FRefMinimaFolha = GetRefEvento();
+    FTevePgtoSincroniza = false;
+    const TDemonstrativosPessoa& wDems = DemonstrativosDaPessoa();
+    PagaDemonstrativos(wDems.Folha, wFolhas);
+    PagaDemonstrativos(wDems.Terceiros, wFolhas);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
     });
 }
 
-void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     int a, m, d;
     DecodeDate(GetDataEvento(), a, m, d);
     const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
@@ -628,57 +653,63 @@ void TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
     // One row per pay item of every demonstrative paid in the month, of every contract of the
     // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
     // linked termination event of the demonstrative's month gives its payment kind.
+    // Only the kinds the group paid anything of in the month take part.
+    const std::string* wCpfGravado = CpfDoContrato(FCodigoEmpresa, FCodigoColaborador);
+    if (!wCpfGravado || wCpfGravado->empty()) return {};
+    // The person's contracts in the group (the same CPF as stored).
+    const std::vector<std::pair<int, int>>& wContratos = ContratosDoCpf(*wCpfGravado);
+    std::string wDoContrato;
+    for (size_t i = 0; i < wContratos.size(); ++i)
+        wDoContrato += std::string(i ? " or " : "") + "(H.BDCODEMP = ? and H.BDCODCOL = ?)";
     std::string wSQL;
     std::vector<Variant> wParametros;
-    for (int k = 0; k < prQtd; ++k) {
+    for (const int k : FolhasDoMes(prFolhas, prQtd)) {
         const TFolhaPgto& f = prFolhas[k];
         const bool wComplementar = std::string(f.Tipo) == "COMPFN";
-        if (k > 0) wSQL += " union all ";
-        wSQL +=
-            "select " + std::to_string(k) + " BDFOLHA, COL2.BDCODEMP, COL2.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
-            f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
-            f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
-            " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
-            "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
-            "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = COL2.BDCODEMP and A.BDCODCOL = COL2.BDCODCOL "
-            "and A.BDCODTIPO in (" +
-            wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
-            " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
-            "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
-            // An RRA complement's exempt part has its own demonstrative.
-            (wComplementar
-                 ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
-                   "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
-                 : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
-                   "BDREFCALC, ") +
-            "R.BDRENDISENTOIRVER, R.BDINDRESC "
-            "from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in "
-            "(" +
-            FEmpresas + ") join " + f.Tabela + " H on H.BDCODEMP = COL2.BDCODEMP and H.BDCODCOL = COL2.BDCODCOL " +
-            "left join " + f.Itens +
-            " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
-            "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
-            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL2.BDCODEMP and RES.BDCODCOL = COL2.BDCODCOL "
-            "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
-            "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL2.BDCODEMP and FGTS.BDCODCOL = "
-            "COL2.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
-            "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= ?) "
-            "where COL.BDCODEMP = ? and COL.BDCODCOL = ? and " +
-            f.Data + " between ? and ?" + f.Filtro;
-        wParametros.insert(wParametros.end(),
-                           {Variant(GetRefEvento()), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
-                            Variant::FromDate(wIni), Variant::FromDate(wFim)});
+        if (!wSQL.empty()) wSQL += " union all ";
+        wSQL += "select " + std::to_string(k) + " BDFOLHA, H.BDCODEMP, H.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
+                f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
+                f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
+                " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
+                "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
+                "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = H.BDCODEMP and A.BDCODCOL = H.BDCODCOL "
+                "and A.BDCODTIPO in (" +
+                wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
+                " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
+                "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
+                // An RRA complement's exempt part has its own demonstrative.
+                (wComplementar
+                     ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
+                       "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
+                     : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
+                       "BDREFCALC, ") +
+                "R.BDRENDISENTOIRVER, R.BDINDRESC, coalesce(H.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
+                "from " +
+                f.Tabela + " H left join " + f.Itens +
+                " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
+                "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
+                "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = H.BDCODEMP and RES.BDCODCOL = H.BDCODCOL "
+                "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
+                "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = H.BDCODEMP and FGTS.BDCODCOL = "
+                "H.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
+                "X.BDCODEMP = H.BDCODEMP and X.BDCODCOL = H.BDCODCOL and X.BDREFCOL <= ?) "
+                "where (" +
+                wDoContrato + ") and " + f.Data + " between ? and ?" + f.Filtro;
+        wParametros.push_back(Variant(GetRefEvento()));
+        for (const auto& [e, c] : wContratos) wParametros.insert(wParametros.end(), {Variant(e), Variant(c)});
+        wParametros.insert(wParametros.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
     }
+    if (wSQL.empty()) return {};
     // Explicit order: kind, contract, date, demonstrative, pay item.
     wSQL += " order by 1, 2, 3, 4, 6, 9";
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
-    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, false), prFolhas);
+    return LerDemonstrativos(*q, prFolhas, false);
 }
 
-void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
-    if (!TemCalculoTerceiroNoMes(true)) return;
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+    if (!TemCalculoTerceiroNoMes(true)) return {};
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::vector<Variant> p = {Variant(GetRefEvento())};
     const std::vector<Variant> c = terceiros::ParametrosCpf(FCPFBenef);
@@ -694,7 +725,7 @@ void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
         "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
         "coalesce(FG.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, 0 BDCODTIPO, 0 BDCODMOTESRESC, cast(null as "
         "varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) BDREFCALC, R.BDRENDISENTOIRVER, "
-        "R.BDINDRESC "
+        "R.BDINDRESC, coalesce(C.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
         "from KRHF_BASE_CALC_TERC C join TTERCEIRO T on T.BDCODTER = C.BDCODTER "
         "join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = "
         "C.BDCODSERV "
@@ -709,7 +740,7 @@ void TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
             ") and C.BDDATAIRRFESOCIAL between ? and ? "
             "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
         p, eaNone);
-    PagaDemonstrativos(LerDemonstrativos(*q, prFolhas, true), prFolhas);
+    return LerDemonstrativos(*q, prFolhas, true);
 }
 
 std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(TSQLMGR& prQuery,
@@ -752,6 +783,7 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             x.RRA = wRRA;
             x.Isento = wIsento;
             if (wRRA && !wIdIsento.empty()) x.IdPar = wIsento ? wIdPrincipal : wIdIsento;
+            x.Enviado = q->FN("BDENVIADO").AsBoolean();
             x.LiquidoInformado = !wRRA && !q->FN("BDLIQUIDO").IsNull();
             if (x.LiquidoInformado) x.Liquido = q->FN("BDLIQUIDO").AsCurrency();
             wDems.push_back(std::move(x));
@@ -877,26 +909,35 @@ void TevtPgtosDorva::LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha,
             "B.BDCODCOL and P.BDCODDPN = B.BDCODBENEF where B.BDCODEMP = ? and B.BDCODCOL = ? and "
             "(coalesce(P.BDFIMBENEF, 0) = 0 or P.BDFIMBENEF >= ?) order by B.BDCODBENEF",
             {Variant(prEmp), Variant(prCol), Variant(GetRefEvento())}, eaNone);
-        std::vector<std::tuple<std::string, std::string, TDateTime>> wBenef;
-        std::vector<Currency> wPerc;
-        for (q->First(); !q->Eof(); q->Next()) {
-            wBenef.emplace_back(q->FN("BDCPFBENEF").AsString(), q->FN("BDNOMBENEF").AsString(),
-                                q->FN("BDDATANASCBENEF").IsNull() ? 0 : q->FN("BDDATANASCBENEF").AsDateTime());
-            wPerc.push_back(q->FN("BDPERCDEPP").AsCurrency());
-        }
-        const std::vector<Currency> wPartes = RepartirPensao(wTotal, wPerc);
-        for (size_t i = 0; i < wPartes.size(); ++i) {
-            if (wPartes[i] <= Currency()) continue;
-            const auto& [wCpf, wNome, wNasc] = wBenef[i];
-            FDeducoes->AddCadastro(wCpf, wNasc, wNome, -1, "", "", "", "");
-            r.AddValorPensao(wCpf, prTipoRendimento, wPartes[i]);
-        }
+        const std::vector<TBeneficiarioPensao> wBenef = Beneficiarios(*q);
+        RepartePensao(wBenef, wTotal, prReceita, prTipoRendimento);
+    }
+}
+
+std::vector<TevtPgtosDorva::TBeneficiarioPensao> TevtPgtosDorva::Beneficiarios(TSQLMGR& q) {
+    std::vector<TBeneficiarioPensao> w;
+    for (q.First(); !q.Eof(); q.Next())
+        w.push_back({q.FN("BDCPFBENEF").AsString(), q.FN("BDNOMBENEF").AsString(),
+                     q.FN("BDDATANASCBENEF").IsNull() ? 0 : q.FN("BDDATANASCBENEF").AsDateTime(),
+                     q.FN("BDPERCDEPP").AsCurrency()});
+    return w;
+}
+
+void TevtPgtosDorva::RepartePensao(const std::vector<TBeneficiarioPensao>& prBenef, Currency prTotal,
+                                   const std::string& prReceita, int prTipoRendimento) {
+    std::vector<Currency> wPerc;
+    for (const TBeneficiarioPensao& b : prBenef) wPerc.push_back(b.Percentual);
+    const std::vector<Currency> wPartes = RepartirPensao(prTotal, wPerc);
+    for (size_t i = 0; i < wPartes.size(); ++i) {
+        if (wPartes[i] <= Currency()) continue;
+        FDeducoes->AddCadastro(prBenef[i].CPF, prBenef[i].Nascimento, prBenef[i].Nome, -1, "", "", "", "");
+        FDeducoes->GetObjReceita(prReceita).AddValorPensao(prBenef[i].CPF, prTipoRendimento, wPartes[i]);
     }
 }
 
 void TevtPgtosDorva::AplicaPrevidenciaComplementar(int prEmp, int prCol, int prRef, const std::string& prReceita,
                                                    bool prMensal, bool prDecimoTerceiro) {
-    if (!CarregaDAOLancPrevCompl(prEmp, prCol, prRef)) return;
+    if (!ContratoTemLinhas(2, prEmp, prCol, prRef) || !CarregaDAOLancPrevCompl(prEmp, prCol, prRef)) return;
     CarregaListaValoresPrevComp(prEmp, prCol, prRef);
     const TListaValoresPrevCompl* wLista = ListaValoresPrevComp();
     if (!wLista) return;
@@ -920,23 +961,8 @@ void TevtPgtosDorva::AplicaPrevidenciaComplementar(int prEmp, int prCol, int prR
 void TevtPgtosDorva::CarregaDependentes(int prEmp, int prCol) {
     const int wRef = GetRefEvento();
     if (!FDependentesCarregados.insert(std::to_string(prEmp) + "." + std::to_string(prCol)).second) return;
-    TSQLMGRPool q;
-    q->SetCompentencia(wRef);
-    q->CommandTextParams(
-        "select BDCPFDPN, BDDEPIRDPN, BDPARENESCODPN, BDDATANASCDPN, BDDATAENTREDPN, BDDATABAUXADPN, BDREFIRDPN, "
-        "BDINVALIDODPN from VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = ? and BDCODCOL = ? order by BDCODDPN",
-        {Variant(prEmp), Variant(prCol)}, eaNone);
-    for (q->First(); !q->Eof(); q->Next()) {
-        TDependenteIR d;
-        d.DepIR = UpperCase(q->FN("BDDEPIRDPN").AsString()) == "TRUE";
-        d.Parentesco = q->FN("BDPARENESCODPN").IsNull() ? 0 : q->FN("BDPARENESCODPN").AsInteger();
-        d.Nascimento = q->FN("BDDATANASCDPN").IsNull() ? 0 : q->FN("BDDATANASCDPN").AsDateTime();
-        d.Entrada = q->FN("BDDATAENTREDPN").IsNull() ? 0 : q->FN("BDDATAENTREDPN").AsDateTime();
-        d.Baixa = q->FN("BDDATABAUXADPN").IsNull() ? 0 : q->FN("BDDATABAUXADPN").AsDateTime();
-        d.RefIR = q->FN("BDREFIRDPN").IsNull() ? 0 : q->FN("BDREFIRDPN").AsInteger();
-        d.Invalido = UpperCase(q->FN("BDINVALIDODPN").AsString()) == "TRUE";
-        if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(q->FN("BDCPFDPN").AsString());
-    }
+    for (const auto& [wCpf, d] : DependentesDoContrato(prEmp, prCol))
+        if (DependenteDedutivel(d, wRef)) FDeducoes->AddCPFDependente(wCpf);
 }
 
 void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
@@ -975,7 +1001,7 @@ void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
 
 void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
     const std::string wChave = std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
-    if (!FPlanosCarregados.insert(wChave).second) return;
+    if (!FPlanosCarregados.insert(wChave).second || !ContratoTemLinhas(0, prEmp, prCol, prRef)) return;
     TSQLMGRPool q;
     // The holder's fees (dependant 0) and each dependant's of the month of the monthly
     // payroll paid, per operator.
@@ -989,31 +1015,37 @@ void TevtPgtosDorva::CarregaPlanoSaude(int prEmp, int prCol, int prRef) {
         "C.BDCODEMP = ? and C.BDCODCOL = ? and C.BDREF = ? and coalesce(C.BDVALORMENSALIDADE, 0) > 0 "
         "order by 1, 2, 3",
         {Variant(prEmp), Variant(prCol), Variant(prRef), Variant(prEmp), Variant(prCol), Variant(prRef)}, eaNone);
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wCnpj = fSohNumeros(q->FN("BDCNPJ").AsString());
-        auto it = std::find_if(FPlanoSaude.begin(), FPlanoSaude.end(),
-                               [&](const TPlanoSaudeOperadora& c) { return c.CNPJ == wCnpj; });
-        if (it == FPlanoSaude.end()) {
-            TPlanoSaudeOperadora c;
-            c.CNPJ = wCnpj;
-            c.RegANS = q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString();
-            while (!c.RegANS.empty() && c.RegANS.size() < 6) c.RegANS = "0" + c.RegANS;
-            FPlanoSaude.push_back(c);
-            it = FPlanoSaude.end() - 1;
-        }
-        const Currency wValor = q->FN("BDVALORMENSALIDADE").AsCurrency();
-        if (q->FN("BDCODDPN").AsInteger() == 0) {
-            it->Valor += wValor;
-            continue;
-        }
-        const std::string wCpf = fSohNumeros(q->FN("BDCPF").AsString());
-        auto d = std::find_if(it->Dependentes.begin(), it->Dependentes.end(),
-                              [&](const auto& x) { return x.first == wCpf; });
-        if (d == it->Dependentes.end())
-            it->Dependentes.emplace_back(wCpf, wValor);
-        else
-            d->second += wValor;
+    for (q->First(); !q->Eof(); q->Next())
+        AddPlanoSaude(q->FN("BDCNPJ").AsString(),
+                      q->FN("BDREGISTROANS").IsNull() ? "" : q->FN("BDREGISTROANS").AsString(),
+                      q->FN("BDCODDPN").AsInteger() == 0 ? "" : q->FN("BDCPF").AsString(),
+                      q->FN("BDVALORMENSALIDADE").AsCurrency());
+}
+
+void TevtPgtosDorva::AddPlanoSaude(const std::string& prCnpj, const std::string& prRegANS, const std::string& prCpfDep,
+                                   Currency prValor) {
+    const std::string wCnpj = fSohNumeros(prCnpj);
+    auto it = std::find_if(FPlanoSaude.begin(), FPlanoSaude.end(),
+                           [&](const TPlanoSaudeOperadora& c) { return c.CNPJ == wCnpj; });
+    if (it == FPlanoSaude.end()) {
+        TPlanoSaudeOperadora c;
+        c.CNPJ = wCnpj;
+        c.RegANS = Trim(prRegANS);
+        while (!c.RegANS.empty() && c.RegANS.size() < 6) c.RegANS = "0" + c.RegANS;
+        FPlanoSaude.push_back(c);
+        it = FPlanoSaude.end() - 1;
     }
+    if (prCpfDep.empty()) {
+        it->Valor += prValor;
+        return;
+    }
+    const std::string wCpf = fSohNumeros(prCpfDep);
+    auto d =
+        std::find_if(it->Dependentes.begin(), it->Dependentes.end(), [&](const auto& x) { return x.first == wCpf; });
+    if (d == it->Dependentes.end())
+        it->Dependentes.emplace_back(wCpf, prValor);
+    else
+        d->second += prValor;
 }
 
 namespace {
@@ -1026,107 +1058,130 @@ int MesAnterior(int prRef) {
     return prRef % 100 == 1 ? (prRef / 100 - 1) * 100 + 12 : prRef - 1;
 }
 
-// The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
-int PagamentoDaEmpresa(int prEmpresa, int prRef) {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
-        {Variant(prEmpresa), Variant(prRef)}, eaNone);
-    return q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
-}
-
 }  // namespace
 
 void TevtPgtosDorva::SincronizaPagamentos() {
     FTevePgtoSincroniza = false;
     FIgnoraMesmaRef = false;
-    if (FCodigoColaborador <= 0 || FCPFBenef.empty()) return;
+    const bool wTerceiro = FCodigoColaborador <= 0;
+    // Without any taken-over payment in the group there is nothing to synchronise.
+    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0) || !GrupoTemPagamentosAssumidos()) return;
     const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
     const int wPagEmp = PagamentoDaEmpresa(FCodigoEmpresa, wRefAnt);
-    const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
-    // The CPF as the other system stored it: digits or mask.
+    // The CPF as the other system stored it: digits or mask (a third party's from its own
+    // document, not from an earlier beneficiary's).
     const std::string wFiltro = " and (X.BDCPF = ? or X.BDCPF = ?)";
+    const std::vector<Variant> wCpf = {Variant(FCPFBenef),
+                                       Variant(TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef))};
+    auto wComCpf = [&](std::vector<Variant> prDepois) {
+        std::vector<Variant> w = {Variant(FCodigoEmpresa)};
+        w.insert(w.end(), wCpf.begin(), wCpf.end());
+        w.insert(w.end(), prDepois.begin(), prDepois.end());
+        return w;
+    };
     TSQLMGRPool q;
     if (wPagEmp == 1) {
         q->CommandTextParams(
             "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
                 " and X.BDREF <= ? and X.BDREF >= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
                 "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
-            {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRefAnt),
-             Variant(wRef), Variant(wRef)},
-            eaNone);
+            wComCpf({Variant(wRef), Variant(wRefAnt), Variant(wRef), Variant(wRef)}), eaNone);
         FTevePgtoSincroniza = !q->IsEmpty();
         return;
     }
     if (wPagEmp != 0) return;
     // The previous month's S-1200 generated here paid through this system: nothing taken over.
+    // A third party's events carry its code as worker and as third party.
+    const int wCodigo = wTerceiro ? FCodigoTerceiro : FCodigoColaborador;
     auto wEventoProprio = [&](TTipoArquivoeSocial prTipo, int prRefArq) {
         q->CommandTextParams(
             "select first 1 X.BDCODIGO from KRH_ESOCIAL_TARQUIVO X where X.BDCODEMP = ? and X.BDCODCOL = ? and "
             "X.BDCODTIPO = ? and X.BDSTATUS = ? and coalesce(X.BDMOTIVO, '') <> ? and coalesce(X.BDMOTIVO, '') <> ? "
-            "and X.BDREFARQ = ?",
-            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(prTipo)),
-             Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(std::string(cMotivoConcorrentes)),
-             Variant(std::string(cMotivoPortal)), Variant(prRefArq)},
+            "and X.BDREFARQ = ?" +
+                std::string(wTerceiro ? " and X.BDCODTER = ?" : ""),
+            wTerceiro
+                ? std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
+                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
+                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
+                                       Variant(prRefArq), Variant(wCodigo)}
+                : std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
+                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
+                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
+                                       Variant(prRefArq)},
             eaNone);
         return !q->IsEmpty();
     };
     if (wEventoProprio(taesS1200Remun, wRefAnt)) return;
     FIgnoraMesmaRef = wEventoProprio(taesS2299Deslig, wRef);
-    q->CommandTextParams(
-        "select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
-            " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
-            "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
-        {Variant(FCodigoEmpresa), Variant(FCPFBenef), Variant(wMascara), Variant(wRef), Variant(wRef), Variant(wRef)},
-        eaNone);
+    // A third party's taken-over payments have no annual 13th salary.
+    if (wTerceiro)
+        q->CommandTextParams("select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                                 " and X.BDREF <= ? and (X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+                             wComCpf({Variant(wRef), Variant(wRef)}), eaNone);
+    else
+        q->CommandTextParams("select first 1 X.BDCODIGO from TFOLHAPGTOESOCIAL X where X.BDCODEMP = ?" + wFiltro +
+                                 " and X.BDREF <= ? and (coalesce(X.BDANUAL, false) = false or X.BDREF = ?) and "
+                                 "(X.BDDATAPGTO is null or AAAAMM(X.BDDATAPGTO) = ?)",
+                             wComCpf({Variant(wRef), Variant(wRef), Variant(wRef)}), eaNone);
     FTevePgtoSincroniza = !q->IsEmpty();
 }
 
 bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
+    const bool wTerceiro = FCodigoColaborador <= 0;
+    if (FCPFBenef.empty() || (wTerceiro && FCodigoTerceiro <= 0)) return false;
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     const int wRef = GetRefEvento(), wRefAnt = MesAnterior(wRef);
     const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_QDR::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCPFBenef);
-    TSQLMGRPool q;
-    q->CommandTextParams(
+    // A contract's: of the month and the one before, a missing date derived; a third party's:
+    // paid in the month.
+    std::string wSQL =
         "select X.BDCODEMP, X.BDCODIGO, X.BDREF, X.BDDATAPGTO, coalesce(X.BDTIPOPAGAMENTO, 1) BDTPPAGTO, "
         "X.BDVALORLIQUIDO, X.BDDEMDEV, coalesce(X.BDANUAL, false) BDANUAL, coalesce(X.BDINDRRA, false) BDINDRRA from "
         "TFOLHAPGTOESOCIAL X where X.BDCODEMP in (" +
-            FEmpresas +
-            ") and (X.BDCPF = ? or X.BDCPF = ?) and X.BDREF between ? and ? and (X.BDDATAPGTO is null or "
-            "X.BDDATAPGTO between ? and ?)" +
-            std::string(FIgnoraMesmaRef ? " and X.BDREF <> ?" : "") + " order by X.BDCODEMP, X.BDCODIGO",
-        FIgnoraMesmaRef ? std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim), Variant(wRef)}
-                        : std::vector<Variant>{Variant(FCPFBenef), Variant(wMascara), Variant(wRefAnt), Variant(wRef),
-                                               Variant::FromDate(wIni), Variant::FromDate(wFim)},
-        eaNone);
-    bool wGerou = false;
+        FEmpresas + ") and (X.BDCPF = ? or X.BDCPF = ?)";
+    std::vector<Variant> p = {Variant(FCPFBenef), Variant(wMascara)};
+    if (wTerceiro) {
+        wSQL += " and X.BDDATAPGTO between ? and ?";
+    } else {
+        wSQL += " and X.BDREF between ? and ? and (X.BDDATAPGTO is null or X.BDDATAPGTO between ? and ?)";
+        p.insert(p.end(), {Variant(wRefAnt), Variant(wRef)});
+    }
+    p.insert(p.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
+    if (FIgnoraMesmaRef) {
+        wSQL += " and X.BDREF <> ?";
+        p.push_back(Variant(wRef));
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL + " order by X.BDCODEMP, X.BDCODIGO", p, eaNone);
+    std::vector<TPagamentoAssumido> wPagos;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wId = q->FN("BDDEMDEV").AsString();
         if (wId.empty()) continue;
         const int wTp = q->FN("BDTPPAGTO").AsInteger();
-        const int wRefRow = q->FN("BDREF").AsInteger();
+        const int wRefRow =
+            q->FN("BDREF").IsNull() ? RefDe(q->FN("BDDATAPGTO").AsDateTime()) : q->FN("BDREF").AsInteger();
         TDateTime wData = q->FN("BDDATAPGTO").IsNull() ? 0 : q->FN("BDDATAPGTO").AsDateTime();
         if (wData <= 0) {
             wData = DataPagamentoDerivada(wTp, PagamentoDaEmpresa(q->FN("BDCODEMP").AsInteger(), wRefRow),
                                           q->FN("BDANUAL").AsBoolean(), wRefRow, FDataRescisao);
             if (wData <= 0) continue;
         }
-        wGerou = true;
-        TPagamento& p = Pagamento(wData, wTp, FResidExt);
-        if (p.Detalhe(wId)) continue;
+        wPagos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODIGO").AsInteger(), wRefRow});
+        TPagamento& pg = Pagamento(wData, wTp, FResidExt);
+        if (pg.Detalhe(wId)) continue;
         Currency wLiq = q->FN("BDVALORLIQUIDO").IsNull() ? Currency() : q->FN("BDVALORLIQUIDO").AsCurrency();
         if (wLiq < Currency()) wLiq = Currency();
-        p.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
+        pg.Detalhes.push_back({"FN", std::to_string(wRefRow), wId, wLiq});
         const std::string wReceita = GetCodigoReceita("FN", "", FCategoria, q->FN("BDINDRRA").AsBoolean(), FResidExt,
                                                       FDadosEmpresa->BDCODCLATRI, FDataRescisao, FCodPais);
         if (!wReceita.empty()) FDeducoes->GetObjReceita(wReceita).AddExistValReceita("", 1);
     }
-    if (!wGerou) return false;
-    // The dependants that came with them, besides the worker's own.
-    CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
+    if (wPagos.empty()) return false;
+    // The dependants that came with them, besides the person's own.
+    if (wTerceiro)
+        CarregaDependentesTerceiro(FCodigoTerceiro, ValidaCategoriaInfoDep(std::to_string(FCategoria)));
+    else
+        CarregaDependentes(FCodigoEmpresa, FCodigoColaborador);
     q->CommandTextParams(
         "select BDCPFDEPEN, BDNOME, BDDTANASCIMENTO, BDTIPODEP, BDDEPIRRF, BDDESCRDEP from KRH_EMP_TCADDEPENDENTE "
         "where BDEMPRESA in (" +
@@ -1140,12 +1195,13 @@ bool TevtPgtosDorva::IncluiDemonstrativosImportados() {
                                q->FN("BDNOME").AsString(), -1, q->FN("BDDESCRDEP").AsString(), "FALSE",
                                q->FN("BDDEPIRRF").AsString(), wTipo);
     }
+    CarregaSuplementoAssumido(wPagos);
     return true;
 }
 
 void TevtPgtosDorva::CarregaReembolsos(int prEmp, int prCol, int prRef) {
     const std::string wChave = "R" + std::to_string(prEmp) + "." + std::to_string(prCol) + "." + std::to_string(prRef);
-    if (!FPlanosCarregados.insert(wChave).second) return;
+    if (!FPlanosCarregados.insert(wChave).second || !ContratoTemLinhas(1, prEmp, prCol, prRef)) return;
     TSQLMGRPool q;
     // The holder's reimbursements (no dependant) and each dependant's, with the operator.
     q->CommandTextParams(

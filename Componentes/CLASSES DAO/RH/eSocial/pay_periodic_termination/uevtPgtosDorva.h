@@ -124,6 +124,7 @@ struct TOperadoraReembolso {
 class TevtPgtosDorva : public TevtVerbasPadrao {
 public:
     explicit TevtPgtosDorva(TComponent* AOwner);
+    ~TevtPgtosDorva() override;
     static TevtPadraoQDR* Criar(TComponent* prOwner);
 
     // "_" + the CPF digits.
@@ -188,10 +189,14 @@ private:
     struct TDemonstrativoPago;
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
-    void LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
+    std::vector<TDemonstrativoPago> LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
     // The calculations of every third party of the person's CPF in the group whose income tax
     // was paid in the month (under the monthly kind, prFolhas[0]).
-    void LerCalculosTerceiros(const TFolhaPgto* prFolhas);
+    std::vector<TDemonstrativoPago> LerCalculosTerceiros(const TFolhaPgto* prFolhas);
+    // The demonstratives of the person's month (payroll and third parties), read once for the
+    // sent test and every build of the person's event.
+    struct TDemonstrativosPessoa;
+    const TDemonstrativosPessoa& DemonstrativosDaPessoa();
     // The demonstratives of the rows of prQuery, one per id and kind, in the order read;
     // prTerceiro: the rows are a third party's calculations.
     std::vector<TDemonstrativoPago> LerDemonstrativos(TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro);
@@ -211,8 +216,32 @@ private:
     // fixed codes of the other revenues), each part once per document.
     void AplicaPrevidenciaComplementar(int prEmp, int prCol, int prRef, const std::string& prReceita, bool prMensal,
                                        bool prDecimoTerceiro);
-    // Reads the taken-over payments of the month; true when any was reported.
+    // Reads the taken-over payments of the month (of the person's contracts, or of the run's
+    // third party); true when any was reported.
     bool IncluiDemonstrativosImportados();
+    // A taken-over payment reported by this build: its company, row and reference.
+    struct TPagamentoAssumido {
+        int Emp = 0, Codigo = 0, Ref = 0;
+    };
+    // The income-tax supplement that came with the taken-over payments prPagos: alimony and
+    // dependant deductions, the items of the demonstratives (first-month alimony shared among
+    // the beneficiaries), complementary pension and the health plans of the months paid.
+    void CarregaSuplementoAssumido(const std::vector<TPagamentoAssumido>& prPagos);
+    // A health-plan value of an operator (CNPJ merged by its digits): the holder's when prCpfDep
+    // is empty.
+    void AddPlanoSaude(const std::string& prCnpj, const std::string& prRegANS, const std::string& prCpfDep,
+                       Currency prValor);
+    // A beneficiary among whom an alimony total is shared by percentage.
+    struct TBeneficiarioPensao {
+        std::string CPF, Nome;
+        TDateTime Nascimento = 0;
+        Currency Percentual;
+    };
+    // The beneficiaries of a statement's rows (BDCPFBENEF, BDNOMBENEF, BDDATANASCBENEF, BDPERCDEPP).
+    static std::vector<TBeneficiarioPensao> Beneficiarios(TSQLMGR& q);
+    // prTotal shared among prBenef in order, each share above zero recorded under prReceita.
+    void RepartePensao(const std::vector<TBeneficiarioPensao>& prBenef, Currency prTotal, const std::string& prReceita,
+                       int prTipoRendimento);
     // The payroll calculations S-1210 pays, in the order they are read.
     static const TFolhaPgto* FolhasPagas(int& prQtd);
     // How the person's payments of the month stand: any at all, and all of them marked as sent
@@ -243,4 +272,26 @@ private:
     bool FTerceiroDaLinha = false;        // FCodigoTerceiro holds the row's
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
     int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
+    std::unique_ptr<TDemonstrativosPessoa> FDemonstrativos;
+
+    // What one run reads once for all its people (uevtPgtosDorva_Rodada.cpp).
+    struct TCacheRodada;
+    std::unique_ptr<TCacheRodada> FRodada;
+    TCacheRodada& Rodada();
+    void NovaRodada();
+    // The CPF, as stored, of a contract of the group (nullptr: no such contract).
+    const std::string* CpfDoContrato(int prEmp, int prCol);
+    // The group's contracts (company, worker) of a CPF as stored, in company and contract order.
+    const std::vector<std::pair<int, int>>& ContratosDoCpf(const std::string& prCpfGravado);
+    // The company's payday rule in force in prRef: 1 pays within the month, 0 in the next; -1 unknown.
+    int PagamentoDaEmpresa(int prEmpresa, int prRef);
+    // Whether the group holds any payment taken over from another system.
+    bool GrupoTemPagamentosAssumidos();
+    // The dependants of a contract in the event month (CPF as stored, income-tax facts).
+    const std::vector<std::pair<std::string, pgtos::TDependenteIR>>& DependentesDoContrato(int prEmp, int prCol);
+    // Whether a contract has, in month prRef, health-plan fees (prTipo 0), reimbursements (1) or
+    // complementary-pension entries (2).
+    bool ContratoTemLinhas(int prTipo, int prEmp, int prCol, int prRef);
+    // The payroll kinds with any calculation of the group paid in the event month.
+    const std::vector<int>& FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd);
 };

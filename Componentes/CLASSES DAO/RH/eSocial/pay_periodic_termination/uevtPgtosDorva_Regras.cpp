@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uevtVerbasPadrao_Interno.h"
 
 namespace pgtos {
@@ -239,6 +240,25 @@ std::string PerRefTexto(const std::string& prRef) {
 std::string PaisResidExtTexto(int prCodPais) {
     std::string w = std::to_string(prCodPais);
     while (w.size() < 3) w = "0" + w;
+    return w;
+}
+
+int IncidenciaIRAssumida(int prCodigo) {
+    if (Em(prCodigo, {11, 41, 51})) return 1;
+    if (Em(prCodigo, {12, 52})) return 3;
+    if (Em(prCodigo, {13, 53})) return 2;
+    return 0;
+}
+
+int TipoRendimentoPensaoAssumida(const std::string& prReceita, int prCodigo) {
+    if (prReceita == "188901") return 18;
+    return prCodigo >= 51 && prCodigo <= 54 ? prCodigo - 40 : prCodigo;
+}
+
+std::string ReceitaSeisDigitos(const std::string& prCodigo) {
+    std::string w = fSohNumeros(prCodigo);
+    if (w.empty()) return w;
+    while (w.size() < 6) w = "0" + w;
     return w;
 }
 

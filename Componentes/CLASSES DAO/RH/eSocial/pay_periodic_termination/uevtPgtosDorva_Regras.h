@@ -79,6 +79,15 @@ TDateTime DiaUtil(int prN, int prRef);
 std::string PerRefTexto(const std::string& prRef);
 // The country of residence abroad as eSocial writes it: three digits.
 std::string PaisResidExtTexto(int prCodPais);
+// The income-tax incidence (1 monthly, 2 vacation, 3 13th salary, 0 none) of another system's
+// incidence code of a taken-over pay item: 11, 41 and 51 monthly; 12 and 52 13th salary; 13 and
+// 53 vacation.
+int IncidenciaIRAssumida(int prCodigo);
+// The alimony income type of a taken-over total: 18 under the RRA revenue code, 51 to 54 as 11
+// to 14, any other as given.
+int TipoRendimentoPensaoAssumida(const std::string& prReceita, int prCodigo);
+// A revenue code as the event writes it: its digits, six of them.
+std::string ReceitaSeisDigitos(const std::string& prCodigo);
 // The categories that may carry dependant information.
 bool ValidaCategoriaInfoDep(const std::string& prCategoria);
 
