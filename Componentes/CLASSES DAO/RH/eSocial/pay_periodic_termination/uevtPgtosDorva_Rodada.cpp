@@ -24,6 +24,14 @@ void TevtPgtosDorva::NovaRodada() {
     FRodada.reset();
 }
 
+namespace {
+// The database compares texts ignoring trailing blanks; the contracts of one CPF are matched the same way.
+std::string SemBrancosFinais(std::string prTexto) {
+    prTexto.erase(prTexto.find_last_not_of(' ') + 1);
+    return prTexto;
+}
+}  // namespace
+
 const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
     TCacheRodada& r = Rodada();
     if (!r.ContratosLidos) {
@@ -35,7 +43,7 @@ const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
             const std::pair<int, int> c{q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger()};
             const std::string wCpf = q->FN("BDCPFCOL").AsString();
             r.CpfDoContrato[c] = wCpf;
-            r.ContratosDoCpf[wCpf].push_back(c);
+            r.ContratosDoCpf[SemBrancosFinais(wCpf)].push_back(c);
         }
         r.ContratosLidos = true;
     }
@@ -46,7 +54,7 @@ const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
 const std::vector<std::pair<int, int>>& TevtPgtosDorva::ContratosDoCpf(const std::string& prCpfGravado) {
     if (!Rodada().ContratosLidos) CpfDoContrato(0, 0);
     static const std::vector<std::pair<int, int>> cNenhum;
-    const auto it = FRodada->ContratosDoCpf.find(prCpfGravado);
+    const auto it = FRodada->ContratosDoCpf.find(SemBrancosFinais(prCpfGravado));
     return it == FRodada->ContratosDoCpf.end() ? cNenhum : it->second;
 }
 
