@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -72,14 +73,7 @@ protected:
         for (int c = 1; c <= cTrabalhadores; ++c) CriarTrabalhador(c);
         wUnidade.Confirmar();
     }
-    int Rodar() {
-        TComponent wDono(nullptr);
-        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
-        g->SetCodigoEmpresa(1);
-        g->SetCodigoColaborador(0);
-        g->ExecuteColCon_Terc(false);
-        return g->QtdEventosGravados();
-    }
+    int Rodar() { return RodarAdmissoesDaEmpresa(1); }
     TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
 };
 

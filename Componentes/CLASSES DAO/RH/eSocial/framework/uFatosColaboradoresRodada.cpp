@@ -104,8 +104,7 @@ const TFatosColaboradoresRodada::TTransferenciaMantida* TFatosColaboradoresRodad
     return i == FTransferencias.end() ? nullptr : &i->second;
 }
 
-const TFatosColaboradoresRodada::TNoMes* TFatosColaboradoresRodada::NoMes(int prEmpresa, int prColaborador,
-                                                                           int prRef) {
+const TFatosColaboradoresRodada::TNoMes* TFatosColaboradoresRodada::NoMes(int prEmpresa, int prColaborador, int prRef) {
     const std::tuple<int, int, int> wChave{prEmpresa, prRef, prColaborador};
     const std::pair<int, int> wMes{prEmpresa, prRef};
     if (!FEmpresasMesLidas.count(wMes) && !FMesesLidos.count(wChave)) {

@@ -19,8 +19,8 @@ class TFatosColaboradoresRodada {
 public:
     // The worker's row with its admission, transfer-in and the company's phase row.
     struct TAdmissao {
-        int Contrato = 0;             // KRH_EMP_TCOLCON.BDCONTRCOL
-        TDateTime Admissao = 0;       // BDDATAADMCOL (0: none)
+        int Contrato = 0;        // KRH_EMP_TCOLCON.BDCONTRCOL
+        TDateTime Admissao = 0;  // BDDATAADMCOL (0: none)
         bool ExportacaoInicial = false;
         bool TemLinhaAdmissao = false;  // a KRH_EMP_TCOL_ADM row
         int TipoAdmissao = 0;           // its BDTIPOADMCOL (0: none)

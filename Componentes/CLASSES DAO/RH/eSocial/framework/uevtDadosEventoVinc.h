@@ -21,6 +21,9 @@ public:
     std::string BDCHAVE;    // event key
     std::string BDXML;      // the stored document, unpacked; empty when none
     int BDVERSAOATUAL = 0;  // layout version of the stored document
+    // The stored document was made by the run cycle (no motive: not taken over from another
+    // system), so it passed the character, form and published-schema checks when stored.
+    bool BDXMLCONFERIDO = false;
 
     static constexpr int cStatusSomenteAuditoria = -9;
 };

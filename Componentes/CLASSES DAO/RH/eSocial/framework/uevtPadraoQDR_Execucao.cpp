@@ -210,6 +210,7 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             e->BDCHAVE = wChave;
             e->BDXML = UnZipBlob(wPosteriores->FN("BDXML").AsString());
             e->BDVERSAOATUAL = wPosteriores->FN("BDVERSAOXML").AsInteger();
+            e->BDXMLCONFERIDO = !e->BDXML.empty() && Trim(wPosteriores->FN("BDMOTIVO").AsString()).empty();
             if (wStatus == ValorStatus(TStatusEvento::seAEnviar) && !wPosteriores->FN("BDSTATUSVINC").IsNull()) {
                 e->BDRETALT = EhEnviadoOuIntegrado(wPosteriores->FN("BDSTATUSVINC").AsInteger());
                 e->BDRECIBO = wPosteriores->FN("BDRECIBOVINC").AsString();
