@@ -48,8 +48,9 @@ TEST_F(FatosRodada, MudancaDuranteARodadaVistaPelaProxima) {
     ASSERT_NE(f.Admissao(1, 1), nullptr);
     ASSERT_NE(f.Admissao(1, 2), nullptr);
     Executar("update KRH_EMP_TCOL_ADM set BDTIPOADMCOL = 3 where BDCODEMP = 1 and BDCODCOL = 3");
-    Executar("update or insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDDATATRFCOL) values (1, 3, "
-             "'2024-02-10') matching (BDCODEMP, BDCODCOL)");
+    Executar(
+        "update or insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDDATATRFCOL) values (1, 3, "
+        "'2024-02-10') matching (BDCODEMP, BDCODCOL)");
     EXPECT_EQ(f.Admissao(1, 3)->TipoAdmissao, 2) << "a run keeps what it read";
     f.Limpa();
     EXPECT_EQ(f.Admissao(1, 3)->TipoAdmissao, 3);
@@ -60,12 +61,15 @@ TEST_F(FatosRodada, TransferenciaQueMantemAMatriculaDosDoisLados) {
     Executar("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (7, 'MANTÉM', 99)");
     Executar("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (8, 'OUTRO', 5)");
     // Worker 1 went to company 2 and came back as worker 2; worker 3 left with another reason.
-    Executar("insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
-             "BDDATATRANS) values (1, 1, 2, 5, 7, '2024-02-03')");
-    Executar("insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
-             "BDDATATRANS) values (2, 5, 1, 2, 7, '2024-02-20')");
-    Executar("insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
-             "BDDATATRANS) values (1, 3, 2, 6, 8, '2024-02-04')");
+    Executar(
+        "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
+        "BDDATATRANS) values (1, 1, 2, 5, 7, '2024-02-03')");
+    Executar(
+        "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
+        "BDDATATRANS) values (2, 5, 1, 2, 7, '2024-02-20')");
+    Executar(
+        "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDCODPTRAN, "
+        "BDDATATRANS) values (1, 3, 2, 6, 8, '2024-02-04')");
     for (const bool wEmpresaInteira : {false, true}) {
         TFatosColaboradoresRodada f;
         // The whole company is read from the second worker on: ask another one first.
