@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../dao/ConexaoBruta.h"
+#include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
@@ -28,14 +29,7 @@ protected:
         EmpresaAdmissaoTeste();
     }
     // Runs the admission of every worker of company 1; the events stored.
-    int Rodar() {
-        TComponent wDono(nullptr);
-        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
-        g->SetCodigoEmpresa(1);
-        g->SetCodigoColaborador(0);
-        g->ExecuteColCon_Terc(false);
-        return g->QtdEventosGravados();
-    }
+    int Rodar() { return RodarAdmissoesDaEmpresa(1); }
     // The selectivity the event file's key index has on record (0: never computed).
     static double SeletividadeChave() {
         TSQLMGRPool q;

@@ -166,6 +166,7 @@ void TCacheDadosEventos::NovaRodada() {
     wLinhaEmpregadorAtual = 0;
     wListaCacheEmpresas.Clear();
     wPrazosExperiencia.clear();
+    wFatos.Limpa();
     wCacheColaboradores = nullptr;
     wListaCacheCol.clear();
     wEmpresaKRH_EMP_TCOLCON = -1;

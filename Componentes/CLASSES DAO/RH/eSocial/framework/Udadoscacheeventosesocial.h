@@ -10,6 +10,7 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "Udadoscolaboradoresesocial.h"
+#include "uFatosColaboradoresRodada.h"
 
 class TCacheDadosEventos : public TComponent {
 public:
@@ -65,6 +66,9 @@ public:
     };
     const TPrazoExperiencia* PrazoExperiencia(int prEmpresa, int prColaborador);
 
+    // The worker facts the worker events ask for every worker, read per company.
+    TFatosColaboradoresRodada& Fatos() { return wFatos; }
+
     // The countries query (select * from TPAIS), opened on first request.
     TSQLMGR* GetDaoPaises();
     // Query of the company's worker rows and the company it last ran for (admission generator).
@@ -95,6 +99,7 @@ private:
     TSQLMGR* wDaoEmpregadorAtual = nullptr;                     // holds the employer last loaded
     int wLinhaEmpregadorAtual = 0;
     std::map<int, std::map<int, TPrazoExperiencia>> wPrazosExperiencia;  // company -> worker -> ends
+    TFatosColaboradoresRodada wFatos;
     std::unique_ptr<TSQLMGR> wDaoPaises;
     std::unique_ptr<TSQLMGR> wSqlKRH_EMP_TCOLCON;
     std::unique_ptr<TSQLMGR> wDaoCadColCon;

@@ -2,6 +2,8 @@
 // contract of the CPF, a started worker without bond, terminations, cooperative members, the
 // vacation filter date, a failed admission audit), the reduction of daily hours, and the
 // creation of a worker's registration number.
+#include <set>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -47,23 +49,15 @@ bool TevtPadraoQDR::ColConVinculado() {
     const auto wAchou = wCache->wColConVinculado.find(wRef);
     if (wAchou != wCache->wColConVinculado.end()) return wAchou->second;
 
-    TSQLMGRPool wDao;
-    wDao->SetCompentencia(wRef);
-    wDao->CommandTextParams(
-        "select COL.BDCONTRCOL, FGTS.BDCATEGORIAESOCIAL,"
-        " case when FGTS.BDCATEGORIAESOCIAL not in (201, 202, 304, 305, 308, 401, 501, 410, 701, 711, 712, 721,"
-        " 722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903) then 'TRUE' else 'FALSE' end"
-        " as BDCOLABORADOR"
-        " from KRH_EMP_TCOLCON COL"
-        " join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP"
-        " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = COL.BDCODEMP"
-        " left join VW_KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
-    const int wCategoria = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
+    // The worker's row with its company, and its category at the month (none: not bonded).
+    const TFatosColaboradoresRodada::TNoMes* m =
+        GetDadosCache()->Fatos().NoMes(FCodigoEmpresa, FCodigoColaborador, wRef);
+    if (m != nullptr && !m->TemEmpresa) m = nullptr;
+    static const std::set<int> cSemVinculo = {201, 202, 304, 305, 308, 401, 501, 410, 701, 711, 712, 721, 722,
+                                              723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903};
+    const int wCategoria = m != nullptr && m->Categoria ? *m->Categoria : 0;
     const bool wResultado =
-        wDao->FN("BDCOLABORADOR").AsString() == "TRUE" && wDao->FN("BDCONTRCOL").AsInteger() == 0 && wCategoria != 104;
+        m != nullptr && m->Categoria && !cSemVinculo.count(*m->Categoria) && m->Contrato == 0 && wCategoria != 104;
     if (FExportacaoInicial && wCategoria == 0 && FInconformidade != nullptr)
         FInconformidade->Add_Erro(
             "Colaborador não exportado. Verifique o campo Categoria eSocial em seu cadastro e confirme o dado antes do "
@@ -155,22 +149,16 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
     // event's, never an earlier event's of the same run.
     if (wCache->wFiltroFerSit > 0) return wCache->wFiltroFerSit;
     if (wCache->wFiltroFerSit < 0) return wDataEvento;
-    TSQLMGRPool wDao;
-    wDao->CommandTextParams(
-        "select PAR.BDDATATRFCOL, ADM.BDTIPOADMCOL from KRH_EMP_TCOLCON COL"
-        " left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COL.BDCODEMP and PAR.BDCODCOL = COL.BDCODCOL"
-        " left join KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL"
-        " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador)}, eaNone);
-    const int wTipoAdm = wDao->FN("BDTIPOADMCOL").AsInteger();
-    const bool wTransferencia =
-        !wDao->IsEmpty() && !wDao->FN("BDDATATRFCOL").IsNull() && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
-        wTipoAdm != 7 && DateOf(wDao->FN("BDDATATRFCOL").AsDateTime()) > DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    const TFatosColaboradoresRodada::TAdmissao* a =
+        GetDadosCache()->Fatos().Admissao(FDadosEmpresa->BDCODEMP, FCodigoColaborador);
+    const int wTipoAdm = a ? a->TipoAdmissao : 0;
+    const bool wTransferencia = a && a->Transferencia > 0 && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
+                                wTipoAdm != 7 && DateOf(a->Transferencia) > DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
     if (!wTransferencia) {
         wCache->wFiltroFerSit = TCacheColaboradores::cSemFiltroTransferencia;
         return wDataEvento;
     }
-    wCache->wFiltroFerSit = wDao->FN("BDDATATRFCOL").AsDateTime();
+    wCache->wFiltroFerSit = a->Transferencia;
     return wCache->wFiltroFerSit;
 }
 

@@ -53,6 +53,12 @@ std::string MotivoColaboradorNaoTomado(const TevtDadosColCon& prColaborador) {
 // worker's month.
 void RelerCadastroNoMes(TCacheDadosEventos& prCache, const std::string& prClasse, int prEmpresa, int prMes,
                         TevtDadosColCon& prColaborador) {
+    if (const auto* m = prCache.Fatos().NoMes(prEmpresa, prColaborador.BDCODCOL, prMes)) {
+        if (m->Nome) prColaborador.BDNOMCOL = *m->Nome;
+        if (m->Pis) prColaborador.BDPISCOL = *m->Pis;
+        if (m->Categoria) prColaborador.BDCATEGORIAESOCIAL = *m->Categoria;
+        return;
+    }
     TSQLMGR* q = prCache.getObjSqlMgr(prClasse, "ExecuteColCon_Terc", "wCadastroNoMes");
     q->SetCompentencia(prMes);
     // One text for every worker: the codes go as parameters.

@@ -91,6 +91,12 @@ std::string CorpoComparavel(const std::string& prXML) {
     return w;
 }
 
+// A stored row's motive says the run cycle made its document: not the import from another
+// system, nor a generation by hand.
+bool FeitoPeloCiclo(const std::string& prMotivo) {
+    return prMotivo.rfind("Importação concorrentes", 0) != 0 && prMotivo.rfind("Geração manual", 0) != 0;
+}
+
 }  // namespace
 
 TevtDadosEventoVinc* TevtPadraoQDR::NovaEntradaVinc() {
@@ -210,6 +216,7 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             e->BDCHAVE = wChave;
             e->BDXML = UnZipBlob(wPosteriores->FN("BDXML").AsString());
             e->BDVERSAOATUAL = wPosteriores->FN("BDVERSAOXML").AsInteger();
+            e->BDXMLCONFERIDO = !e->BDXML.empty() && FeitoPeloCiclo(wPosteriores->FN("BDMOTIVO").AsString());
             if (wStatus == ValorStatus(TStatusEvento::seAEnviar) && !wPosteriores->FN("BDSTATUSVINC").IsNull()) {
                 e->BDRETALT = EhEnviadoOuIntegrado(wPosteriores->FN("BDSTATUSVINC").AsInteger());
                 e->BDRECIBO = wPosteriores->FN("BDRECIBOVINC").AsString();

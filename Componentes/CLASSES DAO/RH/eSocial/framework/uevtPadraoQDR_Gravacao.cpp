@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "Udadoscacheeventosesocial.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
@@ -265,22 +266,32 @@ void TevtPadraoQDR::AtualizarRegistrosPendentes(const std::string& prChave, cons
     try {
         TUnidadeTrabalho wUnidade;
         TSQLMGRPool q;
-        // The dropped statuses first: a superseded pending row made below stays.
+        // The dropped statuses first: a superseded pending row made below stays. One statement
+        // each way: no supersedable status is the result of another one's transition.
+        std::vector<Variant> wExclusao = wValores;
+        std::string wDescartaveis;
         for (TStatusEvento d : StatusDescartaveis()) {
-            std::vector<Variant> wExclusao = wValores;
+            wDescartaveis += wDescartaveis.empty() ? "?" : ", ?";
             wExclusao.push_back(Parametro(d));
-            q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS = ?", wExclusao,
-                                 eaExecute);
         }
-        // No supersedable status is the result of another one's transition.
+        q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (" + wDescartaveis + ")",
+                             wExclusao, eaExecute);
+        std::vector<Variant> wSubstituicao;
+        std::string wCaso, wSubstituiveis;
         for (TStatusEvento p : StatusSubstituiveis()) {
-            std::vector<Variant> wSubstituicao{Parametro(StatusAoSubstituir(p)), Variant(prChave)};
-            wSubstituicao.insert(wSubstituicao.end(), wValores.begin(), wValores.end());
+            wCaso += " when ? then cast(? as integer)";
             wSubstituicao.push_back(Parametro(p));
-            q->CommandTextParams(
-                "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS = ?",
-                wSubstituicao, eaExecute);
+            wSubstituicao.push_back(Parametro(StatusAoSubstituir(p)));
         }
+        wSubstituicao.push_back(Variant(prChave));
+        wSubstituicao.insert(wSubstituicao.end(), wValores.begin(), wValores.end());
+        for (TStatusEvento p : StatusSubstituiveis()) {
+            wSubstituiveis += wSubstituiveis.empty() ? "?" : ", ?";
+            wSubstituicao.push_back(Parametro(p));
+        }
+        q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = case BDSTATUS" + wCaso +
+                                 " end, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS in (" + wSubstituiveis + ")",
+                             wSubstituicao, eaExecute);
         wUnidade.Confirmar();
     } catch (const EDatabaseError& e) {
         throw e.ComPrefixo("AtualizarRegistrosPendentes: não foi possível atualizar os eventos pendentes da chave " +
@@ -304,7 +315,11 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     const int wRef = GetRefEvento();
     const bool wTerceiro = FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0);
     std::string wCategoria;
-    {
+    const TFatosColaboradoresRodada::TNoMes* wNoMes =
+        wTerceiro ? nullptr : GetDadosCache()->Fatos().NoMes(FCodigoEmpresa, wTrab, wRef);
+    if (wNoMes != nullptr) {
+        wCategoria = wNoMes->Categoria ? std::to_string(*wNoMes->Categoria) : "";
+    } else {
         TSQLMGRPool q;
         if (wTerceiro)
             q->CommandTextParams(
@@ -331,14 +346,12 @@ bool TevtPadraoQDR::fSemEventoS2200() {
     int wTipoAdm = 0;
     TDateTime wDataTransferencia = 0;
     if (!wTerceiro) {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select ADM.BDTIPOADMCOL, PAR.BDDATATRFCOL from KRH_EMP_TCOL_ADM ADM "
-            "left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = ADM.BDCODEMP and PAR.BDCODCOL = "
-            "ADM.BDCODCOL where ADM.BDCODEMP = ? and ADM.BDCODCOL = ?",
-            {Variant(FCodigoEmpresa), Variant(wTrab)}, eaNone);
-        wTipoAdm = q->FN("BDTIPOADMCOL").AsInteger();
-        wDataTransferencia = q->FN("BDDATATRFCOL").IsNull() ? 0 : q->FN("BDDATATRFCOL").AsDateTime();
+        // The transfer date only with the worker's admission row.
+        const TFatosColaboradoresRodada::TAdmissao* a = GetDadosCache()->Fatos().Admissao(FCodigoEmpresa, wTrab);
+        if (a != nullptr && a->TemLinhaAdmissao) {
+            wTipoAdm = a->TipoAdmissao;
+            wDataTransferencia = a->Transferencia;
+        }
     }
     if (wTipoAdm == 7)
         return FTipoArquivoeSocial == taesS2206AltContratual && DateOf(FDataEvento) != DateOf(wDataTransferencia);

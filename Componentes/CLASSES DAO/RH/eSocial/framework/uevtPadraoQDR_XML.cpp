@@ -47,6 +47,16 @@ std::string SemCaracteres(const std::string& prTexto, const std::string& prCarac
     return w;
 }
 
+// Whether two documents are the same text but for the value of their first Id attribute.
+bool IguaisSalvoId(const std::string& a, const std::string& b) {
+    static const std::string cId = " Id=\"";
+    const size_t i = a.find(cId);
+    if (i == std::string::npos || b.compare(0, i + cId.size(), a, 0, i + cId.size()) != 0) return a == b;
+    const size_t fa = a.find('"', i + cId.size()), fb = b.find('"', i + cId.size());
+    if (fa == std::string::npos || fb == std::string::npos) return a == b;
+    return a.compare(fa, std::string::npos, b, fb, std::string::npos) == 0;
+}
+
 }  // namespace
 
 std::string TevtPadraoQDR::GerarXML() {
@@ -56,6 +66,13 @@ std::string TevtPadraoQDR::GerarXML() {
     for (int wRecriacoes = 0;; ++wRecriacoes) {
         const std::string wXML = GerarXMLDoLeiaute();
         if (wXML.empty()) return wXML;
+        // The same text as the entry's stored document but for its Id passes the checks that
+        // document passed (a repeat run that stores nothing stops here).
+        if (!IsEventoManual() && FEventoVincAtual != nullptr && FEventoVincAtual->BDXMLCONFERIDO &&
+            IguaisSalvoId(wXML, FEventoVincAtual->BDXML)) {
+            ApagaAchadosDocumentoCorrigidos();
+            return wXML;
+        }
         // A character XML cannot carry came from the registration: a rebuild would only
         // repeat it, and removing it would send the government a text nobody typed.
         TCaractereInvalidoXML wInvalido;

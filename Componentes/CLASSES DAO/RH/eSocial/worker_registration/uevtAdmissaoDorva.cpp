@@ -73,46 +73,27 @@ void TevtAdmissaoDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
 
 bool TevtAdmissaoDorva::PodeIniciarProcesso() {
     if (FRegerandoEvento) return true;
-    // The driver asks twice for each worker: the rows read are the run's cache's, read once.
-    auto wLido = [this](const char* prNome, const std::string& prSQL) {
-        TSQLMGR* c = GetDadosCache()->getObjSqlMgr(ClassName(), "PodeIniciarProcesso", prNome);
-        if (!c->Active() || c->GetCommandText() != prSQL) c->CommandText(prSQL, eaNone);
-        return c;
-    };
-    TSQLMGR* q = wLido(
-        "wCol",
-        "select COLCON.BDCODEMP, COLCON.BDCODCOL, COLCON.BDCONTRCOL, coalesce(PAR.BDDATATRFCOL, COLCON.BDDATAADMCOL) "
-        "as BDDATAADMCOL, coalesce(COLCON.BDEXPINIESOCIALCOL, 'FALSE') as BDEXPINIESOCIALCOL, FAS.BDDATAININAOPERIOD "
-        "from KRH_EMP_TCOLCON COLCON join TEMPRESAS E on E.BDCODEMP = COLCON.BDCODEMP "
-        "left join KRH_EMP_TCOLCON_PARTIDA PAR on PAR.BDCODEMP = COLCON.BDCODEMP and PAR.BDCODCOL = COLCON.BDCODCOL "
-        "join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = COLCON.BDCODEMP "
-        "where COLCON.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and COLCON.BDCODCOL = " + IntSQL(FCodigoColaborador));
-    if (q->IsEmpty()) return false;
+    // The driver asks twice for each worker: the facts are the run's, read per company.
+    TFatosColaboradoresRodada& wFatos = GetDadosCache()->Fatos();
+    const TFatosColaboradoresRodada::TAdmissao* a = wFatos.Admissao(FCodigoEmpresa, FCodigoColaborador);
+    if (a == nullptr || !a->TemEmpresa || !a->TemFaseamento) return false;
     const TDateTime wDataEvento = FDataEvento;
     SetDataEventoColCon();
     const bool wVinculado = ColConVinculado();
     const TDateTime wDataDoColaborador = FDataEvento;
     FDataEvento = wDataEvento;
     if (!wVinculado) return false;
-    const TDateTime wInicio = q->FN("BDDATAININAOPERIOD").AsDateTime();
-    if (q->FN("BDEXPINIESOCIALCOL").AsBoolean()) {
-        const TDateTime wAdm = q->FN("BDDATAADMCOL").AsDateTime();
+    const TDateTime wInicio = a->InicioNaoPeriodicos;
+    if (a->ExportacaoInicial) {
+        const TDateTime wAdm = a->Transferencia > 0 ? a->Transferencia : a->Admissao;
         const TDateTime wEsperada = DateOf(wInicio) > DateOf(wAdm) ? wInicio : wAdm;
         if (DateOf(wDataDoColaborador) != DateOf(wEsperada)) return false;
     }
-    // A transfer that keeps the registration number (reason mapped to 99), read at once for
-    // both sides: the worker as its origin first (LADO 1), else as its destination.
-    const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador);
-    TSQLMGR* t = wLido(
-        "wTransf", "select first 1 T.BDDATATRANS, case when T.BDCODEMPORIG = " + e + " and T.BDCODCOLORIG = " + w +
-                       " then 1 else 2 end as LADO from KRH_EMP_TTRANSCOL T left join KRH_BASE_TPREPRESC P on "
-                       "T.BDCODPTRAN = P.BDCODPRES where P.BDCODMOTESRESC = 99 and ((T.BDCODEMPORIG = " +
-                       e + " and T.BDCODCOLORIG = " + w + ") or (T.BDCODEMPDEST = " + e + " and T.BDCODCOLDEST = " + w +
-                       ")) order by 2");
-    if (!t->IsEmpty()) {
-        const TDateTime wTransf = DateOf(t->FN("BDDATATRANS").AsDateTime());
-        return t->FN("LADO").AsInteger() == 1 ? DateOf(wInicio) <= wTransf : DateOf(wInicio) > wTransf;
+    // A transfer that keeps the registration number (reason mapped to 99): the worker as its
+    // origin first, else as its destination.
+    if (const auto* t = wFatos.TransferenciaMantida(FCodigoEmpresa, FCodigoColaborador)) {
+        const TDateTime wTransf = DateOf(t->Data);
+        return t->Lado == 1 ? DateOf(wInicio) <= wTransf : DateOf(wInicio) > wTransf;
     }
     return true;
 }
