@@ -38,6 +38,7 @@ TevtRemunDorva::TevtRemunDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     FTipoArquivoeSocial = taesS1200Remun;
     SetPeriodico(true);
     FCodigoTerceiro = 0;
+    FCalculosPorBloco = true;
 }
 
 TevtPadraoQDR* TevtRemunDorva::Criar(TComponent* prOwner) {
@@ -76,10 +77,22 @@ std::string TevtRemunDorva::GetSelectPosteriores() {
         s.Onde = "ARQ.BDCODIGO is null";
         return SelectEventosAnteriores(s);
     }
-    // The key is "S1200_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
+    // The key is "S1200_<company>_<CPF>_<period>": compared whole, one key per company of the group
+    // (each an equality, so that one prepared statement serves every person of the group).
+    std::string wChaves;
+    const std::string wPrefixo = StrTran(GetTpArquivo(), "-", "") + "_";
+    const std::string wSufixo = "_" + wCpf + GetRefChaveCad();
+    TStringList wEmpresas;
+    wEmpresas.SetDelimitedText(FEmpresas, ',');
+    for (int i = 0; i < wEmpresas.Count(); ++i) {
+        const std::string wEmpresa = Trim(wEmpresas[i]);
+        if (wEmpresa.empty()) continue;
+        wChaves +=
+            (wChaves.empty() ? "" : " or ") + std::string("ARQ.BDCHAVE = ") + QuotedStr(wPrefixo + wEmpresa + wSufixo);
+    }
     s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
              " and ARQ.BDCODTIPO = " + TipoSQL(taesS1200Remun) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+             " and (" + wChaves + ")" +
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
@@ -259,11 +272,18 @@ bool TevtRemunDorva::DeveExportarRubrica(const std::string& prClassificacao) {
     return !(Contem(cFeriasNivel2, w2) || Contem(cFeriasNivel4, w4));
 }
 
+std::string TevtRemunDorva::GetCamposPeriodico() {
+    return FTextoDoBloco ? "COL.BDCODCOL " + std::string(TCalculosEmpresa::cColunaContrato) + ", " : "";
+}
+
 std::string TevtRemunDorva::GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) {
     if (FEmpresas.empty()) BuscaEmpresas();
     const std::string a = prApelido;
     const std::string wRef = IntSQL(GetRefEvento());
-    return " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = EMP.BDCODEMP and COL.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+    // The worker's contract, or the contracts of a block of a company run.
+    const std::string wContrato =
+        FTextoDoBloco ? "COL.BDCODCOL between ? and ?" : "COL.BDCODCOL = " + IntSQL(FCodigoColaborador);
+    return " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = EMP.BDCODEMP and " + wContrato +
            " join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP in (" + FEmpresas + ") and COL2.BDCPFCOL = COL.BDCPFCOL join " +
            prTabela + " " + a + " on " + a + ".BDCODEMP = COL2.BDCODEMP and " + a + ".BDCODCOL = COL2.BDCODCOL" +
            " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "
