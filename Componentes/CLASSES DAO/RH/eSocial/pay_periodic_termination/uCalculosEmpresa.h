@@ -45,6 +45,6 @@ private:
 
     std::vector<int> FContratos;
     size_t FPorBloco;
-    std::map<std::string, std::string> FTextos;  // by kind
+    std::map<std::string, std::string> FTextos;       // by kind
     std::unordered_map<std::string, TBloco> FBlocos;  // by query text
 };
