@@ -55,3 +55,18 @@ bool TCalculosEmpresa::Carrega(const std::string& prSQL, int prCompetencia, int 
     d.CarregarLinhas(std::vector<std::vector<Variant>>(i->second));
     return true;
 }
+
+const std::map<int, Variant>& TCalculosEmpresa::PorCodigo(const std::string& prSQL,
+                                                          const std::vector<Variant>& prParametros) {
+    std::string wChave = prSQL;
+    for (const Variant& v : prParametros) wChave += "|" + v.AsString();
+    const auto i = FPorCodigo.find(wChave);
+    if (i != FPorCodigo.end()) return i->second;
+    std::map<int, Variant> w;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandTextParams(prSQL, prParametros, eaNone);
+    TClientDataSetQDR& d = *q->GetInstanceFactory();
+    for (d.First(); !d.Eof(); d.Next())
+        w.emplace(d.ValorCampo(0).AsInteger(), d.FieldCount() > 1 ? d.ValorCampo(1) : Variant());
+    return FPorCodigo.emplace(std::move(wChave), std::move(w)).first->second;
+}

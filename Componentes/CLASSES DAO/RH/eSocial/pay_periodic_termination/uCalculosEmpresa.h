@@ -1,7 +1,8 @@
 // The calculation rows of a company run of the remuneration event, read a block of contracts at
 // a time: each calculation kind's query runs once for the block's contracts (two parameters,
 // the block's first and last contract code) instead of once per worker, and each worker's rows
-// are then handed out in the order the query gave them. The rows live as long as the run (a
+// are then handed out in the order the query gave them; and the facts of the run's contracts
+// that a query of the whole company answers at once. What is read lives as long as the run (a
 // later run reads the database again); a run of one worker never uses this.
 //
 // Ownership: the generator owns it for its company run; the rows handed out are copies.
@@ -35,6 +36,11 @@ public:
     // with prDestino untouched, when it has none.
     bool Carrega(const std::string& prSQL, int prCompetencia, int prContrato, TSQLMGR& prDestino);
 
+    // The first value (second column, when there is one) of each code (first column: a
+    // contract, a pay item) that the query prSQL with prParametros gives, read once for the
+    // run: what the run would otherwise ask of each worker with the query narrowed to it.
+    const std::map<int, Variant>& PorCodigo(const std::string& prSQL, const std::vector<Variant>& prParametros);
+
 private:
     struct TBloco {
         int Primeiro = 0, Ultimo = -1;  // contract codes of the block read last
@@ -45,6 +51,7 @@ private:
 
     std::vector<int> FContratos;
     size_t FPorBloco;
-    std::map<std::string, std::string> FTextos;       // by kind
-    std::unordered_map<std::string, TBloco> FBlocos;  // by query text
+    std::map<std::string, std::string> FTextos;                // by kind
+    std::map<std::string, std::map<int, Variant>> FPorCodigo;  // by query and parameters
+    std::unordered_map<std::string, TBloco> FBlocos;           // by query text
 };

@@ -63,7 +63,13 @@ void TevtRemunDorva::Execute() {
 std::string TevtRemunDorva::GetSelectPosteriores() {
     if (FEmpresas.empty()) BuscaEmpresas();
     std::string wCpf;
-    if (FCodigoColaborador > 0) {
+    if (FCodigoColaborador > 0 && FCalculosEmpresa) {
+        // A company run: the CPF of each contract, asked once.
+        const std::map<int, Variant>& c = FCalculosEmpresa->PorCodigo(
+            "select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ?", {Variant(FCodigoEmpresa)});
+        const auto i = c.find(FCodigoColaborador);
+        if (i != c.end()) wCpf = SemPontuacao(i->second.AsString());
+    } else if (FCodigoColaborador > 0) {
         TSQLMGRPool q;
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
