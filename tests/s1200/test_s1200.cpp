@@ -510,7 +510,12 @@ TEST_F(S1200, RodadaSeguinteLeAFolhaMudadaDepoisDaAnterior) {
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000004242' where BDCODTIPO = ?",
         {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1200Remun))});
     ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 4321 where BDCODEMP = 1 and BDCODCOL = 2 and BDCODVER = 10");
+    for (const int c : {1, 2})
+        ExecutarSQL("insert into KRH_EXCLUSAO_CALC (BDCODEMP, BDREF, BDCODCOL) values (1, ?, ?)",
+                    {Variant(cRef), Variant(c)});
     EXPECT_EQ(Gerar().EventosGravados, 1);
+    // The mark of the worker stored again is cleared; the unchanged worker's stays.
+    EXPECT_EQ(Valor("select list(BDCODCOL) from KRH_EXCLUSAO_CALC").AsString(), "1");
     const std::string x = Linhas().back().XML;
     EXPECT_NE(x.find("<indRetif>2</indRetif>"), std::string::npos) << x;
     EXPECT_NE(x.find("<vrRubr>4321.00</vrRubr>"), std::string::npos) << x;

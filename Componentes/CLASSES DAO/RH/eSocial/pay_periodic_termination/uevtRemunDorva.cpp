@@ -2,6 +2,8 @@
 // is cleared after storing. The documents are in uevtRemunDorva_XML.cpp.
 #include "uevtRemunDorva.h"
 
+#include <map>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -114,6 +116,8 @@ std::string TevtRemunDorva::GetDescBarra(TDAOFactory*) {
 
 void TevtRemunDorva::SetSQLEvento() {
     TevtVerbasPadrao::SetSQLEvento();
+    // The run's recalculation marks, read before any calculation of the run.
+    if (FCalculosEmpresa) MarcasDaRodada();
     if (FEmpresas.empty()) BuscaEmpresas();
     FEmpresaDoEvento = 0;
     FCpfTrabTercCoop.clear();
@@ -239,9 +243,20 @@ bool TevtRemunDorva::InfoComplemDevida(bool prEmpregado, int prCategoria) {
     return !GetPossuiEvento2299(FCpfTrabTercCoop, GetRefEvento());
 }
 
+const std::map<int, Variant>& TevtRemunDorva::MarcasDaRodada() {
+    return FCalculosEmpresa->PorCodigo(
+        "select W.BDCODCOL from KRH_EMP_TCOLCON W where W.BDCODEMP = ? and exists (select 1 from KRH_EXCLUSAO_CALC E "
+        "join KRH_EMP_TCOLCON C on C.BDCODEMP = E.BDCODEMP and C.BDCODCOL = E.BDCODCOL where E.BDCODEMP = "
+        "W.BDCODEMP and E.BDREF = ? and C.BDCPFCOL = W.BDCPFCOL)",
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento())});
+}
+
 void TevtRemunDorva::AfterGravaXML() {
     TevtVerbasPadrao::AfterGravaXML();
     if (!FExportou || FCpfTrab.empty()) return;
+    // A company run clears only the marks there were when it started: a recalculation made
+    // after its block was read keeps its mark for the next run.
+    if (FCalculosEmpresa && MarcasDaRodada().count(FCodigoColaborador) == 0) return;
     TSQLMGRPool q;
     q->CommandTextParams(
         "delete from KRH_EXCLUSAO_CALC E where E.BDCODEMP = ? and E.BDREF = ? and E.BDCODCOL in "

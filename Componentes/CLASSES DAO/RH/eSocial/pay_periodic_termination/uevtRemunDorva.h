@@ -62,6 +62,9 @@ private:
     std::string MontaXML(TDoc& prDoc);
     // Builds the demonstratives of the person and month.
     bool PreparaDemonstrativos();
+    // In a company run: the contracts whose CPF had a recalculation mark of the month when the
+    // run started.
+    const std::map<int, Variant>& MarcasDaRodada();
     // The establishment's inscription type and number in infoPerApur (prPerApur) or infoPerAnt.
     int TpInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscEstab(const std::string& prNrInscricao, bool prPerApur);
