@@ -9,6 +9,8 @@
 #include <firebird/Interface.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,13 +26,28 @@ using namespace Firebird;
 
 namespace {
 
-const int cTrabalhadoresRemun = 1000;
+// 1,000 workers; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
+int QtdRemuneracoes() {
+    static const int n = [] {
+        const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
+        const int w = v != nullptr ? std::atoi(v) : 0;
+        return w > 0 ? w : 1000;
+    }();
+    return n;
+}
+
+// The process's processor time (every thread, the embedded engine's included), in seconds.
+double TempoProcessador() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 // Each worker: category 101, January's payroll (salary, overtime, INSS, IRRF) paid on 2024-02-05.
 struct TBancoRemuneracoes : TBancoBench {
     TBancoRemuneracoes() : TBancoBench("s1200", true) {
         folha::EmpresaMes();
-        for (int c = 1; c <= cTrabalhadoresRemun; ++c) {
+        for (int c = 1; c <= QtdRemuneracoes(); ++c) {
             folha::Trabalhador(c);
             folha::FolhaNormal(c, folha::cRef, EncodeDate(2024, 2, 5));
             folha::ItemFN(c, folha::cRef, 10, 3000);
@@ -142,13 +159,14 @@ void InsereRemuneracoesDireto(TBancoRemuneracoes& b, const std::vector<TLinhaRem
 void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS1200Remun, &TevtRemunDorva::Criar};
     TBancoRemuneracoes& b = BancoRemuneracoes();
-    double wCiclo = 0, wDireto = 0;
+    double wCiclo = 0, wDireto = 0, wCpuCiclo = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
     for (auto _ : prEstado) {
         LimpaRemuneracoes();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
+        const double wCpuInicio = TempoProcessador();
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = folha::cEmpresa;
@@ -156,6 +174,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         p.Usuario = 1;
         wGravados = TGeracaoeSocial::Executar(p).EventosGravados;
         const auto wMeio = std::chrono::steady_clock::now();
+        wCpuCiclo = TempoProcessador() - wCpuInicio;
         wCusto = CustoDesde(wAntes);
         const std::vector<TLinhaRemuneracao> wLinhas = RemuneracoesGravadas();
         LimpaRemuneracoes();
@@ -171,10 +190,13 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
     }
-    if (wGravados != cTrabalhadoresRemun) prEstado.SkipWithError("o ciclo não gravou uma remuneração por trabalhador");
-    prEstado.SetItemsProcessed(prEstado.iterations() * cTrabalhadoresRemun);
-    prEstado.counters["ciclo_remuneracoes_s"] = cTrabalhadoresRemun / wCiclo;
-    prEstado.counters["direto_remuneracoes_s"] = cTrabalhadoresRemun / wDireto;
+    const int n = QtdRemuneracoes();
+    if (wGravados != n) prEstado.SkipWithError("o ciclo não gravou uma remuneração por trabalhador");
+    prEstado.SetItemsProcessed(prEstado.iterations() * n);
+    prEstado.counters["ciclo_remuneracoes_s"] = n / wCiclo;
+    prEstado.counters["direto_remuneracoes_s"] = n / wDireto;
+    // Processor time an event: what the cycle costs whatever the disk's and the machine's load.
+    prEstado.counters["cpu_ms_evento"] = 1000 * wCpuCiclo / n;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
 }

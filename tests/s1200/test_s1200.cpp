@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "ColaboradorTeste.h"
 #include "ComparacaoXMLTeste.h"
@@ -16,8 +17,10 @@
 #include "GoldenTrabalhadorTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
+#include "uCalculosEmpresa.h"
 #include "uGeracaoeSocial.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -98,6 +101,23 @@ void Contribuinte() {
     ItemFN(1, cRef, 30, 500);
 }
 
+// A monthly employee of category prCategoria: salary and INSS.
+void Mensal(int prCol, int prCategoria = 101) {
+    Trabalhador(prCol, prCategoria);
+    FolhaNormal(prCol, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(prCol, cRef, 10, 3000 + prCol);
+    ItemFN(prCol, cRef, 900, 310.5);
+}
+
+// Back to the payroll alone: no event, link, audit row nor id written back.
+void LimpaRemuneracoes() {
+    for (const char* t : {"KRH_ESOCIAL_TDMDEVREMUN", "KRH_ESOCIAL_RUBRICAS_EVT", "KRH_ESOCIAL_DEMONS_EVT",
+                          "KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO"})
+        ExecutarSQL(std::string("delete from ") + t);
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDIDDEMONSTRATIVO = null, BDTIPOEVT = null");
+    ExecutarSQL("update KRHF_EMP_TFOLHACOMP set BDIDDEMONSTRATIVO = null, BDTIPOEVT = null");
+}
+
 const int cTerceiro = 50;
 
 void Autonomo(const std::string& prDocumento = "529.982.247-25", int prCategoria = 701) {
@@ -149,6 +169,13 @@ protected:
             w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(),
                          q->FN("BDSTATUS").AsInteger(), q->FN("BDCHAVE").AsString(), q->FN("BDDESCRICAO").AsString(),
                          UnZipBlob(q->FN("BDXML").AsString())});
+        return w;
+    }
+
+    // The stored documents without their Ids, by key.
+    static std::map<std::string, std::string> DocumentosPorChave() {
+        std::map<std::string, std::string> w;
+        for (const TLinhaS1200& l : Linhas()) w[l.Chave] = SemId(l.XML);
         return w;
     }
 
@@ -444,4 +471,109 @@ TEST_P(S1200Terceiro, AutonomoComOutroEmpregadorEnviaInfoMV) {
               std::string::npos)
         << w[0].XML;
     EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+}
+
+// A company run reads each calculation kind once per block of contracts: its documents are
+// those of the run of each worker alone.
+TEST_F(S1200, RodadaDaEmpresaGravaOsDocumentosDasRodadasDeCadaTrabalhador) {
+    Mensal(1);
+    ItemFN(1, cRef, 20, 450, 10);  // overtime
+    Mensal(2);
+    ItemFN(2, cRef, 30, 450);  // alimony
+    Mensal(3, 711);            // self-employed
+    Trabalhador(4);            // no calculation in the month: no event
+    Mensal(5);
+    Adiantamento13(5, cRef, EncodeDate(2024, 1, 20));
+    ItemAd13(5, cRef, 500, 1500);
+    Acordo(5, EncodeDate(2023, 11, 20), EncodeDate(2024, 1, 25));
+    FolhaComplementar(5, 202310, 202401, 3, 5, EncodeDate(2024, 1, 25));
+    ItemFC(5, 202310, 202401, 600, 120);
+    // Contract 7 is the person of contract 6: one event, read through contract 6.
+    Mensal(6);
+    Colaborador(cEmpresa, 7)
+        .Cpf(Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 6").AsString())
+        .Matricula("MAT-7")
+        .Admissao(EncodeDate(2021, 3, 1))
+        .Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, 7, "
+        "202001, 101)");
+    FolhaNormal(7, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(7, cRef, 10, 900);
+    // Terminated in the month, and in the year before.
+    Mensal(8);
+    Rescisao(8, EncodeDate(2024, 1, 20));
+    Mensal(9);
+    Rescisao(9, EncodeDate(2023, 6, 30));
+
+    const int wGravados = Gerar().EventosGravados;
+    EXPECT_GE(wGravados, 6);
+    const std::map<std::string, std::string> wEmpresa = DocumentosPorChave();
+    LimpaRemuneracoes();
+    int wSozinhos = 0;
+    for (const int c : {1, 2, 3, 5, 6, 8, 9}) wSozinhos += Gerar(c).EventosGravados;
+    EXPECT_EQ(wSozinhos, wGravados);
+    const std::map<std::string, std::string> wCadaUm = DocumentosPorChave();
+    ASSERT_EQ(wCadaUm.size(), wEmpresa.size());
+    for (const auto& [wChave, wXML] : wEmpresa) {
+        ASSERT_EQ(wCadaUm.count(wChave), 1u) << wChave;
+        EXPECT_EQ(wXML, wCadaUm.at(wChave)) << wChave;
+    }
+    EXPECT_NE(wEmpresa.begin()->second.find("<matricula>MAT-1</matricula>"), std::string::npos);
+}
+
+TEST_F(S1200, RodadaSeguinteLeAFolhaMudadaDepoisDaAnterior) {
+    Mensal(1);
+    Mensal(2);
+    EXPECT_EQ(Gerar().EventosGravados, 2);
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000004242' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1200Remun))});
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 4321 where BDCODEMP = 1 and BDCODCOL = 2 and BDCODVER = 10");
+    for (const int c : {1, 2})
+        ExecutarSQL("insert into KRH_EXCLUSAO_CALC (BDCODEMP, BDREF, BDCODCOL) values (1, ?, ?)",
+                    {Variant(cRef), Variant(c)});
+    EXPECT_EQ(Gerar().EventosGravados, 1);
+    // The mark of the worker stored again is cleared; the unchanged worker's stays.
+    EXPECT_EQ(Valor("select list(BDCODCOL) from KRH_EXCLUSAO_CALC").AsString(), "1");
+    const std::string x = Linhas().back().XML;
+    EXPECT_NE(x.find("<indRetif>2</indRetif>"), std::string::npos) << x;
+    EXPECT_NE(x.find("<vrRubr>4321.00</vrRubr>"), std::string::npos) << x;
+}
+
+// The blocks over the pay items of the monthly payroll, two contracts a block.
+TEST_F(S1200, BlocosEntregamAsLinhasDeCadaContratoNaOrdemDaConsulta) {
+    for (const int c : {1, 2, 3, 5, 7}) {
+        Trabalhador(c);
+        FolhaNormal(c, cRef, EncodeDate(2024, 2, 5));
+        ItemFN(c, cRef, 910, c);
+        ItemFN(c, cRef, 10, 100 * c);
+    }
+    const std::string wSQL =
+        "select FN.BDCODCOL BDCODCOLCONSULTA, FN.BDCODVER, FN.BDVALVFN from KRHF_EMP_TVERBAFN FN where "
+        "FN.BDCODEMP = 1 and FN.BDCODCOL between ? and ? order by FN.BDCODCOL, FN.BDCODVER";
+    TCalculosEmpresa c({1, 2, 3, 5, 7}, 2);
+    EXPECT_EQ(c.Texto("FN", [&] { return wSQL; }), wSQL);
+    EXPECT_EQ(c.Texto("outro", [] { return std::string("select 1 from RDB$DATABASE where 1 = ?"); }), "");
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->SetCompentencia(cRef);  // the month set on the connection before counting
+    q->CommandText("select 1 from RDB$DATABASE", eaNone);
+    const uint64_t wAntes = TConexaoQDR::Contadores().Comandos;
+    for (const int wCol : {1, 2, 3, 5, 7}) {
+        SCOPED_TRACE(wCol);
+        ASSERT_TRUE(c.Carrega(wSQL, cRef, wCol, *q));
+        ASSERT_EQ(q->RecordCount(), 2);
+        q->First();
+        EXPECT_EQ(q->FN("BDCODVER").AsInteger(), 10);
+        EXPECT_EQ(q->FN("BDVALVFN").AsCurrency(), Currency(100 * wCol));
+        q->Next();
+        EXPECT_EQ(q->FN("BDCODVER").AsInteger(), 910);
+    }
+    // Blocks {1, 2}, {3, 5} and {7}.
+    EXPECT_EQ(TConexaoQDR::Contadores().Comandos - wAntes, 3u);
+    // A contract of no block's rows, and one asked again after its block: read anew.
+    EXPECT_FALSE(c.Carrega(wSQL, cRef, 4, *q));
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 999 where BDCODCOL = 2 and BDCODVER = 10");
+    ASSERT_TRUE(c.Carrega(wSQL, cRef, 2, *q));
+    EXPECT_EQ(q->FN("BDVALVFN").AsCurrency(), Currency(999));
 }

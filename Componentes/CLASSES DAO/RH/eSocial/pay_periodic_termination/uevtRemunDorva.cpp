@@ -2,6 +2,8 @@
 // is cleared after storing. The documents are in uevtRemunDorva_XML.cpp.
 #include "uevtRemunDorva.h"
 
+#include <map>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -38,6 +40,7 @@ TevtRemunDorva::TevtRemunDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     FTipoArquivoeSocial = taesS1200Remun;
     SetPeriodico(true);
     FCodigoTerceiro = 0;
+    FCalculosPorBloco = true;
 }
 
 TevtPadraoQDR* TevtRemunDorva::Criar(TComponent* prOwner) {
@@ -62,7 +65,13 @@ void TevtRemunDorva::Execute() {
 std::string TevtRemunDorva::GetSelectPosteriores() {
     if (FEmpresas.empty()) BuscaEmpresas();
     std::string wCpf;
-    if (FCodigoColaborador > 0) {
+    if (FCodigoColaborador > 0 && FCalculosEmpresa) {
+        // A company run: the CPF of each contract, asked once.
+        const std::map<int, Variant>& c = FCalculosEmpresa->PorCodigo(
+            "select BDCODCOL, BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ?", {Variant(FCodigoEmpresa)});
+        const auto i = c.find(FCodigoColaborador);
+        if (i != c.end()) wCpf = SemPontuacao(i->second.AsString());
+    } else if (FCodigoColaborador > 0) {
         TSQLMGRPool q;
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
@@ -76,10 +85,22 @@ std::string TevtRemunDorva::GetSelectPosteriores() {
         s.Onde = "ARQ.BDCODIGO is null";
         return SelectEventosAnteriores(s);
     }
-    // The key is "S1200_<company>_<CPF>_<period>": the CPF between underscores, matched exactly.
+    // The key is "S1200_<company>_<CPF>_<period>": compared whole, one key per company of the group
+    // (each an equality, so that one prepared statement serves every person of the group).
+    std::string wChaves;
+    const std::string wPrefixo = StrTran(GetTpArquivo(), "-", "") + "_";
+    const std::string wSufixo = "_" + wCpf + GetRefChaveCad();
+    TStringList wEmpresas;
+    wEmpresas.SetDelimitedText(FEmpresas, ',');
+    for (int i = 0; i < wEmpresas.Count(); ++i) {
+        const std::string wEmpresa = Trim(wEmpresas[i]);
+        if (wEmpresa.empty()) continue;
+        wChaves +=
+            (wChaves.empty() ? "" : " or ") + std::string("ARQ.BDCHAVE = ") + QuotedStr(wPrefixo + wEmpresa + wSufixo);
+    }
     s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
              " and ARQ.BDCODTIPO = " + TipoSQL(taesS1200Remun) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-             " and position(" + QuotedStr("_" + wCpf + "_") + " in ARQ.BDCHAVE) > 0" +
+             " and (" + wChaves + ")" +
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
@@ -95,6 +116,8 @@ std::string TevtRemunDorva::GetDescBarra(TDAOFactory*) {
 
 void TevtRemunDorva::SetSQLEvento() {
     TevtVerbasPadrao::SetSQLEvento();
+    // The run's recalculation marks, read before any calculation of the run.
+    if (FCalculosEmpresa) MarcasDaRodada();
     if (FEmpresas.empty()) BuscaEmpresas();
     FEmpresaDoEvento = 0;
     FCpfTrabTercCoop.clear();
@@ -220,9 +243,20 @@ bool TevtRemunDorva::InfoComplemDevida(bool prEmpregado, int prCategoria) {
     return !GetPossuiEvento2299(FCpfTrabTercCoop, GetRefEvento());
 }
 
+const std::map<int, Variant>& TevtRemunDorva::MarcasDaRodada() {
+    return FCalculosEmpresa->PorCodigo(
+        "select W.BDCODCOL from KRH_EMP_TCOLCON W where W.BDCODEMP = ? and exists (select 1 from KRH_EXCLUSAO_CALC E "
+        "join KRH_EMP_TCOLCON C on C.BDCODEMP = E.BDCODEMP and C.BDCODCOL = E.BDCODCOL where E.BDCODEMP = "
+        "W.BDCODEMP and E.BDREF = ? and C.BDCPFCOL = W.BDCPFCOL)",
+        {Variant(FCodigoEmpresa), Variant(GetRefEvento())});
+}
+
 void TevtRemunDorva::AfterGravaXML() {
     TevtVerbasPadrao::AfterGravaXML();
     if (!FExportou || FCpfTrab.empty()) return;
+    // A company run clears only the marks there were when it started: a recalculation made
+    // after its block was read keeps its mark for the next run.
+    if (FCalculosEmpresa && MarcasDaRodada().count(FCodigoColaborador) == 0) return;
     TSQLMGRPool q;
     q->CommandTextParams(
         "delete from KRH_EXCLUSAO_CALC E where E.BDCODEMP = ? and E.BDREF = ? and E.BDCODCOL in "
@@ -259,11 +293,18 @@ bool TevtRemunDorva::DeveExportarRubrica(const std::string& prClassificacao) {
     return !(Contem(cFeriasNivel2, w2) || Contem(cFeriasNivel4, w4));
 }
 
+std::string TevtRemunDorva::GetCamposPeriodico() {
+    return FTextoDoBloco ? "COL.BDCODCOL " + std::string(TCalculosEmpresa::cColunaContrato) + ", " : "";
+}
+
 std::string TevtRemunDorva::GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) {
     if (FEmpresas.empty()) BuscaEmpresas();
     const std::string a = prApelido;
     const std::string wRef = IntSQL(GetRefEvento());
-    return " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = EMP.BDCODEMP and COL.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+    // The worker's contract, or the contracts of a block of a company run.
+    const std::string wContrato =
+        FTextoDoBloco ? "COL.BDCODCOL between ? and ?" : "COL.BDCODCOL = " + IntSQL(FCodigoColaborador);
+    return " join KRH_EMP_TCOLCON COL on COL.BDCODEMP = EMP.BDCODEMP and " + wContrato +
            " join KRH_EMP_TCOLCON COL2 on COL2.BDCODEMP in (" + FEmpresas + ") and COL2.BDCPFCOL = COL.BDCPFCOL join " +
            prTabela + " " + a + " on " + a + ".BDCODEMP = COL2.BDCODEMP and " + a + ".BDCODCOL = COL2.BDCODCOL" +
            " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "

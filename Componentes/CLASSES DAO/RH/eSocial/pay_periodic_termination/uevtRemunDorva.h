@@ -33,7 +33,9 @@ public:
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     std::string GetDescricaoEvento() override;
     bool DeveExportarRubrica(const std::string& prClassificacao) override;
-    // Every calculation query joins all contracts of the person in the group.
+    // Every calculation query joins all contracts of the person in the group (of every contract
+    // of a block, in a block query, whose contract the extra column names).
+    std::string GetCamposPeriodico() override;
     std::string GetFiltroPeriodico(const std::string& prTabela, const std::string& prApelido) override;
     // Without a worker or third party: one event per CPF of the company's contracts, in contract
     // order, then one per CPF of the company's third parties with a service in the month that
@@ -60,6 +62,9 @@ private:
     std::string MontaXML(TDoc& prDoc);
     // Builds the demonstratives of the person and month.
     bool PreparaDemonstrativos();
+    // In a company run: the contracts whose CPF had a recalculation mark of the month when the
+    // run started.
+    const std::map<int, Variant>& MarcasDaRodada();
     // The establishment's inscription type and number in infoPerApur (prPerApur) or infoPerAnt.
     int TpInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscEstab(const std::string& prNrInscricao, bool prPerApur);

@@ -1,5 +1,6 @@
 // The remuneration documents (evtRemun) of layouts S-1.2 and S-1.3, from the demonstratives
 // the pay-item base builds.
+#include <map>
 #include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
@@ -98,7 +99,15 @@ TStringList TevtRemunDorva::DiasIntermitente(int prEmpresa, int prColaborador) {
 
 bool TevtRemunDorva::PreparaDemonstrativos() {
     TDateTime wRescisao = 0;
-    {
+    if (FCalculosEmpresa) {
+        // A company run: the latest termination of each contract, asked once.
+        const std::map<int, Variant>& r = FCalculosEmpresa->PorCodigo(
+            "select RES.BDCODCOL, RES.BDDATARESCISAO from KRH_EMP_TRESCISAO RES where RES.BDCODEMP = ? order by "
+            "RES.BDCODCOL, RES.BDDATARESCISAO desc",
+            {Variant(FCodigoEmpresa)});
+        const auto i = r.find(FCodigoColaborador);
+        if (i != r.end() && !i->second.IsNull()) wRescisao = i->second.AsDateTime();
+    } else {
         TSQLMGRPool q;
         // The latest termination of the contract, when there are several rows.
         q->CommandTextParams(

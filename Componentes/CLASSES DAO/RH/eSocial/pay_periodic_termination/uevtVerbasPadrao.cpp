@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "VCL/uRestaura.h"
 #include "uevtTabLotacaoDorva.h"
 #include "uevtTabRubricaDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -335,6 +336,11 @@ int TevtVerbasPadrao::CodigoEmpresaEvento() const {
 void TevtVerbasPadrao::LerCalculo(TSQLMGR& prQuery, const std::string& prSQL, TTipoFolha prTipo,
                                   const std::string& prFlag, bool prComplementar) {
     prQuery.CommandText(prSQL, eaNone);
+    MontaCalculo(prQuery, prTipo, prFlag, prComplementar);
+}
+
+void TevtVerbasPadrao::MontaCalculo(TSQLMGR& prQuery, TTipoFolha prTipo, const std::string& prFlag,
+                                    bool prComplementar) {
     if (prComplementar)
         MontarListaDemonstrativosComplementares(prQuery, prTipo);
     else
@@ -371,10 +377,28 @@ void TevtVerbasPadrao::MontarDemonstrativos(TDateTime prDataRescisao) {
         const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
         auto ler = [&](const std::string& prTag, bool prAcordo = false, int prTipoAcordo = 0) {
             const TTipoCalculo t = TipoCalculo(prTag, wRef, prAcordo, prTipoAcordo, wIni, wFim);
-            const std::string wSQL = getSqlCalculos(t.Tipo, "'" + std::string(t.Tag) + "' BDTIPO", t.Alias,
-                                                    t.Referencia, t.DataFolha, GetFiltroPeriodico(t.Tabela, t.Alias),
-                                                    t.Join, t.CC, t.CC, t.Where, t.FiltroRef, t.Ordem);
-            LerCalculo(*q, wSQL, t.Tipo, prTag, prAcordo);
+            auto texto = [&] {
+                return getSqlCalculos(t.Tipo, "'" + std::string(t.Tag) + "' BDTIPO", t.Alias, t.Referencia, t.DataFolha,
+                                      GetFiltroPeriodico(t.Tabela, t.Alias), t.Join, t.CC, t.CC, t.Where, t.FiltroRef,
+                                      t.Ordem);
+            };
+            if (FCalculosEmpresa) {
+                // A company run: the kind's rows of a block of contracts, read once for the block.
+                const std::string wChave = prTag + "|" + std::to_string(prAcordo) + "|" + std::to_string(prTipoAcordo) +
+                                           "|" + std::to_string(wRef) + "|" + std::to_string(FCodigoEmpresa) + "|" +
+                                           FEmpresas;
+                const std::string& wBloco = FCalculosEmpresa->Texto(wChave, [&] {
+                    FTextoDoBloco = true;
+                    TAoSair wFim([this] { FTextoDoBloco = false; });
+                    return texto();
+                });
+                if (!wBloco.empty()) {
+                    if (FCalculosEmpresa->Carrega(wBloco, wRef, FCodigoColaborador, *q))
+                        MontaCalculo(*q, t.Tipo, prTag, prAcordo);
+                    return;
+                }
+            }
+            LerCalculo(*q, texto(), t.Tipo, prTag, prAcordo);
         };
         if (FApuracaoAnual) {
             CalcularRateio13();

@@ -20,6 +20,7 @@
 #include "QDRPackagesComponents/uDemonstrativo.h"
 #include "QDRPackagesComponents/uInfoMV.h"
 #include "QDRPackagesComponents/uObjItemRemunCredTrab.h"
+#include "uCalculosEmpresa.h"
 #include "uScriptParametrizado.h"
 #include "uevtPadraoQDR.h"
 
@@ -227,11 +228,20 @@ protected:
     std::unique_ptr<TSQLMGR> FDAODETCreditoTrabalhador;
     // Id write-backs into the calculation headers, queued until the event is stored.
     TScriptParametrizado FScriptIds;
+    // A company run of a generator that reads its calculations per block of contracts (set by
+    // the generator): the run's rows, and, while a block query's text is built, true (the
+    // calculation filter then takes the block's first and last contract as parameters, and
+    // GetCamposPeriodico names the contract of each row in TCalculosEmpresa::cColunaContrato).
+    bool FCalculosPorBloco = false;
+    std::unique_ptr<TCalculosEmpresa> FCalculosEmpresa;
+    bool FTextoDoBloco = false;
 
 private:
     struct TLinhaCalculo;
     void LerCalculo(TSQLMGR& prQuery, const std::string& prSQL, TTipoFolha prTipo, const std::string& prFlag,
                     bool prComplementar);
+    // The demonstratives and audit rows of the calculation rows loaded in prQuery.
+    void MontaCalculo(TSQLMGR& prQuery, TTipoFolha prTipo, const std::string& prFlag, bool prComplementar);
     bool PassaRegrasRescisao(TSQLMGR& d, const std::string& prTipo);
     void MovimentaDataEvento(TDateTime prData);
     TEstabelecimento& ObtemEstabelecimento(TListaChaveada<TEstabelecimento>& prLista, TSQLMGR& d);

@@ -319,7 +319,14 @@ void TevtVerbasPadrao::CarregaListaVerbasPensao() {
         wPar.emplace_back(std::string(p));
     }
     FListaVerbasPensao.Clear();
+    const std::string wSQL = "select BDCODVER from KRH_BASE_TVERBAS where" + wCond + " order by BDCODVER";
+    if (FCalculosEmpresa) {
+        // A company run reads the list once.
+        for (const auto& [wCodVer, v] : FCalculosEmpresa->PorCodigo(wSQL, wPar))
+            FListaVerbasPensao.Add(std::to_string(wCodVer));
+        return;
+    }
     TSQLMGRPool q;
-    q->CommandTextParams("select BDCODVER from KRH_BASE_TVERBAS where" + wCond + " order by BDCODVER", wPar, eaNone);
+    q->CommandTextParams(wSQL, wPar, eaNone);
     for (q->First(); !q->Eof(); q->Next()) FListaVerbasPensao.Add(q->FN("BDCODVER").AsString());
 }

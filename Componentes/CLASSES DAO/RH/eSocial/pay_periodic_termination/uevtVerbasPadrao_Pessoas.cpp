@@ -3,6 +3,7 @@
 #include <set>
 
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "VCL/uRestaura.h"
 #include "uTerceirosFolha.h"
 #include "uevtVerbasPadrao.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -34,11 +35,19 @@ void TevtVerbasPadrao::ExecutePorCpf(bool prComTerceiros, bool prPorPagamento) {
         for (q->First(); !q->Eof(); q->Next())
             wContratos.emplace_back(q->FN("BDCODCOL").AsInteger(), SemPontuacao(q->FN("BDCPFCOL").AsString()));
     }
+    // One contract per CPF: the first in code order.
+    std::vector<int> wPrimeiros;
     std::set<std::string> wCpfs;
-    for (const auto& [wCol, wCpf] : wContratos) {
-        if (wCpf.empty() || !wCpfs.insert(wCpf).second) continue;
-        FCodigoColaborador = wCol;
-        TevtPadraoQDR::Execute();
+    for (const auto& [wCol, wCpf] : wContratos)
+        if (!wCpf.empty() && wCpfs.insert(wCpf).second) wPrimeiros.push_back(wCol);
+    {
+        if (FCalculosPorBloco) FCalculosEmpresa = std::make_unique<TCalculosEmpresa>(wPrimeiros);
+        // The rows read for this run are not kept for the next one.
+        TAoSair wFim([this] { FCalculosEmpresa.reset(); });
+        for (const int wCol : wPrimeiros) {
+            FCodigoColaborador = wCol;
+            TevtPadraoQDR::Execute();
+        }
     }
     FCodigoColaborador = 0;
     if (!prComTerceiros) return;

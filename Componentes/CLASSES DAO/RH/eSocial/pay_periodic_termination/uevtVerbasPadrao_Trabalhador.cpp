@@ -95,12 +95,20 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
 }
 
 bool TevtVerbasPadrao::GetVinculosEmpresa(int prEmpresa, int prColaborador, int prRefEvento) {
-    if (!TSQLMGRPool::ExisteLinha(
-            "select 1 from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and "
-            "(BDREFRESCISAO = ? or extract(year from BDDATARESCISAO) * 100 + extract(month from "
-            "BDDATARESCISAO) = ?)",
-            {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento), Variant(prRefEvento)}))
+    static const std::string cMes =
+        "(BDREFRESCISAO = ? or extract(year from BDDATARESCISAO) * 100 + extract(month from BDDATARESCISAO) = ?)";
+    if (FCalculosEmpresa && prEmpresa == FCodigoEmpresa) {
+        // A company run: the contracts with a termination in the month, asked once.
+        if (FCalculosEmpresa
+                ->PorCodigo("select BDCODCOL from KRH_EMP_TRESCISAO where BDCODEMP = ? and " + cMes,
+                            {Variant(prEmpresa), Variant(prRefEvento), Variant(prRefEvento)})
+                .count(prColaborador) == 0)
+            return false;
+    } else if (!TSQLMGRPool::ExisteLinha(
+                   "select 1 from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and " + cMes,
+                   {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento), Variant(prRefEvento)})) {
         return false;
+    }
     const std::vector<Variant> p = {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento)};
     return TSQLMGRPool::ExisteLinha(
                "select 1 from KRH_EMP_TCOLCON W join KRH_EMP_TCOLCON O on O.BDCODEMP = W.BDCODEMP and O.BDCPFCOL = "
@@ -116,13 +124,20 @@ bool TevtVerbasPadrao::GetVinculosEmpresa(int prEmpresa, int prColaborador, int 
 }
 
 bool TevtVerbasPadrao::GetReintegracao(int prEmpresa, int prColaborador, int prRefEvento) {
+    static const std::string cReintegracao =
+        " from KRH_EMP_TCOL_REINTEGRACAO REINT left outer join KRH_EMP_TRESCISAO_REINTEGRACAO RESC on RESC.BDCODEMP "
+        "= REINT.BDCODEMP and RESC.BDCODCOL = REINT.BDCODCOL where REINT.BDCODEMP = ? and extract(year from "
+        "RESC.BDDATARESCISAO) * 100 + extract(month from RESC.BDDATARESCISAO) = ? and extract(year from "
+        "REINT.BDDTEFEITO) * 100 + extract(month from REINT.BDDTEFEITO) = ?";
+    // A company run: the contracts reinstated in the month, asked once.
+    if (FCalculosEmpresa && prEmpresa == FCodigoEmpresa)
+        return FCalculosEmpresa
+                   ->PorCodigo("select REINT.BDCODCOL" + cReintegracao,
+                               {Variant(prEmpresa), Variant(prRefEvento), Variant(prRefEvento)})
+                   .count(prColaborador) > 0;
     return TSQLMGRPool::ExisteLinha(
-        "select REINT.BDCODEMP from KRH_EMP_TCOL_REINTEGRACAO REINT left outer join KRH_EMP_TRESCISAO_REINTEGRACAO "
-        "RESC on RESC.BDCODEMP = REINT.BDCODEMP and RESC.BDCODCOL = REINT.BDCODCOL where REINT.BDCODEMP = ? and "
-        "REINT.BDCODCOL = ? and extract(year from RESC.BDDATARESCISAO) * 100 + extract(month from "
-        "RESC.BDDATARESCISAO) = ? and extract(year from REINT.BDDTEFEITO) * 100 + extract(month from "
-        "REINT.BDDTEFEITO) = ?",
-        {Variant(prEmpresa), Variant(prColaborador), Variant(prRefEvento), Variant(prRefEvento)});
+        "select REINT.BDCODEMP" + cReintegracao + " and REINT.BDCODCOL = ?",
+        {Variant(prEmpresa), Variant(prRefEvento), Variant(prRefEvento), Variant(prColaborador)});
 }
 
 int TevtVerbasPadrao::GetDiasTrabalhados() {
