@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -145,6 +146,15 @@ TContadoresBanco CustoDesde(const TContadoresBanco& prAntes) {
     r.Transacoes = wDepois.Transacoes - prAntes.Transacoes;
     r.TransacoesLeitura = wDepois.TransacoesLeitura - prAntes.TransacoesLeitura;
     return r;
+}
+
+int QtdTrabalhadoresBench() {
+    static const int n = [] {
+        const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
+        const int w = v != nullptr ? std::atoi(v) : 0;
+        return w > 0 ? w : 1000;
+    }();
+    return n;
 }
 
 void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prCusto, int prEventos) {

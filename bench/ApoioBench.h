@@ -85,6 +85,9 @@ void InsereDocumento(TComandoDireto& prDocumento, Firebird::ITransaction* prTran
 // The text of a Firebird failure, for the bench's error line.
 std::string TextoErroFirebird(const Firebird::FbException& prErro);
 
+// How many workers a bench seeds: 1,000, or DORVA_BENCH_TRABALHADORES (a small count for a profile).
+int QtdTrabalhadoresBench();
+
 // What the data layer ran since prAntes (TConexaoQDR::Contadores then).
 TContadoresBanco CustoDesde(const TContadoresBanco& prAntes);
 // prCusto per event of prEventos as the bench's counters comandos_evento, preparos_evento,

@@ -26,16 +26,6 @@ using namespace Firebird;
 
 namespace {
 
-// 1,000 workers; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
-int QtdRemuneracoes() {
-    static const int n = [] {
-        const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
-        const int w = v != nullptr ? std::atoi(v) : 0;
-        return w > 0 ? w : 1000;
-    }();
-    return n;
-}
-
 // The process's processor time (every thread, the embedded engine's included), in seconds.
 double TempoProcessador() {
     timespec t{};
@@ -47,7 +37,7 @@ double TempoProcessador() {
 struct TBancoRemuneracoes : TBancoBench {
     TBancoRemuneracoes() : TBancoBench("s1200", true) {
         folha::EmpresaMes();
-        for (int c = 1; c <= QtdRemuneracoes(); ++c) {
+        for (int c = 1; c <= QtdTrabalhadoresBench(); ++c) {
             folha::Trabalhador(c);
             folha::FolhaNormal(c, folha::cRef, EncodeDate(2024, 2, 5));
             folha::ItemFN(c, folha::cRef, 10, 3000);
@@ -190,7 +180,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
     }
-    const int n = QtdRemuneracoes();
+    const int n = QtdTrabalhadoresBench();
     if (wGravados != n) prEstado.SkipWithError("o ciclo não gravou uma remuneração por trabalhador");
     prEstado.SetItemsProcessed(prEstado.iterations() * n);
     prEstado.counters["ciclo_remuneracoes_s"] = n / wCiclo;

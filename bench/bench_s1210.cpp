@@ -25,11 +25,8 @@ using namespace Firebird;
 
 namespace {
 
-// 1,000 beneficiaries; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
-const int cTrabalhadores = [] {
-    const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
-    return v != nullptr && std::atoi(v) > 0 ? std::atoi(v) : 1000;
-}();
+// 1,000 beneficiaries, or DORVA_BENCH_TRABALHADORES.
+const int cTrabalhadores = QtdTrabalhadoresBench();
 
 void Sql(TSQLMGR& q, const std::string& prSQL, const std::vector<Variant>& p = {}) {
     q.CommandTextParams(prSQL, p, eaExecute);

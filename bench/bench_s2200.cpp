@@ -25,22 +25,12 @@ using namespace Firebird;
 
 namespace {
 
-// 1,000 workers; DORVA_BENCH_TRABALHADORES gives another count (a small one for a profile).
-int QtdTrabalhadores() {
-    static const int n = [] {
-        const char* v = std::getenv("DORVA_BENCH_TRABALHADORES");
-        const int w = v != nullptr ? std::atoi(v) : 0;
-        return w > 0 ? w : 1000;
-    }();
-    return n;
-}
-
 struct TBancoAdmissao : TBancoBench {
     TBancoAdmissao() : TBancoBench("s2200", true) {
         Empresa(1).Referencia(201801).Criar();
         Faseamento(1).Criar();
         TabelasAdmissaoTeste();
-        for (int c = 1; c <= QtdTrabalhadores(); ++c) AdmissaoTeste(1, c).Criar();
+        for (int c = 1; c <= QtdTrabalhadoresBench(); ++c) AdmissaoTeste(1, c).Criar();
         AnexaDireto();
     }
 };
@@ -165,10 +155,10 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
     }
-    if (wGravados != QtdTrabalhadores()) prEstado.SkipWithError("o ciclo não gravou uma admissão por trabalhador");
-    prEstado.SetItemsProcessed(prEstado.iterations() * QtdTrabalhadores());
-    prEstado.counters["ciclo_admissoes_s"] = QtdTrabalhadores() / wCiclo;
-    prEstado.counters["direto_admissoes_s"] = QtdTrabalhadores() / wDireto;
+    if (wGravados != QtdTrabalhadoresBench()) prEstado.SkipWithError("o ciclo não gravou uma admissão por trabalhador");
+    prEstado.SetItemsProcessed(prEstado.iterations() * QtdTrabalhadoresBench());
+    prEstado.counters["ciclo_admissoes_s"] = QtdTrabalhadoresBench() / wCiclo;
+    prEstado.counters["direto_admissoes_s"] = QtdTrabalhadoresBench() / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
 }

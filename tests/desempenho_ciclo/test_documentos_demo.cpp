@@ -79,12 +79,15 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
     {
         std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
         q->CommandText(
-            "select BDCODIGO, BDIDEVENTO, coalesce(BDORIGEM, '') as BDORIGEM from KRH_ESOCIAL_TARQUIVO where "
-            "BDIDEVENTO is not null",
+            "select BDCODIGO, BDIDEVENTO, coalesce(BDORIGEM, '') as BDORIGEM, coalesce(BDMOTIVO, '') as BDMOTIVO "
+            "from KRH_ESOCIAL_TARQUIVO where BDIDEVENTO is not null",
             eaNone);
         int wLinhas = 0;
         for (q->First(); !q->Eof(); q->Next(), ++wLinhas) {
-            if (q->FN("BDORIGEM").AsString() == "Importação concorrentes") continue;
+            // Taken over by the other systems' reader (its origin) or from the pending folder (its motive).
+            if (q->FN("BDORIGEM").AsString() == "Importação concorrentes" ||
+                q->FN("BDMOTIVO").AsString().rfind("Importação concorrentes", 0) == 0)
+                continue;
             char wSequencia[8];
             std::snprintf(wSequencia, sizeof wSequencia, "%05d", q->FN("BDCODIGO").AsInteger() % 100000);
             EXPECT_EQ(q->FN("BDIDEVENTO").AsString().substr(31), wSequencia);
