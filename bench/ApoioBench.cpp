@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
+#include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
@@ -130,6 +132,84 @@ void InsereDocumento(TComandoDireto& prDocumento, ITransaction* prTransacao, int
     prDocumento.Mensagem().Inteiro(1, prEmpresa);
     prDocumento.Blob(2, prTransacao, prXML);
     prDocumento.Executa(prTransacao);
+}
+
+std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::string& prTabelaVinculos) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(
+        "select ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDREFARQ, ARQ.BDCHAVE, ARQ.BDIDEVENTO, XML.BDXML from "
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = "
+        "ARQ.BDCODIGO order by ARQ.BDCODIGO",
+        eaNone);
+    std::vector<TLinhaEventoDemonstrativos> w;
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back({q->FN("BDCODIGO").AsInteger(),
+                     q->FN("BDCODEMP").AsInteger(),
+                     q->FN("BDCODCOL").AsInteger(),
+                     q->FN("BDREFARQ").AsInteger(),
+                     q->FN("BDCHAVE").AsString(),
+                     q->FN("BDIDEVENTO").AsString(),
+                     q->FN("BDXML").AsString(),
+                     {}});
+    q->CommandText("select BDCODEVT, BDIDDEMONSTRATIVO from " + prTabelaVinculos + " order by BDCODEVT", eaNone);
+    size_t i = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        while (i < w.size() && w[i].Codigo < q->FN("BDCODEVT").AsInteger()) ++i;
+        if (i < w.size()) w[i].Demonstrativos.push_back(q->FN("BDIDDEMONSTRATIVO").AsString());
+    }
+    return w;
+}
+
+void InsereEventosComVinculosDireto(TBancoBench& prBanco, int prTipo, const std::string& prTabelaVinculos,
+                                    const std::vector<TLinhaEventoDemonstrativos>& prLinhas, const char* prAtualizaId) {
+    ThrowStatusWrapper st(prBanco.Master->getStatus());
+    ITransaction* wPreparo = prBanco.Direta->startTransaction(&st, 0, nullptr);
+    {
+        TComandoDireto wEvento(
+            st, prBanco.Direta, wPreparo,
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
+            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, ?, ?, ?, ?, ?, 1300, "
+            "current_timestamp, current_time, 'Inclusão')");
+        TComandoDireto wDocumento(st, prBanco.Direta, wPreparo, cInsereDocumentoDireto);
+        TComandoDireto wVinculo(st, prBanco.Direta, wPreparo,
+                                "insert into " + prTabelaVinculos +
+                                    " (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) values (?, ?, ?, ?)");
+        std::optional<TComandoDireto> wId;
+        if (prAtualizaId != nullptr) wId.emplace(st, prBanco.Direta, wPreparo, prAtualizaId);
+        wPreparo->commit(&st);
+        for (const TLinhaEventoDemonstrativos& l : prLinhas) {
+            ITransaction* t = prBanco.Direta->startTransaction(&st, 0, nullptr);
+            TMensagem& e = wEvento.Mensagem();
+            e.Inteiro(0, l.Codigo);
+            e.Inteiro(1, l.Empresa);
+            e.Inteiro(2, l.Colaborador);
+            e.Inteiro(3, prTipo);
+            e.Texto(4, l.Chave);
+            e.Inteiro(5, 0);
+            e.Inteiro(6, l.Referencia);
+            e.Texto(7, l.Id);
+            wEvento.Executa(t);
+            InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
+            for (const std::string& d : l.Demonstrativos) {
+                TMensagem& v = wVinculo.Mensagem();
+                v.Inteiro(0, l.Empresa);
+                v.Inteiro(1, l.Colaborador);
+                v.Inteiro(2, l.Codigo);
+                v.Texto(3, d);
+                wVinculo.Executa(t);
+                if (!wId) continue;
+                TMensagem& i = wId->Mensagem();
+                i.Texto(0, d);
+                i.Inteiro(1, prTipo);
+                i.Inteiro(2, l.Empresa);
+                i.Inteiro(3, l.Colaborador);
+                i.Inteiro(4, l.Referencia);
+                wId->Executa(t);
+            }
+            t->commit(&st);
+        }
+    }
+    st.dispose();
 }
 
 std::string TextoErroFirebird(const FbException& prErro) {

@@ -82,6 +82,22 @@ extern const char* const cInsereDocumentoDireto;
 void InsereDocumento(TComandoDireto& prDocumento, Firebird::ITransaction* prTransacao, int prCodigo, int prEmpresa,
                      const std::string& prXML);
 
+// A pay event as the cycle stored it: its row, its document and the demonstratives linked to it.
+struct TLinhaEventoDemonstrativos {
+    int Codigo, Empresa, Colaborador, Referencia;
+    std::string Chave, Id, Blob;
+    std::vector<std::string> Demonstrativos;
+};
+// Every stored event with its document (as stored) and its links of prTabelaVinculos (a table
+// with BDCODEVT and BDIDDEMONSTRATIVO), by event code.
+std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::string& prTabelaVinculos);
+// The same rows inserted on the direct attachment, one transaction an event: the event row of
+// kind prTipo, its document, a row of prTabelaVinculos per demonstrative and, when given,
+// prAtualizaId per demonstrative (parameters: the id, the kind, company, worker, reference).
+void InsereEventosComVinculosDireto(TBancoBench& prBanco, int prTipo, const std::string& prTabelaVinculos,
+                                    const std::vector<TLinhaEventoDemonstrativos>& prLinhas,
+                                    const char* prAtualizaId = nullptr);
+
 // The text of a Firebird failure, for the bench's error line.
 std::string TextoErroFirebird(const Firebird::FbException& prErro);
 

@@ -63,88 +63,10 @@ void LimpaRemuneracoes() {
     q->CommandText("update KRHF_EMP_TFOLHANORMAL set BDIDDEMONSTRATIVO = null, BDTIPOEVT = null", eaExecute);
 }
 
-struct TLinhaRemuneracao {
-    int Codigo, Empresa, Colaborador, Referencia;
-    std::string Chave, Id, Blob;
-    std::vector<std::string> Demonstrativos;
-};
-
-std::vector<TLinhaRemuneracao> RemuneracoesGravadas() {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(
-        "select ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDREFARQ, ARQ.BDCHAVE, ARQ.BDIDEVENTO, XML.BDXML from "
-        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = "
-        "ARQ.BDCODIGO order by ARQ.BDCODIGO",
-        eaNone);
-    std::vector<TLinhaRemuneracao> w;
-    for (q->First(); !q->Eof(); q->Next())
-        w.push_back({q->FN("BDCODIGO").AsInteger(),
-                     q->FN("BDCODEMP").AsInteger(),
-                     q->FN("BDCODCOL").AsInteger(),
-                     q->FN("BDREFARQ").AsInteger(),
-                     q->FN("BDCHAVE").AsString(),
-                     q->FN("BDIDEVENTO").AsString(),
-                     q->FN("BDXML").AsString(),
-                     {}});
-    q->CommandText("select BDCODEVT, BDIDDEMONSTRATIVO from KRH_ESOCIAL_TDMDEVREMUN order by BDCODEVT", eaNone);
-    size_t i = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        while (i < w.size() && w[i].Codigo < q->FN("BDCODEVT").AsInteger()) ++i;
-        if (i < w.size()) w[i].Demonstrativos.push_back(q->FN("BDIDDEMONSTRATIVO").AsString());
-    }
-    return w;
-}
-
-void InsereRemuneracoesDireto(TBancoRemuneracoes& b, const std::vector<TLinhaRemuneracao>& prLinhas) {
-    ThrowStatusWrapper st(b.Master->getStatus());
-    ITransaction* wPreparo = b.Direta->startTransaction(&st, 0, nullptr);
-    {
-        TComandoDireto wEvento(
-            st, b.Direta, wPreparo,
-            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
-            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, ?, ?, ?, ?, ?, 1300, "
-            "current_timestamp, current_time, 'Inclusão')");
-        TComandoDireto wDocumento(st, b.Direta, wPreparo, cInsereDocumentoDireto);
-        TComandoDireto wVinculo(st, b.Direta, wPreparo,
-                                "insert into KRH_ESOCIAL_TDMDEVREMUN (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
-                                "values (?, ?, ?, ?)");
-        TComandoDireto wId(st, b.Direta, wPreparo,
-                           "update KRHF_EMP_TFOLHANORMAL set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = ? "
-                           "and BDCODCOL = ? and BDREFFN = ?");
-        wPreparo->commit(&st);
-        for (const TLinhaRemuneracao& l : prLinhas) {
-            ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
-            TMensagem& e = wEvento.Mensagem();
-            e.Inteiro(0, l.Codigo);
-            e.Inteiro(1, l.Empresa);
-            e.Inteiro(2, l.Colaborador);
-            e.Inteiro(3, static_cast<int>(taesS1200Remun));
-            e.Texto(4, l.Chave);
-            e.Inteiro(5, 0);
-            e.Inteiro(6, l.Referencia);
-            e.Texto(7, l.Id);
-            wEvento.Executa(t);
-            InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
-            for (const std::string& d : l.Demonstrativos) {
-                TMensagem& v = wVinculo.Mensagem();
-                v.Inteiro(0, l.Empresa);
-                v.Inteiro(1, l.Colaborador);
-                v.Inteiro(2, l.Codigo);
-                v.Texto(3, d);
-                wVinculo.Executa(t);
-                TMensagem& i = wId.Mensagem();
-                i.Texto(0, d);
-                i.Inteiro(1, static_cast<int>(taesS1200Remun));
-                i.Inteiro(2, l.Empresa);
-                i.Inteiro(3, l.Colaborador);
-                i.Inteiro(4, l.Referencia);
-                wId.Executa(t);
-            }
-            t->commit(&st);
-        }
-    }
-    st.dispose();
-}
+// The id write-back of the direct side: what the cycle writes into the payroll row of each demonstrative.
+const char* const cAtualizaIdDireto =
+    "update KRHF_EMP_TFOLHANORMAL set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and "
+    "BDREFFN = ?";
 
 void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS1200Remun, &TevtRemunDorva::Criar};
@@ -166,11 +88,12 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         const auto wMeio = std::chrono::steady_clock::now();
         wCpuCiclo = TempoProcessador() - wCpuInicio;
         wCusto = CustoDesde(wAntes);
-        const std::vector<TLinhaRemuneracao> wLinhas = RemuneracoesGravadas();
+        const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVREMUN");
         LimpaRemuneracoes();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
-            InsereRemuneracoesDireto(b, wLinhas);
+            InsereEventosComVinculosDireto(b, static_cast<int>(taesS1200Remun), "KRH_ESOCIAL_TDMDEVREMUN", wLinhas,
+                                           cAtualizaIdDireto);
         } catch (const FbException& e) {
             prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;

@@ -93,79 +93,6 @@ void LimpaEventos() {
         q->CommandText(std::string("delete from ") + t, eaExecute);
 }
 
-struct TLinhaPagamento {
-    int Codigo, Empresa, Colaborador, Referencia;
-    std::string Chave, Id, Blob;
-    std::vector<std::string> Demonstrativos;
-};
-
-std::vector<TLinhaPagamento> LinhasGravadas() {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(
-        "select ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDREFARQ, ARQ.BDCHAVE, ARQ.BDIDEVENTO, XML.BDXML from "
-        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = "
-        "ARQ.BDCODIGO order by ARQ.BDCODIGO",
-        eaNone);
-    std::vector<TLinhaPagamento> w;
-    for (q->First(); !q->Eof(); q->Next())
-        w.push_back({q->FN("BDCODIGO").AsInteger(),
-                     q->FN("BDCODEMP").AsInteger(),
-                     q->FN("BDCODCOL").AsInteger(),
-                     q->FN("BDREFARQ").AsInteger(),
-                     q->FN("BDCHAVE").AsString(),
-                     q->FN("BDIDEVENTO").AsString(),
-                     q->FN("BDXML").AsString(),
-                     {}});
-    q->CommandText("select BDCODEVT, BDIDDEMONSTRATIVO from KRH_ESOCIAL_TDMDEVPAG order by BDCODEVT", eaNone);
-    size_t i = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        while (i < w.size() && w[i].Codigo < q->FN("BDCODEVT").AsInteger()) ++i;
-        if (i < w.size()) w[i].Demonstrativos.push_back(q->FN("BDIDDEMONSTRATIVO").AsString());
-    }
-    return w;
-}
-
-void InsereDireto(TBancoPagamentos& b, const std::vector<TLinhaPagamento>& prLinhas) {
-    ThrowStatusWrapper st(b.Master->getStatus());
-    ITransaction* wPreparo = b.Direta->startTransaction(&st, 0, nullptr);
-    {
-        TComandoDireto wEvento(
-            st, b.Direta, wPreparo,
-            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDCHAVE, BDSTATUS, BDREFARQ, "
-            "BDIDEVENTO, BDVERSAOXML, BDDATAGERADO, BDHORAGERADO, BDMOTIVO) values (?, ?, ?, ?, ?, ?, ?, ?, 1300, "
-            "current_timestamp, current_time, 'Inclusão')");
-        TComandoDireto wDocumento(st, b.Direta, wPreparo, cInsereDocumentoDireto);
-        TComandoDireto wPago(st, b.Direta, wPreparo,
-                             "insert into KRH_ESOCIAL_TDMDEVPAG (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) "
-                             "values (?, ?, ?, ?)");
-        wPreparo->commit(&st);
-        for (const TLinhaPagamento& l : prLinhas) {
-            ITransaction* t = b.Direta->startTransaction(&st, 0, nullptr);
-            TMensagem& e = wEvento.Mensagem();
-            e.Inteiro(0, l.Codigo);
-            e.Inteiro(1, l.Empresa);
-            e.Inteiro(2, l.Colaborador);
-            e.Inteiro(3, static_cast<int>(taesS1210Pgtos));
-            e.Texto(4, l.Chave);
-            e.Inteiro(5, 0);
-            e.Inteiro(6, l.Referencia);
-            e.Texto(7, l.Id);
-            wEvento.Executa(t);
-            InsereDocumento(wDocumento, t, l.Codigo, l.Empresa, l.Blob);
-            for (const std::string& d : l.Demonstrativos) {
-                TMensagem& p = wPago.Mensagem();
-                p.Inteiro(0, l.Empresa);
-                p.Inteiro(1, l.Colaborador);
-                p.Inteiro(2, l.Codigo);
-                p.Texto(3, d);
-                wPago.Executa(t);
-            }
-            t->commit(&st);
-        }
-    }
-    st.dispose();
-}
-
 void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS1210Pgtos, &TevtPgtosDorva::Criar};
     TBancoPagamentos& b = Banco();
@@ -187,11 +114,11 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
-        const std::vector<TLinhaPagamento> wLinhas = LinhasGravadas();
+        const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVPAG");
         LimpaEventos();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
-            InsereDireto(b, wLinhas);
+            InsereEventosComVinculosDireto(b, static_cast<int>(taesS1210Pgtos), "KRH_ESOCIAL_TDMDEVPAG", wLinhas);
         } catch (const FbException& e) {
             prEstado.SkipWithError(TextoErroFirebird(e).c_str());
             break;
