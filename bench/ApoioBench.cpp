@@ -134,6 +134,26 @@ void InsereDocumento(TComandoDireto& prDocumento, ITransaction* prTransacao, int
     prDocumento.Executa(prTransacao);
 }
 
+namespace {
+
+const std::vector<std::string> cColunasAuditoriaDemonstrativos = {
+    "BDCODEMP", "BDCODEVT",      "BDSEQUENCIAL", "BDSTATUS", "BDTIPOEVT",  "BDREFEVT", "BDCODEMPCALC", "BDCODCOL",
+    "BDCODAUT", "BDTIPOCALCULO", "BDREF",        "BDORDEM",  "BDCONTRATO", "BDDATA",   "BDDATAINT"};
+const std::vector<std::string> cColunasAuditoriaRubricas = {"BDCODEMP", "BDCODEVT", "BDSEQUENCIAL", "BDCODVER",
+                                                            "BDVALOR"};
+
+// "insert into prTabela (prColunas) values (?, ...)".
+std::string InsercaoDasColunas(const std::string& prTabela, const std::vector<std::string>& prColunas) {
+    std::string c, v;
+    for (const std::string& n : prColunas) {
+        c += (c.empty() ? "" : ", ") + n;
+        v += v.empty() ? "?" : ", ?";
+    }
+    return "insert into " + prTabela + " (" + c + ") values (" + v + ")";
+}
+
+}  // namespace
+
 std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::string& prTabelaVinculos) {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText(
@@ -150,6 +170,8 @@ std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::st
                      q->FN("BDCHAVE").AsString(),
                      q->FN("BDIDEVENTO").AsString(),
                      q->FN("BDXML").AsString(),
+                     {},
+                     {},
                      {}});
     q->CommandText("select BDCODEVT, BDIDDEMONSTRATIVO from " + prTabelaVinculos + " order by BDCODEVT", eaNone);
     size_t i = 0;
@@ -157,6 +179,27 @@ std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::st
         while (i < w.size() && w[i].Codigo < q->FN("BDCODEVT").AsInteger()) ++i;
         if (i < w.size()) w[i].Demonstrativos.push_back(q->FN("BDIDDEMONSTRATIVO").AsString());
     }
+    // The audit rows, their columns as text in the order of cColunasAuditoria*.
+    auto auditoria = [&](const std::string& prTabela, const std::vector<std::string>& prColunas,
+                         std::vector<std::vector<std::string>> TLinhaEventoDemonstrativos::*prDestino) {
+        std::string wSelect;
+        for (const std::string& c : prColunas) wSelect += ", cast(" + c + " as varchar(40)) as " + c;
+        q->CommandText("select BDCODEVT as EVT" + wSelect + " from " + prTabela + " order by BDCODEVT", eaNone);
+        size_t e = 0;
+        TClientDataSetQDR& d = *q->GetInstanceFactory();
+        for (d.First(); !d.Eof(); d.Next()) {
+            const int wEvento = d.ValorCampo(0).AsInteger();
+            while (e < w.size() && w[e].Codigo < wEvento) ++e;
+            if (e == w.size()) break;
+            if (w[e].Codigo != wEvento) continue;
+            std::vector<std::string> wLinha;
+            for (int c = 1; c < d.FieldCount(); ++c) wLinha.push_back(d.ValorCampo(c).AsString());
+            (w[e].*prDestino).push_back(std::move(wLinha));
+        }
+    };
+    auditoria("KRH_ESOCIAL_DEMONS_EVT", cColunasAuditoriaDemonstrativos,
+              &TLinhaEventoDemonstrativos::AuditoriaDemonstrativos);
+    auditoria("KRH_ESOCIAL_RUBRICAS_EVT", cColunasAuditoriaRubricas, &TLinhaEventoDemonstrativos::AuditoriaRubricas);
     return w;
 }
 
@@ -176,6 +219,18 @@ void InsereEventosComVinculosDireto(TBancoBench& prBanco, int prTipo, const std:
                                     " (BDCODEMP, BDCODCOL, BDCODEVT, BDIDDEMONSTRATIVO) values (?, ?, ?, ?)");
         std::optional<TComandoDireto> wId;
         if (prAtualizaId != nullptr) wId.emplace(st, prBanco.Direta, wPreparo, prAtualizaId);
+        TComandoDireto wAudDemonstrativo(st, prBanco.Direta, wPreparo,
+                                         InsercaoDasColunas("KRH_ESOCIAL_DEMONS_EVT", cColunasAuditoriaDemonstrativos),
+                                         true);
+        TComandoDireto wAudRubrica(st, prBanco.Direta, wPreparo,
+                                   InsercaoDasColunas("KRH_ESOCIAL_RUBRICAS_EVT", cColunasAuditoriaRubricas), true);
+        auto insereAuditoria = [&](TComandoDireto& prComando, const std::vector<std::vector<std::string>>& prLinhas,
+                                   ITransaction* t) {
+            for (const std::vector<std::string>& r : prLinhas) {
+                for (unsigned c = 0; c < r.size(); ++c) prComando.Mensagem().Texto(c, r[c], true);
+                prComando.Executa(t);
+            }
+        };
         wPreparo->commit(&st);
         for (const TLinhaEventoDemonstrativos& l : prLinhas) {
             ITransaction* t = prBanco.Direta->startTransaction(&st, 0, nullptr);
@@ -206,6 +261,8 @@ void InsereEventosComVinculosDireto(TBancoBench& prBanco, int prTipo, const std:
                 i.Inteiro(4, l.Referencia);
                 wId->Executa(t);
             }
+            insereAuditoria(wAudDemonstrativo, l.AuditoriaDemonstrativos, t);
+            insereAuditoria(wAudRubrica, l.AuditoriaRubricas, t);
             t->commit(&st);
         }
     }

@@ -82,18 +82,22 @@ extern const char* const cInsereDocumentoDireto;
 void InsereDocumento(TComandoDireto& prDocumento, Firebird::ITransaction* prTransacao, int prCodigo, int prEmpresa,
                      const std::string& prXML);
 
-// A pay event as the cycle stored it: its row, its document and the demonstratives linked to it.
+// A pay event as the cycle stored it: its row, its document, the demonstratives linked to it
+// and its calculation audit rows (KRH_ESOCIAL_DEMONS_EVT, KRH_ESOCIAL_RUBRICAS_EVT: every
+// column as text, an empty one null).
 struct TLinhaEventoDemonstrativos {
     int Codigo, Empresa, Colaborador, Referencia;
     std::string Chave, Id, Blob;
     std::vector<std::string> Demonstrativos;
+    std::vector<std::vector<std::string>> AuditoriaDemonstrativos, AuditoriaRubricas;
 };
-// Every stored event with its document (as stored) and its links of prTabelaVinculos (a table
-// with BDCODEVT and BDIDDEMONSTRATIVO), by event code.
+// Every stored event with its document (as stored), its links of prTabelaVinculos (a table
+// with BDCODEVT and BDIDDEMONSTRATIVO) and its calculation audit rows, by event code.
 std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::string& prTabelaVinculos);
 // The same rows inserted on the direct attachment, one transaction an event: the event row of
 // kind prTipo, its document, a row of prTabelaVinculos per demonstrative and, when given,
-// prAtualizaId per demonstrative (parameters: the id, the kind, company, worker, reference).
+// prAtualizaId per demonstrative (parameters: the id, the kind, company, worker, reference),
+// and its calculation audit rows.
 void InsereEventosComVinculosDireto(TBancoBench& prBanco, int prTipo, const std::string& prTabelaVinculos,
                                     const std::vector<TLinhaEventoDemonstrativos>& prLinhas,
                                     const char* prAtualizaId = nullptr);

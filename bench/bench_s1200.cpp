@@ -2,9 +2,8 @@
 // 1,000 workers (the person and every contract of the CPF, the demonstrative tree of each
 // payroll kind of the month, the document in layout S-1.3 and its check, the recording, the
 // demonstrative links and the ids written back into the payroll), against inserting the same
-// rows (event, document, links, the id write-back) directly through Firebird's interface, one
-// transaction an event as the recording does. The cycle also writes the calculation audit rows,
-// which the direct side leaves out: the ratio errs against the cycle.
+// rows (event, document, links, the id write-back, the calculation audit rows) directly through
+// Firebird's interface, one transaction an event as the recording does.
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 

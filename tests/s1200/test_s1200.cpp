@@ -577,3 +577,52 @@ TEST_F(S1200, BlocosEntregamAsLinhasDeCadaContratoNaOrdemDaConsulta) {
     ASSERT_TRUE(c.Carrega(wSQL, cRef, 2, *q));
     EXPECT_EQ(q->FN("BDVALVFN").AsCurrency(), Currency(999));
 }
+
+// A kind's block query joined on the group's companies is not run when its table holds no row
+// of them (of the month, when the query filters the table's own month column).
+TEST_F(S1200, BlocoDeTipoSemLinhasDoGrupoNoMesNaoEhLido) {
+    Trabalhador(1);
+    FolhaNormal(1, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(1, cRef, 10, 100);
+    auto texto = [](const std::string& prTabela, const std::string& prAlias, const std::string& prGrupo,
+                    const std::string& prOnde) {
+        return "select COL.BDCODCOL BDCODCOLCONSULTA from KRH_EMP_TCOLCON COL join KRH_EMP_TCOLCON COL2 on "
+               "COL2.BDCODEMP in (" +
+               prGrupo + ") and COL2.BDCPFCOL = COL.BDCPFCOL join " + prTabela + " " + prAlias + " on " + prAlias +
+               ".BDCODEMP = COL2.BDCODEMP and " + prAlias + ".BDCODCOL = COL2.BDCODCOL where COL.BDCODEMP = 1 and " +
+               "COL.BDCODCOL between ? and ?" + prOnde;
+    };
+    const std::string r = std::to_string(cRef), wOutroMes = std::to_string(cRef + 1);
+    struct TCaso {
+        const char* Nome;
+        std::string SQL, Tabela, Alias, Grupo, ColunaMes;
+        bool PodeTer;
+        int Mes = cRef;
+    } wCasos[] = {
+        {"com linhas no mês", texto("KRHF_EMP_TVERBAFN", "FN", "1", " and FN.BDREFFN = " + r), "KRHF_EMP_TVERBAFN",
+         "FN", "1", "BDREFFN", true},
+        {"tabela vazia", texto("KRHF_EMP_TVERBATOMADOR", "FT", "1", ""), "KRHF_EMP_TVERBATOMADOR", "FT", "1",
+         "BDREFTOMADOR", false},
+        {"linhas de outro mês", texto("KRHF_EMP_TVERBAFN", "FN", "1", " and FN.BDREFFN = " + wOutroMes),
+         "KRHF_EMP_TVERBAFN", "FN", "1", "BDREFFN", false, cRef + 1},
+        {"mês filtrado em outra tabela", texto("KRHF_EMP_TVERBAFN", "FN", "1", " and X.BDREFFN = " + wOutroMes),
+         "KRHF_EMP_TVERBAFN", "FN", "1", "BDREFFN", true, cRef + 1},
+        {"linhas de outra empresa", texto("KRHF_EMP_TVERBAFN", "FN", "2", ""), "KRHF_EMP_TVERBAFN", "FN", "2",
+         "BDREFFN", false},
+        {"sem a junção do tipo", texto("KRHF_EMP_TVERBAFN", "F", "1", ""), "KRHF_EMP_TVERBAFN", "FN", "1", "BDREFFN",
+         true},
+        {"grupo que não é uma lista de códigos", texto("KRHF_EMP_TVERBATOMADOR", "FT", "1) or (1 = 1", ""),
+         "KRHF_EMP_TVERBATOMADOR", "FT", "1) or (1 = 1", "BDREFTOMADOR", true},
+    };
+    TCalculosEmpresa c({1});
+    for (const TCaso& k : wCasos) {
+        SCOPED_TRACE(k.Nome);
+        const std::string& wSQL = c.Texto(k.Nome, [&] { return k.SQL; });
+        ASSERT_EQ(wSQL, k.SQL);
+        EXPECT_EQ(c.PodeTerLinhas(wSQL, k.Tabela, k.Alias, k.Grupo, k.ColunaMes, k.Mes), k.PodeTer);
+        // Asked of the database once for the run.
+        const uint64_t wAntes = TConexaoQDR::Contadores().Comandos;
+        EXPECT_EQ(c.PodeTerLinhas(wSQL, k.Tabela, k.Alias, k.Grupo, k.ColunaMes, k.Mes), k.PodeTer);
+        EXPECT_EQ(TConexaoQDR::Contadores().Comandos, wAntes);
+    }
+}

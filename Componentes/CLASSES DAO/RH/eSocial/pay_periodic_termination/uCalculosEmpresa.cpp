@@ -2,6 +2,7 @@
 #include "uCalculosEmpresa.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 TCalculosEmpresa::TCalculosEmpresa(std::vector<int> prContratos, size_t prContratosPorBloco)
@@ -54,6 +55,62 @@ bool TCalculosEmpresa::Carrega(const std::string& prSQL, int prCompetencia, int 
     d.DefinirCampos(b.Campos);
     d.CarregarLinhas(std::vector<std::vector<Variant>>(i->second));
     return true;
+}
+
+namespace {
+
+bool SoIdentificador(const std::string& prTexto) {
+    return !prTexto.empty() && std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) {
+        return std::isupper(c) || std::isdigit(c) || c == '_';
+    });
+}
+
+bool SoCodigos(const std::string& prTexto) {
+    return !prTexto.empty() && std::all_of(prTexto.begin(), prTexto.end(),
+                                           [](unsigned char c) { return std::isdigit(c) || c == ',' || c == ' '; });
+}
+
+// prTrecho in prTexto, ending where a word ends.
+bool TemTrecho(const std::string& prTexto, const std::string& prTrecho) {
+    for (size_t p = prTexto.find(prTrecho); p != std::string::npos; p = prTexto.find(prTrecho, p + 1)) {
+        const size_t f = p + prTrecho.size();
+        if (f == prTexto.size() || !(std::isalnum(static_cast<unsigned char>(prTexto[f])) || prTexto[f] == '_'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TCalculosEmpresa::PodeTerLinhas(const std::string& prSQL, const std::string& prTabela, const std::string& prAlias,
+                                     const std::string& prEmpresas, const std::string& prColunaMes, int prMes) {
+    const auto b = FBlocoPodeTerLinhas.find(&prSQL);
+    if (b != FBlocoPodeTerLinhas.end()) return b->second;
+    const bool w = TabelaPodeTerLinhas(prSQL, prTabela, prAlias, prEmpresas, prColunaMes, prMes);
+    FBlocoPodeTerLinhas.emplace(&prSQL, w);
+    return w;
+}
+
+bool TCalculosEmpresa::TabelaPodeTerLinhas(const std::string& prSQL, const std::string& prTabela,
+                                           const std::string& prAlias, const std::string& prEmpresas,
+                                           const std::string& prColunaMes, int prMes) {
+    if (!SoIdentificador(prTabela) || !SoIdentificador(prAlias) || !SoCodigos(prEmpresas)) return true;
+    if (!TemTrecho(prSQL, " join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = COL2.BDCODEMP") ||
+        !TemTrecho(prSQL, "COL2.BDCODEMP in (" + prEmpresas + ")"))
+        return true;
+    const bool wDoMes = SoIdentificador(prColunaMes) &&
+                        TemTrecho(prSQL, " " + prAlias + "." + prColunaMes + " = " + std::to_string(prMes));
+    const std::string wChave =
+        prTabela + "|" + prEmpresas + "|" + (wDoMes ? prColunaMes + "=" + std::to_string(prMes) : "");
+    const auto i = FTabelasComLinhas.find(wChave);
+    if (i != FTabelasComLinhas.end()) return i->second;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    const std::string wSQL = "select first 1 1 as X from " + prTabela + " where BDCODEMP in (" + prEmpresas + ")" +
+                             (wDoMes ? " and " + prColunaMes + " = ?" : "");
+    q->CommandTextParams(wSQL, wDoMes ? std::vector<Variant>{Variant(prMes)} : std::vector<Variant>{}, eaNone);
+    const bool wTem = !q->GetInstanceFactory()->Eof();
+    FTabelasComLinhas.emplace(wChave, wTem);
+    return wTem;
 }
 
 const std::map<int, Variant>& TCalculosEmpresa::PorCodigo(const std::string& prSQL,

@@ -36,6 +36,15 @@ public:
     // with prDestino untouched, when it has none.
     bool Carrega(const std::string& prSQL, int prCompetencia, int prContrato, TSQLMGR& prDestino);
 
+    // Whether the block query prSQL can give any row: false only when it joins its kind's
+    // table prTabela (alias prAlias) on the group's companies and that table holds no row of
+    // them (of month prMes, when the query filters the table's own month column prColunaMes).
+    // A company seldom pays every kind; each kind's block query otherwise walks every contract
+    // of the block to find nothing. prSQL is a text Texto gave: the answer is kept for it, and the
+    // database asked once per table and month for the run.
+    bool PodeTerLinhas(const std::string& prSQL, const std::string& prTabela, const std::string& prAlias,
+                       const std::string& prEmpresas, const std::string& prColunaMes, int prMes);
+
     // The first value (second column, when there is one) of each code (first column: a
     // contract, a pay item) that the query prSQL with prParametros gives, read once for the
     // run: what the run would otherwise ask of each worker with the query narrowed to it.
@@ -48,10 +57,14 @@ private:
         std::map<int, std::vector<std::vector<Variant>>> Linhas;  // by contract
     };
     void LeBloco(const std::string& prSQL, int prCompetencia, int prContrato, TBloco& prBloco);
+    bool TabelaPodeTerLinhas(const std::string& prSQL, const std::string& prTabela, const std::string& prAlias,
+                             const std::string& prEmpresas, const std::string& prColunaMes, int prMes);
 
     std::vector<int> FContratos;
     size_t FPorBloco;
-    std::map<std::string, std::string> FTextos;                // by kind
-    std::map<std::string, std::map<int, Variant>> FPorCodigo;  // by query and parameters
-    std::unordered_map<std::string, TBloco> FBlocos;           // by query text
+    std::map<std::string, std::string> FTextos;                        // by kind
+    std::map<std::string, std::map<int, Variant>> FPorCodigo;          // by query and parameters
+    std::unordered_map<std::string, TBloco> FBlocos;                   // by query text
+    std::map<std::string, bool> FTabelasComLinhas;                     // by table, companies and month
+    std::unordered_map<const std::string*, bool> FBlocoPodeTerLinhas;  // by text of Texto
 };

@@ -142,18 +142,30 @@ void TevtRemunDorva::SetSQLEvento() {
     TSQLMGRPool q;
     q->SetCompentencia(wRef);
     // The person's contracts in the group, the group's first company and contract first: the
-    // event belongs to that company.
-    q->CommandTextParams(
+    // event belongs to that company. A company run reads them for a block of its contracts.
+    const std::string wSelect =
         "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL, COL2.BDDATANASCCOL, COL2.BDEXPINIESOCIALCOL, "
-        "CAD.BDNOMCOL, DOC.BDPISCOL from KRH_EMP_TCOLCON COL "
+        "CAD.BDNOMCOL, DOC.BDPISCOL, COL.BDCODCOL as " +
+        std::string(TCalculosEmpresa::cColunaContrato) +
+        " from KRH_EMP_TCOLCON COL "
         "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
-            FEmpresas +
-            ") "
-            "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL2.BDCODEMP and CAD.BDCODCOL = COL2.BDCODCOL "
-            "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = COL2.BDCODEMP and DOC.BDCODCOL = "
-            "COL2.BDCODCOL "
-            "where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+        FEmpresas +
+        ") "
+        "left join VW_KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL2.BDCODEMP and CAD.BDCODCOL = COL2.BDCODCOL "
+        "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = COL2.BDCODEMP and DOC.BDCODCOL = "
+        "COL2.BDCODCOL ";
+    if (FCalculosEmpresa) {
+        const std::string& wBloco =
+            FCalculosEmpresa->Texto("CONTRATOSCPF|" + std::to_string(FCodigoEmpresa) + "|" + FEmpresas, [&] {
+                return wSelect + "where COL.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                       " and COL.BDCODCOL between ? and ? order by COL.BDCODCOL, COL2.BDCODEMP, COL2.BDCODCOL";
+            });
+        if (!FCalculosEmpresa->Carrega(wBloco, wRef, FCodigoColaborador, *q)) return;
+    } else {
+        q->CommandTextParams(
+            wSelect + "where COL.BDCODEMP = ? and COL.BDCODCOL = ? order by COL2.BDCODEMP, COL2.BDCODCOL",
+            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    }
     if (q->IsEmpty()) return;
     q->First();
     FCpfTrab = SemPontuacao(q->FN("BDCPFCOL").AsString());

@@ -393,7 +393,8 @@ void TevtVerbasPadrao::MontarDemonstrativos(TDateTime prDataRescisao) {
                     return texto();
                 });
                 if (!wBloco.empty()) {
-                    if (FCalculosEmpresa->Carrega(wBloco, wRef, FCodigoColaborador, *q))
+                    if (FCalculosEmpresa->PodeTerLinhas(wBloco, t.Tabela, t.Alias, FEmpresas, t.Referencia, wRef) &&
+                        FCalculosEmpresa->Carrega(wBloco, wRef, FCodigoColaborador, *q))
                         MontaCalculo(*q, t.Tipo, prTag, prAcordo);
                     return;
                 }
