@@ -184,7 +184,7 @@ std::vector<TLinhaEventoDemonstrativos> EventosGravadosComVinculos(const std::st
                          std::vector<std::vector<std::string>> TLinhaEventoDemonstrativos::*prDestino) {
         std::string wSelect;
         for (const std::string& c : prColunas) wSelect += ", cast(" + c + " as varchar(40)) as " + c;
-        q->CommandText("select BDCODEVT as EVT" + wSelect + " from " + prTabela + " order by BDCODEVT", eaNone);
+        q->CommandText("select BDCODEVT as EVT" + wSelect + " from " + prTabela + " order by EVT", eaNone);
         size_t e = 0;
         TClientDataSetQDR& d = *q->GetInstanceFactory();
         for (d.First(); !d.Eof(); d.Next()) {
