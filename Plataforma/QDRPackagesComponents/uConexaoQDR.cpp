@@ -68,6 +68,10 @@ struct TEstado {
     IAttachment* Conexao = nullptr;
     ITransaction* Unidade = nullptr;  // the open unit of work, if any
     ITransaction* Leitura = nullptr;  // the kept read-only transaction of the queries outside a unit
+    // The open unit of work (NivelUnidade > 0) starts its transaction at its first statement
+    // that may write: until then its queries share the kept read-only transaction (both read
+    // committed, so they see the same), and a unit that wrote nothing commits nothing. Every
+    // transaction start and commit has the engine write a page to disk.
     int NivelUnidade = 0;
     bool UnidadeFalhou = false;
     std::map<std::string, TTravaMantida> Travas;
@@ -401,6 +405,13 @@ void EncerraLeitura() noexcept {
     } catch (...) {
         Desfazer(t);
     }
+}
+
+// The open unit's transaction, started now if the unit had none yet.
+ITransaction* TransacaoDaUnidade(TStatus& prStatus) {
+    TEstado& e = Estado();
+    if (!e.Unidade) e.Unidade = IniciaTransacao(prStatus);
+    return e.Unidade;
 }
 
 void ExigeConexao() {
@@ -1071,11 +1082,10 @@ void TConexaoQDR::Fechar() {
     e.CompetenciaDefinida = 0;
     ++e.Geracao;
     ++e.GeracaoEstrutura;
-    if (e.Unidade) {
-        Desfazer(e.Unidade);
-        e.Unidade = nullptr;
-        e.NivelUnidade = 0;
-    }
+    if (e.Unidade) Desfazer(e.Unidade);
+    e.Unidade = nullptr;
+    e.NivelUnidade = 0;
+    EncerraLeitura();
     try {
         TStatus st;
         e.Conexao->detach(&st);
@@ -1106,14 +1116,8 @@ void TConexaoQDR::IniciarUnidade() {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
     if (e.NivelUnidade++ > 0) return;
-    TStatus st;
-    try {
-        e.Unidade = IniciaTransacao(st);
-        e.UnidadeFalhou = false;
-    } catch (const FbException& ex) {
-        e.NivelUnidade = 0;
-        throw ErroDe(ex);
-    }
+    e.Unidade = nullptr;
+    e.UnidadeFalhou = false;
 }
 
 void TConexaoQDR::ConfirmarUnidade() {
@@ -1126,9 +1130,10 @@ void TConexaoQDR::ConfirmarUnidade() {
     e.Unidade = nullptr;
     if (e.UnidadeFalhou) {
         // An inner unit was undone: the whole unit is undone with it.
-        Desfazer(t);
+        if (t) Desfazer(t);
         throw EDatabaseError("A unidade de trabalho foi desfeita por uma falha anterior");
     }
+    if (!t) return;  // nothing was written
     try {
         t->commit(&st);
     } catch (const FbException& ex) {
@@ -1148,7 +1153,7 @@ void TConexaoQDR::DesfazerUnidade() {
     }
     ITransaction* t = e.Unidade;
     e.Unidade = nullptr;
-    Desfazer(t);
+    if (t) Desfazer(t);
 }
 
 bool TConexaoQDR::EmUnidade() {
@@ -1185,20 +1190,21 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
     TStatus st;
-    if (e.Unidade) {
-        try {
-            if (prCompetencia) DefineCompetencia(st, e.Unidade, prCompetencia);
-            return ExecutarEm(st, e.Unidade, prSQL, prParametros);
-        } catch (const FbException& ex) {
-            throw ErroDe(ex);
-        }
-    }
     // A query runs read-only unless it turned out to write (a procedure or a generator it
     // calls); it is then run again, in a transaction that may write, as every other statement.
     auto wPreparado = e.Comandos.find(prSQL);
     const bool wLeitura = wPreparado != e.Comandos.end()
                               ? EhConsulta(wPreparado->second.Tipo) && !wPreparado->second.Escreve
                               : PareceConsulta(prSQL);
+    if (e.NivelUnidade > 0 && (e.Unidade || !wLeitura)) {
+        try {
+            ITransaction* u = TransacaoDaUnidade(st);
+            if (prCompetencia) DefineCompetencia(st, u, prCompetencia);
+            return ExecutarEm(st, u, prSQL, prParametros);
+        } catch (const FbException& ex) {
+            throw ErroDe(ex);
+        }
+    }
     ITransaction* t = nullptr;
     const auto wNaTransacao = [&]() {
         if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
@@ -1220,6 +1226,15 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
             if (i != e.Comandos.end()) i->second.Escreve = true;
         }
     }
+    if (e.NivelUnidade > 0) {
+        try {
+            ITransaction* u = TransacaoDaUnidade(st);
+            if (prCompetencia) DefineCompetencia(st, u, prCompetencia);
+            return ExecutarEm(st, u, prSQL, prParametros);
+        } catch (const FbException& ex) {
+            throw ErroDe(ex);
+        }
+    }
     try {
         t = IniciaTransacao(st);
         return wNaTransacao();
@@ -1235,12 +1250,13 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
     TStatus st;
-    const bool wNaUnidade = e.Unidade != nullptr;
-    ITransaction* t = e.Unidade;
+    const bool wNaUnidade = e.NivelUnidade > 0;
+    ITransaction* t = nullptr;
     // A single statement that fails is undone by the engine alone: no savepoint of its own.
     const bool wSavepoint = wNaUnidade && prComandos.size() > 1;
     size_t i = 0;
     try {
+        if (wNaUnidade) t = TransacaoDaUnidade(st);
         if (wSavepoint) {
             ++e.Contadores.Comandos;
             ++e.Contadores.Imediatos;

@@ -187,14 +187,12 @@ TEST_F(VariosUsuarios, ConexaoDerrubadaDuranteAEsperaTerminaComResumo) {
     for (int i = 0; i < 1200 && !wDerrubada; ++i) {
         {
             // A transaction of its own per look: the monitoring tables are a snapshot taken once a
-            // transaction, and the reads outside a unit of work share one kept transaction.
+            // transaction, and queries share one kept transaction (a unit's too, until it first
+            // writes): the delete is the look's first statement and starts it.
             TUnidadeTrabalho wOlhada;
             std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-            q->CommandText("select count(*) as N" + wDaExecucao, eaNone);
-            if (q->FN("N").AsInteger() > 0) {
-                q->CommandText("delete" + wDaExecucao, eaExecute);
-                wDerrubada = true;
-            }
+            q->CommandText("delete" + wDaExecucao, eaExecute);
+            wDerrubada = q->LinhasAfetadas() > 0;
             wOlhada.Confirmar();
         }
         if (!wDerrubada) std::this_thread::sleep_for(std::chrono::milliseconds(100));

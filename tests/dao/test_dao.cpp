@@ -231,6 +231,46 @@ TEST_F(DAO, UnidadeDeTrabalhoConfirmaOuDesfaz) {
     EXPECT_EQ(r->FN("BDLINHA").AsString(), "c");
 }
 
+// A unit's transaction starts at its first statement that may write: a unit that only read
+// commits nothing, and a query that turns out to write runs inside the unit, undone with it.
+TEST_F(DAO, UnidadeSoDeLeiturasNaoAbreTransacao) {
+    auto q = NovaConsulta();
+    q->CommandText(
+        "create or alter procedure SP_GRAVA_LOG returns (X integer) as begin insert into TLOG values ('p'); X = 1; "
+        "suspend; end",
+        eaExecute);
+    auto escritas = [] {
+        const TContadoresBanco c = TConexaoQDR::Contadores();
+        return c.Transacoes - c.TransacoesLeitura;
+    };
+    const uint64_t wAntes = escritas();
+    {
+        TUnidadeTrabalho u;
+        q->CommandText("select count(*) as N from TLOG", eaNone);
+        q->CommandText("select VALOR from SP_DOBRO(2)", eaNone);
+        u.Confirmar();
+    }
+    EXPECT_EQ(escritas(), wAntes) << "a unit that only read starts no transaction";
+    {
+        TUnidadeTrabalho u;
+        q->CommandText("select X from SP_GRAVA_LOG", eaNone);
+        EXPECT_EQ(q->FN("X").AsInteger(), 1);
+        q->CommandText("select count(*) as N from TLOG", eaNone);
+        EXPECT_EQ(q->FN("N").AsInteger(), 1) << "the unit sees what its query wrote";
+    }
+    EXPECT_EQ(Contar("TLOG"), 0) << "the query that wrote is undone with its unit";
+    {
+        TUnidadeTrabalho u;
+        q->CommandText("select count(*) as N from TLOG", eaNone);
+        q->CommandText("insert into TLOG values ('a')", eaExecute);
+        q->CommandText("select count(*) as N from TLOG", eaNone);
+        EXPECT_EQ(q->FN("N").AsInteger(), 1) << "a read after the first write is the unit's";
+        u.Confirmar();
+    }
+    EXPECT_EQ(Contar("TLOG"), 1);
+    EXPECT_EQ(escritas(), wAntes + 2) << "one for the unit whose query wrote, one for the unit that wrote";
+}
+
 TEST_F(DAO, ParametrosEBlobBinario) {
     std::string wBinario;
     for (int i = 0; i < 70000; ++i) wBinario += static_cast<char>(i % 256);

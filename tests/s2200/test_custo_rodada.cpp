@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
@@ -82,6 +83,25 @@ TEST_F(CustoRodadaAdmissao, SeguimentoDeCadaTrabalhadorSemTransacaoPropriaETrava
     for (const TTipoArquivoeSocial t : {taesS2200Admissao, taesS2230AfastTemp})
         EXPECT_TRUE(wOutro.TravaLivre("esocial.geracao." + TipoArquivoeSocialToIntStr(t) + ".1"))
             << TipoArquivoeSocialToIntStr(t);
+}
+
+TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhador) {
+    for (int c = 1; c <= 6; ++c) AdmissaoTeste(1, c).Criar();
+    ASSERT_EQ(Rodar(), 6);
+    auto escritas = [] {
+        const TContadoresBanco c = TConexaoQDR::Contadores();
+        return c.Transacoes - c.TransacoesLeitura;
+    };
+    const uint64_t wAntes = escritas();
+    ASSERT_EQ(Rodar(), 0);
+    // The run's lock group and its locks; nothing per worker: the record of what each event
+    // sent already holds its values and no finding is left to clear.
+    EXPECT_LE(escritas() - wAntes, 3u);
+    // A record that no longer holds what the event sent is written again.
+    const std::string wRef = Valor("select list(BDREFCOL) from KRH_ESOCIAL_TCOLABORADOR where BDCODCOL = 2").AsString();
+    ExecutarSQL("update KRH_ESOCIAL_TCOLABORADOR set BDREFCOL = 190001 where BDCODCOL = 2");
+    ASSERT_EQ(Rodar(), 0);
+    EXPECT_EQ(Valor("select list(BDREFCOL) from KRH_ESOCIAL_TCOLABORADOR where BDCODCOL = 2").AsString(), wRef);
 }
 
 }  // namespace

@@ -231,18 +231,27 @@ void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
         FDadosColaborador->BDCODCOL > 0 &&
         (wInfo == "_" + SemPontuacao(FDadosColaborador->BDCPFCOL) || wInfo == "_" + FDadosColaborador->BDMATRICULA);
     const std::string wSufixo = GetRefChaveCad();
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "delete from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDREFINC = ? and "
+    const std::string wOnde =
+        " from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDREFINC = ? and "
         "BDNOMEINC in (?, ?, ?) and (BDCHAVECAD = ? or (BDCOLCON = ? and BDCHAVECAD starting with ? and "
         "right(BDCHAVECAD, " +
-            std::to_string(wSufixo.size()) + ") = ?))",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetRefEvento()),
-         Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido), Variant(cAchadoDocumentoRejeitado),
-         Variant(GetChaveArquivo()), Variant(wChaveDoTrabalhador ? FDadosColaborador->BDCODCOL : -1),
-         Variant(StrTran(GetTpArquivo(), "-", "") + "_" + std::to_string(FDadosEmpresa->BDCODEMP) + "_"),
-         Variant(wSufixo)},
-        eaExecute);
+        std::to_string(wSufixo.size()) + ") = ?))";
+    const std::vector<Variant> wValores = {
+        Variant(FDadosEmpresa->BDCODEMP),
+        Variant(static_cast<int>(FTipoArquivoeSocial)),
+        Variant(GetRefEvento()),
+        Variant(cAchadoDocumentoMalFormado),
+        Variant(cAchadoCaractereInvalido),
+        Variant(cAchadoDocumentoRejeitado),
+        Variant(GetChaveArquivo()),
+        Variant(wChaveDoTrabalhador ? FDadosColaborador->BDCODCOL : -1),
+        Variant(StrTran(GetTpArquivo(), "-", "") + "_" + std::to_string(FDadosEmpresa->BDCODEMP) + "_"),
+        Variant(wSufixo)};
+    // Asked first: a delete that finds nothing would still cost the event's unit of work its
+    // transaction when nothing else of the event is written.
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 as X" + wOnde, wValores)) return;
+    TSQLMGRPool q;
+    q->CommandTextParams("delete" + wOnde, wValores, eaExecute);
 }
 
 void TevtPadraoQDR::ReafirmaAchadosDocumento() {

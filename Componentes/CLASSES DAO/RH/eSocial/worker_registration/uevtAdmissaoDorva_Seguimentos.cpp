@@ -4,6 +4,8 @@
 // link to the preliminary admission (S-2190). Every follow-up generator comes from the
 // table of event kinds; a kind whose generator this version lacks is skipped with a line in
 // the run's findings list.
+#include <algorithm>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -74,18 +76,28 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
                                                                            : Variant();
     };
     const Variant c(wCodigo), e(FCodigoEmpresa), w(FCodigoColaborador);
-    std::vector<std::pair<std::string, std::vector<Variant>>> wComandos;
+    // Each row: its upsert and the query that finds it already holding those values.
+    struct TLinhaRegistro {
+        std::string Grava, Confere;
+        std::vector<Variant> Valores;
+    };
+    std::vector<TLinhaRegistro> wComandos;
     if (FTipoArquivoeSocial == taesS2205AltCadastral)
         wComandos.push_back(
             {"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
              "BDREFST, BDDATACOL, BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) "
              "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+             "select first 1 1 as X from KRH_ESOCIAL_TCOLABORADOR where BDCODIGO = ? and BDCODEMP = ? and BDCODCOL = ? "
+             "and BDREFCOL is not distinct from ? and BDREFST is null and BDDATACOL is null and BDDATAENTRADA is null",
              {c, e, w, wInt("BDREFCOL")}});
     else
         wComandos.push_back(
             {"update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, "
              "BDREFST, BDDATACOL, BDDATAENTRADA, BDDATACONTRATO) values (?, ?, ?, ?, ?, ?, ?, ?) "
              "matching(BDCODIGO, BDCODEMP, BDCODCOL)",
+             "select first 1 1 as X from KRH_ESOCIAL_TCOLABORADOR where BDCODIGO = ? and BDCODEMP = ? and BDCODCOL = ? "
+             "and BDREFCOL is not distinct from ? and BDREFST is not distinct from ? and BDDATACOL is not distinct "
+             "from ? and BDDATAENTRADA is not distinct from ? and BDDATACONTRATO is not distinct from ?",
              {c, e, w, wInt("BDREFCOL"), wInt("BDREFST"), wData(wSQLInfoColaborador, "BDDATACOL"),
               wData(wSQLInfoColaboradorPFN, "BDDATAENTRADA"), wDataOuNull(GetDtTerm())}});
     if (FTipoArquivoeSocial != taesS2206AltContratual && wSQLInfoColaboradorDep != nullptr)
@@ -95,14 +107,21 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
                 {"update or insert into KRH_ESOCIAL_TDEPENDENTE (BDCODIGO, BDCODEMP, BDCODCOL, "
                  "BDCODDPN, BDREFDPN) values (?, ?, ?, ?, ?) "
                  "matching(BDCODIGO, BDCODEMP, BDCODCOL, BDCODDPN)",
+                 "select first 1 1 as X from KRH_ESOCIAL_TDEPENDENTE where BDCODIGO = ? and BDCODEMP = ? and "
+                 "BDCODCOL = ? and BDCODDPN = ? and BDREFDPN is not distinct from ?",
                  {c, e, w, Variant(wSQLInfoColaboradorDep->FN("BDCODDPN").AsInteger()),
                   r.IsNull() ? Variant() : Variant(r.AsInteger())}});
         }
+    // A repeat run keeps the record as it is: rewriting the same values would cost the unit of
+    // work a transaction and its pages on disk for every worker.
+    if (std::all_of(wComandos.begin(), wComandos.end(),
+                    [](const TLinhaRegistro& k) { return TSQLMGRPool::ExisteLinha(k.Confere, k.Valores); }))
+        return;
     // The later change events compare against this record: without it the event is not kept.
     try {
         TUnidadeTrabalho wUnidade;
         TSQLMGRPool q;
-        for (const auto& k : wComandos) q->CommandTextParams(k.first, k.second, eaExecute);
+        for (const TLinhaRegistro& k : wComandos) q->CommandTextParams(k.Grava, k.Valores, eaExecute);
         wUnidade.Confirmar();
     } catch (const Exception& x) {
         throw EDatabaseError("GravarExclusao: não foi possível gravar o que o evento " + GetTpArquivo() +
