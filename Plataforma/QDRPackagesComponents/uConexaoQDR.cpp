@@ -1196,7 +1196,7 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     const bool wLeitura = wPreparado != e.Comandos.end()
                               ? EhConsulta(wPreparado->second.Tipo) && !wPreparado->second.Escreve
                               : PareceConsulta(prSQL);
-    if (e.NivelUnidade > 0 && (e.Unidade || !wLeitura)) {
+    const auto wNaUnidade = [&]() {
         try {
             ITransaction* u = TransacaoDaUnidade(st);
             if (prCompetencia) DefineCompetencia(st, u, prCompetencia);
@@ -1204,7 +1204,8 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
         } catch (const FbException& ex) {
             throw ErroDe(ex);
         }
-    }
+    };
+    if (e.NivelUnidade > 0 && (e.Unidade || !wLeitura)) return wNaUnidade();
     ITransaction* t = nullptr;
     const auto wNaTransacao = [&]() {
         if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
@@ -1226,15 +1227,7 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
             if (i != e.Comandos.end()) i->second.Escreve = true;
         }
     }
-    if (e.NivelUnidade > 0) {
-        try {
-            ITransaction* u = TransacaoDaUnidade(st);
-            if (prCompetencia) DefineCompetencia(st, u, prCompetencia);
-            return ExecutarEm(st, u, prSQL, prParametros);
-        } catch (const FbException& ex) {
-            throw ErroDe(ex);
-        }
-    }
+    if (e.NivelUnidade > 0) return wNaUnidade();
     try {
         t = IniciaTransacao(st);
         return wNaTransacao();
