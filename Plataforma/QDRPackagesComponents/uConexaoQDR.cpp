@@ -55,6 +55,8 @@ struct TComandoPreparado {
     bool Aceito = false;                 // ... and each one has the type of what its literal was compared with
     std::vector<unsigned> Comprimentos;  // ... and the length (bytes) each takes
     uint64_t UltimoUso = 0;              // for dropping the least used when the cache is full
+    bool ComCampos = false;              // Campos taken from its output description
+    std::vector<TFieldDef> Campos;       // the columns it answers, the same at every run
 };
 
 // Prepared statements kept per attachment. The cycle's statements are few and repeat per
@@ -697,7 +699,7 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     if (wTipo == isc_info_sql_stmt_ddl) {
         LiberarComandos();
         ++e.GeracaoEstrutura;
-        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0};
+        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0, false, {}};
         prDoCache = false;
         return prAvulso;
     }
@@ -715,7 +717,7 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     }
     prDoCache = true;
     TComandoPreparado& r = e.Comandos[prSQL];
-    r = TComandoPreparado{c, wTipo, false, false, false, {}, ++e.RelogioComandos};
+    r = TComandoPreparado{c, wTipo, false, false, false, {}, ++e.RelogioComandos, false, {}};
     return r;
 }
 
@@ -877,7 +879,12 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
     TEstado& e = Estado();
     bool wDoCache = false;
     TComandoPreparado wAvulso;
-    IStatement* wComando = Preparado(prStatus, prTransacao, prSQL, wDoCache, wAvulso).Comando;
+    TComandoPreparado& wPreparado = Preparado(prStatus, prTransacao, prSQL, wDoCache, wAvulso);
+    IStatement* wComando = wPreparado.Comando;
+    const unsigned wTipoComando = wPreparado.Tipo;
+    // Read now: a statement prepared below may drop this one from the cache.
+    const bool wComCampos = wPreparado.ComCampos;
+    if (wComCampos) r.Campos = wPreparado.Campos;
     ++e.Contadores.Comandos;
     IMessageMetadata* wSaida = nullptr;
     IResultSet* wCursor = nullptr;
@@ -888,17 +895,22 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
         void* wBufEntrada = wEntrada.Meta ? wEntrada.Buffer.data() : nullptr;
         wSaida = wComando->getOutputMetadata(&prStatus);
         const unsigned wColunas = wSaida->getCount(&prStatus);
-        for (unsigned i = 0; i < wColunas; ++i) {
-            TFieldDef f;
-            f.Name = wSaida->getAlias(&prStatus, i);
-            if (f.Name.empty()) f.Name = wSaida->getField(&prStatus, i);
-            f.DataType = TipoCampo(wSaida->getType(&prStatus, i) & ~1u, wSaida->getSubType(&prStatus, i),
-                                   wSaida->getScale(&prStatus, i));
-            f.Size = static_cast<int>(wSaida->getLength(&prStatus, i));
-            r.Campos.push_back(f);
+        if (!wComCampos) {
+            for (unsigned i = 0; i < wColunas; ++i) {
+                TFieldDef f;
+                f.Name = wSaida->getAlias(&prStatus, i);
+                if (f.Name.empty()) f.Name = wSaida->getField(&prStatus, i);
+                f.DataType = TipoCampo(wSaida->getType(&prStatus, i) & ~1u, wSaida->getSubType(&prStatus, i),
+                                       wSaida->getScale(&prStatus, i));
+                f.Size = static_cast<int>(wSaida->getLength(&prStatus, i));
+                r.Campos.push_back(f);
+            }
+            if (wDoCache) {
+                wPreparado.Campos = r.Campos;
+                wPreparado.ComCampos = true;
+            }
         }
         std::vector<unsigned char> wBuf(wSaida->getMessageLength(&prStatus));
-        const unsigned wTipoComando = wComando->getType(&prStatus);
         if (wTipoComando == isc_info_sql_stmt_select || wTipoComando == isc_info_sql_stmt_select_for_upd) {
             r.TemLinhas = true;
             wCursor = wComando->openCursor(&prStatus, prTransacao, wEntrada.Meta, wBufEntrada, wSaida, 0);
