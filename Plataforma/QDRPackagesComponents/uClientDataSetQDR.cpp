@@ -647,14 +647,17 @@ TClientDataSetQDR::~TClientDataSetQDR() = default;
 
 void TClientDataSetQDR::NovaEstrutura(const std::vector<TFieldDef>& prCampos) {
     DescartaEdicaoPendente();
-    FCampos = prCampos;
-    FPosicaoCampo.clear();
-    FCamposNaoAscii = false;
-    for (size_t i = 0; i < FCampos.size(); ++i) {
-        if (TemNaoAscii(FCampos[i].Name))
-            FCamposNaoAscii = true;
-        else
-            FPosicaoCampo.emplace(MinusculasAscii(FCampos[i].Name), static_cast<int>(i));
+    // A query run again gives the same fields: their lookup stands.
+    if (prCampos != FCampos || FPosicaoCampo.empty()) {
+        FCampos = prCampos;
+        FPosicaoCampo.clear();
+        FCamposNaoAscii = false;
+        for (size_t i = 0; i < FCampos.size(); ++i) {
+            if (TemNaoAscii(FCampos[i].Name))
+                FCamposNaoAscii = true;
+            else
+                FPosicaoCampo.emplace(MinusculasAscii(FCampos[i].Name), static_cast<int>(i));
+        }
     }
     // Field objects are kept across structures so that references callers hold stay valid.
     while (FFields.size() < FCampos.size())

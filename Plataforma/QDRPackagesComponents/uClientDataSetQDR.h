@@ -75,6 +75,7 @@ struct TFieldDef {
     std::string Name;
     TFieldType DataType = TFieldType::ftString;
     int Size = 0;
+    bool operator==(const TFieldDef&) const = default;
 };
 
 class TClientDataSetQDR;

@@ -55,6 +55,14 @@ struct TComandoPreparado {
     bool Aceito = false;                 // ... and each one has the type of what its literal was compared with
     std::vector<unsigned> Comprimentos;  // ... and the length (bytes) each takes
     uint64_t UltimoUso = 0;              // for dropping the least used when the cache is full
+    bool ComCampos = false;              // Campos taken from its output description
+    std::vector<TFieldDef> Campos;       // the columns it answers, the same at every run
+    // The input message last built (its own reference) with each parameter's type, the
+    // length its text may take, and where its value and null flag go: the next run whose
+    // texts fit takes it as it is.
+    IMessageMetadata* Entrada = nullptr;
+    std::vector<unsigned> TiposEntrada, ComprimentosEntrada, PosicoesEntrada, NulosEntrada;
+    unsigned TamanhoEntrada = 0;
 };
 
 // Prepared statements kept per attachment. The cycle's statements are few and repeat per
@@ -601,42 +609,89 @@ struct TMensagemEntrada {
     }
 };
 
-void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, IStatement* prComando,
+void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, TComandoPreparado& prComando, bool prGuarda,
                   const std::vector<Variant>& prParametros, TMensagemEntrada& prMsg) {
-    IMessageMetadata* wOriginal = prComando->getInputMetadata(&prStatus);
-    const unsigned wQtde = wOriginal->getCount(&prStatus);
-    if (wQtde != prParametros.size()) {
+    if (!prComando.Entrada) {
+        IMessageMetadata* wOriginal = prComando.Comando->getInputMetadata(&prStatus);
+        try {
+            const unsigned wQtde = wOriginal->getCount(&prStatus);
+            prComando.TiposEntrada.assign(wQtde, 0);
+            for (unsigned i = 0; i < wQtde; ++i) prComando.TiposEntrada[i] = wOriginal->getType(&prStatus, i);
+        } catch (...) {
+            wOriginal->release();
+            throw;
+        }
         wOriginal->release();
+        prComando.ComprimentosEntrada.assign(prComando.TiposEntrada.size(), 0);
+    }
+    const std::vector<unsigned>& wTipos = prComando.TiposEntrada;
+    const unsigned wQtde = static_cast<unsigned>(wTipos.size());
+    if (wQtde != prParametros.size())
         throw EDatabaseError("Número de parâmetros inválido: o comando espera " + std::to_string(wQtde) +
                              " e recebeu " + std::to_string(prParametros.size()));
-    }
-    std::vector<unsigned> wTipos(wQtde);
     std::vector<std::string> wTextos(wQtde);
-    IMetadataBuilder* b = wOriginal->getBuilder(&prStatus);
-    try {
-        for (unsigned i = 0; i < wQtde; ++i) {
-            wTipos[i] = wOriginal->getType(&prStatus, i);
-            if ((wTipos[i] & ~1u) == SQL_BLOB) {
-                b->setType(&prStatus, i, SQL_BLOB + 1);
-                continue;
-            }
-            wTextos[i] = TextoParametro(prParametros[i], wTipos[i]);
-            b->setType(&prStatus, i, SQL_VARYING + 1);
-            b->setLength(&prStatus, i, static_cast<unsigned>(std::max<size_t>(wTextos[i].size(), 1)));
-            b->setCharSet(&prStatus, i, cCharsetUTF8);
+    // The kept lengths change only with the message built for them.
+    std::vector<unsigned> wComprimentos;
+    for (unsigned i = 0; i < wQtde; ++i) {
+        if ((wTipos[i] & ~1u) == SQL_BLOB) continue;
+        wTextos[i] = TextoParametro(prParametros[i], wTipos[i]);
+        const unsigned n = static_cast<unsigned>(std::max<size_t>(wTextos[i].size(), 1));
+        if (n > prComando.ComprimentosEntrada[i]) {
+            if (wComprimentos.empty()) wComprimentos = prComando.ComprimentosEntrada;
+            wComprimentos[i] = n;
         }
-        prMsg.Meta = b->getMetadata(&prStatus);
-    } catch (...) {
+    }
+    if (!prComando.Entrada || !wComprimentos.empty()) {
+        if (wComprimentos.empty()) wComprimentos = prComando.ComprimentosEntrada;
+        // Each text as a varying text as long as the longest one given so far, which Firebird
+        // converts to the column's type; blobs are written as blobs.
+        IMessageMetadata* wOriginal = prComando.Comando->getInputMetadata(&prStatus);
+        IMetadataBuilder* b = nullptr;
+        IMessageMetadata* wNova = nullptr;
+        try {
+            b = wOriginal->getBuilder(&prStatus);
+            for (unsigned i = 0; i < wQtde; ++i) {
+                if ((wTipos[i] & ~1u) == SQL_BLOB) {
+                    b->setType(&prStatus, i, SQL_BLOB + 1);
+                    continue;
+                }
+                b->setType(&prStatus, i, SQL_VARYING + 1);
+                b->setLength(&prStatus, i, std::max(wComprimentos[i], 1u));
+                b->setCharSet(&prStatus, i, cCharsetUTF8);
+            }
+            wNova = b->getMetadata(&prStatus);
+            std::vector<unsigned> wPosicoes(wQtde), wNulos(wQtde);
+            for (unsigned i = 0; i < wQtde; ++i) {
+                wPosicoes[i] = wNova->getOffset(&prStatus, i);
+                wNulos[i] = wNova->getNullOffset(&prStatus, i);
+            }
+            const unsigned wTamanho = wNova->getMessageLength(&prStatus);
+            prComando.ComprimentosEntrada = std::move(wComprimentos);
+            prComando.PosicoesEntrada = std::move(wPosicoes);
+            prComando.NulosEntrada = std::move(wNulos);
+            prComando.TamanhoEntrada = wTamanho;
+        } catch (...) {
+            if (wNova) wNova->release();
+            if (b) b->release();
+            wOriginal->release();
+            throw;
+        }
         b->release();
         wOriginal->release();
-        throw;
+        if (prComando.Entrada) prComando.Entrada->release();
+        prComando.Entrada = wNova;
     }
-    b->release();
-    wOriginal->release();
-    prMsg.Buffer.assign(prMsg.Meta->getMessageLength(&prStatus), 0);
+    prMsg.Meta = prComando.Entrada;
+    prMsg.Meta->addRef();
+    // A statement not kept leaves nothing behind: the message goes with prMsg.
+    if (!prGuarda) {
+        prComando.Entrada->release();
+        prComando.Entrada = nullptr;
+    }
+    prMsg.Buffer.assign(prComando.TamanhoEntrada, 0);
     for (unsigned i = 0; i < wQtde; ++i) {
-        unsigned char* p = prMsg.Buffer.data() + prMsg.Meta->getOffset(&prStatus, i);
-        short* wNulo = reinterpret_cast<short*>(prMsg.Buffer.data() + prMsg.Meta->getNullOffset(&prStatus, i));
+        unsigned char* p = prMsg.Buffer.data() + prComando.PosicoesEntrada[i];
+        short* wNulo = reinterpret_cast<short*>(prMsg.Buffer.data() + prComando.NulosEntrada[i]);
         if (prParametros[i].IsNullOrEmpty()) {
             *wNulo = -1;
             continue;
@@ -654,20 +709,27 @@ void MontaEntrada(TStatus& prStatus, ITransaction* prTransacao, IStatement* prCo
     }
 }
 
+// Frees the statement and the input message kept with it. Never raises.
+void LiberaComando(TComandoPreparado& prComando) noexcept {
+    if (prComando.Entrada) {
+        prComando.Entrada->release();
+        prComando.Entrada = nullptr;
+    }
+    try {
+        TStatus st;
+        prComando.Comando->free(&st);
+    } catch (...) {
+        prComando.Comando->release();
+    }
+}
+
 // Drops every prepared statement: the engine refuses to change a table's structure while a
 // statement of the attachment refers to it. Never raises (a lost connection frees them).
 void LiberarComandos() noexcept {
     TEstado& e = Estado();
     // The kept read transaction goes too: the structure changes in a transaction that follows.
     EncerraLeitura();
-    for (auto& c : e.Comandos) {
-        try {
-            TStatus st;
-            c.second.Comando->free(&st);
-        } catch (...) {
-            c.second.Comando->release();
-        }
-    }
+    for (auto& c : e.Comandos) LiberaComando(c.second);
     e.Comandos.clear();
 }
 
@@ -708,7 +770,7 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     if (wTipo == isc_info_sql_stmt_ddl) {
         LiberarComandos();
         ++e.GeracaoEstrutura;
-        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0};
+        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0, false, {}, nullptr, {}, {}, {}, {}, 0};
         prDoCache = false;
         return prAvulso;
     }
@@ -716,17 +778,13 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
         auto wMenos = e.Comandos.begin();
         for (auto k = e.Comandos.begin(); k != e.Comandos.end(); ++k)
             if (k->second.UltimoUso < wMenos->second.UltimoUso) wMenos = k;
-        try {
-            TStatus st;
-            wMenos->second.Comando->free(&st);
-        } catch (...) {
-            wMenos->second.Comando->release();
-        }
+        LiberaComando(wMenos->second);
         e.Comandos.erase(wMenos);
     }
     prDoCache = true;
     TComandoPreparado& r = e.Comandos[prSQL];
-    r = TComandoPreparado{c, wTipo, false, false, false, {}, ++e.RelogioComandos};
+    r = TComandoPreparado{c,       wTipo, false, false, false, {}, ++e.RelogioComandos, false, {},
+                          nullptr, {},    {},    {},    {},    0};
     return r;
 }
 
@@ -888,28 +946,38 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
     TEstado& e = Estado();
     bool wDoCache = false;
     TComandoPreparado wAvulso;
-    IStatement* wComando = Preparado(prStatus, prTransacao, prSQL, wDoCache, wAvulso).Comando;
+    TComandoPreparado& wPreparado = Preparado(prStatus, prTransacao, prSQL, wDoCache, wAvulso);
+    IStatement* wComando = wPreparado.Comando;
+    const unsigned wTipoComando = wPreparado.Tipo;
+    // Read now: a statement prepared below may drop this one from the cache.
+    const bool wComCampos = wPreparado.ComCampos;
+    if (wComCampos) r.Campos = wPreparado.Campos;
     ++e.Contadores.Comandos;
     IMessageMetadata* wSaida = nullptr;
     IResultSet* wCursor = nullptr;
     try {
         TMensagemEntrada wEntrada;
         if (prParametros && !prParametros->empty())
-            MontaEntrada(prStatus, prTransacao, wComando, *prParametros, wEntrada);
+            MontaEntrada(prStatus, prTransacao, wPreparado, wDoCache, *prParametros, wEntrada);
         void* wBufEntrada = wEntrada.Meta ? wEntrada.Buffer.data() : nullptr;
         wSaida = wComando->getOutputMetadata(&prStatus);
         const unsigned wColunas = wSaida->getCount(&prStatus);
-        for (unsigned i = 0; i < wColunas; ++i) {
-            TFieldDef f;
-            f.Name = wSaida->getAlias(&prStatus, i);
-            if (f.Name.empty()) f.Name = wSaida->getField(&prStatus, i);
-            f.DataType = TipoCampo(wSaida->getType(&prStatus, i) & ~1u, wSaida->getSubType(&prStatus, i),
-                                   wSaida->getScale(&prStatus, i));
-            f.Size = static_cast<int>(wSaida->getLength(&prStatus, i));
-            r.Campos.push_back(f);
+        if (!wComCampos) {
+            for (unsigned i = 0; i < wColunas; ++i) {
+                TFieldDef f;
+                f.Name = wSaida->getAlias(&prStatus, i);
+                if (f.Name.empty()) f.Name = wSaida->getField(&prStatus, i);
+                f.DataType = TipoCampo(wSaida->getType(&prStatus, i) & ~1u, wSaida->getSubType(&prStatus, i),
+                                       wSaida->getScale(&prStatus, i));
+                f.Size = static_cast<int>(wSaida->getLength(&prStatus, i));
+                r.Campos.push_back(f);
+            }
+            if (wDoCache) {
+                wPreparado.Campos = r.Campos;
+                wPreparado.ComCampos = true;
+            }
         }
         std::vector<unsigned char> wBuf(wSaida->getMessageLength(&prStatus));
-        const unsigned wTipoComando = wComando->getType(&prStatus);
         if (wTipoComando == isc_info_sql_stmt_select || wTipoComando == isc_info_sql_stmt_select_for_upd) {
             r.TemLinhas = true;
             wCursor = wComando->openCursor(&prStatus, prTransacao, wEntrada.Meta, wBufEntrada, wSaida, 0);

@@ -238,4 +238,46 @@ TEST_F(CamadaDados, ChavesDeUmBlocoReservadoPorRodada) {
     EXPECT_EQ(wProxy->GetChaveEvtESocial(1), 500001);
 }
 
+TEST_F(CamadaDados, ComandoRepetidoComValoresDeOutrosTamanhosEColunasDeOutraEstrutura) {
+    Executar("create table TESTE_TEXTO (BDCODIGO integer not null primary key, BDTEXTO blob sub_type text)");
+    // One text, prepared once: values shorter and longer than the last ones, and none.
+    const struct {
+        const char* Caso;
+        Variant Nome;
+        std::string Esperado;
+    } cCasos[] = {{"curto", Variant("N1"), "1"},         {"longo", Variant("N123456789"), "(nenhum)"},
+                  {"curto_de_novo", Variant("N2"), "2"}, {"nulo", Variant::Null(), "(nenhum)"},
+                  {"vazio", Variant(""), "(nenhum)"},    {"medio", Variant("N5"), "5"}};
+    TCusto c;
+    for (const auto& k : cCasos) {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandTextParams("select BDCODIGO from TESTE_CUSTO where BDNOME = ?", {k.Nome}, eaNone);
+        EXPECT_EQ(q->IsEmpty() ? std::string("(nenhum)") : q->FN("BDCODIGO").AsString(), k.Esperado) << k.Caso;
+        EXPECT_EQ(q->GetInstanceFactory()->FieldCount(), 1) << k.Caso;
+    }
+    EXPECT_EQ(c.Preparos(), 1u);
+    // A text longer than the column is refused; the shorter ones after it are not.
+    std::unique_ptr<TSQLMGR> r(TSQLMGR::CreateMgr(nullptr));
+    EXPECT_THROW(
+        r->CommandTextParams("select BDCODIGO from TESTE_CUSTO where BDNOME = ?", {Variant("N12345678901234")}, eaNone),
+        EDatabaseError);
+    r->CommandTextParams("select BDCODIGO from TESTE_CUSTO where BDNOME = ?", {Variant("N3")}, eaNone);
+    EXPECT_EQ(r->FN("BDCODIGO").AsInteger(), 3);
+    // A text and a blob of any size through one statement.
+    for (const size_t n : {5u, 40000u, 3u}) {
+        Executar("update or insert into TESTE_TEXTO (BDCODIGO, BDTEXTO) values (?, ?) matching (BDCODIGO)",
+                 {Variant(static_cast<int>(n)), Variant(std::string(n, 'x'))});
+        EXPECT_EQ(Valor("select char_length(BDTEXTO) from TESTE_TEXTO where BDCODIGO = " + IntSQL(static_cast<int>(n)))
+                      .AsInteger(),
+                  static_cast<int>(n));
+    }
+    // The same text after a structure change answers the new columns.
+    EXPECT_EQ(Nome("select * from TESTE_CUSTO where BDCODIGO = 1"), "N1");
+    Executar("alter table TESTE_CUSTO add BDOUTRO integer");
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select * from TESTE_CUSTO where BDCODIGO = 1", eaNone);
+    EXPECT_EQ(q->GetInstanceFactory()->FieldCount(), 3);
+    EXPECT_NE(q->GetInstanceFactory()->FindField("BDOUTRO"), nullptr);
+}
+
 }  // namespace

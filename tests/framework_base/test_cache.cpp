@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseFramework.h"
+#include "FaseamentoTeste.h"
 #include "GeradorBaseTeste.h"
 #include "TerceiroTeste.h"
 #include "TrabalhadorTeste.h"
@@ -86,4 +87,23 @@ TEST_F(CacheTeste, AdmissaoPreliminarDoTrabalhador) {
     EXPECT_EQ(q->FN("BDDATAADMPREL").AsDateTime(), EncodeDate(2024, 3, 1));
     EXPECT_EQ(wCache.getDadosPremilinar(5, 12), q);
     EXPECT_TRUE(wCache.getDadosPremilinar(5, 13)->IsEmpty());
+}
+
+TEST_F(CacheTeste, FaseamentoLidoUmaVezPorRodada) {
+    Faseamento(5).Sst(0).Criar();
+    TCacheDadosEventos wCache(nullptr);
+    const TCacheDadosEventos::TFaseamento* f = wCache.Faseamento(5);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->InicioNaoPeriodicos);
+    EXPECT_EQ(*f->InicioNaoPeriodicos, EncodeDate(2018, 3, 1));
+    EXPECT_FALSE(f->InicioSST);  // null stays empty
+    EXPECT_EQ(wCache.Faseamento(6), nullptr);
+    // Within the run the row read stands; a new run reads the database again.
+    Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAININAOPERIOD = '07-01-2018' where BDCODEMP = 5");
+    Faseamento(6).Criar();
+    EXPECT_EQ(*wCache.Faseamento(5)->InicioNaoPeriodicos, EncodeDate(2018, 3, 1));
+    EXPECT_EQ(wCache.Faseamento(6), nullptr);
+    wCache.NovaRodada();
+    EXPECT_EQ(*wCache.Faseamento(5)->InicioNaoPeriodicos, EncodeDate(2018, 7, 1));
+    EXPECT_NE(wCache.Faseamento(6), nullptr);
 }

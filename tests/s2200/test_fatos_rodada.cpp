@@ -108,4 +108,29 @@ TEST_F(FatosRodada, CategoriaDoMesOuNenhuma) {
     EXPECT_EQ(f.NoMes(1, 99, 202402), nullptr);
 }
 
+TEST_F(FatosRodada, DiaDeVinculoAteUmaData) {
+    // Every worker has a row on 2024-02-01; worker 1 one more on 2024-03-05.
+    Executar(
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDREGJORTRAB, BDCODTFUC, BDCODPLAFUC, "
+        "BDCODPQUA, BDTIPOJORNADA, BDINDHORARIONOT, BDCODQH) values (1, 1, '2024-03-05', 0, 10, 1, 1, 2, 2, 1)");
+    const struct {
+        int Colaborador;
+        TDateTime Ate, Dia;  // Dia 0: none on or before Ate
+    } cCasos[] = {{1, EncodeDate(2024, 3, 10), EncodeDate(2024, 3, 5)},
+                  {2, EncodeDate(2024, 3, 10), EncodeDate(2024, 2, 1)},
+                  {1, EncodeDate(2024, 3, 4), EncodeDate(2024, 2, 1)},
+                  {3, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 1)},
+                  {2, EncodeDate(2024, 1, 31), 0},
+                  {99, EncodeDate(2024, 3, 10), 0}};
+    // Read alone and with the whole company (a second worker asked first) alike.
+    for (const bool wEmpresaInteira : {false, true}) {
+        TFatosColaboradoresRodada f;
+        for (const auto& c : cCasos) {
+            if (wEmpresaInteira) f.DiaVinculo(1, 50, c.Ate);
+            EXPECT_EQ(DateOf(f.DiaVinculo(1, c.Colaborador, c.Ate)), c.Dia)
+                << c.Colaborador << (wEmpresaInteira ? " com a empresa inteira" : " sozinho");
+        }
+    }
+}
+
 }  // namespace

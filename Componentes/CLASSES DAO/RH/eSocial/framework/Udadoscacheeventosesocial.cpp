@@ -127,6 +127,28 @@ const TCacheDadosEventos::TPrazoExperiencia* TCacheDadosEventos::PrazoExperienci
     return c == i->second.end() ? nullptr : &c->second;
 }
 
+std::optional<TCacheDadosEventos::TFaseamento> TCacheDadosEventos::LeFaseamento(int prEmpresa) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, BDDATAINISST, BDDATAINIRT from "
+        "KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
+        {Variant(prEmpresa)}, eaNone);
+    if (q->IsEmpty()) return std::nullopt;
+    auto wData = [&q](const char* prColuna) -> std::optional<TDateTime> {
+        const TField& f = q->FN(prColuna);
+        if (f.IsNull()) return std::nullopt;
+        return f.AsDateTime();
+    };
+    return TFaseamento{wData("BDDATAINITABELA"), wData("BDDATAININAOPERIOD"), wData("BDDATAINIPERIOD"),
+                       wData("BDDATAINISST"), wData("BDDATAINIRT")};
+}
+
+const TCacheDadosEventos::TFaseamento* TCacheDadosEventos::Faseamento(int prEmpresa) {
+    auto i = wFaseamentos.find(prEmpresa);
+    if (i == wFaseamentos.end()) i = wFaseamentos.emplace(prEmpresa, LeFaseamento(prEmpresa)).first;
+    return i->second ? &*i->second : nullptr;
+}
+
 TSQLMGR* TCacheDadosEventos::GetDaoPaises() {
     if (!wDaoPaises) {
         wDaoPaises = std::make_unique<TSQLMGR>(nullptr);
@@ -166,6 +188,7 @@ void TCacheDadosEventos::NovaRodada() {
     wLinhaEmpregadorAtual = 0;
     wListaCacheEmpresas.Clear();
     wPrazosExperiencia.clear();
+    wFaseamentos.clear();
     wFatos.Limpa();
     wCacheColaboradores = nullptr;
     wListaCacheCol.clear();

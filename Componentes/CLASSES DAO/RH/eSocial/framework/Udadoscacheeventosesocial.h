@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -66,6 +67,15 @@ public:
     };
     const TPrazoExperiencia* PrazoExperiencia(int prEmpresa, int prColaborador);
 
+    // The phase row of prEmpresa (KRH_ESOCIAL_TFASEAMENTO), read once a run: a null column
+    // stays empty; nullptr when the company has no row.
+    struct TFaseamento {
+        std::optional<TDateTime> InicioTabela, InicioNaoPeriodicos, InicioPeriodicos, InicioSST, InicioTrabalhista;
+    };
+    const TFaseamento* Faseamento(int prEmpresa);
+    // The same row read now, outside any run.
+    static std::optional<TFaseamento> LeFaseamento(int prEmpresa);
+
     // The worker facts the worker events ask for every worker, read per company.
     TFatosColaboradoresRodada& Fatos() { return wFatos; }
 
@@ -99,6 +109,7 @@ private:
     TSQLMGR* wDaoEmpregadorAtual = nullptr;                     // holds the employer last loaded
     int wLinhaEmpregadorAtual = 0;
     std::map<int, std::map<int, TPrazoExperiencia>> wPrazosExperiencia;  // company -> worker -> ends
+    std::map<int, std::optional<TFaseamento>> wFaseamentos;              // read, with or without a row
     TFatosColaboradoresRodada wFatos;
     std::unique_ptr<TSQLMGR> wDaoPaises;
     std::unique_ptr<TSQLMGR> wSqlKRH_EMP_TCOLCON;

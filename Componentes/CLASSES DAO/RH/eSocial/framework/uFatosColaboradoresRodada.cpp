@@ -142,3 +142,27 @@ const TFatosColaboradoresRodada::TNoMes* TFatosColaboradoresRodada::NoMes(int pr
 void TFatosColaboradoresRodada::Limpa() {
     *this = TFatosColaboradoresRodada();
 }
+
+TDateTime TFatosColaboradoresRodada::DiaVinculo(int prEmpresa, int prColaborador, TDateTime prAte) {
+    const int wDia = static_cast<int>(DateOf(prAte));
+    const std::tuple<int, int, int> wChave{prEmpresa, wDia, prColaborador};
+    const std::pair<int, int> wEmpresaDia{prEmpresa, wDia};
+    if (!FEmpresasDiaLidas.count(wEmpresaDia) && !FDiasLidos.count(wChave)) {
+        const bool wTudo = LerTudo(FPedidosDia, wEmpresaDia, prColaborador);
+        std::vector<Variant> wValores{Variant(prEmpresa), Variant::FromDate(DateOf(prAte))};
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select VD.BDCODCOL, max(VD.BDDATACOL) as BDDATACOL from KRH_EMP_TCOL_VINCDIA VD where VD.BDCODEMP = ? "
+            "and VD.BDDATACOL <= ?" +
+                FiltroColaborador(wTudo, "VD.BDCODCOL", prColaborador, wValores) + " group by VD.BDCODCOL",
+            wValores, eaNone);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const std::tuple<int, int, int> k{prEmpresa, wDia, q->FN("BDCODCOL").AsInteger()};
+            if (FDiasLidos.insert(k).second) FDias[k] = DataOuZero(*q, "BDDATACOL");
+        }
+        if (wTudo) FEmpresasDiaLidas.insert(wEmpresaDia);
+        FDiasLidos.insert(wChave);
+    }
+    const auto i = FDias.find(wChave);
+    return i == FDias.end() ? 0 : i->second;
+}

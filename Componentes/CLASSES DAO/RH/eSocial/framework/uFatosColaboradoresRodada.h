@@ -1,9 +1,8 @@
 // What the worker events ask of every worker of a company while building its event: its
 // admission and transfer rows, the transfer that keeps its registration number, and its
-// bond, category, name and PIS at a month. The first worker of a company is read alone (a
-// run for one worker reads only that worker); from the second one on, the whole company is
-// read in one statement and the others are answered from memory. Kept by the run's cache:
-// the next run reads again.
+// bond, category, name and PIS at a month, and its newest daily bond row up to a day. The first worker of a company is
+// read alone (a run for one worker reads only that worker); from the second one on, the whole company is read in one
+// statement and the others are answered from memory. Kept by the run's cache: the next run reads again.
 #pragma once
 
 #include <map>
@@ -49,6 +48,9 @@ public:
     const TTransferenciaMantida* TransferenciaMantida(int prEmpresa, int prColaborador);
     // nullptr when the worker has no row.
     const TNoMes* NoMes(int prEmpresa, int prColaborador, int prRef);
+    // The date of the worker's newest daily bond row (KRH_EMP_TCOL_VINCDIA) on or before
+    // the day prAte; 0 when none.
+    TDateTime DiaVinculo(int prEmpresa, int prColaborador, TDateTime prAte);
 
     void Limpa();
 
@@ -72,4 +74,9 @@ private:
     std::map<std::tuple<int, int, int>, TNoMes> FMeses;        // (company, month, worker)
     std::set<std::tuple<int, int, int>> FMesesLidos;
     std::set<std::pair<int, int>> FEmpresasMesLidas;
+
+    std::map<std::pair<int, int>, std::set<int>> FPedidosDia;  // (company, day) -> workers asked
+    std::map<std::tuple<int, int, int>, TDateTime> FDias;      // (company, day, worker)
+    std::set<std::tuple<int, int, int>> FDiasLidos;
+    std::set<std::pair<int, int>> FEmpresasDiaLidas;
 };

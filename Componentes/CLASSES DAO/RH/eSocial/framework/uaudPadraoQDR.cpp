@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uLogEvent.h"
+#include "Udadoscacheeventosesocial.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR.h"
 
@@ -107,35 +108,37 @@ void TaudPadraoQDR::SetPodeAuditar(TComponent* prOwner) {
         return;
     }
 
-    TSQLMGRPool wQuery;
-    wQuery->CommandText(
-        "select BDCODEMP, BDDATAINITABELA, BDDATAININAOPERIOD, BDDATAINIPERIOD, BDDATAINISST, BDREFINITABELA, "
-        "BDREFININAOPERIOD, BDREFINIPERIOD, BDREFINISST, BDDATAINIRT from KRH_ESOCIAL_TFASEAMENTO "
-        "where BDCODEMP = " +
-            IntSQL(wGerador->CodigoEmpresa()),
-        eaNone, false);
-    if (wQuery->IsEmpty() || wQuery->FN("BDDATAINITABELA").IsNull()) return;
+    // The other phases: inside the run cycle the run's cache holds the company's phase row.
+    std::optional<TCacheDadosEventos::TFaseamento> wLida;
+    const TCacheDadosEventos::TFaseamento* wFases = nullptr;
+    if (wGerador->EventoVincAtual() != nullptr) {
+        wFases = wGerador->GetDadosCache()->Faseamento(wGerador->CodigoEmpresa());
+    } else {
+        wLida = TCacheDadosEventos::LeFaseamento(wGerador->CodigoEmpresa());
+        if (wLida) wFases = &*wLida;
+    }
+    if (wFases == nullptr || !wFases->InicioTabela) return;
 
-    const char* wColuna = "BDDATAINITABELA";
+    const std::optional<TDateTime>* wColuna = &wFases->InicioTabela;
     switch (wFase) {
         case tfeNaoPeriodicos:
-            wColuna = "BDDATAININAOPERIOD";
+            wColuna = &wFases->InicioNaoPeriodicos;
             break;
         case tfePeriodicos:
-            wColuna = "BDDATAINIPERIOD";
+            wColuna = &wFases->InicioPeriodicos;
             break;
         case tfeSST:
-            wColuna = "BDDATAINISST";
+            wColuna = &wFases->InicioSST;
             break;
         case tfeTrabalhista:
-            wColuna = "BDDATAINIRT";
+            wColuna = &wFases->InicioTrabalhista;
             break;
         default:
             break;
     }
     // A phase the company has no start date for has not started for it.
-    if (wQuery->FN(wColuna).IsNull()) return;
-    const TDateTime wInicio = DateOf(wQuery->FN(wColuna).AsDateTime());
+    if (!*wColuna) return;
+    const TDateTime wInicio = DateOf(**wColuna);
     FPodeFazerAuditoria = DateOf(wGerador->GetDataEvento()) >= wInicio;
 }
 

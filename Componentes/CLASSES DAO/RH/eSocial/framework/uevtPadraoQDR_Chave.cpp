@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uProcessoDorva.h"
+#include "Udadoscacheeventosesocial.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
@@ -173,6 +174,10 @@ TDateTime TevtPadraoQDR::GetDataEnviarEvt() {
 
 TDateTime TevtPadraoQDR::GetDataColInicial() {
     if (GetIsTerceiro()) return 0;
+    // Inside the run cycle the run's facts answer, the company's workers read together.
+    if (FEventoVincAtual != nullptr && FDadosEmpresa->BDDATAININAOPERIOD > 0)
+        return GetDadosCache()->Fatos().DiaVinculo(FCodigoEmpresa, FCodigoColaborador,
+                                                   FDadosEmpresa->BDDATAININAOPERIOD);
     TSQLMGRPool wDao;
     wDao->CommandText(
         "select max(VD.BDDATACOL) as BDDATACOL from KRH_EMP_TCOL_VINCDIA VD"

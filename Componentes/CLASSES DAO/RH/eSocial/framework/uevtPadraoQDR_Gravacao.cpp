@@ -77,8 +77,10 @@ std::string IdDoDocumento(const std::string& prXML) {
 
 void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
     if (IsProjectDebug()) GravaCopiaDepuracao(prXML);
+    // The S-2190 lookup counts for the remuneration only; the transfer one only for a row
+    // that waits for its registration.
     const bool wSemEvtS = fSemEventoS2200();
-    const bool wSemEvt2190 = fSemEventoS2190();
+    const bool w = FTipoArquivoeSocial == taesS1200Remun ? (wSemEvtS && fSemEventoS2190()) : wSemEvtS;
 
     const std::string wId = IdDoDocumento(prXML);
     const std::string wChave = GetChaveArquivo();
@@ -89,13 +91,15 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
         wRef = TDateTime_QDR::GetAnoMes(wInicioFase);
     DataEventoS2206();
 
-    const bool wTransferencia = fEhTransferenciaDestinoMatrizFilial();
-    const bool w = FTipoArquivoeSocial == taesS1200Remun ? (wSemEvtS && wSemEvt2190) : wSemEvtS;
+    const bool wTransferencia = w && fEhTransferenciaDestinoMatrizFilial();
     TStatusEvento wStatus = TStatusEvento::seAEnviar;
     if (FExportacaoInicial) {
         wStatus = TStatusEvento::seRetido;
-    } else if (w || fMesmoEventoAguardandoRetorno(wChave, wRef)) {
+    } else if (w) {
         wStatus = wTransferencia ? TStatusEvento::seAEnviar : TStatusEvento::seAguardandoCadastro;
+    } else if (fMesmoEventoAguardandoRetorno(wChave, wRef)) {
+        wStatus =
+            fEhTransferenciaDestinoMatrizFilial() ? TStatusEvento::seAEnviar : TStatusEvento::seAguardandoCadastro;
     }
     if (FAguardandoEvento) wStatus = TStatusEvento::seRetido;
 
@@ -311,6 +315,9 @@ bool TevtPadraoQDR::fSemEventoS2190() {
 
 bool TevtPadraoQDR::fSemEventoS2200() {
     if (SemVinculoDeTrabalhador(FTipoArquivoeSocial)) return false;
+    // Every answer below is false for a kind that never waits, but for the contract change.
+    if (!TTabelaEventoseSocial::AguardaCadastro(FTipoArquivoeSocial) && FTipoArquivoeSocial != taesS2206AltContratual)
+        return false;
     const int wTrab = FCodigoColaborador != 0 ? FCodigoColaborador : FCodigoTerceiro;
     const int wRef = GetRefEvento();
     const bool wTerceiro = FCodigoColaborador == FCodigoTerceiro || (FCodigoColaborador == 0 && FCodigoTerceiro != 0);

@@ -29,6 +29,7 @@ std::string NaReferencia(const std::string& prTabela, const std::string& prAlias
 // worker and is prepared once. A name without a value is a fault of the text's builder.
 void AbreComValores(TSQLMGR* prQuery, const std::string& prSQL, const std::map<std::string, Variant>& prValores) {
     std::string wTexto;
+    wTexto.reserve(prSQL.size());
     std::vector<Variant> wParametros;
     for (size_t i = 0; i < prSQL.size(); ++i) {
         if (prSQL[i] == '\'') {
@@ -38,7 +39,10 @@ void AbreComValores(TSQLMGR* prQuery, const std::string& prSQL, const std::map<s
             continue;
         }
         if (prSQL[i] != ':') {
-            wTexto += prSQL[i];
+            // Up to the next name or quoted text at once.
+            const size_t f = std::min(prSQL.find_first_of(":'", i), prSQL.size());
+            wTexto.append(prSQL, i, f - i);
+            i = f - 1;
             continue;
         }
         size_t f = i + 1;
