@@ -113,9 +113,11 @@ void TevtAdmissaoDorva::GravarExclusao(int prCodigo) {
                   r.IsNull() ? Variant() : Variant(r.AsInteger())}});
         }
     // A repeat run keeps the record as it is: rewriting the same values would cost the unit of
-    // work a transaction and its pages on disk for every worker.
-    if (std::all_of(wComandos.begin(), wComandos.end(),
-                    [](const TLinhaRegistro& k) { return TSQLMGRPool::ExisteLinha(k.Confere, k.Valores); }))
+    // work a transaction and its pages on disk for every worker. (An event just stored has no
+    // record yet.)
+    if (prCodigo != 0 && std::all_of(wComandos.begin(), wComandos.end(), [](const TLinhaRegistro& k) {
+            return TSQLMGRPool::ExisteLinha(k.Confere, k.Valores);
+        }))
         return;
     // The later change events compare against this record: without it the event is not kept.
     try {
