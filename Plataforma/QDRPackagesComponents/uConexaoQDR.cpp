@@ -770,7 +770,9 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     if (wTipo == isc_info_sql_stmt_ddl) {
         LiberarComandos();
         ++e.GeracaoEstrutura;
-        prAvulso = TComandoPreparado{c, wTipo, false, false, false, {}, 0, false, {}, nullptr, {}, {}, {}, {}, 0};
+        prAvulso = TComandoPreparado{};
+        prAvulso.Comando = c;
+        prAvulso.Tipo = wTipo;
         prDoCache = false;
         return prAvulso;
     }
@@ -783,8 +785,10 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
     }
     prDoCache = true;
     TComandoPreparado& r = e.Comandos[prSQL];
-    r = TComandoPreparado{c,       wTipo, false, false, false, {}, ++e.RelogioComandos, false, {},
-                          nullptr, {},    {},    {},    {},    0};
+    r = TComandoPreparado{};
+    r.Comando = c;
+    r.Tipo = wTipo;
+    r.UltimoUso = ++e.RelogioComandos;
     return r;
 }
 
@@ -1153,7 +1157,6 @@ void TConexaoQDR::Fechar() {
     if (e.Unidade) Desfazer(e.Unidade);
     e.Unidade = nullptr;
     e.NivelUnidade = 0;
-    EncerraLeitura();
     try {
         TStatus st;
         e.Conexao->detach(&st);

@@ -104,11 +104,9 @@ bool TCalculosEmpresa::TabelaPodeTerLinhas(const std::string& prSQL, const std::
         prTabela + "|" + prEmpresas + "|" + (wDoMes ? prColunaMes + "=" + std::to_string(prMes) : "");
     const auto i = FTabelasComLinhas.find(wChave);
     if (i != FTabelasComLinhas.end()) return i->second;
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    const std::string wSQL = "select first 1 1 as X from " + prTabela + " where BDCODEMP in (" + prEmpresas + ")" +
-                             (wDoMes ? " and " + prColunaMes + " = ?" : "");
-    q->CommandTextParams(wSQL, wDoMes ? std::vector<Variant>{Variant(prMes)} : std::vector<Variant>{}, eaNone);
-    const bool wTem = !q->GetInstanceFactory()->Eof();
+    const bool wTem = TSQLMGRPool::ExisteLinha("select first 1 1 as X from " + prTabela + " where BDCODEMP in (" +
+                                                   prEmpresas + ")" + (wDoMes ? " and " + prColunaMes + " = ?" : ""),
+                                               wDoMes ? std::vector<Variant>{Variant(prMes)} : std::vector<Variant>{});
     FTabelasComLinhas.emplace(wChave, wTem);
     return wTem;
 }
