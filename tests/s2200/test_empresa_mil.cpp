@@ -10,12 +10,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
-#include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "TesteComContexto.h"
@@ -48,18 +46,11 @@ uint64_t Digesto(const std::string& prTexto) {
 
 // Worker -> digest of its stored S-2200 with the Id masked.
 std::map<int, std::string> DigestosGravados() {
-    static const std::regex cId("Id=\"ID[0-9]+\"");
-    TSQLMGRPool q;
-    q->CommandText(
-        "select A.BDCODCOL, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
-        "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODTIPO = 24 and A.BDCODEMP = 1",
-        eaNone);
     std::map<int, std::string> w;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const std::string wXML = std::regex_replace(UnZipBlob(q->FN("BDXML").AsString()), cId, "Id=\"ID\"");
+    for (const auto& [c, d] : AdmissoesGravadas(1)) {
         char wHex[17];
-        std::snprintf(wHex, sizeof wHex, "%016" PRIx64, Digesto(wXML));
-        w[q->FN("BDCODCOL").AsInteger()] = wHex;
+        std::snprintf(wHex, sizeof wHex, "%016" PRIx64, Digesto(d));
+        w[c] = wHex;
     }
     return w;
 }

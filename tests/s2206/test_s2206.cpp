@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -129,6 +131,40 @@ TEST_F(S2206, SalarioDoEventoComESemAumento) {
     // Nothing changed: neither run stores again.
     for (const TCaso& c : wCasos) Rodar(d, c.Efeito);
     EXPECT_EQ(Linhas().size(), 2u);
+}
+
+// One generator over two workers (as a job change rebuilds those who hold it): each change
+// carries its own worker's salary, never the one the generator read first.
+TEST_F(S2206, UmGeradorParaDoisTrabalhadoresCadaUmComSeuSalario) {
+    const TDateTime d = EncodeDate(2024, 3, 5);
+    AdmissaoTeste(1, 2).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+        "BDORDEM) values (1, 2, 202402, 9, 9, '2024-02-01', 1)");
+    Salario(d, d, "2600");
+    ExecutarSQL(
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) values (1, "
+        "2, ?, ?, 3900)",
+        {Variant::FromDate(d), Variant::FromDate(d)});
+    TevtAltContratualDorva g(&FDono);
+    g.SetCodigoEmpresa(1);
+    g.SetInconsistencia(&FLista);
+    for (int c : {1, 2}) {
+        g.SetCodigoColaborador(c);
+        g.SetDataEvento(d);
+        g.ExecuteColCon_Terc(false);
+    }
+    TSQLMGRPool q;
+    q->CommandText(
+        "select ARQ.BDCODCOL, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
+        "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODTIPO = 26 order by ARQ.BDCODCOL",
+        eaNone);
+    std::map<int, std::string> wDocumentos;
+    for (q->First(); !q->Eof(); q->Next())
+        wDocumentos[q->FN("BDCODCOL").AsInteger()] = UnZipBlob(q->FN("BDXML").AsString());
+    ASSERT_EQ(wDocumentos.size(), 2u) << Mensagens();
+    EXPECT_TRUE(Contem(wDocumentos[1], "<vrSalFx>2600.00</vrSalFx>")) << wDocumentos[1];
+    EXPECT_TRUE(Contem(wDocumentos[2], "<vrSalFx>3900.00</vrSalFx>")) << wDocumentos[2];
 }
 
 TEST_F(S2206, NovaAlteracaoSubstituiSoAsPendentesDoMesmoEfeito) {

@@ -685,6 +685,17 @@ protected:
     std::unique_ptr<TListaValoresPrevCompl> FListaValoresPrevComp;
     // Layout rebuilds of this generator object; only grows.
     int FQtdValida = 0;
+    // The driver rows of the worker run being walked (nullptr outside it); its cursor stands
+    // on the current worker.
+    TSQLMGR* FLinhasRodada = nullptr;
+
+    // A walk over the driver rows ended (however it ended): what was read ahead for it goes.
+    virtual void AoFimDasLinhasRodada() {}
+    // The bond start a driver row gives: its transfer date, else its admission date.
+    static TDateTime InicioVinculoDaLinha(TSQLMGR* prLinhas);
+    // The transfer date that filters the worker's leaves and vacations instead of the event
+    // date (0 when none applies).
+    TDateTime TransferenciaDoFiltro(int prEmpresa, int prColaborador);
 
 private:
     void PublicaPropriedades();

@@ -149,17 +149,21 @@ TDateTime TevtPadraoQDR::GetFiltroFerSit() {
     // event's, never an earlier event's of the same run.
     if (wCache->wFiltroFerSit > 0) return wCache->wFiltroFerSit;
     if (wCache->wFiltroFerSit < 0) return wDataEvento;
-    const TFatosColaboradoresRodada::TAdmissao* a =
-        GetDadosCache()->Fatos().Admissao(FDadosEmpresa->BDCODEMP, FCodigoColaborador);
-    const int wTipoAdm = a ? a->TipoAdmissao : 0;
-    const bool wTransferencia = a && a->Transferencia > 0 && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
-                                wTipoAdm != 7 && DateOf(a->Transferencia) > DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
-    if (!wTransferencia) {
+    const TDateTime wTransferencia = TransferenciaDoFiltro(FDadosEmpresa->BDCODEMP, FCodigoColaborador);
+    if (wTransferencia <= 0) {
         wCache->wFiltroFerSit = TCacheColaboradores::cSemFiltroTransferencia;
         return wDataEvento;
     }
-    wCache->wFiltroFerSit = a->Transferencia;
+    wCache->wFiltroFerSit = wTransferencia;
     return wCache->wFiltroFerSit;
+}
+
+TDateTime TevtPadraoQDR::TransferenciaDoFiltro(int prEmpresa, int prColaborador) {
+    const TFatosColaboradoresRodada::TAdmissao* a = GetDadosCache()->Fatos().Admissao(prEmpresa, prColaborador);
+    const int wTipoAdm = a ? a->TipoAdmissao : 0;
+    const bool wTransferencia = a && a->Transferencia > 0 && wTipoAdm != 1 && wTipoAdm != 2 && wTipoAdm != 6 &&
+                                wTipoAdm != 7 && DateOf(a->Transferencia) > DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
+    return wTransferencia ? a->Transferencia : 0;
 }
 
 bool TevtPadraoQDR::GetAdmissaoCErro() {

@@ -518,6 +518,12 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
     if (wExigeAdmissaoECategoria && wRodadaPropria) ApagaColaboradoresNaoTomados(FCodigoEmpresa, FCodigoColaborador);
 
     const int wTotal = wDao->RecordCount();
+    TSQLMGR* const wLinhasChamador = FLinhasRodada;
+    FLinhasRodada = wDao;
+    TAoSair wLinhasFim([&] {
+        FLinhasRodada = wLinhasChamador;
+        AoFimDasLinhasRodada();
+    });
     for (; !wDao->Eof(); wDao->Next()) {
         const int wLinha = wDao->GetRecNo();
         if (!CarregaColaboradorDaLinha(wDao, wRefLinhas, wExigeAdmissaoECategoria)) continue;
@@ -573,7 +579,7 @@ bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, b
             c.BDEXPINIESOCIALCOL = wDao->FN("BDEXPINIESOCIALCOL").AsBoolean();
             if (!wDao->FN("BDCONTRCOL").IsNull()) c.BDCONTRCOL = wDao->FN("BDCONTRCOL").AsInteger();
             c.BDPISCOL = wDao->FN("BDPISCOL").AsString();
-            c.BDDATAINI = c.BDDATATRANSCOL > 0 ? c.BDDATATRANSCOL : c.BDDATAADMCOL;
+            c.BDDATAINI = InicioVinculoDaLinha(wDao);
         }
         c.BDCATEGORIAESOCIAL = wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
         SetDataEventoColCon();
@@ -604,6 +610,12 @@ bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, b
         GeraMatricula();
     }
     return true;
+}
+
+TDateTime TevtPadraoQDR::InicioVinculoDaLinha(TSQLMGR* prLinhas) {
+    if (TField* f = prLinhas->FindField("BDDATATRFCOL"); f && !f->IsNull() && f->AsDateTime() > 0)
+        return f->AsDateTime();
+    return prLinhas->FN("BDDATAADMCOL").AsDateTime();
 }
 
 std::string TevtPadraoQDR::GetSqlColCon(bool prDemitidos) {

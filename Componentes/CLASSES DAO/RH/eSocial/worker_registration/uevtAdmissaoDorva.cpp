@@ -234,8 +234,12 @@ void TevtAdmissaoDorva::SetDataEventoColCon() {
     }
     const int wRefIni = AnoMes(c.BDDATAINI);
     c.BDREFINICIAL = wRefInicial >= wRefIni ? wRefInicial : wRefIni;
-    FDataEvento = DateOf(c.BDDATAINI) > DateOf(wInicio) ? c.BDDATAINI : wInicio;
+    FDataEvento = DataEventoAdmissao(c.BDDATAINI, wInicio);
     FNaoMostrarInc = false;
+}
+
+TDateTime TevtAdmissaoDorva::DataEventoAdmissao(TDateTime prInicioVinculo, TDateTime prInicioNaoPeriodicos) {
+    return DateOf(prInicioVinculo) > DateOf(prInicioNaoPeriodicos) ? prInicioVinculo : prInicioNaoPeriodicos;
 }
 
 int TevtAdmissaoDorva::GetRefInc(int prCadastro) {

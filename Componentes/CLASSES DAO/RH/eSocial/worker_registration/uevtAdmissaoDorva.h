@@ -10,6 +10,7 @@
 // by this generator for the length of their run.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,10 @@
 #include "QDRPackagesComponents/uDependente.h"
 #include "VCL/Currency.h"
 #include "uevtPadraoQDR.h"
+
+// The worker query of the admission run (uevtAdmissaoDorva_Consultas.cpp).
+struct TTextoConsultaNomeado;
+class TBlocoConsultaColaboradores;
 
 class TClientDataSetQDR;
 class TXMLNoeSocial;
@@ -40,6 +45,7 @@ public:
     // Regenerations always; else a bonded worker on its start date, a transfer origin on or
     // after the non-periodic start, a transfer destination before it.
     bool PodeIniciarProcesso() override;
+    void AoFimDasLinhasRodada() override;
     std::string GerarXML_eSocial_1_2() override;
     std::string GerarXML_eSocial_1_3() override;
     // The S-2190 refresh (once), the settled document, then the S-2205 of the dependants
@@ -447,6 +453,8 @@ public:
     TSQLMGR* ConsultaColaborador() const { return wSQLInfoColaborador; }
     TSQLMGR* ConsultaDependentes() const { return wSQLInfoColaboradorDep; }
     TSQLMGR* ConsultaHorarios() const { return wSQLInfoColaboradorHor; }
+    // Block reads of the worker and schedule queries this generator made (its runs over a company).
+    int QtdLeiturasEmBloco() const { return FQtdLeiturasEmBloco; }
 
     // The auditor this generator owns (created by the constructor).
     TaudAdmissaoDorva* Auditor() const { return FClassAud_TAdmissaoDorva.get(); }
@@ -462,6 +470,8 @@ protected:
     virtual std::string SqlSalario();
     // The worker query's text for the current worker and event.
     std::string SqlColaborador(TVarianteConsulta prVariante);
+    // The admission's event date: the bond start, or the non-periodic start when later.
+    static TDateTime DataEventoAdmissao(TDateTime prInicioVinculo, TDateTime prInicioNaoPeriodicos);
 
     // A follow-up generator of kind prTipo owned by this generator, or nullptr (with a line in
     // the run's findings list) when the kind's generator does not exist in this version.
@@ -522,6 +532,26 @@ private:
     std::unique_ptr<TClientDataSetQDR> ListaHoristaEspecial();
     // Substitute CPFs of the temporary-work contract, read without moving its cursor.
     std::vector<std::string> CPFsSubstituidos();
+    // Opens the worker query (the schedule query) of the admission for the current worker: from
+    // the rows read together for the next workers of the run when they were, else alone.
+    void AbreColaborador(TVarianteConsulta prVariante, const std::map<std::string, Variant>& prValores);
+    void AbreHorarios(TVarianteConsulta prVariante, const std::map<std::string, Variant>& prValores);
+    // Whether the variant's worker queries are read in blocks in this run.
+    bool EmBloco(TVarianteConsulta prVariante);
+    // Hands prDestino the rows prBloco read for prValores, reading a block for them and the run's
+    // next workers first when none did; false when the build must read alone.
+    bool LeEmBloco(TBlocoConsultaColaboradores& prBloco, TSQLMGR* prDestino, const char* prNome,
+                   const std::map<std::string, Variant>& prValores);
+    // Adds to prBloco the values of the run's next workers whose rows a block can read with the
+    // current one's (prAtual), leaving out those prLido read and has not handed out.
+    void PreveBloco(const TBlocoConsultaColaboradores& prLido, const std::map<std::string, Variant>& prAtual,
+                    std::vector<std::map<std::string, Variant>>& prBloco);
     bool FDependenteFuturo = false;  // the last build left out a dependant entering later
+    // The worker query's texts made ready for parameters, by variant, and the rows of the
+    // admission's worker and schedule queries read for a block of the run's workers.
+    std::map<TVarianteConsulta, std::shared_ptr<const TTextoConsultaNomeado>> FTextosColaborador;
+    std::shared_ptr<TBlocoConsultaColaboradores> FBlocoColaboradores;
+    std::shared_ptr<TBlocoConsultaColaboradores> FBlocoHorarios;
+    int FQtdLeiturasEmBloco = 0;
     bool FPreliminarRenovada = false;
 };

@@ -5,11 +5,13 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "VCL/uRestaura.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 
@@ -24,37 +26,103 @@ std::string NaReferencia(const std::string& prTabela, const std::string& prAlias
            prColunaRef + " <= " + prRef + ")";
 }
 
-// Opens prQuery on prSQL, whose values are named ":NAME" (outside quotes): each name becomes a
-// "?" with its value, in the order of the text, so that the statement has one text for every
-// worker and is prepared once. A name without a value is a fault of the text's builder.
-void AbreComValores(TSQLMGR* prQuery, const std::string& prSQL, const std::map<std::string, Variant>& prValores) {
-    std::string wTexto;
-    wTexto.reserve(prSQL.size());
-    std::vector<Variant> wParametros;
+}  // namespace
+
+// A statement whose values are named ":NAME" (outside quotes): its text with each name made
+// by a rewriting, and the names in the order of the text.
+struct TTextoConsultaNomeado {
+    std::string Texto;
+    std::vector<std::string> Nomes;
+    std::string Salario;  // the worker query's: the salary query it was made with
+};
+
+// The rows of the admission's worker query read together for the next workers of a run, by
+// the values each was read with: a worker's rows are handed out once, to the build whose values
+// are the ones foreseen; any other build reads alone.
+class TBlocoConsultaColaboradores {
+public:
+    static constexpr int cTamanho = 50;
+    // The block statement; "" when the worker query is not read in blocks.
+    std::string Texto;
+    std::string Salario;                       // the salary query the statement was made with
+    std::vector<std::string> NomesConstantes;  // given after the table of values, the block's first worker's
+    // Workers read alone although a block foresaw them; from the third, no more blocks.
+    int Desvios = 0;
+
+    bool Entrega(const std::string& prChave, int prColaborador, TSQLMGR& prDestino) {
+        const auto i = FLinhas.find(prChave);
+        if (i == FLinhas.end()) return false;
+        TClientDataSetQDR& d = *prDestino.GetInstanceFactory();
+        d.DefinirCampos(FCampos);
+        d.CarregarLinhas(std::move(i->second));
+        FLinhas.erase(i);
+        FEntregues.insert(prColaborador);
+        return true;
+    }
+    // A block read the worker and its rows were not handed out yet.
+    bool Previsto(int prColaborador) const {
+        return FColaboradores.count(prColaborador) > 0 && FEntregues.count(prColaborador) == 0;
+    }
+    bool Entregue(int prColaborador) const { return FEntregues.count(prColaborador) > 0; }
+    // Reads the block for prValores (at most cTamanho, each of another worker).
+    void Le(TSQLMGR& prQuery, const std::vector<std::map<std::string, Variant>>& prValores);
+
+private:
+    std::vector<TFieldDef> FCampos;  // the worker query's columns
+    std::map<std::string, std::vector<std::vector<Variant>>> FLinhas;
+    std::set<int> FColaboradores;  // the workers the blocks read
+    std::set<int> FEntregues;      // of them, those whose rows were handed out
+};
+
+namespace {
+
+// prSQL with each ":NAME" outside quotes made prTroca(NAME).
+TTextoConsultaNomeado TrocaNomes(const std::string& prSQL,
+                                 const std::function<std::string(const std::string&)>& prTroca) {
+    TTextoConsultaNomeado w;
+    w.Texto.reserve(prSQL.size());
     for (size_t i = 0; i < prSQL.size(); ++i) {
         if (prSQL[i] == '\'') {
             const size_t f = std::min(prSQL.find('\'', i + 1), prSQL.size() - 1);
-            wTexto.append(prSQL, i, f - i + 1);
+            w.Texto.append(prSQL, i, f - i + 1);
             i = f;
             continue;
         }
         if (prSQL[i] != ':') {
             // Up to the next name or quoted text at once.
             const size_t f = std::min(prSQL.find_first_of(":'", i), prSQL.size());
-            wTexto.append(prSQL, i, f - i);
+            w.Texto.append(prSQL, i, f - i);
             i = f - 1;
             continue;
         }
         size_t f = i + 1;
         while (f < prSQL.size() && (std::isupper(static_cast<unsigned char>(prSQL[f])) || prSQL[f] == '_')) ++f;
-        const auto v = prValores.find(prSQL.substr(i + 1, f - i - 1));
-        if (v == prValores.end())
-            throw Exception("AbreComValores: valor sem nome na consulta do colaborador: " + prSQL.substr(i, f - i));
-        wTexto += '?';
-        wParametros.push_back(v->second);
+        w.Nomes.push_back(prSQL.substr(i + 1, f - i - 1));
+        w.Texto += prTroca(w.Nomes.back());
         i = f - 1;
     }
-    prQuery->CommandTextParams(wTexto, wParametros, eaNone);
+    return w;
+}
+
+// prSQL with a "?" for each name: one text for every worker, prepared once.
+TTextoConsultaNomeado ComParametros(const std::string& prSQL) {
+    return TrocaNomes(prSQL, [](const std::string&) { return std::string("?"); });
+}
+
+const Variant& ValorDoNome(const std::map<std::string, Variant>& prValores, const std::string& prNome) {
+    const auto v = prValores.find(prNome);
+    if (v == prValores.end()) throw Exception("AbreComValores: valor sem nome na consulta do colaborador: :" + prNome);
+    return v->second;
+}
+
+// Opens prQuery on prTexto with the values of its names. A name without a value is a fault
+// of the text's builder.
+void AbreComValores(TSQLMGR* prQuery, const TTextoConsultaNomeado& prTexto,
+                    const std::map<std::string, Variant>& prValores) {
+    std::vector<Variant> wParametros;
+    wParametros.reserve(prTexto.Nomes.size());
+    for (const std::string& n : prTexto.Nomes) wParametros.push_back(ValorDoNome(prValores, n));
+    prQuery->CommandTextParams(prTexto.Texto, wParametros, eaNone);
 }
 
 // The values the worker queries name: the worker, the event month and date, the filter date
@@ -73,6 +141,22 @@ std::map<std::string, Variant> ValoresColaborador(int prEmpresa, int prColaborad
             {"INICIO", DataParametro(prInicio)},
             {"FIMPRAZOUM", wFim(prPrazo ? prPrazo->Fim1 : 0)},
             {"FIMPRAZODOIS", wFim(prPrazo ? prPrazo->Fim2 : 0)}};
+}
+
+// The values' key of a read: every name and its value.
+std::string ChaveValores(const std::map<std::string, Variant>& prValores) {
+    std::string w;
+    for (const auto& [n, v] : prValores) w += n + (v.IsNullOrEmpty() ? std::string("\x01") : "=" + v.AsString()) + ";";
+    return w;
+}
+
+// The columns of the values' table of a block read, as ValoresColaborador names them.
+const std::vector<std::pair<std::string, std::string>>& ColunasValores() {
+    static const std::vector<std::pair<std::string, std::string>> c = {
+        {"EMP", "integer"}, {"COL", "integer"},      {"REF", "integer"},
+        {"DATA", "date"},   {"DIASEGUINTE", "date"}, {"FILTRO", "date"},
+        {"INICIO", "date"}, {"FIMPRAZOUM", "date"},  {"FIMPRAZODOIS", "date"}};
+    return c;
 }
 
 // The columns of the worker query; the admission takes the situation of a vacation too. The
@@ -417,6 +501,61 @@ TConsultasContrato AbreConsultasContrato(const std::function<TSQLMGR*(const char
     return w;
 }
 
+// prUnico, a worker query whose rows start "from KRH_EMP_TCOLCON prAlias ", for a block of
+// prTamanho workers: the values of each come from a table of values (V, one row per worker,
+// ORDEM its place), every name read from it but those of prConstantes, the same for the whole
+// block, which stay parameters after the table (a derived table cannot read V): their names,
+// in the text's order, go to prNomesConstantes. "" when the text is not of that form.
+std::string TextoBloco(const std::string& prUnico, const std::string& prAlias,
+                       const std::set<std::string>& prConstantes, int prTamanho,
+                       std::vector<std::string>& prNomesConstantes) {
+    const std::string cSelect = "select ", cDe = "from KRH_EMP_TCOLCON " + prAlias + " ";
+    const size_t wDeUnico = prUnico.find(cDe);
+    if (prUnico.rfind(cSelect, 0) != 0 || wDeUnico == std::string::npos) return "";
+    bool wConhecidos = true;
+    const auto wTroca = [&](const std::string& prNome) {
+        if (prConstantes.count(prNome)) return std::string("?");
+        bool wTem = false;
+        for (const auto& c : ColunasValores()) wTem = wTem || c.first == prNome;
+        wConhecidos = wConhecidos && wTem;
+        return "V." + prNome;
+    };
+    const TTextoConsultaNomeado wColunas = TrocaNomes(prUnico.substr(0, wDeUnico), wTroca);
+    const TTextoConsultaNomeado wResto = TrocaNomes(prUnico.substr(wDeUnico + cDe.size()), wTroca);
+    for (const std::string& n : wColunas.Nomes)
+        if (prConstantes.count(n)) return "";  // before the table of values
+    if (!wConhecidos) return "";
+    prNomesConstantes.clear();
+    for (const std::string& n : wResto.Nomes)
+        if (prConstantes.count(n)) prNomesConstantes.push_back(n);
+    std::string wLinha = "select cast(? as integer) as ORDEM";
+    for (const auto& [n, t] : ColunasValores()) wLinha += ", cast(? as " + t + ") as " + n;
+    wLinha += " from RDB$DATABASE";
+    std::string wValores;
+    for (int i = 0; i < prTamanho; ++i) wValores += (i ? " union all " : "") + wLinha;
+    return "select V.ORDEM as DORVA_ORDEM_BLOCO, " + wColunas.Texto.substr(cSelect.size()) + "from (" + wValores +
+           ") V join KRH_EMP_TCOLCON " + prAlias + " on " + prAlias + ".BDCODEMP = V.EMP and " + prAlias +
+           ".BDCODCOL = V.COL " + wResto.Texto;
+}
+
+// The admission's worker query for a block: the salary row, a table of its own in the single
+// text, is joined by the record key its own query finds. No order: each row goes to its worker
+// by ORDEM (a sort of the wide rows costs more). "" when prSalario is not of the form this knows.
+std::string TextoBlocoAdmissao(const std::string& prSalario, int prTamanho) {
+    const std::string cInicio = "select first 1 ", cTabela = " from KRH_EMP_TCOLCON_CALCDIA X where ";
+    const size_t wTabela = prSalario.find(cTabela);
+    if (prSalario.rfind(cInicio, 0) != 0 || wTabela == std::string::npos) return "";
+    const std::string wSalario =
+        " left join KRH_EMP_TCOLCON_CALCDIA C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL and "
+        "C1.RDB$DB_KEY = (" +
+        cInicio + "X.RDB$DB_KEY" + prSalario.substr(wTabela) + ")";
+    const std::string wRef = ":REF", wData = ":DATA";
+    std::vector<std::string> wConstantes;
+    return TextoBloco(
+        ColunasColaborador(true) + JuncoesCadastro(wRef, wData) + wSalario + JuncoesSituacao(true, wRef, wData), "COL",
+        {}, prTamanho, wConstantes);
+}
+
 }  // namespace
 
 std::string TevtAdmissaoDorva::SqlSalario() {
@@ -436,6 +575,139 @@ std::string TevtAdmissaoDorva::SqlColaborador(TVarianteConsulta prVariante) {
            // The salary of the event: one row, even with several salary rows on one day.
            " left join (" + SqlSalario() + ") C1 on C1.BDCODEMP = COL.BDCODEMP and C1.BDCODCOL = COL.BDCODCOL" +
            JuncoesSituacao(wAdmissao, wRef, wData);
+}
+
+void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::map<std::string, Variant>>& prValores) {
+    const size_t n = std::min(prValores.size(), static_cast<size_t>(cTamanho));
+    std::vector<Variant> wParametros;
+    wParametros.reserve(cTamanho * (ColunasValores().size() + 1));
+    for (size_t i = 0; i < static_cast<size_t>(cTamanho); ++i) {
+        wParametros.emplace_back(static_cast<int>(i));
+        // The places left over join no worker.
+        for (const auto& c : ColunasValores())
+            wParametros.push_back(i < n ? ValorDoNome(prValores[i], c.first) : Variant::Null());
+    }
+    for (const std::string& c : NomesConstantes) wParametros.push_back(ValorDoNome(prValores[0], c));
+    prQuery.CommandTextParams(Texto, wParametros, eaNone);
+    TClientDataSetQDR& d = *prQuery.GetInstanceFactory();
+    FCampos.assign(d.FieldDefs().begin() + 1, d.FieldDefs().end());
+    std::vector<std::vector<std::vector<Variant>>*> wDestinos(n);
+    for (size_t i = 0; i < n; ++i) {
+        wDestinos[i] = &FLinhas[ChaveValores(prValores[i])];
+        wDestinos[i]->clear();
+        FColaboradores.insert(ValorDoNome(prValores[i], "COL").AsInteger());
+    }
+    const int wColunas = d.FieldCount();
+    for (d.First(); !d.Eof(); d.Next()) {
+        const size_t o = static_cast<size_t>(d.ValorCampo(0).AsInteger());
+        if (o >= n) continue;
+        std::vector<Variant> wLinha;
+        wLinha.reserve(static_cast<size_t>(wColunas - 1));
+        for (int c = 1; c < wColunas; ++c) wLinha.push_back(d.ValorCampo(c));
+        wDestinos[o]->push_back(std::move(wLinha));
+    }
+}
+
+bool TevtAdmissaoDorva::EmBloco(TVarianteConsulta prVariante) {
+    // A company's admissions read their worker rows in blocks; a single worker's run, a
+    // change event or a follow-up reads alone.
+    return prVariante == TVarianteConsulta::Admissao && FTipoArquivoeSocial == taesS2200Admissao &&
+           FLinhasRodada != nullptr && FLinhasRodada->RecordCount() > 1;
+}
+
+void TevtAdmissaoDorva::AbreColaborador(TVarianteConsulta prVariante, const std::map<std::string, Variant>& prValores) {
+    // Made again only when the salary query changed: a change event's holds its worker and date.
+    auto& wTexto = FTextosColaborador[prVariante];
+    const std::string wSalario = SqlSalario();
+    if (!wTexto || wTexto->Salario != wSalario) {
+        TTextoConsultaNomeado t = ComParametros(SqlColaborador(prVariante));
+        t.Salario = wSalario;
+        wTexto = std::make_shared<const TTextoConsultaNomeado>(std::move(t));
+    }
+    if (EmBloco(prVariante)) {
+        if (!FBlocoColaboradores) {
+            FBlocoColaboradores = std::make_shared<TBlocoConsultaColaboradores>();
+            FBlocoColaboradores->Texto = TextoBlocoAdmissao(wSalario, TBlocoConsultaColaboradores::cTamanho);
+            FBlocoColaboradores->Salario = wSalario;
+        }
+        if (FBlocoColaboradores->Salario == wSalario &&
+            LeEmBloco(*FBlocoColaboradores, wSQLInfoColaborador, "wSQLInfoColaboradorBloco", prValores))
+            return;
+    }
+    AbreComValores(wSQLInfoColaborador, *wTexto, prValores);
+}
+
+void TevtAdmissaoDorva::AbreHorarios(TVarianteConsulta prVariante, const std::map<std::string, Variant>& prValores) {
+    static const TTextoConsultaNomeado cHorarios = ComParametros(cSqlHorarios);
+    if (EmBloco(prVariante)) {
+        if (!FBlocoHorarios) {
+            FBlocoHorarios = std::make_shared<TBlocoConsultaColaboradores>();
+            // The company's plan (a derived table) takes the company as a parameter.
+            FBlocoHorarios->Texto = TextoBloco(cSqlHorarios, "COLCON", {"EMP"}, TBlocoConsultaColaboradores::cTamanho,
+                                               FBlocoHorarios->NomesConstantes);
+        }
+        if (LeEmBloco(*FBlocoHorarios, wSQLInfoColaboradorHor, "wSQLInfoColaboradorHorBloco", prValores)) return;
+    }
+    AbreComValores(wSQLInfoColaboradorHor, cHorarios, prValores);
+}
+
+bool TevtAdmissaoDorva::LeEmBloco(TBlocoConsultaColaboradores& prBloco, TSQLMGR* prDestino, const char* prNome,
+                                  const std::map<std::string, Variant>& prValores) {
+    const std::string wChave = ChaveValores(prValores);
+    const int wColaborador = FDadosColaborador->BDCODCOL;
+    if (prBloco.Entrega(wChave, wColaborador, *prDestino)) return true;
+    if (prBloco.Previsto(wColaborador)) {
+        // Read with other values than its build asks for.
+        ++prBloco.Desvios;
+        return false;
+    }
+    if (prBloco.Entregue(wColaborador) || prBloco.Desvios >= 3 || prBloco.Texto.empty()) return false;
+    std::vector<std::map<std::string, Variant>> wBloco{prValores};
+    PreveBloco(prBloco, prValores, wBloco);
+    if (wBloco.size() < 2) return false;
+    TSQLMGR* q = GetDadosCache()->getObjSqlMgr(ClassName(), "", prNome);
+    q->SetCompentencia(GetRefEvento());
+    prBloco.Le(*q, wBloco);
+    q->Close();
+    ++FQtdLeiturasEmBloco;
+    return prBloco.Entrega(wChave, wColaborador, *prDestino);
+}
+
+void TevtAdmissaoDorva::PreveBloco(const TBlocoConsultaColaboradores& prLido,
+                                   const std::map<std::string, Variant>& prAtual,
+                                   std::vector<std::map<std::string, Variant>>& prBloco) {
+    // The next driver rows of the company whose event falls in the same month (the views read
+    // the month the statement sets), with the values their builds will ask for; none whose row
+    // its own load will still write.
+    TSQLMGR& l = *FLinhasRodada;
+    const int wAtual = l.GetRecNo();
+    TAoSair wVolta([&] { l.SetRecNo(wAtual); });
+    const int e = FDadosEmpresa->BDCODEMP;
+    const int wRef = GetRefEvento();
+    const TDateTime wInicio = FDadosEmpresa->BDDATAININAOPERIOD;
+    std::set<std::string> wChaves{ChaveValores(prAtual)};
+    const int wUltima = std::min(l.RecordCount(), wAtual + 4 * TBlocoConsultaColaboradores::cTamanho);
+    for (int r = wAtual + 1; r <= wUltima && prBloco.size() < TBlocoConsultaColaboradores::cTamanho; ++r) {
+        l.SetRecNo(r);
+        if (l.FN("BDCODEMP").AsInteger() != e) break;
+        const int c = l.FN("BDCODCOL").AsInteger();
+        if (c <= 0 || c == FDadosColaborador->BDCODCOL || prLido.Previsto(c)) continue;
+        // A worker without a registration number gets one when the driver loads it (GeraMatricula),
+        // after this block: it reads alone, then.
+        if (Trim(l.FN("BDMATRICULA").AsString()).empty()) continue;
+        const TDateTime wData = DataEventoAdmissao(InicioVinculoDaLinha(&l), wInicio);
+        if (AnoMes(wData) != wRef) continue;
+        const TDateTime wTransferencia = TransferenciaDoFiltro(e, c);
+        auto v = ValoresColaborador(e, c, wRef, wData, wTransferencia > 0 ? wTransferencia : wData, wInicio,
+                                    GetDadosCache()->PrazoExperiencia(e, c));
+        if (wChaves.insert(ChaveValores(v)).second) prBloco.push_back(std::move(v));
+    }
+}
+
+void TevtAdmissaoDorva::AoFimDasLinhasRodada() {
+    TevtPadraoQDR::AoFimDasLinhasRodada();
+    FBlocoColaboradores.reset();
+    FBlocoHorarios.reset();
 }
 
 std::string TevtAdmissaoDorva::CodTreinamentos() {
@@ -482,7 +754,7 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
     const std::map<std::string, Variant> wValores =
         ValoresColaborador(e, w, wRefNum, GetDataEvento(), GetFiltroFerSit(), FDadosEmpresa->BDDATAININAOPERIOD,
                            wCache->PrazoExperiencia(e, w));
-    AbreComValores(wSQLInfoColaborador, SqlColaborador(prVariante), wValores);
+    AbreColaborador(prVariante, wValores);
     // The accessors read one row: a join that matched twice would have them read either.
     wSQLInfoColaborador->Last();
     wSQLInfoColaborador->First();
@@ -499,9 +771,10 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
         AbreDependentes(wSQLInfoColaboradorDep, e, w, wRefNum, FCodigoDependente);
     }
     wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
-    AbreComValores(wSQLInfoColaboradorDepPlan, cSqlPlanoSaude, wValores);
+    static const TTextoConsultaNomeado cPlanoSaude = ComParametros(cSqlPlanoSaude);
+    AbreComValores(wSQLInfoColaboradorDepPlan, cPlanoSaude, wValores);
     wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
-    AbreComValores(wSQLInfoColaboradorHor, cSqlHorarios, wValores);
+    AbreHorarios(prVariante, wValores);
     wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
     wSQLInfoColaboradorPFN->SetCompenteciaUltDia(GetDataEvento());
     AbreLotacoes(wSQLInfoColaboradorPFN, e, w);

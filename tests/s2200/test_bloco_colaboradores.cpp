@@ -1,0 +1,144 @@
+// A company's admission run reads the worker and schedule queries of its next workers together,
+// as long as their events fall in the month of the one being built: each document must stay
+// what the worker's run alone makes (the salary row among several, the experience ends, another
+// schedule board and a later one, a bond started before the non-periodic start, another month,
+// a registration number the run gives), and a worker whose query answers two rows is still
+// refused alone.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "AdmissaoPreparada.h"
+#include "ConstrutoresTrabalhador.h"
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "TesteComContexto.h"
+#include "uTabelaEventoseSocial.h"
+#include "uevtAdmissaoDorva.h"
+
+namespace {
+
+class BlocoColaboradores : public TesteComContexto {
+protected:
+    void SetUp() override {
+        TesteComContexto::SetUp();
+        EmpresaAdmissaoTeste();
+    }
+    // The company's run; the block reads it made.
+    int RodarEmpresa() {
+        TComponent wDono(nullptr);
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(0);
+        g->ExecuteColCon_Terc(false);
+        return dynamic_cast<TevtAdmissaoDorva&>(*g).QtdLeiturasEmBloco();
+    }
+    // Each worker's run alone.
+    static void RodarCadaUm(int prUltimo) {
+        for (int c = 1; c <= prUltimo; ++c) {
+            TComponent wDono(nullptr);
+            std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
+            g->SetCodigoEmpresa(1);
+            g->SetCodigoColaborador(c);
+            g->ExecuteColCon_Terc(false);
+        }
+    }
+    static void ApagaEventos() {
+        for (const char* t : {"KRH_ESOCIAL_TDEPENDENTE", "KRH_ESOCIAL_TCOLABORADOR", "KRH_ESOCIAL_TARQUIVO_XML",
+                              "KRH_ESOCIAL_TARQUIVO", "KRH_ESOCIAL_INCONFORMIDADES"})
+            Executar(std::string("delete from ") + t);
+    }
+    TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
+};
+
+TEST_F(BlocoColaboradores, DocumentosIguaisAosDaRodadaDeCadaTrabalhador) {
+    AdmissaoTeste(1, 1).Admissao(EncodeDate(2024, 2, 1)).Criar();
+    AdmissaoTeste(1, 2).Admissao(EncodeDate(2024, 2, 5)).PrazoDeterminado(EncodeDate(2024, 5, 4)).Criar();
+    AdmissaoTeste(1, 3).Admissao(EncodeDate(2024, 2, 9)).Estrangeiro(63).Criar();
+    AdmissaoTeste(1, 4)
+        .Admissao(EncodeDate(2024, 2, 12))
+        .HoristaEspecial({{1, 45.5}}, EncodeDate(2024, 2, 1))
+        .Dependente(1, "PEDRO FILHO", "", EncodeDate(2024, 2, 1))
+        .Criar();
+    AdmissaoTeste(1, 5).Admissao(EncodeDate(2024, 2, 20)).Criar();
+    // Worker 5: a raise registered after the event with effect on its day (it wins over the
+    // admission's row of the same effect) and a later one.
+    Executar(
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDDATAEFEITO) values "
+        "(1, 5, ?, 3100, ?)",
+        {Variant::FromDate(EncodeDate(2024, 3, 1)), Variant::FromDate(EncodeDate(2024, 2, 20))});
+    Executar(
+        "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDDATAEFEITO) values "
+        "(1, 5, ?, 3300, null)",
+        {Variant::FromDate(EncodeDate(2024, 3, 5))});
+    // Worker 3 on another schedule board; worker 2 moves to it after its event.
+    Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (2, 1, 'NOTURNO')");
+    for (int d = 1; d <= 4; ++d)
+        Executar(
+            "insert into KRH_BASE_TQH_DIAS (BDCODQH, BDCODPQUA, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (2, 1, ?, 1, "
+            "0)",
+            {Variant(d)});
+    Executar("update KRH_EMP_TCOL_VINCDIA set BDCODQH = 2 where BDCODEMP = 1 and BDCODCOL = 3");
+    Executar(
+        "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDREGJORTRAB, BDCODTFUC, BDCODPLAFUC, "
+        "BDCODPQUA, BDTIPOJORNADA, BDINDHORARIONOT, BDCODQH) values (1, 2, ?, 0, 10, 1, 1, 2, 2, 2)",
+        {Variant::FromDate(EncodeDate(2024, 4, 1))});
+    // Another month, and a bond started before the non-periodic start (its event is on the start).
+    AdmissaoTeste(1, 6).Admissao(EncodeDate(2024, 3, 11)).Criar();
+    AdmissaoTeste(1, 7).Admissao(EncodeDate(2016, 6, 1)).Criar();
+    AdmissaoTeste(1, 8).Admissao(EncodeDate(2024, 2, 26)).Criar();
+
+    // Workers 1 to 5 and 8 in one block of each query; 6 and 7 alone (no other worker of their
+    // months).
+    EXPECT_EQ(RodarEmpresa(), 2);
+    const std::map<int, std::string> wEmpresa = AdmissoesGravadas(1);
+    ASSERT_EQ(wEmpresa.size(), 8u);
+    EXPECT_NE(wEmpresa.at(5).find("3100"), std::string::npos);
+    ApagaEventos();
+    RodarCadaUm(8);
+    const std::map<int, std::string> wSozinhos = AdmissoesGravadas(1);
+    ASSERT_EQ(wSozinhos.size(), 8u);
+    for (const auto& [c, d] : wSozinhos) EXPECT_EQ(wEmpresa.at(c), d) << "worker " << c;
+}
+
+// The driver gives a worker without a registration number its number when it loads the worker,
+// after the block of an earlier worker was read: its document carries the number given.
+TEST_F(BlocoColaboradores, MatriculaDadaAoCarregarOTrabalhadorVaiNoDocumento) {
+    for (int c = 1; c <= 4; ++c) AdmissaoTeste(1, c).Admissao(EncodeDate(2024, 2, 1 + c)).Criar();
+    Executar("update KRH_EMP_TCOLCON set BDMATRICULA = null where BDCODEMP = 1 and BDCODCOL = 3");
+    EXPECT_EQ(RodarEmpresa(), 2);
+    TSQLMGRPool q;
+    q->CommandText("select BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 3", eaNone);
+    const std::string wDada = q->FN("BDMATRICULA").AsString();
+    ASSERT_FALSE(wDada.empty());
+    const std::map<int, std::string> wDocumentos = AdmissoesGravadas(1);
+    ASSERT_EQ(wDocumentos.size(), 4u);
+    EXPECT_NE(wDocumentos.at(3).find("<matricula>" + wDada + "</matricula>"), std::string::npos) << wDocumentos.at(3);
+    EXPECT_NE(wDocumentos.at(4).find("<matricula>MAT-4</matricula>"), std::string::npos);
+}
+
+TEST_F(BlocoColaboradores, TrabalhadorComDuasLinhasRecusadoSozinho) {
+    for (int c = 1; c <= 4; ++c) AdmissaoTeste(1, c).Admissao(EncodeDate(2024, 2, 1 + c)).Criar();
+    // Two vacations over worker 3's admission day: two rows of its query.
+    for (int f = 1; f <= 2; ++f)
+        Executar(
+            "insert into KRH_EMP_TFERIAS (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDINIPERGOZOFE, "
+            "BDFIMPERGOZOFE) values (1, 3, ?, ?, ?, ?)",
+            {Variant::FromDate(EncodeDate(2023, 1, 1)), Variant(f), Variant::FromDate(EncodeDate(2024, 1, 20 + f)),
+             Variant::FromDate(EncodeDate(2024, 2, 20))});
+    // The run stops at worker 3, as its own run does; the workers before it are stored.
+    try {
+        RodarEmpresa();
+        ADD_FAILURE() << "the run took worker 3";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find("colaborador 3 da empresa 1 tem 2 linhas"), std::string::npos) << e.Message();
+    }
+    const std::map<int, std::string> wEmpresa = AdmissoesGravadas(1);
+    EXPECT_EQ(wEmpresa.size(), 2u);
+    ApagaEventos();
+    EXPECT_THROW(RodarCadaUm(3), Exception);
+    EXPECT_EQ(AdmissoesGravadas(1), wEmpresa);
+}
+
+}  // namespace
