@@ -72,9 +72,10 @@ TEST_F(BlocoColaboradores, DocumentosIguaisAosDaRodadaDeCadaTrabalhador) {
         "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL, BDDATAEFEITO) values "
         "(1, 5, ?, 3300, null)",
         {Variant::FromDate(EncodeDate(2024, 3, 5))});
-    // Worker 3 on another schedule board; worker 2 moves to it after its event.
+    // Worker 3 on another schedule board, its days stored last first (the block puts each
+    // worker's rows in the single query's order itself); worker 2 moves to it after its event.
     Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (2, 1, 'NOTURNO')");
-    for (int d = 1; d <= 4; ++d)
+    for (int d = 4; d >= 1; --d)
         Executar(
             "insert into KRH_BASE_TQH_DIAS (BDCODQH, BDCODPQUA, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (2, 1, ?, 1, "
             "0)",

@@ -2,6 +2,7 @@
 // event through the run's cache: monthly histories at the event month, daily ones at the
 // event date, leaves and vacations at the filter date. Every later worker event reads the
 // worker through them.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -46,6 +47,10 @@ public:
     std::string Texto;
     std::string Salario;                       // the salary query the statement was made with
     std::vector<std::string> NomesConstantes;  // given after the table of values, the block's first worker's
+    // The columns each worker's rows are put in order by (ascending, nulls first), when the
+    // statement has none: a sort of the block's wide rows in the engine costs more than the
+    // worker's own query.
+    std::vector<std::string> Ordem;
     // Workers read alone although a block foresaw them; from the third, no more blocks.
     int Desvios = 0;
 
@@ -69,6 +74,7 @@ public:
 
 private:
     std::vector<TFieldDef> FCampos;  // the worker query's columns
+    void Ordena(std::vector<std::vector<Variant>>& prLinhas) const;
     std::map<std::string, std::vector<std::vector<Variant>>> FLinhas;
     std::set<int> FColaboradores;  // the workers the blocks read
     std::set<int> FEntregues;      // of them, those whose rows were handed out
@@ -606,6 +612,34 @@ void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::ma
         for (int c = 1; c < wColunas; ++c) wLinha.push_back(d.ValorCampo(c));
         wDestinos[o]->push_back(std::move(wLinha));
     }
+    if (!Ordem.empty())
+        for (auto* l : wDestinos) Ordena(*l);
+}
+
+namespace {
+
+// The engine's ascending order: null first, numbers and dates by value, texts by their bytes.
+int ComparaValores(const Variant& a, const Variant& b) {
+    if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) return int(b.IsNullOrEmpty()) - int(a.IsNullOrEmpty());
+    const auto wCompara = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    if (a.Tipo() == TVarTipo::varInteger && b.Tipo() == TVarTipo::varInteger) return wCompara(a.AsInt64(), b.AsInt64());
+    if (a.Tipo() == TVarTipo::varDate || b.Tipo() == TVarTipo::varDate) return wCompara(a.AsDateTime(), b.AsDateTime());
+    if (a.IsNumeric() && b.IsNumeric()) return wCompara(a.AsFloat(), b.AsFloat());
+    return a.AsString().compare(b.AsString());
+}
+
+}  // namespace
+
+void TBlocoConsultaColaboradores::Ordena(std::vector<std::vector<Variant>>& prLinhas) const {
+    std::vector<size_t> wColunas;
+    for (const std::string& o : Ordem)
+        for (size_t c = 0; c < FCampos.size(); ++c)
+            if (FCampos[c].Name == o) wColunas.push_back(c);
+    std::stable_sort(prLinhas.begin(), prLinhas.end(), [&](const auto& a, const auto& b) {
+        for (size_t c : wColunas)
+            if (const int r = ComparaValores(a[c], b[c])) return r < 0;
+        return false;
+    });
 }
 
 bool TevtAdmissaoDorva::EmBloco(TVarianteConsulta prVariante) {
@@ -642,9 +676,15 @@ void TevtAdmissaoDorva::AbreHorarios(TVarianteConsulta prVariante, const std::ma
     if (EmBloco(prVariante)) {
         if (!FBlocoHorarios) {
             FBlocoHorarios = std::make_shared<TBlocoConsultaColaboradores>();
-            // The company's plan (a derived table) takes the company as a parameter.
-            FBlocoHorarios->Texto = TextoBloco(cSqlHorarios, "COLCON", {"EMP"}, TBlocoConsultaColaboradores::cTamanho,
-                                               FBlocoHorarios->NomesConstantes);
+            // The company's plan (a derived table) takes the company as a parameter. The rows
+            // are put in order per worker here, by the single text's order columns.
+            const std::string wTexto = cSqlHorarios, cOrdem = " order by ";
+            const size_t wOrdem = wTexto.rfind(cOrdem);
+            std::stringstream wColunas(wTexto.substr(wOrdem + cOrdem.size()));
+            for (std::string c; std::getline(wColunas, c, ',');)
+                FBlocoHorarios->Ordem.push_back(c.substr(c.find('.') + 1));
+            FBlocoHorarios->Texto = TextoBloco(wTexto.substr(0, wOrdem), "COLCON", {"EMP"},
+                                               TBlocoConsultaColaboradores::cTamanho, FBlocoHorarios->NomesConstantes);
         }
         if (LeEmBloco(*FBlocoHorarios, wSQLInfoColaboradorHor, "wSQLInfoColaboradorHorBloco", prValores)) return;
     }
