@@ -100,8 +100,8 @@ bool TextoComoData(const std::string& prTexto, Variant& prResultado) {
     }
 }
 
-// Order of two values: nulls first, numbers and dates by value, texts byte-wise. A text
-// against a number or a date is converted when it holds one, otherwise both compare as text.
+}  // namespace
+
 int CompararValores(const Variant& prA, const Variant& prB, bool prIgnoraMaiusculas) {
     const TClasse ca = ClasseDe(prA), cb = ClasseDe(prB);
     if (ca == TClasse::Nulo || cb == TClasse::Nulo) return Sinal(ca != TClasse::Nulo, cb != TClasse::Nulo);
@@ -132,6 +132,8 @@ int CompararValores(const Variant& prA, const Variant& prB, bool prIgnoraMaiuscu
     }
     return Sinal(prA.AsFloat(), prB.AsFloat());
 }
+
+namespace {
 
 // A value as the field type keeps it; raises EConvertError on text that is not of the type.
 Variant ConverteParaTipo(TFieldType prTipo, const Variant& prValor) {

@@ -80,6 +80,11 @@ struct TFieldDef {
 
 class TClientDataSetQDR;
 
+// Order of two values, as the data set's indexes sort: nulls first, numbers and dates by value,
+// texts byte-wise (trailing blanks ignored). A text against a number or a date is converted
+// when it holds one, otherwise both compare as text.
+int CompararValores(const Variant& prA, const Variant& prB, bool prIgnoraMaiusculas = false);
+
 // One field of the current row. A data set without a current row answers null, 0, "" or false.
 class TField {
 public:

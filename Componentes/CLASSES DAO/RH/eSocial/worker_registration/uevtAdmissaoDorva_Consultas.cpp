@@ -73,7 +73,9 @@ public:
     void Le(TSQLMGR& prQuery, const std::vector<std::map<std::string, Variant>>& prValores);
 
 private:
-    std::vector<TFieldDef> FCampos;  // the worker query's columns
+    std::vector<TFieldDef> FCampos;     // the worker query's columns
+    std::vector<size_t> FColunasOrdem;  // of them, those of Ordem
+    // prLinhas in Ordem's order, as the engine sorts (CompararValores's order for these columns).
     void Ordena(std::vector<std::vector<Variant>>& prLinhas) const;
     std::map<std::string, std::vector<std::vector<Variant>>> FLinhas;
     std::set<int> FColaboradores;  // the workers the blocks read
@@ -597,6 +599,10 @@ void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::ma
     prQuery.CommandTextParams(Texto, wParametros, eaNone);
     TClientDataSetQDR& d = *prQuery.GetInstanceFactory();
     FCampos.assign(d.FieldDefs().begin() + 1, d.FieldDefs().end());
+    FColunasOrdem.clear();
+    for (const std::string& o : Ordem)
+        for (size_t c = 0; c < FCampos.size(); ++c)
+            if (FCampos[c].Name == o) FColunasOrdem.push_back(c);
     std::vector<std::vector<std::vector<Variant>>*> wDestinos(n);
     for (size_t i = 0; i < n; ++i) {
         wDestinos[i] = &FLinhas[ChaveValores(prValores[i])];
@@ -616,28 +622,10 @@ void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::ma
         for (auto* l : wDestinos) Ordena(*l);
 }
 
-namespace {
-
-// The engine's ascending order: null first, numbers and dates by value, texts by their bytes.
-int ComparaValores(const Variant& a, const Variant& b) {
-    if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) return int(b.IsNullOrEmpty()) - int(a.IsNullOrEmpty());
-    const auto wCompara = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    if (a.Tipo() == TVarTipo::varInteger && b.Tipo() == TVarTipo::varInteger) return wCompara(a.AsInt64(), b.AsInt64());
-    if (a.Tipo() == TVarTipo::varDate || b.Tipo() == TVarTipo::varDate) return wCompara(a.AsDateTime(), b.AsDateTime());
-    if (a.IsNumeric() && b.IsNumeric()) return wCompara(a.AsFloat(), b.AsFloat());
-    return a.AsString().compare(b.AsString());
-}
-
-}  // namespace
-
 void TBlocoConsultaColaboradores::Ordena(std::vector<std::vector<Variant>>& prLinhas) const {
-    std::vector<size_t> wColunas;
-    for (const std::string& o : Ordem)
-        for (size_t c = 0; c < FCampos.size(); ++c)
-            if (FCampos[c].Name == o) wColunas.push_back(c);
     std::stable_sort(prLinhas.begin(), prLinhas.end(), [&](const auto& a, const auto& b) {
-        for (size_t c : wColunas)
-            if (const int r = ComparaValores(a[c], b[c])) return r < 0;
+        for (size_t c : FColunasOrdem)
+            if (const int r = CompararValores(a[c], b[c])) return r < 0;
         return false;
     });
 }
