@@ -745,9 +745,24 @@ bool PareceDDL(const std::string& prSQL) {
     return false;
 }
 
+// "set statistics index ...": only an index's selectivity is computed again.
+bool RenovaEstatisticas(const std::string& prSQL) {
+    std::vector<std::string> wPalavras;
+    size_t i = 0;
+    while (wPalavras.size() < 3) {
+        while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
+        size_t j = i;
+        while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
+        if (j == i) break;
+        wPalavras.push_back(UpperCase(prSQL.substr(i, j - i)));
+        i = j;
+    }
+    return wPalavras == std::vector<std::string>{"SET", "STATISTICS", "INDEX"};
+}
+
 // The attachment's prepared statement of prSQL, prepared now on first use. A statement that
-// changes the structure is not kept, and the kept ones are dropped before it runs; the
-// caller frees it (prDoCache false).
+// changes the structure is not kept, and the kept ones are dropped before it runs (all but
+// for new index statistics); the caller frees it (prDoCache false).
 TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL, bool& prDoCache,
                              TComandoPreparado& prAvulso) {
     TEstado& e = Estado();
@@ -768,8 +783,12 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
         throw;
     }
     if (wTipo == isc_info_sql_stmt_ddl) {
-        LiberarComandos();
-        ++e.GeracaoEstrutura;
+        // New index statistics change no structure: the statements over the table are
+        // dropped by whoever refreshes them (DescartarComandosSobre), the others keep theirs.
+        if (!RenovaEstatisticas(prSQL)) {
+            LiberarComandos();
+            ++e.GeracaoEstrutura;
+        }
         prAvulso = TComandoPreparado{};
         prAvulso.Comando = c;
         prAvulso.Tipo = wTipo;
@@ -1237,6 +1256,28 @@ uint64_t TConexaoQDR::Geracao() {
 
 uint64_t TConexaoQDR::GeracaoEstrutura() {
     return Estado().GeracaoEstrutura;
+}
+
+void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    const std::string wTabela = UpperCase(prTabela);
+    if (wTabela.empty()) return;
+    for (auto c = e.Comandos.begin(); c != e.Comandos.end();) {
+        const std::string wTexto = UpperCase(c->first);
+        bool wNomeia = false;
+        for (size_t p = wTexto.find(wTabela); p != std::string::npos && !wNomeia; p = wTexto.find(wTabela, p + 1)) {
+            const size_t f = p + wTabela.size();
+            wNomeia =
+                (p == 0 || !CaractereDeNome(wTexto[p - 1])) && (f == wTexto.size() || !CaractereDeNome(wTexto[f]));
+        }
+        if (wNomeia) {
+            LiberaComando(c->second);
+            c = e.Comandos.erase(c);
+        } else {
+            ++c;
+        }
+    }
 }
 
 TContadoresBanco TConexaoQDR::Contadores() {

@@ -56,6 +56,10 @@ public:
     // what is known of the tables' columns and keys holds only while it stays the same.
     static uint64_t GeracaoEstrutura();
     static TContadoresBanco Contadores();
+    // Drops the kept prepared statements whose text names prTabela, so that their next use
+    // prepares them again: after its index statistics are refreshed ("set statistics index",
+    // which keeps every other statement), their plans take the new figures.
+    static void DescartarComandosSobre(const std::string& prTabela);
 };
 
 // A unit of work that rolls back unless committed.

@@ -280,4 +280,51 @@ TEST_F(CamadaDados, ComandoRepetidoComValoresDeOutrosTamanhosEColunasDeOutraEstr
     EXPECT_NE(q->GetInstanceFactory()->FindField("BDOUTRO"), nullptr);
 }
 
+// Refreshing a table's index statistics drops the statements over that table alone: they are
+// prepared again (their plans take the new figures), the others are kept, and the structure is
+// known to be the same.
+TEST_F(CamadaDados, EstatisticasRenovadasPreparamDeNovoSoOsComandosDaTabela) {
+    Executar("create table TESTE_CUSTO_B (BDCODIGO integer not null primary key, BDNOME varchar(10))");
+    Executar("create index IX_TESTE_CUSTO_NOME on TESTE_CUSTO (BDNOME)");
+    const char* const cDaTabela[] = {"select BDNOME from TESTE_CUSTO where BDCODIGO = 2",
+                                     "select count(*) as BDNOME from teste_custo"};
+    const char* const cOutras[] = {"select BDNOME from TESTE_CUSTO_B where BDCODIGO = 2",
+                                   "select coalesce(max(BDNOME), 'x') as BDNOME from TESTE_CUSTO_B"};
+    auto wRodaTodos = [&] {
+        for (const char* c : cDaTabela) Nome(c);
+        for (const char* c : cOutras) Nome(c);
+    };
+    // The index's figures are those of its creation, over 5 names; 10 now.
+    for (int i = 6; i <= 10; ++i)
+        Executar("insert into TESTE_CUSTO (BDCODIGO, BDNOME) values (?, ?)",
+                 {Variant(i), Variant("N" + std::to_string(i))});
+    wRodaTodos();
+    auto wSeletividade = [] {
+        return Valor("select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = 'IX_TESTE_CUSTO_NOME'").AsFloat();
+    };
+    ASSERT_NEAR(wSeletividade(), 1.0 / 5, 1e-6);
+    const uint64_t wEstrutura = TConexaoQDR::GeracaoEstrutura();
+    TConexaoQDR::DescartarComandosSobre("TESTE_CUSTO");
+    Executar("set statistics index IX_TESTE_CUSTO_NOME");
+    EXPECT_EQ(TConexaoQDR::GeracaoEstrutura(), wEstrutura);
+    EXPECT_NEAR(wSeletividade(), 1.0 / 10, 1e-6);
+    {
+        TCusto c;
+        for (const char* t : cOutras) Nome(t);
+        EXPECT_EQ(c.Preparos(), 0u) << "a statement over another table (a name that only begins alike)";
+    }
+    {
+        TCusto c;
+        EXPECT_EQ(Nome(cDaTabela[0]), "N2");
+        Nome(cDaTabela[1]);
+        EXPECT_EQ(c.Preparos(), 2u) << "the statements over the refreshed table";
+    }
+    // Any other structure change still drops every statement.
+    Executar("alter table TESTE_CUSTO_B add BDOUTRO integer");
+    EXPECT_GT(TConexaoQDR::GeracaoEstrutura(), wEstrutura);
+    TCusto c;
+    wRodaTodos();
+    EXPECT_EQ(c.Preparos(), 4u);
+}
+
 }  // namespace

@@ -794,6 +794,7 @@ private:
     TDateTime GetDataEnviarEvtGrupo();
 
     std::string FXMLAtual;           // the document of the current entry
+    std::string FXMLBemFormado;      // the last document the well-formedness check passed
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
     int FQtdDocumentosRejeitados = 0;

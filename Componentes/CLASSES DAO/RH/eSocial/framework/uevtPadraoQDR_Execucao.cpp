@@ -30,9 +30,10 @@ bool EhTabela(TTipoArquivoeSocial prTipo) {
 // The event file's index statistics, refreshed once the run has stored 16, 128, 1024, ...
 // events (outside any unit of work). Statistics computed on an empty table are 0, and with
 // them the per-worker lookups (same key waiting for its return, later events of the worker)
-// take the month index and read every event of the month stored so far. Refreshing is DDL:
-// the prepared statements are dropped and prepared again with the new statistics. A user
-// without the right to refresh keeps the old statistics: the run itself is not affected.
+// take the month index and read every event of the month stored so far. The statements over
+// the event file are prepared again with the new statistics; the others (the worker queries,
+// the largest) are kept. A user without the right to refresh keeps the old statistics: the
+// run itself is not affected.
 void RenovaEstatisticasArquivo(int prGravados) {
     bool wMarco = false;
     for (int64_t n = 16; n <= prGravados; n *= 8) wMarco = wMarco || n == prGravados;
@@ -44,6 +45,7 @@ void RenovaEstatisticasArquivo(int prGravados) {
         eaNone);
     std::vector<std::string> wIndices;
     for (q->First(); !q->Eof(); q->Next()) wIndices.push_back(q->FN("BDINDICE").AsString());
+    TConexaoQDR::DescartarComandosSobre("KRH_ESOCIAL_TARQUIVO");
     for (const std::string& i : wIndices) q->CommandText("set statistics index " + IdentificadorSQL(i), eaExecute);
 }
 

@@ -81,6 +81,7 @@ std::string TevtPadraoQDR::GerarXML() {
             return "";
         }
         if (ValidaXML(wXML)) {
+            FXMLBemFormado = wXML;
             if (!ConfereEsquemaPublicado(wXML)) return "";
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
