@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "AdmissaoPreparada.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
@@ -231,6 +233,37 @@ TEST_F(S2200Bordas, DesligamentoNoInicioDosNaoPeriodicos) {
         if (c.Desligamento) {
             EXPECT_TRUE(Contem(x, c.Desligamento)) << x;
         }
+    }
+}
+
+// The bond's first month: the newest month before the non-periodic start (2018-03-01) in which
+// its history changed, when that is later than the bond's own month; from the start on, the
+// bond's own month.
+TEST_F(S2200Bordas, MesInicialDoVinculoPeloHistoricoAntesDoInicioDosNaoPeriodicos) {
+    const struct {
+        const char* Caso;
+        int Col;
+        TDateTime Inicio;
+        std::vector<int> Meses;            // KRH_EMP_TCOLCON_REF
+        std::vector<const char*> Diarias;  // KRH_EMP_TCOLCON_DIA
+        int Esperado;
+    } cCasos[] = {
+        {"historico_antes_do_inicio", 1, EncodeDate(2017, 5, 10), {201711}, {}, 201711},
+        {"sem_historico", 2, EncodeDate(2017, 5, 10), {}, {}, 201705},
+        {"diaria_antes_mes_do_inicio_nao", 3, EncodeDate(2017, 5, 10), {201803}, {"2018-02-20"}, 201802},
+        {"vinculo_no_inicio", 4, EncodeDate(2018, 3, 1), {201712}, {"2018-02-27"}, 201803},
+        {"vinculo_depois_do_inicio", 5, EncodeDate(2018, 6, 15), {201801}, {"2018-02-10"}, 201806},
+    };
+    for (const auto& c : cCasos) {
+        for (const int m : c.Meses)
+            ExecutarSQL("insert into KRH_EMP_TCOLCON_REF (BDCODEMP, BDCODCOL, BDREFCOL) values (1, ?, ?)",
+                        {Variant(c.Col), Variant(m)});
+        for (const char* d : c.Diarias)
+            ExecutarSQL("insert into KRH_EMP_TCOLCON_DIA (BDCODEMP, BDCODCOL, BDDATACOL) values (1, ?, ?)",
+                        {Variant(c.Col), Variant(d)});
+        TevtAdmissaoDorva g(&FDono);
+        PrepararAdmissao(g, 1, c.Col, c.Inicio);
+        EXPECT_EQ(g.Colaborador()->BDREFINICIAL, c.Esperado) << c.Caso;
     }
 }
 

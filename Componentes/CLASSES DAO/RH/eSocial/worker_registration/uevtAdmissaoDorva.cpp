@@ -193,7 +193,10 @@ void TevtAdmissaoDorva::SetDataEventoColCon() {
     const TDateTime wInicio = FDadosEmpresa->BDDATAININAOPERIOD;
     const auto wAchou = wCache->wRefDataEventoColCon.find(c.BDDATAINI);
     int wRefInicial = 0;
-    if (wAchou != wCache->wRefDataEventoColCon.end()) {
+    if (c.BDDATAINI > 0 && DateOf(c.BDDATAINI) >= DateOf(wInicio)) {
+        // A bond from the non-periodic start on: the month the query below finds is at most
+        // the start's, so the bond's own month is the answer without it.
+    } else if (wAchou != wCache->wRefDataEventoColCon.end()) {
         wRefInicial = wAchou->second;
     } else {
         // The newest month before the non-periodic start in which a monthly history of the
