@@ -9,11 +9,11 @@ TXMLX_Doc::TXMLX_Doc() : FDocumento(std::make_unique<pugi::xml_document>()) {}
 
 TXMLX_Doc::~TXMLX_Doc() = default;
 
-void TXMLX_Doc::LoadFromText(const std::string& prXML) {
+void TXMLX_Doc::LoadFromText(const std::string& prXML, bool prConferido) {
     FDocumento->reset();
     FCarregado = false;
     std::string wMensagem;
-    if (!ValidaXML(prXML, wMensagem)) throw EXMLX(wMensagem);
+    if (!prConferido && !ValidaXML(prXML, wMensagem)) throw EXMLX(wMensagem);
     const pugi::xml_parse_result wResultado =
         FDocumento->load_buffer(prXML.data(), prXML.size(), pugi::parse_default, pugi::encoding_auto);
     if (!wResultado) {

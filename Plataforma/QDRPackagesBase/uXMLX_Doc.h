@@ -23,7 +23,9 @@ public:
 
     // Replaces the document. Raises EXMLX ("XML mal formado: … (linha L, coluna C)") and
     // keeps nothing when the text is not well-formed.
-    void LoadFromText(const std::string& prXML);
+    // prConferido: the text already passed ValidaXML, so only the tree is built (pugixml still
+    // refuses what it cannot read).
+    void LoadFromText(const std::string& prXML, bool prConferido = false);
     // As LoadFromText; raises Exception when the file cannot be read.
     void LoadFromFile(const std::string& prArquivo);
     bool Active() const { return FCarregado; }

@@ -143,4 +143,16 @@ TEST(LeitorXML, LoadsAFileWithByteOrderMarkAndAFailedLoadDropsThePreviousDocumen
     EXPECT_THROW(wDoc.LoadFromFile(wArquivo), Exception);  // gone
 }
 
+// A text the well-formedness check already passed loads into the same tree without that check
+// run again; what the tree parser cannot read is still refused.
+TEST(LeitorXML, TextoJaConferidoCarregaAMesmaArvore) {
+    TXMLX_Doc wConferido, wComum;
+    wConferido.LoadFromText(cRetorno, true);
+    wComum.LoadFromText(cRetorno);
+    EXPECT_EQ(wConferido.XML(), wComum.XML());
+    EXPECT_EQ(wConferido.Root().ChildByName("retornoEvento").Attribute("Id"), "ID1");
+    EXPECT_THROW(wConferido.LoadFromText("<a>", true), EXMLX);
+    EXPECT_FALSE(wConferido.Active());
+}
+
 }  // namespace

@@ -7,13 +7,11 @@
 #include "FormularioCadastroTeste.h"
 #include "GeradorBaseTeste.h"
 #include "LocaleVirgula.h"
-#include "QDRPackagesBase/uXMLX_Doc.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "TrabalhadorTeste.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uCompentAuxComparacaoAlteracao.h"
 #include "uListaValoresPrevCompl.h"
-#include "uevtPadraoQDR_Interno.h"
 
 class UtilitariosTeste : public BaseFrameworkTeste {
 protected:
@@ -181,47 +179,4 @@ TEST_F(UtilitariosTeste, MarcasESocialNasImagensDoFormulario) {
     EXPECT_EQ(EstadoImagem(wForm.get(), "imESOCPF"), "eSocial_colorido|Campo obrigatório eSocial|10x10");
     EXPECT_EQ(EstadoImagem(wForm.get(), "imESFNOME"), "eSocial_cinza|Campo facultativo eSocial|10x10");
     EXPECT_EQ(EstadoImagem(wForm.get(), "imOUTRA"), "||0x0");
-}
-
-// The event's Id read from a checked document's text is the parser's answer, or none: then the
-// recording asks the parser.
-TEST(IdDoDocumento, LidoDoTextoIgualAoDoParserOuNenhum) {
-    const struct {
-        const char* Caso;
-        const char* XML;
-        const char* Id;  // nullptr: left to the parser
-    } cCasos[] = {
-        {"comum",
-         R"(<?xml version="1.0" encoding="UTF-8"?><eSocial xmlns="http://x/v_S_01_03_00"><evtAdmissao Id="ID1">)"
-         R"(<a>1</a></evtAdmissao></eSocial>)",
-         "ID1"},
-        {"sem_declaracao_com_quebras", "<eSocial xmlns='http://x'>\n  <evtAdmissao Id='ID2'/>\n</eSocial>", "ID2"},
-        {"comentario_e_instrucao",
-         "<!-- a > b --><?pi x?><eSocial><!-- <evt Id=\"nao\"> --><?p?><evtX Id=\"ID3\"/></eSocial>", "ID3"},
-        {"maior_dentro_de_valor", R"(<eSocial a="x>y"><evtX b='/>' Id="ID4" c="Id"/></eSocial>)", "ID4"},
-        {"atributos_de_nome_parecido", R"(<eSocial><evtX xId="a" Id2="b" id="c" Id = "ID5"/></eSocial>)", "ID5"},
-        {"texto_antes_do_evento", R"(<eSocial>texto<evtX Id="ID6"/></eSocial>)", "ID6"},
-        {"sem_id", R"(<eSocial><evtX a="1"><b Id="nao"/></evtX></eSocial>)", ""},
-        {"raiz_vazia", R"(<eSocial Id="nao"/>)", ""},
-        {"raiz_sem_filhos", R"(<eSocial Id="nao">so texto</eSocial>)", ""},
-        {"referencia_no_valor", R"(<eSocial><evtX Id="ID&amp;7"/></eSocial>)", nullptr},
-        {"quebra_no_valor", "<eSocial><evtX Id=\"ID\n8\"/></eSocial>", nullptr},
-        {"doctype", R"(<!DOCTYPE eSocial><eSocial><evtX Id="ID9"/></eSocial>)", nullptr},
-        {"marca_de_ordem", "\xEF\xBB\xBF<eSocial><evtX Id=\"ID10\"/></eSocial>", nullptr},
-        {"cdata_antes_do_evento", R"(<eSocial><![CDATA[<evtX Id="nao">]]><evtX Id="ID11"/></eSocial>)", nullptr},
-    };
-    for (const auto& c : cCasos) {
-        const std::optional<std::string> wLido = IdDoDocumentoBemFormado(c.XML);
-        TXMLX_Doc wDoc;
-        wDoc.LoadFromText(c.XML);
-        const std::vector<TXMLX_Node> wFilhos = wDoc.DocumentElement().Children();
-        const std::string wDoParser = wFilhos.empty() ? std::string() : wFilhos.front().Attribute("Id");
-        if (c.Id == nullptr) {
-            EXPECT_FALSE(wLido.has_value()) << c.Caso;
-        } else {
-            ASSERT_TRUE(wLido.has_value()) << c.Caso;
-            EXPECT_EQ(*wLido, c.Id) << c.Caso;
-            EXPECT_EQ(*wLido, wDoParser) << c.Caso;
-        }
-    }
 }

@@ -2,10 +2,7 @@
 // document row, the first status and its description, the dates from which the row may be
 // sent, and the supersede transitions of the pending rows of the same key. Superseding,
 // the event row and the document row land together or not at all.
-#include <cstring>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "ModuloEnlace/uDataSnapUtil.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
@@ -23,92 +20,6 @@
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
-#include "uevtPadraoQDR_Interno.h"
-
-std::optional<std::string> IdDoDocumentoBemFormado(const std::string& prXML) {
-    const size_t n = prXML.size();
-    size_t i = 0;
-    auto wPula = [&](const char* prFim) {
-        const size_t f = prXML.find(prFim, i);
-        if (f == std::string::npos) return false;
-        i = f + std::strlen(prFim);
-        return true;
-    };
-    auto wEspaco = [&] {
-        while (i < n && (prXML[i] == ' ' || prXML[i] == '\t' || prXML[i] == '\r' || prXML[i] == '\n')) ++i;
-    };
-    auto wNome = [&] {
-        const size_t wInicio = i;
-        while (i < n && std::string_view(" \t\r\n/>=").find(prXML[i]) == std::string_view::npos) ++i;
-        return prXML.substr(wInicio, i - wInicio);
-    };
-    // Up to the next tag of an element, past declarations, comments and text; false at the
-    // document element's end or at anything else.
-    auto wProximaTag = [&](bool prNoProlog) {
-        for (;;) {
-            if (prNoProlog)
-                wEspaco();
-            else if (const size_t f = prXML.find('<', i); f != std::string::npos)
-                i = f;
-            else
-                return false;
-            if (i + 1 >= n || prXML[i] != '<') return false;
-            if (prXML.compare(i, 4, "<!--") == 0) {
-                if (!wPula("-->")) return false;
-            } else if (prXML[i + 1] == '?') {
-                if (!wPula("?>")) return false;
-            } else {
-                return prXML[i + 1] != '!' && prXML[i + 1] != '/';
-            }
-        }
-    };
-    // The attributes of the tag at i; the end is past its ">" (false: "/>", an empty element).
-    auto wAtributos = [&](std::string& prId, bool& prAchou, bool& prAberta) {
-        ++i;
-        wNome();
-        for (;;) {
-            wEspaco();
-            if (i >= n) return false;
-            if (prXML[i] == '>') {
-                ++i;
-                prAberta = true;
-                return true;
-            }
-            if (prXML.compare(i, 2, "/>") == 0) {
-                i += 2;
-                prAberta = false;
-                return true;
-            }
-            const std::string wAtributo = wNome();
-            wEspaco();
-            if (i >= n || prXML[i] != '=') return false;
-            ++i;
-            wEspaco();
-            if (i >= n || (prXML[i] != '"' && prXML[i] != '\'')) return false;
-            const size_t f = prXML.find(prXML[i], i + 1);
-            if (f == std::string::npos) return false;
-            if (wAtributo == "Id" && !prAchou) {
-                prId = prXML.substr(i + 1, f - i - 1);
-                prAchou = true;
-            }
-            i = f + 1;
-        }
-    };
-    std::string wId;
-    bool wAchou = false, wAberta = false;
-    if (!wProximaTag(true) || !wAtributos(wId, wAchou, wAberta)) return std::nullopt;
-    if (!wAberta) return std::string();
-    wId.clear();
-    wAchou = false;
-    if (!wProximaTag(false)) {
-        // The document element's end: no event element.
-        if (i + 1 < n && prXML[i] == '<' && prXML[i + 1] == '/') return std::string();
-        return std::nullopt;
-    }
-    if (!wAtributos(wId, wAchou, wAberta)) return std::nullopt;
-    if (wId.find_first_of("&\t\r\n") != std::string::npos) return std::nullopt;
-    return wId;
-}
 
 namespace {
 
@@ -150,13 +61,12 @@ int VersaoDoDocumento(const std::string& prXML) {
     return 2402;
 }
 
-// The Id attribute of the event element (the document element's first child).
+// The Id attribute of the event element (the document element's first child). A text the
+// generation's well-formedness check passed is not checked again.
 std::string IdDoDocumento(const std::string& prXML, bool prBemFormado) {
-    if (prBemFormado)
-        if (std::optional<std::string> wId = IdDoDocumentoBemFormado(prXML)) return *wId;
     TXMLX_Doc wDoc;
     try {
-        wDoc.LoadFromText(prXML);
+        wDoc.LoadFromText(prXML, prBemFormado);
     } catch (const EXMLX&) {
         return "";
     }

@@ -3,7 +3,6 @@
 // own into a statement), and the reading of form controls.
 #pragma once
 
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,13 +30,6 @@ inline int ReferenciaDoTexto(const std::string& prRef, const std::string& prOper
     if (!TryStrToInt(Trim(prRef), wRef)) throw Exception(prOperacao + ": referência inválida: " + prRef);
     return wRef;
 }
-
-// The Id attribute of the event element (the document element's first child) read from the
-// text of a document already found well-formed, without parsing it again; nothing when the
-// text holds anything but the plain shape (declaration, comments and instructions, the
-// document element, then the event element) or a value the parser would change (a
-// reference, a line break): the parser answers those.
-std::optional<std::string> IdDoDocumentoBemFormado(const std::string& prXML);
 
 class TComponent;
 // The control kinds whose values the change detection remembers (edit, masked edit, check

@@ -193,12 +193,12 @@ void TevtAdmissaoDorva::SetDataEventoColCon() {
     const TDateTime wInicio = FDadosEmpresa->BDDATAININAOPERIOD;
     const auto wAchou = wCache->wRefDataEventoColCon.find(c.BDDATAINI);
     int wRefInicial = 0;
-    if (c.BDDATAINI > 0 && DateOf(c.BDDATAINI) >= DateOf(wInicio)) {
-        // A bond from the non-periodic start on: the month the query below finds is at most
-        // the start's, so the bond's own month is the answer without it.
-    } else if (wAchou != wCache->wRefDataEventoColCon.end()) {
+    // A bond from the non-periodic start on needs no look back: the month the query below
+    // finds is at most the start's, so the bond's own month is the answer.
+    const bool wDesdeOInicio = c.BDDATAINI > 0 && DateOf(c.BDDATAINI) >= DateOf(wInicio);
+    if (!wDesdeOInicio && wAchou != wCache->wRefDataEventoColCon.end()) {
         wRefInicial = wAchou->second;
-    } else {
+    } else if (!wDesdeOInicio) {
         // The newest month before the non-periodic start in which a monthly history of the
         // worker changed (contract, dependants, union), or a daily change or an allocation.
         const std::string e = IntSQL(FCodigoEmpresa), w = IntSQL(FCodigoColaborador);
