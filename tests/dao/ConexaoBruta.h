@@ -8,7 +8,11 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 class TConexaoBruta {
 public:
@@ -57,6 +61,33 @@ public:
     // Runs prSQL in the open transaction; raises Firebird::FbException as the engine does.
     void Executar(const std::string& prSQL) {
         FConexao->execute(&FSt, FTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+    }
+    // The first column of the first row of prSQL (a whole number), in a transaction of its own:
+    // the monitoring tables are read anew each time.
+    int64_t Inteiro(const std::string& prSQL) {
+        Firebird::ITransaction* t = FConexao->startTransaction(&FSt, 0, nullptr);
+        Firebird::IStatement* c = nullptr;
+        Firebird::IMessageMetadata* m = nullptr;
+        try {
+            c = FConexao->prepare(&FSt, t, 0, prSQL.c_str(), SQL_DIALECT_V6, 0);
+            m = c->getOutputMetadata(&FSt);
+            if ((m->getType(&FSt, 0) & ~1u) != SQL_INT64 || m->getScale(&FSt, 0) != 0)
+                throw std::runtime_error("Inteiro: a primeira coluna não é um bigint: " + prSQL);
+            std::vector<unsigned char> wLinha(m->getMessageLength(&FSt));
+            c->execute(&FSt, t, nullptr, nullptr, m, wLinha.data());
+            int64_t wValor = 0;
+            if (!*reinterpret_cast<const short*>(&wLinha[m->getNullOffset(&FSt, 0)]))
+                std::memcpy(&wValor, &wLinha[m->getOffset(&FSt, 0)], sizeof wValor);
+            m->release();
+            c->free(&FSt);
+            t->commit(&FSt);
+            return wValor;
+        } catch (...) {
+            if (m) m->release();
+            if (c) c->release();
+            t->rollback(&FSt);
+            throw;
+        }
     }
     void Confirmar() {
         FTransacao->commit(&FSt);

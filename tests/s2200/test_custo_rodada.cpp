@@ -104,4 +104,55 @@ TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhad
     EXPECT_EQ(Valor("select list(BDREFCOL) from KRH_ESOCIAL_TCOLABORADOR where BDCODCOL = 2").AsString(), wRef);
 }
 
+// What one worker's statements read must not grow with the rows of other workers: the
+// health-plan agreements of the company's other workers and the names of the street types.
+TEST_F(CustoRodadaAdmissao, LeiturasDoTrabalhadorNaoCrescemComAsLinhasDosOutros) {
+    const int64_t wConexao = Valor("select current_connection as ID from RDB$DATABASE").AsInt64();
+    TConexaoBruta wMonitor(Banco());
+    const auto wLidos = [&] {
+        return wMonitor.Inteiro(
+            "select r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS r "
+            "on r.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = " +
+            std::to_string(wConexao));
+    };
+    // Each measured pair has a health plan of its own, in force at the event month.
+    const auto wPar = [&](int prPrimeiro) {
+        for (int c = prPrimeiro; c <= prPrimeiro + 1; ++c) {
+            AdmissaoTeste(1, c).Admissao(EncodeDate(2024, 2, 1)).Criar();
+            ExecutarSQL(
+                "insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, " +
+                std::to_string(c) + ", " + std::to_string(c) + ", 201801)");
+        }
+        const int64_t wAntes = wLidos();
+        EXPECT_EQ(Rodar(), 2);
+        return wLidos() - wAntes;
+    };
+    wPar(1);  // the first run also reads the structures of what it uses
+    const int64_t wSemOutros = wPar(3);
+    const int cOutros = 2000;
+    wMonitor.Iniciar();
+    wMonitor.Executar(
+        "execute block as declare i integer = 0; begin while (i < " + std::to_string(cOutros) +
+        ") do begin insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, "
+        "1000 + :i, 1, 201801); insert into TLOGRADOURO (BDDESCLOGR, BDSIGLALOGR) values ('Tipo ' || :i, 'T'); i = "
+        "i + 1; end end");
+    wMonitor.Confirmar();
+    const int64_t wComOutros = wPar(5);
+    // Some hundreds more come from the company's workers stored before (the run lists them);
+    // reading the company's agreements and the street types for each worker is thousands.
+    EXPECT_LT(wComOutros - wSemOutros, cOutros / 4) << wSemOutros << " records read, then " << wComOutros;
+    // Each worker still gets its own plan, and only its own.
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(Valor("select count(*) from SP_KRHM_EMP_VINC_DEP_CONV_ATU('BDCODEMP = 1', 202402, 'BDCODCOL = " +
+                        std::to_string(c) + "') where BDCODPLACONVSAU = " + std::to_string(c))
+                      .AsInteger(),
+                  1)
+            << c;
+    EXPECT_EQ(Valor("select count(*) from SP_KRHM_EMP_VINC_DEP_CONV_ATU('BDCODEMP = 1', 202402, null)").AsInteger(),
+              cOutros + 6);
+    EXPECT_EQ(
+        Valor("select count(*) from SP_KRHM_EMP_VINC_DEP_CONV_ATU('BDCODEMP = 1', 202402, 'BDCODCOL = 1')").AsInteger(),
+        1);
+}
+
 }  // namespace
