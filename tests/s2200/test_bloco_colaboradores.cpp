@@ -89,17 +89,31 @@ TEST_F(BlocoColaboradores, DocumentosIguaisAosDaRodadaDeCadaTrabalhador) {
     AdmissaoTeste(1, 6).Admissao(EncodeDate(2024, 3, 11)).Criar();
     AdmissaoTeste(1, 7).Admissao(EncodeDate(2016, 6, 1)).Criar();
     AdmissaoTeste(1, 8).Admissao(EncodeDate(2024, 2, 26)).Criar();
+    // Worker 9 on a board without days; worker 10 on schedule 2 of the company's plan (its bond
+    // names none), another board than worker 3's schedule 2 of plan 1.
+    AdmissaoTeste(1, 9).Admissao(EncodeDate(2024, 2, 27)).Criar();
+    Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (3, 1, 'SEM DIAS')");
+    Executar("update KRH_EMP_TCOL_VINCDIA set BDCODQH = 3 where BDCODEMP = 1 and BDCODCOL = 9");
+    AdmissaoTeste(1, 10).Admissao(EncodeDate(2024, 2, 28)).Criar();
+    Executar("insert into KRHF_BASE_TEMPVINC (BDCODEMP, BDREFEMP, BDCODPQUA) values (1, 201801, 2)");
+    Executar("insert into KRH_BASE_TQH (BDCODQH, BDCODPQUA, BDDESCQH) values (2, 2, 'PLANO DOIS')");
+    for (int d = 1; d <= 2; ++d)
+        Executar(
+            "insert into KRH_BASE_TQH_DIAS (BDCODQH, BDCODPQUA, BDDIASEMQH, BDCODQHH, BDTIPODSR) values (2, 2, ?, 1, "
+            "0)",
+            {Variant(d)});
+    Executar("update KRH_EMP_TCOL_VINCDIA set BDCODQH = 2, BDCODPQUA = null where BDCODEMP = 1 and BDCODCOL = 10");
 
-    // Workers 1 to 5 and 8 in one block of each query; 6 and 7 alone (no other worker of their
-    // months).
+    // Workers 1 to 5 and 8 to 10 in one block of each query; 6 and 7 alone (no other worker of
+    // their months).
     EXPECT_EQ(RodarEmpresa(), 2);
     const std::map<int, std::string> wEmpresa = AdmissoesGravadas(1);
-    ASSERT_EQ(wEmpresa.size(), 8u);
+    ASSERT_EQ(wEmpresa.size(), 10u);
     EXPECT_NE(wEmpresa.at(5).find("3100"), std::string::npos);
     ApagaEventos();
-    RodarCadaUm(8);
+    RodarCadaUm(10);
     const std::map<int, std::string> wSozinhos = AdmissoesGravadas(1);
-    ASSERT_EQ(wSozinhos.size(), 8u);
+    ASSERT_EQ(wSozinhos.size(), 10u);
     for (const auto& [c, d] : wSozinhos) EXPECT_EQ(wEmpresa.at(c), d) << "worker " << c;
 }
 

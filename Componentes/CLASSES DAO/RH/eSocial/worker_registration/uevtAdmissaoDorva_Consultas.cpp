@@ -37,6 +37,22 @@ struct TTextoConsultaNomeado {
     std::string Salario;  // the worker query's: the salary query it was made with
 };
 
+// The schedule boards a run's blocks joined, each read once a run for its schedule and plan:
+// every worker on one board would read the same days and hours again.
+struct TQuadrosHorario {
+    TTextoConsultaNomeado Texto;                                      // by :QH and :PQUA
+    std::vector<std::string> Colunas;                                 // the single query's, "ALIAS.NAME"
+    std::vector<TFieldDef> Campos;                                    // the board statement's
+    std::map<std::string, std::vector<std::vector<Variant>>> Linhas;  // by schedule and plan
+    // prLinhas, each worker's bond day (its schedule and plan in the last two of prCampos),
+    // become the single query's rows and prCampos its columns.
+    void Junta(TSQLMGR& prQuery, std::vector<TFieldDef>& prCampos,
+               const std::vector<std::vector<std::vector<Variant>>*>& prLinhas);
+
+private:
+    const std::vector<std::vector<Variant>>& Quadro(TSQLMGR& prQuery, const Variant& prQuadro, const Variant& prPlano);
+};
+
 // The rows of the admission's worker query read together for the next workers of a run, by
 // the values each was read with: a worker's rows are handed out once, to the build whose values
 // are the ones foreseen; any other build reads alone.
@@ -53,6 +69,8 @@ public:
     std::vector<std::string> Ordem;
     // Workers read alone although a block foresaw them; from the third, no more blocks.
     int Desvios = 0;
+    // The schedule's: the statement reads the bond days and these join their boards.
+    std::shared_ptr<TQuadrosHorario> Quadros;
 
     bool Entrega(const std::string& prChave, int prColaborador, TSQLMGR& prDestino) {
         const auto i = FLinhas.find(prChave);
@@ -352,28 +370,50 @@ const char* const cSqlPlanoSaude =
     "integer)) CONV on CONV.BDCODEMP = COLCON.BDCODEMP and CONV.BDCODCOL = COLCON.BDCODCOL where COLCON.BDCODEMP = "
     ":EMP and COLCON.BDCODCOL = :COL";
 
-// The worker's schedule at the event date: its days and hours, on the board of its plan.
-const char* const cSqlHorarios =
+// The worker's schedule at the event date: its days and hours, on the board of its plan. In
+// pieces: the block reads the bond's day of its workers and joins the boards itself.
+const char* const cHorariosColunas =
     "select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIA.BDCODQH, DIAS.BDCODQHH, "
     "DIAS.BDDIASEMQH, DIAS.BDTIPODSR, HORAS.BDCODQHHS, HORAS.BDQHHSENT, HORAS.BDQHHSSAI, HORARIO.BDHORFLEXIVEL, "
     "QUADRO.BDDESCQH, QUADRO.BDDESCESOCIAL, HORAS.BDHORAFLEX, HORAS.BDINTERVALO, QUADRO.BDQUADROFLEXIVEL, "
     "QUADRO.BDFOLGASALTERNADAS, QUADRO.BDDOMINGOFA, QUADRO.BDSEGUNDAFA, QUADRO.BDTERCAFA, QUADRO.BDQUARTAFA, "
-    "QUADRO.BDQUINTAFA, QUADRO.BDSEXTAFA, QUADRO.BDSABADOFA, QUADRO.BDALTERAORDEMFOLGA "
+    "QUADRO.BDQUINTAFA, QUADRO.BDSEXTAFA, QUADRO.BDSABADOFA, QUADRO.BDALTERAORDEMFOLGA ";
+const char* const cHorariosVinculo =
     "from KRH_EMP_TCOLCON COLCON "
     "join KRH_EMP_TCOL_VINCDIA DIA on DIA.BDCODEMP = COLCON.BDCODEMP and DIA.BDCODCOL = COLCON.BDCODCOL and "
     "DIA.BDDATACOL = (select max(X.BDDATACOL) from KRH_EMP_TCOL_VINCDIA X where X.BDCODEMP = COLCON.BDCODEMP and "
     "X.BDCODCOL = COLCON.BDCODCOL and X.BDDATACOL <= :DATA) "
     "left join (select first 1 E.BDCODEMP, E.BDCODPQUA from KRHF_BASE_TEMPVINC E where E.BDCODEMP = :EMP"
-    " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP "
-    "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = DIA.BDCODQH and DIAS.BDCODPQUA = "
-    "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-    "left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
-    "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
-    // The board of the worker's schedule and plan, also when it has no days yet.
-    "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = DIA.BDCODQH and QUADRO.BDCODPQUA = "
-    "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA) "
-    "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL"
-    " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS";
+    " order by E.BDREFEMP desc) EMPVINC on EMPVINC.BDCODEMP = COLCON.BDCODEMP ";
+const char* const cHorariosPlano = "coalesce(DIA.BDCODPQUA, EMPVINC.BDCODPQUA)";
+
+// The days, hours and board of schedule prQuadro on plan prPlano.
+std::string JuncoesQuadroHorario(const std::string& prQuadro, const std::string& prPlano) {
+    return "left join KRH_BASE_TQH_DIAS DIAS on DIAS.BDCODQH = " + prQuadro + " and DIAS.BDCODPQUA = " + prPlano +
+           " left join KRH_BASE_TQH_HORAS HORAS on HORAS.BDCODQHH = DIAS.BDCODQHH "
+           "left join KRH_BASE_TQH_HORARIO HORARIO on HORARIO.BDCODQHH = DIAS.BDCODQHH "
+           // The board of the worker's schedule and plan, also when it has no days yet.
+           "left join KRH_BASE_TQH QUADRO on QUADRO.BDCODQH = " +
+           prQuadro + " and QUADRO.BDCODPQUA = " + prPlano + " ";
+}
+
+const char* const cHorariosFiltro = "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL";
+
+const std::string cSqlHorarios =
+    std::string(cHorariosColunas) + cHorariosVinculo + JuncoesQuadroHorario("DIA.BDCODQH", cHorariosPlano) +
+    cHorariosFiltro + " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, " +
+    "HORAS.BDCODQHHS";
+
+// The single query's columns ("ALIAS.NAME"), in its order.
+std::vector<std::string> ColunasHorarios() {
+    std::vector<std::string> w;
+    std::stringstream wLista(std::string(cHorariosColunas).substr(std::string("select ").size()));
+    for (std::string c; std::getline(wLista, c, ',');) {
+        const size_t i = c.find_first_not_of(' '), f = c.find_last_not_of(' ');
+        w.push_back(c.substr(i, f - i + 1));
+    }
+    return w;
+}
 
 // The worker's payroll lotations, with the establishment a service taker stands for.
 void AbreLotacoes(TSQLMGR* prQuery, int prEmpresa, int prColaborador) {
@@ -599,10 +639,6 @@ void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::ma
     prQuery.CommandTextParams(Texto, wParametros, eaNone);
     TClientDataSetQDR& d = *prQuery.GetInstanceFactory();
     FCampos.assign(d.FieldDefs().begin() + 1, d.FieldDefs().end());
-    FColunasOrdem.clear();
-    for (const std::string& o : Ordem)
-        for (size_t c = 0; c < FCampos.size(); ++c)
-            if (FCampos[c].Name == o) FColunasOrdem.push_back(c);
     std::vector<std::vector<std::vector<Variant>>*> wDestinos(n);
     for (size_t i = 0; i < n; ++i) {
         wDestinos[i] = &FLinhas[ChaveValores(prValores[i])];
@@ -618,8 +654,73 @@ void TBlocoConsultaColaboradores::Le(TSQLMGR& prQuery, const std::vector<std::ma
         for (int c = 1; c < wColunas; ++c) wLinha.push_back(d.ValorCampo(c));
         wDestinos[o]->push_back(std::move(wLinha));
     }
+    if (Quadros) Quadros->Junta(prQuery, FCampos, wDestinos);
+    FColunasOrdem.clear();
+    for (const std::string& o : Ordem)
+        for (size_t c = 0; c < FCampos.size(); ++c)
+            if (FCampos[c].Name == o) FColunasOrdem.push_back(c);
     if (!Ordem.empty())
         for (auto* l : wDestinos) Ordena(*l);
+}
+
+namespace {
+
+std::string ChaveQuadro(const Variant& prQuadro, const Variant& prPlano) {
+    return (prQuadro.IsNullOrEmpty() ? "-" : prQuadro.AsString()) + "." +
+           (prPlano.IsNullOrEmpty() ? "-" : prPlano.AsString());
+}
+
+}  // namespace
+
+const std::vector<std::vector<Variant>>& TQuadrosHorario::Quadro(TSQLMGR& prQuery, const Variant& prQuadro,
+                                                                 const Variant& prPlano) {
+    const std::string wChave = ChaveQuadro(prQuadro, prPlano);
+    const auto i = Linhas.find(wChave);
+    if (i != Linhas.end()) return i->second;
+    AbreComValores(&prQuery, Texto, {{"QH", prQuadro}, {"PQUA", prPlano}});
+    TClientDataSetQDR& d = *prQuery.GetInstanceFactory();
+    if (Campos.empty()) Campos = d.FieldDefs();
+    std::vector<std::vector<Variant>>& w = Linhas[wChave];
+    const int wColunas = d.FieldCount();
+    for (d.First(); !d.Eof(); d.Next()) {
+        std::vector<Variant> wLinha;
+        wLinha.reserve(static_cast<size_t>(wColunas));
+        for (int c = 0; c < wColunas; ++c) wLinha.push_back(d.ValorCampo(c));
+        w.push_back(std::move(wLinha));
+    }
+    prQuery.Close();
+    return w;
+}
+
+void TQuadrosHorario::Junta(TSQLMGR& prQuery, std::vector<TFieldDef>& prCampos,
+                            const std::vector<std::vector<std::vector<Variant>>*>& prLinhas) {
+    const size_t wQuadro = prCampos.size() - 2, wPlano = prCampos.size() - 1;
+    // The board's columns, also for a block without rows (no schedule, no plan: no board).
+    if (Campos.empty()) Quadro(prQuery, Variant::Null(), Variant::Null());
+    std::vector<std::pair<bool, size_t>> wFontes;  // from the bond day, and where
+    std::vector<TFieldDef> wCampos;
+    for (const std::string& c : Colunas) {
+        const bool wDia = c.rfind("DIA.", 0) == 0;
+        const std::string n = c.substr(c.find('.') + 1);
+        const std::vector<TFieldDef>& f = wDia ? prCampos : Campos;
+        size_t i = 0;
+        while (i < f.size() && f[i].Name != n) ++i;
+        if (i == f.size()) throw Exception("AbreHorarios: a coluna " + c + " não veio na leitura em bloco.");
+        wFontes.emplace_back(wDia, i);
+        wCampos.push_back(f[i]);
+    }
+    for (std::vector<std::vector<Variant>>* l : prLinhas) {
+        std::vector<std::vector<Variant>> wJuntas;
+        for (const std::vector<Variant>& r : *l)
+            for (const std::vector<Variant>& q : Quadro(prQuery, r[wQuadro], r[wPlano])) {
+                std::vector<Variant> w;
+                w.reserve(wFontes.size());
+                for (const auto& [dia, i] : wFontes) w.push_back(dia ? r[i] : q[i]);
+                wJuntas.push_back(std::move(w));
+            }
+        *l = std::move(wJuntas);
+    }
+    prCampos = std::move(wCampos);
 }
 
 void TBlocoConsultaColaboradores::Ordena(std::vector<std::vector<Variant>>& prLinhas) const {
@@ -671,8 +772,21 @@ void TevtAdmissaoDorva::AbreHorarios(TVarianteConsulta prVariante, const std::ma
             std::stringstream wColunas(wTexto.substr(wOrdem + cOrdem.size()));
             for (std::string c; std::getline(wColunas, c, ',');)
                 FBlocoHorarios->Ordem.push_back(c.substr(c.find('.') + 1));
-            FBlocoHorarios->Texto = TextoBloco(wTexto.substr(0, wOrdem), "COLCON", {"EMP"},
-                                               TBlocoConsultaColaboradores::cTamanho, FBlocoHorarios->NomesConstantes);
+            // The block reads each worker's bond day, its schedule and plan; the boards are
+            // joined from those read once a run.
+            FBlocoHorarios->Texto =
+                TextoBloco(std::string("select DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, "
+                                       "DIA.BDCODQH, ") +
+                               cHorariosPlano + " as DORVA_PLANO " + cHorariosVinculo + cHorariosFiltro,
+                           "COLCON", {"EMP"}, TBlocoConsultaColaboradores::cTamanho, FBlocoHorarios->NomesConstantes);
+            auto q = std::make_shared<TQuadrosHorario>();
+            q->Colunas = ColunasHorarios();
+            std::string wDoQuadro;
+            for (const std::string& c : q->Colunas)
+                if (c.rfind("DIA.", 0) != 0) wDoQuadro += (wDoQuadro.empty() ? "" : ", ") + c;
+            q->Texto =
+                ComParametros("select " + wDoQuadro + " from RDB$DATABASE " + JuncoesQuadroHorario(":QH", ":PQUA"));
+            FBlocoHorarios->Quadros = std::move(q);
         }
         if (LeEmBloco(*FBlocoHorarios, wSQLInfoColaboradorHor, "wSQLInfoColaboradorHorBloco", prValores)) return;
     }
