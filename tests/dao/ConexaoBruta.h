@@ -76,10 +76,13 @@ public:
             std::vector<unsigned char> wLinha(m->getMessageLength(&FSt));
             c->execute(&FSt, t, nullptr, nullptr, m, wLinha.data());
             int64_t wValor = 0;
-            if (!*reinterpret_cast<const short*>(&wLinha[m->getNullOffset(&FSt, 0)]))
-                std::memcpy(&wValor, &wLinha[m->getOffset(&FSt, 0)], sizeof wValor);
+            short wNulo = 0;
+            std::memcpy(&wNulo, &wLinha[m->getNullOffset(&FSt, 0)], sizeof wNulo);
+            if (!wNulo) std::memcpy(&wValor, &wLinha[m->getOffset(&FSt, 0)], sizeof wValor);
             m->release();
+            m = nullptr;
             c->free(&FSt);
+            c = nullptr;
             t->commit(&FSt);
             return wValor;
         } catch (...) {
