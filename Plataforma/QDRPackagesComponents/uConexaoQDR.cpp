@@ -733,31 +733,33 @@ void LiberarComandos() noexcept {
     e.Comandos.clear();
 }
 
+// The first prQtd words (letters only, in capitals) of prSQL.
+std::vector<std::string> PrimeirasPalavras(const std::string& prSQL, size_t prQtd) {
+    std::vector<std::string> w;
+    size_t i = 0;
+    while (w.size() < prQtd) {
+        while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
+        size_t j = i;
+        while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
+        if (j == i) break;
+        w.push_back(UpperCase(prSQL.substr(i, j - i)));
+        i = j;
+    }
+    return w;
+}
+
 // A statement that changes the structure of the database, by its first word.
 bool PareceDDL(const std::string& prSQL) {
-    size_t i = 0;
-    while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
-    size_t j = i;
-    while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
-    const std::string w = UpperCase(prSQL.substr(i, j - i));
+    const std::vector<std::string> w = PrimeirasPalavras(prSQL, 1);
+    if (w.empty()) return false;
     for (const char* p : {"CREATE", "ALTER", "DROP", "RECREATE", "DECLARE", "GRANT", "REVOKE", "COMMENT", "SET"})
-        if (w == p) return true;
+        if (w[0] == p) return true;
     return false;
 }
 
 // "set statistics index ...": only an index's selectivity is computed again.
 bool RenovaEstatisticas(const std::string& prSQL) {
-    std::vector<std::string> wPalavras;
-    size_t i = 0;
-    while (wPalavras.size() < 3) {
-        while (i < prSQL.size() && std::isspace(static_cast<unsigned char>(prSQL[i]))) ++i;
-        size_t j = i;
-        while (j < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[j]))) ++j;
-        if (j == i) break;
-        wPalavras.push_back(UpperCase(prSQL.substr(i, j - i)));
-        i = j;
-    }
-    return wPalavras == std::vector<std::string>{"SET", "STATISTICS", "INDEX"};
+    return PrimeirasPalavras(prSQL, 3) == std::vector<std::string>{"SET", "STATISTICS", "INDEX"};
 }
 
 // The attachment's prepared statement of prSQL, prepared now on first use. A statement that

@@ -399,18 +399,20 @@ std::string JuncoesQuadroHorario(const std::string& prQuadro, const std::string&
 
 const char* const cHorariosFiltro = "where COLCON.BDCODEMP = :EMP and COLCON.BDCODCOL = :COL";
 
-const std::string cSqlHorarios =
-    std::string(cHorariosColunas) + cHorariosVinculo + JuncoesQuadroHorario("DIA.BDCODQH", cHorariosPlano) +
-    cHorariosFiltro + " order by DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, " +
-    "HORAS.BDCODQHHS";
+const char* const cHorariosOrdem =
+    "DIA.BDCODEMP, DIA.BDCODCOL, DIA.BDDATACOL, DIAS.BDCODPQUA, DIAS.BDDIASEMQH, HORAS.BDCODQHHS";
 
-// The single query's columns ("ALIAS.NAME"), in its order.
-std::vector<std::string> ColunasHorarios() {
+const std::string cSqlHorarios = std::string(cHorariosColunas) + cHorariosVinculo +
+                                 JuncoesQuadroHorario("DIA.BDCODQH", cHorariosPlano) + cHorariosFiltro + " order by " +
+                                 cHorariosOrdem;
+
+// The columns of a list "ALIAS.NAME, ...", in its order.
+std::vector<std::string> ListaColunas(const std::string& prLista) {
     std::vector<std::string> w;
-    std::stringstream wLista(std::string(cHorariosColunas).substr(std::string("select ").size()));
+    std::stringstream wLista(prLista);
     for (std::string c; std::getline(wLista, c, ',');) {
         const size_t i = c.find_first_not_of(' '), f = c.find_last_not_of(' ');
-        w.push_back(c.substr(i, f - i + 1));
+        if (i != std::string::npos) w.push_back(c.substr(i, f - i + 1));
     }
     return w;
 }
@@ -767,10 +769,7 @@ void TevtAdmissaoDorva::AbreHorarios(TVarianteConsulta prVariante, const std::ma
             FBlocoHorarios = std::make_shared<TBlocoConsultaColaboradores>();
             // The company's plan (a derived table) takes the company as a parameter. The rows
             // are put in order per worker here, by the single text's order columns.
-            const std::string wTexto = cSqlHorarios, cOrdem = " order by ";
-            const size_t wOrdem = wTexto.rfind(cOrdem);
-            std::stringstream wColunas(wTexto.substr(wOrdem + cOrdem.size()));
-            for (std::string c; std::getline(wColunas, c, ',');)
+            for (const std::string& c : ListaColunas(cHorariosOrdem))
                 FBlocoHorarios->Ordem.push_back(c.substr(c.find('.') + 1));
             // The block reads each worker's bond day, its schedule and plan; the boards are
             // joined from those read once a run.
@@ -780,7 +779,7 @@ void TevtAdmissaoDorva::AbreHorarios(TVarianteConsulta prVariante, const std::ma
                                cHorariosPlano + " as DORVA_PLANO " + cHorariosVinculo + cHorariosFiltro,
                            "COLCON", {"EMP"}, TBlocoConsultaColaboradores::cTamanho, FBlocoHorarios->NomesConstantes);
             auto q = std::make_shared<TQuadrosHorario>();
-            q->Colunas = ColunasHorarios();
+            q->Colunas = ListaColunas(std::string(cHorariosColunas).substr(std::string("select ").size()));
             std::string wDoQuadro;
             for (const std::string& c : q->Colunas)
                 if (c.rfind("DIA.", 0) != 0) wDoQuadro += (wDoQuadro.empty() ? "" : ", ") + c;
