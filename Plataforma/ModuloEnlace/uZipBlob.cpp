@@ -3,7 +3,11 @@
 
 #include <zlib.h>
 
+#include <memory>
+#include <mutex>
+
 #include "../VCL/SysUtils.h"
+#include "../VCL/Threading.h"
 
 namespace {
 
@@ -61,11 +65,49 @@ private:
     z_stream FFluxo{};
 };
 
+std::string Compacta(const std::string& prTexto) {
+    thread_local TCompactador wCompactador;
+    return wCompactador.Compacta(prTexto);
+}
+
+// The text compressed ahead and its result to come.
+struct TAntecipado {
+    std::mutex Trava;
+    std::shared_ptr<const std::string> Texto;
+    TFuturo<std::string> Zip;
+};
+
+TAntecipado& Antecipado() {
+    static TAntecipado sAntecipado;
+    return sAntecipado;
+}
+
 }  // namespace
 
 std::string ZipBlob(const std::string& prTexto) {
-    thread_local TCompactador wCompactador;
-    return wCompactador.Compacta(prTexto);
+    TAntecipado& a = Antecipado();
+    TFuturo<std::string> wZip;
+    {
+        std::lock_guard<std::mutex> wTrava(a.Trava);
+        if (a.Texto && *a.Texto == prTexto) {
+            wZip = std::move(a.Zip);
+            a.Texto.reset();
+        }
+    }
+    if (wZip.Pendente()) return wZip.Valor();
+    return Compacta(prTexto);
+}
+
+void AnteciparZipBlob(const std::string& prTexto) {
+    auto wTexto = std::make_shared<const std::string>(prTexto);
+    TFuturo<std::string> wZip = Paralelo([wTexto] { return Compacta(*wTexto); });
+    TFuturo<std::string> wAnterior;
+    {
+        std::lock_guard<std::mutex> wTrava(Antecipado().Trava);
+        wAnterior = std::move(Antecipado().Zip);
+        Antecipado().Texto = std::move(wTexto);
+        Antecipado().Zip = std::move(wZip);
+    }
 }
 
 bool UnZipBlobInteiro(const std::string& prBlob, std::string& prTexto) {

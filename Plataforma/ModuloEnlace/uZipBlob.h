@@ -6,6 +6,10 @@
 
 // prTexto compressed in the zlib format. Raises Exception when zlib fails.
 std::string ZipBlob(const std::string& prTexto);
+// Starts compressing prTexto on a task thread while the caller goes on: the next ZipBlob of the
+// same text takes that result (the same bytes) instead of compressing again. One text is kept
+// ahead at a time; a newer one replaces it.
+void AnteciparZipBlob(const std::string& prTexto);
 // The text of a zlib blob; a blob that is not a whole zlib stream comes back as it is.
 std::string UnZipBlob(const std::string& prBlob);
 // The strict form, for what must be a stored document: true, with the text in prTexto, only

@@ -86,3 +86,27 @@ TEST(ZipBlobReuso, ThreadsAoMesmoTempoNaoSeMisturam) {
     for (auto& t : wThreads) t.join();
     for (int t = 0; t < cThreads; ++t) EXPECT_EQ(wErros[t], 0) << "thread " << t;
 }
+
+// A text compressed ahead on a task thread comes out of ZipBlob as the one-shot form, and a
+// ZipBlob of any other text is not handed the one compressed ahead.
+TEST(ZipBlobReuso, OAntecipadoSaiComoOCompress2EServeSoAoMesmoTexto) {
+    const std::vector<TCasoBlob> wCasos = Casos();
+    for (const auto& c : wCasos) {
+        AnteciparZipBlob(c.Texto);
+        EXPECT_EQ(ZipBlob(c.Texto), FormaGravada(c.Texto)) << c.Id;
+    }
+    const std::string a = wCasos[3].Texto, b = wCasos[5].Texto;
+    AnteciparZipBlob(a);
+    EXPECT_EQ(ZipBlob(b), FormaGravada(b)) << "outro texto enquanto um espera";
+    EXPECT_EQ(ZipBlob(a), FormaGravada(a)) << "o antecipado, depois do outro";
+    EXPECT_EQ(ZipBlob(a), FormaGravada(a)) << "de novo, já sem antecipado";
+    // A newer text replaces the older one, which is compressed anew when asked.
+    AnteciparZipBlob(a);
+    AnteciparZipBlob(b);
+    EXPECT_EQ(ZipBlob(a), FormaGravada(a));
+    EXPECT_EQ(ZipBlob(b), FormaGravada(b));
+    // One that is never asked for is let go with the next.
+    AnteciparZipBlob(wCasos[4].Texto);
+    AnteciparZipBlob("");
+    EXPECT_EQ(ZipBlob(""), FormaGravada(""));
+}

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uInconformidade.h"
@@ -758,9 +759,10 @@ private:
     void RegistraDocumentoMalFormado(const std::string& prMensagem);
     // The error finding of a document whose text holds a character XML cannot carry.
     void RegistraCaractereInvalido(const TCaractereInvalidoXML& prInvalido);
-    // True when the published schema of the document's kind and layout accepts it; else one
-    // error finding per refused element (named, in Portuguese) and false.
-    bool ConfereEsquemaPublicado(const std::string& prXML);
+    // True when the published schema of the document's kind and layout accepted it (prResultado,
+    // the schema check's answer); else one error finding per refused element (named, in
+    // Portuguese) and false.
+    bool ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& prResultado);
     // Deletes the document findings an earlier refused document of this key left behind.
     void ApagaAchadosDocumentoCorrigidos();
     // A document finding of the current event, without its description.

@@ -10,6 +10,7 @@
 #include "ModuloEnlace/uControleNomeSistema.h"
 #include "ModuloEnlace/uDataSnapUtil.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
+#include "ModuloEnlace/uZipBlob.h"
 #include "ModuloEnlace/udmQDRConnection.h"
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uValidaXML.h"
@@ -17,6 +18,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "VCL/Threading.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
 #include "uevtPadraoQDR_Cabecalho.h"
@@ -80,9 +82,14 @@ std::string TevtPadraoQDR::GerarXML() {
             RegistraCaractereInvalido(wInvalido);
             return "";
         }
+        // The schema check and the stored form do not wait for the well-formedness check: they
+        // run beside it on task threads, and their results count only when it passes.
+        TFuturo<TResultadoEsquemaeSocial> wEsquema =
+            Paralelo([&wXML] { return TValidadorEsquemaeSocial::Validar(wXML); });
+        AnteciparZipBlob(wXML);
         if (ValidaXML(wXML)) {
             FXMLBemFormado = wXML;
-            if (!ConfereEsquemaPublicado(wXML)) return "";
+            if (!ConfereEsquemaPublicado(wEsquema.Valor())) return "";
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
@@ -197,8 +204,7 @@ void TevtPadraoQDR::RegistraCaractereInvalido(const TCaractereInvalidoXML& prInv
     RegistraAchadoDocumento(wInc);
 }
 
-bool TevtPadraoQDR::ConfereEsquemaPublicado(const std::string& prXML) {
-    const TResultadoEsquemaeSocial r = TValidadorEsquemaeSocial::Validar(prXML);
+bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
     if (r.Valido) return true;
     // One finding per element the schema refuses (a few at most: the first ones say enough).
     const size_t cMaximo = 5;
