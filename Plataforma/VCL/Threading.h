@@ -11,7 +11,8 @@
 #include <utility>
 
 namespace fbtarefas {
-// Queues prTarefa for the next free thread of the process's set (started on first use).
+// Queues prTarefa for the next free thread of the process's set (started on first use). It must
+// not raise: Paralelo wraps each task so that its exception reaches the future.
 void Despacha(std::function<void()> prTarefa);
 }  // namespace fbtarefas
 
