@@ -101,12 +101,13 @@ std::string ZipBlob(const std::string& prTexto) {
 void AnteciparZipBlob(const std::string& prTexto) {
     auto wTexto = std::make_shared<const std::string>(prTexto);
     TFuturo<std::string> wZip = Paralelo([wTexto] { return Compacta(*wTexto); });
-    TFuturo<std::string> wAnterior;
+    TAntecipado& a = Antecipado();
+    TFuturo<std::string> wAnterior;  // let go (waited for) after the lock
     {
-        std::lock_guard<std::mutex> wTrava(Antecipado().Trava);
-        wAnterior = std::move(Antecipado().Zip);
-        Antecipado().Texto = std::move(wTexto);
-        Antecipado().Zip = std::move(wZip);
+        std::lock_guard<std::mutex> wTrava(a.Trava);
+        wAnterior = std::move(a.Zip);
+        a.Texto = std::move(wTexto);
+        a.Zip = std::move(wZip);
     }
 }
 
