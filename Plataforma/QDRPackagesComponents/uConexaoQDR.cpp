@@ -1,5 +1,6 @@
-// The process's Firebird attachment, the statement runner behind TDAOFactory, the lock rows
-// behind TTravaBanco and the Portuguese reading of the engine's status vectors.
+// The process's Firebird attachment (and a second one that reads while a unit's commit goes on
+// beside the caller), the statement runner behind TDAOFactory, the lock rows behind TTravaBanco
+// and the Portuguese reading of the engine's status vectors.
 // Every query is fetched whole inside its transaction (blobs included), so the data set
 // outlives the transaction and no cursor stays open between calls. Statements are prepared
 // once per attachment and kept by their text; a query outside a unit of work runs in a
@@ -16,11 +17,14 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
+#include "../VCL/Threading.h"
 #include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
 #include "uPastaTravasFirebird.h"
@@ -69,13 +73,26 @@ struct TComandoPreparado {
 // event; the bound keeps texts that hold literals from growing it without end.
 const size_t cMaximoComandos = 256;
 
+// An attachment with what is kept on it: the read-only transaction of the queries outside a
+// unit, the prepared statements and the W_ANOMES last set.
+struct TLigacao {
+    IAttachment* Conexao = nullptr;
+    ITransaction* Leitura = nullptr;
+    std::unordered_map<std::string, TComandoPreparado> Comandos;
+    uint64_t RelogioComandos = 0;
+    // Context variables of the session are not undone with a transaction, so the value holds
+    // until another is set (0: not set).
+    int CompetenciaDefinida = 0;
+};
+
 struct TEstado {
     IMaster* Master = nullptr;
     IProvider* Provedor = nullptr;
     IUtil* Util = nullptr;
-    IAttachment* Conexao = nullptr;
-    ITransaction* Unidade = nullptr;  // the open unit of work, if any
-    ITransaction* Leitura = nullptr;  // the kept read-only transaction of the queries outside a unit
+    // The run's attachment, and a second one that reads while a unit's commit goes on.
+    TLigacao Principal, Leitora;
+    TLigacao* Ativa = &Principal;     // the one the statement being run uses
+    ITransaction* Unidade = nullptr;  // the open unit of work, if any, on Principal
     // The open unit of work (NivelUnidade > 0) starts its transaction at its first statement
     // that may write: until then its queries share the kept read-only transaction (both read
     // committed, so they see the same), and a unit that wrote nothing commits nothing. Every
@@ -85,13 +102,14 @@ struct TEstado {
     std::map<std::string, TTravaMantida> Travas;
     std::map<uint64_t, TGrupoTravas> GruposTravas;
     uint64_t ProximoGrupo = 1;
-    uint64_t Geracao = 1;  // changes whenever Fechar drops the attachment and its locks
-    std::unordered_map<std::string, TComandoPreparado> Comandos;
-    uint64_t RelogioComandos = 0;
+    uint64_t Geracao = 1;           // changes whenever Fechar drops the attachment and its locks
     uint64_t GeracaoEstrutura = 1;  // changes with Geracao and with every structure change
-    // W_ANOMES as last set on the attachment (0: not set). Context variables of the session
-    // are not undone with a transaction, so the value holds until another is set.
-    int CompetenciaDefinida = 0;
+    // A unit's commit handed to a task thread (ConfirmarUnidadeAoFundo), what its owner
+    // runs when it ends, and its failure until the owner learns of it.
+    TFuturo<IStatus*> Confirmacao;  // the engine's status of a failed commit; null when it was kept
+    std::function<void()> AoConfirmar, AoDesfazer;
+    std::string DescricaoConfirmacao;  // what the unit kept, for the message of its failure
+    std::exception_ptr FalhaConfirmacao;
     TContadoresBanco Contadores;
     std::string Banco;
     std::string Usuario;
@@ -377,7 +395,7 @@ ITransaction* IniciaTransacao(TStatus& prStatus) {
     static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                          isc_tpb_nowait};
     ++Estado().Contadores.Transacoes;
-    return Estado().Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
+    return Estado().Ativa->Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
 }
 
 // A read-only read-committed transaction: sees what others committed, as the write one does.
@@ -387,7 +405,7 @@ ITransaction* IniciaLeitura(TStatus& prStatus) {
     TEstado& e = Estado();
     ++e.Contadores.Transacoes;
     ++e.Contadores.TransacoesLeitura;
-    return e.Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
+    return e.Ativa->Conexao->startTransaction(&prStatus, sizeof cTPB, cTPB);
 }
 
 // The queries outside a unit of work share one read-only read-committed transaction, kept
@@ -397,15 +415,15 @@ ITransaction* IniciaLeitura(TStatus& prStatus) {
 // keeping it open holds back no garbage collection.
 ITransaction* LeituraMantida(TStatus& prStatus) {
     TEstado& e = Estado();
-    if (!e.Leitura) e.Leitura = IniciaLeitura(prStatus);
-    return e.Leitura;
+    if (!e.Ativa->Leitura) e.Ativa->Leitura = IniciaLeitura(prStatus);
+    return e.Ativa->Leitura;
 }
 
 // Ends the kept read transaction (a failure in it, a structure change, the detach). Never raises.
 void EncerraLeitura() noexcept {
     TEstado& e = Estado();
-    ITransaction* t = e.Leitura;
-    e.Leitura = nullptr;
+    ITransaction* t = e.Ativa->Leitura;
+    e.Ativa->Leitura = nullptr;
     if (!t) return;
     try {
         TStatus st;
@@ -415,21 +433,60 @@ void EncerraLeitura() noexcept {
     }
 }
 
+void ExigeConexao() {
+    if (!Estado().Principal.Conexao) throw EDatabaseError("Banco de dados não conectado");
+}
+
+// Runs the owner's action for how the commit handed to the task thread ended.
+void ConcluiConfirmacaoPendente() noexcept {
+    TEstado& e = Estado();
+    if (!e.Confirmacao.Pendente()) return;
+    std::function<void()> wAcao;
+    try {
+        if (IStatus* wFalha = e.Confirmacao.Valor()) {
+            const EDatabaseError wErro =
+                fbinterno::ErroDoBanco(wFalha->getErrors(), "Não foi possível gravar " + e.DescricaoConfirmacao + ": ");
+            wFalha->dispose();
+            throw wErro;
+        }
+        wAcao = std::move(e.AoConfirmar);
+    } catch (...) {
+        e.FalhaConfirmacao = std::current_exception();
+        wAcao = std::move(e.AoDesfazer);
+    }
+    e.Confirmacao = TFuturo<IStatus*>();
+    e.AoConfirmar = nullptr;
+    e.AoDesfazer = nullptr;
+    try {
+        if (wAcao) wAcao();
+    } catch (...) {
+        // The owner's bookkeeping does not raise; a failed commit stays recorded all the same.
+    }
+}
+
+// Nothing else goes to the run's attachment while a commit is on it: waits for it, and raises
+// its failure until the owner has learnt of it (AguardarConfirmacao), so that no statement
+// after a lost event goes on as if it had been kept.
+void AguardaConfirmacao() {
+    ConcluiConfirmacaoPendente();
+    const std::exception_ptr wFalha = Estado().FalhaConfirmacao;
+    if (wFalha) std::rethrow_exception(wFalha);
+}
+
 // The open unit's transaction, started now if the unit had none yet.
 ITransaction* TransacaoDaUnidade(TStatus& prStatus) {
     TEstado& e = Estado();
-    if (!e.Unidade) e.Unidade = IniciaTransacao(prStatus);
+    if (!e.Unidade) {
+        AguardaConfirmacao();
+        e.Unidade = IniciaTransacao(prStatus);
+    }
     return e.Unidade;
-}
-
-void ExigeConexao() {
-    if (!Estado().Conexao) throw EDatabaseError("Banco de dados não conectado");
 }
 
 // ---- values in and out of message buffers ----
 
 std::string LerBlob(TStatus& prStatus, ITransaction* prTransacao, ISC_QUAD* prId) {
-    IBlob* wBlob = Estado().Conexao->openBlob(&prStatus, prTransacao, prId, 0, nullptr);
+    IBlob* wBlob = Estado().Ativa->Conexao->openBlob(&prStatus, prTransacao, prId, 0, nullptr);
     std::string wDados;
     char wBuf[32768];
     try {
@@ -451,7 +508,7 @@ std::string LerBlob(TStatus& prStatus, ITransaction* prTransacao, ISC_QUAD* prId
 }
 
 void GravarBlob(TStatus& prStatus, ITransaction* prTransacao, ISC_QUAD* prId, const std::string& prDados) {
-    IBlob* wBlob = Estado().Conexao->createBlob(&prStatus, prTransacao, prId, 0, nullptr);
+    IBlob* wBlob = Estado().Ativa->Conexao->createBlob(&prStatus, prTransacao, prId, 0, nullptr);
     try {
         size_t wPos = 0;
         while (wPos < prDados.size()) {
@@ -727,10 +784,15 @@ void LiberaComando(TComandoPreparado& prComando) noexcept {
 // statement of the attachment refers to it. Never raises (a lost connection frees them).
 void LiberarComandos() noexcept {
     TEstado& e = Estado();
-    // The kept read transaction goes too: the structure changes in a transaction that follows.
-    EncerraLeitura();
-    for (auto& c : e.Comandos) LiberaComando(c.second);
-    e.Comandos.clear();
+    TLigacao* const wAtiva = e.Ativa;
+    for (TLigacao* l : {&e.Principal, &e.Leitora}) {
+        e.Ativa = l;
+        // The kept read transaction goes too: the structure changes in a transaction that follows.
+        EncerraLeitura();
+        for (auto& c : l->Comandos) LiberaComando(c.second);
+        l->Comandos.clear();
+    }
+    e.Ativa = wAtiva;
 }
 
 // The first prQtd words (letters only, in capitals) of prSQL.
@@ -768,15 +830,15 @@ bool RenovaEstatisticas(const std::string& prSQL) {
 TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL, bool& prDoCache,
                              TComandoPreparado& prAvulso) {
     TEstado& e = Estado();
-    auto i = e.Comandos.find(prSQL);
-    if (i != e.Comandos.end()) {
-        i->second.UltimoUso = ++e.RelogioComandos;
+    auto i = e.Ativa->Comandos.find(prSQL);
+    if (i != e.Ativa->Comandos.end()) {
+        i->second.UltimoUso = ++e.Ativa->RelogioComandos;
         prDoCache = true;
         return i->second;
     }
     ++e.Contadores.Preparos;
-    IStatement* c = e.Conexao->prepare(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6,
-                                       IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement* c = e.Ativa->Conexao->prepare(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6,
+                                              IStatement::PREPARE_PREFETCH_METADATA);
     unsigned wTipo = 0;
     try {
         wTipo = c->getType(&prStatus);
@@ -797,19 +859,19 @@ TComandoPreparado& Preparado(TStatus& prStatus, ITransaction* prTransacao, const
         prDoCache = false;
         return prAvulso;
     }
-    if (e.Comandos.size() >= cMaximoComandos) {
-        auto wMenos = e.Comandos.begin();
-        for (auto k = e.Comandos.begin(); k != e.Comandos.end(); ++k)
+    if (e.Ativa->Comandos.size() >= cMaximoComandos) {
+        auto wMenos = e.Ativa->Comandos.begin();
+        for (auto k = e.Ativa->Comandos.begin(); k != e.Ativa->Comandos.end(); ++k)
             if (k->second.UltimoUso < wMenos->second.UltimoUso) wMenos = k;
         LiberaComando(wMenos->second);
-        e.Comandos.erase(wMenos);
+        e.Ativa->Comandos.erase(wMenos);
     }
     prDoCache = true;
-    TComandoPreparado& r = e.Comandos[prSQL];
+    TComandoPreparado& r = e.Ativa->Comandos[prSQL];
     r = TComandoPreparado{};
     r.Comando = c;
     r.Tipo = wTipo;
-    r.UltimoUso = ++e.RelogioComandos;
+    r.UltimoUso = ++e.Ativa->RelogioComandos;
     return r;
 }
 
@@ -951,13 +1013,13 @@ bool ComoParametros(TStatus& prStatus, ITransaction* prTransacao, const std::str
 // Sets W_ANOMES on the attachment unless it already holds prCompetencia.
 void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompetencia) {
     TEstado& e = Estado();
-    if (e.CompetenciaDefinida == prCompetencia) return;
+    if (e.Ativa->CompetenciaDefinida == prCompetencia) return;
     static const std::string cSQL =
         "execute block (p varchar(12) = ?) as declare variable x integer; begin x = rdb$set_context('USER_SESSION', "
         "'W_ANOMES', :p); end";
     const std::vector<Variant> wParametros{Variant(std::to_string(prCompetencia))};
     ExecutarEm(prStatus, prTransacao, cSQL, &wParametros);
-    e.CompetenciaDefinida = prCompetencia;
+    e.Ativa->CompetenciaDefinida = prCompetencia;
 }
 
 fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
@@ -1059,8 +1121,8 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
         ++Estado().Contadores.Comandos;
         ++Estado().Contadores.Imediatos;
         ++Estado().Contadores.Escritas;
-        Estado().Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
-                                  nullptr);
+        Estado().Ativa->Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr,
+                                         nullptr, nullptr);
     } catch (const FbException& ex) {
         const ISC_STATUS* v = ex.getStatus()->getErrors();
         bool wSemSaida = false;
@@ -1137,7 +1199,7 @@ void TConexaoQDR::Abrir(const std::string& prBanco) {
     Fechar();
     TStatus st;
     try {
-        e.Conexao = Conectar(st, prBanco, false);
+        e.Principal.Conexao = Conectar(st, prBanco, false);
     } catch (const FbException& ex) {
         throw ErroDe(ex, "Não foi possível abrir o banco de dados \"" + prBanco + "\": ");
     }
@@ -1164,7 +1226,11 @@ void TConexaoQDR::CriarBanco(const std::string& prBanco) {
 void TConexaoQDR::Fechar() {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
-    if (!e.Conexao) return;
+    // A commit still going on ends first (its owner's action runs); its failure is not raised here.
+    ConcluiConfirmacaoPendente();
+    e.FalhaConfirmacao = nullptr;
+    e.Ativa = &e.Principal;
+    if (!e.Principal.Conexao) return;
     // The locks and the unit go first: Firebird refuses to detach with transactions open.
     for (auto& t : e.Travas)
         if (t.second.Grupo == 0) Desfazer(t.second.Transacao);
@@ -1172,25 +1238,29 @@ void TConexaoQDR::Fechar() {
     e.Travas.clear();
     e.GruposTravas.clear();
     LiberarComandos();
-    e.CompetenciaDefinida = 0;
+    e.Principal.CompetenciaDefinida = 0;
+    e.Leitora.CompetenciaDefinida = 0;
     ++e.Geracao;
     ++e.GeracaoEstrutura;
     if (e.Unidade) Desfazer(e.Unidade);
     e.Unidade = nullptr;
     e.NivelUnidade = 0;
-    try {
-        TStatus st;
-        e.Conexao->detach(&st);
-    } catch (const FbException&) {
-        // Already dropped by the server (or the network): only the client's handle is left.
-        e.Conexao->release();
+    for (TLigacao* l : {&e.Leitora, &e.Principal}) {
+        if (!l->Conexao) continue;
+        try {
+            TStatus st;
+            l->Conexao->detach(&st);
+        } catch (const FbException&) {
+            // Already dropped by the server (or the network): only the client's handle is left.
+            l->Conexao->release();
+        }
+        l->Conexao = nullptr;
     }
-    e.Conexao = nullptr;
     e.Banco.clear();
 }
 
 bool TConexaoQDR::Aberta() {
-    return Estado().Conexao != nullptr;
+    return Estado().Principal.Conexao != nullptr;
 }
 const std::string& TConexaoQDR::Banco() {
     return Estado().Banco;
@@ -1235,6 +1305,52 @@ void TConexaoQDR::ConfirmarUnidade() {
     }
 }
 
+void TConexaoQDR::ConfirmarUnidadeAoFundo(const std::string& prDescricao, std::function<void()> prConfirmada,
+                                          std::function<void()> prDesfeita) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    if (e.NivelUnidade != 1 || !e.Unidade || e.UnidadeFalhou) {
+        // Nested, undone or with nothing written: ends here, as ConfirmarUnidade.
+        ConfirmarUnidade();
+        if (prConfirmada) prConfirmada();
+        return;
+    }
+    // The unit's first write waited for the previous commit: no other is pending now.
+    ConcluiConfirmacaoPendente();
+    --e.NivelUnidade;
+    ITransaction* t = e.Unidade;
+    e.Unidade = nullptr;
+    e.AoConfirmar = std::move(prConfirmada);
+    e.AoDesfazer = std::move(prDesfeita);
+    e.DescricaoConfirmacao = prDescricao;
+    // The task touches only its transaction: the engine's status of a failure goes back to be
+    // read here, and the transaction is undone on the task's own thread.
+    e.Confirmacao = Paralelo([t]() -> IStatus* {
+        TStatus st;
+        try {
+            t->commit(&st);
+            return nullptr;
+        } catch (const FbException& ex) {
+            IStatus* wFalha = ex.getStatus()->clone();
+            Desfazer(t);
+            return wFalha;
+        }
+    });
+}
+
+void TConexaoQDR::AguardarConfirmacao() {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    ConcluiConfirmacaoPendente();
+    const std::exception_ptr wFalha = e.FalhaConfirmacao;
+    e.FalhaConfirmacao = nullptr;
+    if (wFalha) std::rethrow_exception(wFalha);
+}
+
+bool TConexaoQDR::ConfirmacaoPendente() {
+    return Estado().Confirmacao.Pendente();
+}
+
 void TConexaoQDR::DesfazerUnidade() {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
@@ -1265,21 +1381,22 @@ void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     const std::string wTabela = UpperCase(prTabela);
     if (wTabela.empty()) return;
-    for (auto c = e.Comandos.begin(); c != e.Comandos.end();) {
-        const std::string wTexto = UpperCase(c->first);
-        bool wNomeia = false;
-        for (size_t p = wTexto.find(wTabela); p != std::string::npos && !wNomeia; p = wTexto.find(wTabela, p + 1)) {
-            const size_t f = p + wTabela.size();
-            wNomeia =
-                (p == 0 || !CaractereDeNome(wTexto[p - 1])) && (f == wTexto.size() || !CaractereDeNome(wTexto[f]));
+    for (TLigacao* l : {&e.Principal, &e.Leitora})
+        for (auto c = l->Comandos.begin(); c != l->Comandos.end();) {
+            const std::string wTexto = UpperCase(c->first);
+            bool wNomeia = false;
+            for (size_t p = wTexto.find(wTabela); p != std::string::npos && !wNomeia; p = wTexto.find(wTabela, p + 1)) {
+                const size_t f = p + wTabela.size();
+                wNomeia =
+                    (p == 0 || !CaractereDeNome(wTexto[p - 1])) && (f == wTexto.size() || !CaractereDeNome(wTexto[f]));
+            }
+            if (wNomeia) {
+                LiberaComando(c->second);
+                c = l->Comandos.erase(c);
+            } else {
+                ++c;
+            }
         }
-        if (wNomeia) {
-            LiberaComando(c->second);
-            c = e.Comandos.erase(c);
-        } else {
-            ++c;
-        }
-    }
 }
 
 TContadoresBanco TConexaoQDR::Contadores() {
@@ -1295,6 +1412,12 @@ void TUnidadeTrabalho::Confirmar() {
     TConexaoQDR::ConfirmarUnidade();
 }
 
+void TUnidadeTrabalho::ConfirmarAoFundo(const std::string& prDescricao, std::function<void()> prConfirmada,
+                                        std::function<void()> prDesfeita) {
+    FEncerrada = true;
+    TConexaoQDR::ConfirmarUnidadeAoFundo(prDescricao, std::move(prConfirmada), std::move(prDesfeita));
+}
+
 // ---- statement runner ----
 
 namespace fbinterno {
@@ -1306,10 +1429,14 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     TStatus st;
     // A query runs read-only unless it turned out to write (a procedure or a generator it
     // calls); it is then run again, in a transaction that may write, as every other statement.
-    auto wPreparado = e.Comandos.find(prSQL);
-    const bool wLeitura = wPreparado != e.Comandos.end()
-                              ? EhConsulta(wPreparado->second.Tipo) && !wPreparado->second.Escreve
-                              : PareceConsulta(prSQL);
+    const auto wEscreve = [&](const TLigacao& l) {
+        const auto i = l.Comandos.find(prSQL);
+        return i != l.Comandos.end() && (!EhConsulta(i->second.Tipo) || i->second.Escreve);
+    };
+    const auto wConhecido = [&](const TLigacao& l) { return l.Comandos.count(prSQL) > 0; };
+    const bool wLeitura = wConhecido(e.Principal) ? !wEscreve(e.Principal)
+                          : wConhecido(e.Leitora) ? !wEscreve(e.Leitora)
+                                                  : PareceConsulta(prSQL);
     const auto wNaUnidade = [&]() {
         try {
             ITransaction* u = TransacaoDaUnidade(st);
@@ -1328,7 +1455,19 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
         return r;
     };
     if (wLeitura) {
+        // While a unit's commit goes on, a query reads on the second attachment: it sees what
+        // was committed, as on the run's attachment, where the commit is not yet.
+        const bool wAoLado = e.Confirmacao.Pendente() && !e.FalhaConfirmacao;
+        if (!wAoLado) AguardaConfirmacao();
+        struct TVolta {
+            TEstado& E;
+            ~TVolta() { E.Ativa = &E.Principal; }
+        } wVolta{e};
         try {
+            if (wAoLado) {
+                if (!e.Leitora.Conexao) e.Leitora.Conexao = Conectar(st, e.Banco, false);
+                e.Ativa = &e.Leitora;
+            }
             t = LeituraMantida(st);
             if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
             return ExecutarEm(st, t, prSQL, prParametros);
@@ -1337,11 +1476,14 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
             EncerraLeitura();
             t = nullptr;
             if (!TCodigosStatus(ex.getStatus()->getErrors()).TemGds({isc_read_only_trans})) throw wErro;
-            auto i = e.Comandos.find(prSQL);
-            if (i != e.Comandos.end()) i->second.Escreve = true;
+            for (TLigacao* l : {&e.Principal, &e.Leitora}) {
+                auto i = l->Comandos.find(prSQL);
+                if (i != l->Comandos.end()) i->second.Escreve = true;
+            }
         }
     }
     if (e.NivelUnidade > 0) return wNaUnidade();
+    AguardaConfirmacao();
     try {
         t = IniciaTransacao(st);
         return wNaTransacao();
@@ -1356,6 +1498,7 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
+    AguardaConfirmacao();
     TStatus st;
     const bool wNaUnidade = e.NivelUnidade > 0;
     ITransaction* t = nullptr;
@@ -1367,7 +1510,8 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
         if (wSavepoint) {
             ++e.Contadores.Comandos;
             ++e.Contadores.Imediatos;
-            e.Conexao->execute(&st, t, 0, "savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+            e.Ativa->Conexao->execute(&st, t, 0, "savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr,
+                                      nullptr);
         } else if (!wNaUnidade) {
             t = IniciaTransacao(st);
         }
@@ -1375,8 +1519,8 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
         if (wSavepoint) {
             ++e.Contadores.Comandos;
             ++e.Contadores.Imediatos;
-            e.Conexao->execute(&st, t, 0, "release savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr, nullptr,
-                               nullptr);
+            e.Ativa->Conexao->execute(&st, t, 0, "release savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr,
+                                      nullptr, nullptr);
         } else if (!wNaUnidade) {
             t->commit(&st);
         }
@@ -1385,8 +1529,8 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
         if (wSavepoint) {
             try {
                 TStatus st2;
-                e.Conexao->execute(&st2, t, 0, "rollback to savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr, nullptr,
-                                   nullptr, nullptr);
+                e.Ativa->Conexao->execute(&st2, t, 0, "rollback to savepoint DORVA_SCRIPT", SQL_DIALECT_V6, nullptr,
+                                          nullptr, nullptr, nullptr);
             } catch (const FbException&) {
                 // The unit itself fails next; its own rollback takes care of it.
             }
@@ -1468,6 +1612,7 @@ TTentativaTrava TentarTrava(const std::string& prRecurso, int prSegundos, uint64
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
+    AguardaConfirmacao();
     // Waits for another holder up to the time-out, and sees what was committed before each
     // statement: a holder that committed (instead of rolling back) shows as a conflict.
     std::vector<unsigned char> wTPB = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version};
@@ -1487,7 +1632,7 @@ TTentativaTrava TentarTrava(const std::string& prRecurso, int prSegundos, uint64
     ITransaction* t = nullptr;
     try {
         ++e.Contadores.Transacoes;
-        t = e.Conexao->startTransaction(&st, static_cast<unsigned>(wTPB.size()), wTPB.data());
+        t = e.Ativa->Conexao->startTransaction(&st, static_cast<unsigned>(wTPB.size()), wTPB.data());
         ExecutarEm(st, t, cSQL, &wParametros);
     } catch (const FbException& ex) {
         const TCodigosStatus wCodigos(ex.getStatus()->getErrors());
@@ -1510,6 +1655,7 @@ void LiberarTrava(const std::string& prRecurso, uint64_t prGeracao) noexcept {
     if (prGeracao != e.Geracao) return;
     auto i = e.Travas.find(prRecurso);
     if (i == e.Travas.end() || --i->second.Nivel > 0) return;
+    ConcluiConfirmacaoPendente();
     ITransaction* t = i->second.Transacao;
     const uint64_t wGrupo = i->second.Grupo;
     e.Travas.erase(i);
@@ -1527,6 +1673,7 @@ TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGru
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
+    AguardaConfirmacao();
     static const unsigned char cTPB[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                          isc_tpb_nowait};
     static const char* const cSQL =
@@ -1540,7 +1687,7 @@ TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGru
     try {
         if (wNovo) {
             ++e.Contadores.Transacoes;
-            t = e.Conexao->startTransaction(&st, sizeof cTPB, cTPB);
+            t = e.Ativa->Conexao->startTransaction(&st, sizeof cTPB, cTPB);
         }
         ExecutarEm(st, t, cSQL, &wParametros);
     } catch (const FbException& ex) {

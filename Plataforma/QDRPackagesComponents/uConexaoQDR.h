@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,20 @@ public:
     static void ConfirmarUnidade();
     static void DesfazerUnidade();
     static bool EmUnidade();
+    // Ends the outermost unit with its commit going on beside the caller, on a task thread:
+    // queries read meanwhile on a second attachment, which sees what was committed (the
+    // unit's rows once the commit ends); any other statement, lock or unit that writes waits
+    // for it. prConfirmada or prDesfeita runs on the caller's thread when it ends (at the next
+    // statement that waits, AguardarConfirmacao or Fechar); after a failure every statement
+    // that waits raises it ("Não foi possível gravar <prDescricao>: ...") until
+    // AguardarConfirmacao has. A nested unit, one that wrote nothing
+    // or an undone one ends at once as ConfirmarUnidade does (prConfirmada after it).
+    // Only for a caller whose next queries do not need the unit's rows.
+    static void ConfirmarUnidadeAoFundo(const std::string& prDescricao, std::function<void()> prConfirmada,
+                                        std::function<void()> prDesfeita);
+    // Waits for the commit going on, if any; raises its failure (once).
+    static void AguardarConfirmacao();
+    static bool ConfirmacaoPendente();
 
     // Changes whenever Fechar drops the attachment: what is kept per attachment (prepared
     // statements, table structures, reserved keys) is valid only for the generation it was
@@ -68,6 +83,9 @@ public:
     TUnidadeTrabalho() { TConexaoQDR::IniciarUnidade(); }
     ~TUnidadeTrabalho();
     void Confirmar();
+    // TConexaoQDR::ConfirmarUnidadeAoFundo.
+    void ConfirmarAoFundo(const std::string& prDescricao, std::function<void()> prConfirmada,
+                          std::function<void()> prDesfeita);
     TUnidadeTrabalho(const TUnidadeTrabalho&) = delete;
     TUnidadeTrabalho& operator=(const TUnidadeTrabalho&) = delete;
 

@@ -75,9 +75,10 @@ TEST_F(CustoRodadaAdmissao, SeguimentoDeCadaTrabalhadorSemTransacaoPropriaETrava
     const TContadoresBanco wAntes = TConexaoQDR::Contadores();
     ASSERT_EQ(Rodar(), 6);
     const TContadoresBanco wDepois = TConexaoQDR::Contadores();
-    // One unit of work an admission, the run's lock group and its one read transaction: the
-    // follow-up's lock goes into the run's group, not a transaction per worker.
-    EXPECT_LE(wDepois.Transacoes - wAntes.Transacoes, 6u + 3u);
+    // One unit of work an admission, the run's lock group and its one read transaction on each
+    // attachment (the second reads while a commit goes on): the follow-up's lock goes into the
+    // run's group, not a transaction per worker.
+    EXPECT_LE(wDepois.Transacoes - wAntes.Transacoes, 6u + 4u);
     // Both locks are given back when the run ends.
     TConexaoBruta wOutro(Banco());
     for (const TTipoArquivoeSocial t : {taesS2200Admissao, taesS2230AfastTemp})
@@ -104,16 +105,54 @@ TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhad
     EXPECT_EQ(Valor("select list(BDREFCOL) from KRH_ESOCIAL_TCOLABORADOR where BDCODCOL = 2").AsString(), wRef);
 }
 
+// Each admission's commit goes on while the next worker is read: one refused mid-run loses that
+// event alone, says so, and the counts and stored rows are those of the events kept.
+TEST_F(CustoRodadaAdmissao, CommitRecusadoNoMeioDaRodadaSoPerdeOProprioEvento) {
+    for (int c = 1; c <= 5; ++c) AdmissaoTeste(1, c).Criar();
+    ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
+        "(new.BDCODCOL = 3) then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
+        "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
+    TComponent wDono(nullptr);
+    std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(0);
+    try {
+        g->ExecuteColCon_Terc(false);
+        ADD_FAILURE() << "the run ended as if every event had been kept";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find("Não foi possível gravar o evento S-2200 do trabalhador 3"), std::string::npos)
+            << e.Message();
+        EXPECT_NE(e.Message().find("confirmação recusada pelo teste"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(g->QtdEventosGravados(), 2);
+    const auto wLista = [](const std::string& prTabela) {
+        return Valor("select list(BDCODCOL, ',') from (select BDCODCOL from " + prTabela +
+                     " where BDCODEMP = 1 order by BDCODCOL)")
+            .AsString();
+    };
+    EXPECT_EQ(wLista("KRH_ESOCIAL_TARQUIVO"), "1,2");
+    EXPECT_EQ(wLista("KRH_ESOCIAL_TCOLABORADOR"), "1,2");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO_XML").AsInteger(), 2);
+    // With the refusal gone the next run stores the rest, and the connection is as before.
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    EXPECT_EQ(Rodar(), 3);
+    EXPECT_EQ(wLista("KRH_ESOCIAL_TARQUIVO"), "1,2,3,4,5");
+}
+
 // What one worker's statements read must not grow with the rows of other workers: the
 // health-plan agreements of the company's other workers and the names of the street types.
 TEST_F(CustoRodadaAdmissao, LeiturasDoTrabalhadorNaoCrescemComAsLinhasDosOutros) {
-    const int64_t wConexao = Valor("select current_connection as ID from RDB$DATABASE").AsInt64();
+    // The run's attachments: its own and the one it reads on while a commit goes on.
     TConexaoBruta wMonitor(Banco());
     const auto wLidos = [&] {
         return wMonitor.Inteiro(
-            "select r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS from MON$ATTACHMENTS a join MON$RECORD_STATS r "
-            "on r.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID = " +
-            std::to_string(wConexao));
+            "select coalesce(sum(r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS), 0) from MON$ATTACHMENTS a join "
+            "MON$RECORD_STATS r on r.MON$STAT_ID = a.MON$STAT_ID where a.MON$ATTACHMENT_ID <> current_connection and "
+            "a.MON$SYSTEM_FLAG = 0");
     };
     // Each measured pair has a health plan of its own, in force at the event month.
     const auto wPar = [&](int prPrimeiro) {

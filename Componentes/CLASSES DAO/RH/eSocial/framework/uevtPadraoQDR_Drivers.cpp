@@ -15,6 +15,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
@@ -521,12 +522,24 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
     TSQLMGR* const wLinhasChamador = FLinhasRodada;
     FLinhasRodada = wDao;
     TAoSair wLinhasFim([&] {
+        // A run that fails for another reason still waits for the commit going on.
+        try {
+            TConexaoQDR::AguardarConfirmacao();
+        } catch (...) {
+        }
         FLinhasRodada = wLinhasChamador;
         AoFimDasLinhasRodada();
     });
     for (; !wDao->Eof(); wDao->Next()) {
         const int wLinha = wDao->GetRecNo();
         if (!CarregaColaboradorDaLinha(wDao, wRefLinhas, wExigeAdmissaoECategoria)) continue;
+        // The event of the same person or registration number reads what the pending one writes.
+        if (TConexaoQDR::ConfirmacaoPendente()) {
+            TField* wMatricula = wDao->FindField("BDMATRICULA");
+            if (FCpfColaborador == FCpfConfirmando ||
+                (wMatricula != nullptr && Trim(wMatricula->AsString()) == Trim(FMatriculaConfirmando)))
+                TConexaoQDR::AguardarConfirmacao();
+        }
         if (FBarraProgressao != nullptr && prComBarra) {
             FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
                                           100);
@@ -540,6 +553,8 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
             if (PodeIniciarProcesso()) Execute();
         }
     }
+    // The run's counts hold once the last event's commit ended.
+    TConexaoQDR::AguardarConfirmacao();
 }
 
 bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, bool prExigeAdmissaoECategoria) {

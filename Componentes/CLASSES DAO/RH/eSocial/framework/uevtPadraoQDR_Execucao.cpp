@@ -383,6 +383,9 @@ void TevtPadraoQDR::Execute() {
         if (!wExportar && !wRegeracaoManual && !wRestrita && FAchadosDocumento.empty())
             FChavesBarradas.insert(GetChaveArquivo());
 
+        // The previous worker's event, whose commit went on meanwhile, is kept before this one
+        // is stored; its failure ends the run here.
+        TConexaoQDR::AguardarConfirmacao();
         if (wExportar && (FDadosEmpresa->BDEXPINIESOCIAL || FExportacaoInicial) && !FProcessoAuditor &&
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&
             !FXMLAtual.empty()) {
@@ -397,17 +400,34 @@ void TevtPadraoQDR::Execute() {
                 AfterGravaXML();
             }
             FXMLAtual.clear();
+            // The commit failed: nothing of the event was kept, nor its follow-ups.
+            const int wGravadosEvento = FQtdEventosGravados - wGravadosAntes;
+            const int wVinculadosEvento = QtdVinculadosMantidos() - wVinculadosAntes;
+            const auto wDesfeito = [this, wGravadosEvento, wVinculadosEvento, wGerouAntes] {
+                FQtdEventosGravados -= wGravadosEvento;
+                FAjusteVinculados -= wVinculadosEvento;
+                FGerouEventonaTabela = wGerouAntes;
+            };
+            const auto wConfirmado = [wGravar] {
+                if (wGravar) PontoDeFalha("gravacao.confirmada");
+            };
             try {
-                wUnidade->Confirmar();
+                if (wEntrada == wEntradas.back() && ConfirmaEventoAoFundo()) {
+                    FCpfConfirmando = FCpfColaborador;
+                    FMatriculaConfirmando = FDadosColaborador->BDMATRICULA;
+                    wUnidade->ConfirmarAoFundo("o evento " + GetTpArquivo() + " do trabalhador " +
+                                                   std::to_string(FDadosColaborador->BDCODCOL) + " - " +
+                                                   FDadosColaborador->BDNOMCOL,
+                                               wConfirmado, wDesfeito);
+                } else {
+                    wUnidade->Confirmar();
+                    wConfirmado();
+                }
                 wUnidade.reset();
             } catch (...) {
-                // The commit failed: nothing of the event was kept, nor its follow-ups.
-                FQtdEventosGravados = wGravadosAntes;
-                FAjusteVinculados -= QtdVinculadosMantidos() - wVinculadosAntes;
-                FGerouEventonaTabela = wGerouAntes;
+                wDesfeito();
                 throw;
             }
-            if (wGravar) PontoDeFalha("gravacao.confirmada");
             if (FQtdEventosGravados > wGravadosAntes) RenovaEstatisticasArquivo(FQtdEventosGravados);
             continue;
         }

@@ -46,6 +46,7 @@ public:
     // after the non-periodic start, a transfer destination before it.
     bool PodeIniciarProcesso() override;
     void AoFimDasLinhasRodada() override;
+    bool ConfirmaEventoAoFundo() override;
     std::string GerarXML_eSocial_1_2() override;
     std::string GerarXML_eSocial_1_3() override;
     // The S-2190 refresh (once), the settled document, then the S-2205 of the dependants

@@ -845,6 +845,13 @@ void TevtAdmissaoDorva::PreveBloco(const TBlocoConsultaColaboradores& prLido,
     }
 }
 
+bool TevtAdmissaoDorva::ConfirmaEventoAoFundo() {
+    // An admission writes the rows of its own key, worker and event code only; the next
+    // worker's reads before its first write are of its own key and worker and of the
+    // registration.
+    return EmBloco(TVarianteConsulta::Admissao);
+}
+
 void TevtAdmissaoDorva::AoFimDasLinhasRodada() {
     TevtPadraoQDR::AoFimDasLinhasRodada();
     FBlocoColaboradores.reset();

@@ -1,0 +1,134 @@
+// A unit whose commit goes on beside the caller: queries read meanwhile on a second
+// attachment; whatever else reaches the run's attachment waits for the commit; its owner learns
+// how it ended on its own thread, and a failed commit keeps being raised until the owner has
+// taken it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "TesteComBanco.h"
+
+namespace {
+
+class ConfirmacaoAoFundo : public TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        Executar("create table TESTE_FUNDO (BDCODIGO integer not null primary key, BDNOME varchar(10))");
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (1, 'N1')");
+        // A commit refused while the transaction says so (the table and the commit trigger are
+        // this test's own).
+        Executar("create exception EX_TESTE_FUNDO 'confirmação recusada pelo teste'");
+        Executar(
+            "create trigger TR_TESTE_FUNDO on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
+            "'DORVA_RECUSAR') = '1') then exception EX_TESTE_FUNDO; end");
+    }
+    static int Qtd(int prCodigo) {
+        return Valor("select count(*) from TESTE_FUNDO where BDCODIGO = ?", {Variant(prCodigo)}).AsInteger();
+    }
+    // A unit that inserts prCodigo (refused at its commit when prRecusar), confirmed beside.
+    void GravaAoFundo(int prCodigo, bool prRecusar = false) {
+        TUnidadeTrabalho u;
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (?, 'F')", {Variant(prCodigo)});
+        if (prRecusar)
+            Executar(
+                "execute block as declare x integer; begin x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', "
+                "'1'); end");
+        u.ConfirmarAoFundo("o registro " + std::to_string(prCodigo), [this] { ++FConfirmadas; },
+                           [this] { ++FDesfeitas; });
+    }
+    int FConfirmadas = 0, FDesfeitas = 0;
+};
+
+TEST_F(ConfirmacaoAoFundo, ConsultasLeemAoLadoEscritasEsperamOFim) {
+    const int64_t wPrincipal = Valor("select current_connection from RDB$DATABASE").AsInt64();
+    GravaAoFundo(10);
+    ASSERT_TRUE(TConexaoQDR::ConfirmacaoPendente());
+    // Read on the second attachment, with the session month set there as well.
+    EXPECT_NE(Valor("select current_connection from RDB$DATABASE").AsInt64(), wPrincipal);
+    EXPECT_EQ(Valor("select rdb$get_context('USER_SESSION', 'W_ANOMES') from RDB$DATABASE", {}, 202402).AsString(),
+              "202402");
+    EXPECT_EQ(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 1").AsString(), "N1");
+    EXPECT_EQ(FConfirmadas, 0) << "the owner learns of the end on its own thread, when it waits";
+    // A write waits for the commit: it finds the unit's row.
+    Executar("update TESTE_FUNDO set BDNOME = 'Z' where BDCODIGO = 10");
+    EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
+    EXPECT_EQ(FConfirmadas, 1);
+    EXPECT_EQ(FDesfeitas, 0);
+    EXPECT_EQ(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 10").AsString(), "Z");
+    EXPECT_EQ(Valor("select current_connection from RDB$DATABASE").AsInt64(), wPrincipal);
+    EXPECT_NO_THROW(TConexaoQDR::AguardarConfirmacao());
+
+    // A query that moves a generator cannot read beside: it waits and runs on the run's attachment.
+    GravaAoFundo(11);
+    const int64_t a = Valor("select gen_id(GEN_ESOCIAL_ID_SEQ, 1) from RDB$DATABASE").AsInt64();
+    EXPECT_EQ(Valor("select gen_id(GEN_ESOCIAL_ID_SEQ, 1) from RDB$DATABASE").AsInt64(), a + 1);
+    TConexaoQDR::AguardarConfirmacao();
+    EXPECT_EQ(Qtd(11), 1);
+    EXPECT_EQ(FConfirmadas, 2);
+
+    // A unit that wrote nothing, or a nested one, ends at once.
+    {
+        TUnidadeTrabalho u;
+        u.ConfirmarAoFundo("nada", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+    }
+    EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
+    EXPECT_EQ(FConfirmadas, 3);
+    {
+        TUnidadeTrabalho wFora;
+        GravaAoFundo(12);
+        EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
+        EXPECT_EQ(FConfirmadas, 4);
+        wFora.Confirmar();
+    }
+    EXPECT_EQ(Qtd(12), 1);
+}
+
+TEST_F(ConfirmacaoAoFundo, FalhaDesfazAUnidadeEESentidaAteODonoATomar) {
+    GravaAoFundo(20, true);
+    // Queries still read (what was committed before).
+    EXPECT_EQ(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 1").AsString(), "N1");
+    // Nothing else goes on as if the event had been kept.
+    try {
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (21, 'D')");
+        ADD_FAILURE() << "a write after a refused commit went on";
+    } catch (const EDatabaseError& e) {
+        // The message says which unit was lost, and why.
+        EXPECT_EQ(std::string(e.Message()).rfind("Não foi possível gravar o registro 20: ", 0), 0u) << e.Message();
+        EXPECT_NE(std::string(e.Message()).find("confirmação recusada pelo teste"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(FDesfeitas, 1);
+    EXPECT_EQ(FConfirmadas, 0);
+    EXPECT_THROW(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 1"), EDatabaseError) << "until taken";
+    {
+        TUnidadeTrabalho u;
+        EXPECT_THROW(Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (21, 'D')"), EDatabaseError);
+    }
+    EXPECT_THROW(TConexaoQDR::AguardarConfirmacao(), EDatabaseError);
+    EXPECT_NO_THROW(TConexaoQDR::AguardarConfirmacao()) << "raised once to its owner";
+    EXPECT_EQ(FDesfeitas, 1);
+    Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (21, 'D')");
+    EXPECT_EQ(Qtd(20), 0) << "the refused unit left nothing";
+    EXPECT_EQ(Qtd(21), 1);
+}
+
+TEST_F(ConfirmacaoAoFundo, FecharEsperaOFimDoQueFoiEntregue) {
+    GravaAoFundo(30);
+    GravaAoFundo(31);  // its first write waited for the one before
+    TConexaoQDR::Fechar();
+    EXPECT_EQ(FConfirmadas, 2);
+    TConexaoQDR::Abrir(Banco());
+    EXPECT_EQ(Qtd(30), 1);
+    EXPECT_EQ(Qtd(31), 1);
+    // A refused one is undone; closing does not raise, and the next connection starts clean.
+    GravaAoFundo(32, true);
+    EXPECT_NO_THROW(TConexaoQDR::Fechar());
+    EXPECT_EQ(FDesfeitas, 1);
+    TConexaoQDR::Abrir(Banco());
+    EXPECT_EQ(Qtd(32), 0);
+    EXPECT_NO_THROW(TConexaoQDR::AguardarConfirmacao());
+}
+
+}  // namespace
