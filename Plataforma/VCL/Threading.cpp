@@ -1,5 +1,6 @@
-// The process's set of task threads: two, enough for the checks a run puts beside its own
-// work; the queue is unbounded because every caller waits for its task before going on.
+// The process's set of task threads: three, one for each of the checks a run puts beside its
+// own work and one for the commit of the event before; the queue is unbounded because every
+// caller waits for its task before going on.
 #include "Threading.h"
 
 #include <condition_variable>
@@ -62,7 +63,7 @@ private:
 namespace fbtarefas {
 
 void Despacha(std::function<void()> prTarefa) {
-    static TConjuntoTarefas sConjunto(2);
+    static TConjuntoTarefas sConjunto(3);
     sConjunto.Despacha(std::move(prTarefa));
 }
 

@@ -36,8 +36,8 @@ protected:
             Executar(
                 "execute block as declare x integer; begin x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', "
                 "'1'); end");
-        u.ConfirmarAoFundo("o registro " + std::to_string(prCodigo), [this] { ++FConfirmadas; },
-                           [this] { ++FDesfeitas; });
+        u.ConfirmarAoFundo(
+            "o registro " + std::to_string(prCodigo), [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
     }
     int FConfirmadas = 0, FDesfeitas = 0;
 };
@@ -72,7 +72,8 @@ TEST_F(ConfirmacaoAoFundo, ConsultasLeemAoLadoEscritasEsperamOFim) {
     // A unit that wrote nothing, or a nested one, ends at once.
     {
         TUnidadeTrabalho u;
-        u.ConfirmarAoFundo("nada", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+        u.ConfirmarAoFundo(
+            "nada", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
     }
     EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
     EXPECT_EQ(FConfirmadas, 3);
