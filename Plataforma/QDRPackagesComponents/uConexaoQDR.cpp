@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "../VCL/Threading.h"
 #include "uConexaoQDRTravas.h"
@@ -1342,9 +1343,7 @@ void TConexaoQDR::AguardarConfirmacao() {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ConcluiConfirmacaoPendente();
-    const std::exception_ptr wFalha = e.FalhaConfirmacao;
-    e.FalhaConfirmacao = nullptr;
-    if (wFalha) std::rethrow_exception(wFalha);
+    if (const std::exception_ptr wFalha = std::exchange(e.FalhaConfirmacao, nullptr)) std::rethrow_exception(wFalha);
 }
 
 bool TConexaoQDR::ConfirmacaoPendente() {

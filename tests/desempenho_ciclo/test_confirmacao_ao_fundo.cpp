@@ -4,9 +4,8 @@
 // taken it.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
-#include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "TesteComBanco.h"
 

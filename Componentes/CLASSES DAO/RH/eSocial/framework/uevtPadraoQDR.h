@@ -689,7 +689,7 @@ protected:
     // The driver rows of the worker run being walked (nullptr outside it); its cursor stands
     // on the current worker.
     TSQLMGR* FLinhasRodada = nullptr;
-    // The CPF and registration number of the worker whose event's commit goes on.
+    // The CPF and registration number (trimmed) of the worker whose event's commit goes on.
     std::string FCpfConfirmando, FMatriculaConfirmando;
 
     // A walk over the driver rows ended (however it ended): what was read ahead for it goes.

@@ -537,7 +537,7 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
         if (TConexaoQDR::ConfirmacaoPendente()) {
             TField* wMatricula = wDao->FindField("BDMATRICULA");
             if (FCpfColaborador == FCpfConfirmando ||
-                (wMatricula != nullptr && Trim(wMatricula->AsString()) == Trim(FMatriculaConfirmando)))
+                (wMatricula != nullptr && Trim(wMatricula->AsString()) == FMatriculaConfirmando))
                 TConexaoQDR::AguardarConfirmacao();
         }
         if (FBarraProgressao != nullptr && prComBarra) {

@@ -414,7 +414,7 @@ void TevtPadraoQDR::Execute() {
             try {
                 if (wEntrada == wEntradas.back() && ConfirmaEventoAoFundo()) {
                     FCpfConfirmando = FCpfColaborador;
-                    FMatriculaConfirmando = FDadosColaborador->BDMATRICULA;
+                    FMatriculaConfirmando = Trim(FDadosColaborador->BDMATRICULA);
                     wUnidade->ConfirmarAoFundo("o evento " + GetTpArquivo() + " do trabalhador " +
                                                    std::to_string(FDadosColaborador->BDCODCOL) + " - " +
                                                    FDadosColaborador->BDNOMCOL,
