@@ -90,16 +90,19 @@ struct TEstado {
     IMaster* Master = nullptr;
     IProvider* Provedor = nullptr;
     IUtil* Util = nullptr;
-    // The run's attachment, and a second one that reads while a unit's commit goes on.
+    // The run's attachment, and a second one, attached at the first commit handed to a task
+    // thread: the statements go on on the other one meanwhile, and stay there after it.
     TLigacao Principal, Leitora;
-    TLigacao* Ativa = &Principal;     // the one the statement being run uses
-    ITransaction* Unidade = nullptr;  // the open unit of work, if any, on Principal
+    TLigacao* Ativa = &Principal;     // never the one whose commit goes on
+    ITransaction* Unidade = nullptr;  // the open unit of work, if any, on Ativa
     // The open unit of work (NivelUnidade > 0) starts its transaction at its first statement
     // that may write: until then its queries share the kept read-only transaction (both read
     // committed, so they see the same), and a unit that wrote nothing commits nothing. Every
     // transaction start and commit has the engine write a page to disk.
     int NivelUnidade = 0;
     bool UnidadeFalhou = false;
+    // The open unit may write while the commit handed before it goes on (IniciarUnidade).
+    bool UnidadeAoLado = false;
     std::map<std::string, TTravaMantida> Travas;
     std::map<uint64_t, TGrupoTravas> GruposTravas;
     uint64_t ProximoGrupo = 1;
@@ -474,14 +477,29 @@ void AguardaConfirmacao() {
     if (wFalha) std::rethrow_exception(wFalha);
 }
 
-// The open unit's transaction, started now if the unit had none yet.
+// Whether a statement may go on now beside the commit handed to the task thread.
+bool AoLadoDaConfirmacao() {
+    const TEstado& e = Estado();
+    return e.Confirmacao.Pendente() && !e.FalhaConfirmacao;
+}
+
+// The open unit's transaction, started now if the unit had none yet: a unit that may write
+// beside the commit going on starts it at once, on the attachment that commit leaves free.
 ITransaction* TransacaoDaUnidade(TStatus& prStatus) {
     TEstado& e = Estado();
     if (!e.Unidade) {
-        AguardaConfirmacao();
+        if (!e.UnidadeAoLado || !AoLadoDaConfirmacao()) AguardaConfirmacao();
         e.Unidade = IniciaTransacao(prStatus);
     }
     return e.Unidade;
+}
+
+// A row still held by the commit going on turns a statement away at once (the transactions do
+// not wait for locks).
+bool BarradoPelaConfirmacao(const FbException& prErro) {
+    if (!Estado().UnidadeAoLado || !AoLadoDaConfirmacao()) return false;
+    const TFalha f = ClassificarFalha(TCodigosStatus(prErro.getStatus()->getErrors()));
+    return f == TFalha::Conflito || f == TFalha::Duplicidade;
 }
 
 // ---- values in and out of message buffers ----
@@ -1274,13 +1292,14 @@ void TConexaoQDR::SetCredenciais(const std::string& prUsuario, const std::string
     e.CredenciaisDefinidas = true;
 }
 
-void TConexaoQDR::IniciarUnidade() {
+void TConexaoQDR::IniciarUnidade(bool prAoLado) {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
     if (e.NivelUnidade++ > 0) return;
     e.Unidade = nullptr;
     e.UnidadeFalhou = false;
+    e.UnidadeAoLado = prAoLado;
 }
 
 void TConexaoQDR::ConfirmarUnidade() {
@@ -1297,6 +1316,14 @@ void TConexaoQDR::ConfirmarUnidade() {
         throw EDatabaseError("A unidade de trabalho foi desfeita por uma falha anterior");
     }
     if (!t) return;  // nothing was written
+    try {
+        // Commits keep their order: one written beside the commit before waits for it, and goes
+        // with it if it failed.
+        AguardaConfirmacao();
+    } catch (...) {
+        Desfazer(t);
+        throw;
+    }
     try {
         t->commit(&st);
     } catch (const FbException& ex) {
@@ -1316,11 +1343,30 @@ void TConexaoQDR::ConfirmarUnidadeAoFundo(const std::string& prDescricao, std::f
         if (prConfirmada) prConfirmada();
         return;
     }
-    // The unit's first write waited for the previous commit: no other is pending now.
+    // Commits keep their order: the one before ends first. Had it failed, this unit, written
+    // beside it, is undone with it and its owner learns of the failure here.
     ConcluiConfirmacaoPendente();
+    if (e.FalhaConfirmacao) {
+        --e.NivelUnidade;
+        Desfazer(std::exchange(e.Unidade, nullptr));
+        std::rethrow_exception(std::exchange(e.FalhaConfirmacao, nullptr));
+    }
+    TLigacao* const wLivre = e.Ativa == &e.Principal ? &e.Leitora : &e.Principal;
+    if (!wLivre->Conexao) {
+        try {
+            TStatus st;
+            wLivre->Conexao = Conectar(st, e.Banco, false);
+        } catch (...) {
+            // Without a second attachment the commit ends here.
+            ConfirmarUnidade();
+            if (prConfirmada) prConfirmada();
+            return;
+        }
+    }
     --e.NivelUnidade;
     ITransaction* t = e.Unidade;
     e.Unidade = nullptr;
+    e.Ativa = wLivre;
     e.AoConfirmar = std::move(prConfirmada);
     e.AoDesfazer = std::move(prDesfeita);
     e.DescricaoConfirmacao = prDescricao;
@@ -1437,9 +1483,18 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
                           : wConhecido(e.Leitora) ? !wEscreve(e.Leitora)
                                                   : PareceConsulta(prSQL);
     const auto wNaUnidade = [&]() {
+        ITransaction* u = nullptr;
         try {
-            ITransaction* u = TransacaoDaUnidade(st);
+            u = TransacaoDaUnidade(st);
             if (prCompetencia) DefineCompetencia(st, u, prCompetencia);
+            return ExecutarEm(st, u, prSQL, prParametros);
+        } catch (const FbException& ex) {
+            if (!u || !BarradoPelaConfirmacao(ex)) throw ErroDe(ex);
+        }
+        // The engine undid the statement whole: once the commit holding its rows has ended, it
+        // runs again and sees them committed.
+        AguardaConfirmacao();
+        try {
             return ExecutarEm(st, u, prSQL, prParametros);
         } catch (const FbException& ex) {
             throw ErroDe(ex);
@@ -1454,19 +1509,10 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
         return r;
     };
     if (wLeitura) {
-        // While a unit's commit goes on, a query reads on the second attachment: it sees what
-        // was committed, as on the run's attachment, where the commit is not yet.
-        const bool wAoLado = e.Confirmacao.Pendente() && !e.FalhaConfirmacao;
-        if (!wAoLado) AguardaConfirmacao();
-        struct TVolta {
-            TEstado& E;
-            ~TVolta() { E.Ativa = &E.Principal; }
-        } wVolta{e};
+        // While a unit's commit goes on, a query reads on the other attachment: it sees what
+        // was committed, as on the one where the commit is not yet.
+        if (!AoLadoDaConfirmacao()) AguardaConfirmacao();
         try {
-            if (wAoLado) {
-                if (!e.Leitora.Conexao) e.Leitora.Conexao = Conectar(st, e.Banco, false);
-                e.Ativa = &e.Leitora;
-            }
             t = LeituraMantida(st);
             if (prCompetencia) DefineCompetencia(st, t, prCompetencia);
             return ExecutarEm(st, t, prSQL, prParametros);

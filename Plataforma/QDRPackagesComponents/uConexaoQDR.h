@@ -43,19 +43,24 @@ public:
 
     // Explicit unit of work: statements run between Iniciar and Confirmar/Desfazer share one
     // transaction; outside it every statement commits on its own (a query in a read-only
-    // transaction). Units nest by counting.
-    static void IniciarUnidade();
+    // transaction). Units nest by counting. A unit opened prAoLado writes while the commit
+    // handed before it goes on (ConfirmarUnidadeAoFundo), on the other attachment: only for an
+    // owner whose unit touches none of that unit's rows (a statement turned away by one of them
+    // runs again once that commit has ended); its commit still waits for that one, and is
+    // undone if that one failed.
+    static void IniciarUnidade(bool prAoLado = false);
     static void ConfirmarUnidade();
     static void DesfazerUnidade();
     static bool EmUnidade();
-    // Ends the outermost unit with its commit going on beside the caller, on a task thread:
-    // queries read meanwhile on a second attachment, which sees what was committed (the
-    // unit's rows once the commit ends); any other statement, lock or unit that writes waits
-    // for it. prConfirmada or prDesfeita runs on the caller's thread when it ends (at the next
-    // statement that waits, AguardarConfirmacao or Fechar); after a failure every statement
-    // that waits raises it ("Não foi possível gravar <prDescricao>: ...") until
-    // AguardarConfirmacao has. A nested unit, one that wrote nothing
-    // or an undone one ends at once as ConfirmarUnidade does (prConfirmada after it).
+    // Ends the outermost unit with its commit going on beside the caller, on a task thread;
+    // the statements go on meanwhile on the other attachment, which sees what was committed
+    // (the unit's rows once the commit ends): queries read there, a unit opened beside writes
+    // there; any other statement, lock or unit that writes waits for it. prConfirmada or
+    // prDesfeita runs on the caller's thread when it ends (at the next statement that waits,
+    // AguardarConfirmacao or Fechar); after a failure every statement that waits raises it
+    // ("Não foi possível gravar <prDescricao>: ...") until AguardarConfirmacao has, and so does
+    // this call for the unit written beside it, which it undoes. A nested unit, one that wrote
+    // nothing or an undone one ends at once as ConfirmarUnidade does (prConfirmada after it).
     // Only for a caller whose next queries do not need the unit's rows.
     static void ConfirmarUnidadeAoFundo(const std::string& prDescricao, std::function<void()> prConfirmada,
                                         std::function<void()> prDesfeita);
@@ -80,7 +85,9 @@ public:
 // A unit of work that rolls back unless committed.
 class TUnidadeTrabalho {
 public:
+    struct TAoLado {};  // TConexaoQDR::IniciarUnidade(true)
     TUnidadeTrabalho() { TConexaoQDR::IniciarUnidade(); }
+    explicit TUnidadeTrabalho(TAoLado) { TConexaoQDR::IniciarUnidade(true); }
     ~TUnidadeTrabalho();
     void Confirmar();
     // TConexaoQDR::ConfirmarUnidadeAoFundo.

@@ -1,7 +1,7 @@
-// A unit whose commit goes on beside the caller: queries read meanwhile on a second
-// attachment; whatever else reaches the run's attachment waits for the commit; its owner learns
-// how it ended on its own thread, and a failed commit keeps being raised until the owner has
-// taken it.
+// A unit whose commit goes on beside the caller: the statements go on meanwhile on the other
+// attachment, where queries read and a unit opened beside writes; whatever else writes waits for
+// the commit; its owner learns how it ended on its own thread, and a failed commit keeps being
+// raised until the owner has taken it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,10 @@ protected:
         Executar(
             "create trigger TR_TESTE_FUNDO on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
             "'DORVA_RECUSAR') = '1') then exception EX_TESTE_FUNDO; end");
+        // A commit that takes a while, so that what runs beside it meets its rows still held.
+        Executar(
+            "create trigger TR_TESTE_FUNDO_LENTO on transaction commit as declare i integer = 0; begin if "
+            "(rdb$get_context('USER_TRANSACTION', 'DORVA_LENTO') = '1') then while (i < 1000000) do i = i + 1; end");
     }
     static int Qtd(int prCodigo) {
         return Valor("select count(*) from TESTE_FUNDO where BDCODIGO = ?", {Variant(prCodigo)}).AsInteger();
@@ -31,12 +35,21 @@ protected:
     void GravaAoFundo(int prCodigo, bool prRecusar = false) {
         TUnidadeTrabalho u;
         Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (?, 'F')", {Variant(prCodigo)});
-        if (prRecusar)
-            Executar(
-                "execute block as declare x integer; begin x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', "
-                "'1'); end");
+        if (prRecusar) Marca("DORVA_RECUSAR");
         u.ConfirmarAoFundo(
             "o registro " + std::to_string(prCodigo), [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+    }
+    // A unit that runs prSQL and whose commit, handed over, takes a while.
+    void GravaAoFundoLento(const std::string& prSQL) {
+        TUnidadeTrabalho u;
+        Executar(prSQL);
+        Marca("DORVA_LENTO");
+        u.ConfirmarAoFundo(
+            "o registro lento", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+    }
+    static void Marca(const std::string& prNome) {
+        Executar("execute block as declare x integer; begin x = rdb$set_context('USER_TRANSACTION', '" + prNome +
+                 "', '1'); end");
     }
     int FConfirmadas = 0, FDesfeitas = 0;
 };
@@ -57,7 +70,9 @@ TEST_F(ConfirmacaoAoFundo, ConsultasLeemAoLadoEscritasEsperamOFim) {
     EXPECT_EQ(FConfirmadas, 1);
     EXPECT_EQ(FDesfeitas, 0);
     EXPECT_EQ(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 10").AsString(), "Z");
-    EXPECT_EQ(Valor("select current_connection from RDB$DATABASE").AsInt64(), wPrincipal);
+    // The statements stay on the attachment they moved to, until the next commit handed over.
+    const int64_t wSegunda = Valor("select current_connection from RDB$DATABASE").AsInt64();
+    EXPECT_NE(wSegunda, wPrincipal);
     EXPECT_NO_THROW(TConexaoQDR::AguardarConfirmacao());
 
     // A query that moves a generator cannot read beside: it waits and runs on the run's attachment.
@@ -67,6 +82,7 @@ TEST_F(ConfirmacaoAoFundo, ConsultasLeemAoLadoEscritasEsperamOFim) {
     TConexaoQDR::AguardarConfirmacao();
     EXPECT_EQ(Qtd(11), 1);
     EXPECT_EQ(FConfirmadas, 2);
+    EXPECT_EQ(Valor("select current_connection from RDB$DATABASE").AsInt64(), wPrincipal);
 
     // A unit that wrote nothing, or a nested one, ends at once.
     {
@@ -112,6 +128,93 @@ TEST_F(ConfirmacaoAoFundo, FalhaDesfazAUnidadeEESentidaAteODonoATomar) {
     Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (21, 'D')");
     EXPECT_EQ(Qtd(20), 0) << "the refused unit left nothing";
     EXPECT_EQ(Qtd(21), 1);
+}
+
+TEST_F(ConfirmacaoAoFundo, UnidadeAoLadoEscreveSemEsperarEConfirmaDepoisDaAnterior) {
+    GravaAoFundo(40);
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (41, 'L')");
+        EXPECT_TRUE(TConexaoQDR::ConfirmacaoPendente()) << "its write did not wait";
+        EXPECT_EQ(FConfirmadas, 0);
+        EXPECT_EQ(Qtd(41), 1) << "it reads its own rows";
+        u.ConfirmarAoFundo(
+            "o registro 41", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+        EXPECT_EQ(FConfirmadas, 1) << "the one before ended first";
+        EXPECT_TRUE(TConexaoQDR::ConfirmacaoPendente());
+    }
+    TConexaoQDR::AguardarConfirmacao();
+    EXPECT_EQ(FConfirmadas, 2);
+    // Confirmed here, it still waits for the one before.
+    GravaAoFundo(42);
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (43, 'L')");
+        u.Confirmar();
+        EXPECT_EQ(FConfirmadas, 3);
+        EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
+    }
+    for (int c : {40, 41, 42, 43}) EXPECT_EQ(Qtd(c), 1) << c;
+    EXPECT_EQ(FDesfeitas, 0);
+}
+
+TEST_F(ConfirmacaoAoFundo, UnidadeAoLadoVaiComAAnteriorQueFalhou) {
+    GravaAoFundo(50, true);
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (51, 'L')");
+        try {
+            u.ConfirmarAoFundo(
+                "o registro 51", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+            ADD_FAILURE() << "a unit written beside a lost one was kept";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.Message()).rfind("Não foi possível gravar o registro 50: ", 0), 0u) << e.Message();
+        }
+    }
+    EXPECT_EQ(FDesfeitas, 1);
+    EXPECT_NO_THROW(TConexaoQDR::AguardarConfirmacao()) << "its owner took it there";
+    GravaAoFundo(52, true);
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (53, 'L')");
+        EXPECT_THROW(u.Confirmar(), EDatabaseError);
+    }
+    EXPECT_THROW(TConexaoQDR::AguardarConfirmacao(), EDatabaseError) << "raised until taken";
+    for (int c : {50, 51, 52, 53}) EXPECT_EQ(Qtd(c), 0) << c;
+    EXPECT_EQ(FConfirmadas, 0);
+    Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (54, 'D')");
+    EXPECT_EQ(Qtd(54), 1);
+}
+
+// A unit beside that meets a row the commit still holds (an update, a key it inserted) runs the
+// statement again once the commit has ended: the same rows as one after the other.
+TEST_F(ConfirmacaoAoFundo, LinhaPresaPelaConfirmacaoRodaDeNovoDepoisDela) {
+    GravaAoFundoLento("update TESTE_FUNDO set BDNOME = 'A' where BDCODIGO = 1");
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("update TESTE_FUNDO set BDNOME = BDNOME || 'B' where BDCODIGO = 1");
+        u.Confirmar();
+    }
+    EXPECT_EQ(Valor("select BDNOME from TESTE_FUNDO where BDCODIGO = 1").AsString(), "AB");
+    GravaAoFundoLento("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (60, 'I')");
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        Executar("update or insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (60, 'U') matching (BDCODIGO)");
+        u.ConfirmarAoFundo(
+            "o registro 60", [this] { ++FConfirmadas; }, [this] { ++FDesfeitas; });
+    }
+    TConexaoQDR::AguardarConfirmacao();
+    EXPECT_EQ(Valor("select list(BDNOME) from TESTE_FUNDO where BDCODIGO = 60").AsString(), "U");
+    EXPECT_EQ(FConfirmadas, 3);
+    EXPECT_EQ(FDesfeitas, 0);
+    // A key it truly repeats is still refused.
+    GravaAoFundoLento("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (61, 'I')");
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        EXPECT_THROW(Executar("insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (61, 'J')"), EDatabaseError);
+    }
+    TConexaoQDR::AguardarConfirmacao();
+    EXPECT_EQ(Valor("select list(BDNOME) from TESTE_FUNDO where BDCODIGO = 61").AsString(), "I");
 }
 
 TEST_F(ConfirmacaoAoFundo, FecharEsperaOFimDoQueFoiEntregue) {

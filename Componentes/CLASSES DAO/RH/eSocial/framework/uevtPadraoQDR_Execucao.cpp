@@ -340,9 +340,18 @@ void TevtPadraoQDR::Execute() {
     // Each entry's reads, its findings (the earlier ones deleted, the new ones written) and its
     // storing are one unit of work: one transaction an event, and a crash loses at most the
     // event being stored, with its findings. The first unit also holds the reads that choose
-    // the entries.
+    // the entries. A worker's unit whose commit goes on beside the next worker's build lets
+    // that one write beside it too: the two touch none of each other's rows (a worker of the
+    // same CPF or registration number waits for it, ExecuteColaboradores).
+    const bool wAoLado = ConfirmaEventoAoFundo();
     std::optional<TUnidadeTrabalho> wUnidade;
-    wUnidade.emplace();
+    const auto wAbreUnidade = [&] {
+        if (wAoLado)
+            wUnidade.emplace(TUnidadeTrabalho::TAoLado{});
+        else
+            wUnidade.emplace();
+    };
+    wAbreUnidade();
     std::vector<TevtDadosEventoVinc*> wEntradas;
     if (FGerarEventoEspecifico != nullptr)
         wEntradas.push_back(FGerarEventoEspecifico);
@@ -355,7 +364,7 @@ void TevtPadraoQDR::Execute() {
     if (FDadosEmpresa->GetOpcaoESocial() == 0) FProcessoAuditor = true;
 
     for (TevtDadosEventoVinc* wEntrada : wEntradas) {
-        if (!wUnidade) wUnidade.emplace();
+        if (!wUnidade) wAbreUnidade();
         FEventoVincAtual = wEntrada;
         FXMLAtual.clear();
         FAchadosDocumento.clear();
@@ -384,8 +393,9 @@ void TevtPadraoQDR::Execute() {
             FChavesBarradas.insert(GetChaveArquivo());
 
         // The previous worker's event, whose commit went on meanwhile, is kept before this one
-        // is stored; its failure ends the run here.
-        TConexaoQDR::AguardarConfirmacao();
+        // is stored, or, beside it, before this one's commit is handed over; its failure ends the
+        // run there.
+        if (!wAoLado) TConexaoQDR::AguardarConfirmacao();
         if (wExportar && (FDadosEmpresa->BDEXPINIESOCIAL || FExportacaoInicial) && !FProcessoAuditor &&
             !FValidaCertificado && !FApenasValidar && !FSomenteValidacaoAudGerarManual && !wSomenteAuditoria &&
             !FXMLAtual.empty()) {
