@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../dao/ConexaoBruta.h"
 #include "AdmissaoPreparada.h"
@@ -84,6 +86,56 @@ TEST_F(CustoRodadaAdmissao, SeguimentoDeCadaTrabalhadorSemTransacaoPropriaETrava
     for (const TTipoArquivoeSocial t : {taesS2200Admissao, taesS2230AfastTemp})
         EXPECT_TRUE(wOutro.TravaLivre("esocial.geracao." + TipoArquivoeSocialToIntStr(t) + ".1"))
             << TipoArquivoeSocialToIntStr(t);
+}
+
+// The leave follow-up as a stand-in: its worker rows are worker 3's only. It records for which
+// worker each run read them (0: the whole company) and the rows it took.
+class TAfastamentoSoDo3 : public TevtPadraoQDR {
+public:
+    explicit TAfastamentoSoDo3(TComponent* prDono) : TevtPadraoQDR(prDono) { FTipoArquivoeSocial = taesS2230AfastTemp; }
+    std::string GetSqlColCon(bool prDemitidos) override {
+        Lidos().push_back(FCodigoColaborador);
+        return "select * from (" + TevtPadraoQDR::GetSqlColCon(prDemitidos) + ") where BDCODCOL = 3";
+    }
+    void BeforeExecuteColCon(TDAOFactory* prDao) override { Tomados().push_back(prDao->FN("BDCODCOL").AsInteger()); }
+    bool PodeIniciarProcesso() override { return false; }
+    static std::vector<int>& Lidos() {
+        static std::vector<int> w;
+        return w;
+    }
+    static std::vector<int>& Tomados() {
+        static std::vector<int> w;
+        return w;
+    }
+};
+
+TEST_F(CustoRodadaAdmissao, SeguimentoLidoUmaVezPelaEmpresaSoRodaParaQuemTemLinhas) {
+    TTabelaEventoseSocial::TRegistroTemporario wSeguimento{
+        taesS2230AfastTemp, [](TComponent* o) -> TevtPadraoQDR* { return new TAfastamentoSoDo3(o); }};
+    TAfastamentoSoDo3::Lidos().clear();
+    TAfastamentoSoDo3::Tomados().clear();
+    for (int c = 1; c <= 5; ++c) AdmissaoTeste(1, c).Criar();
+    // A single worker's run reads the follow-up's rows for that worker, as always.
+    {
+        TComponent wDono(nullptr);
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(4);
+        g->ExecuteColCon_Terc(false);
+        ASSERT_EQ(g->QtdEventosGravados(), 1);
+    }
+    EXPECT_EQ(TAfastamentoSoDo3::Lidos(), std::vector<int>({4}));
+    EXPECT_TRUE(TAfastamentoSoDo3::Tomados().empty());
+    // The company's run reads them once for the company; only worker 3 has a follow-up run, which
+    // takes the same row a run of its own would.
+    TAfastamentoSoDo3::Lidos().clear();
+    ASSERT_EQ(Rodar(), 4);
+    EXPECT_EQ(TAfastamentoSoDo3::Lidos(), std::vector<int>({0, 3}));
+    EXPECT_EQ(TAfastamentoSoDo3::Tomados(), std::vector<int>({3}));
+    // Each run reads them anew.
+    TAfastamentoSoDo3::Lidos().clear();
+    ASSERT_EQ(Rodar(), 0);
+    EXPECT_EQ(TAfastamentoSoDo3::Lidos(), std::vector<int>({0, 3}));
 }
 
 TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhador) {

@@ -238,9 +238,17 @@ void TaudPadraoQDR::DeleteInconformidadesEvento(TComponent* prOwner, int prCodIn
     TevtPadraoQDR* wGerador = GeradorDe(prOwner);
     if (!wGerador) throw Exception("DeleteInconformidadesEvento: auditor sem gerador de eventos.");
     const bool wRubrica = wGerador->TipoArquivo() == taesS1010TabRubrica;
+    const int wEvento = prTipoArquivo != 0 ? prTipoArquivo : static_cast<int>(wGerador->TipoArquivo());
+    // A worker's passed rule deletes only a finding that is stored: most rules pass, and the
+    // worker has none of their findings stored, so the statement would find nothing (asked
+    // before the statement is even made: a run asks it for every rule of every worker).
+    if (FScriptInconformidades && !wRubrica && prColaborador > 0 &&
+        !AchadoGravado(wGerador->CodigoEmpresa(), wGerador->GetRefEvento(), prColaborador, wEvento,
+                       prCodInconformidade))
+        return;
     std::string wSQL = " DELETE FROM KRH_ESOCIAL_INCONFORMIDADES";
     wSQL += " WHERE ";
-    wSQL += " BDEVENTO = " + IntSQL(prTipoArquivo != 0 ? prTipoArquivo : static_cast<int>(wGerador->TipoArquivo()));
+    wSQL += " BDEVENTO = " + IntSQL(wEvento);
     wSQL += " AND ";
     wSQL += " BDNUMEROINC = " + IntSQL(prCodInconformidade);
     if (!wRubrica) {
@@ -254,13 +262,6 @@ void TaudPadraoQDR::DeleteInconformidadesEvento(TComponent* prOwner, int prCodIn
     if (prColaborador > 0) wSQL += " AND BDCOLCON    = " + IntSQL(prColaborador);
     if (wRubrica) wSQL += " AND BDCODVER = " + IntSQL(prCodVer);
     if (FScriptInconformidades) {
-        // A worker's passed rule deletes only a finding that is stored: most rules pass, and
-        // the worker has none of their findings stored, so the statement would find nothing.
-        const int wEvento = prTipoArquivo != 0 ? prTipoArquivo : static_cast<int>(wGerador->TipoArquivo());
-        if (!wRubrica && prColaborador > 0 &&
-            !AchadoGravado(wGerador->CodigoEmpresa(), wGerador->GetRefEvento(), prColaborador, wEvento,
-                           prCodInconformidade))
-            return;
         FScriptInconformidades->Add(wSQL + ";");
         return;
     }

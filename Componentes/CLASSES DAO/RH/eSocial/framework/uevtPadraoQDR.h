@@ -194,6 +194,9 @@ public:
     void ExecuteTabela(bool prDemitidos);
     // Per worker (or third party) of the company.
     void ExecuteColCon_Terc(bool prDemitidos);
+    // The workers (BDCODCOL) the kind's worker rows hold over the whole company, read as
+    // ExecuteColCon_Terc reads them: a run restricted to a worker out of them has no row to take.
+    std::set<int> ColaboradoresComLinhas(bool prDemitidos);
     // DataEvento := first day of the newest company month not after the tables start month.
     void SetDataEventoCertificado();
 

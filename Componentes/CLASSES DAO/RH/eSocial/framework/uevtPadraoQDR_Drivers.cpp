@@ -396,6 +396,19 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
 }
 
+std::set<int> TevtPadraoQDR::ColaboradoresComLinhas(bool prDemitidos) {
+    IniciaRodada();
+    SetSQLEmpregador();
+    const int wColaborador = FCodigoColaborador;
+    FCodigoColaborador = 0;
+    TAoSair wFim([&] { FCodigoColaborador = wColaborador; });
+    std::unique_ptr<TSQLMGR> wDono;
+    TSQLMGR* wDao = AbreLinhasColaboradores(prDemitidos, wDono);
+    std::set<int> w;
+    for (; !wDao->Eof(); wDao->Next()) w.insert(wDao->FN("BDCODCOL").AsInteger());
+    return w;
+}
+
 bool TevtPadraoQDR::ExecuteTerceiroManual(bool prComBarra, bool& prParar) {
     TSQLMGR* wDaoTerc = GetDadosCache()->getObjSqlMgr(ClassName(), "ExecuteColCon_Terc", "wDaoTerc");
     const std::string wSqlTerceiros = GetSqlTerceiros();

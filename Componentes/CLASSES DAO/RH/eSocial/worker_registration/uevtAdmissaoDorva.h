@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -479,6 +480,11 @@ protected:
     std::unique_ptr<TevtPadraoQDR> CriarSeguimento(TTipoArquivoeSocial prTipo);
     // Runs a follow-up of this admission and counts what it stored.
     void RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitidos);
+    // Whether the follow-up of kind prTipo may find rows for the current worker. In a company's
+    // run the kind's rows are read once for the whole company (by company and kind); a worker out
+    // of them skips its follow-up run, which would take nothing.
+    bool SeguimentoTemLinhas(TTipoArquivoeSocial prTipo, bool prDemitidos);
+    std::map<std::pair<int, TTipoArquivoeSocial>, std::set<int>> FColaboradoresSeguimento;
 
     std::unique_ptr<TStringList> FDependentes;
     std::unique_ptr<TStringList> FHorarios;

@@ -856,6 +856,7 @@ void TevtAdmissaoDorva::AoFimDasLinhasRodada() {
     TevtPadraoQDR::AoFimDasLinhasRodada();
     FBlocoColaboradores.reset();
     FBlocoHorarios.reset();
+    FColaboradoresSeguimento.clear();
 }
 
 std::string TevtAdmissaoDorva::CodTreinamentos() {

@@ -44,6 +44,25 @@ void TevtAdmissaoDorva::RodarSeguimento(TevtPadraoQDR& prGerador, bool prDemitid
     IncorporaRecusasDoSeguimento(prGerador);
 }
 
+bool TevtAdmissaoDorva::SeguimentoTemLinhas(TTipoArquivoeSocial prTipo, bool prDemitidos) {
+    if (!EmBloco(TVarianteConsulta::Admissao)) return true;
+    const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(prTipo);
+    if (wEvento == nullptr || !wEvento->Fabrica) return true;  // CriarSeguimento reports it
+    const auto wChave = std::make_pair(FDadosEmpresa->BDCODEMP, prTipo);
+    auto i = FColaboradoresSeguimento.find(wChave);
+    if (i == FColaboradoresSeguimento.end()) {
+        // Set up as each worker's follow-up is, but over the whole company.
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(prTipo, this));
+        g->SetDadosCache(GetDadosCache());
+        g->SetCodigoEmpresa(FDadosEmpresa->BDCODEMP);
+        g->SetCodigoColaborador(0);
+        g->SetExportacaoInicial(FExportacaoInicial);
+        g->SetNaoGerarAdmissao(true);
+        i = FColaboradoresSeguimento.emplace(wChave, g->ColaboradoresComLinhas(prDemitidos)).first;
+    }
+    return i->second.count(FDadosColaborador->BDCODCOL) > 0;
+}
+
 bool TevtAdmissaoDorva::fDeveGerarEvento(const std::string& prCodigo) {
     if (!FExportacaoInicial) return true;
     const std::string wArquivo = ContextoHost().CaminhoLocal(cArquivoExportacaoInicial);
@@ -152,6 +171,7 @@ void TevtAdmissaoDorva::AfterGravaXML() {
     for (const auto& s : cSeguimentos) {
         const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorTipo(s.Tipo);
         if (wEvento == nullptr || !fDeveGerarEvento(wEvento->Codigo)) continue;
+        if (!SeguimentoTemLinhas(s.Tipo, s.Demitidos)) continue;
         std::unique_ptr<TevtPadraoQDR> g = CriarSeguimento(s.Tipo);
         if (!g) continue;
         g->SetCodigoEmpresa(FDadosEmpresa->BDCODEMP);
