@@ -169,12 +169,15 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
     // A query not run for this call holds another call's rows: it counts as empty.
     bool wTemLinhas = false;
     const std::string wSelect = GetSelectPosteriores();
+    // A select of its first row only gives its search copy that one row: a pending row never
+    // finds its own key sent or integrated there, so the copy is not read.
+    const bool wSoPrimeira = LowerCase(Trim(wSelect)).rfind("select first 1 ", 0) == 0;
     if (!FProcessoAuditor && !FDelete && !Trim(wSelect).empty()) {
         wPosteriores->SetCompentencia(GetRefEvento());
         wPosteriores->CommandText(GetSqlDadosVinc(wSelect), eaNone);
         wTemLinhas = !wPosteriores->IsEmpty();
         // The search copy is read only when there are rows to search (not for a first event).
-        if (wTemLinhas) {
+        if (wTemLinhas && !wSoPrimeira) {
             wSearchPosterior->SetCompentencia(GetRefEvento());
             wSearchPosterior->CommandText(wSelect, eaNone);
         }
@@ -199,7 +202,7 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             const int wStatus = wPosteriores->FN("BDSTATUS").AsInteger();
             const std::string wChave = wPosteriores->FN("BDCHAVE").AsString();
             // A pending row whose key was already sent or integrated is not an entry of its own.
-            if (!EhEnviadoOuIntegrado(wStatus) &&
+            if (!EhEnviadoOuIntegrado(wStatus) && !wSoPrimeira &&
                 (wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS",
                                              {Variant(wChave), Variant(ValorStatus(TStatusEvento::seEnviado))}) ||
                  wSearchPosterior->SearchKey("BDCHAVE;BDSTATUS",
@@ -235,7 +238,7 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
             }
             wDatasIncluidas.Add(TextoData(e->BDDATAEVENTO));
             wLista.push_back(e);
-            wSearchPosterior->First();
+            if (!wSoPrimeira) wSearchPosterior->First();
         }
         if (wLista.empty() || !wAchouDataAtual) {
             TevtDadosEventoVinc* e = NovaEntradaVinc();
