@@ -1,6 +1,6 @@
-// The process's Firebird attachment (and a second one that reads while a unit's commit goes on
-// beside the caller), the statement runner behind TDAOFactory, the lock rows behind TTravaBanco
-// and the Portuguese reading of the engine's status vectors.
+// The process's Firebird attachment (and a second one the statements move to while a unit's
+// commit goes on beside the caller), the statement runner behind TDAOFactory, the lock rows
+// behind TTravaBanco and the Portuguese reading of the engine's status vectors.
 // Every query is fetched whole inside its transaction (blobs included), so the data set
 // outlives the transaction and no cursor stays open between calls. Statements are prepared
 // once per attachment and kept by their text; a query outside a unit of work runs in a
@@ -92,7 +92,7 @@ struct TEstado {
     IUtil* Util = nullptr;
     // The run's attachment, and a second one, attached at the first commit handed to a task
     // thread: the statements go on on the other one meanwhile, and stay there after it.
-    TLigacao Principal, Leitora;
+    TLigacao Principal, Segunda;
     TLigacao* Ativa = &Principal;     // never the one whose commit goes on
     ITransaction* Unidade = nullptr;  // the open unit of work, if any, on Ativa
     // The open unit of work (NivelUnidade > 0) starts its transaction at its first statement
@@ -468,9 +468,9 @@ void ConcluiConfirmacaoPendente() noexcept {
     }
 }
 
-// Nothing else goes to the run's attachment while a commit is on it: waits for it, and raises
-// its failure until the owner has learnt of it (AguardarConfirmacao), so that no statement
-// after a lost event goes on as if it had been kept.
+// What may not go on beside the commit handed to the task thread waits for it, and raises its
+// failure until the owner has learnt of it (AguardarConfirmacao), so that no statement after a
+// lost event goes on as if it had been kept.
 void AguardaConfirmacao() {
     ConcluiConfirmacaoPendente();
     const std::exception_ptr wFalha = Estado().FalhaConfirmacao;
@@ -804,7 +804,7 @@ void LiberaComando(TComandoPreparado& prComando) noexcept {
 void LiberarComandos() noexcept {
     TEstado& e = Estado();
     TLigacao* const wAtiva = e.Ativa;
-    for (TLigacao* l : {&e.Principal, &e.Leitora}) {
+    for (TLigacao* l : {&e.Principal, &e.Segunda}) {
         e.Ativa = l;
         // The kept read transaction goes too: the structure changes in a transaction that follows.
         EncerraLeitura();
@@ -1258,13 +1258,13 @@ void TConexaoQDR::Fechar() {
     e.GruposTravas.clear();
     LiberarComandos();
     e.Principal.CompetenciaDefinida = 0;
-    e.Leitora.CompetenciaDefinida = 0;
+    e.Segunda.CompetenciaDefinida = 0;
     ++e.Geracao;
     ++e.GeracaoEstrutura;
     if (e.Unidade) Desfazer(e.Unidade);
     e.Unidade = nullptr;
     e.NivelUnidade = 0;
-    for (TLigacao* l : {&e.Leitora, &e.Principal}) {
+    for (TLigacao* l : {&e.Segunda, &e.Principal}) {
         if (!l->Conexao) continue;
         try {
             TStatus st;
@@ -1351,7 +1351,7 @@ void TConexaoQDR::ConfirmarUnidadeAoFundo(const std::string& prDescricao, std::f
         Desfazer(std::exchange(e.Unidade, nullptr));
         std::rethrow_exception(std::exchange(e.FalhaConfirmacao, nullptr));
     }
-    TLigacao* const wLivre = e.Ativa == &e.Principal ? &e.Leitora : &e.Principal;
+    TLigacao* const wLivre = e.Ativa == &e.Principal ? &e.Segunda : &e.Principal;
     if (!wLivre->Conexao) {
         try {
             TStatus st;
@@ -1426,7 +1426,7 @@ void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     const std::string wTabela = UpperCase(prTabela);
     if (wTabela.empty()) return;
-    for (TLigacao* l : {&e.Principal, &e.Leitora})
+    for (TLigacao* l : {&e.Principal, &e.Segunda})
         for (auto c = l->Comandos.begin(); c != l->Comandos.end();) {
             const std::string wTexto = UpperCase(c->first);
             bool wNomeia = false;
@@ -1480,7 +1480,7 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     };
     const auto wConhecido = [&](const TLigacao& l) { return l.Comandos.count(prSQL) > 0; };
     const bool wLeitura = wConhecido(e.Principal) ? !wEscreve(e.Principal)
-                          : wConhecido(e.Leitora) ? !wEscreve(e.Leitora)
+                          : wConhecido(e.Segunda) ? !wEscreve(e.Segunda)
                                                   : PareceConsulta(prSQL);
     const auto wNaUnidade = [&]() {
         ITransaction* u = nullptr;
@@ -1521,7 +1521,7 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
             EncerraLeitura();
             t = nullptr;
             if (!TCodigosStatus(ex.getStatus()->getErrors()).TemGds({isc_read_only_trans})) throw wErro;
-            for (TLigacao* l : {&e.Principal, &e.Leitora}) {
+            for (TLigacao* l : {&e.Principal, &e.Segunda}) {
                 auto i = l->Comandos.find(prSQL);
                 if (i != l->Comandos.end()) i->second.Escreve = true;
             }

@@ -78,8 +78,8 @@ TEST_F(CustoRodadaAdmissao, SeguimentoDeCadaTrabalhadorSemTransacaoPropriaETrava
     ASSERT_EQ(Rodar(), 6);
     const TContadoresBanco wDepois = TConexaoQDR::Contadores();
     // One unit of work an admission, the run's lock group and its one read transaction on each
-    // attachment (the second reads while a commit goes on): the follow-up's lock goes into the
-    // run's group, not a transaction per worker.
+    // attachment (the statements move to the second while a commit goes on): the follow-up's lock
+    // goes into the run's group, not a transaction per worker.
     EXPECT_LE(wDepois.Transacoes - wAntes.Transacoes, 6u + 4u);
     // Both locks are given back when the run ends.
     TConexaoBruta wOutro(Banco());
@@ -157,7 +157,7 @@ TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhad
     EXPECT_EQ(Valor("select list(BDREFCOL) from KRH_ESOCIAL_TCOLABORADOR where BDCODCOL = 2").AsString(), wRef);
 }
 
-// Each admission's commit goes on while the next worker is read: one refused mid-run loses that
+// Each admission's commit goes on while the next worker is read and stored: one refused mid-run loses that
 // event alone, says so, and the counts and stored rows are those of the events kept.
 TEST_F(CustoRodadaAdmissao, CommitRecusadoNoMeioDaRodadaSoPerdeOProprioEvento) {
     for (int c = 1; c <= 5; ++c) AdmissaoTeste(1, c).Criar();
@@ -198,7 +198,7 @@ TEST_F(CustoRodadaAdmissao, CommitRecusadoNoMeioDaRodadaSoPerdeOProprioEvento) {
 // What one worker's statements read must not grow with the rows of other workers: the
 // health-plan agreements of the company's other workers and the names of the street types.
 TEST_F(CustoRodadaAdmissao, LeiturasDoTrabalhadorNaoCrescemComAsLinhasDosOutros) {
-    // The run's attachments: its own and the one it reads on while a commit goes on.
+    // The run's attachments: its own and the one its statements move to while a commit goes on.
     TConexaoBruta wMonitor(Banco());
     const auto wLidos = [&] {
         return wMonitor.Inteiro(

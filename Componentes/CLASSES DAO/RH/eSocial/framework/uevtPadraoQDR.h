@@ -698,9 +698,10 @@ protected:
     // A walk over the driver rows ended (however it ended): what was read ahead for it goes.
     virtual void AoFimDasLinhasRodada() {}
     // The kind's events of a company run may have their commit go on while the next worker is
-    // read (TConexaoQDR::ConfirmarUnidadeAoFundo): only for a kind whose event of one worker
-    // writes no row another worker's reads before its own first write look at. The run waits
-    // for the commit before a worker of the same CPF or registration number, and at its end.
+    // read and stored beside it (TConexaoQDR::ConfirmarUnidadeAoFundo, TUnidadeTrabalho::TAoLado):
+    // only for a kind whose event of one worker touches no row another worker's event reads or
+    // writes. The run waits for the commit before a worker of the same CPF or registration
+    // number, and at its end.
     virtual bool ConfirmaEventoAoFundo() { return false; }
     // The bond start a driver row gives: its transfer date, else its admission date.
     static TDateTime InicioVinculoDaLinha(TSQLMGR* prLinhas);

@@ -425,7 +425,7 @@ void TevtPadraoQDR::Execute() {
                 if (wGravar) PontoDeFalha("gravacao.confirmada");
             };
             try {
-                if (wEntrada == wEntradas.back() && ConfirmaEventoAoFundo()) {
+                if (wEntrada == wEntradas.back() && wAoLado) {
                     FCpfConfirmando = FCpfColaborador;
                     FMatriculaConfirmando = Trim(FDadosColaborador->BDMATRICULA);
                     wUnidade->ConfirmarAoFundo("o evento " + GetTpArquivo() + " do trabalhador " +

@@ -846,9 +846,8 @@ void TevtAdmissaoDorva::PreveBloco(const TBlocoConsultaColaboradores& prLido,
 }
 
 bool TevtAdmissaoDorva::ConfirmaEventoAoFundo() {
-    // An admission writes the rows of its own key, worker and event code only; the next
-    // worker's reads before its first write are of its own key and worker and of the
-    // registration.
+    // An admission reads and writes the rows of its own key, worker and event code (its
+    // findings by worker), and the registration.
     return EmBloco(TVarianteConsulta::Admissao);
 }
 
