@@ -52,6 +52,29 @@ protected:
     TTabelaEventoseSocial::TRegistroTemporario FRegistro{taesS2200Admissao, &TevtAdmissaoDorva::Criar};
 };
 
+// Notes, for each worker its audit looks at, what the build read of the tables a company's run
+// reads once: the dependants, the health plan, the temporary work, the special hourly rates,
+// the termination, the registration's city and the category table.
+class TAdmissaoQueAnota : public TevtAdmissaoDorva {
+public:
+    using TevtAdmissaoDorva::TevtAdmissaoDorva;
+    bool ValidaCampos(int prCadastro) override {
+        const bool r = TevtAdmissaoDorva::ValidaCampos(prCadastro);
+        const auto wLinhas = [](TSQLMGR* q) { return q == nullptr ? -1 : q->RecordCount(); };
+        Anotados()[FDadosColaborador->BDCODCOL] =
+            "dep " + std::to_string(wLinhas(ConsultaDependentes())) + ", plano " +
+            std::to_string(wLinhas(wSQLInfoColaboradorDepPlan)) + ", temp " +
+            std::to_string(wLinhas(wSQLInfoColaboradorTempor)) + ", horista '" + GetDscSalVar() + "', rescisao " +
+            std::to_string(GetExisteRescisao()) + ", cidade " + std::to_string(GetCidadeEnd()) + ", sem categoria " +
+            std::to_string(GetNaoExisteCatESocial());
+        return r;
+    }
+    static std::map<int, std::string>& Anotados() {
+        static std::map<int, std::string> w;
+        return w;
+    }
+};
+
 TEST_F(BlocoColaboradores, DocumentosIguaisAosDaRodadaDeCadaTrabalhador) {
     AdmissaoTeste(1, 1).Admissao(EncodeDate(2024, 2, 1)).Criar();
     AdmissaoTeste(1, 2).Admissao(EncodeDate(2024, 2, 5)).PrazoDeterminado(EncodeDate(2024, 5, 4)).Criar();
@@ -157,3 +180,60 @@ TEST_F(BlocoColaboradores, TrabalhadorComDuasLinhasRecusadoSozinho) {
 }
 
 }  // namespace
+
+// In a company's run the workers with rows of the dependants, health plans, temporary work,
+// special hourly rates and terminations are read once, and the registration's city and the
+// category table once: a worker with such rows among workers without them reads what its run
+// alone reads, and gets the same document and findings.
+TEST_F(BlocoColaboradores, LinhasDeOutrasTabelasLidasUmaVezPelaRodada) {
+    TTabelaEventoseSocial::TRegistroTemporario wAnota{
+        taesS2200Admissao, [](TComponent* o) -> TevtPadraoQDR* { return new TAdmissaoQueAnota(o); }};
+    AdmissaoTeste(1, 1).Admissao(EncodeDate(2024, 2, 1)).Criar();
+    AdmissaoTeste(1, 2).Admissao(EncodeDate(2024, 2, 2)).Dependente(1, "ANA FILHA", "", EncodeDate(2024, 2, 1)).Criar();
+    Executar(
+        "insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, 2, 3, 202401)");
+    AdmissaoTeste(1, 3).Admissao(EncodeDate(2024, 2, 5)).Criar();
+    Executar(
+        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDCODPRES) values (1, 3, '2025-06-30', 1)");
+    AdmissaoTeste(1, 4).Admissao(EncodeDate(2024, 2, 6)).HoristaEspecial({{1, 45.5}}, EncodeDate(2024, 2, 1)).Criar();
+    Executar("update KRH_EMP_TCOLCON_CAD set BDCODCID = null where BDCODEMP = 1 and BDCODCOL = 4");
+    AdmissaoTeste(1, 5).Admissao(EncodeDate(2024, 2, 7)).Temporario(EncodeDate(2024, 5, 6), 0, {"52998224725"}).Criar();
+    AdmissaoTeste(1, 6).Admissao(EncodeDate(2024, 2, 8)).Categoria(102).Criar();
+    Executar("delete from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = 102");
+    AdmissaoTeste(1, 7).Admissao(EncodeDate(2024, 2, 9)).Criar();
+    // The rows of a worker the run does not take: never read by it.
+    Executar(
+        "insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, 900, 3, 202401)");
+    const auto wAchados = [] {
+        TSQLMGRPool q;
+        q->CommandText(
+            "select BDCOLCON, list(BDCAMPO, ',') as BDCAMPOS from (select BDCOLCON, BDCAMPO from "
+            "KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = 1 order by BDCOLCON, BDCAMPO) group by BDCOLCON",
+            eaNone);
+        std::map<int, std::string> w;
+        for (q->First(); !q->Eof(); q->Next()) w[q->FN("BDCOLCON").AsInteger()] = q->FN("BDCAMPOS").AsString();
+        return w;
+    };
+
+    TAdmissaoQueAnota::Anotados().clear();
+    EXPECT_GT(RodarEmpresa(), 0);
+    const std::map<int, std::string> wLidosEmpresa = TAdmissaoQueAnota::Anotados();
+    const std::map<int, std::string> wEmpresa = AdmissoesGravadas(1);
+    const std::map<int, std::string> wAchadosEmpresa = wAchados();
+    const std::map<int, std::string> cEsperados = {
+        {1, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"},
+        {2, "dep 1, plano 1, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"},
+        {3, "dep 0, plano 0, temp 0, horista '', rescisao 1, cidade 1, sem categoria 0"},
+        {4, "dep 0, plano 0, temp 0, horista 'AULA NÍVEL 1: 45,50;', rescisao 0, cidade 0, sem categoria 0"},
+        {5, "dep 0, plano 0, temp 1, horista '', rescisao 0, cidade 1, sem categoria 0"},
+        {6, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 1"},
+        {7, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"}};
+    EXPECT_EQ(wLidosEmpresa, cEsperados);
+    ApagaEventos();
+    TAdmissaoQueAnota::Anotados().clear();
+    RodarCadaUm(7);
+    EXPECT_EQ(TAdmissaoQueAnota::Anotados(), cEsperados);
+    EXPECT_EQ(AdmissoesGravadas(1), wEmpresa);
+    EXPECT_EQ(wAchados(), wAchadosEmpresa);
+    EXPECT_EQ(wAchadosEmpresa.count(4), 1u) << "the city left blank";
+}

@@ -10,6 +10,7 @@
 // by this generator for the length of their run.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -485,6 +486,23 @@ protected:
     // of them skips its follow-up run, which would take nothing.
     bool SeguimentoTemLinhas(TTipoArquivoeSocial prTipo, bool prDemitidos);
     std::map<std::pair<int, TTipoArquivoeSocial>, std::set<int>> FColaboradoresSeguimento;
+    // In a company's run of admissions, the first value (second column) of each code (first
+    // column) that prSQL with prParametros gives, read once a run at the month
+    // prCompetencia; nullptr elsewhere: the build asks its own worker's row then.
+    const std::map<int, Variant>* DaRodada(const std::string& prSQL, const std::vector<Variant>& prParametros,
+                                           int prCompetencia = 0);
+    // The lowest and highest worker code of company prEmpresa among the run's rows.
+    std::pair<int, int> CodigosDaRodada(int prEmpresa);
+    // Whether table prTabela may hold rows of worker prColaborador of company prEmpresa: in a
+    // company's run, which of the run's workers have rows is read once (DaRodada); elsewhere true.
+    bool PodeTerLinhas(const char* prTabela, int prEmpresa, int prColaborador);
+    // Opens prQuery through prAbre, or, when prTabela, which the query's rows come from, holds
+    // none of the worker's, empty with the columns prNome gave when it last ran.
+    void AbreSeTemLinhas(TSQLMGR* prQuery, const std::string& prNome, const char* prTabela, int prEmpresa,
+                         int prColaborador, const std::function<void()>& prAbre);
+    std::map<std::string, std::map<int, Variant>> FDaRodada;         // by query, values and month
+    std::map<int, std::pair<int, int>> FCodigosDaRodada;             // by company
+    std::map<std::string, std::vector<TFieldDef>> FCamposConsultas;  // by query name
 
     std::unique_ptr<TStringList> FDependentes;
     std::unique_ptr<TStringList> FHorarios;

@@ -808,6 +808,8 @@ TSQLMGR* ContratosDaEmpresa(TCacheDadosEventos& prCache, int prEmpresa) {
 }  // namespace
 
 bool TevtAdmissaoDorva::GetNaoExisteCatESocial() {
+    if (const auto* c = DaRodada("select BDCODIGO from KRH_ESOCIAL_TCATEGORIA", {}))
+        return c->count(GetCodCateg()) == 0;
     return !TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = ?",
                                      {Variant(GetCodCateg())});
 }
@@ -843,11 +845,22 @@ bool TevtAdmissaoDorva::GetNaoExistePaisNasc() {
 }
 bool TevtAdmissaoDorva::GetExisteRescisao() {
     if (!TemLinha(wSQLInfoColaborador)) return false;
+    const int e = Inteiro(wSQLInfoColaborador, "BDCODEMP");
+    if (!PodeTerLinhas("KRH_EMP_TRESCISAO", e, GetCodFun())) return false;
     return TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ?",
-                                    {Variant(Inteiro(wSQLInfoColaborador, "BDCODEMP")), Variant(GetCodFun())});
+                                    {Variant(e), Variant(GetCodFun())});
 }
 int TevtAdmissaoDorva::GetCidadeEnd() {
     const auto [e, c] = EmpresaColaborador(FCodigoEmpresa, FCodigoColaborador, wSQLInfoColaborador);
+    // In a company's run, read once for the run's range of workers.
+    const auto [wDe, wAte] = EmBloco(TVarianteConsulta::Admissao) ? CodigosDaRodada(e) : std::make_pair(0, -1);
+    if (c >= wDe && c <= wAte)
+        if (const auto* m = DaRodada(
+                "select BDCODCOL, BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL between ? and ?",
+                {Variant(e), Variant(wDe), Variant(wAte)}, GetRefEvento())) {
+            const auto i = m->find(c);
+            return i == m->end() ? 0 : i->second.AsInteger();
+        }
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams("select BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL = ?",
@@ -1455,6 +1468,7 @@ void TevtAdmissaoDorva::GetTreinamentos(TStringList* prLista) {
 std::unique_ptr<TClientDataSetQDR> TevtAdmissaoDorva::ListaHoristaEspecial() {
     TClientDataSetQDR* wLista = nullptr;
     TComponent wDono(nullptr);
+    if (!PodeTerLinhas("KRH_EMP_TCOL_SHE", Inteiro(wSQLInfoColaborador, "BDCODEMP"), GetCodFun())) return nullptr;
     SetListaSalarioHoristaEspecial(std::to_string(Inteiro(wSQLInfoColaborador, "BDCODEMP")),
                                    std::to_string(GetCodFun()), 0, DateOf(GetDataEvento()), "", wLista, &wDono);
     if (wLista == nullptr) return nullptr;

@@ -845,6 +845,66 @@ void TevtAdmissaoDorva::PreveBloco(const TBlocoConsultaColaboradores& prLido,
     }
 }
 
+const std::map<int, Variant>* TevtAdmissaoDorva::DaRodada(const std::string& prSQL,
+                                                          const std::vector<Variant>& prParametros, int prCompetencia) {
+    if (!EmBloco(TVarianteConsulta::Admissao)) return nullptr;
+    std::string wChave = prSQL + "|" + std::to_string(prCompetencia);
+    for (const Variant& v : prParametros) wChave += "|" + v.AsString();
+    auto i = FDaRodada.find(wChave);
+    if (i == FDaRodada.end()) {
+        std::map<int, Variant> w;
+        TSQLMGRPool q;
+        if (prCompetencia > 0) q->SetCompentencia(prCompetencia);
+        q->CommandTextParams(prSQL, prParametros, eaNone);
+        TClientDataSetQDR& d = *q->GetInstanceFactory();
+        for (d.First(); !d.Eof(); d.Next())
+            w.emplace(d.ValorCampo(0).AsInteger(), d.FieldCount() > 1 ? d.ValorCampo(1) : Variant());
+        i = FDaRodada.emplace(std::move(wChave), std::move(w)).first;
+    }
+    return &i->second;
+}
+
+std::pair<int, int> TevtAdmissaoDorva::CodigosDaRodada(int prEmpresa) {
+    const auto i = FCodigosDaRodada.find(prEmpresa);
+    if (i != FCodigosDaRodada.end()) return i->second;
+    std::pair<int, int> w{0, -1};
+    TSQLMGR& l = *FLinhasRodada;
+    const int wAtual = l.GetRecNo();
+    TAoSair wVolta([&] { l.SetRecNo(wAtual); });
+    for (int r = 1; r <= l.RecordCount(); ++r) {
+        l.SetRecNo(r);
+        if (l.FN("BDCODEMP").AsInteger() != prEmpresa) continue;
+        const int c = l.FN("BDCODCOL").AsInteger();
+        w = w.second < w.first ? std::make_pair(c, c) : std::make_pair(std::min(w.first, c), std::max(w.second, c));
+    }
+    return FCodigosDaRodada.emplace(prEmpresa, w).first->second;
+}
+
+bool TevtAdmissaoDorva::PodeTerLinhas(const char* prTabela, int prEmpresa, int prColaborador) {
+    if (!EmBloco(TVarianteConsulta::Admissao)) return true;
+    // Only the run's range of workers: the rows of a company's other workers are not read.
+    // prTabela is one of this file's table names, never outside input.
+    const auto [wDe, wAte] = CodigosDaRodada(prEmpresa);
+    if (prColaborador < wDe || prColaborador > wAte) return true;
+    const std::map<int, Variant>* w = DaRodada(
+        std::string("select distinct BDCODCOL from ") + prTabela + " where BDCODEMP = ? and BDCODCOL between ? and ?",
+        {Variant(prEmpresa), Variant(wDe), Variant(wAte)});
+    return w == nullptr || w->count(prColaborador) > 0;
+}
+
+void TevtAdmissaoDorva::AbreSeTemLinhas(TSQLMGR* prQuery, const std::string& prNome, const char* prTabela,
+                                        int prEmpresa, int prColaborador, const std::function<void()>& prAbre) {
+    const auto i = FCamposConsultas.find(prNome);
+    if (i != FCamposConsultas.end() && !PodeTerLinhas(prTabela, prEmpresa, prColaborador)) {
+        TClientDataSetQDR& d = *prQuery->GetInstanceFactory();
+        d.DefinirCampos(i->second);
+        d.CarregarLinhas({});
+        return;
+    }
+    prAbre();
+    FCamposConsultas[prNome] = prQuery->GetInstanceFactory()->FieldDefs();
+}
+
 bool TevtAdmissaoDorva::ConfirmaEventoAoFundo() {
     // An admission reads and writes the rows of its own key, worker and event code (its
     // findings by worker), and the registration.
@@ -856,6 +916,8 @@ void TevtAdmissaoDorva::AoFimDasLinhasRodada() {
     FBlocoColaboradores.reset();
     FBlocoHorarios.reset();
     FColaboradoresSeguimento.clear();
+    FDaRodada.clear();
+    FCodigosDaRodada.clear();
 }
 
 std::string TevtAdmissaoDorva::CodTreinamentos() {
@@ -916,18 +978,24 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
     wSQLInfoColaboradorDep = nullptr;
     if (!wContratual) {
         wSQLInfoColaboradorDep = Consulta("wSQLInfoColaboradorDep");
-        AbreDependentes(wSQLInfoColaboradorDep, e, w, wRefNum, FCodigoDependente);
+        // The view's rows are those of KRH_EMP_TDEP.
+        AbreSeTemLinhas(wSQLInfoColaboradorDep, "wSQLInfoColaboradorDep", "KRH_EMP_TDEP", e, w,
+                        [&] { AbreDependentes(wSQLInfoColaboradorDep, e, w, wRefNum, FCodigoDependente); });
     }
     wSQLInfoColaboradorDepPlan = Consulta("wSQLInfoColaboradorDepPlan");
     static const TTextoConsultaNomeado cPlanoSaude = ComParametros(cSqlPlanoSaude);
-    AbreComValores(wSQLInfoColaboradorDepPlan, cPlanoSaude, wValores);
+    // The procedure's rows are those of KRH_EMP_TVINC_CONVSAU.
+    AbreSeTemLinhas(wSQLInfoColaboradorDepPlan, "wSQLInfoColaboradorDepPlan", "KRH_EMP_TVINC_CONVSAU", e, w,
+                    [&] { AbreComValores(wSQLInfoColaboradorDepPlan, cPlanoSaude, wValores); });
     wSQLInfoColaboradorHor = Consulta("wSQLInfoColaboradorHor");
     AbreHorarios(prVariante, wValores);
     wSQLInfoColaboradorPFN = Consulta("wSQLInfoColaboradorPFN");
     wSQLInfoColaboradorPFN->SetCompenteciaUltDia(GetDataEvento());
     AbreLotacoes(wSQLInfoColaboradorPFN, e, w);
     wSQLInfoColaboradorTempor = Consulta("wSQLInfoColaboradorTempor");
-    AbreTemporario(wSQLInfoColaboradorTempor, FCodigoEmpresa, FCodigoColaborador);
+    AbreSeTemLinhas(wSQLInfoColaboradorTempor, "wSQLInfoColaboradorTempor", "KRH_EMP_TTRABTEMP", FCodigoEmpresa,
+                    FCodigoColaborador,
+                    [&] { AbreTemporario(wSQLInfoColaboradorTempor, FCodigoEmpresa, FCodigoColaborador); });
 
     // The registration change reads neither youth employment, apprenticeship nor trainings.
     const bool wContrato = prVariante != TVarianteConsulta::AltCadastral;
