@@ -4,6 +4,7 @@
 // decision whether a new event row is written.
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
@@ -496,5 +497,12 @@ bool TevtPadraoQDR::GetAlteracao() {
     if (!DeveVerificarDiferencaoXMLAnterior()) return true;
     const std::string wAnterior = FEventoVincAtual != nullptr ? FEventoVincAtual->BDXML : std::string();
     if (wAnterior.empty()) return true;
+    // The same text from the employer on (a repeat run's usual case) is the same body: the
+    // steps of CorpoComparavel give equal texts equal results.
+    const std::string_view cFimEmpregador = "</ideEmpregador>";
+    const size_t a = wAnterior.find(cFimEmpregador), b = FXMLAtual.find(cFimEmpregador);
+    if (a != std::string::npos && b != std::string::npos &&
+        std::string_view(wAnterior).substr(a) == std::string_view(FXMLAtual).substr(b))
+        return false;
     return CorpoComparavel(wAnterior) != CorpoComparavel(FXMLAtual);
 }
