@@ -54,7 +54,7 @@ protected:
 
 // Notes, for each worker its audit looks at, what the build read of the tables a company's run
 // reads once: the dependants, the health plan, the temporary work, the special hourly rates,
-// the termination, the registration's city and the category table.
+// the termination, the registration's city, the category table and the registration numbers.
 class TAdmissaoQueAnota : public TevtAdmissaoDorva {
 public:
     using TevtAdmissaoDorva::TevtAdmissaoDorva;
@@ -66,7 +66,8 @@ public:
             std::to_string(wLinhas(wSQLInfoColaboradorDepPlan)) + ", temp " +
             std::to_string(wLinhas(wSQLInfoColaboradorTempor)) + ", horista '" + GetDscSalVar() + "', rescisao " +
             std::to_string(GetExisteRescisao()) + ", cidade " + std::to_string(GetCidadeEnd()) + ", sem categoria " +
-            std::to_string(GetNaoExisteCatESocial());
+            std::to_string(GetNaoExisteCatESocial()) + ", matricula repetida " +
+            std::to_string(GetMatriculaDuplicada());
         return r;
     }
     static std::map<int, std::string>& Anotados() {
@@ -179,11 +180,9 @@ TEST_F(BlocoColaboradores, TrabalhadorComDuasLinhasRecusadoSozinho) {
     EXPECT_EQ(AdmissoesGravadas(1), wEmpresa);
 }
 
-}  // namespace
-
 // In a company's run the workers with rows of the dependants, health plans, temporary work,
-// special hourly rates and terminations are read once, and the registration's city and the
-// category table once: a worker with such rows among workers without them reads what its run
+// special hourly rates and terminations are read once, and the registrations' cities and
+// numbers and the category table once: a worker with such rows among workers without them reads what its run
 // alone reads, and gets the same document and findings.
 TEST_F(BlocoColaboradores, LinhasDeOutrasTabelasLidasUmaVezPelaRodada) {
     TTabelaEventoseSocial::TRegistroTemporario wAnota{
@@ -200,7 +199,8 @@ TEST_F(BlocoColaboradores, LinhasDeOutrasTabelasLidasUmaVezPelaRodada) {
     AdmissaoTeste(1, 5).Admissao(EncodeDate(2024, 2, 7)).Temporario(EncodeDate(2024, 5, 6), 0, {"52998224725"}).Criar();
     AdmissaoTeste(1, 6).Admissao(EncodeDate(2024, 2, 8)).Categoria(102).Criar();
     Executar("delete from KRH_ESOCIAL_TCATEGORIA where BDCODIGO = 102");
-    AdmissaoTeste(1, 7).Admissao(EncodeDate(2024, 2, 9)).Criar();
+    // Worker 1's number with a trailing blank, which the database compares as the same.
+    AdmissaoTeste(1, 7).Admissao(EncodeDate(2024, 2, 9)).Matricula("MAT-1 ").Criar();
     // The rows of a worker the run does not take: never read by it.
     Executar(
         "insert into KRH_EMP_TVINC_CONVSAU (BDCODEMP, BDCODCOL, BDCODPLACONVSAU, BDREFINI) values (1, 900, 3, 202401)");
@@ -221,13 +221,15 @@ TEST_F(BlocoColaboradores, LinhasDeOutrasTabelasLidasUmaVezPelaRodada) {
     const std::map<int, std::string> wEmpresa = AdmissoesGravadas(1);
     const std::map<int, std::string> wAchadosEmpresa = wAchados();
     const std::map<int, std::string> cEsperados = {
-        {1, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"},
-        {2, "dep 1, plano 1, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"},
-        {3, "dep 0, plano 0, temp 0, horista '', rescisao 1, cidade 1, sem categoria 0"},
-        {4, "dep 0, plano 0, temp 0, horista 'AULA NÍVEL 1: 45,50;', rescisao 0, cidade 0, sem categoria 0"},
-        {5, "dep 0, plano 0, temp 1, horista '', rescisao 0, cidade 1, sem categoria 0"},
-        {6, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 1"},
-        {7, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0"}};
+        {1, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0, matricula repetida 1"},
+        {2, "dep 1, plano 1, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0, matricula repetida 0"},
+        {3, "dep 0, plano 0, temp 0, horista '', rescisao 1, cidade 1, sem categoria 0, matricula repetida 0"},
+        {4,
+         "dep 0, plano 0, temp 0, horista 'AULA NÍVEL 1: 45,50;', rescisao 0, cidade 0, sem categoria 0, matricula "
+         "repetida 0"},
+        {5, "dep 0, plano 0, temp 1, horista '', rescisao 0, cidade 1, sem categoria 0, matricula repetida 0"},
+        {6, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 1, matricula repetida 0"},
+        {7, "dep 0, plano 0, temp 0, horista '', rescisao 0, cidade 1, sem categoria 0, matricula repetida 1"}};
     EXPECT_EQ(wLidosEmpresa, cEsperados);
     ApagaEventos();
     TAdmissaoQueAnota::Anotados().clear();
@@ -237,3 +239,5 @@ TEST_F(BlocoColaboradores, LinhasDeOutrasTabelasLidasUmaVezPelaRodada) {
     EXPECT_EQ(wAchados(), wAchadosEmpresa);
     EXPECT_EQ(wAchadosEmpresa.count(4), 1u) << "the city left blank";
 }
+
+}  // namespace

@@ -500,6 +500,15 @@ protected:
     // none of the worker's, empty with the columns prNome gave when it last ran.
     void AbreSeTemLinhas(TSQLMGR* prQuery, const std::string& prNome, const char* prTabela, int prEmpresa,
                          int prColaborador, const std::function<void()>& prAbre);
+    // The registration numbers of company prEmpresa's contracts, read once in a company's run
+    // (nullptr elsewhere): by number without its trailing blanks (as the database compares),
+    // the contracts holding it; and the contracts that had none (the run may give them one).
+    struct TMatriculasRodada {
+        std::multimap<std::string, int> Contratos;
+        std::set<int> SemNumero;
+    };
+    const TMatriculasRodada* MatriculasDaRodada(int prEmpresa);
+    std::map<int, TMatriculasRodada> FMatriculasRodada;              // by company
     std::map<std::string, std::map<int, Variant>> FDaRodada;         // by query, values and month
     std::map<int, std::pair<int, int>> FCodigosDaRodada;             // by company
     std::map<std::string, std::vector<TFieldDef>> FCamposConsultas;  // by query name

@@ -3,6 +3,7 @@
 // with the sentinels the auditor tests (99 above the layout's range, -1 for a negative
 // code, "Invalido" and "Branco" for coded texts); and the values with lookups of their own.
 // A query that was not opened, or that has no row, gives the no-data value of its kind.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -871,6 +872,14 @@ bool TevtAdmissaoDorva::GetMatriculaDuplicada() {
     // Any other contract of the company with the same number, whatever the order of the rows.
     const std::string m = GetMatricula();
     if (Trim(m).empty()) return false;
+    const int w = FDadosColaborador->BDCODCOL;
+    // From the numbers read once a run, unless another contract that had none may have been
+    // given one since.
+    const TMatriculasRodada* r = MatriculasDaRodada(FDadosEmpresa->BDCODEMP);
+    if (r != nullptr && (r->SemNumero.empty() || (r->SemNumero.size() == 1 && r->SemNumero.count(w) == 1))) {
+        const auto [wDe, wAte] = r->Contratos.equal_range(m.substr(0, m.find_last_not_of(' ') + 1));
+        return std::any_of(wDe, wAte, [w](const auto& c) { return c.second != w; });
+    }
     return TSQLMGRPool::ExisteLinha(
         "select first 1 1 as X from KRH_EMP_TCOLCON where BDCODEMP = ? and BDMATRICULA = ? and BDCODCOL <> ?",
         {Variant(FDadosEmpresa->BDCODEMP), Variant(m), Variant(FDadosColaborador->BDCODCOL)});

@@ -864,6 +864,28 @@ const std::map<int, Variant>* TevtAdmissaoDorva::DaRodada(const std::string& prS
     return &i->second;
 }
 
+const TevtAdmissaoDorva::TMatriculasRodada* TevtAdmissaoDorva::MatriculasDaRodada(int prEmpresa) {
+    if (!EmBloco(TVarianteConsulta::Admissao)) return nullptr;
+    auto i = FMatriculasRodada.find(prEmpresa);
+    if (i == FMatriculasRodada.end()) {
+        TMatriculasRodada w;
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODCOL, BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ?",
+                             {Variant(prEmpresa)}, eaNone);
+        TClientDataSetQDR& d = *q->GetInstanceFactory();
+        for (d.First(); !d.Eof(); d.Next()) {
+            const int c = d.ValorCampo(0).AsInteger();
+            const std::string m = d.ValorCampo(1).IsNullOrEmpty() ? std::string() : d.ValorCampo(1).AsString();
+            if (m.empty())
+                w.SemNumero.insert(c);
+            else
+                w.Contratos.emplace(m.substr(0, m.find_last_not_of(' ') + 1), c);
+        }
+        i = FMatriculasRodada.emplace(prEmpresa, std::move(w)).first;
+    }
+    return &i->second;
+}
+
 std::pair<int, int> TevtAdmissaoDorva::CodigosDaRodada(int prEmpresa) {
     const auto i = FCodigosDaRodada.find(prEmpresa);
     if (i != FCodigosDaRodada.end()) return i->second;
@@ -918,6 +940,7 @@ void TevtAdmissaoDorva::AoFimDasLinhasRodada() {
     FColaboradoresSeguimento.clear();
     FDaRodada.clear();
     FCodigosDaRodada.clear();
+    FMatriculasRodada.clear();
 }
 
 std::string TevtAdmissaoDorva::CodTreinamentos() {
