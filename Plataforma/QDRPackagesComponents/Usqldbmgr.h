@@ -1,6 +1,8 @@
 // Free queries of the host, and the pool they are borrowed from.
 #pragma once
 
+#include <map>
+
 #include "Uobjectdao.h"
 
 class TSQLMGR : public TDAOFactory {
@@ -30,6 +32,19 @@ public:
         TSQLMGRPool q;
         q->CommandTextParams(prSQL, prParametros, eaNone);
         return !q->IsEmpty();
+    }
+    // The first value (second column, when there is one) of each code (first column) the
+    // parameterised query returns, read at month prCompetencia when one is given.
+    static std::map<int, Variant> PorCodigo(const std::string& prSQL, const std::vector<Variant>& prParametros,
+                                            int prCompetencia = 0) {
+        TSQLMGRPool q;
+        if (prCompetencia > 0) q->SetCompentencia(prCompetencia);
+        q->CommandTextParams(prSQL, prParametros, eaNone);
+        TClientDataSetQDR& d = *q->GetInstanceFactory();
+        std::map<int, Variant> w;
+        for (d.First(); !d.Eof(); d.Next())
+            w.emplace(d.ValorCampo(0).AsInteger(), d.FieldCount() > 1 ? d.ValorCampo(1) : Variant());
+        return w;
     }
 
 private:

@@ -30,6 +30,11 @@ std::string fSohNumeros(const std::string& prTexto) {
     return r;
 }
 
+std::string SemBrancosFinais(std::string prTexto) {
+    prTexto.erase(prTexto.find_last_not_of(' ') + 1);
+    return prTexto;
+}
+
 std::string GetReplaceCaracteres(const std::string& prTexto) {
     static const std::string cMascara = ".-/\\,()_ \t";
     std::string r;

@@ -14,6 +14,9 @@ std::string StrTran(const std::string& prTexto, const std::string& prProcura, co
 // Only the digits 0-9 of the text.
 std::string fSohNumeros(const std::string& prTexto);
 
+// The text without its trailing blanks: the database compares texts ignoring them.
+std::string SemBrancosFinais(std::string prTexto);
+
 // The text without the characters an input mask leaves behind (". - / \ , ( ) _" and blanks),
 // so that an untouched masked field ("___.___.___-__") reads as empty.
 std::string GetReplaceCaracteres(const std::string& prTexto);

@@ -172,7 +172,10 @@ std::vector<TevtDadosEventoVinc*> TevtPadraoQDR::GetEventosVinc() {
     const std::string wSelect = GetSelectPosteriores();
     // A select of its first row only gives its search copy that one row: a pending row never
     // finds its own key sent or integrated there, so the copy is not read.
-    const bool wSoPrimeira = LowerCase(Trim(wSelect)).rfind("select first 1 ", 0) == 0;
+    const std::string cSoPrimeira = "select first 1 ";
+    const size_t wInicio = wSelect.find_first_not_of(" \t\r\n");
+    const bool wSoPrimeira =
+        wInicio != std::string::npos && SameText(wSelect.substr(wInicio, cSoPrimeira.size()), cSoPrimeira);
     if (!FProcessoAuditor && !FDelete && !Trim(wSelect).empty()) {
         wPosteriores->SetCompentencia(GetRefEvento());
         wPosteriores->CommandText(GetSqlDadosVinc(wSelect), eaNone);

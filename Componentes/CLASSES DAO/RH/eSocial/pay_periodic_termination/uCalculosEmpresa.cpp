@@ -117,11 +117,5 @@ const std::map<int, Variant>& TCalculosEmpresa::PorCodigo(const std::string& prS
     for (const Variant& v : prParametros) wChave += "|" + v.AsString();
     const auto i = FPorCodigo.find(wChave);
     if (i != FPorCodigo.end()) return i->second;
-    std::map<int, Variant> w;
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandTextParams(prSQL, prParametros, eaNone);
-    TClientDataSetQDR& d = *q->GetInstanceFactory();
-    for (d.First(); !d.Eof(); d.Next())
-        w.emplace(d.ValorCampo(0).AsInteger(), d.FieldCount() > 1 ? d.ValorCampo(1) : Variant());
-    return FPorCodigo.emplace(std::move(wChave), std::move(w)).first->second;
+    return FPorCodigo.emplace(std::move(wChave), TSQLMGRPool::PorCodigo(prSQL, prParametros)).first->second;
 }

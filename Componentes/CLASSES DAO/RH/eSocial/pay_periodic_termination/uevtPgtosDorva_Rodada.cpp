@@ -24,14 +24,6 @@ void TevtPgtosDorva::NovaRodada() {
     FRodada.reset();
 }
 
-namespace {
-// The database compares texts ignoring trailing blanks; the contracts of one CPF are matched the same way.
-std::string SemBrancosFinais(std::string prTexto) {
-    prTexto.erase(prTexto.find_last_not_of(' ') + 1);
-    return prTexto;
-}
-}  // namespace
-
 const std::string* TevtPgtosDorva::CpfDoContrato(int prEmp, int prCol) {
     TCacheRodada& r = Rodada();
     if (!r.ContratosLidos) {

@@ -493,8 +493,13 @@ protected:
                                            int prCompetencia = 0);
     // The lowest and highest worker code of company prEmpresa among the run's rows.
     std::pair<int, int> CodigosDaRodada(int prEmpresa);
+    // DaRodada of prSQL, ending "where BDCODEMP = ?", narrowed to the run's range of worker
+    // codes of company prEmpresa; nullptr outside a company's run or for a worker out of the range.
+    const std::map<int, Variant>* DaFaixaDaRodada(const std::string& prSQL, int prEmpresa, int prColaborador,
+                                                  int prCompetencia = 0);
     // Whether table prTabela may hold rows of worker prColaborador of company prEmpresa: in a
-    // company's run, which of the run's workers have rows is read once (DaRodada); elsewhere true.
+    // company's run, which of the run's workers have rows is read once (DaFaixaDaRodada);
+    // elsewhere true.
     bool PodeTerLinhas(const char* prTabela, int prEmpresa, int prColaborador);
     // Opens prQuery through prAbre, or, when prTabela, which the query's rows come from, holds
     // none of the worker's, empty with the columns prNome gave when it last ran.

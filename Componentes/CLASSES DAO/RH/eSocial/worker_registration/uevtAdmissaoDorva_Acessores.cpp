@@ -847,21 +847,19 @@ bool TevtAdmissaoDorva::GetNaoExistePaisNasc() {
 bool TevtAdmissaoDorva::GetExisteRescisao() {
     if (!TemLinha(wSQLInfoColaborador)) return false;
     const int e = Inteiro(wSQLInfoColaborador, "BDCODEMP");
-    if (!PodeTerLinhas("KRH_EMP_TRESCISAO", e, GetCodFun())) return false;
+    const int c = GetCodFun();
+    if (const auto* r = DaFaixaDaRodada("select distinct BDCODCOL from KRH_EMP_TRESCISAO where BDCODEMP = ?", e, c))
+        return r->count(c) > 0;
     return TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ?",
-                                    {Variant(e), Variant(GetCodFun())});
+                                    {Variant(e), Variant(c)});
 }
 int TevtAdmissaoDorva::GetCidadeEnd() {
     const auto [e, c] = EmpresaColaborador(FCodigoEmpresa, FCodigoColaborador, wSQLInfoColaborador);
-    // In a company's run, read once for the run's range of workers.
-    const auto [wDe, wAte] = EmBloco(TVarianteConsulta::Admissao) ? CodigosDaRodada(e) : std::make_pair(0, -1);
-    if (c >= wDe && c <= wAte)
-        if (const auto* m = DaRodada(
-                "select BDCODCOL, BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL between ? and ?",
-                {Variant(e), Variant(wDe), Variant(wAte)}, GetRefEvento())) {
-            const auto i = m->find(c);
-            return i == m->end() ? 0 : i->second.AsInteger();
-        }
+    if (const auto* m = DaFaixaDaRodada("select BDCODCOL, BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ?", e,
+                                        c, GetRefEvento())) {
+        const auto i = m->find(c);
+        return i == m->end() ? 0 : i->second.AsInteger();
+    }
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams("select BDCODCID from VW_KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL = ?",
@@ -877,7 +875,7 @@ bool TevtAdmissaoDorva::GetMatriculaDuplicada() {
     // given one since.
     const TMatriculasRodada* r = MatriculasDaRodada(FDadosEmpresa->BDCODEMP);
     if (r != nullptr && (r->SemNumero.empty() || (r->SemNumero.size() == 1 && r->SemNumero.count(w) == 1))) {
-        const auto [wDe, wAte] = r->Contratos.equal_range(m.substr(0, m.find_last_not_of(' ') + 1));
+        const auto [wDe, wAte] = r->Contratos.equal_range(SemBrancosFinais(m));
         return std::any_of(wDe, wAte, [w](const auto& c) { return c.second != w; });
     }
     return TSQLMGRPool::ExisteLinha(

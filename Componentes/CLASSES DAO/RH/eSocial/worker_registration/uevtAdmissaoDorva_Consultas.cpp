@@ -11,6 +11,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "VCL/uRestaura.h"
 #include "uevtAdmissaoDorva.h"
@@ -851,16 +852,8 @@ const std::map<int, Variant>* TevtAdmissaoDorva::DaRodada(const std::string& prS
     std::string wChave = prSQL + "|" + std::to_string(prCompetencia);
     for (const Variant& v : prParametros) wChave += "|" + v.AsString();
     auto i = FDaRodada.find(wChave);
-    if (i == FDaRodada.end()) {
-        std::map<int, Variant> w;
-        TSQLMGRPool q;
-        if (prCompetencia > 0) q->SetCompentencia(prCompetencia);
-        q->CommandTextParams(prSQL, prParametros, eaNone);
-        TClientDataSetQDR& d = *q->GetInstanceFactory();
-        for (d.First(); !d.Eof(); d.Next())
-            w.emplace(d.ValorCampo(0).AsInteger(), d.FieldCount() > 1 ? d.ValorCampo(1) : Variant());
-        i = FDaRodada.emplace(std::move(wChave), std::move(w)).first;
-    }
+    if (i == FDaRodada.end())
+        i = FDaRodada.emplace(std::move(wChave), TSQLMGRPool::PorCodigo(prSQL, prParametros, prCompetencia)).first;
     return &i->second;
 }
 
@@ -869,17 +862,12 @@ const TevtAdmissaoDorva::TMatriculasRodada* TevtAdmissaoDorva::MatriculasDaRodad
     auto i = FMatriculasRodada.find(prEmpresa);
     if (i == FMatriculasRodada.end()) {
         TMatriculasRodada w;
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL, BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ?",
-                             {Variant(prEmpresa)}, eaNone);
-        TClientDataSetQDR& d = *q->GetInstanceFactory();
-        for (d.First(); !d.Eof(); d.Next()) {
-            const int c = d.ValorCampo(0).AsInteger();
-            const std::string m = d.ValorCampo(1).IsNullOrEmpty() ? std::string() : d.ValorCampo(1).AsString();
-            if (m.empty())
+        for (const auto& [c, m] : TSQLMGRPool::PorCodigo(
+                 "select BDCODCOL, BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ?", {Variant(prEmpresa)})) {
+            if (m.IsNullOrEmpty())
                 w.SemNumero.insert(c);
             else
-                w.Contratos.emplace(m.substr(0, m.find_last_not_of(' ') + 1), c);
+                w.Contratos.emplace(SemBrancosFinais(m.AsString()), c);
         }
         i = FMatriculasRodada.emplace(prEmpresa, std::move(w)).first;
     }
@@ -902,15 +890,20 @@ std::pair<int, int> TevtAdmissaoDorva::CodigosDaRodada(int prEmpresa) {
     return FCodigosDaRodada.emplace(prEmpresa, w).first->second;
 }
 
-bool TevtAdmissaoDorva::PodeTerLinhas(const char* prTabela, int prEmpresa, int prColaborador) {
-    if (!EmBloco(TVarianteConsulta::Admissao)) return true;
+const std::map<int, Variant>* TevtAdmissaoDorva::DaFaixaDaRodada(const std::string& prSQL, int prEmpresa,
+                                                                 int prColaborador, int prCompetencia) {
+    if (!EmBloco(TVarianteConsulta::Admissao)) return nullptr;
     // Only the run's range of workers: the rows of a company's other workers are not read.
-    // prTabela is one of this file's table names, never outside input.
     const auto [wDe, wAte] = CodigosDaRodada(prEmpresa);
-    if (prColaborador < wDe || prColaborador > wAte) return true;
-    const std::map<int, Variant>* w = DaRodada(
-        std::string("select distinct BDCODCOL from ") + prTabela + " where BDCODEMP = ? and BDCODCOL between ? and ?",
-        {Variant(prEmpresa), Variant(wDe), Variant(wAte)});
+    if (prColaborador < wDe || prColaborador > wAte) return nullptr;
+    return DaRodada(prSQL + " and BDCODCOL between ? and ?", {Variant(prEmpresa), Variant(wDe), Variant(wAte)},
+                    prCompetencia);
+}
+
+bool TevtAdmissaoDorva::PodeTerLinhas(const char* prTabela, int prEmpresa, int prColaborador) {
+    // prTabela is one of this file's table names, never outside input.
+    const std::map<int, Variant>* w = DaFaixaDaRodada(
+        std::string("select distinct BDCODCOL from ") + prTabela + " where BDCODEMP = ?", prEmpresa, prColaborador);
     return w == nullptr || w->count(prColaborador) > 0;
 }
 
