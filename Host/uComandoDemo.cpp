@@ -662,6 +662,11 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
     const std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
+    // The company's admission run again, as the office runs it after the month's changes: the
+    // dismissed worker's admission (after the others' in the run, with the termination as its
+    // follow-up) and the vacation leave of the month.
+    const std::string wAdmissoesDoMes =
+        GerarDemo({.Tipo = taesS2200Admissao}, " (o colaborador 20, admitido em 2023-06-01 e desligado em 2024-01-12)");
     // The payments of January (the vacation, the 13th-salary advance and the agreement's
     // difference; the monthly payroll is paid in February) of the demonstratives just reported.
     const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
@@ -689,6 +694,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
     for (const std::string& l : wLinhasDesligamento) std::printf("    %s\n", l.c_str());
+    std::printf("    %s\n", wAdmissoesDoMes.c_str());
     std::printf("    %s\n", wPagamentos.c_str());
     std::printf("    %s\n", wFechamento.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());

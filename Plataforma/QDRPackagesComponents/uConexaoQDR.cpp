@@ -45,9 +45,13 @@ struct TTravaMantida {
     uint64_t Grupo = 0;
 };
 
-// The transaction of a group of lock rows and how many of the rows it holds.
+struct TLigacao;
+
+// The transaction of a group of lock rows, the attachment it was started on (a row added later
+// goes there too, whichever attachment the run has moved to since) and how many rows it holds.
 struct TGrupoTravas {
     ITransaction* Transacao = nullptr;
+    TLigacao* Ligacao = nullptr;
     int Recursos = 0;
 };
 
@@ -373,7 +377,7 @@ void Desfazer(ITransaction* prTransacao) noexcept {
     }
 }
 
-IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
+IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao, bool prEscritaForcada = true) {
     std::string wUsuario, wSenha;
     Credenciais(wUsuario, wSenha);
     IXpbBuilder* dpb = Estado().Util->getXpbBuilder(&prStatus, IXpbBuilder::DPB, nullptr, 0);
@@ -386,6 +390,9 @@ IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao) {
         dpb->insertString(&prStatus, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&prStatus, isc_dpb_page_size, 8192);
         dpb->insertInt(&prStatus, isc_dpb_sql_dialect, 3);
+        // Without forced writes the engine leaves its pages to the system's cache: for a
+        // database a test makes and throws away, whose crash tests end the process, not the machine.
+        if (!prEscritaForcada) dpb->insertInt(&prStatus, isc_dpb_force_write, 0);
     } else {
         // A page cache that holds a company of ten thousand workers and its events (64 MB):
         // with the engine's default (16 MB) a run over it reads and writes the same pages again
@@ -1195,10 +1202,10 @@ private:
 };
 
 // Attaches to (or creates) prBanco with the process's credentials; the DPB goes with the scope.
-IAttachment* Conectar(TStatus& prStatus, const std::string& prBanco, bool prCriacao) {
+IAttachment* Conectar(TStatus& prStatus, const std::string& prBanco, bool prCriacao, bool prEscritaForcada = true) {
     TEstado& e = Estado();
     TCaracteresUTF8 wCaracteres;
-    IXpbBuilder* dpb = MontaDPB(prStatus, prCriacao);
+    IXpbBuilder* dpb = MontaDPB(prStatus, prCriacao, prEscritaForcada);
     struct TDescarte {
         IXpbBuilder* B;
         ~TDescarte() { B->dispose(); }
@@ -1225,12 +1232,12 @@ void TConexaoQDR::Abrir(const std::string& prBanco) {
     e.Banco = prBanco;
 }
 
-void TConexaoQDR::CriarBanco(const std::string& prBanco) {
+void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     TStatus st;
     try {
-        IAttachment* a = Conectar(st, prBanco, true);
+        IAttachment* a = Conectar(st, prBanco, true, prEscritaForcada);
         try {
             a->detach(&st);
         } catch (const FbException&) {
@@ -1729,6 +1736,16 @@ TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGru
     auto g = e.GruposTravas.find(prGrupo);
     const bool wNovo = g == e.GruposTravas.end();
     ITransaction* t = wNovo ? nullptr : g->second.Transacao;
+    // A commit handed to a task thread moves the run to the other attachment; the group's
+    // transaction stays on its own, where its next row must go. None is pending now
+    // (AguardaConfirmacao above), so either attachment is free.
+    TLigacao* const wAtiva = e.Ativa;
+    struct TVolta {
+        TLigacao*& Ativa;
+        TLigacao* Anterior;
+        ~TVolta() { Ativa = Anterior; }
+    } wVolta{e.Ativa, wAtiva};
+    if (!wNovo && g->second.Ligacao) e.Ativa = g->second.Ligacao;
     try {
         if (wNovo) {
             ++e.Contadores.Transacoes;
@@ -1748,7 +1765,7 @@ TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGru
     }
     if (wNovo) {
         prGrupo = e.ProximoGrupo++;
-        g = e.GruposTravas.emplace(prGrupo, TGrupoTravas{t, 0}).first;
+        g = e.GruposTravas.emplace(prGrupo, TGrupoTravas{t, e.Ativa, 0}).first;
     }
     ++g->second.Recursos;
     e.Travas[prRecurso] = TTravaMantida{t, 1, prGrupo};

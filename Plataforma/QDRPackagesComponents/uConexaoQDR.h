@@ -32,8 +32,9 @@ class TConexaoQDR {
 public:
     // Opens (or reopens) the connection; raises EDatabaseError naming the database.
     static void Abrir(const std::string& prBanco);
-    // Creates an empty UTF-8 database at prBanco (a file path or host/port:path).
-    static void CriarBanco(const std::string& prBanco);
+    // Creates an empty UTF-8 database at prBanco (a file path or host/port:path). Only a
+    // database thrown away after use (a test's) goes without forced writes.
+    static void CriarBanco(const std::string& prBanco, bool prEscritaForcada = true);
     // Undoes the open unit, releases the locks still held (TTravaBanco) and detaches. Never
     // raises: a connection the server or the network already dropped is only let go.
     static void Fechar();

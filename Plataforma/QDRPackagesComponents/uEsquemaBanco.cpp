@@ -189,7 +189,7 @@ std::vector<std::string> TEsquemaBanco::ArquivosDoEsquema(const std::string& prP
     return wArquivos;
 }
 
-void TEsquemaBanco::CriarBanco(const std::string& prBanco, const std::string& prPastaBanco) {
+void TEsquemaBanco::CriarBanco(const std::string& prBanco, const std::string& prPastaBanco, bool prEscritaForcada) {
     const std::vector<std::string> wArquivos = ArquivosDoEsquema(prPastaBanco);
     if (wArquivos.empty()) throw EDatabaseError("Nenhum script .sql na pasta \"" + prPastaBanco + "\"");
     // Read every script first, so that an unreadable file leaves no half-built database.
@@ -201,7 +201,7 @@ void TEsquemaBanco::CriarBanco(const std::string& prBanco, const std::string& pr
             throw EDatabaseError("Não foi possível ler o script " + a + ": " + e.Message());
         }
     }
-    TConexaoQDR::CriarBanco(prBanco);
+    TConexaoQDR::CriarBanco(prBanco, prEscritaForcada);
     TConexaoQDR::Abrir(prBanco);
     for (size_t i = 0; i < wArquivos.size(); ++i)
         ExecutarScript(wTextos[i], std::filesystem::path(wArquivos[i]).filename().string());

@@ -31,7 +31,7 @@ public:
     // and runs every *.sql of prPastaBanco in file-name order. The connection stays open.
     // Raises EDatabaseError when the folder has no script, when the database cannot be
     // created, or naming the file and line of the first statement that fails.
-    static void CriarBanco(const std::string& prBanco, const std::string& prPastaBanco);
+    static void CriarBanco(const std::string& prBanco, const std::string& prPastaBanco, bool prEscritaForcada = true);
 
     // The *.sql files of the folder, with their paths, in file-name order.
     static std::vector<std::string> ArquivosDoEsquema(const std::string& prPastaBanco);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "../dao/ConexaoBruta.h"
@@ -32,12 +33,35 @@ std::string Recurso(TTipoArquivoeSocial prTipo, int prEmpresa) {
     return "esocial.geracao." + TipoArquivoeSocialToIntStr(prTipo) + "." + std::to_string(prEmpresa);
 }
 
-std::string Aviso(int prEmpresa, const std::string& prEvento) {
+std::string Aviso(int prEmpresa, const std::string& prEvento,
+                  const std::string& prMotivo = "outro usuário está gerando este evento desta empresa") {
     return "Empresa " + std::to_string(prEmpresa) + " - EMPRESA " + std::to_string(prEmpresa) + " LTDA: o evento " +
-           prEvento +
-           " não foi gerado porque outro usuário está gerando este evento desta empresa. Gere-o novamente quando "
-           "ele terminar.";
+           prEvento + " não foi gerado porque " + prMotivo + ". Gere-o novamente quando ele terminar.";
 }
+
+// A generator of any kind that only counts the runs its driver starts (Execute for the kinds
+// run directly, each worker row for the others) and runs a probe there.
+class TevtSondaDoTipo : public TevtPadraoQDR {
+public:
+    TevtSondaDoTipo(TComponent* AOwner, TTipoArquivoeSocial prTipo) : TevtPadraoQDR(AOwner) {
+        SetClassName("TevtSondaDoTipo");
+        FTipoArquivoeSocial = prTipo;
+    }
+    void Execute() override { Conta(); }
+    void BeforeExecuteColCon(TDAOFactory* prDao) override {
+        TevtPadraoQDR::BeforeExecuteColCon(prDao);
+        Conta();
+    }
+    bool PodeIniciarProcesso() override { return false; }
+    static inline int sExecucoes = 0;
+    static inline std::function<void()> sSonda;
+
+private:
+    static void Conta() {
+        ++sExecucoes;
+        if (sSonda) sSonda();
+    }
+};
 
 // A worker-event generator that only counts the worker rows its driver hands it.
 class TevtSondaColaborador : public TevtPadraoQDR {
@@ -168,6 +192,72 @@ TEST_F(DriversComTrava, ColaboradorDeixaDeForaAEmpresaDeOutroUsuario) {
     r = Gerar(taesS2230AfastTemp, 7);
     EXPECT_EQ(r.EmpresasIgnoradas, 0);
     EXPECT_EQ(TevtSondaColaborador::sLinhas, 1);
+}
+
+// The kinds run directly take turns per company as the others do, and the payments and the
+// closing wait for the runs of the kinds whose rows they read (remunerations, terminations,
+// the pay kinds of the group): a run still going at the end of the wait leaves the company
+// out, naming that run. Those runs' locks are only waited for, not kept.
+TEST_F(DriversComTrava, RodadasDiretasEAsQueDependemDeOutrasSeRevezam) {
+    const int cFilial = 9;
+    Empresa(cFilial).Matriz(7).Referencia(201801).Criar();
+    Colaborador(7, 10).Criar();
+    struct TCaso {
+        const char* Id;
+        TTipoArquivoeSocial Tipo;
+        TTipoArquivoeSocial TipoDoOutro;
+        int EmpresaDoOutro;
+        std::string Motivo;  // empty: the run goes on
+    } const cCasos[] = {
+        {"remuneracao-de-outro-usuario", taesS1200Remun, taesS1200Remun, 7,
+         "outro usuário está gerando este evento desta empresa"},
+        {"processo-trabalhista-de-outro-usuario", taesS2500ProcTrab, taesS2500ProcTrab, 7,
+         "outro usuário está gerando este evento desta empresa"},
+        {"fechamento-de-outro-usuario", taesS1299FechaEvPer, taesS1299FechaEvPer, 7,
+         "outro usuário está gerando este evento desta empresa"},
+        {"fechamento-durante-remuneracao", taesS1299FechaEvPer, taesS1200Remun, 7,
+         "outro usuário está gerando o evento S-1200 da empresa 7, de que este depende"},
+        {"fechamento-durante-pagamentos-da-filial", taesS1299FechaEvPer, taesS1210Pgtos, cFilial,
+         "outro usuário está gerando o evento S-1210 da empresa 9, de que este depende"},
+        {"fechamento-durante-desligamento", taesS1299FechaEvPer, taesS2299Deslig, 7,
+         "outro usuário está gerando o evento S-2299 da empresa 7, de que este depende"},
+        {"pagamentos-durante-remuneracao", taesS1210Pgtos, taesS1200Remun, 7,
+         "outro usuário está gerando o evento S-1200 da empresa 7, de que este depende"},
+        {"pagamentos-durante-termino-sem-vinculo", taesS1210Pgtos, taesS2399TSVTermino, 7,
+         "outro usuário está gerando o evento S-2399 da empresa 7, de que este depende"},
+        {"fechamento-durante-remuneracao-de-outro-grupo", taesS1299FechaEvPer, taesS1200Remun, 8, ""},
+        {"remuneracao-durante-fechamento", taesS1200Remun, taesS1299FechaEvPer, 7, ""},
+        {"remuneracao-durante-pagamentos", taesS1200Remun, taesS1210Pgtos, 7, ""},
+    };
+    for (const TCaso& c : cCasos) {
+        const TTipoArquivoeSocial wTipo = c.Tipo;
+        TTabelaEventoseSocial::TRegistroTemporario wSonda{
+            wTipo, [wTipo](TComponent* o) -> TevtPadraoQDR* { return new TevtSondaDoTipo(o, wTipo); }};
+        TConexaoBruta wOutroUsuario(Banco());
+        wOutroUsuario.SegurarTrava(Recurso(c.TipoDoOutro, c.EmpresaDoOutro));
+        // While it runs, the locks of the kinds it waited for are free for others.
+        bool wLivres = true;
+        TevtSondaDoTipo::sExecucoes = 0;
+        TevtSondaDoTipo::sSonda = [&] {
+            TConexaoBruta wTerceiro(Banco());
+            for (const TTipoArquivoeSocial t : {taesS1200Remun, taesS2299Deslig})
+                if (t != c.TipoDoOutro && t != c.Tipo) wLivres = wLivres && wTerceiro.TravaLivre(Recurso(t, 7));
+        };
+        const TResultadoGeracaoeSocial r = Gerar(c.Tipo, 7);
+        TevtSondaDoTipo::sSonda = nullptr;
+        EXPECT_TRUE(r.Concluida) << c.Id << ": " << r.Falha;
+        if (c.Motivo.empty()) {
+            EXPECT_EQ(r.EmpresasIgnoradas, 0) << c.Id;
+            EXPECT_GT(TevtSondaDoTipo::sExecucoes, 0) << c.Id;
+            EXPECT_TRUE(r.Mensagens.empty()) << c.Id << ": " << r.Mensagens[0];
+        } else {
+            EXPECT_EQ(r.EmpresasIgnoradas, 1) << c.Id;
+            EXPECT_EQ(TevtSondaDoTipo::sExecucoes, 0) << c.Id << ": nothing of the company was read";
+            ASSERT_EQ(r.Mensagens.size(), 1u) << c.Id;
+            EXPECT_EQ(r.Mensagens[0], Aviso(7, TipoArquivoeSocialToStr(c.Tipo), c.Motivo)) << c.Id;
+        }
+        EXPECT_TRUE(wLivres) << c.Id;
+    }
 }
 
 // On the server: the administrator drops the run's connection before it starts; the screen

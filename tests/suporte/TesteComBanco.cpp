@@ -22,7 +22,9 @@ public:
         FPasta = wModelo;
         FModelo = FPasta + "/modelo.fdb";
         try {
-            TEsquemaBanco::CriarBanco(FModelo, DORVA_BANCO_DIR);
+            // The copies need no forced writes (production keeps them): a test ends its
+            // process, never the machine, and every page written at once cost most of its time.
+            TEsquemaBanco::CriarBanco(FModelo, DORVA_BANCO_DIR, false);
             TConexaoQDR::Fechar();
         } catch (...) {
             TConexaoQDR::Fechar();

@@ -213,7 +213,7 @@ void TGeracaoeSocial::ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSoc
             prGerador.ExecuteColCon_Terc(false);
             break;
         default:
-            prGerador.Execute();
+            prGerador.ExecuteDireto();
             break;
     }
 }

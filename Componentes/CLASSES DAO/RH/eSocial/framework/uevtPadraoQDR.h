@@ -194,6 +194,9 @@ public:
     void ExecuteTabela(bool prDemitidos);
     // Per worker (or third party) of the company.
     void ExecuteColCon_Terc(bool prDemitidos);
+    // The run of a kind the generation screen starts with Execute (the periodic kinds, the
+    // labour-court processes, S-2221): Execute, holding the company's generation lock of the kind.
+    void ExecuteDireto();
     // The workers (BDCODCOL) the kind's worker rows hold over the whole company, read as
     // ExecuteColCon_Terc reads them: a run restricted to a worker out of them has no row to take.
     std::set<int> ColaboradoresComLinhas(bool prDemitidos);

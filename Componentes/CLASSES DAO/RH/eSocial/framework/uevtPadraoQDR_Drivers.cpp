@@ -126,14 +126,14 @@ public:
     TTravaGeracao(const TTravaGeracao&) = delete;
     TTravaGeracao& operator=(const TTravaGeracao&) = delete;
 
-    // Holds the lock of prEmpresa for the rest of the run. False when another run still held
-    // it at the end of the wait; prBarra, when given, tells the user what the run waits for.
-    // A company asked again gets the first answer.
+    // Holds the lock of prEmpresa for the rest of the run, once the runs of the kinds it reads
+    // (TiposAguardados) have ended. False when another run still held it, or still ran one of
+    // those, at the end of the wait (Motivo says which); prBarra, when given, tells the user
+    // what the run waits for. A company asked again gets the first answer.
     bool Empresa(int prEmpresa, TfrStatusProcesso* prBarra) {
         const auto i = FRespostas.find(prEmpresa);
         if (i != FRespostas.end()) return i->second;
-        const std::string wRecurso =
-            "esocial.geracao." + TipoArquivoeSocialToIntStr(FTipo) + "." + std::to_string(prEmpresa);
+        const std::string wRecurso = Recurso(FTipo, prEmpresa);
         TTravasBanco& wTravas = *tTravasDaRodada;
         bool wObtida = wTravas.Adquirir(wRecurso, 0);
         if (!wObtida) {
@@ -143,8 +143,17 @@ public:
                                           TipoArquivoeSocialToStr(FTipo));
             wObtida = wTravas.Adquirir(wRecurso, EsperaRestante());
         }
+        if (!wObtida)
+            FMotivos[prEmpresa] = "outro usuário está gerando este evento desta empresa";
+        else
+            wObtida = AguardaRodadasLidas(prEmpresa, prBarra);
         FRespostas.emplace(prEmpresa, wObtida);
         return wObtida;
+    }
+    // Why Empresa answered false for prEmpresa.
+    std::string Motivo(int prEmpresa) const {
+        const auto i = FMotivos.find(prEmpresa);
+        return i != FMotivos.end() ? i->second : "outro usuário está gerando este evento desta empresa";
     }
     // Holds the locks of prEmpresas, in ascending order; answers those held.
     std::set<int> Empresas(const std::set<int>& prEmpresas, TfrStatusProcesso* prBarra) {
@@ -155,6 +164,63 @@ public:
     }
 
 private:
+    static std::string Recurso(TTipoArquivoeSocial prTipo, int prEmpresa) {
+        return "esocial.geracao." + TipoArquivoeSocialToIntStr(prTipo) + "." + std::to_string(prEmpresa);
+    }
+
+    // The kinds whose stored rows a run of prTipo reads as settled: the payments pay the
+    // demonstratives of the remunerations and terminations; the closing counts every pay kind
+    // of its month.
+    static std::vector<TTipoArquivoeSocial> TiposAguardados(TTipoArquivoeSocial prTipo) {
+        switch (prTipo) {
+            case taesS1210Pgtos:
+                return {taesS1200Remun, taesS2299Deslig, taesS2399TSVTermino};
+            case taesS1299FechaEvPer:
+                return {taesS1200Remun,       taesS1210Pgtos,        taesS1250AqProd, taesS1260ComProd,
+                        taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig, taesS2399TSVTermino};
+            default:
+                return {};
+        }
+    }
+
+    // The companies of prEmpresa's group: its head office and the head office's branches.
+    static std::vector<int> EmpresasDoGrupo(int prEmpresa) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select E.BDCODEMP from TEMPRESAS E join TEMPRESAS X on X.BDCODEMP = ? where E.BDCODEMP = X.BDCODEMP or "
+            "E.BDCODEMP = X.BDCODMATRIZ or (E.BDCODMATRIZ > 0 and E.BDCODMATRIZ = iif(X.BDCODMATRIZ > 0, "
+            "X.BDCODMATRIZ, X.BDCODEMP)) order by E.BDCODEMP",
+            {Variant(prEmpresa)}, eaNone);
+        std::vector<int> w;
+        for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDCODEMP").AsInteger());
+        if (w.empty()) w.push_back(prEmpresa);
+        return w;
+    }
+
+    // Waits, within the run's wait, until no other run of the kinds it reads holds a company
+    // of the group. Those locks are only waited for, not kept: a run holding one of them may
+    // be waiting, through a follow-up, for a lock this run holds.
+    bool AguardaRodadasLidas(int prEmpresa, TfrStatusProcesso* prBarra) {
+        const std::vector<TTipoArquivoeSocial> wTipos = TiposAguardados(FTipo);
+        if (wTipos.empty()) return true;
+        for (const int wEmpresa : EmpresasDoGrupo(prEmpresa))
+            for (const TTipoArquivoeSocial wTipo : wTipos) {
+                TTravaBanco wTrava(Recurso(wTipo, wEmpresa));
+                if (wTrava.Adquirir(0)) continue;
+                if (prBarra != nullptr)
+                    prBarra->SetTextoPrimario("Empresa " + std::to_string(prEmpresa) +
+                                              ": aguardando outro usuário terminar de gerar o evento " +
+                                              TipoArquivoeSocialToStr(wTipo) + " da empresa " +
+                                              std::to_string(wEmpresa));
+                if (!wTrava.Adquirir(EsperaRestante())) {
+                    FMotivos[prEmpresa] = "outro usuário está gerando o evento " + TipoArquivoeSocialToStr(wTipo) +
+                                          " da empresa " + std::to_string(wEmpresa) + ", de que este depende";
+                    return false;
+                }
+            }
+        return true;
+    }
+
     // Whole seconds left of the run's wait, which starts at its first wait.
     int EsperaRestante() {
         using namespace std::chrono;
@@ -172,7 +238,8 @@ private:
     TTipoArquivoeSocial FTipo;
     TTravasBanco FTravas;
     bool FExterna = false;
-    std::map<int, bool> FRespostas;  // company -> held
+    std::map<int, bool> FRespostas;       // company -> held
+    std::map<int, std::string> FMotivos;  // company -> why it was not held
     bool FEsperou = false;
     std::chrono::steady_clock::time_point FLimite;
 };
@@ -182,16 +249,15 @@ thread_local TTravasBanco* TTravaGeracao::tTravasDaRodada = nullptr;
 // Tells the user that the company's events of the kind were not generated because another
 // run held them, and counts the company as left out of the run.
 void AvisarEmpresaIgnorada(TInconsistencias_QDR* prLista, int prEmpresa, const std::string& prNome,
-                           TTipoArquivoeSocial prTipo) {
+                           TTipoArquivoeSocial prTipo, const std::string& prMotivo) {
     TEmpresasIgnoradas::Registrar();
     if (prLista == nullptr) return;
     // The notice must not be lost to the list's limit.
     if (prLista->Count() >= prLista->GetLimiteQuantidadeInconsistencias())
         prLista->SetLimiteQuantidadeInconsistencias(prLista->Count() + 1);
     prLista->Add_Erro("Empresa " + std::to_string(prEmpresa) + " - " + prNome + ": o evento " +
-                      TipoArquivoeSocialToStr(prTipo) +
-                      " não foi gerado porque outro usuário está gerando este evento desta empresa. Gere-o novamente "
-                      "quando ele terminar.");
+                      TipoArquivoeSocialToStr(prTipo) + " não foi gerado porque " + prMotivo +
+                      ". Gere-o novamente quando ele terminar.");
 }
 
 }  // namespace
@@ -303,7 +369,8 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
             if (!wTravaGeracao.Empresa(wDoChamador, wComBarra ? FBarraProgressao : nullptr)) {
                 FCodigoEmpresa = wDoChamador;
                 SetSQLEmpregador();
-                AvisarEmpresaIgnorada(FInconformidade, wDoChamador, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial);
+                AvisarEmpresaIgnorada(FInconformidade, wDoChamador, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial,
+                                      wTravaGeracao.Motivo(wDoChamador));
                 return;
             }
         }
@@ -340,8 +407,8 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
                 wLinhasIgnoradas.insert(wEmpresaLinha);
                 if (wEmpregadoresIgnorados.insert(FCodigoEmpresa).second) {
                     SetSQLEmpregador();
-                    AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP,
-                                          FTipoArquivoeSocial);
+                    AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial,
+                                          wTravaGeracao.Motivo(FCodigoEmpresa));
                 }
                 continue;
             }
@@ -385,7 +452,8 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     // The company of the run is held for the whole run, before any of its events is read.
     TTravaGeracao wTravaGeracao(FTipoArquivoeSocial);
     if (FCodigoEmpresa > 0 && !wTravaGeracao.Empresa(FCodigoEmpresa, wComBarra ? FBarraProgressao : nullptr)) {
-        AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial);
+        AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial,
+                              wTravaGeracao.Motivo(FCodigoEmpresa));
         return;
     }
     bool wParar = false;
@@ -394,6 +462,22 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
     if (wParar) return;
     if (!wTerceiroTomado) ExecuteColaboradores(prDemitidos, wComBarra);
     if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
+}
+
+void TevtPadraoQDR::ExecuteDireto() {
+    // As the other drivers: the company is held for the whole run, before any of its events is
+    // read, so that two users' runs of the kind take turns instead of storing the same events.
+    TTravaGeracao wTravaGeracao(FTipoArquivoeSocial);
+    if (FCodigoEmpresa > 0) {
+        const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FNaoMostrarBarra;
+        if (!wTravaGeracao.Empresa(FCodigoEmpresa, wComBarra ? FBarraProgressao : nullptr)) {
+            if (FDadosEmpresa->BDCODEMP != FCodigoEmpresa) SetSQLEmpregador();
+            AvisarEmpresaIgnorada(FInconformidade, FCodigoEmpresa, FDadosEmpresa->BDNOMEMP, FTipoArquivoeSocial,
+                                  wTravaGeracao.Motivo(FCodigoEmpresa));
+            return;
+        }
+    }
+    Execute();
 }
 
 std::set<int> TevtPadraoQDR::ColaboradoresComLinhas(bool prDemitidos) {
