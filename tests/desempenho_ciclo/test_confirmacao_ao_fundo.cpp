@@ -7,6 +7,7 @@
 #include <string>
 
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uTravaBanco.h"
 #include "TesteComBanco.h"
 
 namespace {
@@ -235,3 +236,23 @@ TEST_F(ConfirmacaoAoFundo, FecharEsperaOFimDoQueFoiEntregue) {
 }
 
 }  // namespace
+
+// A run's group of locks, started on one attachment, takes its next lock there after the
+// statements moved to the other one with a commit handed over (a follow-up run of another kind
+// nested in a worker's storing): the group's transaction belongs to its own attachment.
+TEST_F(ConfirmacaoAoFundo, TravaNovaDoGrupoDepoisDaTrocaDeConexao) {
+    TTravasBanco wGrupo;
+    ASSERT_TRUE(wGrupo.Adquirir("teste.fundo.1", 0));
+    const int64_t wAntes = Valor("select current_connection from RDB$DATABASE").AsInt64();
+    GravaAoFundo(20);
+    ASSERT_NE(Valor("select current_connection from RDB$DATABASE").AsInt64(), wAntes);
+    EXPECT_TRUE(wGrupo.Adquirir("teste.fundo.2", 0));
+    EXPECT_EQ(FConfirmadas, 1) << "the commit before ended first";
+    EXPECT_EQ(Qtd(20), 1);
+    // The statements go on where they were, and both locks go with the group.
+    EXPECT_NE(Valor("select current_connection from RDB$DATABASE").AsInt64(), wAntes);
+    wGrupo.Liberar();
+    TTravasBanco wOutro;
+    EXPECT_TRUE(wOutro.Adquirir("teste.fundo.1", 0));
+    EXPECT_TRUE(wOutro.Adquirir("teste.fundo.2", 0));
+}
