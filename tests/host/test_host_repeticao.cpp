@@ -37,6 +37,9 @@ TEST_F(HostRepeticao, CadaRodadaDaEmpresaCompletaEARepeticaoNaoGravaNada) {
         {"S-2190", ""},
         {"S-2200", ""},
         {"S-2200", cMes},
+        // A change run of the company from its phase start: nothing of workers admitted since.
+        {"S-2205", ""},
+        {"S-2206", ""},
         {"S-2205", " --colaborador 1 --referencia 202405"},
         {"S-2206", " --colaborador 1 --data-evento 2024-03-04 --aumento --data-efeito 2024-02-26"},
         {"S-2230", ""},

@@ -699,6 +699,13 @@ bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, b
             RelerCadastroNoMes(*GetDadosCache(), ClassName(), wEmpresaLinha, GetRefEvento(), c);
     }
     if (prExigeAdmissaoECategoria) {
+        // No change of a worker precedes his admission: a change run dated before it (a company
+        // run from the phase start) has nothing of him, and his registration is not read there.
+        const bool wAlteracao =
+            FTipoArquivoeSocial == taesS2205AltCadastral || FTipoArquivoeSocial == taesS2206AltContratual;
+        if (wAlteracao && FDadosColaborador->BDDATAADMCOL > 0 && GetDataEvento() > 0 &&
+            DateOf(GetDataEvento()) < DateOf(FDadosColaborador->BDDATAADMCOL))
+            return false;
         const std::string wMotivo = MotivoColaboradorNaoTomado(*FDadosColaborador);
         if (!wMotivo.empty()) {
             RegistraColaboradorNaoTomado(wMotivo);
