@@ -647,7 +647,9 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wPasta = PrepararPasta(wLinha);
     const std::string wBanco = wPasta + "dorva-demo.fdb";
     std::printf("Criando o banco de demonstração em %s\n", wBanco.c_str());
-    TEsquemaBanco::CriarBanco(wBanco, PastaEsquema());
+    // Filled without forced writes (a crash leaves a file the next demo makes anew), switched
+    // on before the command ends.
+    TEsquemaBanco::CriarBanco(wBanco, PastaEsquema(), false);
     TContextoHost& wContexto = TContextoHost::Atual();
     wContexto.WP_EMPRESA = cEmpresa;
     wContexto.WP_REFERENCIA = cReferencia;
@@ -681,6 +683,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);
     q.reset();
+    TConexaoQDR::DefinirEscritaForcada(true);
     TConexaoQDR::Fechar();
 
     std::printf("\nResumo da demonstração\n");

@@ -7,6 +7,7 @@
 // read-only transaction, which the engine starts without writing its header page.
 #include "uConexaoQDR.h"
 
+#include <fcntl.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <langinfo.h>
@@ -377,7 +378,8 @@ void Desfazer(ITransaction* prTransacao) noexcept {
     }
 }
 
-IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao, bool prEscritaForcada = true) {
+// prEscritaForcada: 0 or 1 sets the database's forced writes (the owner's right); -1 leaves them.
+IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao, int prEscritaForcada = -1) {
     std::string wUsuario, wSenha;
     Credenciais(wUsuario, wSenha);
     IXpbBuilder* dpb = Estado().Util->getXpbBuilder(&prStatus, IXpbBuilder::DPB, nullptr, 0);
@@ -390,15 +392,13 @@ IXpbBuilder* MontaDPB(TStatus& prStatus, bool prCriacao, bool prEscritaForcada =
         dpb->insertString(&prStatus, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&prStatus, isc_dpb_page_size, 8192);
         dpb->insertInt(&prStatus, isc_dpb_sql_dialect, 3);
-        // Without forced writes the engine leaves its pages to the system's cache: for a
-        // database a test makes and throws away, whose crash tests end the process, not the machine.
-        if (!prEscritaForcada) dpb->insertInt(&prStatus, isc_dpb_force_write, 0);
     } else {
         // A page cache that holds a company of ten thousand workers and its events (64 MB):
         // with the engine's default (16 MB) a run over it reads and writes the same pages again
         // for every event.
         dpb->insertInt(&prStatus, isc_dpb_num_buffers, 8192);
     }
+    if (prEscritaForcada >= 0) dpb->insertInt(&prStatus, isc_dpb_force_write, prEscritaForcada);
     return dpb;
 }
 
@@ -1202,7 +1202,7 @@ private:
 };
 
 // Attaches to (or creates) prBanco with the process's credentials; the DPB goes with the scope.
-IAttachment* Conectar(TStatus& prStatus, const std::string& prBanco, bool prCriacao, bool prEscritaForcada = true) {
+IAttachment* Conectar(TStatus& prStatus, const std::string& prBanco, bool prCriacao, int prEscritaForcada = -1) {
     TEstado& e = Estado();
     TCaracteresUTF8 wCaracteres;
     IXpbBuilder* dpb = MontaDPB(prStatus, prCriacao, prEscritaForcada);
@@ -1237,7 +1237,9 @@ void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) 
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     TStatus st;
     try {
-        IAttachment* a = Conectar(st, prBanco, true, prEscritaForcada);
+        // Without forced writes the engine leaves its pages to the system's cache until
+        // DefinirEscritaForcada: a database being made from scratch is made again after a crash.
+        IAttachment* a = Conectar(st, prBanco, true, prEscritaForcada ? 1 : 0);
         try {
             a->detach(&st);
         } catch (const FbException&) {
@@ -1246,6 +1248,33 @@ void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) 
         }
     } catch (const FbException& ex) {
         throw ErroDe(ex, "Não foi possível criar o banco de dados \"" + prBanco + "\": ");
+    }
+}
+
+void TConexaoQDR::DefinirEscritaForcada(bool prSim) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    ExigeConexao();
+    TStatus st;
+    try {
+        // The setting goes with an attachment of its own, which also writes the header.
+        IAttachment* a = Conectar(st, e.Banco, false, prSim ? 1 : 0);
+        try {
+            a->detach(&st);
+        } catch (const FbException&) {
+            a->release();
+            throw;
+        }
+    } catch (const FbException& ex) {
+        throw ErroDe(ex, "Não foi possível mudar a gravação imediata do banco de dados \"" + e.Banco + "\": ");
+    }
+    // What the engine wrote before reaches the disk now (a file of this machine).
+    if (prSim && e.Banco.find(':') == std::string::npos) {
+        const int fd = open(e.Banco.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
     }
 }
 

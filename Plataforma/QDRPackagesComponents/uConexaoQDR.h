@@ -32,9 +32,13 @@ class TConexaoQDR {
 public:
     // Opens (or reopens) the connection; raises EDatabaseError naming the database.
     static void Abrir(const std::string& prBanco);
-    // Creates an empty UTF-8 database at prBanco (a file path or host/port:path). Only a
-    // database thrown away after use (a test's) goes without forced writes.
+    // Creates an empty UTF-8 database at prBanco (a file path or host/port:path), with forced
+    // writes unless prEscritaForcada is false: a database being filled from scratch, which a
+    // crash meanwhile leaves to be made again, or one a test throws away.
     static void CriarBanco(const std::string& prBanco, bool prEscritaForcada = true);
+    // Turns the open database's forced writes on (a database filled from scratch, before the
+    // command that made it returns: its pages are then on disk) or off.
+    static void DefinirEscritaForcada(bool prSim);
     // Undoes the open unit, releases the locks still held (TTravaBanco) and detaches. Never
     // raises: a connection the server or the network already dropped is only let go.
     static void Fechar();

@@ -201,8 +201,10 @@ void TEsquemaBanco::CriarBanco(const std::string& prBanco, const std::string& pr
             throw EDatabaseError("Não foi possível ler o script " + a + ": " + e.Message());
         }
     }
-    TConexaoQDR::CriarBanco(prBanco, prEscritaForcada);
+    // The scripts' thousands of pages go to the disk once, at the end, not one by one.
+    TConexaoQDR::CriarBanco(prBanco, false);
     TConexaoQDR::Abrir(prBanco);
     for (size_t i = 0; i < wArquivos.size(); ++i)
         ExecutarScript(wTextos[i], std::filesystem::path(wArquivos[i]).filename().string());
+    if (prEscritaForcada) TConexaoQDR::DefinirEscritaForcada(true);
 }

@@ -30,7 +30,9 @@ public:
     // Creates the database prBanco (it must not exist), opens it as the process's connection
     // and runs every *.sql of prPastaBanco in file-name order. The connection stays open.
     // Raises EDatabaseError when the folder has no script, when the database cannot be
-    // created, or naming the file and line of the first statement that fails.
+    // created, or naming the file and line of the first statement that fails. It is filled
+    // without forced writes, switched on at the end unless prEscritaForcada is false (a database
+    // its caller fills further and switches itself, or a test's).
     static void CriarBanco(const std::string& prBanco, const std::string& prPastaBanco, bool prEscritaForcada = true);
 
     // The *.sql files of the folder, with their paths, in file-name order.
