@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     // A file-size limit (ulimit -f) would kill the process mid-write with no word: ignored, a
     // write past it fails with EFBIG and ends with the file writer's message.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Into a pipe or a file each line goes when it is written, as on a terminal: a long run
+    // shows what it is doing, not everything at its end.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> wArgs(argv + 1, argv + argc);
     if (wArgs.empty() || wArgs[0] == "--help" || wArgs[0] == "-h" || wArgs[0] == "ajuda") {
         std::fputs(cAjuda, wArgs.empty() ? stderr : stdout);

@@ -4,6 +4,7 @@
 #   bash scripts/instalar.sh [-DOPCAO=VALOR ...]   the arguments go to the build's cmake (scripts/testes.sh
 #                                                 gives -DDORVA_AVISOS_COMO_ERROS=ON); they stay in its cache
 #   bash scripts/instalar.sh --so-pacotes          the packages only, no build
+#   bash scripts/instalar.sh --so-dorva            the host program only (no tests, no benchmarks)
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pacotes=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libpugixml-dev zlib1g-dev pxlib-dev libexpat1-dev
@@ -21,9 +22,14 @@ if [ ${#faltam[@]} -gt 0 ]; then
   apt-get install -y -q --no-install-recommends "${faltam[@]}" >/dev/null
 fi
 [ "${1:-}" = "--so-pacotes" ] && exit 0
+alvo=()
+if [ "${1:-}" = "--so-dorva" ]; then
+  alvo=(--target dorva)
+  shift
+fi
 build=${DORVA_BUILD_DIR:-$raiz/build}
 cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # The build shows its progress (the first one takes minutes); the targets already up to date
 # are not listed, so a build with nothing to do prints only its first line.
 echo "Compilando em $build"
-cmake --build "$build" -j"$(nproc)" 2>&1 | { grep -v --line-buffered '^\[ *[0-9]*%\] Built target ' || true; }
+cmake --build "$build" -j"$(nproc)" "${alvo[@]}" 2>&1 | { grep -v --line-buffered '^\[ *[0-9]*%\] Built target ' || true; }
