@@ -89,7 +89,7 @@ TEST_F(Arvore, UmDemonstrativoPorTipoDeCalculo) {
         TRubrica* r = g.Rubrica(c.IdDemonstrativo, c.Verba);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->FValor, Currency::FromDouble(c.Valor));
-        EXPECT_EQ(r->FIdeTabRubrica, "DV000123");
+        EXPECT_EQ(r->FIdeTabRubrica, "ZQ000123");
     }
 }
 

@@ -446,7 +446,7 @@ TEST_F(S1200, VintePorCentoDoAutonomo) {
         GerarTerceiro(cTerceiro);
         const std::vector<TLinhaS1200> w = Linhas();
         ASSERT_EQ(w.size(), 1u);
-        EXPECT_NE(w[0].XML.find("<codRubr>30</codRubr><ideTabRubr>DV000123</ideTabRubr><vrRubr>" +
+        EXPECT_NE(w[0].XML.find("<codRubr>30</codRubr><ideTabRubr>ZQ000123</ideTabRubr><vrRubr>" +
                                 std::string(c.Valor) + "</vrRubr>"),
                   std::string::npos)
             << w[0].XML;

@@ -323,10 +323,12 @@ TVersaoLayout TevtVerbasPadrao::VersaoLayoutGerar() {
     return TVersaoLayout::tvl_eSocial_1_1;
 }
 
+// The identifier the S-1010 events declare their pay items under: a demonstrative naming its
+// items under any other is refused by the government as naming items of no table.
 std::string TevtVerbasPadrao::GetIdeTabRubrica() {
     std::string w = std::to_string(GetCodPersonalizacao());
     if (w.size() < 6) w.insert(0, 6 - w.size(), '0');
-    return "DV" + w;
+    return "ZQ" + w;
 }
 
 int TevtVerbasPadrao::CodigoEmpresaEvento() const {
