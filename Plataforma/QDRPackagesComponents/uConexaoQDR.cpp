@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "../VCL/Threading.h"
+#include "../VCL/uRestaura.h"
 #include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
 #include "uPastaTravasFirebird.h"
@@ -1769,11 +1770,7 @@ TTentativaTrava TentarTravaNoGrupo(const std::string& prRecurso, uint64_t& prGru
     // transaction stays on its own, where its next row must go. None is pending now
     // (AguardaConfirmacao above), so either attachment is free.
     TLigacao* const wAtiva = e.Ativa;
-    struct TVolta {
-        TLigacao*& Ativa;
-        TLigacao* Anterior;
-        ~TVolta() { Ativa = Anterior; }
-    } wVolta{e.Ativa, wAtiva};
+    TAoSair wVolta([&e, wAtiva] { e.Ativa = wAtiva; });
     if (!wNovo && g->second.Ligacao) e.Ativa = g->second.Ligacao;
     try {
         if (wNovo) {
