@@ -13,6 +13,7 @@
 #include "ConstrutoresTrabalhador.h"
 #include "EsquemaeSocialTeste.h"
 #include "GoldenTrabalhadorTeste.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "SQLTeste.h"
 #include "TerceiroTeste.h"
@@ -165,6 +166,33 @@ TEST_F(TerminoSemVinculo, TerceiroEColaboradorDeMesmoCodigo) {
     Rodar(0, 7, EncodeDate(2024, 3, 20));
     Rodar(7, 0);
     EXPECT_EQ(Contar(wTodos), wDepois) << Mensagens();
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(c.Valido) << c.Saida;
+}
+
+// Two third parties ending on the same day: each end is its own event, keyed by his CPF, and
+// neither supersedes the other's.
+TEST_F(TerminoSemVinculo, DoisTerceirosNoMesmoDia) {
+    for (const int t : {7, 8}) {
+        Terceiro(t).Nome("AUTONOMO " + std::to_string(t)).Matricula("").Categoria(701, 202401).Criar();
+        ExecutarSQL(
+            "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, ?, 1, "
+            "202402, '2024-02-10')",
+            {Variant(t)});
+        Rodar(0, t, EncodeDate(2024, 3, 31));
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select A.BDCHAVE, T.BDCGCTER from KRH_ESOCIAL_TARQUIVO A join TTERCEIRO T on T.BDCODTER = A.BDCODTER "
+        "where A.BDCODTIPO = ? and A.BDSTATUS in (0, 9) order by A.BDCODTER",
+        {Variant(static_cast<int>(taesS2399TSVTermino))}, eaNone);
+    std::vector<std::string> wChaves;
+    for (q->First(); !q->Eof(); q->Next()) {
+        wChaves.push_back(q->FN("BDCHAVE").AsString());
+        EXPECT_EQ(wChaves.back(), "S2399_1_" + SemPontuacao(q->FN("BDCGCTER").AsString()) + "_31032024");
+    }
+    ASSERT_EQ(wChaves.size(), 2u) << Linhas() << Mensagens();
+    EXPECT_NE(wChaves[0], wChaves[1]);
     const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(c.Valido) << c.Saida;
 }

@@ -84,8 +84,12 @@ std::string TevtPadraoQDR::GetInfoChave() {
         case taesS2306TSVAltContr:
         case taesS5501TribProcTrab:
             return "_" + wCPF;
-        case taesS2399TSVTermino:
-            return "_" + (GetIsTerceiro() ? SemPontuacao(FDadosTerceiro->BDCGCTER) : wCPF);
+        case taesS2399TSVTermino: {
+            // A third party's run row gives his document as the worker's CPF when his data
+            // holder has none: as the document does, so that two third parties never share a key.
+            const std::string wTerceiro = GetIsTerceiro() ? SemPontuacao(FDadosTerceiro->BDCGCTER) : "";
+            return "_" + (wTerceiro.empty() ? wCPF : wTerceiro);
+        }
         case taesS2500ProcTrab:
             return "_" + wCPF + "_" + std::to_string(FDadosColaborador->BDCHAVEPROCRT);
         case taesS2501ValoresProcTrabahistas:
