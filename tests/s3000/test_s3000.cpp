@@ -940,4 +940,66 @@ TEST_F(Exclusao, TerceiroComOutroNomeFicaComOColaborador) {
     }
 }
 
+// A third party and an employee of the same code: excluding the third party's integrated S-2300
+// excludes his events alone (not the employee's S-2190 nor his later change), keyed by his CPF
+// and marked as his; the employee's admission then excludes the employee's events alone.
+TEST_F(Exclusao, TerceiroEColaboradorDeMesmoCodigo) {
+    Trabalhador(1, "M1");
+    Executar("insert into TTERCEIRO (BDCODTER, BDCGCTER, BDNOMETER) values (1, '631.457.250-70', 'JOAO AUTONOMO')");
+    const auto wEvento = [](TTipoArquivoeSocial prTipo, const std::string& prChave, bool prDoTerceiro, int prRecibo) {
+        const int c = EventoArquivo(1)
+                          .Tipo(prTipo)
+                          .Chave(prChave)
+                          .Colaborador(1)
+                          .Status(2)
+                          .Recibo("1.1.00000000000000000" + std::to_string(prRecibo))
+                          .Referencia(202402)
+                          .DataEvento(D(2024, 2, 15))
+                          .Criar();
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDCODTER = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                 {Variant(prDoTerceiro ? 1 : 0), Variant(c)});
+        return c;
+    };
+    const int wPrelim = wEvento(taesS2190AdmPrelim, "S2190_1_" + Cpf(1) + "_10012024", false, 51);
+    const int wAdm = wEvento(taesS2200Admissao, "S2200_1_M1", false, 52);
+    const int wTsv = wEvento(taesS2300TSVInicio, "S2300_1_63145725070_15022024", true, 53);
+    const int wAltTsv = wEvento(taesS2306TSVAltContr, "S2306_1_63145725070_10032024", true, 54);
+    const std::string wDoTerceiro =
+        "select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODTER = 1 and BDCHAVE = ?";
+    TevtExclusaoDorva* g = Gerador();
+    g->SetCodigoEmpresa(1);
+    g->SetReferencia(202402);
+    g->SetCodigoEvento(wTsv);
+    g->Execute(taesS2300TSVInicio);
+    EXPECT_FALSE(g->TemNaoFeitos());
+    for (const int c : {wPrelim, wAdm})
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDEVTEXCLUIDO = ?", {Variant(c)}).AsInteger(),
+                  0)
+            << "the employee's event " << c;
+    EXPECT_EQ(Valor(wDoTerceiro, {Variant(C(taesS3000Exclusao)), Variant("S3000_1_63145725070_202402")}).AsInteger(), 2)
+        << "the S-2306 and the S-2300, the third party's";
+    EXPECT_EQ(
+        Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDEVTEXCLUIDO = ?", {Variant(wAltTsv)}).AsInteger(), 1);
+    for (const TItemExclusao& i : g->Itens()) {
+        if (i.CodigoExclusao <= 0) continue;
+        const std::string wXML = Documento(i.CodigoExclusao);
+        EXPECT_NE(wXML.find("<cpfTrab>63145725070</cpfTrab>"), std::string::npos) << wXML;
+        EXPECT_TRUE(ChecarEsquema(wXML).Valido);
+    }
+    // The employee's admission: his own preliminary registration goes with it, no third-party row.
+    const int wAntes = QtdExclusoes();
+    TevtExclusaoDorva* a = Gerador();
+    a->SetCodigoEmpresa(1);
+    a->SetCodigoColaborador(1);
+    a->Execute(taesS2200Admissao);
+    EXPECT_FALSE(a->TemNaoFeitos());
+    EXPECT_EQ(QtdExclusoes(), wAntes + 2);
+    EXPECT_EQ(
+        Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDEVTEXCLUIDO = ?", {Variant(wPrelim)}).AsInteger(), 1);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODTER = 1",
+                    {Variant(C(taesS3000Exclusao))})
+                  .AsInteger(),
+              2);
+}
+
 }  // namespace

@@ -78,7 +78,7 @@ std::string IdentificacaoColaborador(TTipoArquivoeSocial prTipo, int prEmpresa, 
 
 // The exclusion-mode key of the excluded kind.
 std::string ChaveExclusao(TTipoArquivoeSocial prTipo, const std::string& prXML, int prEmpresa, int prColaborador,
-                          int prReferencia) {
+                          int prReferencia, bool prTerc) {
     const std::string E = std::to_string(prEmpresa);
     const std::string R = std::to_string(prReferencia);
     switch (prTipo) {
@@ -94,6 +94,9 @@ std::string ChaveExclusao(TTipoArquivoeSocial prTipo, const std::string& prXML, 
     }
     if (TTextoChaveExclusao::QuantidadeCodigos(prTipo) == 0 || Codigo(prTipo) <= Codigo(taesS1080TabOperPort))
         return "S3000_" + E + "_" + R;
+    // A third party's code may be an employee's too: his CPF is the one the document carries.
+    const std::string wCpfTerceiro = prTerc ? Elemento(prXML, "cpfTrab") : std::string();
+    if (!wCpfTerceiro.empty()) return "S3000_" + E + "_" + wCpfTerceiro + "_" + R;
     return "S3000_" + E + "_" + IdentificacaoColaborador(prTipo, prEmpresa, prColaborador) + "_" + R;
 }
 
@@ -438,9 +441,9 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
             if (q->FN("BDREFARQ").AsInteger() > 0) wRefArq = q->FN("BDREFARQ").AsInteger();
         }
         // The key's month: the event date's; without one, the excluded row's (never "_0").
-        wEntrada.Chave =
-            prExclusao ? ChaveExclusao(prTipoArq, wXML, t.Empresa, wColaborador, wRefLote > 0 ? wRefLote : wRefArq)
-                       : wChavePropria;
+        wEntrada.Chave = prExclusao ? ChaveExclusao(prTipoArq, wXML, t.Empresa, wColaborador,
+                                                    wRefLote > 0 ? wRefLote : wRefArq, prTerc)
+                                    : wChavePropria;
         const std::string wId = IdDoDocumento(wXML);
         const std::string wDescricao = prExclusao ? Descricao(prTipoArq, t.Empresa, wColaborador, wRefArq, prTerc)
                                                   : DescricaoPropria(prTipoArq, t, wRefArq);
@@ -464,6 +467,8 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
         wArq->SetSTATUS(wEntrada.Status);
         wArq->SetCODEMP(t.Empresa);
         wArq->SetCODCOL(wColaborador);
+        // The exclusion of a third party's event is his, as the event was.
+        if (prExclusao && prTerc && wColaborador > 0) wArq->SetCODTER(wColaborador);
         wArq->SetMOTIVO(MotivoNaColuna(Motivo));
         wArq->SetDATAGERADO(wAgora);
         wArq->SetHORAGERADO(wAgora);

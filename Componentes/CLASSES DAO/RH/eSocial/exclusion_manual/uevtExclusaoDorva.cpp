@@ -614,17 +614,7 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
                 "o evento ainda não tem recibo: a exclusão será gerada quando o retorno do eSocial chegar");
         return;
     }
-    FCodigoExcluido = prEventoOriginal;
-    if (!FNExcluirDependentes) ExcluiEventosDependentes(wTipo, wRef);
-
-    FDataEventoExcluido = wDataEvento;
-    FRefExcluido = wRef;
-    FCodigoExcluido = prEventoOriginal;
-    const TEmpregadorExclusao d = DadosEmpregador(FCodigoEmpresa, wRef);
-
-    // The person's CPF: the third party's, else the worker's.
-    std::string wCpf;
-    bool wTerc = false;
+    // The person: the third party's row, else the worker's.
     bool wComoTerceiro = wCodTer > 0 && (wCodCol == 0 || wCodCol == wCodTer);
     // A row carrying both a worker and another third party is the third party's only when both
     // bear the same latest name; else it is the worker's.
@@ -640,6 +630,17 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
         wComoTerceiro = !q->FN("BDNOMCOL").IsNull() && !q->FN("BDNOMETER").IsNull() &&
                         Trim(q->FN("BDNOMCOL").AsString()) == Trim(q->FN("BDNOMETER").AsString());
     }
+    FCodigoExcluido = prEventoOriginal;
+    if (!FNExcluirDependentes) ExcluiEventosDependentes(wTipo, wRef, wComoTerceiro ? wCodTer : 0);
+
+    FDataEventoExcluido = wDataEvento;
+    FRefExcluido = wRef;
+    FCodigoExcluido = prEventoOriginal;
+    const TEmpregadorExclusao d = DadosEmpregador(FCodigoEmpresa, wRef);
+
+    // The person's CPF: the third party's, else the worker's.
+    std::string wCpf;
+    bool wTerc = false;
     if (wComoTerceiro) {
         TSQLMGRPool q;
         q->CommandTextParams("select BDCPFMEITER, BDCGCTER from TTERCEIRO where BDCODTER = ?", {Variant(wCodTer)},
@@ -675,11 +676,13 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     // S-2300's changes) is still to be sent.
     bool wPendenteCadastro = false;
     if (wTipo == C(taesS2200Admissao) || wTipo == C(taesS2300TSVInicio)) {
-        std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wCodCol),        Variant(C(taesS3000Exclusao)),
-                               Variant(cStatusAEnviar), Variant(cStatusEnviado), Variant(C(taesS2190AdmPrelim))};
-        std::string wSQL =
-            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
-            "BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (?";
+        // The same person's: a third party's exclusions carry his code (BDCODTER).
+        std::vector<Variant> p{Variant(FCodigoEmpresa),       Variant(wComoTerceiro ? wCodTer : wCodCol),
+                               Variant(C(taesS3000Exclusao)), Variant(cStatusAEnviar),
+                               Variant(cStatusEnviado),       Variant(C(taesS2190AdmPrelim))};
+        std::string wSQL = std::string("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and ") +
+                           (wComoTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
+                           " and BDCODTIPO = ? and BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (?";
         if (wTipo == C(taesS2300TSVInicio)) {
             wSQL += ", ?, ?";
             p.emplace_back(C(taesS2206AltContratual));
@@ -698,7 +701,7 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     wUnidade.Confirmar();
 }
 
-void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia) {
+void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia, int prTerceiro) {
     (void)prReferencia;
     std::vector<int> wTipos;
     if (prTipoEvt == C(taesS2200Admissao))
@@ -714,9 +717,11 @@ void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia
                              {Variant(FCodigoEmpresa), Variant(FCodigoExcluido)}, eaNone);
         wCol = q->FN("BDCODCOL").AsInteger();
     }
+    // The person's own events: a third party and an employee may share a code.
+    const std::string wPessoa = prTerceiro > 0 ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0";
     std::string wIn;
-    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wCol), Variant(cStatusAEnviar), Variant(cStatusEnviado),
-                           Variant(cStatusIntegrado)};
+    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(prTerceiro > 0 ? prTerceiro : wCol),
+                           Variant(cStatusAEnviar), Variant(cStatusEnviado), Variant(cStatusIntegrado)};
     for (const int t : wTipos) {
         wIn += wIn.empty() ? "?" : ", ?";
         p.emplace_back(t);
@@ -724,11 +729,10 @@ void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia
     std::vector<int> wCodigos;
     {
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDSTATUS in (?, ?, ?) "
-            "and BDCODTIPO in (" +
-                wIn + ") order by BDDATARETORNO desc, BDHORARETORNO desc, BDCODIGO desc",
-            p, eaNone);
+        q->CommandTextParams("select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and " + wPessoa +
+                                 " and BDSTATUS in (?, ?, ?) and BDCODTIPO in (" + wIn +
+                                 ") order by BDDATARETORNO desc, BDHORARETORNO desc, BDCODIGO desc",
+                             p, eaNone);
         for (q->First(); !q->Eof(); q->Next()) wCodigos.push_back(q->FN("BDCODIGO").AsInteger());
     }
     for (const int c : wCodigos) {

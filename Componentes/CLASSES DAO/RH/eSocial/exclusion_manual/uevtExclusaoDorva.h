@@ -67,7 +67,8 @@ public:
     // Deletes or excludes one archived row of the company given by its code.
     void GerarEventoExclusao(int prEventoOriginal);
     // Excludes the rows that depend on an admission of kind prTipoEvt (S-2200, S-2300).
-    void ExcluiEventosDependentes(int prTipoEvt, int prReferencia);
+    // prTerceiro: the third party whose events they are (0: the worker's, FCodigoColaborador).
+    void ExcluiEventosDependentes(int prTipoEvt, int prReferencia, int prTerceiro);
     // True when no row of the company refers to prCodigo (BDEVENTOVINC) with status 2 or 7.
     bool EventoNReferenciado(int prCodigo);
     bool GetEmpresaAtivaESocial();
