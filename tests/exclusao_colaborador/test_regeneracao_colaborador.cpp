@@ -103,6 +103,32 @@ TEST_F(ExclusaoColaborador, LinhaDaAdmissaoApagadaPorSituacao) {
     }
 }
 
+// A third party of the same code as the worker, whose integrated S-2300 recorded the same
+// month: the worker's deleted row excludes the worker's admission and never the third party's event.
+TEST_F(ExclusaoColaborador, TerceiroDeMesmoCodigoFicaDeFora) {
+    Gerar(taesS2200Admissao, 1, cAdmissao);
+    AdmissaoAceita(1);
+    const int wAdm = Codigo(1, taesS2200Admissao);
+    DefineHistorico(wAdm, 202402, 0);
+    const int wTsv = EventoArquivo(1)
+                         .Tipo(taesS2300TSVInicio)
+                         .Chave("S2300_1_63145725070_15022024")
+                         .Colaborador(1)
+                         .Status(2)
+                         .Recibo("1.1.0000000000000000088")
+                         .Referencia(202402)
+                         .DataEvento(EncodeDate(2024, 2, 15))
+                         .Criar();
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 1 where BDCODIGO = ?", {Variant(wTsv)});
+    ExecutarSQL(
+        "insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL) values (?, 1, 1, 202402)",
+        {Variant(wTsv)});
+    ExcluirHistorico(2201, 1, cAdmissao);
+    EXPECT_EQ(QtdExclusoesDe(wAdm), 1) << Mensagens();
+    EXPECT_EQ(QtdExclusoesDe(wTsv), 0) << Mensagens();
+    EXPECT_EQ(Coluna("BDSTATUS", wTsv).AsInteger(), 2);
+}
+
 TEST_F(ExclusaoColaborador, AguardandoExclusaoSoViraExcluidaAntesDoEnvio) {
     Gerar(taesS2200Admissao, 1, cAdmissao);
     const int wAdm = Codigo(1, taesS2200Admissao);

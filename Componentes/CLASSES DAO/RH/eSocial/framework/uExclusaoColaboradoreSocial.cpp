@@ -123,6 +123,7 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
     };
     std::vector<TCandidato> wCandidatos;
     std::vector<std::unique_ptr<TevtDadosEventoExcluir>> wDonos;
+    // The worker's own events: a third party of the same code records his under that code too.
     {
         std::vector<Variant> v;
         std::string wSQL;
@@ -132,8 +133,8 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
                 "C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from KRH_ESOCIAL_TDEPENDENTE D "
                 "join KRH_ESOCIAL_TARQUIVO A on A.BDCODIGO = D.BDCODIGO and A.BDCODEMP = D.BDCODEMP "
                 "left join KRH_ESOCIAL_TCOLABORADOR C on C.BDCODIGO = D.BDCODIGO and C.BDCODEMP = D.BDCODEMP and "
-                "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and D.BDCODDPN = ? and A.BDSTATUS "
-                "in " +
+                "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and coalesce(A.BDCODTER, 0) = 0 and "
+                "D.BDCODDPN = ? and A.BDSTATUS in " +
                 wVivos + wSemIntegradoVinc;
             v = {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoDependente)};
             v.insert(v.end(), wParVivos.begin(), wParVivos.end());
@@ -149,7 +150,7 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
                 "C.BDDATAENTRADA, C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from "
                 "KRH_ESOCIAL_TCOLABORADOR C join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = C.BDCODEMP and A.BDCODIGO = "
                 "C.BDCODIGO where C.BDCODEMP = ?" +
-                wTrabalhador + " and A.BDSTATUS in " + wVivos + wSemIntegradoVinc;
+                wTrabalhador + " and coalesce(A.BDCODTER, 0) = 0 and A.BDSTATUS in " + wVivos + wSemIntegradoVinc;
             v = {Variant(FCodigoEmpresa)};
             if (FMultiSelectColCon.empty()) v.push_back(Variant(FCodigoColaborador));
             v.insert(v.end(), wParVivos.begin(), wParVivos.end());
