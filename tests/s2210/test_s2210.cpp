@@ -10,6 +10,7 @@
 #include "ConstrutoresTrabalhador.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uAuditoriaCadastro.h"
@@ -204,6 +205,33 @@ TEST_F(S2210, ReaberturaDeAcidenteAntesDoInicioSSTRecusadaComAviso) {
     EXPECT_NE(t[0].find("(10/03/2024)"), std::string::npos) << t[0];
     EXPECT_NE(t[0].find("CATWeb"), std::string::npos) << t[0];
     // The initial CAT of that accident is still sent.
+    Gerar(1);
+    EXPECT_EQ(Documentos().size(), 1u);
+}
+
+// A run dated before the company's SST start stores nothing, and says why in the run's list.
+TEST_F(S2210, DataAntesDoInicioSSTDizPorQueNaoGerou) {
+    Montar();
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = '2024-03-10', BDREFINISST = 202403 where "
+        "BDCODEMP = 1");
+    {
+        TComponent wDono(nullptr);
+        TInconsistencias_QDR wLista(nullptr);
+        TevtCATDorva g(&wDono);
+        g.SetCodigoEmpresa(1);
+        g.SetCodigoColaborador(1);
+        g.SetChaveCAT(1);
+        g.SetDataEvento(EncodeDate(2024, 3, 1));
+        g.SetInconsistencia(&wLista);
+        g.ExecuteColCon_Terc(false);
+        EXPECT_TRUE(Documentos().empty());
+        ASSERT_EQ(wLista.Count(), 1);
+        const std::string t = wLista.Items(0)->Caption();
+        EXPECT_NE(t.find("CAT 1: o evento S-2210 não foi gerado"), std::string::npos) << t;
+        EXPECT_NE(t.find("(01/03/2024)"), std::string::npos) << t;
+        EXPECT_NE(t.find("(10/03/2024)"), std::string::npos) << t;
+    }
     Gerar(1);
     EXPECT_EQ(Documentos().size(), 1u);
 }
