@@ -9,6 +9,7 @@
 #include "ConstrutoresTrabalhador.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uevtMonitSaudTrabDorva.h"
@@ -17,13 +18,15 @@ namespace {
 
 DORVA_TESTE_GOLDEN_TRABALHADOR(GoldenS2220Padrao, taesS2220Monit, &TMonitSaudTrabDorva::Criar);
 
-void GerarS2220(int prChaveASO = 0, TDateTime prData = EncodeDate(2024, 3, 4)) {
+void GerarS2220(int prChaveASO = 0, TDateTime prData = EncodeDate(2024, 3, 4),
+                TInconsistencias_QDR* prLista = nullptr) {
     TComponent wDono(nullptr);
     TMonitSaudTrabDorva g(&wDono);
     g.SetCodigoEmpresa(1);
     g.SetCodigoColaborador(1);
     g.SetChaveASO(prChaveASO);
     g.SetDataEvento(prData);
+    g.SetInconsistencia(prLista);
     g.ExecuteColCon_Terc(false);
 }
 
@@ -65,12 +68,30 @@ TEST_F(S2220, EmpresaCujoPrestadorEnviaNaoGrava) {
               "FALSE");
 }
 
-TEST_F(S2220, AsoAntesDoInicioSSTNaoGrava) {
+// Before the company's SST start, or with none, nothing is stored and the run's list says why.
+TEST_F(S2220, AsoForaDoInicioSSTNaoGravaEDizPorQue) {
+    const struct {
+        const char* Id;
+        const char* Inicio;  // BDDATAINISST (null: none)
+        const char* Texto;
+    } cCasos[] = {
+        {"antes-do-inicio", "2024-04-01",
+         "a data do evento (04/03/2024) é anterior ao início dos eventos de SST da "
+         "empresa (01/04/2024)"},
+        {"sem-inicio", nullptr, "a empresa não tem a data de início dos eventos de SST"},
+    };
     Montar();
-    ExecutarSQL(
-        "update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = '2024-04-01', BDREFINISST = 202404 where BDCODEMP = 1");
-    GerarS2220();
-    EXPECT_EQ(Eventos(), 0);
+    for (const auto& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ExecutarSQL("update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = ? where BDCODEMP = 1",
+                    {c.Inicio ? Variant(std::string(c.Inicio)) : Variant::Null()});
+        TInconsistencias_QDR wLista(nullptr);
+        GerarS2220(0, EncodeDate(2024, 3, 4), &wLista);
+        EXPECT_EQ(Eventos(), 0);
+        ASSERT_EQ(wLista.Count(), 1);
+        const std::string t = wLista.Items(0)->Caption();
+        EXPECT_NE(t.find("o evento S-2220 não foi gerado porque " + std::string(c.Texto)), std::string::npos) << t;
+    }
 }
 
 struct TCasoAso {

@@ -202,18 +202,7 @@ bool TevtCATDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     bool wResultado = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
     const TDateTime wInicioSST = DateOf(FDadosEmpresa->BDDATAINISST);
     // Without an SST start date every date passes.
-    if (wResultado && Aberta(FSQLCAT) && DateOf(GetDataEvento()) < wInicioSST) {
-        // Left out for a reason the clerk can mend: the run says so instead of storing nothing in silence.
-        if (FInconformidade != nullptr)
-            FInconformidade->Add_Informativo(
-                "Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) +
-                (FDadosColaborador->BDNOMCOL.empty() ? std::string() : " - " + FDadosColaborador->BDNOMCOL) + ", CAT " +
-                std::to_string(FChaveCAT) + ": o evento S-2210 não foi gerado porque a data do evento (" +
-                FormatDateTime("dd/mm/yyyy", GetDataEvento()) +
-                ") é anterior ao início dos eventos de SST da empresa (" + FormatDateTime("dd/mm/yyyy", wInicioSST) +
-                "). Gere-o informando o mês do acidente.");
-        wResultado = false;
-    }
+    if (wResultado && Aberta(FSQLCAT)) wResultado = DentroDoInicioSST(true, "CAT " + std::to_string(FChaveCAT));
     if (wResultado) wResultado = Aberta(FSQLCAT);
     wResultado = TOpcaoEnvioSST::Aplicar(*this, taesS2210CAT, wResultado);
     if (Aberta(FSQLCAT) && Inteiro(FSQLCAT, "BDTIPOCAT") != 0 && wInicioSST > 0) {

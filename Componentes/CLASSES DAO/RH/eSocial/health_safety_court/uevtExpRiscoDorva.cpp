@@ -171,9 +171,7 @@ void TevtExpRiscoDorva::SetSQLEvento() {
 
 bool TevtExpRiscoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     bool wResultado = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
-    if (wResultado)
-        wResultado = FDadosEmpresa->BDDATAINISST > 0 &&
-                     DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAINISST) && Aberta(FSQLPPP);
+    if (wResultado) wResultado = Aberta(FSQLPPP) && DentroDoInicioSST(false, "condição ambiental");
     return TOpcaoEnvioSST::Aplicar(*this, taesS2240ExpRisco, wResultado);
 }
 

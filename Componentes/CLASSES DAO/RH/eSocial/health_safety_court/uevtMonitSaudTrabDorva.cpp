@@ -152,9 +152,7 @@ void TMonitSaudTrabDorva::SetSQLEvento() {
 
 bool TMonitSaudTrabDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     bool wResultado = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
-    if (wResultado)
-        wResultado = FDadosEmpresa->BDDATAINISST > 0 &&
-                     DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAINISST) && Aberta(FDAOASO);
+    if (wResultado) wResultado = Aberta(FDAOASO) && DentroDoInicioSST(false, "atestado de saúde ocupacional");
     return TOpcaoEnvioSST::Aplicar(*this, taesS2220Monit, wResultado);
 }
 

@@ -7,6 +7,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -55,6 +56,27 @@ protected:
         else
             wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
         return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    }
+
+    // Whether the event date is on or after the company's SST start (prSemInicioPassa: a company
+    // without one passes). A worker's entry left out for it is named in the run's list, with
+    // what to mend, instead of the run storing nothing in silence.
+    bool DentroDoInicioSST(bool prSemInicioPassa, const std::string& prEntrada) {
+        const TDateTime wInicio = DateOf(FDadosEmpresa->BDDATAINISST);
+        if (wInicio <= 0 && prSemInicioPassa) return true;
+        if (wInicio > 0 && DateOf(GetDataEvento()) >= wInicio) return true;
+        if (FInconformidade != nullptr) {
+            const std::string wQuem =
+                "Colaborador " + std::to_string(FDadosColaborador->BDCODCOL) +
+                (FDadosColaborador->BDNOMCOL.empty() ? std::string() : " - " + FDadosColaborador->BDNOMCOL) + ", " +
+                prEntrada + ": o evento " + TipoArquivoeSocialToStr(FTipoArquivoeSocial) + " não foi gerado porque ";
+            FInconformidade->Add_Informativo(
+                wInicio <= 0 ? wQuem + "a empresa não tem a data de início dos eventos de SST (fases do eSocial)."
+                             : wQuem + "a data do evento (" + FormatDateTime("dd/mm/yyyy", GetDataEvento()) +
+                                   ") é anterior ao início dos eventos de SST da empresa (" +
+                                   FormatDateTime("dd/mm/yyyy", wInicio) + "). Gere-o informando o mês do evento.");
+        }
+        return false;
     }
 
 private:
