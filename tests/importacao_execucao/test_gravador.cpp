@@ -176,6 +176,25 @@ TEST_F(GravadorTeste, ApagaOsDadosDaEmpresaUmaVezPorExecucao) {
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1);
 }
 
+// A new import's record of a table the pre-write rules do not empty deletes nothing of the
+// company: neither the table's other rows (the company row, say) nor, through them, the company's
+// event file and receipts.
+TEST_F(GravadorTeste, NovaImportacaoNaoApagaOQueAsRegrasNaoApagam) {
+    Executar("insert into TIMP_TESTE (BDCODEMP, BDCODIGO, BDNOME) values (2, 1, 'MANUAL')");
+    Executar("insert into TIMP_TESTE (BDCODEMP, BDCODIGO, BDNOME) values (2, 7, 'ANTES')");
+    g.ClienteJaUsa = false;
+    g.InicioExecucao();
+    g.SetTabela("TIMP_TESTE");
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "7", false);
+    g.pMove("BDNOME", "IMPORTADO", false);
+    g.pGrava(false, false);
+    g.pGrava(false, true);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE where BDCODEMP = 2").AsInteger(), 2);
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE where BDCODEMP = 2 and BDCODIGO = 1").AsString(), "MANUAL");
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE where BDCODEMP = 2 and BDCODIGO = 7").AsString(), "IMPORTADO");
+}
+
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {
     TStringList l;
     for (int i = 1; i <= 4999; ++i)

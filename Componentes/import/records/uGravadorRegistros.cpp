@@ -229,12 +229,9 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
             wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
         }
     }
-    const int wEmpresa = StrToIntDef(wSLpMoveValues.Values("BDCODEMP"), 0);
-    if (!ClienteJaUsa) {
-        // A new import replaces the company's rows of the table: they go before its first record.
-        if (wEmpresa > 0) pTryDeleteDestaEmpresa(FTabela, "BDCODEMP", wEmpresa, "");
-        return true;
-    }
+    // A new import deletes only what the pre-write rules delete (their table of targets): the
+    // company row, its event file and receipts, and whatever the layout does not bring stay.
+    if (!ClienteJaUsa) return true;
     // The client already uses the product: a record that is already there stays as it is.
     CamposChave();
     std::string wOnde;
