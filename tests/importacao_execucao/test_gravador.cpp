@@ -195,6 +195,24 @@ TEST_F(GravadorTeste, NovaImportacaoNaoApagaOQueAsRegrasNaoApagam) {
     EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE where BDCODEMP = 2 and BDCODIGO = 7").AsString(), "IMPORTADO");
 }
 
+// A record of origin company 1 goes to its related destination: only once that company exists,
+// but for the script that creates the companies, before it does.
+TEST_F(GravadorTeste, EmpresaDestinoAindaNaoCriada) {
+    Executar("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO) values ('1', '0', 9)");
+    g.SetTabela("TIMP_TESTE");
+    const auto wGrava = [&](int prCodigo) {
+        g.pMove("BDCODEMP", "1:0", false);
+        g.pMove("BDCODIGO", std::to_string(prCodigo), false);
+        g.pGrava(false, false);
+        g.pGrava(false, true);
+    };
+    wGrava(1);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0) << "company 9 does not exist";
+    g.CriaEmpresas = [] { return true; };
+    wGrava(2);
+    EXPECT_EQ(Valor("select count(*) from TIMP_TESTE where BDCODEMP = 9 and BDCODIGO = 2").AsInteger(), 1);
+}
+
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {
     TStringList l;
     for (int i = 1; i <= 4999; ++i)

@@ -207,13 +207,16 @@ void TGravadorRegistros::pPadrao(const std::string& prNome, const std::string& p
     pMove(prNome, prVal, prNullSeVazio);
 }
 
-int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
+int TGravadorRegistros::DestinoRelacionado(int prEmpresa, int prFilial) {
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 R.BDDESTINO from TEMPIMP R where Trim(R.BDCODORI) = ? and Trim(coalesce(R.BDMATORI, '0')) = ?",
         {IntToStr(prEmpresa), IntToStr(prFilial)}, eaNone);
-    if (q->IsEmpty()) return 0;
-    const int wDestino = q->FN("BDDESTINO").AsInteger();
+    return q->IsEmpty() ? 0 : q->FN("BDDESTINO").AsInteger();
+}
+
+int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
+    const int wDestino = DestinoRelacionado(prEmpresa, prFilial);
     if (wDestino <= 0) return wDestino;
     return TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {wDestino}) ? wDestino : 0;
 }
@@ -224,7 +227,9 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
         const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
         const size_t p = wValor.find(':');
         if (p != std::string::npos) {
-            const int wDestino = CodEmpTroca(StrToIntDef(wValor.substr(0, p), 0), StrToIntDef(wValor.substr(p + 1), 0));
+            const int wOrigem = StrToIntDef(wValor.substr(0, p), 0), wFilial = StrToIntDef(wValor.substr(p + 1), 0);
+            int wDestino = CodEmpTroca(wOrigem, wFilial);
+            if (wDestino == 0 && CriaEmpresas && CriaEmpresas()) wDestino = DestinoRelacionado(wOrigem, wFilial);
             if (wDestino <= 0) return false;
             wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
         }

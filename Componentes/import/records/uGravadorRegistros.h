@@ -65,6 +65,9 @@ public:
     // Rules before each write: false skips the record (counted in RegistrosIgnorados).
     // After them a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
+    // Whether the script being run creates the destination companies (EMPRESAS): its records
+    // go to the related destination before that company exists.
+    std::function<bool()> CriaEmpresas;
     int RegistrosIgnorados = 0;
     // The same per target table.
     std::map<std::string, int> IgnoradosPorTabela;
@@ -83,6 +86,8 @@ public:
     // The destination company of an origin company and branch in the company relation
     // (TEMPIMP); 0 when there is none.
     static int CodEmpTroca(int prEmpresa, int prFilial);
+    // The same, whether that company exists or not.
+    static int DestinoRelacionado(int prEmpresa, int prFilial);
 
 private:
     bool ResolveEmpresaPendente();

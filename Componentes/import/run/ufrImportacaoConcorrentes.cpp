@@ -139,6 +139,7 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     Consultas = std::make_unique<TConsultasFormImportacao>(*ContextoRegras);
     Regras = std::make_unique<TRegrasGravacaoImportacao>(Gravador, *Consultas, *ContextoRegras);
     // Product tables outside the key maps (the pay items) have no worker key.
+    Gravador.CriaEmpresas = [this] { return UpperCase(Trim(ContextoRegras->ScriptAtual())) == "EMPRESAS"; };
     Gravador.AntesDeGravar = [this](TGravadorRegistros& g) {
         return Regras->BeforeGrava(TMapasChavesImportacao::Conhece(g.Tabela()) &&
                                    !TMapasChavesImportacao::GetFieldCodigoColContr(g.Tabela(), false).empty());
