@@ -24,12 +24,16 @@ const int cSaidaParcial = 3;
 const char* const cAjudaExcluir =
     "Uso:\n"
     "  dorva esocial excluir --banco ARQ --empresa N (--codigo C | --evento S-XXXX [--colaborador N]\n"
-    "                        [--referencia AAAAMM] [--data-evento AAAA-MM-DD] [--processo N])\n"
+    "                        [--referencia AAAAMM] [--data-evento AAAA-MM-DD] [--processo N] [--cat N]\n"
+    "                        [--aso N] [--condicao-ambiental N] [--exame-toxicologico N])\n"
     "      exclui os eventos gravados do código (veja esocial eventos) ou do tipo (do colaborador e,\n"
     "      nos eventos com data na chave, do dia --data-evento ou do mês --referencia): o evento\n"
-    "      nunca enviado é apagado; o enviado ganha o S-3000 (S-3500 no S-2500 e no S-2501, com a\n"
-    "      chave do processo em --processo e, no S-2501, o mês em --referencia); o que um evento\n"
-    "      posterior integrado cita fica aguardando a exclusão desse evento\n"
+    "      nunca enviado é apagado; o enviado com recibo ganha o S-3000 (S-3500 no S-2500 e no\n"
+    "      S-2501, com a chave do processo em --processo e, no S-2501, o mês em --referencia); o\n"
+    "      enviado ainda sem recibo não é excluído (exclua-o quando o recibo for registrado); o que\n"
+    "      um evento posterior integrado cita fica aguardando a exclusão desse evento. Pelo tipo, o\n"
+    "      S-2210 pede a chave da CAT (--cat), o S-2220 a do ASO (--aso), o S-2240 a da condição\n"
+    "      ambiental (--condicao-ambiental) e o S-2221 a do exame toxicológico (--exame-toxicologico)\n"
     "  dorva esocial excluir --manual --banco ARQ --evento S-XXXX --empresa N [--colaborador N]\n"
     "                        --recibo R --ano AAAA --mes MM [--processo N]\n"
     "      grava a exclusão de um evento informado à mão: tipo, colaborador, recibo, ano e mês\n"
@@ -65,6 +69,44 @@ void Recusa(const TLinhaComando& prLinha, const std::vector<std::string>& prOpco
 
 bool EhProcessoTrabalhista(TTipoArquivoeSocial prTipo) {
     return prTipo == taesS2500ProcTrab || prTipo == taesS2501ValoresProcTrabahistas;
+}
+
+// The health-and-safety kinds are stored one event per entry: their key names it.
+struct TOpcaoChave {
+    TTipoArquivoeSocial Tipo;
+    const char* Opcao;
+    const char* Nome;
+};
+const TOpcaoChave cOpcoesChave[] = {
+    {taesS2210CAT, "--cat", "da CAT"},
+    {taesS2220Monit, "--aso", "do ASO"},
+    {taesS2240ExpRisco, "--condicao-ambiental", "da condição ambiental"},
+    {taesS2221Toxic, "--exame-toxicologico", "do exame toxicológico"},
+};
+
+std::vector<std::string> OpcoesChave() {
+    std::vector<std::string> w;
+    for (const TOpcaoChave& k : cOpcoesChave) w.emplace_back(k.Opcao);
+    return w;
+}
+
+// The entry key of a health-and-safety kind chosen by kind (0 for the other kinds); an entry
+// option of another kind, or such a kind without its option, is bad usage.
+int ChaveDaOpcao(const TLinhaComando& prLinha, TTipoArquivoeSocial prTipo) {
+    int wChave = 0;
+    for (const TOpcaoChave& k : cOpcoesChave) {
+        if (k.Tipo == prTipo) {
+            if (!prLinha.Tem(k.Opcao))
+                throw EUsoInvalido("O " + TipoArquivoeSocialToStr(prTipo) +
+                                   " é gravado um por registro: informe a chave " + k.Nome + " com " + k.Opcao +
+                                   " N (ou o evento com --codigo)");
+            wChave = Positivo(prLinha, k.Opcao);
+        } else if (prLinha.Tem(k.Opcao)) {
+            throw EUsoInvalido(std::string("A opção ") + k.Opcao + " é do " + TipoArquivoeSocialToStr(k.Tipo) +
+                               ", não do " + TipoArquivoeSocialToStr(prTipo));
+        }
+    }
+    return wChave;
 }
 
 // The kind of the row --codigo of the company; raises Exception (exit 1) when there is none.
@@ -132,10 +174,11 @@ int Relata(const TevtExclusaoDorva& prGerador) {
 }  // namespace
 
 int ComandoExcluir(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs,
-                         {"--banco", "--empresa", "--codigo", "--evento", "--colaborador", "--referencia",
-                          "--data-evento", "--processo", "--recibo", "--ano", "--mes"},
-                         {"--manual"});
+    TLinhaComando wLinha(
+        prArgs,
+        {"--banco", "--empresa", "--codigo", "--evento", "--colaborador", "--referencia", "--data-evento", "--processo",
+         "--recibo", "--ano", "--mes", "--cat", "--aso", "--condicao-ambiental", "--exame-toxicologico"},
+        {"--manual"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluir, stdout);
         return 0;
@@ -155,8 +198,10 @@ int ComandoExcluir(const std::vector<std::string>& prArgs) {
             throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento") + ". Eventos: " + TodosOsCodigos());
         wTipo = e->Tipo;
     }
+    int wChave = 0;
     if (wManual) {
         Recusa(wLinha, {"--codigo", "--referencia", "--data-evento"}, "na exclusão manual");
+        Recusa(wLinha, OpcoesChave(), "na exclusão manual");
         if (wTipo == taesNenhum) throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaExcluir);
         for (const char* o : {"--recibo", "--ano", "--mes"})
             if (!wLinha.Tem(o))
@@ -171,6 +216,7 @@ int ComandoExcluir(const std::vector<std::string>& prArgs) {
         Recusa(wLinha, {"--recibo", "--ano", "--mes"}, "sem --manual");
         if (wCodigo > 0) {
             Recusa(wLinha, {"--colaborador", "--referencia", "--data-evento", "--processo"}, "com --codigo");
+            Recusa(wLinha, OpcoesChave(), "com --codigo");
         } else if (wTipo == taesNenhum) {
             throw EUsoInvalido(std::string("Informe o evento a excluir: --codigo C ou --evento S-XXXX\n\n") +
                                cAjudaExcluir);
@@ -182,6 +228,7 @@ int ComandoExcluir(const std::vector<std::string>& prArgs) {
         } else if (!EhProcessoTrabalhista(wTipo) && wProcesso > 0) {
             throw EUsoInvalido("A opção --processo é do S-2500 e do S-2501, não do " + TipoArquivoeSocialToStr(wTipo));
         }
+        if (wCodigo == 0) wChave = ChaveDaOpcao(wLinha, wTipo);
     }
     AbrirBancoComando(wLinha, cAjudaExcluir);
     ExigirCadastro(wEmpresa, wColaborador);
@@ -206,6 +253,10 @@ int ComandoExcluir(const std::vector<std::string>& prArgs) {
         g->SetCodigoColaborador(wColaborador);
         g->SetCodigoEvento(wCodigo);
         g->SetReferencia(wReferencia);
+        g->SetCodigoCAT(wTipo == taesS2210CAT ? wChave : 0);
+        g->SetCodigoASO(wTipo == taesS2220Monit ? wChave : 0);
+        g->SetCodigoPPP(wTipo == taesS2240ExpRisco ? wChave : 0);
+        g->SetChaveEToxic(wTipo == taesS2221Toxic ? wChave : 0);
         if (wData > 0) {
             g->SetDataEvento(wData);
             g->SetDataAfastamento(wData);

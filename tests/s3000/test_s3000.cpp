@@ -85,10 +85,11 @@ protected:
 
 // Kinds × statuses: a row never sent is deleted, a row waiting to be excluded becomes excluded
 // before sending, an integrated row gets an S-3000 ready to send and the waiting text, a sent row
-// with its receipt a held S-3000, a sent row without a receipt waits for it, and a row a later
-// integrated event refers to only gets the waiting text on its chain.
+// with its receipt a held S-3000, a sent row without a receipt is refused (nothing would ever
+// finish its exclusion) and stays as it was, and a row a later integrated event refers to only
+// gets the waiting text on its chain.
 TEST_F(Exclusao, PorTipoESituacao) {
-    enum TEsperado { Apagado, MarcadoCinco, S3000Pronto, S3000Retido, AguardaRecibo, Referido };
+    enum TEsperado { Apagado, MarcadoCinco, S3000Pronto, S3000Retido, RecusadoSemRecibo, Referido };
     struct TCaso {
         const char* Id;
         TTipoArquivoeSocial Tipo;
@@ -102,12 +103,13 @@ TEST_F(Exclusao, PorTipoESituacao) {
         {"s2200-a-excluir", taesS2200Admissao, 4, true, MarcadoCinco},
         {"s2200-integrado", taesS2200Admissao, 2, true, S3000Pronto},
         {"s2200-enviado", taesS2200Admissao, 1, true, S3000Retido},
-        {"s2200-enviado-sem-recibo", taesS2200Admissao, 1, false, AguardaRecibo},
+        {"s2200-enviado-sem-recibo", taesS2200Admissao, 1, false, RecusadoSemRecibo},
         {"s2200-referido", taesS2200Admissao, 2, true, Referido},
         {"s2206-integrado", taesS2206AltContratual, 2, true, S3000Pronto},
         {"s2206-a-enviar", taesS2206AltContratual, 0, false, Apagado},
         {"s2205-integrado", taesS2205AltCadastral, 2, true, S3000Pronto},
         {"s2205-selecionado", taesS2205AltCadastral, 3, true, S3000Retido},
+        {"s2205-selecionado-sem-recibo", taesS2205AltCadastral, 3, false, RecusadoSemRecibo},
         {"s2230-integrado", taesS2230AfastTemp, 2, true, S3000Pronto},
         {"s2230-a-excluir", taesS2230AfastTemp, 4, true, MarcadoCinco},
         {"s2299-integrado", taesS2299Deslig, 2, true, S3000Pronto},
@@ -169,7 +171,7 @@ TEST_F(Exclusao, PorTipoESituacao) {
         if (c.Esperado == Referido) g->SetCodigoEvento(wCodigo);
         g->Execute(c.Tipo);
         ASSERT_FALSE(g->Itens().empty());
-        EXPECT_FALSE(g->TemNaoFeitos()) << g->Itens().back().Texto;
+        EXPECT_EQ(g->TemNaoFeitos(), c.Esperado == RecusadoSemRecibo) << g->Itens().back().Texto;
         switch (c.Esperado) {
             case Apagado:
                 EXPECT_TRUE(Coluna("BDSTATUS", wCodigo).IsNull());
@@ -179,9 +181,10 @@ TEST_F(Exclusao, PorTipoESituacao) {
                 EXPECT_EQ(Coluna("BDSTATUS", wCodigo).AsInteger(), 5);
                 EXPECT_EQ(QtdExclusoes(), wAntes);
                 break;
-            case AguardaRecibo:
+            case RecusadoSemRecibo:
                 EXPECT_EQ(Coluna("BDSTATUS", wCodigo).AsInteger(), c.Status);
-                EXPECT_EQ(g->Itens().back().Acao, TAcaoExclusao::aeAguardando);
+                EXPECT_EQ(Coluna("BDMOTIVO", wCodigo).AsString(), "Inclusão");
+                EXPECT_NE(g->Itens().back().Texto.find("ainda não tem recibo"), std::string::npos);
                 EXPECT_EQ(QtdExclusoes(), wAntes);
                 break;
             case Referido:
@@ -289,6 +292,109 @@ TEST_F(Exclusao, DependentesPrimeiroESegundaRodada) {
     EXPECT_EQ(g2->Itens()[0].Acao, TAcaoExclusao::aeJaExcluido);
     // The waiting text stays once.
     EXPECT_EQ(Coluna("BDMOTIVO", wAdm).AsString(), " - Evento excluído aguardando S-3000.");
+}
+
+// An admission whose dependent event cannot be excluded (sent, no receipt yet) is not excluded
+// either: the government refuses it while that event stands.
+TEST_F(Exclusao, AdmissaoComDependenteSemRecibo) {
+    Trabalhador(10, "M10");
+    const int wAdm = EventoArquivo(1)
+                         .Tipo(taesS2200Admissao)
+                         .Chave("S2200_1_M10")
+                         .Colaborador(10)
+                         .Status(2)
+                         .Recibo(cRecibo)
+                         .Referencia(202401)
+                         .DataEvento(D(2024, 1, 10))
+                         .Criar();
+    const int wAlt = EventoArquivo(1)
+                         .Tipo(taesS2206AltContratual)
+                         .Chave("S2206_1_M10_01022024")
+                         .Colaborador(10)
+                         .Status(1)
+                         .Referencia(202402)
+                         .DataEvento(D(2024, 2, 1))
+                         .Criar();
+    TevtExclusaoDorva* g = Gerador();
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoColaborador(10);
+    g->Execute(taesS2200Admissao);
+    ASSERT_EQ(g->Itens().size(), 2u);
+    EXPECT_EQ(g->Itens()[0].Codigo, wAlt);
+    EXPECT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeNaoFeito);
+    EXPECT_EQ(g->Itens()[1].Codigo, wAdm);
+    EXPECT_EQ(g->Itens()[1].Acao, TAcaoExclusao::aeNaoFeito);
+    EXPECT_NE(g->Itens()[1].Texto.find(std::to_string(wAlt)), std::string::npos) << g->Itens()[1].Texto;
+    EXPECT_EQ(QtdExclusoes(), 0);
+    EXPECT_EQ(Coluna("BDSTATUS", wAdm).AsInteger(), 2);
+    EXPECT_EQ(Coluna("BDMOTIVO", wAdm).AsString(), "");
+}
+
+// The health-and-safety kinds are stored one event per entry (CAT, ASO, condition entry, exam):
+// by kind, without the entry's key nothing is selected and the reason is given; with it only
+// that entry's event goes, and its S-3000 passes the schema.
+TEST_F(Exclusao, SaudeESegurancaPelaChaveDoRegistro) {
+    struct TCaso {
+        const char* Id;
+        TTipoArquivoeSocial Tipo;
+        void (TevtExclusaoDorva::*DefineChave)(int);
+        bool PorCpf;  // the key names the worker by CPF, else by registration
+        const char* Nome;
+    };
+    const TCaso wCasos[] = {
+        {"s2210-cat", taesS2210CAT, &TevtExclusaoDorva::SetCodigoCAT, false, "da CAT"},
+        {"s2220-aso", taesS2220Monit, &TevtExclusaoDorva::SetCodigoASO, false, "do ASO"},
+        {"s2240-condicao", taesS2240ExpRisco, &TevtExclusaoDorva::SetCodigoPPP, false, "da condição ambiental"},
+        {"s2221-exame", taesS2221Toxic, &TevtExclusaoDorva::SetChaveEToxic, true, "do exame toxicológico"},
+    };
+    int wCol = 200;
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        const std::string wMatricula = "M" + std::to_string(wCol);
+        Trabalhador(wCol, wMatricula);
+        const std::string wPrefixo =
+            StrTran(TipoArquivoeSocialToStr(c.Tipo), "-", "") + "_1_" + (c.PorCpf ? Cpf(wCol) : wMatricula) + "_";
+        const auto Registro = [&](int prChave, const char* prRecibo) {
+            return EventoArquivo(1)
+                .Tipo(c.Tipo)
+                .Chave(wPrefixo + std::to_string(prChave) + "_05022024")
+                .Colaborador(wCol)
+                .Status(2)
+                .Recibo(prRecibo)
+                .Referencia(202402)
+                .DataEvento(D(2024, 2, 5))
+                .Criar();
+        };
+        const int w1 = Registro(1, cRecibo);
+        const int w2 = Registro(2, cRecibo2);
+        const int wAntes = QtdExclusoes();
+
+        TevtExclusaoDorva* g = Gerador();
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(wCol);
+        g->Execute(c.Tipo);
+        ASSERT_EQ(g->Itens().size(), 1u);
+        EXPECT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeNaoFeito);
+        EXPECT_NE(g->Itens()[0].Texto.find(std::string("informe a chave ") + c.Nome), std::string::npos)
+            << g->Itens()[0].Texto;
+        EXPECT_EQ(QtdExclusoes(), wAntes);
+
+        TevtExclusaoDorva* g2 = Gerador();
+        g2->SetCodigoEmpresa(1);
+        g2->SetCodigoColaborador(wCol);
+        (g2->*c.DefineChave)(2);
+        g2->Execute(c.Tipo);
+        ASSERT_EQ(g2->Itens().size(), 1u);
+        ASSERT_EQ(g2->Itens()[0].Acao, TAcaoExclusao::aeExcluido) << g2->Itens()[0].Texto;
+        EXPECT_EQ(g2->Itens()[0].Codigo, w2);
+        EXPECT_EQ(QtdExclusoes(), wAntes + 1);
+        EXPECT_EQ(Coluna("BDMOTIVO", w1).AsString(), "");
+        const std::string wXML = Documento(g2->Itens()[0].CodigoExclusao);
+        EXPECT_NE(wXML.find("<nrRecEvt>" + std::string(cRecibo2) + "</nrRecEvt>"), std::string::npos) << wXML;
+        const TResultadoEsquema r = ChecarEsquema(wXML);
+        EXPECT_TRUE(r.Valido) << r.Saida;
+    }
 }
 
 // Registrations "12" and "123" of one company: excluding the terminations of "12" never

@@ -321,6 +321,26 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
                     " pela chave, informe o mês do evento: nenhum evento foi selecionado.");
         return w;
     }
+    // The health-and-safety kinds are keyed by their entry: without it no key can match.
+    struct TChaveDoTipo {
+        TTipoArquivoeSocial Tipo;
+        int Chave;
+        const char* Nome;
+    };
+    const TChaveDoTipo wChavesDoTipo[] = {
+        {taesS2210CAT, FChaveCAT, "da CAT"},
+        {taesS2220Monit, FChaveASO, "do ASO"},
+        {taesS2240ExpRisco, FChavePPP, "da condição ambiental"},
+        {taesS2221Toxic, FChaveEToxic, "do exame toxicológico"},
+        {taesS2260ConvInterm, FCodigoConvocacao, "da convocação"},
+    };
+    for (const TChaveDoTipo& k : wChavesDoTipo)
+        if (k.Tipo == prTipoEvt && k.Chave <= 0) {
+            AddItem(0, c, TAcaoExclusao::aeNaoFeito,
+                    "O " + TipoArquivoeSocialToStr(prTipoEvt) + " se seleciona pela chave " + k.Nome +
+                        ": informe a chave " + k.Nome + " (ou o código do evento); nenhum evento foi selecionado.");
+            return w;
+        }
     const std::string ID = wComColaborador ? InfoColaborador(c) : std::string();
     // A key compared whole (=) or as an exact prefix (starting with): the user's registration
     // number never acts as a pattern, so "12" never meets "123".
@@ -608,10 +628,12 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
         }
         return;
     }
-    // The exclusion names the event by its receipt: without one (sent, no return yet) it waits.
+    // The exclusion names the event by its receipt, and nothing here records a receipt later: a
+    // sent event without one is refused, to be excluded again once its return is recorded.
     if (wRecibo.empty()) {
-        AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeAguardando,
-                "o evento ainda não tem recibo: a exclusão será gerada quando o retorno do eSocial chegar");
+        AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeNaoFeito,
+                "o evento foi enviado e ainda não tem recibo: só pode ser excluído depois que o recibo do eSocial "
+                "for registrado");
         return;
     }
     // The person: the third party's row, else the worker's.
@@ -631,7 +653,18 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
                         Trim(q->FN("BDNOMCOL").AsString()) == Trim(q->FN("BDNOMETER").AsString());
     }
     FCodigoExcluido = prEventoOriginal;
-    if (!FNExcluirDependentes) ExcluiEventosDependentes(wTipo, wRef, wComoTerceiro ? wCodTer : 0);
+    if (!FNExcluirDependentes) {
+        const size_t wAntes = FItens.size();
+        ExcluiEventosDependentes(wTipo, wRef, wComoTerceiro ? wCodTer : 0);
+        // The government refuses an admission's exclusion while one of its events stands.
+        for (size_t i = wAntes; i < FItens.size(); ++i)
+            if (FItens[i].Acao == TAcaoExclusao::aeNaoFeito) {
+                AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeNaoFeito,
+                        "não excluído: o evento " + std::to_string(FItens[i].Codigo) +
+                            ", que depende dele, não pôde ser excluído");
+                return;
+            }
+    }
 
     FDataEventoExcluido = wDataEvento;
     FRefExcluido = wRef;

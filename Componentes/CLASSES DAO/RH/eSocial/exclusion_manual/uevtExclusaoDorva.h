@@ -17,7 +17,7 @@ enum class TAcaoExclusao {
     aeExcluido,         // an exclusion document was stored (CodigoExclusao)
     aeApagado,          // the row was never sent: deleted
     aeMarcadoExcluido,  // a row waiting to be excluded (4) became excluded before sending (5)
-    aeAguardando,       // left waiting (a later event refers to it, or it has no receipt yet)
+    aeAguardando,       // left waiting: a later integrated event refers to it
     aeJaExcluido,       // an exclusion of the row is already stored
     aeNaoFeito,         // could not be done (Texto says why)
 };
@@ -40,8 +40,11 @@ public:
     using TevtPadraoQDR::GerarXML_eSocial_1_3;
 
     // Excludes the archived rows the properties designate: the row CodigoEvento, or else the
-    // rows of kind prTipoEvt selected by their key. A kind without a key condition selects
-    // nothing (and says so in Itens).
+    // rows of kind prTipoEvt selected by their key. A kind without a key condition, or a
+    // health-and-safety kind without its entry's key (CodigoCAT, CodigoASO, CodigoPPP,
+    // ChaveEToxic, CodigoConvocacao), selects nothing and says so in Itens. A sent row without
+    // a receipt is not done (aeNaoFeito), and neither is an admission one of whose dependent
+    // events was not.
     virtual void Execute(TTipoArquivoeSocial prTipoEvt);
     // The worker's admission: S-2200 for a worker with employment bond, S-2300 for one without
     // (by the category at the current month and the further-contract mark); nothing otherwise.
