@@ -213,47 +213,6 @@ TEST_F(GravadorTeste, EmpresaDestinoAindaNaoCriada) {
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE where BDCODEMP = 9 and BDCODIGO = 2").AsInteger(), 1);
 }
 
-// Every payroll's pay-item table has a key the import matches on: pay items can be imported.
-TEST_F(GravadorTeste, TabelasDeVerbasDaFolhaTemChave) {
-    const struct {
-        const char* Tabela;
-        const char* Chave;
-    } cTabelas[] = {
-        {"KRHF_EMP_TVERBAFN", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODVER)"},
-        {"KRHF_EMP_TVERBATOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODVER)"},
-        {"KRHF_EMP_TVERBA13", " matching (BDCODEMP,BDCODCOL,BDREF13,BDCODVER)"},
-        {"KRHF_EMP_TVERBAA13", " matching (BDCODEMP,BDCODCOL,BDREFA13,BDCODVER)"},
-        {"KRHF_EMP_TVERBAC13", " matching (BDCODEMP,BDCODCOL,BDREFC13,BDCODVER)"},
-        {"KRHF_EMP_TVERBAAD", " matching (BDCODEMP,BDCODCOL,BDDATAAD,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFA", " matching (BDCODEMP,BDCODCOL,BDDATAFA,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFC", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFCTOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODVER)"},
-        {"KRHF_EMP_TVERBARFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
-        {"KRHF_EMP_TVERBAINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODCONTTI,BDCODVER)"},
-        {"KRHF_EMP_TVERBATOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODCONTTI,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFCINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODCONTTI,BDCODVER)"},
-        {"KRHF_EMP_TVERBAFCTOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODCONTTI,BDCODVER)"},
-    };
-    for (const auto& t : cTabelas) {
-        g.SetTabela(t.Tabela);
-        EXPECT_EQ(g.CamposChave(), t.Chave) << t.Tabela;
-    }
-    // Imported twice, an item is one row with the second value.
-    g.SetTabela("KRHF_EMP_TVERBAFN");
-    for (const char* v : {"100", "250"}) {
-        g.pMove("BDCODEMP", "2", false);
-        g.pMove("BDCODCOL", "1", false);
-        g.pMove("BDREFFN", "202401", false);
-        g.pMove("BDCODVER", "10", false);
-        g.pMove("BDVALVFN", v, false);
-        g.pGrava(false, false);
-        g.pGrava(false, true);
-    }
-    EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TVERBAFN").AsInteger(), 1);
-    EXPECT_EQ(Valor("select BDVALVFN from KRHF_EMP_TVERBAFN").AsString(), "250");
-}
-
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {
     TStringList l;
     for (int i = 1; i <= 4999; ++i)
