@@ -1,15 +1,18 @@
 // The events of workers without employment bond (S-2300 start, S-2306 contract change) on a
 // real database: a director with dependants, an intern and a self-employed third party in both
 // layouts against their golden documents, a third party that shares its code with a worker,
-// and the unchanged second run.
+// the unchanged second run, the place of work without an allocation and the dependants'
+// income tax.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ConstrutoresTrabalhador.h"
+#include "DocumentosTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
@@ -432,6 +435,138 @@ TEST_F(SemVinculo, EmpregadoNaoGeraS2300) {
     AdmissaoTeste(1, 1).Categoria(101).Criar();
     Rodar(taesS2300TSVInicio, 1, 0);
     EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
+}
+
+// The text inside the first <prTag> of prXML (from prDesde on); empty when there is none.
+std::string Trecho(const std::string& prXML, const std::string& prTag, size_t prDesde = 0) {
+    const size_t i = prXML.find("<" + prTag + ">", prDesde);
+    if (i == std::string::npos) return "";
+    const size_t wInicio = i + prTag.size() + 2;
+    const size_t f = prXML.find("</" + prTag + ">", wInicio);
+    return f == std::string::npos ? "" : prXML.substr(wInicio, f - wInicio);
+}
+
+// The place of work of the start and of the change, for a director with or without a
+// service-taker allocation and for a third party: without an allocation it is the company
+// itself (its CAEPF when it has one), under its name of the event's month.
+struct TCasoLocal {
+    const char* Id;
+    bool Terceiro;
+    bool Lotacao;  // the director's allocation to the company's own cost centre
+    bool Caepf;
+    const char* TpInsc;
+    const char* NrInsc;
+};
+
+const TCasoLocal cCasosLocal[] = {
+    {"diretor_sem_lotacao", false, false, false, "1", "11230252000123"},
+    {"diretor_sem_lotacao_caepf", false, false, true, "3", "12345678900123"},
+    {"diretor_com_lotacao", false, true, false, "1", "11230252000123"},
+    {"terceiro", true, false, false, "1", "11230252000123"},
+    {"terceiro_caepf", true, false, true, "3", "12345678900123"},
+};
+
+void PrintTo(const TCasoLocal& prCaso, std::ostream* prSaida) {
+    *prSaida << prCaso.Id;
+}
+
+class LocalDeTrabalho : public SemVinculo, public testing::WithParamInterface<TCasoLocal> {};
+
+TEST_P(LocalDeTrabalho, SemLotacaoEAEmpresa) {
+    const TCasoLocal& c = GetParam();
+    // Renamed before the event's month: the name of that month is the one sent.
+    ExecutarSQL(
+        "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP) values (1, "
+        "202301, 'EMPRESA UM RENOMEADA LTDA', 'EMPRESA UM', 2062, 'FALSE')");
+    if (c.Caepf) ExecutarSQL("update TEMPRESAS set BDDOCAUXILIARCAEPF = '123.456.789/001-23' where BDCODEMP = 1");
+    if (c.Terceiro) {
+        TerceiroComServico(7);
+    } else {
+        AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Criar();
+        if (c.Lotacao)
+            ExecutarSQL(
+                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+                "BDORDEM) values (1, 1, 202402, 9, 9, '2024-02-01', 1)");
+    }
+    Rodar(taesS2300TSVInicio, c.Terceiro ? 0 : 1, c.Terceiro ? 7 : 0);
+    Rodar(taesS2306TSVAltContr, c.Terceiro ? 0 : 1, c.Terceiro ? 7 : 0, EncodeDate(2024, 2, 20));
+    for (const TTipoArquivoeSocial t : {taesS2300TSVInicio, taesS2306TSVAltContr}) {
+        const auto d = DocumentosDoTipo(t);
+        ASSERT_EQ(d.size(), 1u) << Mensagens();
+        const std::string wLocal = Trecho(d[0], "localTrabGeral");
+        ASSERT_FALSE(wLocal.empty()) << d[0];
+        EXPECT_EQ(Trecho(wLocal, "tpInsc"), c.TpInsc);
+        EXPECT_EQ(Trecho(wLocal, "nrInsc"), c.NrInsc);
+        EXPECT_EQ(Trecho(wLocal, "descComp"), "EMPRESA UM RENOMEADA LTDA");
+    }
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LocalDeTrabalho, testing::ValuesIn(cCasosLocal),
+                         [](const testing::TestParamInfo<TCasoLocal>& i) { return std::string(i.param.Id); });
+
+// depIRRF of a director's dependants in the start (February 2024; the company's non-periodic
+// start is March 2018): an income-tax dependant of a type that counts, whose income-tax month
+// is none or from that start on; a child over 21 only with an income-tax month from the
+// event's on, unless incapacitated. One case per term of the rule.
+TEST_F(SemVinculo, DependenteDeIRDoDiretor) {
+    ExecutarSQL("insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (2, 1, 'CONJUGE')");
+    ExecutarSQL("insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (3, 12, 'EX')");
+    ExecutarSQL(
+        "insert into KRH_TTIPO_DEP_ESOCIAL (BDCODTIPODEP, BDCODESOCIAL, BDDESCRICAO) values (4, 99, 'AGREGADO')");
+    struct TCaso {
+        const char* Nome;  // nmDep, the case's id
+        int Parentesco;    // 1 child (3), 2 spouse (1), 3 type 12, 4 type 99
+        TDateTime Nascimento;
+        bool IR;
+        int RefIR;  // 0: none
+        bool Invalido;
+        TDateTime Baixa;  // 0: none
+        const char* DepIRRF;
+    };
+    const TDateTime wCrianca = EncodeDate(2015, 6, 10), wAdulto = EncodeDate(1980, 1, 1);
+    const TDateTime w21 = EncodeDate(2003, 2, 15), w22 = EncodeDate(2001, 6, 1);
+    const TCaso cCasos[] = {
+        {"FILHO DE IR", 1, wCrianca, true, 0, false, 0, "S"},
+        {"FILHO SEM IR", 1, wCrianca, false, 0, false, 0, "N"},
+        {"CONJUGE DE IR", 2, wAdulto, true, 0, false, 0, "S"},
+        {"TIPO DOZE", 3, wAdulto, true, 0, false, 0, "N"},
+        {"AGREGADO", 4, wAdulto, true, 0, false, 0, "N"},
+        {"IR ANTES DA FASE", 1, wCrianca, true, 201801, false, 0, "N"},
+        {"IR DESDE A FASE", 1, wCrianca, true, 201803, false, 0, "S"},
+        {"FILHO DE VINTE E UM", 1, w21, true, 201901, false, 0, "S"},
+        {"FILHO DE VINTE E DOIS", 1, w22, true, 202301, false, 0, "N"},
+        {"FILHO DE VINTE E DOIS NO MES", 1, w22, true, 202402, false, 0, "S"},
+        {"FILHO INVALIDO", 1, w22, true, 202301, true, 0, "S"},
+        {"BAIXA DEPOIS DO MES", 1, wCrianca, true, 0, false, EncodeDate(2024, 5, 10), "S"},
+    };
+    AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Criar();
+    int wCodigo = 0;
+    for (const TCaso& c : cCasos) {
+        ++wCodigo;
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, "
+            "BDDATAENTREDPN, BDDATABAUXADPN, BDPARENESCODPN) values (1, 1, ?, ?, ?, ?, '2024-02-01', ?, ?)",
+            {Variant(wCodigo), Variant(c.Nome), Variant::FromDate(c.Nascimento), Variant(CpfValido(100 + wCodigo)),
+             c.Baixa > 0 ? Variant::FromDate(c.Baixa) : Variant::Null(), Variant(c.Parentesco)});
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDSALFAMDPN, "
+            "BDREFIRDPN, BDINVALIDODPN) values (1, 1, ?, 202402, ?, 'FALSE', ?, ?)",
+            {Variant(wCodigo), Variant(c.IR ? "TRUE" : "FALSE"), c.RefIR > 0 ? Variant(c.RefIR) : Variant::Null(),
+             Variant(c.Invalido ? "TRUE" : "FALSE")});
+    }
+    Rodar(taesS2300TSVInicio, 1, 0);
+    const auto d = DocumentosDoTipo(taesS2300TSVInicio);
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Nome);
+        const size_t i = d[0].find("<nmDep>" + std::string(c.Nome) + "</nmDep>");
+        ASSERT_NE(i, std::string::npos) << d[0];
+        EXPECT_EQ(Trecho(d[0], "depIRRF", i), c.DepIRRF);
+    }
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
 }
 
 }  // namespace

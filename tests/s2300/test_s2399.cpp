@@ -1,9 +1,11 @@
 // The end of a worker without employment bond (S-2399) on a real database: the director's
 // termination in both layouts against its golden documents, a third party that shares its code
-// with a worker, the unchanged second run, the mark of a termination without pay items and the
-// S-1200 of the month before, never from an audit.
+// with a worker, the unchanged second run, the mark of a termination without pay items, the
+// S-1200 of the month before, never from an audit, and a third party named as his start named
+// him.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "ConstrutoresEventos.h"
 #include "ConstrutoresTrabalhador.h"
+#include "DocumentosTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -20,12 +23,22 @@
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
 #include "uRegistroGeradoresSemVinculo.h"
+#include "uevtTSVInicioDorva.h"
 #include "uevtTSVTerminoDorva.h"
 
 namespace {
 
 std::string PastaTeste() {
     return (std::filesystem::path(DORVA_BANCO_DIR).parent_path() / "tests" / "s2300").string();
+}
+
+// The text inside the first <prTag> of prXML; empty when there is none.
+std::string Trecho(const std::string& prXML, const std::string& prTag) {
+    const size_t i = prXML.find("<" + prTag + ">");
+    if (i == std::string::npos) return "";
+    const size_t wInicio = i + prTag.size() + 2;
+    const size_t f = prXML.find("</" + prTag + ">", wInicio);
+    return f == std::string::npos ? "" : prXML.substr(wInicio, f - wInicio);
 }
 
 int Contar(const std::string& prSQL, const std::vector<Variant>& prValores = {}) {
@@ -245,6 +258,75 @@ TEST_F(TerminoSemVinculo, DiretorSemMotivoNoProprioTermino) {
             EXPECT_EQ(DocumentosDoTipo(taesS2399TSVTermino).size(), 1u) << Mensagens();
         }
     }
+}
+
+// A third party's end names him as his start did: by the registration number the start sent
+// (registered, or given by the start), and by the category only when the start sent none. The
+// end runs as the generation screen runs it, for the third party and his end day.
+TEST_F(TerminoSemVinculo, TerceiroIdentificadoComoNoInicio) {
+    struct TCaso {
+        const char* Id;
+        int Categoria;
+        bool Registrada;       // TTERCEIRO_RH has "AUT" + his CPF
+        const char* DoInicio;  // how the start's matricula begins ("": the start sends none)
+    };
+    const TCaso cCasos[] = {
+        {"matricula_registrada", 731, true, "AUT"},
+        {"matricula_dada_pelo_inicio", 734, false, "TERC"},
+        {"sem_matricula", 761, false, ""},
+    };
+    int wTerceiro = 6;
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wTerceiro;
+        const std::string wCpf = CpfValido(wTerceiro + 7000, false);
+        Terceiro(wTerceiro)
+            .Documento(CpfValido(wTerceiro + 7000))
+            .Nome("AUTONOMO " + std::to_string(wTerceiro))
+            .Matricula(c.Registrada ? "AUT" + wCpf : "")
+            .Categoria(c.Categoria, 202401)
+            .Criar();
+        // What the start's document needs of him: birth date and address.
+        ExecutarSQL(
+            "update TTERCEIRO set BDSEXOTER = 1, BDDATANASCTER = '1980-04-02', BDENDTER = 'DAS PALMEIRAS', BDNUMTER = "
+            "'12', BDCEPTER = '01001-000', BDCODCID = 1, BDDESCSERVTER = 'CONSULTOR' where BDCODTER = ?",
+            {Variant(wTerceiro)});
+        ExecutarSQL(
+            "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, ?, 1, "
+            "202402, '2024-02-10')",
+            {Variant(wTerceiro)});
+        TevtTSVInicioDorva wInicio(&FDono);
+        wInicio.SetCodigoEmpresa(1);
+        wInicio.SetCodigoTerceiro(wTerceiro);
+        wInicio.SetInconsistencia(&FLista);
+        wInicio.ExecuteColCon_Terc(false);
+        wInicio.SetInconsistencia(nullptr);
+        // Each case's documents are the latest of their kind.
+        const auto wInicios = DocumentosDoTipo(taesS2300TSVInicio);
+        ASSERT_EQ(wInicios.size(), static_cast<size_t>(&c - cCasos + 1)) << Mensagens();
+        const std::string wDoInicio = Trecho(wInicios.back(), "matricula");
+        EXPECT_EQ(wDoInicio.substr(0, std::strlen(c.DoInicio)), c.DoInicio);
+        if (c.Registrada) {
+            EXPECT_EQ(wDoInicio, "AUT" + wCpf);
+        }
+        EXPECT_EQ(wDoInicio.empty(), !*c.DoInicio) << wDoInicio;
+        TParametrosGeracaoeSocial p;
+        p.Tipo = taesS2399TSVTermino;
+        p.Empresa = 1;
+        p.Terceiro = wTerceiro;
+        p.DataEvento = EncodeDate(2024, 3, 31);
+        RegistrarGeradoresSemVinculo();
+        const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+        RemoverGeradoresSemVinculo();
+        EXPECT_TRUE(r.Concluida) << r.Resumo();
+        const auto wTerminos = DocumentosDoTipo(taesS2399TSVTermino);
+        ASSERT_EQ(wTerminos.size(), static_cast<size_t>(&c - cCasos + 1)) << r.Resumo();
+        const std::string wIde = Trecho(wTerminos.back(), "ideTrabSemVinculo");
+        EXPECT_EQ(Trecho(wIde, "matricula"), wDoInicio) << wIde;
+        EXPECT_EQ(Trecho(wIde, "codCateg"), wDoInicio.empty() ? std::to_string(c.Categoria) : "") << wIde;
+    }
+    const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(c.Valido) << c.Saida;
 }
 
 // A run of the generation screen for a month takes only the terminations of that month.

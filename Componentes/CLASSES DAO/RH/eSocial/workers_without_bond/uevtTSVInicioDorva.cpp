@@ -77,6 +77,37 @@ void PreencheEstagio(const TEstagioSemVinculo& e, TEstagiario& g) {
         g.Get_SupervisorEstagio()->Set_CpfSupervisor(e.CpfSupervisor);
 }
 
+// Whole years from prNascimento to the last day of the month of prData.
+int IdadeNoFimDoMes(TDateTime prNascimento, TDateTime prData) {
+    if (prNascimento <= 0) return 0;
+    int a, m, d, an, mn, dn;
+    DecodeDate(prData, a, m, d);
+    DecodeDate(prNascimento, an, mn, dn);
+    int wIdade = a - an;
+    if (m < mn || (m == mn && DaysInMonth(a, m) < dn)) --wIdade;
+    return wIdade;
+}
+
+// depIRRF of the start for the dependant on the current row of the worker's dependants: an
+// income-tax dependant of a type that counts for it (not 99 or 12), in force in the event's
+// month, whose income-tax month is none or from the company's non-periodic start on. A child
+// over 21 counts only with an income-tax month from the event's on (renewed as a student).
+std::string DepIRRFInicio(TSQLMGR& q, int prRef, int prRefFase, TDateTime prDataEvento) {
+    const auto wData = [&q](const char* c) { return q.FN(c).IsNull() ? 0 : q.FN(c).AsDateTime(); };
+    const auto wLogico = [&q](const char* c) { return !q.FN(c).IsNull() && q.FN(c).AsBoolean(); };
+    if (!wLogico("BDDEPIRDPN")) return "N";
+    const int wTipo = q.FN("BDCODESOCIAL").IsNull() ? 0 : q.FN("BDCODESOCIAL").AsInteger();
+    if (wTipo == 99 || wTipo == 12) return "N";
+    if (AnoMes(wData("BDDATAENTREDPN")) > prRef) return "N";
+    const TDateTime wBaixa = wData("BDDATABAUXADPN");
+    if (wBaixa > 0 && AnoMes(wBaixa) <= prRef) return "N";
+    const int wRefIR = q.FN("BDREFIRDPN").IsNull() ? 0 : q.FN("BDREFIRDPN").AsInteger();
+    if (wRefIR != 0 && wRefIR < prRefFase) return "N";
+    if (wLogico("BDINVALIDODPN") || wTipo != 3) return "S";
+    if (IdadeNoFimDoMes(wData("BDDATANASCDPN"), prDataEvento) <= 21) return "S";
+    return wRefIR >= AnoMes(prDataEvento) ? "S" : "N";
+}
+
 bool CBOComRemuneracaoCargo(int prCBO) {
     return prCBO == 111120 || prCBO == 111250 || prCBO == 111255;
 }
@@ -397,15 +428,21 @@ void TevtTSVInicioDorva::LePessoa() {
         p.RefCadastro = TevtAdmissaoDorva::GetRefInc(2201);
         if (TSQLMGR* h = ConsultaHorarios(); h != nullptr && !h->IsEmpty() && !h->FN("BDDATACOL").IsNull())
             p.DataDiaria = h->FN("BDDATACOL").AsDateTime();
-        // The place of work: the company's CAEPF is sent as such; any other inscription with
-        // the kind its digits tell.
-        const std::string wNr = GetNrInscGeral();
+        // The place of work: the service taker's CEI, else the company. The company's CAEPF
+        // is sent as such; any other inscription with the kind its digits tell.
+        std::string wNr, wDesc;
+        if (TemLotacao()) {
+            wNr = GetNrInscGeral();
+            wDesc = GetDescComp();
+        } else {
+            LeLocalSemLotacao(wNr, wDesc);
+        }
         const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
         const int wTipo = !wCaepf.empty() && wNr == wCaepf ? 3 : GetTipoInscricaoEmpregador(wNr);
         if (!wNr.empty() && (wTipo == 1 || wTipo == 3 || wTipo == 4)) {
             p.NrInscGeral = wNr;
             p.TpInscGeral = wTipo;
-            p.DescComp = GetDescComp();
+            p.DescComp = wDesc;
         }
         FPessoa = p;
         return;
@@ -498,15 +535,35 @@ void TevtTSVInicioDorva::LeDependentesTerceiro(TPessoaSemVinculo& p) {
 }
 
 void TevtTSVInicioDorva::LeLocalTerceiro(TPessoaSemVinculo& p) {
-    // A third party has no allocation of its own: it works at the company, known by its CAEPF
-    // when it has one, else by its CNPJ.
-    const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
-    const std::string wNr = !wCaepf.empty() ? wCaepf : SemPontuacao(FDadosEmpresa->BDCNPJEMP);
-    const int wTipo = !wCaepf.empty() ? 3 : GetTipoInscricaoEmpregador(wNr);
+    // A third party has no allocation of its own: it works at the company, as a worker
+    // without one does.
+    std::string wNr, wDesc;
+    LeLocalSemLotacao(wNr, wDesc);
+    const int wTipo = !SemPontuacao(FDadosEmpresa->BDCAEPF).empty() ? 3 : GetTipoInscricaoEmpregador(wNr);
     if (wNr.empty() || (wTipo != 1 && wTipo != 3 && wTipo != 4)) return;
     p.NrInscGeral = wNr;
     p.TpInscGeral = wTipo;
-    p.DescComp = CortaUTF8(Trim(FDadosEmpresa->BDNOMEMP), 80);
+    p.DescComp = wDesc;
+}
+
+bool TevtTSVInicioDorva::TemLotacao() const {
+    TSQLMGR* q = wSQLInfoColaboradorPFN;
+    return q != nullptr && q->Active() && !q->IsEmpty();
+}
+
+void TevtTSVInicioDorva::LeLocalSemLotacao(std::string& prNrInsc, std::string& prDescComp) {
+    // Without an allocation the worker works at the company: its CAEPF when it has one, else
+    // its registered CNPJ, under its name of the event's month.
+    TSQLMGRPool q;
+    q->SetCompentencia(GetRefEvento());
+    q->CommandTextParams(
+        "select EMP.BDCNPJEMP, ER.BDNOMEMP from TEMPRESAS EMP left join VW_TEMPRESAS_REF ER on ER.BDCODEMP = "
+        "EMP.BDCODEMP where EMP.BDCODEMP = ?",
+        {Variant(FCodigoEmpresa)}, eaNone);
+    if (q->IsEmpty()) return;
+    const std::string wCaepf = SemPontuacao(FDadosEmpresa->BDCAEPF);
+    prNrInsc = !wCaepf.empty() ? wCaepf : SemPontuacao(q->FN("BDCNPJEMP").AsString());
+    prDescComp = q->FN("BDNOMEMP").IsNull() ? "" : CortaUTF8(Trim(q->FN("BDNOMEMP").AsString()), 80);
 }
 
 void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
@@ -515,12 +572,15 @@ void TevtTSVInicioDorva::LeDependentes(TPessoaSemVinculo& p) {
     GetDependentes(wLista);
     TSQLMGR* wConsulta = ConsultaDependentes();
     for (int i = 0; i < wLista->Count(); ++i) {
-        const auto* r = dynamic_cast<const TDependente*>(wLista->Objects(i));
+        auto* r = dynamic_cast<TDependente*>(wLista->Objects(i));
         if (r == nullptr) continue;
-        // One entering after the event's month is sent by a later change, not by the start.
         if (wConsulta != nullptr && wConsulta->SearchKey("BDCODDPN", {Variant(r->FCodigoDependente)})) {
+            // One entering after the event's month is sent by a later change, not by the start.
             const TField& wEntrada = wConsulta->FN("BDDATAENTREDPN");
             if (!wEntrada.IsNull() && TDateTime_QDR::GetAnoMes(wEntrada.AsDateTime()) > GetRefEvento()) continue;
+            // The admission's income-tax rule is its own event's: the start has its own.
+            r->FDependenteIRRF =
+                DepIRRFInicio(*wConsulta, GetRefEvento(), AnoMes(FDadosEmpresa->BDDATAININAOPERIOD), GetDataEvento());
         }
         p.Dependentes.push_back(*r);
     }

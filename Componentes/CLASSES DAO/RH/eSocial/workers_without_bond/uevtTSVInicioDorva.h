@@ -111,6 +111,10 @@ protected:
     // A third party's dependants of the event's month and its place of work (the company).
     void LeDependentesTerceiro(TPessoaSemVinculo& p);
     void LeLocalTerceiro(TPessoaSemVinculo& p);
+    // Whether the worker has a service-taker allocation in the event's month; without one,
+    // the company is his place of work (inscription and name).
+    bool TemLotacao() const;
+    void LeLocalSemLotacao(std::string& prNrInsc, std::string& prDescComp);
     // False, with an error finding, when the document lacks a value the eSocial requires.
     bool ConfereObrigatorios();
     // Whether a start of the person is integrated.

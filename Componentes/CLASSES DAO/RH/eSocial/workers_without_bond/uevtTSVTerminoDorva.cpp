@@ -173,6 +173,7 @@ void TevtTSVTerminoDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
     TDAOFactory& d = *prDao;
     FCategoriaeSocial = Int(d, "BDCATEGORIAESOCIAL");
     FEhAutonomo = GetIsTerceiro();
+    FMatriculaTerceiro = FEhAutonomo ? LeMatriculaTerceiro() : std::string();
     FDataRescisao =
         FEhAutonomo ? DateOf(FDataTermino > 0 ? FDataTermino : FDataEvento) : DateOf(Dat(d, "BDDATARESCISAO"));
     FFNCalc = ValidaCategoria() && !FEhAutonomo ? Txt(d, "BDFNCALC") == "TRUE" : true;
@@ -201,6 +202,15 @@ void TevtTSVTerminoDorva::BeforeExecuteTerc(TDAOFactory* prDao) {
     FDataRescisao = DateOf(FDataTermino);
     FDataEvento = FDataRescisao;
     FEhAutonomo = true;
+    FMatriculaTerceiro = LeMatriculaTerceiro();
+}
+
+std::string TevtTSVTerminoDorva::LeMatriculaTerceiro() {
+    // Read when the end runs: the start may have given the number in this very run.
+    TSQLMGRPool q;
+    q->CommandTextParams("select RH.BDMATRICULATERC from TTERCEIRO_RH RH where RH.BDCODTER = ?",
+                         {Variant(FCodigoTerceiro)}, eaNone);
+    return q->IsEmpty() || q->FN("BDMATRICULATERC").IsNull() ? "" : Trim(q->FN("BDMATRICULATERC").AsString());
 }
 
 bool TevtTSVTerminoDorva::PodeIniciarProcesso() {
@@ -312,7 +322,9 @@ std::string TevtTSVTerminoDorva::MontaXML(TDoc& prDoc) {
     std::string wCpf = FDadosColaborador->BDCPFCOL;
     if (FEhAutonomo && !FDadosTerceiro->BDCGCTER.empty()) wCpf = FDadosTerceiro->BDCGCTER;
     t->Set_CpfTrab(TString_QDR::GetTiraTodosSinais(wCpf));
-    const std::string wMatricula = FEhAutonomo ? std::string() : Trim(FDadosColaborador->BDMATRICULA);
+    // The person is known by the registration number his start sent, a third party's too;
+    // the category only stands in for a start sent without one.
+    const std::string wMatricula = FEhAutonomo ? FMatriculaTerceiro : Trim(FDadosColaborador->BDMATRICULA);
     if (!wMatricula.empty())
         t->Set_Matricula(wMatricula);
     else

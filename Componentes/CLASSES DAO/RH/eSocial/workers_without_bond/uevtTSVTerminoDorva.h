@@ -72,6 +72,8 @@ private:
     // The month of the run that filters a worker's terminations (0: all), read once: the
     // event date is each termination's while the run goes on.
     int ReferenciaDaSelecao();
+    // The third party's registration number (TTERCEIRO_RH), empty when he has none.
+    std::string LeMatriculaTerceiro();
 
     std::unique_ptr<TaudTSVTerminoDorva> FClassAud_TSVTerminoDorva;
     int FRefSelecao = -1;  // -1: not read yet
@@ -82,6 +84,7 @@ private:
     Currency FValFGTSResc;
     TDateTime FDataTermino = 0;
     bool FEhAutonomo = false;
+    std::string FMatriculaTerceiro;  // a third party's registration number (empty: none)
     bool FFNCalc = true;
     int FCodcol = 0;
     std::string FNumeroProcessoRT;
