@@ -1233,14 +1233,14 @@ void TConexaoQDR::Abrir(const std::string& prBanco) {
     e.Banco = prBanco;
 }
 
-void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) {
-    TEstado& e = Estado();
-    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+namespace {
+
+// An attachment made for its parameters alone (a creation, a forced-writes setting) and let go
+// at once; prPrefixo starts the message of a failure.
+void AnexaESolta(const std::string& prBanco, bool prCriacao, int prEscritaForcada, const std::string& prPrefixo) {
     TStatus st;
     try {
-        // Without forced writes the engine leaves its pages to the system's cache until
-        // DefinirEscritaForcada: a database being made from scratch is made again after a crash.
-        IAttachment* a = Conectar(st, prBanco, true, prEscritaForcada ? 1 : 0);
+        IAttachment* a = Conectar(st, prBanco, prCriacao, prEscritaForcada);
         try {
             a->detach(&st);
         } catch (const FbException&) {
@@ -1248,27 +1248,27 @@ void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) 
             throw;
         }
     } catch (const FbException& ex) {
-        throw ErroDe(ex, "Não foi possível criar o banco de dados \"" + prBanco + "\": ");
+        throw ErroDe(ex, prPrefixo);
     }
+}
+
+}  // namespace
+
+void TConexaoQDR::CriarBanco(const std::string& prBanco, bool prEscritaForcada) {
+    std::lock_guard<std::recursive_mutex> wTrava(Estado().Trava);
+    // Without forced writes the engine leaves its pages to the system's cache until
+    // DefinirEscritaForcada: a database being made from scratch is made again after a crash.
+    AnexaESolta(prBanco, true, prEscritaForcada ? 1 : 0,
+                "Não foi possível criar o banco de dados \"" + prBanco + "\": ");
 }
 
 void TConexaoQDR::DefinirEscritaForcada(bool prSim) {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();
-    TStatus st;
-    try {
-        // The setting goes with an attachment of its own, which also writes the header.
-        IAttachment* a = Conectar(st, e.Banco, false, prSim ? 1 : 0);
-        try {
-            a->detach(&st);
-        } catch (const FbException&) {
-            a->release();
-            throw;
-        }
-    } catch (const FbException& ex) {
-        throw ErroDe(ex, "Não foi possível mudar a gravação imediata do banco de dados \"" + e.Banco + "\": ");
-    }
+    // The setting goes with an attachment of its own, which also writes the header.
+    AnexaESolta(e.Banco, false, prSim ? 1 : 0,
+                "Não foi possível mudar a gravação imediata do banco de dados \"" + e.Banco + "\": ");
     // What the engine wrote before reaches the disk now (a file of this machine).
     if (prSim && e.Banco.find(':') == std::string::npos) {
         const int fd = open(e.Banco.c_str(), O_RDONLY);
