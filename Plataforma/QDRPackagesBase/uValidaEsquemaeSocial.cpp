@@ -536,12 +536,17 @@ TResultadoEsquemaeSocial ValidarDocumento(const std::string& prXML) {
         std::filesystem::absolute(
             std::filesystem::path(TValidadorEsquemaeSocial::PastaEsquemas()) / wVersao / (wEvento + ".xsd"), ec)
             .lexically_normal();
+    const auto wIndisponivel = [](TErroEsquemaeSocial prErro) {
+        TResultadoEsquemaeSocial r = Invalido(std::move(prErro));
+        r.EsquemaIndisponivel = true;
+        return r;
+    };
     if (ec || !std::filesystem::is_regular_file(wArquivo, ec))
-        return Invalido(ErroGeral("Não há esquema do evento " + wEvento + " no leiaute " + wVersao + ": o arquivo " +
-                                  wArquivo.string() + " não existe."));
+        return wIndisponivel(ErroGeral("Não há esquema do evento " + wEvento + " no leiaute " + wVersao +
+                                       ": o arquivo " + wArquivo.string() + " não existe."));
     std::string wFalha;
     xmlSchemaPtr wEsquema = EsquemaDe(wArquivo.string(), wFalha);
-    if (!wEsquema) return Invalido(ErroGeral(wFalha));
+    if (!wEsquema) return wIndisponivel(ErroGeral(wFalha));
 
     std::unique_ptr<xmlSchemaValidCtxt, TLiberaValidacao> wValidacao(xmlSchemaNewValidCtxt(wEsquema));
     if (!wValidacao) throw std::bad_alloc();

@@ -21,6 +21,9 @@ struct TErroEsquemaeSocial {
 
 struct TResultadoEsquemaeSocial {
     bool Valido = false;
+    // The document could not be checked: its schema file is missing or unreadable (the
+    // installation's fault, not the document's).
+    bool EsquemaIndisponivel = false;
     std::vector<TErroEsquemaeSocial> Erros;  // empty when valid
     std::string Texto() const;               // every Mensagem, one per line
 };

@@ -82,8 +82,13 @@ TEST_F(PastaEsquemas, AmbienteApontaOsEsquemasLidos) {
     setenv("DORVA_PASTA_ESQUEMAS", wCopia.Pasta().c_str(), 1);
     const TResultadoEsquemaeSocial r = TValidadorEsquemaeSocial::Validar(S1010_12());
     EXPECT_FALSE(r.Valido);
+    EXPECT_TRUE(r.EsquemaIndisponivel) << "the installation's fault, not the document's";
     EXPECT_NE(r.Texto().find(wCopia.Pasta()), std::string::npos) << r.Texto();
     EXPECT_TRUE(TValidadorEsquemaeSocial::Validar(S1010_13()).Valido);
+    const TResultadoEsquemaeSocial wRecusado =
+        TValidadorEsquemaeSocial::Validar(Trocar(S1010_13(), "<natRubr>1003</natRubr>", "<natRubr>0</natRubr>"));
+    EXPECT_FALSE(wRecusado.Valido);
+    EXPECT_FALSE(wRecusado.EsquemaIndisponivel) << "a refused document is the document's";
 }
 
 TEST_F(PastaEsquemas, CadaEsquemaECompiladoUmaVez) {

@@ -8,6 +8,7 @@
 #include "BancoTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "TesteComContexto.h"
@@ -62,6 +63,31 @@ protected:
 
 // An alteration of an establishment whose CNAE is no longer known sends zeros (an inclusion
 // would send nothing, which the auditor reports).
+// Without the published schemas the installation is incomplete: the run stops naming the
+// folder, stores no event, and no finding asks the clerk to mend the registration.
+TEST_F(CicloEstab, SemEsquemasParaComAPastaENaoCulpaOCadastro) {
+    EmpresaComCnae(5);
+    char wModelo[] = "/tmp/dorva-sem-esquemas-XXXXXX";
+    ASSERT_NE(mkdtemp(wModelo), nullptr);
+    const std::string wPasta = wModelo;
+    TValidadorEsquemaeSocial::SetPastaEsquemas(wPasta);
+    std::string wFalha;
+    try {
+        Rodar(5, EncodeDate(2024, 1, 1));
+    } catch (const std::exception& e) {
+        wFalha = e.what();
+    }
+    TValidadorEsquemaeSocial::SetPastaEsquemas("");
+    std::filesystem::remove_all(wPasta);
+    EXPECT_TRUE(Contem(wFalha, "A instalação do módulo está incompleta")) << wFalha;
+    EXPECT_TRUE(Contem(wFalha, wPasta)) << wFalha;
+    EXPECT_TRUE(Linhas().empty());
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES").AsInteger(), 0);
+    // With the schemas back the same run stores its event.
+    Rodar(5, EncodeDate(2024, 1, 1));
+    EXPECT_EQ(Linhas().size(), 1u);
+}
+
 TEST_F(CicloEstab, AlteracaoSemCnaeEnviaZeros) {
     EmpresaComCnae(12);
     Rodar(12, EncodeDate(2024, 1, 1));
