@@ -46,6 +46,9 @@ TEST_F(HostPagamentos, ExportacaoParaPasta) {
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_TRUE(std::filesystem::exists(wPasta + "/XML_S1210_Dorva_Emp_1_Col_1 Ref(202402).xml")) << r.Texto;
     EXPECT_EQ(Pagamentos(), 4) << "nothing stored in the database";
+    // The summary says what was written, and where, not only that nothing was stored.
+    EXPECT_NE(r.Texto.find("Documentos exportados: 1 em " + wPasta + " (não gravados no banco)"), std::string::npos)
+        << r.Texto;
 }
 
 TEST_F(HostPagamentos, OpcaoDeExportacaoErradaEhErroDeUso) {

@@ -168,6 +168,9 @@ std::string TResultadoGeracaoeSocial::Resumo() const {
     std::string w = Concluida ? "Geração concluída." : "Geração interrompida: " + Falha;
     if (!MesELeiaute.empty()) w += "\n" + MesELeiaute;
     if (!SemDocumento.empty()) w += "\n" + SemDocumento;
+    if (!PastaExportacao.empty())
+        w += "\nDocumentos exportados: " + std::to_string(DocumentosExportados) + " em " + PastaExportacao +
+             " (não gravados no banco)";
     if (Concluida || EventosGravados == 0)
         w += "\nEventos gravados: " + std::to_string(EventosGravados);
     else
@@ -285,6 +288,10 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     r.EventosGravados = wGerador->QtdEventosGravados() + wGerador->QtdVinculadosMantidos();
     r.DocumentosRejeitados = wGerador->QtdDocumentosRejeitados();
     r.EventosBarrados = wGerador->QtdEventosBarrados();
+    if (!prParametros.DiretorioExportarXML.empty()) {
+        r.PastaExportacao = prParametros.DiretorioExportarXML;
+        r.DocumentosExportados = wGerador->GetPropValue("QtdDocumentosExportados").AsInteger();
+    }
     r.EmpresasIgnoradas = TEmpresasIgnoradas::Total() - wIgnoradasAntes;
     if (!wEvento->GeraXML) r.SemDocumento = SemDocumento(*wEvento);
     for (int i = 0; i < wLista->Count(); ++i) r.Mensagens.push_back(wLista->Items(i)->Caption());

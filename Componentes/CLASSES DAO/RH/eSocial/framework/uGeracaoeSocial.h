@@ -69,6 +69,10 @@ struct TResultadoGeracaoeSocial {
     std::string MesELeiaute;
     // Why a kind whose generator builds no document stored nothing of its own; empty otherwise.
     std::string SemDocumento;
+    // A run that writes its documents to a folder instead of storing them (S-1210's
+    // DiretorioExportarXML): the folder, and how many it wrote there.
+    std::string PastaExportacao;
+    int DocumentosExportados = 0;
     // The texts of the user's findings list, in order.
     std::vector<std::string> Mensagens;
 

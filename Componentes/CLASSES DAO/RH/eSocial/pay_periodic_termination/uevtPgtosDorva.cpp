@@ -199,6 +199,9 @@ TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
     PublishProperty(
         "ExportacaoManual", [this] { return Variant(FExportacaoManual); },
         [this](const Variant& v) { FExportacaoManual = v.AsBoolean(); });
+    // The documents written to DiretorioExportarXML by this generator (they are not stored).
+    PublishProperty(
+        "QtdDocumentosExportados", [this] { return Variant(FQtdDocumentosExportados); }, [](const Variant&) {});
 }
 
 TevtPgtosDorva::~TevtPgtosDorva() = default;
@@ -507,6 +510,7 @@ void TevtPgtosDorva::GravarXMLBanco(const std::string& prXML) {
         throw Exception("Não foi possível criar a pasta de exportação \"" + FDiretorioExportarXML +
                         "\": verifique o caminho e a permissão de escrita.");
     GravarArquivoSeguro(ArquivoExportacao(), prXML);
+    ++FQtdDocumentosExportados;
 }
 
 void TevtPgtosDorva::AfterGravaXMLBanco() {

@@ -176,6 +176,7 @@ public:
     const std::string& CpfBenef() const { return FCPFBenef; }
     const std::string& DiretorioExportarXML() const { return FDiretorioExportarXML; }
     void SetDiretorioExportarXML(const std::string& v) { FDiretorioExportarXML = v; }
+    int QtdDocumentosExportados() const { return FQtdDocumentosExportados; }
     bool ExportacaoManual() const { return FExportacaoManual; }
     void SetExportacaoManual(bool v) { FExportacaoManual = v; }
     // Every payroll payment of the person's month is marked as sent (decided by PodeExportar).
@@ -253,6 +254,7 @@ private:
     pgtos::TPagamento& Pagamento(TDateTime prData, int prTipo, const std::string& prResidExt);
 
     std::string FDiretorioExportarXML;
+    int FQtdDocumentosExportados = 0;  // written there by this generator
     bool FExportacaoManual = false;
     bool FEnviouPgtoeSocial = false;
     std::string FCPFBenef, FNmTrab;
