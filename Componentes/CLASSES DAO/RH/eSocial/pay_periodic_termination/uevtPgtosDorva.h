@@ -176,7 +176,6 @@ public:
     const std::string& CpfBenef() const { return FCPFBenef; }
     const std::string& DiretorioExportarXML() const { return FDiretorioExportarXML; }
     void SetDiretorioExportarXML(const std::string& v) { FDiretorioExportarXML = v; }
-    int QtdDocumentosExportados() const { return FQtdDocumentosExportados; }
     bool ExportacaoManual() const { return FExportacaoManual; }
     void SetExportacaoManual(bool v) { FExportacaoManual = v; }
     // Every payroll payment of the person's month is marked as sent (decided by PodeExportar).
