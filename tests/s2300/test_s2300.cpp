@@ -5,7 +5,9 @@
 // income tax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -150,14 +152,17 @@ protected:
         UsarLeiaute12(false);
         TesteComContexto::TearDown();
     }
-    // Runs the kind for worker prColaborador or third party prTerceiro of company 1.
-    void Rodar(TTipoArquivoeSocial prTipo, int prColaborador, int prTerceiro, TDateTime prData = 0) {
+    // Runs the kind for worker prColaborador or third party prTerceiro of company 1; prAjuste
+    // sets what else the run asks (later changes, a daily change).
+    void Rodar(TTipoArquivoeSocial prTipo, int prColaborador, int prTerceiro, TDateTime prData = 0,
+               const std::function<void(TevtPadraoQDR&)>& prAjuste = {}) {
         std::unique_ptr<TevtPadraoQDR> g(prTipo == taesS2300TSVInicio ? TevtTSVInicioDorva::Criar(&FDono)
                                                                       : TevtTSVAltContratualDorva::Criar(&FDono));
         g->SetCodigoEmpresa(1);
         g->SetCodigoColaborador(prColaborador);
         g->SetCodigoTerceiro(prTerceiro);
         g->SetDataEvento(prData);
+        if (prAjuste) prAjuste(*g);
         g->SetInconsistencia(&FLista);
         g->ExecuteColCon_Terc(false);
         g->SetInconsistencia(nullptr);
@@ -341,14 +346,7 @@ TEST_F(SemVinculo, AlteracoesPosteriores) {
     EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 1) << Mensagens();
     ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'");
     wUltimo = Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO");
-    std::unique_ptr<TevtPadraoQDR> g(TevtTSVAltContratualDorva::Criar(&FDono));
-    g->SetCodigoEmpresa(1);
-    g->SetCodigoColaborador(1);
-    g->SetDataEvento(d1);
-    g->SetAltPosteriores(true);
-    g->SetInconsistencia(&FLista);
-    g->ExecuteColCon_Terc(false);
-    g->SetInconsistencia(nullptr);
+    Rodar(taesS2306TSVAltContr, 1, 0, d1, [](TevtPadraoQDR& g) { g.SetAltPosteriores(true); });
     EXPECT_EQ(Contar(wComNovoCargo, {wTipo, Variant(wUltimo)}), 2) << Mensagens();
     for (const std::string& x : DocumentosDoTipo(taesS2306TSVAltContr))
         if (x.find("DIRETORA GERAL") != std::string::npos) {
@@ -383,22 +381,65 @@ TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
     EXPECT_NE(Mensagens().find("data prevista para o término do estágio"), std::string::npos) << Mensagens();
 }
 
-// Rule 98: a director terminated without a termination reason gets one finding, stored under
-// the end of the activity (S-2399) by company and worker; with the reason it is deleted there.
+// Rule 98: a director (721) whose contributor documents record a term end without its reason
+// gets one finding, stored under the end of the activity (S-2399) by company and worker, on the
+// contributor registration screen; a reason, no end or another category gives none. The
+// termination's own reason is not the director's.
 TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
-    AdmissaoTeste(1, 1).Categoria(721).Criar();
-    ExecutarSQL("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 1, '2024-03-31')");
+    struct TCaso {
+        const char* Id;
+        int Categoria;
+        bool Baixa;          // the documents' term end 2024-03-31
+        const char* Motivo;  // the documents' reason (nullptr: none)
+        bool MotivoNaRescisao;
+        int Achados;
+    };
+    const TCaso cCasos[] = {
+        {"sem_motivo", 721, true, nullptr, false, 1},
+        {"motivo_zero", 721, true, "00", false, 1},
+        {"motivo_so_na_rescisao", 721, true, nullptr, true, 1},
+        {"com_motivo", 721, true, "01", false, 0},
+        {"sem_termino", 721, false, nullptr, false, 0},
+        {"categoria_722", 722, true, nullptr, false, 0},
+    };
     const std::string wAchados =
         "select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = ? and BDNUMEROINC = 98 and "
-        "BDCODEMP = 1 and BDCOLCON = 1 and BDCHAVECAD = '1.1'";
-    const Variant wS2399(static_cast<int>(taesS2399TSVTermino));
-    Rodar(taesS2300TSVInicio, 1, 0);
-    EXPECT_EQ(Contar(wAchados, {wS2399}), 1) << Mensagens();
-    EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+        "BDCODEMP = 1 and BDCOLCON = ? and BDCHAVECAD = ? and BDCADASTRO = ?";
     ExecutarSQL("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (5, 'TÉRMINO', 7)");
-    ExecutarSQL("update KRH_EMP_TRESCISAO set BDCODPRES = 5");
+    int wCol = 0;
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        AdmissaoTeste(1, wCol).Categoria(c.Categoria).Criar();
+        if (c.MotivoNaRescisao)
+            ExecutarSQL(
+                "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDCODPRES) values (1, ?, "
+                "'2024-03-31', 5)",
+                {Variant(wCol)});
+        ExecutarSQL(
+            "update or insert into KRH_EMP_TCON_DOC (BDCODEMP, BDCODCOL, BDDATABAIXACOL, BDCODMOTBAIXA) values (1, ?, "
+            "?, ?) matching (BDCODEMP, BDCODCOL)",
+            {Variant(wCol), c.Baixa ? Variant::FromDate(EncodeDate(2024, 3, 31)) : Variant::Null(),
+             c.Motivo != nullptr ? Variant(c.Motivo) : Variant::Null()});
+        Rodar(taesS2300TSVInicio, wCol, 0);
+        EXPECT_EQ(Contar(wAchados, {Variant(static_cast<int>(taesS2399TSVTermino)), Variant(wCol),
+                                    Variant("1." + std::to_string(wCol)), Variant(cTelaContribuinte)}),
+                  c.Achados)
+            << Mensagens();
+    }
+    // "Onde" names the contributor registration, not the work-accident screen.
+    EXPECT_EQ(Contar("select count(*) as N from KAUD_INTRANET_INCONFORMIDADE I join KAUD_ESOCIAL_TTELAS T on "
+                     "T.BDTELA = I.BDCODTELA where I.BDCODINCONFINTER = 98 and T.BDCAMINHOTELA = 'Cadastros / "
+                     "Contribuintes'"),
+              1);
+    // Once the reason is informed the finding is deleted.
+    ExecutarSQL("update KRH_EMP_TCON_DOC set BDCODMOTBAIXA = '01' where BDCODCOL = 1");
+    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'ANA DIRETORA SOUZA' where BDCODCOL = 1");
     Rodar(taesS2300TSVInicio, 1, 0);
-    EXPECT_EQ(Contar(wAchados, {wS2399}), 0) << Mensagens();
+    EXPECT_EQ(Contar(wAchados, {Variant(static_cast<int>(taesS2399TSVTermino)), Variant(1), Variant("1.1"),
+                                Variant(cTelaContribuinte)}),
+              0)
+        << Mensagens();
 }
 
 // The start of a worker runs the worker's leaves, unless a start of the worker is already
@@ -567,6 +608,224 @@ TEST_F(SemVinculo, DependenteDeIRDoDiretor) {
     }
     const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
     EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
+}
+
+// The person's groups of the start, each from its registration data: the address in Brazil or
+// abroad (an incomplete one stops the event with a finding naming the field), the immigrant's
+// data, the social name, the disabilities, the contact and a leave in force when the company's
+// non-periodic phase began.
+struct TCasoGrupos {
+    const char* Id;
+    void (*Montar)();
+    std::vector<std::string> Presentes, Ausentes;
+    const char* Falta;  // the finding's text when the event is not sent (nullptr: it is)
+};
+
+void DiretoraPadrao() {
+    AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Criar();
+}
+
+void Estrangeira() {
+    AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Estrangeiro(63).Criar();
+}
+
+// A leave (reason 01) from prInicio to prFim (0: open) of a director admitted on 2017-06-01,
+// before the company's non-periodic phase (2018-03-01).
+void Afastada(TDateTime prInicio, TDateTime prFim) {
+    AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Admissao(EncodeDate(2017, 6, 1)).Criar();
+    ExecutarSQL("insert into KRH_BASE_TPREPSIT_DIA (BDCODSIT, BDDATASTD, BDCODMOTESSIT) values (5, '2000-01-01', 1)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TSITCOL (BDCODEMP, BDCODCOL, BDDATAINISIT, BDCODSIT, BDDATAINISEFIP, BDDATAFIMSIT, "
+        "BDCODEVTINICIO, BDCODEVTFIM) values (1, 1, ?, 5, ?, ?, 0, 0)",
+        {Variant::FromDate(prInicio), Variant::FromDate(prInicio),
+         prFim > 0 ? Variant::FromDate(prFim) : Variant::Null()});
+}
+
+const TCasoGrupos cCasosGrupos[] = {
+    {"completo",
+     DiretoraPadrao,
+     {"<brasil><tpLograd>", "<cep>01001000</cep>",
+      "<contato><fonePrinc>1133334444</fonePrinc><emailPrinc>maria@exemplo.com.br</emailPrinc></contato>"},
+     {"<exterior>", "<nmSoc>", "<trabImig>", "<infoDeficiencia>", "<afastamento>"},
+     nullptr},
+    {"sem_cep", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCEPCOL = null"); }, {}, {},
+     "falta o CEP do endereço"},
+    {"sem_logradouro", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDENDCOL = null"); }, {},
+     {}, "falta o logradouro do endereço"},
+    {"sem_cidade", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null"); }, {}, {},
+     "falta a cidade do endereço"},
+    {"terceiro", [] { TerceiroComServico(7); }, {"<brasil>", "<dscLograd>DAS PALMEIRAS</dscLograd>"},
+     {"<contato>", "<trabImig>"}, nullptr},
+    {"terceiro_sem_cep", [] { TerceiroComServico(7); ExecutarSQL("update TTERCEIRO set BDCEPTER = null"); }, {}, {},
+     "falta o CEP do endereço"},
+    {"exterior",
+     Estrangeira,
+     {"<exterior><paisResid>063</paisResid><dscLograd>AV. DE MAYO</dscLograd>", "<nmCid>",
+      "<trabImig><tmpResid>1</tmpResid><condIng>1</condIng></trabImig>", "<paisNac>063</paisNac>"},
+     {"<brasil>"},
+     nullptr},
+    {"exterior_sem_cidade", [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null"); },
+     {}, {}, "falta a cidade do endereço no exterior"},
+    {"imigrante_sem_condicao",
+     [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCONDICAOINGRESSO = null"); }, {}, {},
+     "falta a condição de ingresso do trabalhador imigrante"},
+    {"imigrante_sem_tempo",
+     [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDTEMPORESIDENCIA = null"); }, {}, {},
+     "falta o tempo de residência do trabalhador imigrante"},
+    {"nome_social",
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDGERARNMSOCIAL = 'TRUE', BDNMSOCIAL = 'ANA SOCIAL'");
+     },
+     {"<nmSoc>ANA SOCIAL</nmSoc>"},
+     {},
+     nullptr},
+    {"nome_social_sem_enviar",
+     [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDNMSOCIAL = 'ANA SOCIAL'"); }, {},
+     {"<nmSoc>"}, nullptr},
+    {"deficiencia",
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL(
+             "update KRH_EMP_TCOLCON_FIS set BDDEFCOL = 'TRUE', BDDEFFIS = 'TRUE', BDOBSDEFFISCOL = 'CADEIRANTE'");
+     },
+     {"<infoDeficiencia><defFisica>S</defFisica><defVisual>N</defVisual><defAuditiva>N</defAuditiva><defMental>N"
+      "</defMental><defIntelectual>N</defIntelectual><reabReadap>N</reabReadap><observacao>CADEIRANTE</observacao>"
+      "</infoDeficiencia>"},
+     {},
+     nullptr},
+    {"deficiencia_sem_marca",
+     [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDDEFFIS = 'TRUE'"); }, {},
+     {"<infoDeficiencia>"}, nullptr},
+    {"contato_alternativo",
+     [] {
+         AdmissaoTeste(1, 1)
+             .Categoria(721)
+             .Telefones("11", "", "21", "98888-7777")
+             .Emails("", "alt@exemplo.com.br")
+             .Criar();
+     },
+     {"<contato><fonePrinc>21988887777</fonePrinc><emailPrinc>alt@exemplo.com.br</emailPrinc></contato>"},
+     {},
+     nullptr},
+    {"sem_contato", [] { AdmissaoTeste(1, 1).Categoria(721).Telefones("", "", "", "").Emails("", "").Criar(); }, {},
+     {"<contato>"}, nullptr},
+    {"afastada_no_inicio_da_fase", [] { Afastada(EncodeDate(2018, 1, 10), 0); },
+     {"<cadIni>S</cadIni>", "<afastamento><dtIniAfast>2018-01-10</dtIniAfast><codMotAfast>01</codMotAfast>"},
+     {}, nullptr},
+    {"afastamento_encerrado_antes_da_fase", [] { Afastada(EncodeDate(2017, 8, 1), EncodeDate(2017, 9, 1)); },
+     {"<cadIni>S</cadIni>"}, {"<afastamento>"}, nullptr},
+};
+
+void PrintTo(const TCasoGrupos& prCaso, std::ostream* prSaida) {
+    *prSaida << prCaso.Id;
+}
+
+class GruposDoInicio : public SemVinculo, public testing::WithParamInterface<std::tuple<TCasoGrupos, bool>> {};
+
+TEST_P(GruposDoInicio, DoCadastro) {
+    const TCasoGrupos& c = std::get<0>(GetParam());
+    UsarLeiaute12(std::get<1>(GetParam()));
+    c.Montar();
+    const bool wTerceiro = std::string(c.Id).rfind("terceiro", 0) == 0;
+    Rodar(taesS2300TSVInicio, wTerceiro ? 0 : 1, wTerceiro ? 7 : 0);
+    const auto d = DocumentosDoTipo(taesS2300TSVInicio);
+    if (c.Falta != nullptr) {
+        EXPECT_EQ(d.size(), 0u);
+        EXPECT_NE(Mensagens().find(c.Falta), std::string::npos) << Mensagens();
+        return;
+    }
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    for (const std::string& x : c.Presentes) EXPECT_NE(d[0].find(x), std::string::npos) << x << "\n" << d[0];
+    for (const std::string& x : c.Ausentes) EXPECT_EQ(d[0].find(x), std::string::npos) << x << "\n" << d[0];
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GruposDoInicio, testing::Combine(testing::ValuesIn(cCasosGrupos), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<TCasoGrupos, bool>>& i) {
+                             return std::string(std::get<0>(i.param).Id) + (std::get<1>(i.param) ? "_1_2" : "_1_3");
+                         });
+
+// A change goes up to the termination day, not after it: the termination's date, or without
+// one the contributor documents' term end.
+TEST_F(SemVinculo, AlteracaoAteODiaDoTermino) {
+    struct TCaso {
+        const char* Id;
+        bool Rescisao;  // the termination row (else only the documents' term end)
+        TDateTime Data;
+        size_t Documentos;
+    };
+    const TCaso cCasos[] = {
+        {"vespera", true, EncodeDate(2024, 3, 30), 1},
+        {"no_dia", true, EncodeDate(2024, 3, 31), 1},
+        {"depois", true, EncodeDate(2024, 4, 1), 0},
+        {"documentos_no_dia", false, EncodeDate(2024, 3, 31), 1},
+        {"documentos_depois", false, EncodeDate(2024, 4, 1), 0},
+    };
+    int wCol = 0;
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ++wCol;
+        AdmissaoTeste(1, wCol).Categoria(721).Criar();
+        if (c.Rescisao)
+            ExecutarSQL(
+                "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, ?, '2024-03-31')",
+                {Variant(wCol)});
+        else
+            ExecutarSQL(
+                "insert into KRH_EMP_TCON_DOC (BDCODEMP, BDCODCOL, BDDATABAIXACOL, BDCODMOTBAIXA) values (1, ?, "
+                "'2024-03-31', '01')",
+                {Variant(wCol)});
+        Rodar(taesS2306TSVAltContr, wCol, 0, c.Data);
+        EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODCOL = ?",
+                         {Variant(static_cast<int>(taesS2306TSVAltContr)), Variant(wCol)}),
+                  static_cast<int>(c.Documentos))
+            << Mensagens();
+    }
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
+}
+
+// A daily change goes on the first day of its month (or on the start, in the start's month) and
+// takes up the change of its month stored on another day instead of storing a second one.
+TEST_F(SemVinculo, AlteracaoDiariaDoMes) {
+    AdmissaoTeste(1, 1).Categoria(721).Criar();
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 3, 20));
+    ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
+    ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'");
+    const auto wDiaria = [this](TDateTime prData) {
+        Rodar(taesS2306TSVAltContr, 1, 0, prData, [](TevtPadraoQDR& g) { g.SetAltDiario(true); });
+    };
+    wDiaria(EncodeDate(2024, 3, 25));
+    const std::string wVigentes =
+        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDREFARQ = 202403 and BDSTATUS not "
+        "in (4, 5, 6, 7, 8, 11)";
+    const Variant wS2306(static_cast<int>(taesS2306TSVAltContr));
+    // The change of the 20th, regenerated with the new job, and the daily one of the 1st.
+    EXPECT_EQ(Contar(wVigentes, {wS2306}), 2) << Mensagens();
+    std::vector<std::string> wDatas;
+    for (const std::string& x : DocumentosDoTipo(taesS2306TSVAltContr))
+        if (x.find("DIRETORA GERAL") != std::string::npos) wDatas.push_back(Trecho(x, "dtAlteracao"));
+    std::sort(wDatas.begin(), wDatas.end());
+    EXPECT_EQ(wDatas, (std::vector<std::string>{"2024-03-01", "2024-03-20"}));
+    // In the start's month a daily change would go on the start day, which the start carries.
+    wDiaria(EncodeDate(2024, 2, 20));
+    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDREFARQ = 202402",
+                     {wS2306}),
+              0)
+        << Mensagens();
+}
+
+// The record of what a third party's start sent holds the month of the registration data sent,
+// not the event's: a deleted registration row of that month picks the event.
+TEST_F(SemVinculo, TerceiroRegistraOMesDoCadastro) {
+    TerceiroComServico(7);
+    ExecutarSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) values (7, 202312, 'JOAO AUTONOMO')");
+    Rodar(taesS2300TSVInicio, 0, 7);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    EXPECT_EQ(Contar("select max(BDREFCOL) as N from KRH_ESOCIAL_TCOLABORADOR where BDCODEMP = 1 and BDCODCOL = 7"),
+              202312);
 }
 
 }  // namespace

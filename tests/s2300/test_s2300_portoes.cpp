@@ -134,7 +134,7 @@ struct TCasoRefInc {
 
 TEST_F(PortoesSemVinculo, ReferenciaDasInconformidades) {
     const TCasoRefInc cCasos[] = {
-        {2210, EncodeDate(2024, 2, 1), 0, 202401},  // the registration data's month
+        {cTelaContribuinte, EncodeDate(2024, 2, 1), 0, 202401},  // the registration data's month
         {2201, EncodeDate(2024, 2, 1), 0, 202401},
         {2209, EncodeDate(2024, 2, 1), 0, 202402},                       // the start
         {2209, EncodeDate(2017, 6, 1), 0, 201803},                       // the phase start, before it
@@ -155,7 +155,7 @@ TEST_F(PortoesSemVinculo, ReferenciaDasInconformidades) {
     EXPECT_EQ(g->getCADASTRO(), 2201);
     EXPECT_EQ(g->getCADASTRODIARIO(), 2211);
     g->PessoaTeste().Categoria = 721;
-    EXPECT_EQ(g->getCADASTRO(), 2210);
+    EXPECT_EQ(g->getCADASTRO(), cTelaContribuinte);
     EXPECT_EQ(g->getCADASTRODIARIO(), 2214);
 }
 

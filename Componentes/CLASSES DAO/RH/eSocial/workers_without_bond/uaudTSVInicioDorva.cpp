@@ -1,6 +1,7 @@
 // Auditor of the events of workers without employment bond.
 #include "uaudTSVInicioDorva.h"
 
+#include "uaudTSVTerminoDorva.h"
 #include "uevtTSVInicioDorva.h"
 
 namespace {
@@ -45,7 +46,7 @@ std::unique_ptr<TInconformidade> TaudTSVInicioDorva::Get_Inc_aud_Valida_MotivoBa
     // The finding is stored under the end of the activity: it is deleted there, by its key.
     DeleteInconformidadesEvento(&g, cRegraMotivoBaixa, wChave, wCol, 0, static_cast<int>(taesS2399TSVTermino));
     const TPessoaSemVinculo& p = g.Pessoa();
-    const bool wDispara = !p.Terceiro && p.Categoria == 721 && p.Termino > 0 && p.MotivoTermino == 0;
+    const bool wDispara = !p.Terceiro && p.Categoria == 721 && p.Termino > 0 && !MotivoBaixaInformado(p.MotivoTermino);
     if (wDispara && SearchDescricaoInconformidade(cRegraMotivoBaixa, {Variant(wEmp), Variant(wCol)}, &g))
         MontaResultInconformidade(w, taesS2399TSVTermino, wChave, 1);
     return w;

@@ -9,8 +9,9 @@ namespace {
 
 const int cRegraMotivoBaixa = 98;
 
-// A reason is informed when it holds a digit other than 0 and nothing but digits (and blanks).
-bool MotivoInformado(const std::string& prMotivo) {
+}  // namespace
+
+bool MotivoBaixaInformado(const std::string& prMotivo) {
     bool wDigito = false;
     for (const char c : prMotivo) {
         if (c == ' ') continue;
@@ -19,8 +20,6 @@ bool MotivoInformado(const std::string& prMotivo) {
     }
     return wDigito;
 }
-
-}  // namespace
 
 TaudTSVTerminoDorva::TaudTSVTerminoDorva(TComponent* AOwner, TStringList* prListaDeleteInconformidades)
     : TaudPadraoQDR(AOwner, prListaDeleteInconformidades) {}
@@ -59,7 +58,7 @@ std::unique_ptr<TInconformidade> TaudTSVTerminoDorva::Get_Inc_aud_Valida_MotivoB
     const std::string wChave = std::to_string(wEmp) + "." + std::to_string(wCol);
     DeleteInconformidadesEvento(&g, cRegraMotivoBaixa, wChave, wCol, 0, static_cast<int>(taesS2399TSVTermino));
     const bool wDispara =
-        g.CategoriaESocial() == 721 && g.DataRescisao() > 0 && !MotivoInformado(g.MotivoDesligamento());
+        g.CategoriaESocial() == 721 && g.DataRescisao() > 0 && !MotivoBaixaInformado(g.MotivoDesligamento());
     if (wDispara && SearchDescricaoInconformidade(cRegraMotivoBaixa, {Variant(wEmp), Variant(wCol)}, &g))
         MontaResultInconformidade(w, taesS2399TSVTermino, wChave, 1);
     return w;

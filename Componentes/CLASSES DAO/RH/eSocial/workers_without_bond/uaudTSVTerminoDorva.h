@@ -4,10 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "uaudPadraoQDR.h"
 
 class TevtTSVTerminoDorva;
+
+// Whether a director's termination reason is informed: a digit other than 0 and nothing but
+// digits (and blanks).
+bool MotivoBaixaInformado(const std::string& prMotivo);
 
 class TaudTSVTerminoDorva : public TaudPadraoQDR {
 public:

@@ -37,6 +37,11 @@ std::string Pad3(const std::string& s) {
     return s.size() >= 3 ? s : std::string(3 - s.size(), '0') + s;
 }
 
+// The nationality as the document sends it: Brazilian when the registration has none.
+std::string PaisNacEnviado(const TPessoaSemVinculo& p) {
+    return Pad3(p.PaisNac.empty() ? "105" : p.PaisNac);
+}
+
 // nmCargo and CBOCargo of the categories that carry a job.
 bool TemCargo(const TPessoaSemVinculo& p) {
     if (p.Terceiro) return true;
@@ -203,6 +208,75 @@ void PreencheComplementares(const TPessoaSemVinculo& p, TComplementares& ic) {
     PreencheLocal(p, ic);
 }
 
+// Category 308 sends neither an address nor disabilities.
+bool SemEndereco(int prCategoria) {
+    return prCategoria == 308;
+}
+
+// The residence time is asked of those who started from 19/07/2021 on (from 19/07/2020 on in
+// the restricted production environment).
+bool PedeTempoResidencia(TDateTime prInicio, int prAmbiente) {
+    const TDateTime d = DateOf(prInicio);
+    return (prAmbiente == 1 && d >= EncodeDate(2021, 7, 19)) || (prAmbiente == 2 && d >= EncodeDate(2020, 7, 19));
+}
+
+// The address, in Brazil or abroad; its required fields are checked before the build.
+void PreencheEnderecoInicio(const TPessoaSemVinculo& p, Uevttsvinicio_1_2::IXMLTrabalhador& t) {
+    if (SemEndereco(p.Categoria)) return;
+    if (p.MoraExterior) {
+        auto* x = t.Get_Endereco()->Get_Exterior();
+        x->Set_PaisResid(p.PaisResid);
+        x->Set_DscLograd(p.DscLograd);
+        x->Set_NrLograd(p.NrLograd.empty() ? "S/N" : p.NrLograd);
+        if (!p.Complemento.empty()) x->Set_Complemento(CortaUTF8(p.Complemento, 30));
+        if (!p.Bairro.empty()) x->Set_Bairro(p.Bairro);
+        x->Set_NmCid(p.NmCid);
+        if (!p.CodPostal.empty()) x->Set_CodPostal(p.CodPostal);
+        return;
+    }
+    auto* b = t.Get_Endereco()->Get_Brasil();
+    if (!p.TpLograd.empty()) b->Set_TpLograd(p.TpLograd);
+    b->Set_DscLograd(p.DscLograd);
+    b->Set_NrLograd(p.NrLograd.empty() ? "S/N" : p.NrLograd);
+    if (!p.Complemento.empty()) b->Set_Complemento(CortaUTF8(p.Complemento, 30));
+    if (!p.Bairro.empty()) b->Set_Bairro(p.Bairro);
+    b->Set_Cep(p.Cep);
+    b->Set_CodMunic(p.CodMunic);
+    b->Set_Uf(p.Uf);
+}
+
+// trabImig of a foreign national and infoDeficiencia of one marked as disabled.
+void PreencheImigranteDeficiencia(const TPessoaSemVinculo& p, const std::string& prPaisNac, int prAmbiente,
+                                  Uevttsvinicio_1_2::IXMLTrabalhador& t) {
+    if (prPaisNac != "105") {
+        auto* im = t.Get_TrabImig();
+        if (PedeTempoResidencia(p.Inicio, prAmbiente) || p.TmpResid == 1 || p.TmpResid == 2)
+            im->Set_TmpResid(p.TmpResid);
+        im->Set_CondIng(p.CondIng);
+    }
+    if (p.Deficiente && !SemEndereco(p.Categoria)) {
+        auto* d = t.Get_InfoDeficiencia();
+        d->Set_DefFisica(p.DefFisica);
+        d->Set_DefVisual(p.DefVisual);
+        d->Set_DefAuditiva(p.DefAuditiva);
+        d->Set_DefMental(p.DefMental);
+        d->Set_DefIntelectual(p.DefIntelectual);
+        d->Set_ReabReadap(p.ReabReadap);
+        if (!p.ObsDeficiencia.empty()) d->Set_Observacao(p.ObsDeficiencia);
+    }
+}
+
+// The registration field the address lacks (empty: none lacks).
+std::string FaltaNoEndereco(const TPessoaSemVinculo& p) {
+    if (SemEndereco(p.Categoria)) return "";
+    if (p.DscLograd.empty()) return p.MoraExterior ? "o logradouro do endereço no exterior" : "o logradouro do endereço";
+    if (p.MoraExterior) return p.NmCid.empty() ? "a cidade do endereço no exterior" : "";
+    if (p.Cep.empty()) return "o CEP do endereço";
+    if (p.CodMunic <= 0) return "a cidade do endereço (com o seu código do IBGE)";
+    if (p.Uf.empty()) return "a UF da cidade do endereço";
+    return "";
+}
+
 }  // namespace
 
 TevtTSVInicioDorva::TevtTSVInicioDorva(TComponent* AOwner) : TevtAdmissaoDorva(AOwner) {
@@ -225,7 +299,7 @@ TVersaoLayout TevtTSVInicioDorva::VersaoLayoutGerar() {
 }
 
 void TevtTSVInicioDorva::SetCadastroInc() {
-    FCadastroInc = {2210, 2212, 2209, 2202};
+    FCadastroInc = {cTelaContribuinte, 2212, 2209, 2202};
 }
 
 std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
@@ -296,7 +370,7 @@ bool TevtTSVInicioDorva::PodeIniciarProcesso() {
 
 bool TevtTSVInicioDorva::PodeValidar() {
     if (FTipoArquivoeSocial == taesS2300TSVInicio) return true;
-    return GetRefInc(2210) > FDadosColaborador->BDREFINICIAL;
+    return GetRefInc(cTelaContribuinte) > FDadosColaborador->BDREFINICIAL;
 }
 
 TDateTime TevtTSVInicioDorva::GetDataEnviarEvt() {
@@ -322,7 +396,7 @@ int TevtTSVInicioDorva::GetRefInc(int prCadastro) {
     const TDateTime wBase = DateOf(FPessoa.Inicio) >= DateOf(wFase) ? FPessoa.Inicio : wFase;
     switch (prCadastro) {
         case 2201:
-        case 2210:
+        case cTelaContribuinte:
             return FPessoa.RefCadastro;
         case 2208:
         case 2209:
@@ -342,7 +416,7 @@ bool Estagiario(int prCategoria) {
 }  // namespace
 
 int TevtTSVInicioDorva::getCADASTRO() const {
-    return Estagiario(FPessoa.Categoria) ? 2201 : 2210;
+    return Estagiario(FPessoa.Categoria) ? 2201 : cTelaContribuinte;
 }
 
 int TevtTSVInicioDorva::getCADASTRODIARIO() const {
@@ -403,6 +477,7 @@ void TevtTSVInicioDorva::LePessoa() {
         p.Nascimento = GetDtNascto();
         p.PaisNascto = GetPaisNascto();
         p.PaisNac = GetPaisNac();
+        p.NmSoc = GetNmSoc();
         p.TpLograd = GetTpLogradBRA();
         p.DscLograd = GetDscLogradBRA();
         p.NrLograd = GetNrLogradBRA();
@@ -411,6 +486,30 @@ void TevtTSVInicioDorva::LePessoa() {
         p.Cep = GetCEPBRA();
         p.CodMunic = GetCodMunicBRA();
         p.Uf = GetUFBRA();
+        p.MoraExterior = GetMoraExterior();
+        p.PaisResid = GetPaisResid();
+        p.NmCid = GetNmCidEXT();
+        p.CodPostal = GetCodPostal();
+        p.TmpResid = GetTempoResidencia();
+        p.CondIng = GetCondicaoIngresso();
+        p.Deficiente = GetMarcadoDef();
+        if (p.Deficiente) {
+            p.DefFisica = GetDefFisica();
+            p.DefVisual = GetDefVisual();
+            p.DefAuditiva = GetDefAuditiva();
+            p.DefMental = GetDefMental();
+            p.DefIntelectual = GetDefIntelectual();
+            p.ReabReadap = GetReabReadap();
+            p.ObsDeficiencia = GetObservacao();
+        }
+        // The alternative phone and e-mail stand in for a missing main one.
+        if (!fSohNumeros(GetDDDPrinc()).empty() && !GetFonePrinc().empty())
+            p.FonePrinc = fSohNumeros(GetDDDPrinc()) + GetFonePrinc();
+        else if (!fSohNumeros(GetDDDAlternat()).empty() && !GetFoneAlternat().empty())
+            p.FonePrinc = fSohNumeros(GetDDDAlternat()) + GetFoneAlternat();
+        p.EmailPrinc = !GetEmailPrinc().empty() ? GetEmailPrinc() : GetEmailAlternat();
+        p.DtIniAfast = GetDtIniAfast();
+        p.CodMotAfast = GetCodMotAfast();
         p.Matricula = GetMatricula();
         p.Categoria = GetCodCateg();
         p.Inicio = GetDtAdm();
@@ -418,8 +517,7 @@ void TevtTSVInicioDorva::LePessoa() {
         p.CBO = GetCodCBO();
         p.VrSalFx = GetVrSalFx();
         p.UndSalFixo = GetUndSalFixo();
-        p.Termino = GetDtDeslig();
-        p.MotivoTermino = GetMotDeslig();
+        LeBaixa(p);
         if (FTipoArquivoeSocial == taesS2300TSVInicio) LeDependentes(p);
         if (p.Categoria == 901) LeEstagio(p);
         if (p.Categoria == 401 || p.Categoria == 410 || p.Categoria == 305 || p.Categoria == 304) LeOrigem(p);
@@ -629,6 +727,16 @@ void TevtTSVInicioDorva::LeEstagio(TPessoaSemVinculo& p) {
     e.NmSupervisor = t("BDNOMCOORDEST");
 }
 
+void TevtTSVInicioDorva::LeBaixa(TPessoaSemVinculo& p) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select D.BDDATABAIXACOL, D.BDCODMOTBAIXA from KRH_EMP_TCON_DOC D where D.BDCODEMP = ? and D.BDCODCOL = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
+    if (q->IsEmpty()) return;
+    p.Termino = q->FN("BDDATABAIXACOL").IsNull() ? 0 : q->FN("BDDATABAIXACOL").AsDateTime();
+    p.MotivoTermino = q->FN("BDCODMOTBAIXA").IsNull() ? "" : Trim(q->FN("BDCODMOTBAIXA").AsString());
+}
+
 void TevtTSVInicioDorva::LeOrigem(TPessoaSemVinculo& p) {
     TSQLMGRPool q;
     q->CommandTextParams(
@@ -671,6 +779,16 @@ bool TevtTSVInicioDorva::ConfereObrigatorios() {
             wFalta = "o CNPJ, a matrícula, a data de início ou o regime trabalhista da origem do trabalhador";
         else if ((c == 410 || c == 305 || c == 304 || (wInicio && c == 401)) && o.TpRegPrev < 0)
             wFalta = "o regime previdenciário da origem do trabalhador";
+    }
+    if (wFalta.empty() && FTipoArquivoeSocial == taesS2300TSVInicio) {
+        const TPessoaSemVinculo& p = FPessoa;
+        wFalta = FaltaNoEndereco(p);
+        if (wFalta.empty() && PaisNacEnviado(p) != "105") {
+            if (p.CondIng < 1 || p.CondIng > 7)
+                wFalta = "a condição de ingresso do trabalhador imigrante";
+            else if (PedeTempoResidencia(p.Inicio, GetTpAmb()) && p.TmpResid != 1 && p.TmpResid != 2)
+                wFalta = "o tempo de residência do trabalhador imigrante";
+        }
     }
     if (wFalta.empty()) return true;
     if (FInconformidade != nullptr)
@@ -744,21 +862,13 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
     t->Set_RacaCor(p.RacaCor);
     if (p.EstCiv >= 1 && p.EstCiv <= 5) t->Set_EstCiv(p.EstCiv);
     t->Set_GrauInstr(p.GrauInstr.empty() ? "01" : p.GrauInstr);
+    if (!p.NmSoc.empty()) t->Set_NmSoc(p.NmSoc);
     auto* n = t->Get_Nascimento();
     if (p.Nascimento > 0) n->Set_DtNascto(p.Nascimento);
     n->Set_PaisNascto(Pad3(p.PaisNascto.empty() ? "105" : p.PaisNascto));
-    n->Set_PaisNac(Pad3(p.PaisNac.empty() ? "105" : p.PaisNac));
-    if (!p.DscLograd.empty() && !p.Cep.empty() && p.CodMunic > 0 && !p.Uf.empty()) {
-        auto* b = t->Get_Endereco()->Get_Brasil();
-        if (!p.TpLograd.empty()) b->Set_TpLograd(p.TpLograd);
-        b->Set_DscLograd(p.DscLograd);
-        b->Set_NrLograd(p.NrLograd.empty() ? "S/N" : p.NrLograd);
-        if (!p.Complemento.empty()) b->Set_Complemento(CortaUTF8(p.Complemento, 30));
-        if (!p.Bairro.empty()) b->Set_Bairro(p.Bairro);
-        b->Set_Cep(p.Cep);
-        b->Set_CodMunic(p.CodMunic);
-        b->Set_Uf(p.Uf);
-    }
+    n->Set_PaisNac(PaisNacEnviado(p));
+    PreencheEnderecoInicio(p, *t);
+    PreencheImigranteDeficiencia(p, PaisNacEnviado(p), GetTpAmb(), *t);
     for (const TDependente& r : p.Dependentes) {
         auto* dep = t->Get_Dependente()->Add();
         dep->Set_TpDep(r.FTipo);
@@ -770,6 +880,8 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
         dep->Set_IncTrab(r.FIncTrab);
         if (r.FTipo == "99" && !r.FDescricaoDependencia.empty()) dep->Set_DescrDep(r.FDescricaoDependencia);
     }
+    if (!p.FonePrinc.empty()) t->Get_Contato()->Set_FonePrinc(p.FonePrinc);
+    if (!p.EmailPrinc.empty()) t->Get_Contato()->Set_EmailPrinc(p.EmailPrinc);
     auto* i = e->Get_InfoTSVInicio();
     const TDateTime wFase = DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
     i->Set_CadIni(DateOf(p.Inicio) >= wFase ? "N" : "S");
@@ -778,6 +890,15 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
     i->Set_DtInicio(p.Inicio);
     if (p.NatAtividade >= 1 && p.NatAtividade <= 2) i->Set_NatAtividade(p.NatAtividade);
     PreencheComplementares(p, *i->Get_InfoComplementares());
+    // A leave is sent only of one who started before the company's non-periodic phase and was
+    // on it when the phase began: a later one goes by its own event.
+    const TDateTime wAfast = DateOf(p.DtIniAfast);
+    if (DateOf(p.Inicio) < wFase && wAfast > 0 && wAfast >= DateOf(p.Inicio) && wAfast < wFase &&
+        !p.CodMotAfast.empty()) {
+        auto* a = i->Get_Afastamento();
+        a->Set_DtIniAfast(wAfast);
+        a->Set_CodMotAfast(p.CodMotAfast);
+    }
     return wDoc->GetXMLComDeclaracao();
 }
 
@@ -813,11 +934,15 @@ void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
     }
     TevtPadraoQDR::GravarExclusao(prCodigo);
     const int wCodigo = prCodigo != 0 ? prCodigo : FCodigoEvento;
+    // The month of the registration data sent, as a worker's: a deleted registration row of
+    // that month picks this event.
     TSQLMGRPool q;
     q->CommandTextParams(
         "update or insert into KRH_ESOCIAL_TCOLABORADOR (BDCODIGO, BDCODEMP, BDCODCOL, BDREFCOL, BDREFST, BDDATACOL, "
         "BDDATAENTRADA) values (?, ?, ?, ?, null, null, null) matching(BDCODIGO, BDCODEMP, BDCODCOL)",
-        {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro), Variant(GetRefEvento())}, eaExecute);
+        {Variant(wCodigo), Variant(FCodigoEmpresa), Variant(FCodigoTerceiro),
+         FPessoa.RefCadastro > 0 ? Variant(FPessoa.RefCadastro) : Variant::Null()},
+        eaExecute);
     // The dependants the start sent.
     if (FTipoArquivoeSocial != taesS2300TSVInicio) return;
     for (size_t i = 0; i < FPessoa.Dependentes.size() && i < FPessoa.RefDependentes.size(); ++i)
@@ -848,7 +973,14 @@ bool TevtTSVAltContratualDorva::PodeIniciarProcesso() {
     return DateOf(GetDataEvento()) >= DateOf(FDadosEmpresa->BDDATAININAOPERIOD);
 }
 
-void TevtTSVAltContratualDorva::SetDataEventoColCon() {}
+void TevtTSVAltContratualDorva::SetDataEventoColCon() {
+    // A daily change goes on the person's start when it falls in the change's month, else on
+    // the month's first day; any other run keeps the date it was given.
+    if (!FAltDiario) return;
+    const int wRef = GetRefEvento();
+    const TDateTime wInicio = DateOf(FDadosColaborador->BDDATAINI);
+    FDataEvento = wInicio > 0 && AnoMes(wInicio) == wRef ? wInicio : EncodeDate(wRef / 100, wRef % 100, 1);
+}
 
 bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     if (!GetEmpresaeSocial(prDeveOlharSemExpInicial)) return false;
@@ -858,23 +990,28 @@ bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     if (wData < (wTransf > wFase ? wTransf : wFase)) return false;
     // Never on the start date: the start itself carries that contract.
     if (FPessoa.Inicio > 0 && wData <= DateOf(FPessoa.Inicio)) return false;
+    // Up to the termination day (the termination's, else the contributor's documents').
     if (!FPessoa.Terceiro) {
-        const TDateTime wDeslig = DateOf(GetDtDeslig());
+        const TDateTime wDeslig = DateOf(GetDtDeslig() > 0 ? GetDtDeslig() : FPessoa.Termino);
         if (wDeslig > 0 && wData > wDeslig) return false;
     }
     return !FPessoa.Cpf.empty();
 }
 
 std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
-    // Every row of the change's date that nothing later replaced.
+    // Every row that nothing later replaced: from the change's date on when the later changes
+    // are regenerated, of its month in a daily change, else of its date.
+    const std::string wData = DataSQL(DateOf(GetDataEvento()));
+    const std::string wPeriodo = FAltPosteriores ? "ARQ.BDDATAEVENTO >= " + wData
+                                 : FAltDiario    ? "ARQ.BDREFARQ = " + IntSQL(GetRefEvento())
+                                                 : "ARQ.BDDATAEVENTO = " + wData;
     return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
            "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
            "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
            "where ARQ.BDCODEMP = " +
            IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
            " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           StatusFora() + ") and ARQ.BDDATAEVENTO " + (FAltPosteriores ? ">= " : "= ") +
-           DataSQL(DateOf(GetDataEvento())) + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+           StatusFora() + ") and " + wPeriodo + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
 }
 
 std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {

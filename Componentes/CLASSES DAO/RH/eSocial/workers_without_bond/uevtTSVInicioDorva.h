@@ -40,11 +40,25 @@ struct TPessoaSemVinculo {
     std::string Cpf, Nome, Sexo = "M", GrauInstr = "01", Matricula;
     int RacaCor = 6, EstCiv = 0, Categoria = 0, NatAtividade = -1, CBO = 0, UndSalFixo = 0;
     TDateTime Nascimento = 0, Inicio = 0;
-    TDateTime Termino = 0;  // a worker's termination date (0: none)
-    int MotivoTermino = 0;
+    // A director's term end and its reason as the contributor's documents record them (0, empty: none).
+    TDateTime Termino = 0;
+    std::string MotivoTermino;
     std::string PaisNascto = "105", PaisNac = "105";
+    std::string NmSoc;  // the social name, when the registration says to send it
     std::string TpLograd, DscLograd, NrLograd = "S/N", Complemento, Bairro, Cep, Uf;
     int CodMunic = 0;
+    // A worker living abroad: the country (eSocial code), the city's name and the postcode.
+    bool MoraExterior = false;
+    std::string PaisResid, NmCid, CodPostal;
+    // An immigrant's residence time (-1: not informed) and entry condition.
+    int TmpResid = -1, CondIng = -1;
+    // Disabilities ("S"/"N" each), when the registration marks the person as disabled.
+    bool Deficiente = false;
+    std::string DefFisica, DefVisual, DefAuditiva, DefMental, DefIntelectual, ReabReadap, ObsDeficiencia;
+    std::string FonePrinc, EmailPrinc;  // the contact (empty: none)
+    // The leave in force when the company's non-periodic phase began (0: none).
+    TDateTime DtIniAfast = 0;
+    std::string CodMotAfast;
     std::string NmCargo, VrSalFx;
     std::vector<TDependente> Dependentes;  // those of the event's month (a start's only)
     std::vector<int> RefDependentes;       // a third party's: the month of each one's data
@@ -58,6 +72,10 @@ struct TPessoaSemVinculo {
 };
 
 class TaudTSVInicioDorva;
+
+// The contributor registration screen (directors, contributors and third parties): its own
+// code, apart from the work-accident screen's.
+constexpr int cTelaContribuinte = 2215;
 
 class TevtTSVInicioDorva : public TevtAdmissaoDorva {
 public:
@@ -78,7 +96,7 @@ public:
     TDateTime GetDataEnviarEvt() override;
     // The month the findings of a registration screen concern.
     int GetRefInc(int prCadastro);
-    // The person's registration screen (2201 of an intern, else 2210) and daily-data screen.
+    // The person's registration screen (2201 of an intern, else the contributor's) and daily-data screen.
     int getCADASTRO() const;
     int getCADASTRODIARIO() const;
     bool ValidaCampos(int prCadastro) override;
@@ -108,6 +126,8 @@ protected:
     void LeDependentes(TPessoaSemVinculo& p);
     void LeEstagio(TPessoaSemVinculo& p);
     void LeOrigem(TPessoaSemVinculo& p);
+    // A worker's term end and its reason (the contributor's documents).
+    void LeBaixa(TPessoaSemVinculo& p);
     // A third party's dependants of the event's month and its place of work (the company).
     void LeDependentesTerceiro(TPessoaSemVinculo& p);
     void LeLocalTerceiro(TPessoaSemVinculo& p);
