@@ -23,6 +23,7 @@
 #include "TesteComContexto.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAfastTempDorva.h"
+#include "uevtExclusaoDorva.h"
 #include "uevtTSVInicioDorva.h"
 
 namespace {
@@ -826,6 +827,44 @@ TEST_F(SemVinculo, TerceiroRegistraOMesDoCadastro) {
     ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
     EXPECT_EQ(Contar("select max(BDREFCOL) as N from KRH_ESOCIAL_TCOLABORADOR where BDCODEMP = 1 and BDCODCOL = 7"),
               202312);
+}
+
+// Excluding a director's integrated start excludes her integrated contract change with it (the
+// change goes with the start it changes), each by an S-3000 that names her CPF.
+TEST_F(SemVinculo, ExclusaoDoInicioLevaAAlteracao) {
+    AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Criar();
+    Rodar(taesS2300TSVInicio, 1, 0);
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000011' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(taesS2300TSVInicio))});
+    Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000012' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(taesS2306TSVAltContr))});
+    const auto wCodigo = [](TTipoArquivoeSocial prTipo) {
+        return Contar("select max(BDCODIGO) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDSTATUS = 2",
+                      {Variant(static_cast<int>(prTipo))});
+    };
+    const int wInicio = wCodigo(taesS2300TSVInicio), wAlteracao = wCodigo(taesS2306TSVAltContr);
+    ASSERT_GT(wInicio, 0) << Mensagens();
+    ASSERT_GT(wAlteracao, 0) << Mensagens();
+    std::unique_ptr<TevtPadraoQDR> g(TevtExclusaoDorva::Criar(&FDono));
+    auto* e = static_cast<TevtExclusaoDorva*>(g.get());
+    e->SetCodigoEmpresa(1);
+    e->SetCodigoColaborador(1);
+    e->SetCodigoEvento(wInicio);
+    e->Execute(taesS2300TSVInicio);
+    EXPECT_FALSE(e->TemNaoFeitos());
+    for (const int c : {wInicio, wAlteracao})
+        EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDEVTEXCLUIDO = ?",
+                         {Variant(static_cast<int>(taesS3000Exclusao)), Variant(c)}),
+                  1)
+            << "event " << c;
+    const std::string wCpf = Trecho(DocumentosDoTipo(taesS2300TSVInicio)[0], "cpfTrab");
+    for (const std::string& x : DocumentosDoTipo(taesS3000Exclusao))
+        EXPECT_NE(x.find("<cpfTrab>" + wCpf + "</cpfTrab>"), std::string::npos) << x;
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
 }
 
 }  // namespace
