@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
 #include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -274,6 +275,17 @@ std::string FaltaNoEndereco(const TPessoaSemVinculo& p) {
     if (p.Cep.empty()) return "o CEP do endereço";
     if (p.CodMunic <= 0) return "a cidade do endereço (com o seu código do IBGE)";
     if (p.Uf.empty()) return "a UF da cidade do endereço";
+    return "";
+}
+
+// What the contact has that the eSocial does not take (empty: nothing): a phone of 8 to 13
+// digits with its DDD, an e-mail of 6 to 60 characters with an at sign.
+std::string ContatoInvalido(const TPessoaSemVinculo& p) {
+    if (!p.FonePrinc.empty() && (p.FonePrinc.size() < 8 || p.FonePrinc.size() > 13))
+        return "o telefone do contato (DDD e número: " + p.FonePrinc + ") deve ter de 8 a 13 dígitos";
+    const size_t n = TString_QDR::GetTamanho(p.EmailPrinc);
+    if (!p.EmailPrinc.empty() && (n < 6 || n > 60 || p.EmailPrinc.find('@') == std::string::npos))
+        return "o e-mail do contato (" + p.EmailPrinc + ") deve ter de 6 a 60 caracteres, com @";
     return "";
 }
 
@@ -790,11 +802,14 @@ bool TevtTSVInicioDorva::ConfereObrigatorios() {
                 wFalta = "o tempo de residência do trabalhador imigrante";
         }
     }
-    if (wFalta.empty()) return true;
+    const std::string wInvalido =
+        wFalta.empty() && FTipoArquivoeSocial == taesS2300TSVInicio ? ContatoInvalido(FPessoa) : "";
+    if (wFalta.empty() && wInvalido.empty()) return true;
     if (FInconformidade != nullptr)
-        FInconformidade->Add_Erro(ComplementoInconformidade("O evento " + GetEventoStr() + " não foi gerado: falta " +
-                                                            wFalta +
-                                                            ". Informe-o no cadastro e gere o evento novamente."));
+        FInconformidade->Add_Erro(ComplementoInconformidade(
+            "O evento " + GetEventoStr() + " não foi gerado: " +
+            (wFalta.empty() ? wInvalido + ". Corrija-o no cadastro e gere o evento novamente."
+                            : "falta " + wFalta + ". Informe-o no cadastro e gere o evento novamente.")));
     return false;
 }
 
