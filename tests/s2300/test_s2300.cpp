@@ -871,4 +871,16 @@ TEST_F(SemVinculo, ExclusaoDoInicioLevaAAlteracao) {
     EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
 }
 
+// A leave in force when the company's non-periodic phase began goes in the start, not again
+// in a leave event of its own.
+TEST_F(SemVinculo, AfastamentoAnteriorAFaseVaiNoInicio) {
+    TTabelaEventoseSocial::TRegistroTemporario wS2230(taesS2230AfastTemp, &TevtAfastTempDorva::Criar);
+    Afastada(EncodeDate(2018, 1, 10), 0);
+    Rodar(taesS2300TSVInicio, 1, 0);
+    const auto d = DocumentosDoTipo(taesS2300TSVInicio);
+    ASSERT_EQ(d.size(), 1u) << Mensagens();
+    EXPECT_EQ(Trecho(d[0], "dtIniAfast"), "2018-01-10") << d[0];
+    EXPECT_EQ(DocumentosDoTipo(taesS2230AfastTemp).size(), 0u) << Mensagens();
+}
+
 }  // namespace
