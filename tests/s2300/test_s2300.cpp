@@ -382,7 +382,8 @@ TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
     EXPECT_NE(Mensagens().find("data prevista para o término do estágio"), std::string::npos) << Mensagens();
 }
 
-// Rule 98: a director (721) whose contributor documents record a term end without its reason
+// Rule 98: a director (721) with a term end (the termination's, else the contributor documents')
+// and no reason for it in the contributor documents
 // gets one finding, stored under the end of the activity (S-2399) by company and worker, on the
 // contributor registration screen; a reason, no end or another category gives none. The
 // termination's own reason is not the director's.
@@ -392,13 +393,14 @@ TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
         int Categoria;
         bool Baixa;          // the documents' term end 2024-03-31
         const char* Motivo;  // the documents' reason (nullptr: none)
-        bool MotivoNaRescisao;
+        bool MotivoNaRescisao;  // a termination on 2024-03-31 with a reason of its own
         int Achados;
     };
     const TCaso cCasos[] = {
         {"sem_motivo", 721, true, nullptr, false, 1},
         {"motivo_zero", 721, true, "00", false, 1},
         {"motivo_so_na_rescisao", 721, true, nullptr, true, 1},
+        {"rescisao_sem_documentos", 721, false, nullptr, true, 1},
         {"com_motivo", 721, true, "01", false, 0},
         {"sem_termino", 721, false, nullptr, false, 0},
         {"categoria_722", 722, true, nullptr, false, 0},

@@ -740,12 +740,14 @@ void TevtTSVInicioDorva::LeEstagio(TPessoaSemVinculo& p) {
 }
 
 void TevtTSVInicioDorva::LeBaixa(TPessoaSemVinculo& p) {
+    // The termination's date, else the documents' term end; the reason is the documents'.
+    p.Termino = GetDtDeslig();
     TSQLMGRPool q;
     q->CommandTextParams(
         "select D.BDDATABAIXACOL, D.BDCODMOTBAIXA from KRH_EMP_TCON_DOC D where D.BDCODEMP = ? and D.BDCODCOL = ?",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
     if (q->IsEmpty()) return;
-    p.Termino = q->FN("BDDATABAIXACOL").IsNull() ? 0 : q->FN("BDDATABAIXACOL").AsDateTime();
+    if (p.Termino <= 0 && !q->FN("BDDATABAIXACOL").IsNull()) p.Termino = q->FN("BDDATABAIXACOL").AsDateTime();
     p.MotivoTermino = q->FN("BDCODMOTBAIXA").IsNull() ? "" : Trim(q->FN("BDCODMOTBAIXA").AsString());
 }
 
@@ -1007,7 +1009,7 @@ bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     if (FPessoa.Inicio > 0 && wData <= DateOf(FPessoa.Inicio)) return false;
     // Up to the termination day (the termination's, else the contributor's documents').
     if (!FPessoa.Terceiro) {
-        const TDateTime wDeslig = DateOf(GetDtDeslig() > 0 ? GetDtDeslig() : FPessoa.Termino);
+        const TDateTime wDeslig = DateOf(FPessoa.Termino);
         if (wDeslig > 0 && wData > wDeslig) return false;
     }
     return !FPessoa.Cpf.empty();

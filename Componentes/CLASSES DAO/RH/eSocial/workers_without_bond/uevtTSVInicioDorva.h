@@ -40,7 +40,8 @@ struct TPessoaSemVinculo {
     std::string Cpf, Nome, Sexo = "M", GrauInstr = "01", Matricula;
     int RacaCor = 6, EstCiv = 0, Categoria = 0, NatAtividade = -1, CBO = 0, UndSalFixo = 0;
     TDateTime Nascimento = 0, Inicio = 0;
-    // A director's term end and its reason as the contributor's documents record them (0, empty: none).
+    // A worker's term end (the termination's, else the contributor documents') and the
+    // documents' reason for it (0, empty: none).
     TDateTime Termino = 0;
     std::string MotivoTermino;
     std::string PaisNascto = "105", PaisNac = "105";
@@ -126,7 +127,7 @@ protected:
     void LeDependentes(TPessoaSemVinculo& p);
     void LeEstagio(TPessoaSemVinculo& p);
     void LeOrigem(TPessoaSemVinculo& p);
-    // A worker's term end and its reason (the contributor's documents).
+    // A worker's term end and its reason.
     void LeBaixa(TPessoaSemVinculo& p);
     // A third party's dependants of the event's month and its place of work (the company).
     void LeDependentesTerceiro(TPessoaSemVinculo& p);
