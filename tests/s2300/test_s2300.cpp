@@ -383,10 +383,9 @@ TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
 }
 
 // Rule 98: a director (721) with a term end (the termination's, else the contributor documents')
-// and no reason for it in the contributor documents
-// gets one finding, stored under the end of the activity (S-2399) by company and worker, on the
-// contributor registration screen; a reason, no end or another category gives none. The
-// termination's own reason is not the director's.
+// and no reason for it in the contributor documents gets one finding, stored under the end of
+// the activity (S-2399) by company and worker, on the contributor registration screen; a reason,
+// no end or another category gives none. The termination's own reason is not the director's.
 TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
     struct TCaso {
         const char* Id;
