@@ -9,6 +9,7 @@
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "SQLTeste.h"
+#include "uDemoProcessoTrabalhista.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtExclusaoDorva.h"
@@ -22,8 +23,8 @@ const int cMes = 202401;
 const int cDesligado = 20;  // dismissed on 2024-01-12
 const int cDiretor = 7;     // director without bond, term ended 2024-04-30
 const int cAutonomo = 1;    // self-employed third party
-const int cProcesso = 1;    // the labour claim, its charges paid in 2024-02
-const int cMesProcesso = 202402;
+const int cProcesso = cChaveProcessoDemo;
+const int cMesProcesso = cMesPagamentoProcessoDemo;
 
 TParametrosGeracaoeSocial Parametros(TTipoArquivoeSocial prTipo, int prReferencia = 0) {
     TParametrosGeracaoeSocial p;
