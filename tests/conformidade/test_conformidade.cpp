@@ -110,7 +110,11 @@ public:
         if (!mkdtemp(wModelo)) throw std::runtime_error("Não foi possível criar a pasta da demonstração");
         FPasta = wModelo;
         const std::string wComando = std::string(DORVA_EXE) + " demo --pasta " + FPasta + " > /dev/null 2>&1";
-        if (std::system(wComando.c_str()) != 0) throw std::runtime_error("dorva demo falhou");
+        if (std::system(wComando.c_str()) != 0) {
+            std::error_code ec;
+            std::filesystem::remove_all(FPasta, ec);
+            throw std::runtime_error("dorva demo falhou");
+        }
         const std::string wAberto = TConexaoQDR::Banco();
         TConexaoQDR::Fechar();
         TConexaoQDR::Abrir(Banco());
