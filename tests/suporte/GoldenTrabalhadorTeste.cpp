@@ -197,6 +197,11 @@ std::vector<std::string> GerarCasoGolden(const TCasoGoldenTrabalhador& prCaso) {
     EmpresaAdmissaoTeste();
     AdmissaoTeste(1, 1).Criar();
     prCaso.Montar();
+    ExecutarCasoGolden(prCaso);
+    return DocumentosDoTipo(prCaso.Tipo);
+}
+
+void ExecutarCasoGolden(const TCasoGoldenTrabalhador& prCaso) {
     TComponent wDono(nullptr);
     std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(prCaso.Tipo, &wDono));
     g->SetCodigoEmpresa(1);
@@ -204,8 +209,6 @@ std::vector<std::string> GerarCasoGolden(const TCasoGoldenTrabalhador& prCaso) {
     g->SetDataEvento(prCaso.DataEvento);
     if (prCaso.Ajustar) prCaso.Ajustar(*g);
     TGeracaoeSocial::ExecutarDriver(*g, *TTabelaEventoseSocial::PorTipo(prCaso.Tipo));
-    g.reset();
-    return DocumentosDoTipo(prCaso.Tipo);
 }
 
 std::vector<std::string> DocumentosDoTipo(TTipoArquivoeSocial prTipo) {

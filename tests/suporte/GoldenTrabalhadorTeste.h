@@ -40,6 +40,8 @@ void UsarLeiaute12(bool prSim);
 // kind's generator from the event table for worker 1 of company 1 through the kind's driver, and gives the documents of
 // that kind it stored, in order. The kind's generator must be registered.
 std::vector<std::string> GerarCasoGolden(const TCasoGoldenTrabalhador& prCaso);
+// The case's run alone, on the rows already there (a second run of the same case).
+void ExecutarCasoGolden(const TCasoGoldenTrabalhador& prCaso);
 
 // The stored documents of the kind, every company, in row order.
 std::vector<std::string> DocumentosDoTipo(TTipoArquivoeSocial prTipo);
