@@ -237,6 +237,17 @@ int CodigoPositivo(const TLinhaComando& prLinha, const std::string& prOpcao) {
     return w;
 }
 
+// The screen as the clerk reaches it ("Cadastros / Empresas"), from the screen catalogue; the
+// audit process screen has no path there.
+std::string NomeDaTela(const std::string& prClasse) {
+    if (prClasse == "TfrProcessoAuditoreSocial") return "\"Processos / Auditoria eSocial\"";
+    TSQLMGRPool q;
+    q->CommandTextParams("select BDCAMINHOTELA from KAUD_ESOCIAL_TTELAS where upper(BDCLASSETELA) = upper(?)",
+                         {Variant(prClasse)}, eaNone);
+    if (q->IsEmpty() || Trim(q->FN("BDCAMINHOTELA").AsString()).empty()) return prClasse;
+    return "\"" + Trim(q->FN("BDCAMINHOTELA").AsString()) + "\"";
+}
+
 }  // namespace
 
 int ComandoAuditar(const std::vector<std::string>& prArgs) {
@@ -272,12 +283,7 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
                            wAuditavel->Telas.front() + ")");
     bool wTelaConhecida = false;
     for (const std::string& t : wAuditavel->Telas) wTelaConhecida = wTelaConhecida || t == p.ClasseTela;
-    p.Referencia = wLinha.ValorInteiro("--referencia", 0);
-    if (wLinha.Tem("--referencia")) {
-        const int wMes = p.Referencia % 100;
-        if (p.Referencia < 190001 || p.Referencia > 999912 || wMes < 1 || wMes > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
-    }
+    p.Referencia = ReferenciaDaOpcao(wLinha);
 
     AbrirBancoComando(wLinha, cAjudaAuditar);
     ExigirCadastro(p.Empresa, p.Colaborador);
@@ -304,7 +310,8 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
     wFiltro.Empresa = p.Empresa;
     wFiltro.Tipo = p.Tipo;
     wFiltro.Colaborador = p.Colaborador;
-    std::printf("Auditoria do %s pela tela %s concluída.\n", wEvento->Codigo.c_str(), p.ClasseTela.c_str());
+    std::printf("Auditoria do %s pela tela %s concluída.\n", wEvento->Codigo.c_str(),
+                TextoParaTerminal(NomeDaTela(p.ClasseTela), true).c_str());
     const int wQtde = ListarInconformidades(wFiltro);
     std::printf("%d inconformidade(s) gravada(s)\n", wQtde);
     TConexaoQDR::Fechar();

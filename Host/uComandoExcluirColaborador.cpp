@@ -20,6 +20,7 @@
 #include "uComandos.h"
 #include "uDiferencaEventos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -96,9 +97,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
                            cAjudaExcluirColaborador);
     TDateTime wData = DataDaOpcao(wLinha, "--data-evento");
     if (wLinha.Tem("--referencia")) {
-        const int r = wLinha.ValorInteiro("--referencia", 0);
-        if (r < 190001 || r > 999912 || r % 100 < 1 || r % 100 > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
+        const int r = ReferenciaDaOpcao(wLinha);
         wData = EncodeDate(r / 100, r % 100, 1);
     }
 
@@ -116,8 +115,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
         throw EUsoInvalido("A tela " + std::to_string(wCodigoTela) +
                            " precisa da data da linha apagada: --data-evento AAAA-MM-DD ou --referencia AAAAMM");
 
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlInterativo,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(TRespostaLote::rlInterativo);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The registration screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);
@@ -137,6 +135,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
         g->SetNaoMostrarBarra(true);
         TUnidadeTrabalho wUnidade;
         g->ExecuteExclusaoColCon(wCodigoTela);
+        wTerminal.ExigirRespostas();
         if (wLinha.Tem("--exportar")) g->ExportaColaborador();
         wUnidade.Confirmar();
     }

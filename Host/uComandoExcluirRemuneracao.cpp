@@ -19,6 +19,7 @@
 #include "uComandos.h"
 #include "uDiferencaEventos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -87,17 +88,11 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
     if (!wEvento ||
         (wEvento->Tipo != taesS1200Remun && wEvento->Tipo != taesS2299Deslig && wEvento->Tipo != taesS2399TSVTermino))
         throw EUsoInvalido("Evento inválido: " + wLinha.Valor("--evento") + " (use S-1200, S-2299 ou S-2399)");
-    int wReferencia = 0;
-    if (wLinha.Tem("--referencia")) {
-        wReferencia = wLinha.ValorInteiro("--referencia", 0);
-        if (wReferencia < 190001 || wReferencia > 999912 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
-    }
+    const int wReferencia = ReferenciaDaOpcao(wLinha);
 
     AbrirBancoComando(wLinha, cAjudaExcluirRemuneracao);
     ExigirCadastro(wEmpresa, wColaborador);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlInterativo,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(TRespostaLote::rlInterativo);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The payroll calculation screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);
@@ -114,6 +109,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
         g->SetInconsistencia(&wAchados);
         g->SetNaoMostrarBarra(true);
         g->ExecuteExclusaoRemun(wId, wTipoCalculo, wEvento->Numero(), wReferencia);
+        wTerminal.ExigirRespostas();
     }
     std::cout.flush();
     ImprimeDiferencas(wAntes, FotoEventos(wEmpresa));

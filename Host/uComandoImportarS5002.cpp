@@ -18,6 +18,7 @@
 #include "uComandos.h"
 #include "uImportaFichaFinanceiraIRRF5002.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 
 namespace {
 
@@ -81,11 +82,6 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
     if (wEmpresa < 0) throw EUsoInvalido("Empresa inválida: " + wLinha.Valor("--empresa"));
     const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
-    // The replace question needs someone to answer it.
-    if (wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO))
-        throw EUsoInvalido(
-            "A importação pergunta se a ficha que já tem dados deve ser substituída: sem terminal, responda com "
-            "--sim (substituir) ou --nao (não substituir)");
 
     if (wLinha.Tem("--pasta")) {
         const std::string wPasta = wLinha.Valor("--pasta");
@@ -113,7 +109,7 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     }
 
     TConexaoQDR::Abrir(wBanco);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, wLote, TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(wLote);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     TInconsistencias_QDR wAchados(nullptr);
     // Every return's outcome is shown, however many there are.
@@ -122,6 +118,7 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     wDriver.Inconsistencia = &wAchados;
     if (wModo == "relatorio") wDriver.Tabela = "KRH_ESOCIAL_CONSOLIDIRRF";
     if (!wRetornos.empty()) wDriver.ExecuteArquivos(wRetornos, wEmpresa);
+    wTerminal.ExigirRespostas();
     std::cout.flush();
     TConexaoQDR::Fechar();
 
