@@ -62,12 +62,14 @@ const char* const cAjudaGerar =
     "      mês de --referencia; o S-1299 fecha o mês com os indicadores dos eventos gravados. Só do\n"
     "      S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar) como\n"
     "      XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento no\n"
-    "      banco. Só do S-2210: --cat, a chave de uma CAT (ausente: as CATs do colaborador ainda\n"
-    "      sem evento, com acidente até o fim do mês). Só do S-2221, obrigatórias: --colaborador e\n"
-    "      --exame-toxicologico, a chave do exame. Código de saída 3: algum documento foi recusado\n"
-    "      (veja as\n"
-    "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
-    "      evento\n";
+    "      banco; o resumo diz quantos documentos gravou e onde. Só do S-2210: --cat, a chave de\n"
+    "      uma CAT (ausente: as CATs do colaborador ainda sem evento, com acidente até o fim do\n"
+    "      mês). Só do S-2221, obrigatórias: --colaborador e --exame-toxicologico, a chave do exame.\n"
+    "      --sim/--nao respondem às perguntas da geração (a opção de envio do S-2210, do S-2220 e\n"
+    "      do S-2240 quando a empresa não a informou); sem terminal e sem elas, uma pergunta é uso\n"
+    "      inválido (código de saída 2). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      inconformidades), algum evento foi barrado pela auditoria ou alguma empresa ficou de\n"
+    "      fora porque outro usuário gerava o mesmo evento\n";
 
 const char* const cAjudaEventos =
     "Uso:\n"

@@ -34,8 +34,10 @@ const char* const cAjudaGerarManual =
     "      sim/não como true/false. Eventos: S-1000 a S-1070 (tabelas), S-1200 a S-1300, S-1295,\n"
     "      S-2190 a S-2399, S-2500, S-2501 e S-2221.\n"
     "\n"
-    "Lista as inconformidades e diz se um evento foi gravado. Código de saída 3: nenhum evento\n"
-    "gravado e há inconformidades; 1: empresa inexistente ou falha.\n";
+    "Lista as inconformidades e diz se um evento foi gravado; na exclusão, o evento nunca enviado\n"
+    "é apagado. Código de saída 3: nenhum evento gravado e há inconformidades, ou a exclusão não\n"
+    "gravou nem apagou nada; 2: uso inválido (também a pergunta sem terminal e sem --sim/--nao);\n"
+    "1: empresa inexistente ou falha.\n";
 
 const char* const cAjudaEventosCadastrais =
     "Uso:\n"

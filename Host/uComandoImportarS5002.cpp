@@ -34,7 +34,8 @@ const char* const cAjudaImportarS5002 =
     "      é a do CNPJ do empregador, matriz ou filial em que o CPF é trabalhador (--empresa N exige\n"
     "      que seja a empresa N) e o trabalhador, o do CPF. --sim substitui a ficha que já tem dados\n"
     "      no mês; --nao não substitui (sem nenhum dos dois, a pergunta é feita no terminal quando\n"
-    "      alguma ficha já tem dados). Cada arquivo entra inteiro ou não entra; o mesmo retorno\n"
+    "      alguma ficha já tem dados; sem terminal, é uso inválido, código 2). Cada arquivo entra\n"
+    "      inteiro ou não entra; o mesmo retorno\n"
     "      repetido na execução entra uma vez só. Código de saída 3 (feito em parte): algum arquivo\n"
     "      ou retorno foi recusado (XML mal formado, com DOCTYPE ou aninhado demais, que não é\n"
     "      retorno S-5002, ou empresa/trabalhador não cadastrado) e nada do seu arquivo foi gravado\n";
