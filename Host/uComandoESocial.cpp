@@ -117,7 +117,7 @@ const char* const cAjudaESocial =
     "      (veja excluir-colaborador --help)\n"
     "  dorva esocial excluir-remuneracao --banco ARQ --empresa N (--colaborador N | --terceiro N)\n"
     "                                    --demonstrativo ID --tipo-calculo T --evento S-1200|S-2299|S-2399\n"
-    "                                    [--referencia AAAAMM] [--anual]\n"
+    "                                    [--referencia AAAAMM] [--anual] [--sim|--nao]\n"
     "      trata os eventos de remuneração e pagamento de um cálculo da folha apagado ou refeito\n"
     "      (veja excluir-remuneracao --help)\n"
     "\n"

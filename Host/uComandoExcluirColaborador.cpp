@@ -30,7 +30,7 @@ const char* const cAjudaExcluirColaborador =
     "Uso:\n"
     "  dorva esocial excluir-colaborador --banco ARQ --empresa N --colaborador N --tela CLASSE\n"
     "                                    [--data-evento AAAA-MM-DD | --referencia AAAAMM] [--dependente N]\n"
-    "                                    [--diario] [--nao-excluir-admissao] [--exportar]\n"
+    "                                    [--diario] [--nao-excluir-admissao] [--exportar] [--sim|--nao]\n"
     "      trata os eventos do colaborador depois que a tela CLASSE apagou uma linha do histórico\n"
     "      dele (do dia --data-evento ou do mês --referencia; sem data, todos os eventos vivos do\n"
     "      colaborador): o evento que só existia por aquela linha é excluído (S-3000 quando enviado,\n"
@@ -79,7 +79,7 @@ int CodigoDaTela(const std::string& prTela) {
 int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(
         prArgs, {"--banco", "--empresa", "--colaborador", "--tela", "--data-evento", "--referencia", "--dependente"},
-        {"--diario", "--nao-excluir-admissao", "--exportar"});
+        {"--diario", "--nao-excluir-admissao", "--exportar", "--sim", "--nao"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluirColaborador, stdout);
         return 0;
@@ -116,7 +116,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
         throw EUsoInvalido("A tela " + std::to_string(wCodigoTela) +
                            " precisa da data da linha apagada: --data-evento AAAA-MM-DD ou --referencia AAAAMM");
 
-    TRespondedorComando wTerminal(TRespostaLote::rlInterativo);
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The registration screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);

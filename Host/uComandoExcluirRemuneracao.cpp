@@ -29,7 +29,7 @@ const char* const cAjudaExcluirRemuneracao =
     "Uso:\n"
     "  dorva esocial excluir-remuneracao --banco ARQ --empresa N (--colaborador N | --terceiro N)\n"
     "                                    --demonstrativo ID --tipo-calculo T --evento S-1200|S-2299|S-2399\n"
-    "                                    [--referencia AAAAMM] [--anual]\n"
+    "                                    [--referencia AAAAMM] [--anual] [--sim|--nao]\n"
     "      trata os eventos depois que o cálculo da folha do demonstrativo ID (o ideDmDev) foi apagado\n"
     "      ou refeito: o evento de remuneração que o levava é excluído (S-3000), com os pagamentos\n"
     "      (S-1210) enviados dele, e os outros demonstrativos desses eventos voltam a ser enviados;\n"
@@ -66,7 +66,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--empresa", "--colaborador", "--terceiro", "--demonstrativo", "--tipo-calculo",
                           "--evento", "--referencia"},
-                         {"--anual"});
+                         {"--anual", "--sim", "--nao"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluirRemuneracao, stdout);
         return 0;
@@ -92,7 +92,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
 
     AbrirBancoComando(wLinha, cAjudaExcluirRemuneracao);
     ExigirCadastro(wEmpresa, wColaborador);
-    TRespondedorComando wTerminal(TRespostaLote::rlInterativo);
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The payroll calculation screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);
