@@ -1,10 +1,13 @@
 // What a clerk reads in the lists: the events list keeps its columns under their headers
-// (an accented header is one column a letter, not a byte), and an exclusion names what it
-// did once.
+// (an accented header is one column a letter, not a byte), an exclusion names what it did
+// once, and a return of a CPF nobody has names no worker "0".
 #include <string>
 #include <vector>
 
+#include "../s5002/RetornosTeste.h"
 #include "DorvaTeste.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "VCL/SysUtils.h"
 
 namespace {
 
@@ -49,4 +52,16 @@ TEST_F(HostPalavras, ListaDeEventosAlinhadaEExclusaoDizOQueFezUmaVez) {
     EXPECT_NE(e.Texto.find("  - evento 9001 (S-2230): apagado (o evento não tinha sido enviado)\n"), std::string::npos)
         << e.Texto;
     EXPECT_EQ(e.Texto.find("apagado: apagado"), std::string::npos) << e.Texto;
+}
+
+TEST_F(HostPalavras, RetornoDeCpfDesconhecidoNaoNomeiaColaboradorZero) {
+    const std::string wRaiz =
+        SemPontuacao(Valor("select BDCNPJEMP from TEMPRESAS where BDCODEMP = 1").AsString()).substr(0, 8);
+    const std::string wArquivo = FPasta + "/retorno.xml";
+    GravarArquivoTexto(wArquivo, Retorno("11122233396", "2025-01").Empregador(wRaiz).Consolid({}).XML());
+    const TSaidaDorva r = Dorva("esocial importar-s5002 --banco @B --nao --arquivo " + EntreAspas(wArquivo));
+    EXPECT_EQ(r.Codigo, 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("CPF 111.222.333-96"), std::string::npos) << r.Texto;
+    EXPECT_EQ(r.Texto.find("Colaborador: 0 - "), std::string::npos) << r.Texto;
+    EXPECT_EQ(r.Texto.find("Terceiro: 0 - "), std::string::npos) << r.Texto;
 }
