@@ -217,11 +217,14 @@ int ListarInconformidades(const TFiltroInconformidades& prFiltro) {
         else if (q->FN("BDCODVER").AsInteger() > 0)
             wDe = "  verba " + ComNome(*q, "BDCODVER", "BDDESCVER");
         const int wRef = q->FN("BDREFINC").AsInteger();
-        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s  regra %d\n  %s\n",
-                    ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(), wDe.c_str(),
-                    CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
+        // A finding of the document itself (the schema, a character) comes from no rule of the
+        // catalogue: no "regra 0".
+        const int wRegra = q->FN("BDNUMEROINC").AsInteger();
+        const std::string wDaRegra = wRegra > 0 ? "  regra " + std::to_string(wRegra) : std::string();
+        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s%s\n  %s\n", ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(),
+                    wDe.c_str(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
                     DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
-                    q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
+                    wDaRegra.c_str(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
         const std::string wAcao = Trim(q->FN("BDACAO").AsString()), wCaminho = Trim(q->FN("BDCAMINHO").AsString());
         if (!wAcao.empty()) std::printf("  O que fazer: %s\n", TextoParaTerminal(wAcao, true).c_str());
         if (!wCaminho.empty()) std::printf("  Onde: %s\n", TextoParaTerminal(wCaminho, true).c_str());
