@@ -217,11 +217,14 @@ int ListarInconformidades(const TFiltroInconformidades& prFiltro) {
         else if (q->FN("BDCODVER").AsInteger() > 0)
             wDe = "  verba " + ComNome(*q, "BDCODVER", "BDDESCVER");
         const int wRef = q->FN("BDREFINC").AsInteger();
-        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s  regra %d\n  %s\n",
-                    ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(), wDe.c_str(),
-                    CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
+        // A finding of the document itself (the schema, a character) comes from no rule of the
+        // catalogue: no "regra 0".
+        const int wRegra = q->FN("BDNUMEROINC").AsInteger();
+        const std::string wDaRegra = wRegra > 0 ? "  regra " + std::to_string(wRegra) : std::string();
+        std::printf("Empresa %s%s  %s  ref. %02d/%04d  %s%s%s\n  %s\n", ComNome(*q, "BDCODEMP", "BDNOMEMP").c_str(),
+                    wDe.c_str(), CodigoDoTipo(q->FN("BDEVENTO").AsInteger()).c_str(), wRef % 100, wRef / 100,
                     DescricaoTipoInconformidade(q->FN("BDTIPO").AsInteger()).c_str(), wIgnorada.c_str(),
-                    q->FN("BDNUMEROINC").AsInteger(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
+                    wDaRegra.c_str(), TextoParaTerminal(q->FN("BDDESCRICAO").AsString(), true).c_str());
         const std::string wAcao = Trim(q->FN("BDACAO").AsString()), wCaminho = Trim(q->FN("BDCAMINHO").AsString());
         if (!wAcao.empty()) std::printf("  O que fazer: %s\n", TextoParaTerminal(wAcao, true).c_str());
         if (!wCaminho.empty()) std::printf("  Onde: %s\n", TextoParaTerminal(wCaminho, true).c_str());
@@ -235,6 +238,17 @@ int CodigoPositivo(const TLinhaComando& prLinha, const std::string& prOpcao) {
     const int w = prLinha.ValorInteiro(prOpcao, 0);
     if (w <= 0) throw EUsoInvalido("Valor inválido para " + prOpcao + ": " + prLinha.Valor(prOpcao));
     return w;
+}
+
+// The screen as the clerk reaches it ("Cadastros / Empresas"), from the screen catalogue; the
+// audit process screen has no path there.
+std::string NomeDaTela(const std::string& prClasse) {
+    if (prClasse == "TfrProcessoAuditoreSocial") return "\"Processos / Auditoria eSocial\"";
+    TSQLMGRPool q;
+    q->CommandTextParams("select BDCAMINHOTELA from KAUD_ESOCIAL_TTELAS where upper(BDCLASSETELA) = upper(?)",
+                         {Variant(prClasse)}, eaNone);
+    if (q->IsEmpty() || Trim(q->FN("BDCAMINHOTELA").AsString()).empty()) return prClasse;
+    return "\"" + Trim(q->FN("BDCAMINHOTELA").AsString()) + "\"";
 }
 
 }  // namespace
@@ -272,12 +286,7 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
                            wAuditavel->Telas.front() + ")");
     bool wTelaConhecida = false;
     for (const std::string& t : wAuditavel->Telas) wTelaConhecida = wTelaConhecida || t == p.ClasseTela;
-    p.Referencia = wLinha.ValorInteiro("--referencia", 0);
-    if (wLinha.Tem("--referencia")) {
-        const int wMes = p.Referencia % 100;
-        if (p.Referencia < 190001 || p.Referencia > 999912 || wMes < 1 || wMes > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
-    }
+    p.Referencia = ReferenciaDaOpcao(wLinha);
 
     AbrirBancoComando(wLinha, cAjudaAuditar);
     ExigirCadastro(p.Empresa, p.Colaborador);
@@ -304,7 +313,8 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
     wFiltro.Empresa = p.Empresa;
     wFiltro.Tipo = p.Tipo;
     wFiltro.Colaborador = p.Colaborador;
-    std::printf("Auditoria do %s pela tela %s concluída.\n", wEvento->Codigo.c_str(), p.ClasseTela.c_str());
+    std::printf("Auditoria do %s pela tela %s concluída.\n", wEvento->Codigo.c_str(),
+                TextoParaTerminal(NomeDaTela(p.ClasseTela), true).c_str());
     const int wQtde = ListarInconformidades(wFiltro);
     std::printf("%d inconformidade(s) gravada(s)\n", wQtde);
     TConexaoQDR::Fechar();

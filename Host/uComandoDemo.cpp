@@ -675,6 +675,17 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     // The month closes after its remuneration and payment events.
     const std::string wFechamento = DemoFechamento(cEmpresa, cReferencia);
     const std::vector<std::string> wImportacao = DemoImportacao(cEmpresa + 1, wPasta);
+    // The imported company's relation row names a tax plan and a chart configuration of the
+    // system, as an office's does: its screen then closes through its own checks.
+    {
+        TStringList s;
+        s.Add(
+            "update or insert into KCT_PLANO_TRIBUTARIO (BDCODPLATRIB, BDDESCPLATRIB, BDCLASSTRIB) values (1, "
+            "'Lucro presumido', '1') matching (BDCODPLATRIB);");
+        s.Add("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE) values (1) matching (BDCODPLANOONLINE);");
+        s.Add("update TEMPIMP set BDPLATRIB = 1, BDCODPLACONT = 1 where BDCODORI = '1' and BDMATORI = '0';");
+        GravarScript(s, "os planos da relação de empresas");
+    }
     const std::string wImportacaoESocial =
         wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
     const std::string wPastaEventos = wPasta + "eventos/";

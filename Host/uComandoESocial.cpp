@@ -25,6 +25,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 
@@ -34,7 +35,7 @@ namespace {
 // another user was generating; "esocial xml" found damaged documents (the others were written).
 const int cSaidaParcial = 3;
 
-const char* const cAjudaESocial =
+const char* const cAjudaGerar =
     "Uso:\n"
     "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
@@ -61,19 +62,38 @@ const char* const cAjudaESocial =
     "      mês de --referencia; o S-1299 fecha o mês com os indicadores dos eventos gravados. Só do\n"
     "      S-1210: --exportar-xml, grava cada documento em DIR (criada se faltar) como\n"
     "      XML_S1210_Dorva_Emp_<empresa>_Col_<colaborador> Ref(AAAAMM).xml, sem gravar o evento no\n"
-    "      banco. Só do S-2210: --cat, a chave de uma CAT (ausente: as CATs do colaborador ainda\n"
-    "      sem evento, com acidente até o fim do mês). Só do S-2221, obrigatórias: --colaborador e\n"
-    "      --exame-toxicologico, a chave do exame. Código de saída 3: algum documento foi recusado\n"
-    "      (veja as\n"
-    "      inconformidades) ou alguma empresa ficou de fora porque outro usuário gerava o mesmo\n"
-    "      evento\n"
+    "      banco; o resumo diz quantos documentos gravou e onde. Só do S-2210: --cat, a chave de\n"
+    "      uma CAT (ausente: as CATs do colaborador ainda sem evento, com acidente até o fim do\n"
+    "      mês). Só do S-2221, obrigatórias: --colaborador e --exame-toxicologico, a chave do exame.\n"
+    "      --sim/--nao respondem às perguntas da geração (a opção de envio do S-2210, do S-2220 e\n"
+    "      do S-2240 quando a empresa não a informou); sem terminal e sem elas, uma pergunta é uso\n"
+    "      inválido (código de saída 2). Código de saída 3: algum documento foi recusado (veja as\n"
+    "      inconformidades), algum evento foi barrado pela auditoria ou alguma empresa ficou de\n"
+    "      fora porque outro usuário gerava o mesmo evento\n";
+
+const char* const cAjudaEventos =
+    "Uso:\n"
     "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
-    "      lista os eventos gravados (código, tipo, chave, situação, referência, Id)\n"
+    "      lista os eventos gravados (código, tipo, chave, situação, referência, Id)\n";
+
+const char* const cAjudaXml =
+    "Uso:\n"
     "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
     "                    [--situacao N] [--codigo N]\n"
     "      grava o XML de cada evento gravado em DIR/<Id>.xml, sem os substituídos (situações 6, 8\n"
     "      e 11) a menos que --situacao os peça; --codigo é o código do evento (veja eventos); um\n"
-    "      documento danificado no banco é listado e não vira arquivo (código de saída 3)\n"
+    "      documento danificado no banco é listado e não vira arquivo (código de saída 3)\n";
+
+const char* const cAjudaESocial =
+    "Uso:\n"
+    "  dorva esocial gerar --banco ARQ --evento S-XXXX [--empresa N] [--colaborador N]\n"
+    "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [...]\n"
+    "      gera os eventos do tipo pelo seu roteiro (veja gerar --help)\n"
+    "  dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]\n"
+    "      lista os eventos gravados (veja eventos --help)\n"
+    "  dorva esocial xml --banco ARQ --saida DIR [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
+    "                    [--situacao N] [--codigo N]\n"
+    "      grava o XML de cada evento gravado em DIR (veja xml --help)\n"
     "  dorva esocial auditar --banco ARQ --evento S-XXXX --empresa N [--colaborador N]\n"
     "                        [--tela CLASSE] [--referencia AAAAMM]\n"
     "      audita o cadastro como a tela de cadastro faz ao salvar e lista as inconformidades\n"
@@ -89,12 +109,15 @@ const char* const cAjudaESocial =
     "                             [--propriedade NOME=VALOR ...] [--sim|--nao]\n"
     "      gera ou exclui um evento à mão, como a tela de geração de eventos (veja gerar-manual --help)\n"
     "  dorva esocial eventos-cadastrais --banco ARQ --empresa N --colaborador N --data AAAA-MM-DD\n"
+    "                                   [--tipo todos|cadastral|contratual] [--aumento --data-efeito\n"
+    "                                   AAAA-MM-DD]\n"
     "      os eventos que uma alteração do colaborador pede (veja eventos-cadastrais --help)\n"
     "  dorva esocial excluir-colaborador --banco ARQ --empresa N --colaborador N --tela CLASSE ...\n"
     "      trata os eventos do colaborador depois que a tela apagou uma linha do histórico dele\n"
     "      (veja excluir-colaborador --help)\n"
-    "  dorva esocial excluir-remuneracao --banco ARQ --empresa N --colaborador N --demonstrativo ID\n"
-    "                                    --tipo-calculo T --evento S-1200|S-2299 [--referencia AAAAMM]\n"
+    "  dorva esocial excluir-remuneracao --banco ARQ --empresa N (--colaborador N | --terceiro N)\n"
+    "                                    --demonstrativo ID --tipo-calculo T --evento S-1200|S-2299|S-2399\n"
+    "                                    [--referencia AAAAMM] [--anual] [--sim|--nao]\n"
     "      trata os eventos de remuneração e pagamento de um cálculo da folha apagado ou refeito\n"
     "      (veja excluir-remuneracao --help)\n"
     "\n"
@@ -140,27 +163,41 @@ int CodigoOpcional(const TLinhaComando& prLinha, const std::string& prOpcao) {
     return w;
 }
 
+// prTexto padded to prLargura characters as the terminal shows them: an accented letter is
+// one column, though two bytes.
+std::string Coluna(const std::string& prTexto, size_t prLargura) {
+    size_t wLargura = 0;
+    for (unsigned char c : prTexto)
+        if ((c & 0xC0) != 0x80) ++wLargura;
+    return wLargura >= prLargura ? prTexto : prTexto + std::string(prLargura - wLargura, ' ');
+}
+
 int Eventos(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs, {"--banco", "--empresa", "--evento"}, {});
     if (wLinha.PediuAjuda()) {
-        std::fputs(cAjudaESocial, stdout);
+        std::fputs(cAjudaEventos, stdout);
         return 0;
     }
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
     const int wEmpresa = CodigoOpcional(wLinha, "--empresa");
-    AbrirBancoComando(wLinha, cAjudaESocial);
+    AbrirBancoComando(wLinha, cAjudaEventos);
     ExigirCadastro(wEmpresa, 0);
     std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> wArq(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(nullptr, false));
     wArq->AbrirEventos(wEmpresa, wTipo);
-    std::printf("%-7s %-8s %-8s %-40s %-26s %-10s %s\n", "Empresa", "Código", "Tipo", "Chave", "Situação", "Referência",
-                "Id");
+    const auto Linha = [](const std::vector<std::string>& prCampos) {
+        static const size_t cLarguras[] = {7, 8, 8, 40, 26, 10};
+        std::string w;
+        for (size_t i = 0; i < prCampos.size(); ++i)
+            w += i < std::size(cLarguras) ? Coluna(prCampos[i], cLarguras[i]) + " " : prCampos[i];
+        std::printf("%s\n", w.c_str());
+    };
+    Linha({"Empresa", "Código", "Tipo", "Chave", "Situação", "Referência", "Id"});
     int wQtde = 0;
     for (wArq->First(); !wArq->Eof(); wArq->Next()) {
         const int wStatus = wArq->GetSTATUS();
-        const std::string wSituacao = std::to_string(wStatus) + " " + DescricaoStatus(wStatus);
-        std::printf("%-7d %-8d %-8s %-40s %-26s %-10d %s\n", wArq->GetCODEMP(), wArq->GetCODIGO(),
-                    CodigoDoTipo(wArq->GetCODTIPO()).c_str(), TextoParaTerminal(wArq->GetCHAVE(), true).c_str(),
-                    wSituacao.c_str(), wArq->GetREFARQ(), TextoParaTerminal(wArq->GetIDEVENTO(), true).c_str());
+        Linha({std::to_string(wArq->GetCODEMP()), std::to_string(wArq->GetCODIGO()), CodigoDoTipo(wArq->GetCODTIPO()),
+               TextoParaTerminal(wArq->GetCHAVE(), true), std::to_string(wStatus) + " " + DescricaoStatus(wStatus),
+               std::to_string(wArq->GetREFARQ()), TextoParaTerminal(wArq->GetIDEVENTO(), true)});
         ++wQtde;
     }
     std::printf("%d evento(s)\n", wQtde);
@@ -211,16 +248,16 @@ int Xml(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(
         prArgs, {"--banco", "--empresa", "--evento", "--saida", "--colaborador", "--situacao", "--codigo"}, {});
     if (wLinha.PediuAjuda()) {
-        std::fputs(cAjudaESocial, stdout);
+        std::fputs(cAjudaXml, stdout);
         return 0;
     }
-    if (!wLinha.Tem("--saida")) throw EUsoInvalido(std::string("Falta a opção --saida DIR\n\n") + cAjudaESocial);
+    if (!wLinha.Tem("--saida")) throw EUsoInvalido(std::string("Falta a opção --saida DIR\n\n") + cAjudaXml);
     const TTipoArquivoeSocial wTipo = FiltroEvento(wLinha);
     const int wEmpresa = CodigoOpcional(wLinha, "--empresa");
     const TFiltroXml wFiltro = FiltroXml(wLinha);
     const std::string wPasta = IncludeTrailingPathDelimiter(wLinha.Valor("--saida"));
     // The database first: a wrong --banco leaves no empty folder behind.
-    AbrirBancoComando(wLinha, cAjudaESocial);
+    AbrirBancoComando(wLinha, cAjudaXml);
     ExigirCadastro(wEmpresa, wFiltro.Colaborador);
     ExigirEvento(wEmpresa, wFiltro.Codigo);
     if (!ForceDirectories(wPasta)) throw Exception("Não foi possível criar a pasta \"" + wPasta + "\"");
@@ -270,14 +307,6 @@ int Xml(const std::vector<std::string>& prArgs) {
     wArq.reset();
     TConexaoQDR::Fechar();
     return wDanificados.empty() ? 0 : cSaidaParcial;
-}
-
-// A --referencia AAAAMM: 0 when absent.
-int ReferenciaDaOpcao(const TLinhaComando& prLinha) {
-    const int w = prLinha.ValorInteiro("--referencia", 0);
-    if (prLinha.Tem("--referencia") && (w < 190001 || w > 999912 || w % 100 < 1 || w % 100 > 12))
-        throw EUsoInvalido("Referência inválida: " + prLinha.Valor("--referencia") + " (use AAAAMM)");
-    return w;
 }
 
 // The options of one kind only (a raise of S-2206, a cancellation of S-2250), refused for another.
@@ -388,10 +417,10 @@ int Gerar(const std::vector<std::string>& prArgs) {
          "--data-efeito", "--terceiro", "--processo", "--exportar-xml", "--cat", "--exame-toxicologico"},
         {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
     if (wLinha.PediuAjuda()) {
-        std::fputs(cAjudaESocial, stdout);
+        std::fputs(cAjudaGerar, stdout);
         return 0;
     }
-    if (!wLinha.Tem("--evento")) throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaESocial);
+    if (!wLinha.Tem("--evento")) throw EUsoInvalido(std::string("Falta a opção --evento S-XXXX\n\n") + cAjudaGerar);
     const std::string wCodigo = wLinha.Valor("--evento");
     const TEventoeSocial* wEvento = TTabelaEventoseSocial::PorCodigo(wCodigo);
     if (!wEvento || !wEvento->Fabrica || wEvento->Driver == TDriverEvento::deNenhum) {
@@ -407,14 +436,14 @@ int Gerar(const std::vector<std::string>& prArgs) {
                            " Eventos disponíveis: " + (wDisponiveis.empty() ? std::string("nenhum") : wDisponiveis));
     }
     TParametrosGeracaoeSocial wParametros = ParametrosGerar(wLinha, *wEvento);
-    AbrirBancoComando(wLinha, cAjudaESocial);
+    AbrirBancoComando(wLinha, cAjudaGerar);
     ExigirCadastro(wParametros.Empresa, wParametros.Colaborador);
     ExigirTerceiro(wParametros.Terceiro);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs),
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(wParametros);
     std::cout.flush();
+    wTerminal.ExigirRespostas();
     const size_t cMaximoMensagens = 20;
     for (size_t i = 0; i < r.Mensagens.size() && i < cMaximoMensagens; ++i)
         std::printf("  - %s\n", TextoParaTerminal(r.Mensagens[i], true).c_str());

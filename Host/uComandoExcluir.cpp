@@ -54,13 +54,6 @@ int Positivo(const TLinhaComando& prLinha, const std::string& prOpcao) {
     return w;
 }
 
-int ReferenciaDaOpcao(const TLinhaComando& prLinha) {
-    const int w = prLinha.ValorInteiro("--referencia", 0);
-    if (prLinha.Tem("--referencia") && (w < 190001 || w > 999912 || w % 100 < 1 || w % 100 > 12))
-        throw EUsoInvalido("Referência inválida: " + prLinha.Valor("--referencia") + " (use AAAAMM)");
-    return w;
-}
-
 // Options that do not go with the way of excluding chosen.
 void Recusa(const TLinhaComando& prLinha, const std::vector<std::string>& prOpcoes, const std::string& prModo) {
     for (const std::string& o : prOpcoes)
@@ -145,8 +138,13 @@ int Relata(const TevtExclusaoDorva& prGerador) {
                               : i.Acao == TAcaoExclusao::aeExcluido ? std::string("exclusão manual")
                                                                     : std::string("seleção");
         if (i.Tipo != taesNenhum) wEvento += " (" + TipoArquivoeSocialToStr(i.Tipo) + ")";
-        std::printf("  - %s: %s: %s\n", wEvento.c_str(), TextoAcao(i.Acao).c_str(),
-                    TextoParaTerminal(i.Texto, true).c_str());
+        // A text that already starts with the action ("apagado (…)") says it once.
+        const std::string wAcao = TextoAcao(i.Acao);
+        const std::string wTexto = TextoParaTerminal(i.Texto, true);
+        if (wTexto.rfind(wAcao, 0) == 0)
+            std::printf("  - %s: %s\n", wEvento.c_str(), wTexto.c_str());
+        else
+            std::printf("  - %s: %s: %s\n", wEvento.c_str(), wAcao.c_str(), wTexto.c_str());
         switch (i.Acao) {
             case TAcaoExclusao::aeExcluido:
             case TAcaoExclusao::aeMarcadoExcluido:

@@ -20,6 +20,7 @@
 #include "uComandos.h"
 #include "uDiferencaEventos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -29,7 +30,7 @@ const char* const cAjudaExcluirColaborador =
     "Uso:\n"
     "  dorva esocial excluir-colaborador --banco ARQ --empresa N --colaborador N --tela CLASSE\n"
     "                                    [--data-evento AAAA-MM-DD | --referencia AAAAMM] [--dependente N]\n"
-    "                                    [--diario] [--nao-excluir-admissao] [--exportar]\n"
+    "                                    [--diario] [--nao-excluir-admissao] [--exportar] [--sim|--nao]\n"
     "      trata os eventos do colaborador depois que a tela CLASSE apagou uma linha do histórico\n"
     "      dele (do dia --data-evento ou do mês --referencia; sem data, todos os eventos vivos do\n"
     "      colaborador): o evento que só existia por aquela linha é excluído (S-3000 quando enviado,\n"
@@ -38,7 +39,8 @@ const char* const cAjudaExcluirColaborador =
     "      tela (TfrCadColaboradores, TfrCadDependentesCol) ou o número dela: 1007 (entrada da\n"
     "      preparação da folha), 2201 (cadastro por referência), 2202 (dependente, com --dependente),\n"
     "      2203 (sindicato), 2211 (cadastro por data) ou 2213 (contrato; precisa da data).\n"
-    "      --diario: alterações mensais (a data vale pelo mês); --nao-excluir-admissao: na tela 2213\n"
+    "      --diario: histórico de alterações diárias (vale a linha de qualquer dia do mês da data\n"
+    "      informada); --nao-excluir-admissao: na tela 2213\n"
     "      a admissão é gerada de novo em vez de excluída; --exportar: gera de novo a admissão\n"
     "      (S-2200 ou S-2300) e relê a matrícula.\n"
     "\n"
@@ -77,7 +79,7 @@ int CodigoDaTela(const std::string& prTela) {
 int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(
         prArgs, {"--banco", "--empresa", "--colaborador", "--tela", "--data-evento", "--referencia", "--dependente"},
-        {"--diario", "--nao-excluir-admissao", "--exportar"});
+        {"--diario", "--nao-excluir-admissao", "--exportar", "--sim", "--nao"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluirColaborador, stdout);
         return 0;
@@ -96,9 +98,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
                            cAjudaExcluirColaborador);
     TDateTime wData = DataDaOpcao(wLinha, "--data-evento");
     if (wLinha.Tem("--referencia")) {
-        const int r = wLinha.ValorInteiro("--referencia", 0);
-        if (r < 190001 || r > 999912 || r % 100 < 1 || r % 100 > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
+        const int r = ReferenciaDaOpcao(wLinha);
         wData = EncodeDate(r / 100, r % 100, 1);
     }
 
@@ -116,8 +116,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
         throw EUsoInvalido("A tela " + std::to_string(wCodigoTela) +
                            " precisa da data da linha apagada: --data-evento AAAA-MM-DD ou --referencia AAAAMM");
 
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlInterativo,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The registration screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);
@@ -137,6 +136,7 @@ int ComandoExcluirColaborador(const std::vector<std::string>& prArgs) {
         g->SetNaoMostrarBarra(true);
         TUnidadeTrabalho wUnidade;
         g->ExecuteExclusaoColCon(wCodigoTela);
+        wTerminal.ExigirRespostas();
         if (wLinha.Tem("--exportar")) g->ExportaColaborador();
         wUnidade.Confirmar();
     }

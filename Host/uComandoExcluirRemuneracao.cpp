@@ -19,6 +19,7 @@
 #include "uComandos.h"
 #include "uDiferencaEventos.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -28,7 +29,7 @@ const char* const cAjudaExcluirRemuneracao =
     "Uso:\n"
     "  dorva esocial excluir-remuneracao --banco ARQ --empresa N (--colaborador N | --terceiro N)\n"
     "                                    --demonstrativo ID --tipo-calculo T --evento S-1200|S-2299|S-2399\n"
-    "                                    [--referencia AAAAMM] [--anual]\n"
+    "                                    [--referencia AAAAMM] [--anual] [--sim|--nao]\n"
     "      trata os eventos depois que o cálculo da folha do demonstrativo ID (o ideDmDev) foi apagado\n"
     "      ou refeito: o evento de remuneração que o levava é excluído (S-3000), com os pagamentos\n"
     "      (S-1210) enviados dele, e os outros demonstrativos desses eventos voltam a ser enviados;\n"
@@ -65,7 +66,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs,
                          {"--banco", "--empresa", "--colaborador", "--terceiro", "--demonstrativo", "--tipo-calculo",
                           "--evento", "--referencia"},
-                         {"--anual"});
+                         {"--anual", "--sim", "--nao"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaExcluirRemuneracao, stdout);
         return 0;
@@ -87,17 +88,11 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
     if (!wEvento ||
         (wEvento->Tipo != taesS1200Remun && wEvento->Tipo != taesS2299Deslig && wEvento->Tipo != taesS2399TSVTermino))
         throw EUsoInvalido("Evento inválido: " + wLinha.Valor("--evento") + " (use S-1200, S-2299 ou S-2399)");
-    int wReferencia = 0;
-    if (wLinha.Tem("--referencia")) {
-        wReferencia = wLinha.ValorInteiro("--referencia", 0);
-        if (wReferencia < 190001 || wReferencia > 999912 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-            throw EUsoInvalido("Referência inválida: " + wLinha.Valor("--referencia") + " (use AAAAMM)");
-    }
+    const int wReferencia = ReferenciaDaOpcao(wLinha);
 
     AbrirBancoComando(wLinha, cAjudaExcluirRemuneracao);
     ExigirCadastro(wEmpresa, wColaborador);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespostaLote::rlInterativo,
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     // The payroll calculation screen, owner of the generator it made for this call.
     TComponent wDono(nullptr);
@@ -114,6 +109,7 @@ int ComandoExcluirRemuneracao(const std::vector<std::string>& prArgs) {
         g->SetInconsistencia(&wAchados);
         g->SetNaoMostrarBarra(true);
         g->ExecuteExclusaoRemun(wId, wTipoCalculo, wEvento->Numero(), wReferencia);
+        wTerminal.ExigirRespostas();
     }
     std::cout.flush();
     ImprimeDiferencas(wAntes, FotoEventos(wEmpresa));

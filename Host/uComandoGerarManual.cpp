@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "uComandos.h"
 #include "uGerarEventoManual.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 #include "uevtCadastraleSocial.h"
 
 namespace {
@@ -32,8 +34,10 @@ const char* const cAjudaGerarManual =
     "      sim/não como true/false. Eventos: S-1000 a S-1070 (tabelas), S-1200 a S-1300, S-1295,\n"
     "      S-2190 a S-2399, S-2500, S-2501 e S-2221.\n"
     "\n"
-    "Lista as inconformidades e diz se um evento foi gravado. Código de saída 3: nenhum evento\n"
-    "gravado e há inconformidades; 1: empresa inexistente ou falha.\n";
+    "Lista as inconformidades e diz se um evento foi gravado; na exclusão, o evento nunca enviado\n"
+    "é apagado. Código de saída 3: nenhum evento gravado e há inconformidades, ou a exclusão não\n"
+    "gravou nem apagou nada; 2: uso inválido (também a pergunta sem terminal e sem --sim/--nao);\n"
+    "1: empresa inexistente ou falha.\n";
 
 const char* const cAjudaEventosCadastrais =
     "Uso:\n"
@@ -112,6 +116,17 @@ int QtdEventos(int prEmpresa) {
     return q->FN("QTD").AsInteger();
 }
 
+// The company's event rows by kind code.
+std::map<int, int> EventosPorTipo(int prEmpresa) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDCODTIPO, count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? group by BDCODTIPO",
+        {Variant(prEmpresa)}, eaNone);
+    std::map<int, int> w;
+    for (; !q->Eof(); q->Next()) w[q->FN("BDCODTIPO").AsInteger()] = q->FN("QTD").AsInteger();
+    return w;
+}
+
 void ListaInconformidades(const TInconsistencias_QDR& prLista) {
     for (int i = 0; i < prLista.Count(); ++i)
         std::printf("  inconformidade: %s\n", prLista.getItemObjeto(i)->Caption().c_str());
@@ -149,27 +164,39 @@ int ComandoGerarManual(const std::vector<std::string>& prArgs) {
     AbrirBancoComando(wLinha, cAjudaGerarManual);
     ExigirCadastro(wEmpresa, wGerador.CodigoColaborador);
 
-    TRespondedorTerminal wTerminal(std::cin, std::cout, TRespondedorTerminal::RespostaDosArgumentos(prArgs),
-                                   TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(prArgs);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     TInconsistencias_QDR wInconformidades(nullptr);
     wGerador.Evento = wEvento;
     wGerador.CodigoEmpresa = wEmpresa;
     wGerador.Delete = wLinha.Tem("--excluir");
     wGerador.Inconsistencias = &wInconformidades;
+    const int wAntes = QtdEventos(wEmpresa);
     wGerador.GerarEvento();
+    wTerminal.ExigirRespostas();
     const std::string wCodigo = TTabelaGerarEventoManual::Codigo(wEvento);
     ListaInconformidades(wInconformidades);
     if (wGerador.GerouEventoBanco) {
-        std::printf("%s %s: evento gravado (ambiente %d)\n", wCodigo.c_str(), wGerador.Delete ? "excluído" : "gerado",
-                    wGerador.TipoAmbiente);
+        const int a = wGerador.TipoAmbiente;
+        const std::string wAmbiente = a == 1 ? " (ambiente de produção)" : a == 2 ? " (ambiente de produção restrita)" : "";
+        std::printf("%s %s: evento gravado%s\n", wCodigo.c_str(), wGerador.Delete ? "excluído" : "gerado",
+                    wAmbiente.c_str());
         return 0;
     }
-    if (wGerador.Delete)
-        std::printf("%s: exclusão concluída, nenhum evento de exclusão gravado (o evento nunca enviado é apagado)\n",
+    if (wGerador.Delete) {
+        // What was deleted is what the event rows of the company lost: an exclusion that found
+        // nothing to delete did not happen, whatever the generator ran.
+        const int wApagados = wAntes - QtdEventos(wEmpresa);
+        if (wApagados > 0) {
+            std::printf("%s: exclusão concluída: %d evento(s) nunca enviado(s) apagado(s), sem evento de exclusão\n",
+                        wCodigo.c_str(), wApagados);
+            return 0;
+        }
+        std::printf("%s: nada foi excluído: nenhum evento de exclusão gravado e nenhum evento apagado\n",
                     wCodigo.c_str());
-    else
-        std::printf("%s: nenhum evento gravado\n", wCodigo.c_str());
+        return cSaidaParcial;
+    }
+    std::printf("%s: nenhum evento gravado\n", wCodigo.c_str());
     return wInconformidades.Count() > 0 ? cSaidaParcial : 0;
 }
 
@@ -205,10 +232,19 @@ int ComandoEventosCadastrais(const std::vector<std::string>& prArgs) {
     wCadastral.AumentoADC = wLinha.Tem("--aumento");
     wCadastral.DataEfeito = DataDaOpcao(wLinha, "--data-efeito");
     wCadastral.Inconsistencia = &wInconformidades;
-    const int wAntes = QtdEventos(wEmpresa);
+    const std::map<int, int> wAntes = EventosPorTipo(wEmpresa);
     wCadastral.GerarEventosNecessarios(wTipo);
     ListaInconformidades(wInconformidades);
-    std::printf("Eventos cadastrais do colaborador %d (%s): %d evento(s) gravado(s)\n", wColaborador,
-                wTipoTexto.c_str(), QtdEventos(wEmpresa) - wAntes);
+    int wGravados = 0;
+    std::string wTipos;
+    for (const auto& [t, n] : EventosPorTipo(wEmpresa)) {
+        const auto it = wAntes.find(t);
+        const int wNovos = n - (it == wAntes.end() ? 0 : it->second);
+        if (wNovos <= 0) continue;
+        wGravados += wNovos;
+        wTipos += (wTipos.empty() ? ": " : ", ") + CodigoDoTipo(t) + (wNovos > 1 ? " (" + std::to_string(wNovos) + ")" : "");
+    }
+    std::printf("Eventos cadastrais do colaborador %d (%s): %d evento(s) gravado(s)%s\n", wColaborador,
+                wTipoTexto.c_str(), wGravados, wTipos.c_str());
     return 0;
 }

@@ -151,6 +151,24 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
         for (size_t i = 0; i < wValores.size(); ++i) wForm->DigitaCelula(cColunas[i], wValores[i]);
     }
 
+    TClientDataSetQDR& d = *wForm->Dados();
+    const auto Lista = [&] {
+        Imprime("Matriz^Filial^Destino^Nome^Documento^Plano tributação^Plano contabilização");
+        for (d.First(); !d.Eof(); d.Next())
+            Imprime(Campo(d, "BDCODORI") + "^" + Campo(d, "BDMATORI") + "^" + Campo(d, "BDDESTINO") + "^" +
+                    Campo(d, "EDNOMEMP") + "^" + Campo(d, "EDCNPJEMP") + "^" + Campo(d, "BDPLATRIB") + "^" +
+                    Campo(d, "BDCODPLACONT"));
+        Imprime("Empresas: " + wForm->lbTotEmps->Caption() + "; empresas selecionadas: " + wForm->lbEmpsSel->Caption());
+    };
+    // Only listing: nothing typed, nothing to save, so no close and none of its checks.
+    const bool wSoLista = !wLinha.Tem("--importar") && !wLinha.Tem("--importar-novo") && !wLinha.Tem("--filtro-codigo") &&
+                          !wLinha.Tem("--filtro-nome") && !wLinha.Tem("--preencher") && !wLinha.Tem("--definir") &&
+                          !wLinha.Tem("--exportar");
+    if (wSoLista) {
+        Lista();
+        return 0;
+    }
+
     // The close, or the export: the relation is saved only when the checks pass.
     bool wFechou;
     if (wLinha.Tem("--exportar")) {
@@ -160,13 +178,8 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
         wForm->Close();
         wFechou = wForm->wFechou == 0;
     }
-    TClientDataSetQDR& d = *wForm->Dados();
-    Imprime("Matriz^Filial^Destino^Nome^Documento^Plano tributação^Plano contabilização");
-    for (d.First(); !d.Eof(); d.Next())
-        Imprime(Campo(d, "BDCODORI") + "^" + Campo(d, "BDMATORI") + "^" + Campo(d, "BDDESTINO") + "^" +
-                Campo(d, "EDNOMEMP") + "^" + Campo(d, "EDCNPJEMP") + "^" + Campo(d, "BDPLATRIB") + "^" +
-                Campo(d, "BDCODPLACONT"));
-    Imprime("Empresas: " + wForm->lbTotEmps->Caption() + "; empresas selecionadas: " + wForm->lbEmpsSel->Caption());
+    wSessao.ExigirRespostas();
+    Lista();
     if (!wFechou) {
         Imprime("O relacionamento não foi gravado.");
         return 1;

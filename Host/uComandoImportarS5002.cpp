@@ -18,6 +18,7 @@
 #include "uComandos.h"
 #include "uImportaFichaFinanceiraIRRF5002.h"
 #include "uLinhaComando.h"
+#include "uSessaoComando.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ const char* const cAjudaImportarS5002 =
     "      é a do CNPJ do empregador, matriz ou filial em que o CPF é trabalhador (--empresa N exige\n"
     "      que seja a empresa N) e o trabalhador, o do CPF. --sim substitui a ficha que já tem dados\n"
     "      no mês; --nao não substitui (sem nenhum dos dois, a pergunta é feita no terminal quando\n"
-    "      alguma ficha já tem dados). Cada arquivo entra inteiro ou não entra; o mesmo retorno\n"
+    "      alguma ficha já tem dados; sem terminal, é uso inválido, código 2). Cada arquivo entra\n"
+    "      inteiro ou não entra; o mesmo retorno\n"
     "      repetido na execução entra uma vez só. Código de saída 3 (feito em parte): algum arquivo\n"
     "      ou retorno foi recusado (XML mal formado, com DOCTYPE ou aninhado demais, que não é\n"
     "      retorno S-5002, ou empresa/trabalhador não cadastrado) e nada do seu arquivo foi gravado\n";
@@ -81,11 +83,6 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     const int wEmpresa = wLinha.ValorInteiro("--empresa", 0);
     if (wEmpresa < 0) throw EUsoInvalido("Empresa inválida: " + wLinha.Valor("--empresa"));
     const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
-    // The replace question needs someone to answer it.
-    if (wLote == TRespostaLote::rlInterativo && !isatty(STDIN_FILENO))
-        throw EUsoInvalido(
-            "A importação pergunta se a ficha que já tem dados deve ser substituída: sem terminal, responda com "
-            "--sim (substituir) ou --nao (não substituir)");
 
     if (wLinha.Tem("--pasta")) {
         const std::string wPasta = wLinha.Valor("--pasta");
@@ -113,7 +110,7 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     }
 
     TConexaoQDR::Abrir(wBanco);
-    TRespondedorTerminal wTerminal(std::cin, std::cout, wLote, TRespondedorTerminal::ModoDaSaida(STDOUT_FILENO));
+    TRespondedorComando wTerminal(wLote);
     TDialogosQDR::TInstalacao wInstalacao(&wTerminal);
     TInconsistencias_QDR wAchados(nullptr);
     // Every return's outcome is shown, however many there are.
@@ -122,6 +119,7 @@ int ComandoImportarS5002(const std::vector<std::string>& prArgs) {
     wDriver.Inconsistencia = &wAchados;
     if (wModo == "relatorio") wDriver.Tabela = "KRH_ESOCIAL_CONSOLIDIRRF";
     if (!wRetornos.empty()) wDriver.ExecuteArquivos(wRetornos, wEmpresa);
+    wTerminal.ExigirRespostas();
     std::cout.flush();
     TConexaoQDR::Fechar();
 

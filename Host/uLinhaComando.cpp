@@ -80,3 +80,12 @@ TDateTime DataDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao) 
         throw EUsoInvalido("Data inválida para " + prOpcao + ": " + v + " (use AAAA-MM-DD)");
     return w;
 }
+
+int ReferenciaDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao) {
+    if (!prLinha.Tem(prOpcao)) return 0;
+    const std::string v = prLinha.Valor(prOpcao);
+    int w = 0;
+    if (!TryStrToInt(v, w) || w < 190001 || w > 999912 || w % 100 < 1 || w % 100 > 12)
+        throw EUsoInvalido("Referência inválida para " + prOpcao + ": " + v + " (use AAAAMM, como 202401)");
+    return w;
+}

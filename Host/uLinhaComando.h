@@ -38,3 +38,6 @@ private:
 // A date option written AAAA-MM-DD, as a day of the host's calendar; 0 when absent. A bad date
 // is a usage error.
 TDateTime DataDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao);
+// A month option written AAAAMM (--referencia), as that number; 0 when absent. Anything else,
+// "2024-01" too, is a usage error that shows the format.
+int ReferenciaDaOpcao(const TLinhaComando& prLinha, const std::string& prOpcao = "--referencia");

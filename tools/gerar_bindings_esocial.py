@@ -944,12 +944,22 @@ def main():
     except (ErroGerador, leitor.ErroEsquema, OSError, ET.ParseError) as erro:
         print("gerar_bindings_esocial: %s" % erro, file=sys.stderr)
         return 1
+    # A file whose text is already the generated one is left alone: its date stays, and the
+    # next build recompiles only what changed.
+    gravados = 0
     for relativo, texto in sorted(arquivos.items()):
         caminho = os.path.join(opcoes.saida, relativo)
+        try:
+            with open(caminho, encoding="utf-8", newline="") as atual:
+                if atual.read() == texto:
+                    continue
+        except (OSError, UnicodeDecodeError):
+            pass
         os.makedirs(os.path.dirname(caminho), exist_ok=True)
         with open(caminho, "w", encoding="utf-8", newline="\n") as destino:
             destino.write(texto)
-    print("%d arquivos gerados em %s" % (len(arquivos), opcoes.saida))
+        gravados += 1
+    print("%d arquivos gerados em %s, %d alterados" % (len(arquivos), opcoes.saida, gravados))
     return 0
 
 

@@ -196,7 +196,7 @@ TEST_F(HostLinha, InconformidadesDizemOQueCorrigirEOnde) {
     // Without --colaborador, every worker of the company.
     const TSaidaDorva a = Dorva("esocial auditar --banco @B --evento S-2200 --empresa 1");
     ASSERT_EQ(a.Codigo, 0) << a.Texto;
-    EXPECT_NE(a.Texto.find("Auditoria do S-2200 pela tela TfrCadColaboradores concluída."), std::string::npos)
+    EXPECT_NE(a.Texto.find("Auditoria do S-2200 pela tela \"Cadastros / Colaboradores\" concluída."), std::string::npos)
         << a.Texto;
 
     const TSaidaDorva r = Dorva("esocial inconformidades --banco @B --empresa 1");

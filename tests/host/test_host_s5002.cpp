@@ -130,7 +130,6 @@ TEST_F(HostS5002, UsoErradoSaiCom2) {
         {"sem fonte", Importar("--sim"), "--arquivo X.xml ... ou com --pasta DIR"},
         {"duas fontes", Importar("--arquivo " + Aspas(a) + " --pasta " + Aspas(FPasta) + " --sim"), "um dos dois"},
         {"modo", Importar("--arquivo " + Aspas(a) + " --modo tudo --sim"), "Modo inválido: tudo"},
-        {"sem resposta", Importar("--arquivo " + Aspas(a)), "responda com --sim (substituir) ou --nao"},
         {"sem banco", "esocial importar-s5002 --arquivo " + Aspas(a) + " --sim", "Falta a opção --banco"},
     };
     for (const TCaso& c : wCasos) {

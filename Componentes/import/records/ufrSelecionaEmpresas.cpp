@@ -292,13 +292,15 @@ bool TfrSelecionaEmpresas::fPodeFechar() {
                     "Código " + IntToStr(D) + " está repetido! Só pode haver um código para cada empresa no #SISTEMA#";
             else if (D > 0 && T <= 0)
                 wMensagem = "Todas as empresas selecionadas devem ter um plano tributário informado!";
-            else if (!ImportacaoContabil() && D > 0 && C <= 0)
-                wMensagem = "Todas as empresas selecionadas devem ter um plano contábil informado!";
-            else if (D > 0 && T > 0 && !wPlanosTrib.count(T))
+            // Each plan is checked as soon as it is there: a plan that does not exist is named
+            // before a missing one of the other kind.
+            else if (D > 0 && !wPlanosTrib.count(T))
                 wMensagem = "O plano tributário informado para a empresa " + IntToStr(D) + " não existe!";
-            else if (D > 0 && T > 0 && Titulo(wPlanosTrib[T]))
+            else if (D > 0 && Titulo(wPlanosTrib[T]))
                 wMensagem = "Você não pode informar um plano tributário título. Empresa " + IntToStr(D) +
                             " plano tributação " + IntToStr(T);
+            else if (!ImportacaoContabil() && D > 0 && C <= 0)
+                wMensagem = "Todas as empresas selecionadas devem ter um plano contábil informado!";
             else if (D > 0 && C > 0 && !wPlanosConta.count(C))
                 wMensagem = "O plano contábil informado para a empresa " + IntToStr(D) + " não existe!";
             if (!wMensagem.empty()) break;
@@ -311,7 +313,8 @@ bool TfrSelecionaEmpresas::fPodeFechar() {
         return true;
     }
     wPodeFechar = false;
-    MsgOK(wMensagem);
+    // A refusal, not a notice.
+    MessageDlgQDR(wMensagem, mtWarning, {mbOK}, 0);
     return false;
 }
 

@@ -421,7 +421,8 @@ TIndexFieldsKey TImportaFichaFinanceiraIRRF5002::GetArrayFKInconsistencia(const 
     return TIndexFieldsKey{prDescricao,
                            "Código da empresa: " + std::to_string(prLinha.CodEmp) + " - " + prLinha.NomeEmp,
                            "CPF: " + prLinha.Cpf, "Tipo de Cadastro: " + wTipo,
-                           wTipo + ": " + std::to_string(wCodigo) + " - " + prLinha.Nome};
+                           // A CPF of nobody registered has no code nor name to show.
+                           wCodigo > 0 ? wTipo + ": " + std::to_string(wCodigo) + " - " + prLinha.Nome : std::string()};
 }
 
 void TImportaFichaFinanceiraIRRF5002::Finding(TTipoItemInconsistencia prTipo, const std::string& prTexto,

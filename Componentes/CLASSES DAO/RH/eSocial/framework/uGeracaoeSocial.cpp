@@ -85,9 +85,14 @@ std::string MesEscolhido(const TEventoeSocial& prEvento, int prEmpresa) {
         wColuna = "BDDATAININAOPERIOD";
         wAntes = "Mês: o de cada evento, desde ";
         wTexto = "início dos eventos não periódicos da empresa";
-    } else if (prEvento.Driver == TDriverEvento::deDireto) {
+    } else if (prEvento.Driver == TDriverEvento::deDireto && prEvento.Familia == TFamiliaEvento::fePeriodico) {
         wColuna = "BDDATAINIPERIOD";
         wTexto = "início dos eventos periódicos da empresa";
+    } else if (prEvento.Driver == TDriverEvento::deDireto) {
+        // A non-periodic kind run per company (S-2221, S-2500, S-2501): its facts start with
+        // the non-periodic phase.
+        wColuna = "BDDATAININAOPERIOD";
+        wTexto = "início dos eventos não periódicos da empresa";
     }
     TSQLMGRPool q;
     q->CommandTextParams(std::string("select ") + wColuna + " as D from KRH_ESOCIAL_TFASEAMENTO where BDCODEMP = ?",
