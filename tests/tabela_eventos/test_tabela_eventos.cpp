@@ -1,9 +1,10 @@
-// The facts of the table of event kinds (family, root element, number, registration wait),
-// the event-row statuses and their texts, and the shared SQL fragments, which must give the
-// rows the statements they replaced gave.
+// The facts of the table of event kinds (family, root element, number, registration wait, how
+// its rows are excluded), the event-row statuses and their texts, and the shared SQL
+// fragments, which must give the rows the statements they replaced gave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,101 @@ TEST(TabelaEventos, BlocoDaFolhaNaExclusao) {
     EXPECT_EQ(Numeros(wPeriodo), (std::set<int>{11, 12, 13, 14, 15, 16, 17, 18, 21}));
     EXPECT_EQ(Numeros(wIndicador), (std::set<int>{11, 12, 13, 18, 21}));
     EXPECT_EQ(TTabelaEventoseSocial::FolhaNaExclusao(taesNenhum), TFolhaNaExclusao::fxNenhuma);
+}
+
+// Every fact of a kind's exclusion, one row per fact with the codes of the kinds that have it:
+// a kind dropped from (or added to) a fact in the table fails its row.
+TEST(TabelaEventos, FatosDaExclusaoPorTipo) {
+    using T = TTabelaEventoseSocial;
+    using S = TSelecaoExclusao;
+    using Codigos = std::set<std::string>;
+    const Codigos wPeloS3000{"S-1200", "S-1210", "S-1250", "S-1260", "S-1270", "S-1280", "S-2190", "S-2200",
+                             "S-2205", "S-2206", "S-2210", "S-2220", "S-2221", "S-2230", "S-2240", "S-2250",
+                             "S-2260", "S-2298", "S-2299", "S-2300", "S-2306", "S-2399"};
+    const Codigos wDoTrabalhador{"S-1200", "S-1210", "S-2190", "S-2200", "S-2205", "S-2206",
+                                 "S-2210", "S-2220", "S-2221", "S-2230", "S-2240", "S-2250",
+                                 "S-2260", "S-2298", "S-2299", "S-2300", "S-2306", "S-2399"};
+    const Codigos wMatricula{"S-2200", "S-2206", "S-2220", "S-2230", "S-2240", "S-2241",
+                             "S-2250", "S-2260", "S-2298", "S-2299", "S-5001"};
+    Codigos wMatriculaNoGerador = wMatricula;
+    wMatriculaNoGerador.insert("S-2210");
+    Codigos wManual = wPeloS3000;
+    wManual.insert({"S-2500", "S-2501"});
+    wManual.erase("S-1270");
+    wManual.erase("S-2221");
+    Codigos wPeloColaborador = wDoTrabalhador;
+    wPeloColaborador.erase("S-1210");
+    struct Caso {
+        const char* Id;
+        std::function<bool(TTipoArquivoeSocial)> Tem;
+        Codigos Esperados;
+    };
+    const Caso wCasos[] = {
+        {"excluido-pelo-S3000", [](auto t) { return T::TipoDaExclusao(t) == taesS3000Exclusao; }, wPeloS3000},
+        {"excluido-pelo-S3500",
+         [](auto t) { return T::TipoDaExclusao(t) == taesS3500ExcProcTrab; },
+         {"S-2500", "S-2501"}},
+        {"exclusao-com-cpf", [](auto t) { return T::ExclusaoComCpf(t); }, wDoTrabalhador},
+        {"exclusao-manual", [](auto t) { return T::TemExclusaoManual(t); }, wManual},
+        {"selecao-pelo-colaborador", [](auto t) { return T::SelecaoExclusao(t) == S::sxColaborador; },
+         wPeloColaborador},
+        {"selecao-pelo-colaborador-e-mes",
+         [](auto t) { return T::SelecaoExclusao(t) == S::sxColaboradorEMes; },
+         {"S-1210", "S-1280"}},
+        {"selecao-pelo-mes", [](auto t) { return T::SelecaoExclusao(t) == S::sxMes; }, {"S-1250", "S-1260"}},
+        {"chave-do-gerador-com-matricula", [](auto t) { return T::ChaveDoGeradorComMatricula(t); },
+         wMatriculaNoGerador},
+        {"chave-da-base-com-matricula", [](auto t) { return T::ChaveComMatricula(t); }, wMatricula},
+        {"excluido-com-a-admissao",
+         [](auto t) { return T::PorTipo(t)->ExcluidoComAdmissao; },
+         {"S-1200", "S-1210", "S-1300", "S-2190", "S-2205", "S-2206", "S-2230", "S-2250", "S-2298", "S-2299"}},
+        {"excluido-com-o-inicio-tsv",
+         [](auto t) { return T::PorTipo(t)->ExcluidoComInicioTSV; },
+         {"S-1200", "S-1210", "S-2190", "S-2205", "S-2250", "S-2298", "S-2299", "S-2306", "S-2399"}},
+        {"segura-a-exclusao-da-admissao", [](auto t) { return T::PorTipo(t)->SeguraExclusaoAdmissao; }, {"S-2190"}},
+        {"segura-a-exclusao-do-inicio-tsv",
+         [](auto t) { return T::PorTipo(t)->SeguraExclusaoInicioTSV; },
+         {"S-2190", "S-2206", "S-2306"}},
+        {"vinculado-nao-aguarda", [](auto t) { return !T::VinculadoAguardaExclusao(t); }, {"S-2230"}},
+    };
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Codigos wTem;
+        for (const TEventoeSocial& e : T::Eventos())
+            if (c.Tem(e.Tipo)) wTem.insert(e.Codigo);
+        EXPECT_EQ(wTem, c.Esperados);
+    }
+}
+
+// The dependants and the holds of a start of bond come from those columns, in code order; any
+// other kind has none; a kind without code answers as no exclusion.
+TEST(TabelaEventos, DependentesDoInicioDoVinculo) {
+    using T = TTabelaEventoseSocial;
+    const auto Texto = [](const std::vector<TTipoArquivoeSocial>& prTipos) {
+        std::string w;
+        for (const TTipoArquivoeSocial t : prTipos) w += (w.empty() ? "" : " ") + TipoArquivoeSocialToStr(t);
+        return w;
+    };
+    EXPECT_EQ(Texto(T::ExcluidosComInicio(taesS2200Admissao)),
+              "S-1200 S-1210 S-1300 S-2190 S-2205 S-2206 S-2230 S-2250 S-2298 S-2299");
+    EXPECT_EQ(Texto(T::ExcluidosComInicio(taesS2300TSVInicio)),
+              "S-1200 S-1210 S-2190 S-2205 S-2250 S-2298 S-2299 S-2306 S-2399");
+    EXPECT_EQ(Texto(T::SeguramExclusaoDoInicio(taesS2200Admissao)), "S-2190");
+    EXPECT_EQ(Texto(T::SeguramExclusaoDoInicio(taesS2300TSVInicio)), "S-2190 S-2206 S-2306");
+    for (const TTipoArquivoeSocial t : {taesS2190AdmPrelim, taesS2299Deslig, taesNenhum}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        EXPECT_TRUE(T::ExcluidosComInicio(t).empty());
+        EXPECT_TRUE(T::SeguramExclusaoDoInicio(t).empty());
+    }
+    for (const TTipoArquivoeSocial t : {taesNenhum, taesRetornoEvento}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        EXPECT_EQ(T::TipoDaExclusao(t), taesNenhum);
+        EXPECT_FALSE(T::ExclusaoComCpf(t));
+        EXPECT_FALSE(T::TemExclusaoManual(t));
+        EXPECT_EQ(T::SelecaoExclusao(t), TSelecaoExclusao::sxNenhuma);
+        EXPECT_FALSE(T::ChaveDoGeradorComMatricula(t));
+        EXPECT_TRUE(T::VinculadoAguardaExclusao(t));
+    }
 }
 
 TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
