@@ -111,9 +111,9 @@ TEST(TabelaEventos, BlocoDaFolhaNaExclusao) {
     EXPECT_EQ(TTabelaEventoseSocial::FolhaNaExclusao(taesNenhum), TFolhaNaExclusao::fxNenhuma);
 }
 
-// Every fact of a kind's exclusion, one row per fact with the codes of the kinds that have it:
-// a kind dropped from (or added to) a fact in the table fails its row.
-TEST(TabelaEventos, FatosDaExclusaoPorTipo) {
+// The facts of a kind's exclusion and of its run, one row per fact with the codes of the kinds
+// that have it: a kind dropped from (or added to) a fact in the table fails its row.
+TEST(TabelaEventos, FatosPorTipo) {
     using T = TTabelaEventoseSocial;
     using S = TSelecaoExclusao;
     using Codigos = std::set<std::string>;
@@ -165,6 +165,27 @@ TEST(TabelaEventos, FatosDaExclusaoPorTipo) {
          [](auto t) { return T::PorTipo(t)->SeguraExclusaoInicioTSV; },
          {"S-2190", "S-2206", "S-2306"}},
         {"vinculado-nao-aguarda", [](auto t) { return !T::VinculadoAguardaExclusao(t); }, {"S-2230"}},
+        // How the generation screen runs each kind, and what a kind without a document is.
+        {"driver-direto",
+         [](auto t) { return T::PorTipo(t)->Driver == TDriverEvento::deDireto; },
+         {"S-1200", "S-1250", "S-1260", "S-1270", "S-1280", "S-1295", "S-1298", "S-1299", "S-1300", "S-2221", "S-2500",
+          "S-2501"}},
+        {"sem-gerador-no-sistema",
+         [](auto t) { return T::PorTipo(t)->Driver == TDriverEvento::deNenhum; },
+         {"S-1040", "S-1080", "S-1202", "S-1207", "S-2100", "S-2241", "S-3000", "S-3500", "S-4000", "S-5001", "S-5002",
+          "S-5003", "S-5011", "S-5012", "S-5013", "S-5501", "S-5503"}},
+        {"sem-documento-regenera-trabalhadores",
+         [](auto t) {
+             const TEventoeSocial* e = T::PorTipo(t);
+             return !e->GeraXML && e->SemDocumento == TSemDocumento::sdRegeneraTrabalhadores;
+         },
+         {"S-1030", "S-1050"}},
+        {"sem-documento-memoria-da-tela",
+         [](auto t) {
+             const TEventoeSocial* e = T::PorTipo(t);
+             return !e->GeraXML && e->SemDocumento == TSemDocumento::sdMemoriaTela;
+         },
+         {"S-1060"}},
     };
     for (const Caso& c : wCasos) {
         SCOPED_TRACE(c.Id);
