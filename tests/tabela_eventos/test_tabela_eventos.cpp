@@ -5,16 +5,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BancoTeste.h"
 #include "ConstrutoresEventos.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "TesteComContexto.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAlteracoesDorva_Comum.h"
+#include "uevtExclusaoDorva.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
@@ -478,4 +483,65 @@ TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {
     EXPECT_EQ(wLinhas, (std::vector<std::string>{"100:8>S1005_1_NOVA", "101:1", "102:2", "103:3", "104:6>S1005_1_NOVA",
                                                  "105:5", "106:6", "107:7", "109:8>S1005_1_NOVA", "110:11>S1005_1_NOVA",
                                                  "111:11", "200:0", "201:0"}));
+}
+
+// ---- the exclusion asks the table ----
+
+class ExclusaoPelaTabela : public TesteComContexto {};
+
+// Excluding a start of bond (S-2200, S-2300) first excludes, of the worker's integrated events,
+// exactly the kinds the table puts with that start, each by an S-3000 that names the worker's
+// CPF; the worker's other kinds stay as they were.
+TEST_F(ExclusaoPelaTabela, DependentesDoInicioSaoOsDaTabela) {
+    Empresa(1).Criar();
+    Faseamento(1).Criar();
+    TComponent wDono(nullptr);
+    int wCol = 10;
+    for (const TTipoArquivoeSocial wInicio : {taesS2200Admissao, taesS2300TSVInicio}) {
+        SCOPED_TRACE(TipoArquivoeSocialToStr(wInicio));
+        ++wCol;
+        Colaborador(1, wCol).Matricula("M" + std::to_string(wCol)).Criar();
+        const auto Integrado = [&](TTipoArquivoeSocial prTipo) {
+            return EventoArquivo(1)
+                .Tipo(prTipo)
+                .Chave(StrTran(TipoArquivoeSocialToStr(prTipo), "-", "") + "_1_" + std::to_string(wCol))
+                .Colaborador(wCol)
+                .Status(ValorStatus(TStatusEvento::seIntegrado))
+                .Recibo("1.1.0000000000000000001")
+                .Referencia(202402)
+                .DataEvento(EncodeDate(2024, 2, 5))
+                .Criar();
+        };
+        const int wLinhaInicio = Integrado(wInicio);
+        std::vector<std::pair<TTipoArquivoeSocial, int>> wLinhas;
+        for (const TEventoeSocial& e : TTabelaEventoseSocial::Eventos())
+            if (e.ExclusaoComCpf && e.Tipo != taesS2200Admissao && e.Tipo != taesS2300TSVInicio)
+                wLinhas.emplace_back(e.Tipo, Integrado(e.Tipo));
+        const std::vector<TTipoArquivoeSocial> wDependentes = TTabelaEventoseSocial::ExcluidosComInicio(wInicio);
+        ASSERT_FALSE(wDependentes.empty());
+
+        std::unique_ptr<TevtExclusaoDorva> g(static_cast<TevtExclusaoDorva*>(TevtExclusaoDorva::Criar(&wDono)));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoEvento(wLinhaInicio);
+        g->Execute(wInicio);
+        EXPECT_FALSE(g->TemNaoFeitos());
+        const std::string wCpf = SemPontuacao(
+            Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = ?", {Variant(wCol)})
+                .AsString());
+        for (const auto& [wTipo, wLinha] : wLinhas) {
+            SCOPED_TRACE(TipoArquivoeSocialToStr(wTipo));
+            const Variant wExclusao = Valor(
+                "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
+                "BDEVTEXCLUIDO = ?",
+                {Variant(static_cast<int>(taesS3000Exclusao)), Variant(wLinha)});
+            const bool wDependente = std::find(wDependentes.begin(), wDependentes.end(), wTipo) != wDependentes.end();
+            ASSERT_EQ(!wExclusao.IsNull(), wDependente);
+            if (!wDependente) continue;
+            const std::string wXML = UnZipBlob(
+                Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 1 and BDCODIGO = ?", {wExclusao})
+                    .AsString());
+            EXPECT_NE(wXML.find("<cpfTrab>" + wCpf + "</cpfTrab>"), std::string::npos) << wXML;
+            EXPECT_NE(wXML.find("<tpEvento>" + TipoArquivoeSocialToStr(wTipo) + "</tpEvento>"), std::string::npos);
+        }
+    }
 }
