@@ -1,19 +1,25 @@
-// The facts of the table of event kinds (family, root element, number, registration wait),
-// the event-row statuses and their texts, and the shared SQL fragments, which must give the
-// rows the statements they replaced gave.
+// The facts of the table of event kinds (family, root element, number, registration wait, how
+// its rows are excluded), the event-row statuses and their texts, and the shared SQL
+// fragments, which must give the rows the statements they replaced gave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BancoTeste.h"
 #include "ConstrutoresEventos.h"
+#include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "TesteComContexto.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAlteracoesDorva_Comum.h"
+#include "uevtExclusaoDorva.h"
 #include "uevtPadraoQDR.h"
 
 namespace {
@@ -108,6 +114,122 @@ TEST(TabelaEventos, BlocoDaFolhaNaExclusao) {
     EXPECT_EQ(Numeros(wPeriodo), (std::set<int>{11, 12, 13, 14, 15, 16, 17, 18, 21}));
     EXPECT_EQ(Numeros(wIndicador), (std::set<int>{11, 12, 13, 18, 21}));
     EXPECT_EQ(TTabelaEventoseSocial::FolhaNaExclusao(taesNenhum), TFolhaNaExclusao::fxNenhuma);
+}
+
+// The facts of a kind's exclusion and of its run, one row per fact with the codes of the kinds
+// that have it: a kind dropped from (or added to) a fact in the table fails its row.
+TEST(TabelaEventos, FatosPorTipo) {
+    using T = TTabelaEventoseSocial;
+    using S = TSelecaoExclusao;
+    using Codigos = std::set<std::string>;
+    const Codigos wPeloS3000{"S-1200", "S-1210", "S-1250", "S-1260", "S-1270", "S-1280", "S-2190", "S-2200",
+                             "S-2205", "S-2206", "S-2210", "S-2220", "S-2221", "S-2230", "S-2240", "S-2250",
+                             "S-2260", "S-2298", "S-2299", "S-2300", "S-2306", "S-2399"};
+    const Codigos wDoTrabalhador{"S-1200", "S-1210", "S-2190", "S-2200", "S-2205", "S-2206",
+                                 "S-2210", "S-2220", "S-2221", "S-2230", "S-2240", "S-2250",
+                                 "S-2260", "S-2298", "S-2299", "S-2300", "S-2306", "S-2399"};
+    const Codigos wMatricula{"S-2200", "S-2206", "S-2220", "S-2230", "S-2240", "S-2241",
+                             "S-2250", "S-2260", "S-2298", "S-2299", "S-5001"};
+    Codigos wMatriculaNoGerador = wMatricula;
+    wMatriculaNoGerador.insert("S-2210");
+    Codigos wManual = wPeloS3000;
+    wManual.insert({"S-2500", "S-2501"});
+    wManual.erase("S-1270");
+    wManual.erase("S-2221");
+    Codigos wPeloColaborador = wDoTrabalhador;
+    wPeloColaborador.erase("S-1210");
+    struct Caso {
+        const char* Id;
+        std::function<bool(TTipoArquivoeSocial)> Tem;
+        Codigos Esperados;
+    };
+    const Caso wCasos[] = {
+        {"excluido-pelo-S3000", [](auto t) { return T::TipoDaExclusao(t) == taesS3000Exclusao; }, wPeloS3000},
+        {"excluido-pelo-S3500",
+         [](auto t) { return T::TipoDaExclusao(t) == taesS3500ExcProcTrab; },
+         {"S-2500", "S-2501"}},
+        {"exclusao-com-cpf", [](auto t) { return T::ExclusaoComCpf(t); }, wDoTrabalhador},
+        {"exclusao-manual", [](auto t) { return T::TemExclusaoManual(t); }, wManual},
+        {"selecao-pelo-colaborador", [](auto t) { return T::SelecaoExclusao(t) == S::sxColaborador; },
+         wPeloColaborador},
+        {"selecao-pelo-colaborador-e-mes",
+         [](auto t) { return T::SelecaoExclusao(t) == S::sxColaboradorEMes; },
+         {"S-1210", "S-1280"}},
+        {"selecao-pelo-mes", [](auto t) { return T::SelecaoExclusao(t) == S::sxMes; }, {"S-1250", "S-1260"}},
+        {"chave-do-gerador-com-matricula", [](auto t) { return T::ChaveDoGeradorComMatricula(t); },
+         wMatriculaNoGerador},
+        {"chave-da-base-com-matricula", [](auto t) { return T::ChaveComMatricula(t); }, wMatricula},
+        {"excluido-com-a-admissao",
+         [](auto t) { return T::PorTipo(t)->ExcluidoComAdmissao; },
+         {"S-1200", "S-1210", "S-1300", "S-2190", "S-2205", "S-2206", "S-2230", "S-2250", "S-2298", "S-2299"}},
+        {"excluido-com-o-inicio-tsv",
+         [](auto t) { return T::PorTipo(t)->ExcluidoComInicioTSV; },
+         {"S-1200", "S-1210", "S-2190", "S-2205", "S-2250", "S-2298", "S-2299", "S-2306", "S-2399"}},
+        {"segura-a-exclusao-da-admissao", [](auto t) { return T::PorTipo(t)->SeguraExclusaoAdmissao; }, {"S-2190"}},
+        {"segura-a-exclusao-do-inicio-tsv",
+         [](auto t) { return T::PorTipo(t)->SeguraExclusaoInicioTSV; },
+         {"S-2190", "S-2206", "S-2306"}},
+        {"vinculado-nao-aguarda", [](auto t) { return !T::VinculadoAguardaExclusao(t); }, {"S-2230"}},
+        // How the generation screen runs each kind, and what a kind without a document is.
+        {"driver-direto",
+         [](auto t) { return T::PorTipo(t)->Driver == TDriverEvento::deDireto; },
+         {"S-1200", "S-1250", "S-1260", "S-1270", "S-1280", "S-1295", "S-1298", "S-1299", "S-1300", "S-2221", "S-2500",
+          "S-2501"}},
+        {"sem-gerador-no-sistema",
+         [](auto t) { return T::PorTipo(t)->Driver == TDriverEvento::deNenhum; },
+         {"S-1040", "S-1080", "S-1202", "S-1207", "S-2100", "S-2241", "S-3000", "S-3500", "S-4000", "S-5001", "S-5002",
+          "S-5003", "S-5011", "S-5012", "S-5013", "S-5501", "S-5503"}},
+        {"sem-documento-regenera-trabalhadores",
+         [](auto t) {
+             const TEventoeSocial* e = T::PorTipo(t);
+             return !e->GeraXML && e->SemDocumento == TSemDocumento::sdRegeneraTrabalhadores;
+         },
+         {"S-1030", "S-1050"}},
+        {"sem-documento-memoria-da-tela",
+         [](auto t) {
+             const TEventoeSocial* e = T::PorTipo(t);
+             return !e->GeraXML && e->SemDocumento == TSemDocumento::sdMemoriaTela;
+         },
+         {"S-1060"}},
+    };
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Codigos wTem;
+        for (const TEventoeSocial& e : T::Eventos())
+            if (c.Tem(e.Tipo)) wTem.insert(e.Codigo);
+        EXPECT_EQ(wTem, c.Esperados);
+    }
+}
+
+// The dependants and the holds of a start of bond come from those columns, in code order; any
+// other kind has none; a kind without code answers as no exclusion.
+TEST(TabelaEventos, DependentesDoInicioDoVinculo) {
+    using T = TTabelaEventoseSocial;
+    const auto Texto = [](const std::vector<TTipoArquivoeSocial>& prTipos) {
+        std::string w;
+        for (const TTipoArquivoeSocial t : prTipos) w += (w.empty() ? "" : " ") + TipoArquivoeSocialToStr(t);
+        return w;
+    };
+    EXPECT_EQ(Texto(T::ExcluidosComInicio(taesS2200Admissao)),
+              "S-1200 S-1210 S-1300 S-2190 S-2205 S-2206 S-2230 S-2250 S-2298 S-2299");
+    EXPECT_EQ(Texto(T::ExcluidosComInicio(taesS2300TSVInicio)),
+              "S-1200 S-1210 S-2190 S-2205 S-2250 S-2298 S-2299 S-2306 S-2399");
+    EXPECT_EQ(Texto(T::SeguramExclusaoDoInicio(taesS2200Admissao)), "S-2190");
+    EXPECT_EQ(Texto(T::SeguramExclusaoDoInicio(taesS2300TSVInicio)), "S-2190 S-2206 S-2306");
+    for (const TTipoArquivoeSocial t : {taesS2190AdmPrelim, taesS2299Deslig, taesNenhum}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        EXPECT_TRUE(T::ExcluidosComInicio(t).empty());
+        EXPECT_TRUE(T::SeguramExclusaoDoInicio(t).empty());
+    }
+    for (const TTipoArquivoeSocial t : {taesNenhum, taesRetornoEvento}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        EXPECT_EQ(T::TipoDaExclusao(t), taesNenhum);
+        EXPECT_FALSE(T::ExclusaoComCpf(t));
+        EXPECT_FALSE(T::TemExclusaoManual(t));
+        EXPECT_EQ(T::SelecaoExclusao(t), TSelecaoExclusao::sxNenhuma);
+        EXPECT_FALSE(T::ChaveDoGeradorComMatricula(t));
+        EXPECT_TRUE(T::VinculadoAguardaExclusao(t));
+    }
 }
 
 TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
@@ -361,4 +483,65 @@ TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {
     EXPECT_EQ(wLinhas, (std::vector<std::string>{"100:8>S1005_1_NOVA", "101:1", "102:2", "103:3", "104:6>S1005_1_NOVA",
                                                  "105:5", "106:6", "107:7", "109:8>S1005_1_NOVA", "110:11>S1005_1_NOVA",
                                                  "111:11", "200:0", "201:0"}));
+}
+
+// ---- the exclusion asks the table ----
+
+class ExclusaoPelaTabela : public TesteComContexto {};
+
+// Excluding a start of bond (S-2200, S-2300) first excludes, of the worker's integrated events,
+// exactly the kinds the table puts with that start, each by an S-3000 that names the worker's
+// CPF; the worker's other kinds stay as they were.
+TEST_F(ExclusaoPelaTabela, DependentesDoInicioSaoOsDaTabela) {
+    Empresa(1).Criar();
+    Faseamento(1).Criar();
+    TComponent wDono(nullptr);
+    int wCol = 10;
+    for (const TTipoArquivoeSocial wInicio : {taesS2200Admissao, taesS2300TSVInicio}) {
+        SCOPED_TRACE(TipoArquivoeSocialToStr(wInicio));
+        ++wCol;
+        Colaborador(1, wCol).Matricula("M" + std::to_string(wCol)).Criar();
+        const auto Integrado = [&](TTipoArquivoeSocial prTipo) {
+            return EventoArquivo(1)
+                .Tipo(prTipo)
+                .Chave(StrTran(TipoArquivoeSocialToStr(prTipo), "-", "") + "_1_" + std::to_string(wCol))
+                .Colaborador(wCol)
+                .Status(ValorStatus(TStatusEvento::seIntegrado))
+                .Recibo("1.1.0000000000000000001")
+                .Referencia(202402)
+                .DataEvento(EncodeDate(2024, 2, 5))
+                .Criar();
+        };
+        const int wLinhaInicio = Integrado(wInicio);
+        std::vector<std::pair<TTipoArquivoeSocial, int>> wLinhas;
+        for (const TEventoeSocial& e : TTabelaEventoseSocial::Eventos())
+            if (e.ExclusaoComCpf && e.Tipo != taesS2200Admissao && e.Tipo != taesS2300TSVInicio)
+                wLinhas.emplace_back(e.Tipo, Integrado(e.Tipo));
+        const std::vector<TTipoArquivoeSocial> wDependentes = TTabelaEventoseSocial::ExcluidosComInicio(wInicio);
+        ASSERT_FALSE(wDependentes.empty());
+
+        std::unique_ptr<TevtExclusaoDorva> g(static_cast<TevtExclusaoDorva*>(TevtExclusaoDorva::Criar(&wDono)));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoEvento(wLinhaInicio);
+        g->Execute(wInicio);
+        EXPECT_FALSE(g->TemNaoFeitos());
+        const std::string wCpf = SemPontuacao(
+            Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = ?", {Variant(wCol)})
+                .AsString());
+        for (const auto& [wTipo, wLinha] : wLinhas) {
+            SCOPED_TRACE(TipoArquivoeSocialToStr(wTipo));
+            const Variant wExclusao = Valor(
+                "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
+                "BDEVTEXCLUIDO = ?",
+                {Variant(static_cast<int>(taesS3000Exclusao)), Variant(wLinha)});
+            const bool wDependente = std::find(wDependentes.begin(), wDependentes.end(), wTipo) != wDependentes.end();
+            ASSERT_EQ(!wExclusao.IsNull(), wDependente);
+            if (!wDependente) continue;
+            const std::string wXML = UnZipBlob(
+                Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODEMP = 1 and BDCODIGO = ?", {wExclusao})
+                    .AsString());
+            EXPECT_NE(wXML.find("<cpfTrab>" + wCpf + "</cpfTrab>"), std::string::npos) << wXML;
+            EXPECT_NE(wXML.find("<tpEvento>" + TipoArquivoeSocialToStr(wTipo) + "</tpEvento>"), std::string::npos);
+        }
+    }
 }

@@ -44,6 +44,11 @@ TTipoArquivoeSocial T(int c) {
     return IntToTipoArquivoeSocial(c);
 }
 
+// The kind of a BDCODTIPO; taesNenhum for a number no kind has.
+TTipoArquivoeSocial TipoOuNenhum(int c) {
+    return c >= 0 && c < cQuantidadeTiposArquivoeSocial ? T(c) : taesNenhum;
+}
+
 // The statuses a selection takes: never sent, sent, integrated, selected, to exclude, waiting.
 std::vector<Variant> StatusSelecionaveis() {
     return {Variant(cStatusAEnviar),     Variant(cStatusEnviado),  Variant(cStatusIntegrado),
@@ -60,9 +65,15 @@ bool Contem(const std::vector<int>& prLista, int prValor) {
     return false;
 }
 
-// Kinds whose document identifies the worker by CPF.
+// Kinds whose exclusion identifies the worker by CPF.
 bool TemCpfTrab(int c) {
-    return Contem({11, 14, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 45, 54}, c);
+    return TTabelaEventoseSocial::ExclusaoComCpf(TipoOuNenhum(c));
+}
+
+// "S-3000", or "S-3500" for the labour-court kinds.
+std::string CodigoDaExclusao(int c) {
+    const TTipoArquivoeSocial t = TTabelaEventoseSocial::TipoDaExclusao(TipoOuNenhum(c));
+    return TipoArquivoeSocialToStr(t == taesNenhum ? taesS3000Exclusao : t);
 }
 
 // A text cut to prCaracteres characters (UTF-8), on a character boundary.
@@ -173,35 +184,8 @@ TevtPadraoQDR* TevtExclusaoDorva::Criar(TComponent* prOwner) {
 }
 
 std::string TevtExclusaoDorva::TextoTipoEvento(int prCodTipo) {
-    switch (prCodTipo) {
-        case 11:
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-        case 45:
-        case 49:
-        case 50:
-        case 54:
-            return TipoArquivoeSocialToStr(T(prCodTipo));
-        default:
-            return "";
-    }
+    const TTipoArquivoeSocial t = TipoOuNenhum(prCodTipo);
+    return TTabelaEventoseSocial::TipoDaExclusao(t) == taesNenhum ? "" : TipoArquivoeSocialToStr(t);
 }
 
 bool TevtExclusaoDorva::TemNaoFeitos() const {
@@ -270,7 +254,7 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
 
 std::string TevtExclusaoDorva::InfoColaborador(int prTipo) {
     TSQLMGRPool q;
-    const bool wMatricula = prTipo == 24 || (prTipo >= 26 && prTipo <= 34) || prTipo == 40 || prTipo == 45;
+    const bool wMatricula = TTabelaEventoseSocial::ChaveDoGeradorComMatricula(TipoOuNenhum(prTipo));
     if (wMatricula) {
         q->CommandTextParams(
             "select COL.BDMATRICULA, COL.BDMATRICULASEMVINC, coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first "
@@ -298,11 +282,11 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
     const std::string E = std::to_string(FCodigoEmpresa);
     const std::string P = StrTran(TipoArquivoeSocialToStr(prTipoEvt), "-", "") + "_" + E + "_";
     const TDateTime D = FDataEvento;
-    const bool wPorMes = Contem({14, 15, 16, 18}, c);
-    const bool wComColaborador = !Contem({15, 16}, c);
+    const TSelecaoExclusao wSelecao = TTabelaEventoseSocial::SelecaoExclusao(prTipoEvt);
+    const bool wPorMes = wSelecao == TSelecaoExclusao::sxMes || wSelecao == TSelecaoExclusao::sxColaboradorEMes;
+    const bool wComColaborador = wSelecao != TSelecaoExclusao::sxMes;
     std::vector<TLinhaSelecionada> w;
-    if (TextoTipoEvento(c).empty() || c == C(taesS1270ContratAvNP) || c == C(taesS2500ProcTrab) ||
-        c == C(taesS2501ValoresProcTrabahistas)) {
+    if (wSelecao == TSelecaoExclusao::sxNenhuma) {
         AddItem(
             0, c, TAcaoExclusao::aeNaoFeito,
             "O evento " + TipoArquivoeSocialToStr(prTipoEvt) +
@@ -495,9 +479,10 @@ void TevtExclusaoDorva::TrataLinhas(const std::vector<TLinhaSelecionada>& prLinh
 }
 
 void TevtExclusaoDorva::AtualizaMotivo(int prCodigo, int prEventoVinc, int prTipo) {
-    const bool wS3500 = prTipo == C(taesS2500ProcTrab) || prTipo == C(taesS2501ValoresProcTrabahistas);
+    const TTipoArquivoeSocial wTipo = TipoOuNenhum(prTipo);
+    const bool wS3500 = TTabelaEventoseSocial::TipoDaExclusao(wTipo) == taesS3500ExcProcTrab;
     const std::string wTexto = wS3500 ? cAguardandoS3500 : cAguardandoS3000;
-    const int wVinc = (prEventoVinc > 0 && prTipo != C(taesS2230AfastTemp)) ? prEventoVinc : -1;
+    const int wVinc = (prEventoVinc > 0 && TTabelaEventoseSocial::VinculadoAguardaExclusao(wTipo)) ? prEventoVinc : -1;
     std::vector<std::pair<int, std::string>> wLinhas;
     {
         TSQLMGRPool q;
@@ -578,9 +563,7 @@ bool TevtExclusaoDorva::GravaDocumento(TComponent* prOwner, const std::string& p
         AddItem(prCodigoItem, prTipoExcluido, TAcaoExclusao::aeNaoFeito, w[0].Recusa);
         return false;
     }
-    const std::string wTipo =
-        prTipoExcluido == C(taesS2500ProcTrab) || prTipoExcluido == C(taesS2501ValoresProcTrabahistas) ? "S-3500"
-                                                                                                       : "S-3000";
+    const std::string wTipo = CodigoDaExclusao(prTipoExcluido);
     AddItem(prCodigoItem, prTipoExcluido, TAcaoExclusao::aeExcluido,
             wTipo + " gravado (evento " + std::to_string(w[0].Codigo) + ", chave " + w[0].Chave + ", situação " +
                 std::to_string(w[0].Status) + ")",
@@ -708,20 +691,22 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     // An admission waits while the exclusion of the worker's preliminary registration (and of an
     // S-2300's changes) is still to be sent.
     bool wPendenteCadastro = false;
-    if (wTipo == C(taesS2200Admissao) || wTipo == C(taesS2300TSVInicio)) {
+    const std::vector<TTipoArquivoeSocial> wSeguram =
+        TTabelaEventoseSocial::SeguramExclusaoDoInicio(TipoOuNenhum(wTipo));
+    if (!wSeguram.empty()) {
         // The same person's: a third party's exclusions carry his code (BDCODTER).
-        std::vector<Variant> p{Variant(FCodigoEmpresa),       Variant(wComoTerceiro ? wCodTer : wCodCol),
-                               Variant(C(taesS3000Exclusao)), Variant(cStatusAEnviar),
-                               Variant(cStatusEnviado),       Variant(C(taesS2190AdmPrelim))};
-        std::string wSQL = std::string("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and ") +
-                           (wComoTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
-                           " and BDCODTIPO = ? and BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (?";
-        if (wTipo == C(taesS2300TSVInicio)) {
-            wSQL += ", ?, ?";
-            p.emplace_back(C(taesS2206AltContratual));
-            p.emplace_back(C(taesS2306TSVAltContr));
+        std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wComoTerceiro ? wCodTer : wCodCol),
+                               Variant(C(taesS3000Exclusao)), Variant(cStatusAEnviar), Variant(cStatusEnviado)};
+        std::string wIn;
+        for (const TTipoArquivoeSocial t : wSeguram) {
+            wIn += wIn.empty() ? "?" : ", ?";
+            p.emplace_back(C(t));
         }
-        wPendenteCadastro = TSQLMGRPool::ExisteLinha(wSQL + ")", p);
+        const std::string wSQL =
+            std::string("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and ") +
+            (wComoTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
+            " and BDCODTIPO = ? and BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (" + wIn + ")";
+        wPendenteCadastro = TSQLMGRPool::ExisteLinha(wSQL, p);
     }
     const std::string wMotivo = FExclusaoAmbiente ? "Geração manual - Exclusão" : "Exclusão";
     const int wColTexto = wTerc ? wCodTer : (wCodCol > 0 ? wCodCol : FCodigoColaborador);
@@ -736,13 +721,8 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
 
 void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia, int prTerceiro) {
     (void)prReferencia;
-    std::vector<int> wTipos;
-    if (prTipoEvt == C(taesS2200Admissao))
-        wTipos = {11, 14, 21, 23, 25, 26, 29, 32, 33, 34};
-    else if (prTipoEvt == C(taesS2300TSVInicio))
-        wTipos = {11, 14, 23, 25, 32, 33, 34, 36, 37};
-    else
-        return;
+    const std::vector<TTipoArquivoeSocial> wTipos = TTabelaEventoseSocial::ExcluidosComInicio(TipoOuNenhum(prTipoEvt));
+    if (wTipos.empty()) return;
     int wCol = FCodigoColaborador;
     if (wCol <= 0 && FCodigoExcluido > 0) {
         TSQLMGRPool q;
@@ -755,9 +735,9 @@ void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia
     std::string wIn;
     std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(prTerceiro > 0 ? prTerceiro : wCol),
                            Variant(cStatusAEnviar), Variant(cStatusEnviado), Variant(cStatusIntegrado)};
-    for (const int t : wTipos) {
+    for (const TTipoArquivoeSocial t : wTipos) {
         wIn += wIn.empty() ? "?" : ", ?";
-        p.emplace_back(t);
+        p.emplace_back(C(t));
     }
     std::vector<int> wCodigos;
     {
@@ -834,9 +814,8 @@ void TevtExclusaoDorva::ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, 
                                       int prChaveProcRT) {
     const std::string wErro = ConfereDadosManuais(prRecibo, prAno, prMes);
     if (!wErro.empty()) throw Exception("Exclusão manual não gravada: " + wErro);
-    // S-1270 and S-2221 have no manual exclusion text.
     const std::string wTpEvento =
-        (prCodTipo == C(taesS1270ContratAvNP) || prCodTipo == C(taesS2221Toxic)) ? "" : TextoTipoEvento(prCodTipo);
+        TTabelaEventoseSocial::TemExclusaoManual(TipoOuNenhum(prCodTipo)) ? TextoTipoEvento(prCodTipo) : "";
     if (wTpEvento.empty())
         throw Exception("Exclusão manual não gravada: o evento " + CodigoTipoTexto(prCodTipo) +
                         " não tem exclusão manual.");

@@ -7,6 +7,7 @@
 #include "QDReSocial2PackagesComponents/Uevtexcproctrab_1_2.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardand
 
 int C(TTipoArquivoeSocial t) {
     return static_cast<int>(t);
+}
+
+// Whether a BDCODTIPO is of a kind the S-3500 excludes.
+bool ExcluidoPeloS3500(int c) {
+    const TTipoArquivoeSocial t =
+        c >= 0 && c < cQuantidadeTiposArquivoeSocial ? IntToTipoArquivoeSocial(c) : taesNenhum;
+    return TTabelaEventoseSocial::TipoDaExclusao(t) == taesS3500ExcProcTrab;
 }
 
 }  // namespace
@@ -85,7 +93,7 @@ void TevtExclusaoProcRT::Execute(TTipoArquivoeSocial prTipoEvt) {
     }
     std::vector<TLinhaSelecionada> wProcessos;
     for (const TLinhaSelecionada& l : wLinhas) {
-        if (l.Tipo != C(taesS2500ProcTrab) && l.Tipo != C(taesS2501ValoresProcTrabahistas)) {
+        if (!ExcluidoPeloS3500(l.Tipo)) {
             AddItem(l.Codigo, l.Tipo, TAcaoExclusao::aeNaoFeito,
                     "não é um evento de processo trabalhista (S-2500 ou S-2501): não se exclui pelo S-3500");
             continue;
@@ -186,7 +194,7 @@ std::string TevtExclusaoProcRT::GerarXML_eSocial_1_2_Manual(TComponent* prOwner,
     (void)prCodColaborador;
     (void)prReferencia;
     const bool wS2501 = prBDCODTIPO == C(taesS2501ValoresProcTrabahistas);
-    if (!wS2501 && prBDCODTIPO != C(taesS2500ProcTrab))
+    if (!ExcluidoPeloS3500(prBDCODTIPO))
         return TevtExclusaoDorva::GerarXML_eSocial_1_2_Manual(
             prOwner, prNrInscEmpresa, prGetTpEvento, prRecibo, prBDCNPJ_SO, prBDCODNATJUR, prAno, prMes,
             prCodigoEmpresa, prCodColaborador, prBDOPCAOESOCIAL, prBDCODTIPO, prReferencia, prChaveProcRT);

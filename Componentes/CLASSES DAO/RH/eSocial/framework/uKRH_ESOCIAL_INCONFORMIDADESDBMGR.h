@@ -4,9 +4,8 @@
 //                                                    deletions, version text;
 //   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Cadastro.cpp   audit of a generator per registration screen;
 //   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Tela.cpp       audit-screen queries, expiry alerts;
-//   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Relatorio.cpp  audit report and status questions.
-// The event-archive writer GravarXMLBanco belongs to the event-exclusion code, which defines
-// it in a file of its own.
+//   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Relatorio.cpp  audit report and status questions;
+//   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Arquivo.cpp    the event-archive writer GravarXMLBanco.
 //
 // Class operations (static) need no manager object: each creates what it needs (a manager
 // owned by Sender on the editing data module, or a pooled query) and frees it before it
@@ -194,7 +193,7 @@ public:
     static bool GetPlanoFuncaoEmpresaeSocial(TComponent* Sender, int PlanoFuncao);
     static bool GetTomadorEmpresaeSocial(TComponent* Sender, int PlanoCC, int CC);
 
-    // ---- event archive (defined by the event-exclusion code) ----
+    // ---- event archive ----
     // Stores a batch of ready eSocial documents as event-file rows.
     static void GravarXMLBanco(TComponent* Sender, TStringList* XMLs, const std::string& Motivo,
                                TTipoArquivoeSocial TipoArq, bool prExpInicial, bool prExclusao, TDateTime prDataEvento,

@@ -136,6 +136,85 @@ TFolhaNaExclusao FolhaNaExclusao(TTipoArquivoeSocial prTipo) {
     }
 }
 
+// ---- how a kind's rows are excluded ----
+
+bool Em(TTipoArquivoeSocial prTipo, std::initializer_list<TTipoArquivoeSocial> prTipos) {
+    return std::find(prTipos.begin(), prTipos.end(), prTipo) != prTipos.end();
+}
+
+// The kind whose document excludes a row of the kind: the labour-court events go by S-3500,
+// these by S-3000; the others have no exclusion of their own (tables exclude themselves, the
+// returns and totals are not excluded).
+TTipoArquivoeSocial Exclusao(TTipoArquivoeSocial prTipo) {
+    if (Em(prTipo, {taesS2500ProcTrab, taesS2501ValoresProcTrabahistas})) return taesS3500ExcProcTrab;
+    const bool wS3000 =
+        Em(prTipo, {taesS1200Remun,        taesS1210Pgtos,         taesS1250AqProd,    taesS1260ComProd,
+                    taesS1270ContratAvNP,  taesS1280InfoComplPer,  taesS2190AdmPrelim, taesS2200Admissao,
+                    taesS2205AltCadastral, taesS2206AltContratual, taesS2210CAT,       taesS2220Monit,
+                    taesS2230AfastTemp,    taesS2240ExpRisco,      taesS2250AvPrevio,  taesS2260ConvInterm,
+                    taesS2298Reintegr,     taesS2299Deslig,        taesS2300TSVInicio, taesS2306TSVAltContr,
+                    taesS2399TSVTermino,   taesS2221Toxic});
+    return wS3000 ? taesS3000Exclusao : taesNenhum;
+}
+
+// The excluded kinds whose S-3000 carries ideTrabalhador: every one of a worker; not the
+// company's own S-1250, S-1260, S-1270 and S-1280, nor the labour court's.
+bool ExclusaoComCpf(TTipoArquivoeSocial prTipo) {
+    return Exclusao(prTipo) == taesS3000Exclusao &&
+           !Em(prTipo, {taesS1250AqProd, taesS1260ComProd, taesS1270ContratAvNP, taesS1280InfoComplPer});
+}
+
+// S-1270 and S-2221 have no manual exclusion.
+bool ExclusaoManual(TTipoArquivoeSocial prTipo) {
+    return Exclusao(prTipo) != taesNenhum && !Em(prTipo, {taesS1270ContratAvNP, taesS2221Toxic});
+}
+
+// S-1270 has no key to select by, and the labour court's are selected by the S-3500's own
+// claim key; the company's S-1250 and S-1260 are keyed by month alone, S-1210 and S-1280 by
+// the worker and the month.
+TSelecaoExclusao SelecaoExclusao(TTipoArquivoeSocial prTipo) {
+    if (Exclusao(prTipo) != taesS3000Exclusao || prTipo == taesS1270ContratAvNP) return TSelecaoExclusao::sxNenhuma;
+    if (Em(prTipo, {taesS1250AqProd, taesS1260ComProd})) return TSelecaoExclusao::sxMes;
+    if (Em(prTipo, {taesS1210Pgtos, taesS1280InfoComplPer})) return TSelecaoExclusao::sxColaboradorEMes;
+    return TSelecaoExclusao::sxColaborador;
+}
+
+TIdentificacaoNaChave IdentificacaoNaChave(TTipoArquivoeSocial prTipo) {
+    if (Em(prTipo, {taesS2200Admissao, taesS2206AltContratual, taesS2220Monit, taesS2230AfastTemp, taesS2240ExpRisco,
+                    taesS2241InsApo, taesS2250AvPrevio, taesS2298Reintegr, taesS2299Deslig, taesS5001BasesTrab,
+                    taesS2260ConvInterm}))
+        return TIdentificacaoNaChave::icMatricula;
+    return prTipo == taesS2210CAT ? TIdentificacaoNaChave::icMatriculaNoGerador : TIdentificacaoNaChave::icCpf;
+}
+
+// The worker's events the government refuses to keep once his S-2200 goes.
+bool ExcluidoComAdmissao(TTipoArquivoeSocial prTipo) {
+    return Em(prTipo,
+              {taesS1200Remun, taesS1210Pgtos, taesS1300ContrSindPatr, taesS2190AdmPrelim, taesS2205AltCadastral,
+               taesS2206AltContratual, taesS2230AfastTemp, taesS2250AvPrevio, taesS2298Reintegr, taesS2299Deslig});
+}
+
+// The same for the S-2300 of a worker without bond.
+bool ExcluidoComInicioTSV(TTipoArquivoeSocial prTipo) {
+    return Em(prTipo, {taesS1200Remun, taesS1210Pgtos, taesS2190AdmPrelim, taesS2205AltCadastral, taesS2250AvPrevio,
+                       taesS2298Reintegr, taesS2299Deslig, taesS2306TSVAltContr, taesS2399TSVTermino});
+}
+
+// The preliminary registration's exclusion to send holds back the admission's; that of the
+// contract changes holds back the S-2300's too.
+bool SeguraExclusaoAdmissao(TTipoArquivoeSocial prTipo) {
+    return prTipo == taesS2190AdmPrelim;
+}
+
+bool SeguraExclusaoInicioTSV(TTipoArquivoeSocial prTipo) {
+    return Em(prTipo, {taesS2190AdmPrelim, taesS2206AltContratual, taesS2306TSVAltContr});
+}
+
+// An S-2230 links its end to its start: the start stands, it does not wait for the end's exclusion.
+bool VinculadoAguardaExclusao(TTipoArquivoeSocial prTipo) {
+    return prTipo != taesS2230AfastTemp;
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -152,6 +231,16 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.SemDocumento = SemDocumento(l.Tipo);
         e.Driver = l.Driver;
         e.ViaExecuteEvento = l.ViaExecuteEvento;
+        e.Exclusao = Exclusao(l.Tipo);
+        e.ExclusaoComCpf = ExclusaoComCpf(l.Tipo);
+        e.ExclusaoManual = ExclusaoManual(l.Tipo);
+        e.SelecaoExclusao = SelecaoExclusao(l.Tipo);
+        e.IdentificacaoNaChave = IdentificacaoNaChave(l.Tipo);
+        e.ExcluidoComAdmissao = ExcluidoComAdmissao(l.Tipo);
+        e.ExcluidoComInicioTSV = ExcluidoComInicioTSV(l.Tipo);
+        e.SeguraExclusaoAdmissao = SeguraExclusaoAdmissao(l.Tipo);
+        e.SeguraExclusaoInicioTSV = SeguraExclusaoInicioTSV(l.Tipo);
+        e.VinculadoAguardaExclusao = VinculadoAguardaExclusao(l.Tipo);
         w.push_back(std::move(e));
     }
     std::sort(w.begin(), w.end(), [](const TEventoeSocial& a, const TEventoeSocial& b) { return a.Codigo < b.Codigo; });
@@ -167,6 +256,20 @@ TEventoeSocial* Entrada(TTipoArquivoeSocial prTipo) {
     for (TEventoeSocial& e : Tabela())
         if (e.Tipo == prTipo) return &e;
     return nullptr;
+}
+
+// The kinds that have the column of prInicio's start of bond (prAdmissao for S-2200, prInicioTSV
+// for S-2300), in code order; none for another kind.
+std::vector<TTipoArquivoeSocial> DoInicio(TTipoArquivoeSocial prInicio, bool TEventoeSocial::*prAdmissao,
+                                          bool TEventoeSocial::*prInicioTSV) {
+    const auto wColuna = prInicio == taesS2200Admissao    ? prAdmissao
+                         : prInicio == taesS2300TSVInicio ? prInicioTSV
+                                                          : nullptr;
+    std::vector<TTipoArquivoeSocial> w;
+    if (!wColuna) return w;
+    for (const TEventoeSocial& e : Tabela())
+        if (e.*wColuna) w.push_back(e.Tipo);
+    return w;
 }
 
 }  // namespace
@@ -198,6 +301,49 @@ TFamiliaEvento TTabelaEventoseSocial::Familia(TTipoArquivoeSocial prTipo) {
 bool TTabelaEventoseSocial::AguardaCadastro(TTipoArquivoeSocial prTipo) {
     const TEventoeSocial* e = Entrada(prTipo);
     return e && e->AguardaCadastro;
+}
+
+TTipoArquivoeSocial TTabelaEventoseSocial::TipoDaExclusao(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e ? e->Exclusao : taesNenhum;
+}
+
+bool TTabelaEventoseSocial::ExclusaoComCpf(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->ExclusaoComCpf;
+}
+
+bool TTabelaEventoseSocial::TemExclusaoManual(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->ExclusaoManual;
+}
+
+TSelecaoExclusao TTabelaEventoseSocial::SelecaoExclusao(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e ? e->SelecaoExclusao : TSelecaoExclusao::sxNenhuma;
+}
+
+bool TTabelaEventoseSocial::ChaveDoGeradorComMatricula(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->IdentificacaoNaChave != TIdentificacaoNaChave::icCpf;
+}
+
+bool TTabelaEventoseSocial::ChaveComMatricula(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->IdentificacaoNaChave == TIdentificacaoNaChave::icMatricula;
+}
+
+std::vector<TTipoArquivoeSocial> TTabelaEventoseSocial::ExcluidosComInicio(TTipoArquivoeSocial prInicio) {
+    return DoInicio(prInicio, &TEventoeSocial::ExcluidoComAdmissao, &TEventoeSocial::ExcluidoComInicioTSV);
+}
+
+std::vector<TTipoArquivoeSocial> TTabelaEventoseSocial::SeguramExclusaoDoInicio(TTipoArquivoeSocial prInicio) {
+    return DoInicio(prInicio, &TEventoeSocial::SeguraExclusaoAdmissao, &TEventoeSocial::SeguraExclusaoInicioTSV);
+}
+
+bool TTabelaEventoseSocial::VinculadoAguardaExclusao(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return !e || e->VinculadoAguardaExclusao;
 }
 
 std::vector<TTipoArquivoeSocial> TTabelaEventoseSocial::DaFamilia(TFamiliaEvento prFamilia) {

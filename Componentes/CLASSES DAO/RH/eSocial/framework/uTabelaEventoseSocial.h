@@ -2,8 +2,9 @@
 // ("S-1010"), its number (BDCODTIPO), its root event element, its family, whether it has an
 // S-1.3 document of its own, whether its generator builds a document, whether its row waits
 // for the worker's registration event, how the generation screen runs it, and the factory of
-// its generator. The generator base, the drivers, the host program and the tests read it;
-// nothing else lists kinds.
+// its generator, and how its rows are excluded (by which event, with the worker's CPF, with an
+// admission, selected by which key). The generator base, the drivers, the host program, the
+// exclusions and the tests read it; nothing else lists kinds.
 #pragma once
 
 #include <functional>
@@ -47,6 +48,22 @@ enum class TFolhaNaExclusao {
     fxPeriodoEIndicador,  // perApur and indApuracao (monthly or annual)
 };
 
+// How the exclusion selects a kind's rows by its key, when no row code is given.
+enum class TSelecaoExclusao {
+    sxNenhuma,          // only by the row code
+    sxColaborador,      // the worker's key (and the day or entry the kind's key holds)
+    sxColaboradorEMes,  // the worker's and the event month
+    sxMes,              // the company's event month alone
+};
+
+// How a kind's row key names the worker.
+enum class TIdentificacaoNaChave {
+    icCpf,                 // the CPF (or nobody, for the employer's kinds)
+    icMatricula,           // the registration number
+    icMatriculaNoGerador,  // the CPF in the base's keys and the archive writer's, the registration in
+                           // those its own generator writes (S-2210)
+};
+
 // A new generator of the kind owned by prOwner (which frees it unless the caller does first).
 using TFabricaGeradoreSocial = std::function<TevtPadraoQDR*(TComponent* prOwner)>;
 
@@ -65,8 +82,20 @@ struct TEventoeSocial {
     bool GeraXML = true;                                       // false for the generators that build no document
     TSemDocumento SemDocumento = TSemDocumento::sdSemLeiaute;  // read only when GeraXML is false
     TDriverEvento Driver = TDriverEvento::deNenhum;
-    bool ViaExecuteEvento = false;   // ExecuteEvento runs its driver
-    TFabricaGeradoreSocial Fabrica;  // empty until the kind's generator is registered
+    bool ViaExecuteEvento = false;  // ExecuteEvento runs its driver
+    // The kind whose document excludes a sent row of this kind (S-3000, or S-3500 for the labour
+    // court); taesNenhum when no exclusion event names it.
+    TTipoArquivoeSocial Exclusao = taesNenhum;
+    bool ExclusaoComCpf = false;  // that document identifies the worker by CPF (ideTrabalhador)
+    bool ExclusaoManual = false;  // a clerk may exclude it by its receipt alone
+    TSelecaoExclusao SelecaoExclusao = TSelecaoExclusao::sxNenhuma;
+    TIdentificacaoNaChave IdentificacaoNaChave = TIdentificacaoNaChave::icCpf;
+    bool ExcluidoComAdmissao = false;      // excluded first when the worker's S-2200 is excluded
+    bool ExcluidoComInicioTSV = false;     // excluded first when the worker's S-2300 is excluded
+    bool SeguraExclusaoAdmissao = false;   // its exclusion still to be sent holds back the S-2200's
+    bool SeguraExclusaoInicioTSV = false;  // its exclusion still to be sent holds back the S-2300's
+    bool VinculadoAguardaExclusao = true;  // the row it links to (BDEVENTOVINC) waits for its exclusion too
+    TFabricaGeradoreSocial Fabrica;        // empty until the kind's generator is registered
 };
 
 class TTabelaEventoseSocial {
@@ -84,6 +113,27 @@ public:
     static bool AguardaCadastro(TTipoArquivoeSocial prTipo);
     // The payroll block of the S-3000 that excludes a row of the kind (fxNenhuma for a kind without code).
     static TFolhaNaExclusao FolhaNaExclusao(TTipoArquivoeSocial prTipo);
+    // The kind whose document excludes a row of the kind: taesS3000Exclusao,
+    // taesS3500ExcProcTrab, or taesNenhum (no exclusion names it, or a kind without code).
+    static TTipoArquivoeSocial TipoDaExclusao(TTipoArquivoeSocial prTipo);
+    // Whether the exclusion of a row of the kind carries the worker's CPF.
+    static bool ExclusaoComCpf(TTipoArquivoeSocial prTipo);
+    // Whether the kind has a manual exclusion (by receipt, without its row).
+    static bool TemExclusaoManual(TTipoArquivoeSocial prTipo);
+    // How the exclusion selects the kind's rows by key (sxNenhuma for a kind without code).
+    static TSelecaoExclusao SelecaoExclusao(TTipoArquivoeSocial prTipo);
+    // Whether the keys its generator writes name the worker by registration number.
+    static bool ChaveDoGeradorComMatricula(TTipoArquivoeSocial prTipo);
+    // Whether the keys the generator base and the archive writer make name the worker by registration.
+    static bool ChaveComMatricula(TTipoArquivoeSocial prTipo);
+    // The kinds of the worker excluded before the start of his bond (prInicio: S-2200 or
+    // S-2300), in code order; empty for any other kind.
+    static std::vector<TTipoArquivoeSocial> ExcluidosComInicio(TTipoArquivoeSocial prInicio);
+    // The kinds whose exclusion still to be sent holds back that of prInicio (S-2200 or S-2300);
+    // empty for any other kind.
+    static std::vector<TTipoArquivoeSocial> SeguramExclusaoDoInicio(TTipoArquivoeSocial prInicio);
+    // Whether the row a row of the kind links to waits for its exclusion (true for a kind without code).
+    static bool VinculadoAguardaExclusao(TTipoArquivoeSocial prTipo);
     // The family's kinds, in code order.
     static std::vector<TTipoArquivoeSocial> DaFamilia(TFamiliaEvento prFamilia);
 

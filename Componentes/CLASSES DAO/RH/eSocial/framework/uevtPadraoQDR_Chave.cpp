@@ -63,20 +63,9 @@ std::string TevtPadraoQDR::GetChaveArquivo() {
 }
 
 std::string TevtPadraoQDR::GetInfoChave() {
+    if (TTabelaEventoseSocial::ChaveComMatricula(FTipoArquivoeSocial)) return "_" + FDadosColaborador->BDMATRICULA;
     const std::string wCPF = SemPontuacao(FDadosColaborador->BDCPFCOL);
     switch (FTipoArquivoeSocial) {
-        case taesS2200Admissao:
-        case taesS2206AltContratual:
-        case taesS2220Monit:
-        case taesS2230AfastTemp:
-        case taesS2240ExpRisco:
-        case taesS2241InsApo:
-        case taesS2250AvPrevio:
-        case taesS2298Reintegr:
-        case taesS2299Deslig:
-        case taesS5001BasesTrab:
-        case taesS2260ConvInterm:
-            return "_" + FDadosColaborador->BDMATRICULA;
         case taesS2190AdmPrelim:
         case taesS2205AltCadastral:
         case taesS2210CAT:

@@ -23,7 +23,7 @@ using CamposConsultaSST::Texto;
 
 const char* const cDescricao = "S-2221 - Exame Toxicológico";
 
-constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seAEnviar);
+constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
 constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
 constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
 // Restricted production (2) sends from this day without a start of the company's own.
@@ -36,10 +36,6 @@ TevtToxicDorva::TevtToxicDorva(TComponent* AOwner) : TevtSSTDorva(AOwner, taesS2
 }
 
 TevtToxicDorva::~TevtToxicDorva() = default;
-
-std::string TevtToxicDorva::GetEventoStr() {
-    return "S-2221";
-}
 
 bool TevtToxicDorva::PodeIniciarProcesso() {
     return ColConVinculado();
@@ -113,7 +109,7 @@ std::string TevtToxicDorva::GetSelectPosteriores() {
            IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
            " and ARQ.BDCHAVETOXIC = " + IntSQL(FChaveEToxic) +
            " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS2221Toxic)) + " and ARQ.BDSTATUS in (" +
-           IntSQL(cStatusSelecionado) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) +
+           IntSQL(cStatusAEnviar) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) +
            ") order by ARQ.BDCODIGO desc";
 }
 

@@ -17,7 +17,6 @@ public:
     explicit TevtToxicDorva(TComponent* AOwner);
     ~TevtToxicDorva() override;
 
-    std::string GetEventoStr() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
     // An employee with an employment bond.
     bool PodeIniciarProcesso() override;

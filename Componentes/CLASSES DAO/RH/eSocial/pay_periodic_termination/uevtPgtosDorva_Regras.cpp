@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uevtVerbasPadrao_Interno.h"
 
@@ -21,6 +22,10 @@ bool Em(const std::string& v, std::initializer_list<const char*> l) {
 std::string Prefixo(const std::string& s, size_t n) {
     return s.substr(0, std::min(n, s.size()));
 }
+// Whether a stored BDCODTIPO is the kind prTipo.
+bool Eh(int prCodigo, TTipoArquivoeSocial prTipo) {
+    return prCodigo == static_cast<int>(prTipo);
+}
 int AnoMes(TDateTime d) {
     return d > 0 ? verbas::RefDe(d) : 0;
 }
@@ -31,28 +36,29 @@ const std::initializer_list<int> cMotivosComuns = {11, 12, 13, 25, 28, 29, 30, 3
 
 int GetTipoPgto(const TLinhaTipoPgto& l) {
     if (l.TemTipoEvt && l.TipoEvt != 0) {
-        if (l.TipoEvt == 34) return 2;
-        if (l.TipoEvt == 37) return 3;
+        if (Eh(l.TipoEvt, taesS2299Deslig)) return 2;
+        if (Eh(l.TipoEvt, taesS2399TSVTermino)) return 3;
         return 1;
     }
     if (!l.TemCodTipo) return l.TpPagto;
-    const int cat = l.Categoria, m1 = l.MotivoResc, m2 = l.MotivoReint, t = l.CodTipo;
+    const int cat = l.Categoria, m1 = l.MotivoResc, m2 = l.MotivoReint;
+    const bool wDeslig = Eh(l.CodTipo, taesS2299Deslig), wTermino = Eh(l.CodTipo, taesS2399TSVTermino);
     const std::string& k = l.Tipo;
     if (Em(k, {"FT", "FAD", "FAD13", "FA", "FC13", "FN", "ABONFE"})) {
-        if (t == 34 && !Em(m1, cMotivosComuns)) return 2;
+        if (wDeslig && !Em(m1, cMotivosComuns)) return 2;
         if (m2 != 0 && !Em(m2, cMotivosComuns)) return 2;
-        if (t != 37 || cat != 721) return 1;
+        if (!wTermino || cat != 721) return 1;
         if (Em(m1, cMotivosComuns)) return 1;
         return 3;
     }
     if (Em(k, {"COMPFN", "COMPFT", "FCINT", "FCTOMINT"})) {
-        if (t == 34 && l.CodTipoReint != 33) return 2;
-        if (t == 34 && l.RefArq != l.RefArqReint) return 2;
-        return t == 37 && cat == 721 ? 3 : 1;
+        if (wDeslig && !Eh(l.CodTipoReint, taesS2298Reintegr)) return 2;
+        if (wDeslig && l.RefArq != l.RefArqReint) return 2;
+        return wTermino && cat == 721 ? 3 : 1;
     }
     if (Em(k, {"FINT", "FTOMINT"})) {
-        if (t == 34) return 2;
-        return t == 37 && cat == 721 ? 3 : 1;
+        if (wDeslig) return 2;
+        return wTermino && cat == 721 ? 3 : 1;
     }
     return k == "F13" ? 1 : 0;
 }

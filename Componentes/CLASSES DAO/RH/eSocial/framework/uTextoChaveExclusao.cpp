@@ -2,11 +2,12 @@
 #include "uTextoChaveExclusao.h"
 
 #include "VCL/SysUtils.h"
+#include "uTabelaEventoseSocial.h"
 
 namespace {
 
-bool EhTabela(int c) {
-    return c >= static_cast<int>(taesS1000InfoEmpregador) && c <= static_cast<int>(taesS1080TabOperPort);
+bool EhTabela(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela);
 }
 
 std::vector<std::string> Campos(const std::string& prTexto) {
@@ -52,14 +53,14 @@ int TTextoChaveExclusao::QuantidadeCodigos(TTipoArquivoeSocial prTipo) {
         case taesS1280InfoComplPer:
             return 0;
         default:
-            return EhTabela(static_cast<int>(prTipo)) ? 0 : 1;
+            return EhTabela(prTipo) ? 0 : 1;
     }
 }
 
 std::string TTextoChaveExclusao::Exclusao(TTipoArquivoeSocial prTipo, int prEmpresa, int prColaborador,
                                           int prReferencia, int prExcluido) {
     std::string w = std::to_string(prEmpresa) + ";";
-    if (QuantidadeCodigos(prTipo) == 1 && !EhTabela(static_cast<int>(prTipo))) w += std::to_string(prColaborador) + ";";
+    if (QuantidadeCodigos(prTipo) == 1 && !EhTabela(prTipo)) w += std::to_string(prColaborador) + ";";
     return w + std::to_string(prReferencia) + ";" + std::to_string(prExcluido);
 }
 
@@ -78,6 +79,6 @@ TTextoChaveExclusao TTextoChaveExclusao::Ler(TTipoArquivoeSocial prTipo, const s
 }
 
 int TTextoChaveExclusao::Colaborador(TTipoArquivoeSocial prTipo) const {
-    if (EhTabela(static_cast<int>(prTipo)) || Codigos.size() != 1) return 0;
+    if (EhTabela(prTipo) || Codigos.size() != 1) return 0;
     return Codigos[0];
 }

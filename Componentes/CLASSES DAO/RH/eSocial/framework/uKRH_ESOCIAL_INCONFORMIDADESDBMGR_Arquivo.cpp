@@ -15,12 +15,18 @@
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
+#include "uStatusEventoeSocial.h"
+#include "uTabelaEventoseSocial.h"
 #include "uTextoChaveExclusao.h"
 
 namespace {
 
 int Codigo(TTipoArquivoeSocial prTipo) {
     return static_cast<int>(prTipo);
+}
+
+bool PeloS3500(TTipoArquivoeSocial prTipo) {
+    return TTabelaEventoseSocial::TipoDaExclusao(prTipo) == taesS3500ExcProcTrab;
 }
 
 int VersaoDoDocumento(const std::string& prXML) {
@@ -55,15 +61,13 @@ std::string Elemento(const std::string& prXML, const std::string& prNome) {
 // by it, else the CPF (of the preliminary registration for S-2190), digits only.
 std::string IdentificacaoColaborador(TTipoArquivoeSocial prTipo, int prEmpresa, int prColaborador) {
     if (prColaborador <= 0) return "";
-    const int c = Codigo(prTipo);
-    const bool wMatricula = c == 24 || c == 26 || (c >= 28 && c <= 34) || c == 40 || c == 45;
     TSQLMGRPool q;
-    if (wMatricula) {
+    if (TTabelaEventoseSocial::ChaveComMatricula(prTipo)) {
         q->CommandTextParams("select BDMATRICULA from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(prEmpresa), Variant(prColaborador)}, eaNone);
         return Trim(q->FN("BDMATRICULA").AsString());
     }
-    if (c == Codigo(taesS2190AdmPrelim)) {
+    if (prTipo == taesS2190AdmPrelim) {
         q->CommandTextParams("select BDCPFCOL from KRH_EMP_TCOL_ADMPREL where BDCODEMP = ? and BDCODCOL = ?",
                              {Variant(prEmpresa), Variant(prColaborador)}, eaNone);
         return SemPontuacao(q->FN("BDCPFCOL").AsString());
@@ -92,7 +96,8 @@ std::string ChaveExclusao(TTipoArquivoeSocial prTipo, const std::string& prXML, 
         default:
             break;
     }
-    if (TTextoChaveExclusao::QuantidadeCodigos(prTipo) == 0 || Codigo(prTipo) <= Codigo(taesS1080TabOperPort))
+    if (TTextoChaveExclusao::QuantidadeCodigos(prTipo) == 0 || prTipo == taesNenhum ||
+        TTabelaEventoseSocial::EhFamilia(prTipo, TFamiliaEvento::feTabela))
         return "S3000_" + E + "_" + R;
     // A third party's code may be an employee's too: his CPF is the one the document carries.
     const std::string wCpfTerceiro = prTerc ? Elemento(prXML, "cpfTrab") : std::string();
@@ -102,7 +107,7 @@ std::string ChaveExclusao(TTipoArquivoeSocial prTipo, const std::string& prXML, 
 
 // BDDESCRICAO: the worker's (or third party's) name at the row's month.
 std::string Descricao(TTipoArquivoeSocial prTipo, int prEmpresa, int prColaborador, int prRef, bool prTerc) {
-    if (prColaborador <= 0 || prTipo == taesS2500ProcTrab || prTipo == taesS2501ValoresProcTrabahistas) return "";
+    if (prColaborador <= 0 || PeloS3500(prTipo)) return "";
     TSQLMGRPool q;
     if (prTerc) {
         q->CommandTextParams("select BDNOMETER as BDDESC from VW_TTERCEIRO where BDCODTER = ?",
@@ -358,19 +363,22 @@ void DatasPropria(TTipoArquivoeSocial prTipo, int prEmpresa, int prRef, TDateTim
         prEnvio = EncodeDate(2018, 7, 16);
 }
 
-// A new own-kind row supersedes the key's rows not sent yet: waiting or due rows are deleted,
-// rows waiting to be excluded become superseded (4 → 6).
+// A new own-kind row supersedes the key's rows not sent yet: held or due rows are deleted,
+// rows waiting to be excluded become superseded.
 void AtualizarRegistrosPendentes(const std::string& prChave) {
+    const Variant wRetido(ValorStatus(TStatusEvento::seRetido)), wAEnviar(ValorStatus(TStatusEvento::seAEnviar));
     TSQLMGRPool q;
     q->CommandTextParams(
         "delete from KRH_ESOCIAL_TARQUIVO_XML X where exists (select 1 from KRH_ESOCIAL_TARQUIVO A "
         "where A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO and A.BDCHAVE = ? and A.BDSTATUS "
-        "in (-1, 0))",
-        {Variant(prChave)}, eaExecute);
-    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO where BDCHAVE = ? and BDSTATUS in (-1, 0)",
-                         {Variant(prChave)}, eaExecute);
-    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 6 where BDCHAVE = ? and BDSTATUS = 4",
-                         {Variant(prChave)}, eaExecute);
+        "in (?, ?))",
+        {Variant(prChave), wRetido, wAEnviar}, eaExecute);
+    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO where BDCHAVE = ? and BDSTATUS in (?, ?)",
+                         {Variant(prChave), wRetido, wAEnviar}, eaExecute);
+    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ? where BDCHAVE = ? and BDSTATUS = ?",
+                         {Variant(ValorStatus(TStatusEvento::seSubstituido)), Variant(prChave),
+                          Variant(ValorStatus(TStatusEvento::seAExcluir))},
+                         eaExecute);
 }
 
 std::string Origem(const TComponent* prSender) {
@@ -407,14 +415,16 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
                                                           bool prExclusaoCadastro, bool prTerc) {
     std::vector<TEntradaGravadaArquivo> wResultado;
     if (!XMLs) return wResultado;
-    const bool wS3500 = prTipoArq == taesS2500ProcTrab || prTipoArq == taesS2501ValoresProcTrabahistas;
+    const bool wS3500 = PeloS3500(prTipoArq);
     const int wRefLote = prDataEvento > 0 ? TDateTime_QDR::GetAnoMes(prDataEvento) : 0;
     for (int i = 0; i < XMLs->Count(); ++i) {
         TEntradaGravadaArquivo wEntrada;
         const std::string wXML = TextoDocumentoEntrada(dynamic_cast<const TStringList*>(XMLs->Objects(i)));
         const TTextoChaveExclusao t = TTextoChaveExclusao::Ler(prTipoArq, XMLs->Strings(i));
         const int wColaborador = t.Colaborador(prTipoArq);
-        wEntrada.Status = ((prExclusao ? prEventoParado : prExpInicial) || prExclusaoCadastro) ? -1 : 0;
+        wEntrada.Status = ValorStatus(((prExclusao ? prEventoParado : prExpInicial) || prExclusaoCadastro)
+                                          ? TStatusEvento::seRetido
+                                          : TStatusEvento::seAEnviar);
 
         const TResultadoEsquemaeSocial wEsquema = TValidadorEsquemaeSocial::Validar(wXML);
         if (!wEsquema.Valido) {
