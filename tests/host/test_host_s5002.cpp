@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <string>
 
-#include "../s5002/RetornosTeste.h"
 #include "ConstrutoresTrabalhador.h"
 #include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "RetornosTeste.h"
 #include "TesteComBanco.h"
 #include "VCL/SysUtils.h"
 
