@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian 12, as root) and builds the project.
 # Quick when everything is already there. The installation is quiet; the build shows its progress.
-#   bash scripts/instalar.sh [-DOPCAO=VALOR ...]   the arguments go to the build's cmake (scripts/testes.sh
-#                                                 gives -DDORVA_AVISOS_COMO_ERROS=ON); they stay in its cache
+#   bash scripts/instalar.sh [-DOPCAO=VALOR ...]   the arguments go to the build's cmake; they stay in its cache
 #   bash scripts/instalar.sh --so-pacotes          the packages only, no build
 #   bash scripts/instalar.sh --so-dorva            the host program only (no tests, no benchmarks)
 set -euo pipefail
@@ -28,7 +27,9 @@ if [ "${1:-}" = "--so-dorva" ]; then
   shift
 fi
 build=${DORVA_BUILD_DIR:-$raiz/build}
-cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# One configuration for every script (demo.sh, testes.sh): warnings are errors from the first
+# build on, so that no script's flag rebuilds the tree another script built.
+cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVA_AVISOS_COMO_ERROS=ON "$@" >/dev/null
 # The build shows its progress (the first one takes minutes); the targets already up to date
 # are not listed, so a build with nothing to do prints only its first line.
 echo "Compilando em $build"

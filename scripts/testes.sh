@@ -9,7 +9,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 bash "$raiz/scripts/instalar.sh" --so-pacotes
 bash "$raiz/scripts/formato.sh"
-bash "$raiz/scripts/instalar.sh" -DDORVA_AVISOS_COMO_ERROS=ON
+bash "$raiz/scripts/instalar.sh"
 build=${DORVA_BUILD_DIR:-$raiz/build}
 build_san=${DORVA_BUILD_SAN_DIR:-$raiz/build-san}
 

@@ -1,8 +1,11 @@
-// Points where the tests of crash safety end the process abruptly. With DORVA_TESTE_FALHA
-// unset (every real run) a point costs one comparison.
+// Named points of storing an event where the crash-safety tests end the process abruptly.
+// A point calls the handler installed, if any: the shipped program installs none, so there
+// a point does nothing; only the test build of the host program (dorva_teste, built under
+// tests/) installs one.
 #pragma once
 
-// DORVA_TESTE_FALHA="<name>" or "<name>:<n>": the n-th time (the first by default) the
-// point of that name is reached, the process ends at once with exit code 86, without
-// destructors, commit or rollback, as a crash or a kill would leave things.
+using TGatilhoFalha = void (*)(const char* prNome);
+
+// Replaces the handler (nullptr removes it).
+void InstalarGatilhoFalha(TGatilhoFalha prGatilho);
 void PontoDeFalha(const char* prNome);

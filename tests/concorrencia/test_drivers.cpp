@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "../dao/ConexaoBruta.h"
 #include "BancoTeste.h"
+#include "ConexaoBruta.h"
 #include "EsquemaeSocialTeste.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"

@@ -12,8 +12,8 @@
 #include <thread>
 #include <tuple>
 
-#include "../dao/ConexaoBruta.h"
 #include "BancoTeste.h"
+#include "ConexaoBruta.h"
 #include "EsquemaeSocialTeste.h"
 #include "ProcessoTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "../dao/ConexaoBruta.h"
 #include "BancoTeste.h"
+#include "ConexaoBruta.h"
 #include "EsquemaeSocialTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"

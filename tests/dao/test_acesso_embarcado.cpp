@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "BancoDAO.h"
+#include "ExecucaoTeste.h"
 #include "QDRPackagesComponents/uPastaTravasFirebird.h"
 
 namespace {
@@ -21,21 +22,6 @@ namespace fs = std::filesystem;
 
 bool Contem(const std::string& prTexto, const std::string& prParte) {
     return prTexto.find(prParte) != std::string::npos;
-}
-
-struct TExecucao {
-    int Codigo = -1;
-    std::string Saida;  // stdout and stderr together
-};
-
-// Runs the host program with prArgs, after prPrefixo (another user, the environment), and
-// gives its exit code and output.
-TExecucao RodarDorva(const std::string& prPrefixo, const std::string& prArgs, const std::string& prSaida) {
-    const int r = std::system((prPrefixo + " " DORVA_EXE " " + prArgs + " > " + prSaida + " 2>&1").c_str());
-    TExecucao e;
-    e.Codigo = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-    e.Saida = LerArquivoTexto(prSaida);
-    return e;
 }
 
 // The ordinary user of these runs: this one when it is not root; else nobody, when setpriv and
@@ -48,7 +34,7 @@ struct TUsuarioComum {
     bool Disponivel() const { return Motivo.empty(); }
 };
 
-TUsuarioComum UsuarioComum(const std::string& prPasta) {
+TUsuarioComum UsuarioComum() {
     TUsuarioComum u;
     if (geteuid() != 0) {
         u.Uid = geteuid();
@@ -64,7 +50,7 @@ TUsuarioComum UsuarioComum(const std::string& prPasta) {
     u.Gid = p->pw_gid;
     u.Prefixo = "setpriv --reuid=" + std::to_string(u.Uid) + " --regid=" + std::to_string(u.Gid) + " --clear-groups";
     // Usage without arguments exits 2: the build folder must be open to other users.
-    if (RodarDorva(u.Prefixo, "", prPasta + "/sonda.txt").Codigo != 2)
+    if (ExecutaDorva("", u.Prefixo).Codigo != 2)
         u.Motivo = "o usuário nobody não consegue executar " DORVA_EXE " (pasta do build fechada a outros usuários)";
     return u;
 }
@@ -99,16 +85,16 @@ TEST_F(AcessoEmbarcado, OutroProcessoNaoAbreOBancoQueEsteSegura) {
     const std::string wScript = FPasta + "/outro.sql";
     GravarArquivoTexto(wScript, "insert into TLOG values ('outro processo');\n");
     const std::string wArgs = "db sql " + FArquivo + " " + wScript;
-    const TExecucao e = RodarDorva("", wArgs, FPasta + "/saida.txt");
-    EXPECT_EQ(e.Codigo, 1) << e.Saida;
+    const TSaidaDorva e = ExecutaDorva(wArgs);
+    EXPECT_EQ(e.Codigo, 1) << e.Texto;
     const std::string wFrase = "\": O banco de dados já está aberto por outro programa neste computador";
-    EXPECT_TRUE(Contem(e.Saida, "Não foi possível abrir o banco de dados \"" + FArquivo + wFrase)) << e.Saida;
-    EXPECT_TRUE(Contem(e.Saida, "veja o README")) << e.Saida;
-    EXPECT_TRUE(Contem(e.Saida, "Detalhe do banco de dados: ") && Contem(e.Saida, "Database already opened"))
-        << e.Saida;
+    EXPECT_TRUE(Contem(e.Texto, "Não foi possível abrir o banco de dados \"" + FArquivo + wFrase)) << e.Texto;
+    EXPECT_TRUE(Contem(e.Texto, "veja o README")) << e.Texto;
+    EXPECT_TRUE(Contem(e.Texto, "Detalhe do banco de dados: ") && Contem(e.Texto, "Database already opened"))
+        << e.Texto;
     TConexaoQDR::Fechar();
-    const TExecucao wDepois = RodarDorva("", wArgs, FPasta + "/saida.txt");
-    EXPECT_EQ(wDepois.Codigo, 0) << "closed here, the other process opens it: " << wDepois.Saida;
+    const TSaidaDorva wDepois = ExecutaDorva(wArgs);
+    EXPECT_EQ(wDepois.Codigo, 0) << "closed here, the other process opens it: " << wDepois.Texto;
     TConexaoQDR::Abrir(FArquivo);
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText("select count(*) as N from TLOG where BDLINHA = 'outro processo'", eaNone);
@@ -117,7 +103,7 @@ TEST_F(AcessoEmbarcado, OutroProcessoNaoAbreOBancoQueEsteSegura) {
 
 // Root reads and writes any file whatever its mode: these cases run as an ordinary user.
 TEST_F(AcessoEmbarcado, UsuarioComumSemPermissaoOuSemPastaDeTravas) {
-    const TUsuarioComum u = UsuarioComum(FPasta);
+    const TUsuarioComum u = UsuarioComum();
     if (!u.Disponivel()) GTEST_SKIP() << u.Motivo;
     TConexaoQDR::Fechar();
     const std::string wPasta = PastaDoUsuario(FBase, "banco", u);
@@ -150,12 +136,12 @@ TEST_F(AcessoEmbarcado, UsuarioComumSemPermissaoOuSemPastaDeTravas) {
     };
     for (const TCaso& c : cCasos) {
         const std::string wAmbiente = c.Ambiente.empty() ? "env -u FIREBIRD_LOCK" : "env FIREBIRD_LOCK=" + c.Ambiente;
-        const TExecucao e = RodarDorva(u.Prefixo + " " + wAmbiente, c.Args, FPasta + "/saida.txt");
-        EXPECT_EQ(e.Codigo, c.Codigo) << c.Id << ": " << e.Saida;
-        EXPECT_TRUE(Contem(e.Saida, c.Frase)) << c.Id << ": " << e.Saida;
-        EXPECT_TRUE(Contem(e.Saida, c.Detalhe)) << c.Id << ": " << e.Saida;
+        const TSaidaDorva e = ExecutaDorva(c.Args, u.Prefixo + " " + wAmbiente);
+        EXPECT_EQ(e.Codigo, c.Codigo) << c.Id << ": " << e.Texto;
+        EXPECT_TRUE(Contem(e.Texto, c.Frase)) << c.Id << ": " << e.Texto;
+        EXPECT_TRUE(Contem(e.Texto, c.Detalhe)) << c.Id << ": " << e.Texto;
         if (c.Codigo != 0) {
-            EXPECT_LT(e.Saida.find(c.Frase), e.Saida.find("Detalhe do banco de dados: ")) << c.Id;
+            EXPECT_LT(e.Texto.find(c.Frase), e.Texto.find("Detalhe do banco de dados: ")) << c.Id;
         }
     }
     // Where /tmp/firebird is the firebird user's (Debian), the last run used the user's own folder.

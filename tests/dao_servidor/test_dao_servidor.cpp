@@ -14,7 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "../dao/ConexaoBruta.h"
+#include "ConexaoBruta.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDRPackagesComponents/uTravaBanco.h"

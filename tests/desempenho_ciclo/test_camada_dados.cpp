@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "../dao/ConexaoBruta.h"
+#include "ConexaoBruta.h"
 #include "ModuloEnlace/uDataSnapUtil.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uRHMetodosClient.h"

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "EsquemaeSocialTeste.h"
+#include "ExecucaoTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -27,16 +28,12 @@ std::string LerArquivo(const std::filesystem::path& prArquivo) {
     return s.str();
 }
 
-int RodarDorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " > /dev/null 2>&1";
-    return std::system(wComando.c_str());
-}
-
 TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
     const std::filesystem::path wPasta =
         std::filesystem::temp_directory_path() / ("dorva-demo-documentos-" + std::to_string(getpid()));
     std::filesystem::remove_all(wPasta);
-    ASSERT_EQ(RodarDorva("demo --pasta " + wPasta.string()), 0);
+    const TSaidaDorva wDemo = ExecutaDorva("demo --pasta " + EntreAspas(wPasta.string()));
+    ASSERT_EQ(wDemo.Codigo, 0) << wDemo.Texto;
 
     const std::regex cId("Id=\"(ID[12][0-9]{14}[0-9]{14}([0-9]{5}))\"");
     const std::regex cElemento("<(evt[A-Za-z]+) ");

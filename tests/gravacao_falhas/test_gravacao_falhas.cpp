@@ -2,39 +2,22 @@
 // event (supersede, event row, document row, write-backs, commit) and run again; no event is
 // ever half-written, and the second run ends in exactly the state of a run that never failed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BancoTeste.h"
+#include "ExecucaoTeste.h"
 #include "SQLTeste.h"
 
 namespace {
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;
-};
-
-TSaida RodarDorva(const std::string& prArgs, const std::string& prFalha = "") {
-    std::string wComando;
-    if (!prFalha.empty()) wComando = "DORVA_TESTE_FALHA='" + prFalha + "' ";
-    wComando += std::string(DORVA_EXE) + " " + prArgs + " 2>&1";
-    TSaida r;
-    FILE* p = popen(wComando.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+// The test build of the host program (dorva_teste): the shipped one has no crash points.
+TSaidaDorva RodarDorva(const std::string& prArgs, const std::string& prFalha = "") {
+    return ExecutaDorva(prArgs, prFalha.empty() ? "" : "DORVA_TESTE_FALHA=" + EntreAspas(prFalha));
 }
 
 class GravacaoComFalha : public TesteComBanco {
@@ -125,7 +108,7 @@ const std::vector<std::string> cPontos = {
 
 TEST_F(GravacaoComFalha, UmaQuedaEmQualquerPassoNaoDeixaEventoPelaMetadeEONovoRodadaCompleta) {
     const std::string wRef = Copia("referencia");
-    const TSaida wLimpa = RodarDorva(Gerar(wRef));
+    const TSaidaDorva wLimpa = RodarDorva(Gerar(wRef));
     ASSERT_EQ(wLimpa.Codigo, 0) << wLimpa.Texto;
     const std::multiset<std::string> wEsperado = Estado(wRef);
     ASSERT_EQ(std::count_if(wEsperado.begin(), wEsperado.end(),
@@ -140,10 +123,10 @@ TEST_F(GravacaoComFalha, UmaQuedaEmQualquerPassoNaoDeixaEventoPelaMetadeEONovoRo
     for (const std::string& wPonto : cPontos) {
         SCOPED_TRACE(wPonto);
         const std::string wBanco = Copia("falha");
-        const TSaida wQueda = RodarDorva(Gerar(wBanco), wPonto);
+        const TSaidaDorva wQueda = RodarDorva(Gerar(wBanco), wPonto);
         ASSERT_EQ(wQueda.Codigo, 86) << "the crash point was not reached\n" << wQueda.Texto;
         ExigeSemEventoPelaMetade(wBanco);
-        const TSaida wDeNovo = RodarDorva(Gerar(wBanco));
+        const TSaidaDorva wDeNovo = RodarDorva(Gerar(wBanco));
         ASSERT_EQ(wDeNovo.Codigo, 0) << wDeNovo.Texto;
         EXPECT_EQ(Estado(wBanco), wEsperado);
     }
@@ -185,4 +168,16 @@ TEST_F(GravacaoComFalha, UmaQuedaAoSubstituirUmEventoPendenteNaoPerdeNemDuplica)
         ASSERT_EQ(RodarDorva(Gerar(wBanco)).Codigo, 0);
         EXPECT_EQ(Estado(wBanco), wEsperado);
     }
+}
+
+// The shipped program reads no DORVA_TESTE_FALHA: with it set, the run stores everything as a
+// run without it does.
+TEST_F(GravacaoComFalha, OProgramaEntregueNaoTemPontosDeFalha) {
+    const std::string wRef = Copia("referencia");
+    ASSERT_EQ(RodarDorva(Gerar(wRef)).Codigo, 0);
+    const std::string wBanco = Copia("entregue");
+    const TSaidaDorva r =
+        ExecutaComando("DORVA_TESTE_FALHA='gravacao.evento:1' " + EntreAspas(DORVA_ENTREGUE) + " " + Gerar(wBanco));
+    ASSERT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_EQ(Estado(wBanco), Estado(wRef));
 }

@@ -12,9 +12,9 @@
 
 #include "ConstrutoresTrabalhador.h"
 #include "DocumentosTeste.h"
+#include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
-#include "HostComBanco.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "HostComBanco.h"
+#include "DorvaTeste.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
-#include "HostComBanco.h"
 
 namespace {
 

@@ -20,10 +20,6 @@ TSaida Dorva(const std::string& prArgs) {
     return ExecutaDorva(prArgs);
 }
 
-std::string Aspas(const std::string& prTexto) {
-    return "'" + prTexto + "'";
-}
-
 class HostGravacao : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,14 +30,14 @@ protected:
 
     // The demo's database (its table events stored) in prPasta.
     std::string Demo(const std::string& prPasta) {
-        const TSaida r = Dorva("demo --pasta " + Aspas(prPasta));
+        const TSaida r = Dorva("demo --pasta " + EntreAspas(prPasta));
         EXPECT_EQ(r.Codigo, 0) << r.Texto;
         return prPasta + "/dorva-demo.fdb";
     }
     TSaida Sql(const std::string& prBanco, const std::string& prScript) {
         const std::string wArquivo = FPasta + "/script.sql";
         GravarArquivoTexto(wArquivo, prScript);
-        return Dorva("db sql " + Aspas(prBanco) + " " + Aspas(wArquivo));
+        return Dorva("db sql " + EntreAspas(prBanco) + " " + EntreAspas(wArquivo));
     }
     static int ArquivosEm(const std::string& prPasta) {
         int n = 0;
@@ -58,7 +54,8 @@ protected:
 
 TEST_F(HostGravacao, DocumentoDanificadoNaoViraArquivoEOCodigoDeSaidaDiz) {
     const std::string wBanco = Demo(FPasta + "/dados");
-    const TSaida wInteiro = Dorva("esocial xml --banco " + Aspas(wBanco) + " --saida " + Aspas(FPasta + "/antes"));
+    const TSaida wInteiro =
+        Dorva("esocial xml --banco " + EntreAspas(wBanco) + " --saida " + EntreAspas(FPasta + "/antes"));
     ASSERT_EQ(wInteiro.Codigo, 0) << wInteiro.Texto;
     const int wTodos = ArquivosEm(FPasta + "/antes");
     ASSERT_GE(wTodos, 4);
@@ -73,7 +70,7 @@ TEST_F(HostGravacao, DocumentoDanificadoNaoViraArquivoEOCodigoDeSaidaDiz) {
                          "(select first 1 skip 2 BDCODIGO from KRH_ESOCIAL_TARQUIVO_XML order by BDCODIGO);\n");
     ASSERT_EQ(s.Codigo, 0) << s.Texto;
 
-    const TSaida r = Dorva("esocial xml --banco " + Aspas(wBanco) + " --saida " + Aspas(FPasta + "/depois"));
+    const TSaida r = Dorva("esocial xml --banco " + EntreAspas(wBanco) + " --saida " + EntreAspas(FPasta + "/depois"));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;
     EXPECT_NE(r.Texto.find("3 documento(s) danificado(s)"), std::string::npos) << r.Texto;
     EXPECT_NE(r.Texto.find(std::to_string(wTodos - 3) + " documento(s) gravado(s)"), std::string::npos) << r.Texto;
@@ -91,7 +88,7 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
                          "ascii_char(7) where BDCODEMP = 1;\n");
     ASSERT_EQ(s.Codigo, 0) << s.Texto;
     const TSaida r =
-        Dorva("esocial gerar --banco " + Aspas(wBanco) + " --evento S-1010 --empresa 1 --referencia 202401 --nao");
+        Dorva("esocial gerar --banco " + EntreAspas(wBanco) + " --evento S-1010 --empresa 1 --referencia 202401 --nao");
     EXPECT_EQ(r.Codigo, 3) << "a refused document is not a clean run\n" << r.Texto;
     EXPECT_NE(r.Texto.find("Geração concluída"), std::string::npos) << r.Texto;
     EXPECT_NE(r.Texto.find("1 documento(s) recusado(s)"), std::string::npos) << r.Texto;
@@ -106,7 +103,7 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
     EXPECT_EQ(r.Texto.find("\x1b[31m"), std::string::npos);
     EXPECT_EQ(r.Texto.find("\x1b[2J"), std::string::npos);
 
-    const TSaida i = Dorva("esocial inconformidades --banco " + Aspas(wBanco) + " --empresa 1");
+    const TSaida i = Dorva("esocial inconformidades --banco " + EntreAspas(wBanco) + " --empresa 1");
     EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;  // in the finding's own text
     EXPECT_NE(i.Texto.find("código 0x01"), std::string::npos) << i.Texto;
 }
@@ -115,15 +112,15 @@ TEST_F(HostGravacao, CaminhoComAcentosFuncionaEmTodosOsComandos) {
     const std::string wPasta = FPasta + "/Área de Trabalho/escritório";
     ASSERT_TRUE(ForceDirectories(wPasta));
     const std::string wBanco = wPasta + "/contábil.fdb";
-    TSaida r = Dorva("db criar " + Aspas(wBanco));
+    TSaida r = Dorva("db criar " + EntreAspas(wBanco));
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
     r = Sql(wBanco, "insert into TEMPRESAS (BDCODEMP) values (5);\n");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     const std::string wDemo = Demo(wPasta + "/demonstração");
     for (const std::string& a :
-         {"esocial eventos --banco " + Aspas(wDemo), "esocial inconformidades --banco " + Aspas(wDemo),
-          "esocial xml --banco " + Aspas(wDemo) + " --saida " + Aspas(wPasta + "/xml ç"),
-          "esocial gerar --banco " + Aspas(wDemo) + " --evento S-1010 --empresa 1 --referencia 202401 --nao"}) {
+         {"esocial eventos --banco " + EntreAspas(wDemo), "esocial inconformidades --banco " + EntreAspas(wDemo),
+          "esocial xml --banco " + EntreAspas(wDemo) + " --saida " + EntreAspas(wPasta + "/xml ç"),
+          "esocial gerar --banco " + EntreAspas(wDemo) + " --evento S-1010 --empresa 1 --referencia 202401 --nao"}) {
         r = Dorva(a);
         EXPECT_EQ(r.Codigo, 0) << a << "\n" << r.Texto;
         EXPECT_EQ(r.Texto.find("transliterate"), std::string::npos) << a << "\n" << r.Texto;
@@ -133,7 +130,7 @@ TEST_F(HostGravacao, CaminhoComAcentosFuncionaEmTodosOsComandos) {
 
 TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
     const TSaida r =
-        Dorva("esocial xml --banco " + Aspas(FPasta + "/nao.fdb") + " --saida " + Aspas(FPasta + "/saida"));
+        Dorva("esocial xml --banco " + EntreAspas(FPasta + "/nao.fdb") + " --saida " + EntreAspas(FPasta + "/saida"));
     EXPECT_EQ(r.Codigo, 1) << r.Texto;
     EXPECT_NE(r.Texto.find("não existe"), std::string::npos) << r.Texto;
     EXPECT_FALSE(std::filesystem::exists(FPasta + "/saida"));
@@ -141,7 +138,7 @@ TEST_F(HostGravacao, XmlComBancoInexistenteNaoCriaPasta) {
 
 TEST_F(HostGravacao, TodasAsEmpresasSemReferenciaEUsoInvalidoENaoSucessoVazio) {
     const std::string wBanco = Demo(FPasta + "/dados");
-    const TSaida r = Dorva("esocial gerar --banco " + Aspas(wBanco) + " --evento S-1005 --nao");
+    const TSaida r = Dorva("esocial gerar --banco " + EntreAspas(wBanco) + " --evento S-1005 --nao");
     EXPECT_EQ(r.Codigo, 2) << r.Texto;
     EXPECT_NE(r.Texto.find("--referencia AAAAMM"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find("Geração concluída"), std::string::npos) << r.Texto;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../s5002/RetornosTeste.h"
+#include "RetornosTeste.h"
 #include "DorvaTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "VCL/SysUtils.h"

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <string>
 
-#include "../s5002/RetornosTeste.h"
 #include "ConstrutoresTrabalhador.h"
 #include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "RetornosTeste.h"
 #include "TesteComBanco.h"
 #include "VCL/SysUtils.h"
 
@@ -26,11 +26,7 @@ using TSaida = TSaidaDorva;
 
 // Runs the program with no terminal on its input.
 TSaida Dorva(const std::string& prArgs) {
-    return ExecutaComando(std::string(DORVA_EXE) + " " + prArgs + " < /dev/null");
-}
-
-std::string Aspas(const std::string& prTexto) {
-    return "'" + prTexto + "'";
+    return ExecutaDorva(prArgs + " < /dev/null");
 }
 
 const char* const cCpf1 = "12345678909";
@@ -43,7 +39,7 @@ protected:
         char wModelo[] = "/tmp/dorva-hosts5002-XXXXXX";
         FPasta = mkdtemp(wModelo);
         FBanco = FPasta + "/irrf.fdb";
-        ASSERT_EQ(Dorva("db criar " + Aspas(FBanco)).Codigo, 0);
+        ASSERT_EQ(Dorva("db criar " + EntreAspas(FBanco)).Codigo, 0);
         GravarArquivoTexto(FPasta + "/cadastro.sql",
                            "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP) values (10, 0, "
                            "'11.222.333/0001-81');\n"
@@ -52,7 +48,7 @@ protected:
                            "'123.456.789-09');\n"
                            "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL) values (10, 2, '98765432100');\n"
                            "insert into KRHF_BASE_TEMPCALC (BDCODEMP, BDREFEMP, BDPAGEMP) values (10, 202401, 1);\n");
-        const TSaida s = Dorva("db sql " + Aspas(FBanco) + " " + Aspas(FPasta + "/cadastro.sql"));
+        const TSaida s = Dorva("db sql " + EntreAspas(FBanco) + " " + EntreAspas(FPasta + "/cadastro.sql"));
         ASSERT_EQ(s.Codigo, 0) << s.Texto;
         std::filesystem::create_directories(FPasta + "/retornos");
     }
@@ -69,7 +65,7 @@ protected:
         return w;
     }
     std::string Importar(const std::string& prResto) {
-        return "esocial importar-s5002 --banco " + Aspas(FBanco) + " " + prResto;
+        return "esocial importar-s5002 --banco " + EntreAspas(FBanco) + " " + prResto;
     }
 
     std::string FPasta, FBanco;
@@ -83,7 +79,7 @@ TEST_F(HostS5002, PastaComLoteEArquivoDanificadoImportaOsBonsESaiCom3) {
     const std::string wInteiro = Mensal(cCpf2, "2025-02");
     Arquivo("c_danificado.xml", wInteiro.substr(0, wInteiro.size() - 40));
     Arquivo("leia-me.txt", "não é retorno");
-    const TSaida r = Dorva(Importar("--pasta " + Aspas(FPasta + "/retornos") + " --sim"));
+    const TSaida r = Dorva(Importar("--pasta " + EntreAspas(FPasta + "/retornos") + " --sim"));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;
     EXPECT_NE(r.Texto.find("3 retorno(s) importado(s), 0 não importado(s) por já haver dados na ficha, 1 recusado(s)"),
               std::string::npos)
@@ -95,8 +91,9 @@ TEST_F(HostS5002, PastaComLoteEArquivoDanificadoImportaOsBonsESaiCom3) {
     // Not replacing: the three months written are found; the damaged file's month was not
     // written, so its whole copy is imported now.
     const std::string wCopia = Arquivo("d_inteiro.xml", wInteiro);
-    const TSaida n = Dorva(Importar("--arquivo " + Aspas(FPasta + "/retornos/b_unico.xml") + " " + Aspas(wCopia) +
-                                    " --arquivo " + Aspas(FPasta + "/retornos/a_lote.xml") + " --nao"));
+    const TSaida n =
+        Dorva(Importar("--arquivo " + EntreAspas(FPasta + "/retornos/b_unico.xml") + " " + EntreAspas(wCopia) +
+                       " --arquivo " + EntreAspas(FPasta + "/retornos/a_lote.xml") + " --nao"));
     EXPECT_EQ(n.Codigo, 0) << n.Texto;
     EXPECT_NE(n.Texto.find("1 retorno(s) importado(s), 3 não importado(s) por já haver dados na ficha, 0 recusado(s)"),
               std::string::npos)
@@ -109,7 +106,7 @@ TEST_F(HostS5002, PastaComLoteEArquivoDanificadoImportaOsBonsESaiCom3) {
 TEST_F(HostS5002, RetornoDeOutroEmpregadorOuCpfDesconhecidoEhRecusado) {
     const std::string a = Arquivo("outro.xml", Retorno(cCpf1, "2025-01").Empregador("99888777").Consolid({}).XML());
     const std::string b = Arquivo("cpf.xml", Mensal("11122233396", "2025-01"));
-    const TSaida r = Dorva(Importar("--arquivo " + Aspas(a) + " " + Aspas(b) + " --sim"));
+    const TSaida r = Dorva(Importar("--arquivo " + EntreAspas(a) + " " + EntreAspas(b) + " --sim"));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;
     EXPECT_NE(r.Texto.find("nenhuma empresa cadastrada tem a inscrição do empregador do retorno (99888777)"),
               std::string::npos)
@@ -128,9 +125,10 @@ TEST_F(HostS5002, UsoErradoSaiCom2) {
     };
     const std::vector<TCaso> wCasos = {
         {"sem fonte", Importar("--sim"), "--arquivo X.xml ... ou com --pasta DIR"},
-        {"duas fontes", Importar("--arquivo " + Aspas(a) + " --pasta " + Aspas(FPasta) + " --sim"), "um dos dois"},
-        {"modo", Importar("--arquivo " + Aspas(a) + " --modo tudo --sim"), "Modo inválido: tudo"},
-        {"sem banco", "esocial importar-s5002 --arquivo " + Aspas(a) + " --sim", "Falta a opção --banco"},
+        {"duas fontes", Importar("--arquivo " + EntreAspas(a) + " --pasta " + EntreAspas(FPasta) + " --sim"),
+         "um dos dois"},
+        {"modo", Importar("--arquivo " + EntreAspas(a) + " --modo tudo --sim"), "Modo inválido: tudo"},
+        {"sem banco", "esocial importar-s5002 --arquivo " + EntreAspas(a) + " --sim", "Falta a opção --banco"},
     };
     for (const TCaso& c : wCasos) {
         const TSaida r = Dorva(c.Args);
@@ -143,7 +141,7 @@ TEST_F(HostS5002, PastaComArquivoHostilEntreDoisBonsImportaOsBons) {
     Arquivo("a_bom.xml", Mensal(cCpf1, "2025-01"));
     Arquivo("b_hostil.xml", ComAninhamento(Mensal(cCpf1, "2025-03"), 60000));
     Arquivo("c_bom.xml", Mensal(cCpf2, "2025-01"));
-    const TSaida r = Dorva(Importar("--pasta " + Aspas(FPasta + "/retornos") + " --nao"));
+    const TSaida r = Dorva(Importar("--pasta " + EntreAspas(FPasta + "/retornos") + " --nao"));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;
     EXPECT_NE(r.Texto.find("2 retorno(s) importado(s), 0 não importado(s) por já haver dados na ficha, 1 recusado(s)"),
               std::string::npos)
@@ -163,7 +161,7 @@ protected:
     // is closed meanwhile (one process per embedded file).
     TSaida NoBanco(const std::string& prComando, const std::string& prResto) {
         TConexaoQDR::Fechar();
-        const TSaida r = Dorva(prComando + " --banco " + Aspas(Banco()) + " " + prResto);
+        const TSaida r = Dorva(prComando + " --banco " + EntreAspas(Banco()) + " " + prResto);
         TConexaoQDR::Abrir(Banco());
         return r;
     }
@@ -187,7 +185,7 @@ TEST_F(HostS5002Cadastro, DependentesImportadosChegamAAuditoriaDaAdmissaoComNome
                                      .Deducao({"056107", 11, "98765432100", "189.59"})
                                      .Deducao({"056107", 11, "11122233396", "189.59"})
                                      .XML());
-    const TSaida i = NoBanco("esocial importar-s5002", "--arquivo " + Aspas(wArquivo) + " --sim");
+    const TSaida i = NoBanco("esocial importar-s5002", "--arquivo " + EntreAspas(wArquivo) + " --sim");
     ASSERT_EQ(i.Codigo, 0) << i.Texto;
     EXPECT_EQ(Valor("select count(*) from VW_KRH_EMP_TDEP_REF_ESOCIAL where BDCODEMP = 1 and BDCODCOL = 100 and "
                     "BDNOMEDPN = 'ANA SOUZA' and BDCPFDPN = '987.654.321-00' and BDDATANASCDPN = '2016-04-01'")

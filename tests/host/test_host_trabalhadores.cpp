@@ -20,10 +20,6 @@ TSaida Dorva(const std::string& prArgs) {
     return ExecutaDorva(prArgs);
 }
 
-std::string Aspas(const std::string& prTexto) {
-    return "'" + prTexto + "'";
-}
-
 // Lines of "esocial eventos" that list an S-2200 row of company prEmpresa.
 int LinhasS2200(const std::string& prSaida, int prEmpresa) {
     int n = 0;
@@ -43,7 +39,7 @@ protected:
     void SetUp() override {
         char wModelo[] = "/tmp/dorva-hosttrab-XXXXXX";
         FPasta = mkdtemp(wModelo);
-        const TSaida r = Dorva("demo --pasta " + Aspas(FPasta + "/dados"));
+        const TSaida r = Dorva("demo --pasta " + EntreAspas(FPasta + "/dados"));
         ASSERT_EQ(r.Codigo, 0) << r.Texto;
         FBanco = FPasta + "/dados/dorva-demo.fdb";
     }
@@ -51,7 +47,7 @@ protected:
     TSaida Sql(const std::string& prScript) {
         const std::string wArquivo = FPasta + "/script.sql";
         GravarArquivoTexto(wArquivo, prScript);
-        return Dorva("db sql " + Aspas(FBanco) + " " + Aspas(wArquivo));
+        return Dorva("db sql " + EntreAspas(FBanco) + " " + EntreAspas(wArquivo));
     }
     std::string FPasta, FBanco;
 };
@@ -73,24 +69,26 @@ TEST_F(HostTrabalhadores, AdmissaoSemEmpresaRodaTodasAsEmpresasDoMes) {
         "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDCODNATJUR) values (3, 202301, 'OUTRA LTDA', "
         "2062);\n");
     ASSERT_EQ(s.Codigo, 0) << s.Texto;
-    ASSERT_EQ(LinhasS2200(Dorva("esocial eventos --banco " + Aspas(FBanco)).Texto, 1), 0);
+    ASSERT_EQ(LinhasS2200(Dorva("esocial eventos --banco " + EntreAspas(FBanco)).Texto, 1), 0);
 
-    const TSaida r = Dorva("esocial gerar --banco " + Aspas(FBanco) + " --evento S-2200 --referencia 202401 --nao");
+    const TSaida r =
+        Dorva("esocial gerar --banco " + EntreAspas(FBanco) + " --evento S-2200 --referencia 202401 --nao");
     EXPECT_TRUE(r.Codigo == 0 || r.Codigo == 3) << r.Texto;
     EXPECT_NE(r.Texto.find("Geração concluída"), std::string::npos) << r.Texto;
-    const int wGravados = LinhasS2200(Dorva("esocial eventos --banco " + Aspas(FBanco)).Texto, 1);
+    const int wGravados = LinhasS2200(Dorva("esocial eventos --banco " + EntreAspas(FBanco)).Texto, 1);
     EXPECT_GT(wGravados, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Eventos gravados: "), std::string::npos) << r.Texto;
 
     // Nothing changed since: the run over every company stores nothing more.
-    const TSaida r2 = Dorva("esocial gerar --banco " + Aspas(FBanco) + " --evento S-2200 --referencia 202401 --nao");
+    const TSaida r2 =
+        Dorva("esocial gerar --banco " + EntreAspas(FBanco) + " --evento S-2200 --referencia 202401 --nao");
     EXPECT_NE(r2.Texto.find("Eventos gravados: 0"), std::string::npos) << r2.Texto;
-    EXPECT_EQ(LinhasS2200(Dorva("esocial eventos --banco " + Aspas(FBanco)).Texto, 1), wGravados);
+    EXPECT_EQ(LinhasS2200(Dorva("esocial eventos --banco " + EntreAspas(FBanco)).Texto, 1), wGravados);
 }
 
 TEST_F(HostTrabalhadores, TiposDeTrabalhadorSemEmpresaNemReferenciaSaoUsoInvalido) {
     for (const char* wEvento : {"S-2190", "S-2200", "S-2230", "S-2250"}) {
-        const TSaida r = Dorva("esocial gerar --banco " + Aspas(FBanco) + " --evento " + wEvento + " --nao");
+        const TSaida r = Dorva("esocial gerar --banco " + EntreAspas(FBanco) + " --evento " + wEvento + " --nao");
         EXPECT_EQ(r.Codigo, 2) << wEvento << ": " << r.Texto;
         EXPECT_NE(r.Texto.find("--referencia AAAAMM"), std::string::npos) << wEvento << ": " << r.Texto;
         EXPECT_EQ(r.Texto.find("Geração concluída"), std::string::npos) << wEvento << ": " << r.Texto;

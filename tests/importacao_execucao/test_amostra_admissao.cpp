@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "../host/DorvaTeste.h"
 #include "ConstrutoresTrabalhador.h"
+#include "DorvaTeste.h"
 #include "EmpresaTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "FaseamentoTeste.h"

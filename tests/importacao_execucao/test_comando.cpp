@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../host/DorvaTeste.h"
+#include "DorvaTeste.h"
 #include "ImportacaoTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "uEscritaParadox.h"

@@ -1,37 +1,18 @@
 // "dorva importar esocial" and "dorva demo --concorrente" run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "BancoTeste.h"
+#include "ExecucaoTeste.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;
-};
-
-TSaida Dorva(const std::string& prArgs) {
-    TSaida r;
-    FILE* p = popen((std::string(DORVA_EXE) + " " + prArgs + " < /dev/null 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> b{};
-    size_t n;
-    while ((n = fread(b.data(), 1, b.size(), p)) > 0) r.Texto.append(b.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-std::string Aspas(const std::string& s) {
-    return "'" + s + "'";
+TSaidaDorva Dorva(const std::string& prArgs) {
+    return ExecutaDorva(prArgs + " < /dev/null");
 }
 
 class ComandoImportarESocial : public ::testing::Test {
@@ -39,7 +20,7 @@ protected:
     static void SetUpTestSuite() {
         char wModelo[] = "/tmp/dorva-importar-XXXXXX";
         FPasta = mkdtemp(wModelo);
-        FDemo = Dorva("demo --pasta " + Aspas(FPasta) + " --concorrente");
+        FDemo = Dorva("demo --pasta " + EntreAspas(FPasta) + " --concorrente");
     }
     static void TearDownTestSuite() { fs::remove_all(FPasta); }
     static std::string Banco() { return FPasta + "/dorva-demo.fdb"; }
@@ -56,10 +37,10 @@ protected:
         return n;
     }
     static std::string FPasta;
-    static TSaida FDemo;
+    static TSaidaDorva FDemo;
 };
 std::string ComandoImportarESocial::FPasta;
-TSaida ComandoImportarESocial::FDemo;
+TSaidaDorva ComandoImportarESocial::FDemo;
 
 TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa3) {
     ASSERT_EQ(FDemo.Codigo, 0) << FDemo.Texto;
@@ -100,8 +81,8 @@ TEST_F(ComandoImportarESocial, DemoAssumeAAdmissaoDaEmpresa2EGeraAsOutras) {
 }
 
 TEST_F(ComandoImportarESocial, ImportarDeNovoDeixaUmaLinha) {
-    const TSaida r =
-        Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 3 --pasta " + Aspas(FPasta + "/concorrente"));
+    const TSaidaDorva r = Dorva("importar esocial --banco " + EntreAspas(Banco()) + " --empresa 3 --pasta " +
+                                EntreAspas(FPasta + "/concorrente"));
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Empresa 3: 1 evento(s) assumido(s)"), std::string::npos) << r.Texto;
     EXPECT_EQ(LinhasDaEmpresa3(), 1);
@@ -114,7 +95,8 @@ TEST_F(ComandoImportarESocial, ArquivoIlegivelOuDeOutroEmpregadorDaFeitoEmParte)
     fs::copy_file(FPasta + "/concorrente/enviados/S2200_ID1223334440000002023110810000000001.xml",
                   wPasta + "/empresa1.xml", fs::copy_options::overwrite_existing);
     // The same files for company 1: the admission is of another employer.
-    const TSaida r = Dorva("importar esocial --banco " + Aspas(Banco()) + " --empresa 1 --pasta " + Aspas(wPasta));
+    const TSaidaDorva r =
+        Dorva("importar esocial --banco " + EntreAspas(Banco()) + " --empresa 1 --pasta " + EntreAspas(wPasta));
     EXPECT_EQ(r.Codigo, 3) << r.Texto;
     EXPECT_NE(r.Texto.find("quebrado.xml"), std::string::npos) << r.Texto;
     EXPECT_NE(r.Texto.find("não é o da empresa 1"), std::string::npos) << r.Texto;
@@ -126,7 +108,7 @@ TEST_F(ComandoImportarESocial, UsoInvalido) {
         std::string Args;
         int Codigo;
     };
-    const std::string b = " --banco " + Aspas(Banco());
+    const std::string b = " --banco " + EntreAspas(Banco());
     const std::vector<TCaso> casos = {
         {"sem-pasta", "importar esocial" + b + " --empresa 2", 2},
         {"sem-empresa", "importar esocial" + b + " --pasta /tmp", 2},

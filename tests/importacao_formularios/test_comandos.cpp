@@ -1,7 +1,7 @@
 // "dorva importar parametros" and "dorva importar relatorio" as a clerk runs them.
 #include <gtest/gtest.h>
 
-#include "../host/DorvaTeste.h"
+#include "DorvaTeste.h"
 #include "FormulariosTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "VCL/SysUtils.h"

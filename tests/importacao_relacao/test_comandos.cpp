@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "../host/DorvaTeste.h"
+#include "DorvaTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 
 class ComandosRelacao : public TesteComBanco {

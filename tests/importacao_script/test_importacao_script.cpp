@@ -439,9 +439,14 @@ TEST_F(Importador, ArquivoAusenteMostraODialogoUmaVezEMantemOTexto) {
     EXPECT_EQ(i.RAI->Programa()[0], "Saida(1)");
 }
 
-TEST(Barra, GanchosNaoFazemNada) {
+// The hooks around a long search run inside batch imports: they must neither stop the run with a
+// dialog nor report a progress of their own (the run's progress is the run's).
+TEST(Barra, GanchosNaoPerguntamNemMostramProgresso) {
+    TRespondedorRoteirizado wDialogos;
     pInicializaBarra("Procurando", "empresas");
     pFinalizaBarra();
+    EXPECT_TRUE(wDialogos.Dialogos().empty());
+    EXPECT_TRUE(wDialogos.Progressos().empty());
 }
 
 }  // namespace

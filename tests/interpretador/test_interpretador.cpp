@@ -341,12 +341,23 @@ TEST(Interpretador, CadeiaLongaNaoEAninhamento) {
     EXPECT_EQ(Executa("Saida(2" + Repete(" * 1", 1000) + " - 1 - 1)").Saida, "0");
 }
 
-TEST(Interpretador, AninhamentoNoLimiteAindaRoda) {
-    TParserProgram p(nullptr);
-    p.Programa().SetText("begin " + Repete("begin ", 150) + Repete("end; ", 150) + " end.");
-    p.Run();
-    p.Programa().SetText("var x; x := " + Repete("(", 150) + "1" + Repete(")", 150));
-    p.Run();
+// Nesting well inside the limit (200 levels) runs to the end; past it, the script is refused
+// with the reason instead of running.
+TEST(Interpretador, AninhamentoDentroDoLimiteRodaEAlemDeleERecusado) {
+    for (const int wNiveis : {150, 250}) {
+        SCOPED_TRACE(wNiveis);
+        const bool wCabe = wNiveis < 200;
+        const TExecucao b =
+            Executa("begin " + Repete("begin ", wNiveis) + "Saida(1); " + Repete("end; ", wNiveis) + " end.");
+        const TExecucao e = Executa("Saida(" + Repete("(", wNiveis) + "7" + Repete(")", wNiveis) + ")");
+        for (const auto& [r, wSaida] : {std::pair{&b, "1"}, std::pair{&e, "7"}}) {
+            EXPECT_EQ(r->Saida, wCabe ? wSaida : "") << r->Erro;
+            if (wCabe)
+                EXPECT_EQ(r->Erro, "");
+            else
+                EXPECT_NE(r->Erro.find("aninhados demais (mais de 200 níveis)"), std::string::npos) << r->Erro;
+        }
+    }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../dao/ConexaoBruta.h"
 #include "AdmissaoPreparada.h"
+#include "ConexaoBruta.h"
 #include "ConstrutoresTrabalhador.h"
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"

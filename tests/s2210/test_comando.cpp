@@ -2,12 +2,11 @@
 // send option asked at the terminal, one CAT by its key stored once, the key refused for another
 // kind, and the audit by screen.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "ExecucaoTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -16,17 +15,11 @@
 
 namespace {
 
-int RodarDorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null > /dev/null 2>&1";
-    const int s = std::system(wComando.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
-
 class ComandoS2210 : public TesteComContexto {
 protected:
     int Dorva(const std::string& prArgs) {
         TConexaoQDR::Fechar();
-        const int w = RodarDorva(prArgs + " --banco " + Banco());
+        const int w = ExecutaDorva(prArgs + " --banco " + EntreAspas(Banco()) + " < /dev/null").Codigo;
         TConexaoQDR::Abrir(Banco());
         return w;
     }

@@ -1,12 +1,11 @@
 // "dorva esocial gerar --evento S-2220" on a company whose S-2220 option is not informed: --sim
 // stores "generate" and the certificate's event; a second run stores nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "ExecucaoTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -15,17 +14,11 @@
 
 namespace {
 
-int RodarDorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null > /dev/null 2>&1";
-    const int s = std::system(wComando.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
-
 class ComandoS2220 : public TesteComContexto {
 protected:
     int Dorva(const std::string& prArgs) {
         TConexaoQDR::Fechar();
-        const int w = RodarDorva(prArgs + " --banco " + Banco());
+        const int w = ExecutaDorva(prArgs + " --banco " + EntreAspas(Banco()) + " < /dev/null").Codigo;
         TConexaoQDR::Abrir(Banco());
         return w;
     }

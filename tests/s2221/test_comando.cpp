@@ -1,12 +1,11 @@
 // "dorva esocial gerar --evento S-2221 --colaborador N --exame-toxicologico N": one exam stored
 // once; without the exam or the worker the run is refused as bad usage.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "ConstrutoresTrabalhador.h"
+#include "ExecucaoTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -15,17 +14,11 @@
 
 namespace {
 
-int RodarDorva(const std::string& prArgs) {
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null > /dev/null 2>&1";
-    const int s = std::system(wComando.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
-
 class ComandoS2221 : public TesteComContexto {
 protected:
     int Dorva(const std::string& prArgs) {
         TConexaoQDR::Fechar();
-        const int w = RodarDorva(prArgs + " --banco " + Banco());
+        const int w = ExecutaDorva(prArgs + " --banco " + EntreAspas(Banco()) + " < /dev/null").Codigo;
         TConexaoQDR::Abrir(Banco());
         return w;
     }

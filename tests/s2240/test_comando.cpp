@@ -2,36 +2,17 @@
 // stores "do not generate" and stores no event; --sim stores "generate" and the event; a later
 // run asks nothing. "dorva esocial auditar" audits without storing an event or an answer.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "CondicaoAmbientalTeste.h"
 #include "ConstrutoresTrabalhador.h"
+#include "ExecucaoTeste.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "TesteComContexto.h"
 
 namespace {
-
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;
-};
-
-TSaida Rodar(const std::string& prArgs) {
-    TSaida w;
-    const std::string wComando = std::string(DORVA_EXE) + " " + prArgs + " < /dev/null 2>&1";
-    FILE* p = popen(wComando.c_str(), "r");
-    if (p == nullptr) return w;
-    char wBuffer[4096];
-    size_t n;
-    while ((n = fread(wBuffer, 1, sizeof wBuffer, p)) > 0) w.Texto.append(wBuffer, n);
-    const int s = pclose(p);
-    w.Codigo = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return w;
-}
 
 class ComandoS2240 : public TesteComContexto {
 protected:
@@ -43,9 +24,9 @@ protected:
         TCondicaoAmbientalTeste(1, 1, 1).Agente(RuidoTeste(1)).Responsaveis().Criar();
     }
     // Runs the host program on this test's database (closed meanwhile).
-    TSaida Dorva(const std::string& prArgs) {
+    TSaidaDorva Dorva(const std::string& prArgs) {
         TConexaoQDR::Fechar();
-        const TSaida w = Rodar(prArgs + " --banco " + Banco());
+        const TSaidaDorva w = ExecutaDorva(prArgs + " --banco " + EntreAspas(Banco()) + " < /dev/null");
         TConexaoQDR::Abrir(Banco());
         return w;
     }
@@ -63,7 +44,7 @@ protected:
 const char* const cGerar = "esocial gerar --evento S-2240 --empresa 1 --colaborador 1 --referencia 202403";
 
 TEST_F(ComandoS2240, NaoGuardaNaoGerarENadaGera) {
-    const TSaida r = Dorva(std::string(cGerar) + " --nao");
+    const TSaidaDorva r = Dorva(std::string(cGerar) + " --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_EQ(Opcao(), 2);
     EXPECT_EQ(Eventos(), 0);
@@ -74,14 +55,14 @@ TEST_F(ComandoS2240, NaoGuardaNaoGerarENadaGera) {
 }
 
 TEST_F(ComandoS2240, SimGuardaGerarEGravaOEvento) {
-    const TSaida r = Dorva(std::string(cGerar) + " --sim");
+    const TSaidaDorva r = Dorva(std::string(cGerar) + " --sim");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_EQ(Opcao(), 1);
     EXPECT_EQ(Eventos(), 1);
 }
 
 TEST_F(ComandoS2240, AuditarNaoGravaEventoNemResposta) {
-    const TSaida r = Dorva("esocial auditar --evento S-2240 --empresa 1 --colaborador 1");
+    const TSaidaDorva r = Dorva("esocial auditar --evento S-2240 --empresa 1 --colaborador 1");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Auditoria do S-2240"), std::string::npos) << r.Texto;
     EXPECT_EQ(Opcao(), -1);

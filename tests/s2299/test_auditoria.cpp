@@ -21,9 +21,25 @@ using namespace folha;
 
 namespace {
 
+// The generator with its loaded values set by hand, as the auditor reads them.
+class TDesligTeste : public TevtDesligDorva {
+public:
+    using TevtDesligDorva::SetAvisoPrevio;
+    using TevtDesligDorva::SetCodPrRes;
+    using TevtDesligDorva::SetDataDeslig;
+    using TevtDesligDorva::SetDataNotif;
+    using TevtDesligDorva::SetDataProjecaoFimAPI;
+    using TevtDesligDorva::SetDataRetorno2298;
+    using TevtDesligDorva::SetIniciativa;
+    using TevtDesligDorva::SetPensAlimenticia;
+    using TevtDesligDorva::SetPercFGTSResc;
+    using TevtDesligDorva::SetValFGTSResc;
+    using TevtDesligDorva::TevtDesligDorva;
+};
+
 // A termination that breaks no rule: reason 5 (eSocial 02), 2024-01-20, notified on the day,
 // employer's initiative with notice, alimony 1 with 30 %.
-void Correta(TevtDesligDorva& g) {
+void Correta(TDesligTeste& g) {
     g.SetCodPrRes(5);
     g.SetMotivoDesligamento("2");
     g.SetDataDeslig(EncodeDate(2024, 1, 20));
@@ -39,16 +55,16 @@ void Correta(TevtDesligDorva& g) {
 
 struct TCaso {
     const char* Nome;
-    void (*Altera)(TevtDesligDorva&);
+    void (*Altera)(TDesligTeste&);
     std::set<int> Regras;  // the findings expected
 };
 
 const TCaso cCasos[] = {
-    {"motivo_esocial_vazio", [](TevtDesligDorva& g) { g.SetMotivoDesligamento(""); }, {297, 298}},
-    {"motivo_esocial_inexistente", [](TevtDesligDorva& g) { g.SetMotivoDesligamento("88"); }, {298}},
-    {"sem_data", [](TevtDesligDorva& g) { g.SetDataDeslig(0); }, {299}},
+    {"motivo_esocial_vazio", [](TDesligTeste& g) { g.SetMotivoDesligamento(""); }, {297, 298}},
+    {"motivo_esocial_inexistente", [](TDesligTeste& g) { g.SetMotivoDesligamento("88"); }, {298}},
+    {"sem_data", [](TDesligTeste& g) { g.SetDataDeslig(0); }, {299}},
     {"antes_do_retorno_reintegrado",
-     [](TevtDesligDorva& g) {
+     [](TDesligTeste& g) {
          g.Colaborador()->BDTIPOADMCOL = 6;
          g.SetDataDeslig(Date() - 2);
          g.SetDataNotif(Date() - 2);
@@ -56,31 +72,31 @@ const TCaso cCasos[] = {
          g.SetDataRetorno2298(Date() + 5);
      },
      {300}},
-    {"notificacao_depois_da_rescisao", [](TevtDesligDorva& g) { g.SetDataNotif(EncodeDate(2024, 1, 25)); }, {301}},
-    {"notificacao_vazia", [](TevtDesligDorva& g) { g.SetDataNotif(0); }, {301}},
+    {"notificacao_depois_da_rescisao", [](TDesligTeste& g) { g.SetDataNotif(EncodeDate(2024, 1, 25)); }, {301}},
+    {"notificacao_vazia", [](TDesligTeste& g) { g.SetDataNotif(0); }, {301}},
     {"sem_aviso_nem_projecao",
-     [](TevtDesligDorva& g) {
+     [](TDesligTeste& g) {
          g.SetAvisoPrevio(0);
          g.SetDataProjecaoFimAPI(0);
      },
      {302}},
     {"projecao_antes_da_rescisao",
-     [](TevtDesligDorva& g) {
+     [](TDesligTeste& g) {
          g.SetAvisoPrevio(0);
          g.SetDataProjecaoFimAPI(EncodeDate(2024, 1, 10));
      },
      {303}},
-    {"indicativo_negativo", [](TevtDesligDorva& g) { g.SetPensAlimenticia(-1); }, {304}},
-    {"indicativo_acima_de_3", [](TevtDesligDorva& g) { g.SetPensAlimenticia(4); }, {305}},
-    {"percentual_zero", [](TevtDesligDorva& g) { g.SetPercFGTSResc(Currency()); }, {306}},
-    {"percentual_150", [](TevtDesligDorva& g) { g.SetPercFGTSResc(Currency::FromDouble(150)); }, {307}},
+    {"indicativo_negativo", [](TDesligTeste& g) { g.SetPensAlimenticia(-1); }, {304}},
+    {"indicativo_acima_de_3", [](TDesligTeste& g) { g.SetPensAlimenticia(4); }, {305}},
+    {"percentual_zero", [](TDesligTeste& g) { g.SetPercFGTSResc(Currency()); }, {306}},
+    {"percentual_150", [](TDesligTeste& g) { g.SetPercFGTSResc(Currency::FromDouble(150)); }, {307}},
     {"valor_zero_com_percentual_zero",
-     [](TevtDesligDorva& g) {
+     [](TDesligTeste& g) {
          g.SetPensAlimenticia(3);
          g.SetPercFGTSResc(Currency());
      },
      {306, 308}},
-    {"valor_zero", [](TevtDesligDorva& g) { g.SetPensAlimenticia(2); }, {308}},
+    {"valor_zero", [](TDesligTeste& g) { g.SetPensAlimenticia(2); }, {308}},
 };
 
 class AuditoriaDesligamento : public TesteComContexto, public testing::WithParamInterface<TCaso> {
@@ -93,9 +109,9 @@ protected:
     }
     // Audits worker 1 with what prAltera leaves loaded; answers the rule codes found, and runs
     // the deletions the rules queued.
-    std::set<int> Auditar(void (*prAltera)(TevtDesligDorva&)) {
+    std::set<int> Auditar(void (*prAltera)(TDesligTeste&)) {
         TComponent wDono(nullptr);
-        TevtDesligDorva g(&wDono);
+        TDesligTeste g(&wDono);
         g.SetCodigoEmpresa(cEmpresa);
         g.SetCodigoColaborador(1);
         g.SetDataEvento(EncodeDate(2024, 1, 20));
@@ -159,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Regras, AuditoriaDesligamento, testing::ValuesIn(cCasos
 TEST_F(AuditoriaDesligamento, FalhaDeUmaRegraViraAchadoDeErro) {
     ExecutarSQL("drop table KRH_BASE_TMOTESOCIAL_RESC");
     TComponent wDono(nullptr);
-    TevtDesligDorva g(&wDono);
+    TDesligTeste g(&wDono);
     g.SetCodigoEmpresa(cEmpresa);
     g.SetCodigoColaborador(1);
     g.SetDataEvento(EncodeDate(2024, 1, 20));

@@ -3,17 +3,15 @@
 // behaviour each end a process with the sanitizer's report naming the faulty function. Each
 // fault runs in a child process, this same binary; outside the sanitizer build the tests skip.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ExecucaoTeste.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "VCL/Classes.h"
 
@@ -79,24 +77,10 @@ const TCaso cCasos[] = {
     {"estouro-inteiro", "runtime error: signed integer overflow", "ProvocaEstouroInteiro"},
 };
 
-struct TSaida {
-    int Codigo = -1;
-    std::string Texto;
-};
-
-TSaida RodarFilho(const std::string& prCaso, const std::string& prPasta) {
+TSaidaDorva RodarFilho(const std::string& prCaso, const std::string& prPasta) {
     const std::string wExe = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string wComando = std::string(cVarCaso) + "='" + prCaso + "' " + cVarPasta + "='" + prPasta + "' '" +
-                                 wExe + "' --gtest_filter=Sanitizadores.Filho 2>&1";
-    TSaida r;
-    FILE* p = popen(wComando.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> wBuf{};
-    size_t n;
-    while ((n = fread(wBuf.data(), 1, wBuf.size(), p)) > 0) r.Texto.append(wBuf.data(), n);
-    const int st = pclose(p);
-    r.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return ExecutaComando(std::string(cVarCaso) + "=" + EntreAspas(prCaso) + " " + cVarPasta + "=" +
+                          EntreAspas(prPasta) + " " + EntreAspas(wExe) + " --gtest_filter=Sanitizadores.Filho");
 }
 
 }  // namespace
@@ -121,7 +105,7 @@ TEST(Sanitizadores, FalhasDoNossoCodigoSaoRelatadas) {
     const std::string wPasta = mkdtemp(wModelo);
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
-        const TSaida s = RodarFilho(c.Id, wPasta);
+        const TSaidaDorva s = RodarFilho(c.Id, wPasta);
         EXPECT_NE(s.Codigo, 0) << s.Texto;
         EXPECT_NE(s.Texto.find(c.Relato), std::string::npos)
             << "are the options of scripts/sanitizers/ambiente.sh in force?\n"

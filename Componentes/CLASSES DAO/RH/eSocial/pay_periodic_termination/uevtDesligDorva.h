@@ -71,7 +71,9 @@ public:
     bool FNCalc() const { return FFNCalc; }
     const TStringList& DiasContratoInterm() const { return FDiasContratoInterm; }
 
-    // For the auditor's tests: the loaded values set by hand.
+protected:
+    // The loaded values set by hand, for a subclass that audits values given without a
+    // termination row.
     void SetCodPrRes(int v) { FCodPrRes = v; }
     void SetDataDeslig(TDateTime v) { FDataRescisao = v; }
     void SetDataRetorno2298(TDateTime v) { FDataRetorno2298 = v; }
@@ -83,7 +85,6 @@ public:
     void SetPercFGTSResc(Currency v) { FPercFGTSResc = v; }
     void SetValFGTSResc(Currency v) { FValFGTSResc = v; }
 
-protected:
     // The S-1200 follow-up itself; the tests override it to record what would run.
     virtual void ExecutarS1200(int prCodEmp, int prCodCol, TDateTime prData, int prRef);
 
