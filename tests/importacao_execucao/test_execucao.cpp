@@ -160,7 +160,7 @@ TEST_F(ExecucaoTeste, RegistroDaImportacaoComColunasDeScripts) {
     auto q = Consulta("select * from TIMPORTACAO where BDCODIMP = 42");
     EXPECT_EQ(q->FN("BDSCRIPTS").AsString(), "- Empresas\n- Colaboradores\n- Dependentes\n");
     EXPECT_EQ(q->FN("BDSCRIPTS2").AsString(), "- Férias\n- Faltas\n- Situações\n");
-    EXPECT_EQ(q->FN("BDSCRIPTS3").AsString(), "- \n");
+    EXPECT_EQ(q->FN("BDSCRIPTS3").AsString(), "- Outro\n");
     EXPECT_EQ(q->FN("BDTFUC").AsInteger(), 2);
     EXPECT_EQ(q->FN("BDMESRESCMEDIASST").AsString(), "12");
     EXPECT_EQ(q->FN("BDTQHGER").AsInteger(), 2);
@@ -208,7 +208,7 @@ TEST(ExecucaoImportacao, ColunasEDuracao) {
     EXPECT_EQ(TextoDuracao((3600.0 + 120 + 3) / 86400.0), "0:01:02:03");
     EXPECT_EQ(TextoDuracao(2.5), "2:12:00:00");
     EXPECT_EQ(GetNomeScriptRelatorio("VINCULO EMPRESA BANCOS"), "Vínculo empresa bancos");
-    EXPECT_EQ(GetNomeScriptRelatorio("colaboradores"), "");
+    EXPECT_EQ(GetNomeScriptRelatorio("PENDENTES"), "Pendentes");
 }
 
 TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {

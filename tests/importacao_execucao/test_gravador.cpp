@@ -107,23 +107,54 @@ TEST_F(GravadorTeste, FilaRodaNoRegistro1987ENoFimDoScript) {
         g.pGrava(false, false);
     };
     for (int i = 1; i <= 1986; ++i) Grava(i);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1986);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1986);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
     EXPECT_EQ(g.wSLpMoveValues.Count(), 0);
     Grava(1987);
-    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 0);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1987);
     Grava(1988);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1);
     g.pGrava(false, true);
-    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 0);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988);
     // Writing not allowed: the queue waits for the script's end.
     g.wPodeGravarRegistro = false;
     for (int i = 2001; i <= 3990; ++i) Grava(i);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1990);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1990);
     g.pGrava(false, true);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988 + 1990);
+}
+
+// A value reaches the table as it was read, whatever SQL it holds: the statement binds it.
+TEST_F(GravadorTeste, ValoresChegamComoParametros) {
+    g.SetTabela("TIMP_TESTE");
+    const std::string cTexto = "x'); delete from TIMP_TESTE where (1=1 or ''='";
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "1", false);
+    g.pMove("BDNOME", "D'Ávila", false);
+    g.pMove("BDDATA", "31/01/2024", false);
+    g.pMove("BDVALOR", "1234,56", false);
+    g.pMove("BDOBS", cTexto, false);
+    g.pGrava(false, false);
+    ASSERT_EQ(g.Fila.size(), 1u);
+    EXPECT_EQ(g.Fila[0].SQL,
+              "update or insert into TIMP_TESTE (BDCODEMP, BDCODIGO, BDNOME, BDDATA, BDVALOR, BDOBS) values (?, ?, ?, "
+              "?, ?, ?) matching (BDCODEMP,BDCODIGO)");
+    g.pGrava(false, true);
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
+    EXPECT_EQ(Valor("select BDOBS from TIMP_TESTE").AsString(), cTexto);
+    EXPECT_EQ(Valor("select extract(day from BDDATA) from TIMP_TESTE").AsInteger(), 31);
+    EXPECT_EQ(Valor("select cast(BDVALOR * 100 as integer) from TIMP_TESTE").AsInteger(), 123456);
+    // The client already uses the product: the existing record is found by the bound key.
+    g.ClienteJaUsa = true;
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "1", false);
+    g.pMove("BDNOME", "outro", false);
+    g.pGrava(false, false);
+    g.pGrava(false, true);
+    EXPECT_EQ(g.RegistrosIgnorados, 1);
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
 }
 
 TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
@@ -131,9 +162,9 @@ TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
     g.pMove("BDCODEMP", "2", false);
     g.pMove("BDCODIGO", "1", false);
     g.pGrava(false, false);
-    g.wSLPGrava.Add("insert into TIMP_TESTE (BDCODEMP) values (null);");
+    g.Fila.push_back({"insert into TIMP_TESTE (BDCODEMP) values (?)", {Variant::Null()}});
     EXPECT_THROW(g.pGrava(false, true), std::exception);
-    EXPECT_EQ(g.wSLPGrava.Count(), 2);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 2);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -79,6 +80,21 @@ std::string LiteralNumero(const std::string& prNome, const std::string& prVal) {
     }
     if (!wDigito) ValorInvalido(prNome, prVal, "um número");
     return w;
+}
+
+// The value a pending column's literal stands for, bound as a parameter: null, a quoted text
+// unquoted, any other literal (a number, TRUE/FALSE) as its text for the engine to convert.
+Variant ParametroDoLiteral(const std::string& prLiteral) {
+    if (prLiteral == "null") return Variant::Null();
+    if (prLiteral.size() >= 2 && prLiteral.front() == '\'' && prLiteral.back() == '\'') {
+        std::string w;
+        for (size_t i = 1; i + 1 < prLiteral.size(); ++i) {
+            w += prLiteral[i];
+            if (prLiteral[i] == '\'' && prLiteral[i + 1] == '\'') ++i;
+        }
+        return Variant(w);
+    }
+    return Variant(prLiteral);
 }
 
 bool EhVazioOuZero(const std::string& prVal) {
@@ -240,19 +256,15 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
     // The client already uses the product: a record that is already there stays as it is.
     CamposChave();
     std::string wOnde;
+    std::vector<Variant> wValores;
     for (const auto& wCampo : FCamposPK) {
         const int i = wSLpMoveValues.IndexOfName(wCampo);
         if (i < 0) return true;
         const std::string v = wSLpMoveValues.ValueFromIndex(i);
-        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = " + v);
+        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = ?");
+        if (v != "null") wValores.push_back(ParametroDoLiteral(v));
     }
-    bool wExiste = false;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select first 1 1 from " + FTabela + " where " + wOnde, eaNone);
-        wExiste = !q->IsEmpty();
-    }
-    return !wExiste;
+    return !TSQLMGRPool::ExisteLinha("select first 1 1 from " + FTabela + " where " + wOnde, wValores);
 }
 
 std::string TGravadorRegistros::CamposChave() {
@@ -293,24 +305,32 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
     if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
         const bool wGrava = (!AntesDeGravar || AntesDeGravar(*this)) && ResolveEmpresaPendente();
         if (wGrava) {
-            std::string wCampos, wValores;
+            TComandoFila wComando;
+            std::string wCampos, wMarcas;
             for (int i = 0; i < wSLpMoveValues.Count(); ++i) {
                 wCampos += (i ? ", " : "") + wSLpMoveValues.Names(i);
-                wValores += (i ? ", " : "") + wSLpMoveValues.ValueFromIndex(i);
+                wMarcas += i ? ", ?" : "?";
+                wComando.Parametros.push_back(ParametroDoLiteral(wSLpMoveValues.ValueFromIndex(i)));
             }
             const std::string wEmp = wSLpMoveValues.Values("BDCODEMP");
             if (!wEmp.empty()) FEmpresas.insert(wEmp);
             if (FTabela == "KRH_EMP_TCOLCON") FColaboradores.insert(wEmp + "#" + wSLpMoveValues.Values("BDCODCOL"));
-            wSLPGrava.Add("update or insert into " + FTabela + " (" + wCampos + ") values (" + wValores + ")" +
-                          CamposChave() + ";");
+            wComando.SQL =
+                "update or insert into " + FTabela + " (" + wCampos + ") values (" + wMarcas + ")" + CamposChave();
+            Fila.push_back(std::move(wComando));
         } else {
             ++RegistrosIgnorados;
             ++IgnoradosPorTabela[FTabela];
         }
     }
-    if (wSLPGrava.Count() > 0 && ((wSLPGrava.Count() > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
-        TDAOFactory::Executa_Script_ImportacaoConcorrentes(wSLPGrava);
-        wSLPGrava.Clear();
+    const int wQtd = static_cast<int>(Fila.size());
+    if (wQtd > 0 && ((wQtd > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
+        // The whole batch or nothing of it.
+        TUnidadeTrabalho wUnidade;
+        TSQLMGRPool q;
+        for (const TComandoFila& c : Fila) q->CommandTextParams(c.SQL, c.Parametros, eaExecute);
+        wUnidade.Confirmar();
+        Fila.clear();
     }
 }
 
@@ -343,7 +363,7 @@ void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, con
 
 void TGravadorRegistros::InicioExecucao() {
     wListaTabelasDel.Clear();
-    wSLPGrava.Clear();
+    Fila.clear();
     FTabelaPKAtual.clear();
     FCamposPK.Clear();
     RegistrosIgnorados = 0;

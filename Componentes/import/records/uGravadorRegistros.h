@@ -1,15 +1,18 @@
-// The record writer of the import in table mode: the pending record (column = SQL literal,
-// by the column types of the target table), its "update or insert" statement matched on the
-// table's primary key, the queue of those statements run in batches, and the per-run
-// emptying of a company's rows before the import rewrites them.
+// The record writer of the import in table mode: the pending record (column = its value
+// checked and written as an SQL literal of the target column's type), its "update or insert"
+// statement matched on the table's primary key with every value bound as a parameter, the
+// queue of those statements run in batches, and the per-run emptying of a company's rows
+// before the import rewrites them.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "VCL/Classes.h"
+#include "VCL/Variant.h"
 
 class TGravadorRegistros {
 public:
@@ -55,7 +58,12 @@ public:
     TStringList wSLpMoveValues;
     TStringList wSLpMoveTypes;
     TStringList wListapMove;
-    TStringList wSLPGrava;
+    // A queued statement and the values it binds.
+    struct TComandoFila {
+        std::string SQL;
+        std::vector<Variant> Parametros;
+    };
+    std::vector<TComandoFila> Fila;
     TStringList wListaTabelasDel;
     // A remark the field setter held back for the rules to apply last; gone after each record.
     std::string UltimaEdicao;
@@ -75,6 +83,8 @@ public:
     int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
     const std::set<std::string>& Empresas() const { return FEmpresas; }
     int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
+    // Those workers as "company#worker".
+    const std::set<std::string>& Colaboradores() const { return FColaboradores; }
     // Whether worker prColaborador of destination company prEmpresa was queued in this run.
     bool ColaboradorNaFila(int prEmpresa, int prColaborador) const {
         return FColaboradores.count(std::to_string(prEmpresa) + "#" + std::to_string(prColaborador)) > 0;

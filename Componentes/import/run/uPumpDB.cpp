@@ -426,6 +426,36 @@ bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std
     return true;
 }
 
+// The memo file (.MB) beside a Paradox table; empty when there is none.
+std::string LeMemoParadox(const std::string& prArqDB) {
+    const std::string wBase = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0);
+    for (const char* e : {".MB", ".mb"})
+        if (FileExists(wBase + e)) {
+            std::ifstream f(wBase + e, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        }
+    return std::string();
+}
+
+// Minimum structure of the older accounting product's files.
+void ExigeEstruturaMinima(const std::string& prArqDB, int prCampos) {
+    const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
+    if (wArq.size() != 11) return;
+    int wMinimo = 0;
+    if (wArq.rfind("TPLANTCA", 0) == 0)
+        wMinimo = 3;
+    else if (wArq.rfind("TFIR", 0) == 0)
+        wMinimo = 16;
+    else if (wArq.rfind("TPLA", 0) == 0)
+        wMinimo = 83;
+    else if (wArq.rfind("TLAN", 0) == 0)
+        wMinimo = 23;
+    if (prCampos < wMinimo)
+        throw Exception("O arquivo \"" + prArqDB +
+                        "\" está com sua estrutura diferente. É necessário acessar o cadastro desta empresa para "
+                        "modificar a estrutura deste arquivo e ficar tudo correto.");
+}
+
 }  // namespace
 
 int LarguraCampoExterno(int prTipo, int prTamanho) {
@@ -563,16 +593,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     if (wPx.Doc->px_head && wPx.Doc->px_head->px_doscodepage <= 0) wPx.Doc->px_head->px_doscodepage = 1252;
     PX_set_targetencoding(wPx.Doc, "UTF-8");
     // The memo file is read here, not through pxlib, whose reader of it aborts the process.
-    std::string wMemo;
-    {
-        const std::string wBase = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0);
-        for (const char* e : {".MB", ".mb"})
-            if (FileExists(wBase + e)) {
-                std::ifstream f(wBase + e, std::ios::binary);
-                wMemo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-                break;
-            }
-    }
+    const std::string wMemo = LeMemoParadox(prArqDB);
 
     std::vector<TCampo> wCampos;
     const int wN = PX_get_num_fields(wPx.Doc);
@@ -587,23 +608,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         wCampos.push_back(c);
     }
 
-    // Minimum structure of the older accounting product's files.
-    const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
-    if (wArq.size() == 11) {
-        int wMinimo = 0;
-        if (wArq.rfind("TPLANTCA", 0) == 0)
-            wMinimo = 3;
-        else if (wArq.rfind("TFIR", 0) == 0)
-            wMinimo = 16;
-        else if (wArq.rfind("TPLA", 0) == 0)
-            wMinimo = 83;
-        else if (wArq.rfind("TLAN", 0) == 0)
-            wMinimo = 23;
-        if (wN < wMinimo)
-            throw Exception("O arquivo \"" + prArqDB +
-                            "\" está com sua estrutura diferente. É necessário acessar o cadastro desta empresa para "
-                            "modificar a estrutura deste arquivo e ficar tudo correto.");
-    }
+    ExigeEstruturaMinima(prArqDB, wN);
 
     // The target: created, or completed with the missing columns and widened.
     {
