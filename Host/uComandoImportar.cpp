@@ -23,6 +23,8 @@
 
 namespace {
 
+const int cSaidaParcial = 3;
+
 const char* const cAjudaImportar =
     "Uso:\n"
     "  dorva importar --banco ARQ --pacote SCRIPTS.PAK --layout NOME --origem PASTA [--tipo 0|1|2]\n"
@@ -38,7 +40,9 @@ const char* const cAjudaImportar =
     "      importação). --sim/--nao respondem às perguntas do layout (manual). O relacionamento\n"
     "      das empresas (dorva importar relacao), os parâmetros gerais (dorva importar parametros)\n"
     "      e a mensagem de aniversário 1 precisam estar cadastrados. Código de saída 1 quando a\n"
-    "      importação não terminou (o motivo é mostrado; os scripts já executados ficam gravados).\n";
+    "      importação não terminou (o motivo é mostrado; os scripts já executados ficam gravados);\n"
+    "      3 quando terminou mas recusou registros (cada um é listado com o motivo, por exemplo a\n"
+    "      empresa de origem sem relacionamento) ou não gravou nenhum.\n";
 
 }  // namespace
 
@@ -95,15 +99,24 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     // The summary ends every run: what it added, and what it did not write per table.
     std::printf("\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),
                 TextoResumoTerminal(RelatorioImportacao::TextoRegistrosIgnorados(wForm.IgnoradosPorScript)).c_str());
+    // Each record refused, with why.
+    const auto& g = wForm.Gravador;
+    if (!g.Recusados.empty()) {
+        std::printf("\nRegistros recusados (%d):\n", g.RegistrosRecusados);
+        for (const std::string& r : g.Recusados) std::printf(" - %s\n", TextoParaTerminal(r, true).c_str());
+        if (g.RegistrosRecusados > static_cast<int>(g.Recusados.size()))
+            std::printf(" … e mais %d registro(s)\n", g.RegistrosRecusados - static_cast<int>(g.Recusados.size()));
+    }
     // The reason was shown by the form's message.
     if (!wOk) return 1;
     std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());
     if (wForm.CodigoLog() > 0) std::printf("; registro de importação %d", wForm.CodigoLog());
     std::printf("; registros gravados de %d empresa(s) e %d colaborador(es)", wForm.Gravador.EmpresasGravadas(),
                 wForm.Gravador.ColaboradoresGravados());
-    if (wForm.Gravador.RegistrosIgnorados > 0)
-        std::printf("; %d registro(s) mantidos como estavam ou sem empresa relacionada",
-                    wForm.Gravador.RegistrosIgnorados);
+    const int wMantidos = g.RegistrosIgnorados - g.RegistrosRecusados;
+    if (wMantidos > 0) std::printf("; %d registro(s) mantidos como estavam", wMantidos);
+    if (g.RegistrosRecusados > 0) std::printf("; %d registro(s) recusados", g.RegistrosRecusados);
     std::printf("\n");
-    return 0;
+    const bool wNada = wTipo != 2 && g.RegistrosGravados == 0 && g.RegistrosIgnorados == 0;
+    return g.RegistrosRecusados > 0 || wNada ? cSaidaParcial : 0;
 }

@@ -58,6 +58,16 @@ TEST_F(TextosImportarTeste, ImportacaoRelatorioEAjudaSemNomesInternos) {
          {"    - \n"}},
         // Relating the companies (last: it relates them anew) runs one script, and counts one.
         {"tipo_2", Importar("2"), 0, {"[1/1] Relacionando empresas\n"}, {"/11]"}},
+        // The relation above left the origin company unrelated: the scripts skip it, nothing lands, and that
+        // is no success.
+        {"sem_relacao",
+         Importar("0"),
+         3,
+         {"[Atenção] A importação terminou, mas 1 registro(s) não foram gravados",
+          "Registros recusados (1):\n - Empresas: empresa 1 (filial 0) Confeitaria Alfa Ltda do outro sistema não "
+          "importada: não está relacionada a uma empresa cadastrada (dorva importar relacao).\n",
+          "; 1 registro(s) recusados\n"},
+         {"sucesso"}},
         {"ajuda", "importar --help", 0, {"dorva importar relacao"}, {}},
     };
     for (const TCaso& c : cCasos) {

@@ -155,7 +155,9 @@ TEST_F(ExecucaoTeste, RegistroDaImportacaoComColunasDeScripts) {
     auto f = Form();
     MarcaTodos(*f);
     ASSERT_TRUE(f->btOKClick()) << f->ErroExecucao();
-    EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
+    // Scripts that write nothing: the run ends, but says so instead of a success.
+    EXPECT_TRUE(Mostrou("A importação terminou sem gravar nenhum registro"));
+    EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
     EXPECT_EQ(f->CodigoLog(), 42);
     auto q = Consulta("select * from TIMPORTACAO where BDCODIMP = 42");
     EXPECT_EQ(q->FN("BDSCRIPTS").AsString(), "- Empresas\n- Colaboradores\n- Dependentes\n");
@@ -180,7 +182,8 @@ TEST_F(ExecucaoTeste, SemArquivosDeOrigemNadaRodaMasRegistra) {
     MarcaTodos(*f);
     EXPECT_TRUE(f->btOKClick()) << f->ErroExecucao();
     EXPECT_TRUE(f->ScriptsExecutados().empty());
-    EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
+    EXPECT_TRUE(Mostrou("A importação terminou sem gravar nenhum registro"));
+    EXPECT_FALSE(Mostrou("sucesso"));
     EXPECT_EQ(Valor("select count(*) from TIMPORTACAO where BDDATAFIM is not null").AsInteger(), 1);
     EXPECT_EQ(Valor("select count(*) from KRH_BASE_TMENSAGENS where BDCODMEN = 7").AsInteger(), 0);
 }

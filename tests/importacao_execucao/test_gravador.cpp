@@ -154,6 +154,7 @@ TEST_F(GravadorTeste, ValoresChegamComoParametros) {
     g.pGrava(false, false);
     g.pGrava(false, true);
     EXPECT_EQ(g.RegistrosIgnorados, 1);
+    EXPECT_EQ(g.RegistrosRecusados, 0) << "kept on purpose";
     EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
 }
 
@@ -179,7 +180,9 @@ TEST_F(GravadorTeste, ChaveSemBDCODSITEErroSemChaveNaoMudaOCache) {
         g.CamposChave();
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Erro interno: wDAOPks=0");
+        EXPECT_STREQ(e.what(),
+                     "A tabela TIMP_SEMCHAVE não tem chave: a importação não saberia qual registro substituir e não "
+                     "grava nela. Corrija o script (wDAOPks=0).");
     }
     EXPECT_THROW(g.CamposChave(), Exception);  // raised again, never " matching ()"
     g.SetTabela("TIMP_TESTE");
@@ -237,11 +240,65 @@ TEST_F(GravadorTeste, EmpresaDestinoAindaNaoCriada) {
         g.pGrava(false, false);
         g.pGrava(false, true);
     };
+    g.Script = "Teste";
     wGrava(1);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0) << "company 9 does not exist";
+    // Refused, and said why.
+    EXPECT_EQ(g.RegistrosRecusados, 1);
+    EXPECT_EQ(g.Recusados,
+              (std::vector<std::string>{
+                  "Teste: registro não gravado: a empresa 1 (filial 0) do outro sistema não está relacionada "
+                  "a uma empresa cadastrada (dorva importar relacao)."}));
     g.CriaEmpresas = [] { return true; };
     wGrava(2);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE where BDCODEMP = 9 and BDCODIGO = 2").AsInteger(), 1);
+}
+
+// The payroll's pay-item tables have no key of their own: the import matches on an item's
+// calculation, so pay items are imported and importing them again replaces them.
+TEST_F(GravadorTeste, VerbasDaFolhaTemChaveDeImportacao) {
+    const struct {
+        const char* Tabela;
+        const char* Chave;
+    } cTabelas[] = {
+        {"KRHF_EMP_TVERBAFN", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODVER)"},
+        {"KRHF_EMP_TVERBATOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODVER)"},
+        {"KRHF_EMP_TVERBA13", " matching (BDCODEMP,BDCODCOL,BDREF13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAA13", " matching (BDCODEMP,BDCODCOL,BDREFA13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAC13", " matching (BDCODEMP,BDCODCOL,BDREFC13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAAD", " matching (BDCODEMP,BDCODCOL,BDDATAAD,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFA", " matching (BDCODEMP,BDCODCOL,BDDATAFA,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFC", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCTOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODVER)"},
+        {"KRHF_EMP_TVERBARFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
+        {"KRHF_EMP_TVERBAINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBATOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCTOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODCONTTI,BDCODVER)"},
+    };
+    for (const auto& t : cTabelas) {
+        g.SetTabela(t.Tabela);
+        EXPECT_EQ(g.CamposChave(), t.Chave) << t.Tabela;
+        // Every column of the key is one of the table's.
+        TStringList wCampos;
+        wCampos.SetDelimitedText(std::string(t.Chave).substr(11, std::string(t.Chave).size() - 12), ',');
+        for (const auto& c : wCampos) EXPECT_GE(g.wSLpMoveTypes.IndexOfName(c), 0) << t.Tabela << " " << c;
+    }
+    g.SetTabela("KRHF_EMP_TVERBAFN");
+    for (const char* v : {"100", "250"}) {
+        for (const char* c : {"10", "11"}) {
+            g.pMove("BDCODEMP", "2", false);
+            g.pMove("BDCODCOL", "1", false);
+            g.pMove("BDREFFN", "202401", false);
+            g.pMove("BDCODVER", c, false);
+            g.pMove("BDVALVFN", v, false);
+            g.pGrava(false, false);
+        }
+        g.pGrava(false, true);
+    }
+    EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TVERBAFN").AsInteger(), 2);
+    EXPECT_EQ(Valor("select min(BDVALVFN) from KRHF_EMP_TVERBAFN").AsInteger(), 250);
 }
 
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {

@@ -2,6 +2,7 @@
 #include "uGravadorRegistros.h"
 
 #include <cctype>
+#include <map>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -21,6 +22,26 @@ std::string CortaUTF8(const std::string& prTexto, int prMax) {
     }
     return prTexto;
 }
+
+// The payroll's pay-item tables carry no key of their own: an item appears once per
+// calculation, so the import matches on these columns.
+const std::map<std::string, const char*> cChavesImportacao = {
+    {"KRHF_EMP_TVERBAFN", "BDCODEMP,BDCODCOL,BDREFFN,BDCODVER"},
+    {"KRHF_EMP_TVERBATOMADOR", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODVER"},
+    {"KRHF_EMP_TVERBA13", "BDCODEMP,BDCODCOL,BDREF13,BDCODVER"},
+    {"KRHF_EMP_TVERBAA13", "BDCODEMP,BDCODCOL,BDREFA13,BDCODVER"},
+    {"KRHF_EMP_TVERBAC13", "BDCODEMP,BDCODCOL,BDREFC13,BDCODVER"},
+    {"KRHF_EMP_TVERBAAD", "BDCODEMP,BDCODCOL,BDDATAAD,BDCODVER"},
+    {"KRHF_EMP_TVERBAFA", "BDCODEMP,BDCODCOL,BDDATAFA,BDCODVER"},
+    {"KRHF_EMP_TVERBAFC", "BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCTOMADOR", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODVER"},
+    {"KRHF_EMP_TVERBARFE", "BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER"},
+    {"KRHF_EMP_TVERBAFE", "BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER"},
+    {"KRHF_EMP_TVERBAINT", "BDCODEMP,BDCODCOL,BDREFFN,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBATOMINT", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCINT", "BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCTOMINT", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODCONTTI,BDCODVER"},
+};
 
 bool SohDigitos(const std::string& prTexto) {
     if (prTexto.empty()) return false;
@@ -237,7 +258,8 @@ int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
     return TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {wDestino}) ? wDestino : 0;
 }
 
-bool TGravadorRegistros::ResolveEmpresaPendente() {
+std::string TGravadorRegistros::ResolveEmpresaPendente(bool& prMantido) {
+    prMantido = false;
     const int wIdx = wSLpMoveValues.IndexOfName("BDCODEMP");
     if (wIdx >= 0) {
         const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
@@ -246,25 +268,48 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
             const int wOrigem = StrToIntDef(wValor.substr(0, p), 0), wFilial = StrToIntDef(wValor.substr(p + 1), 0);
             int wDestino = CodEmpTroca(wOrigem, wFilial);
             if (wDestino == 0 && CriaEmpresas && CriaEmpresas()) wDestino = DestinoRelacionado(wOrigem, wFilial);
-            if (wDestino <= 0) return false;
+            if (wDestino <= 0)
+                return "a empresa " + IntToStr(wOrigem) + " (filial " + IntToStr(wFilial) +
+                       ") do outro sistema não está relacionada a uma empresa cadastrada (dorva importar relacao)";
             wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
         }
     }
     // A new import deletes only what the pre-write rules delete (their table of targets): the
     // company row, its event file and receipts, and whatever the layout does not bring stay.
-    if (!ClienteJaUsa) return true;
+    if (!ClienteJaUsa) return "";
     // The client already uses the product: a record that is already there stays as it is.
     CamposChave();
     std::string wOnde;
     std::vector<Variant> wValores;
     for (const auto& wCampo : FCamposPK) {
         const int i = wSLpMoveValues.IndexOfName(wCampo);
-        if (i < 0) return true;
+        if (i < 0) return "";
         const std::string v = wSLpMoveValues.ValueFromIndex(i);
         wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = ?");
         if (v != "null") wValores.push_back(ParametroDoLiteral(v));
     }
-    return !TSQLMGRPool::ExisteLinha("select first 1 1 from " + FTabela + " where " + wOnde, wValores);
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 from " + FTabela + " where " + wOnde, wValores)) return "";
+    prMantido = true;
+    return "já existe e fica como está";
+}
+
+void TGravadorRegistros::Recusa(const std::string& prMotivo) {
+    ++RegistrosRecusados;
+    if (static_cast<int>(Recusados.size()) >= cMaxRecusadosDescritos) return;
+    // The record by what the clerk knows of it.
+    static const char* const cRotulos[][2] = {
+        {"BDCODEMP", "empresa"},   {"BDCODCOL", "colaborador"}, {"BDCODDPN", "dependente"}, {"BDCODVER", "verba"},
+        {"BDREFFN", "referência"}, {"BDREFEMP", "referência"},  {"BDREFCOL", "referência"}, {"BDNOMECOL", "nome"}};
+    std::string wRegistro;
+    for (const auto& r : cRotulos) {
+        const int i = wSLpMoveValues.IndexOfName(r[0]);
+        // An origin company ("company:branch") is named by the reason.
+        if (i < 0 || wSLpMoveValues.ValueFromIndex(i).find(':') != std::string::npos) continue;
+        const Variant v = ParametroDoLiteral(wSLpMoveValues.ValueFromIndex(i));
+        if (!v.IsNull()) wRegistro += (wRegistro.empty() ? "" : ", ") + std::string(r[1]) + " " + v.AsString();
+    }
+    Recusados.push_back((Script.empty() ? std::string() : Script + ": ") +
+                        (wRegistro.empty() ? std::string("registro") : wRegistro) + " não gravado: " + prMotivo + ".");
 }
 
 std::string TGravadorRegistros::CamposChave() {
@@ -282,8 +327,15 @@ std::string TGravadorRegistros::CamposChave() {
                 "first 1 x.rdb$index_name from rdb$indices x where x.rdb$relation_name = ? and x.rdb$unique_flag = 1 "
                 "and x.rdb$expression_source is null order by x.rdb$index_name) order by s.rdb$field_position",
                 {FTabela}, eaNone);
-        if (q->IsEmpty()) throw Exception("Erro interno: wDAOPks=0");
         TStringList wCampos;
+        if (q->IsEmpty()) {
+            const auto it = cChavesImportacao.find(FTabela);
+            if (it == cChavesImportacao.end())
+                throw Exception("A tabela " + FTabela +
+                                " não tem chave: a importação não saberia qual registro substituir e não grava nela. "
+                                "Corrija o script (wDAOPks=0).");
+            wCampos.SetDelimitedText(it->second, ',');
+        }
         for (; !q->Eof(); q->Next()) {
             const std::string wCampo = UpperCase(Trim(q->FN("fname").AsString()));
             if (FTabela == "KRH_EMP_TSITCOL" && wCampo == "BDCODSIT") continue;
@@ -303,8 +355,15 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
         ~TLimpa() { g.LimpaRegistro(); }
     } wLimpa{*this};
     if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
-        const bool wGrava = (!AntesDeGravar || AntesDeGravar(*this)) && ResolveEmpresaPendente();
-        if (wGrava) {
+        std::string wMotivo;
+        bool wMantido = false;
+        if (AntesDeGravar && !AntesDeGravar(*this))
+            wMotivo =
+                "as regras da importação não o aceitam (a empresa, o colaborador ou o cadastro de que ele "
+                "depende não foi importado)";
+        else
+            wMotivo = ResolveEmpresaPendente(wMantido);
+        if (wMotivo.empty()) {
             TComandoFila wComando;
             std::string wCampos, wMarcas;
             for (int i = 0; i < wSLpMoveValues.Count(); ++i) {
@@ -318,9 +377,11 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
             wComando.SQL =
                 "update or insert into " + FTabela + " (" + wCampos + ") values (" + wMarcas + ")" + CamposChave();
             Fila.push_back(std::move(wComando));
+            ++RegistrosGravados;
         } else {
             ++RegistrosIgnorados;
             ++IgnoradosPorTabela[FTabela];
+            if (!wMantido) Recusa(wMotivo);
         }
     }
     const int wQtd = static_cast<int>(Fila.size());
@@ -368,6 +429,9 @@ void TGravadorRegistros::InicioExecucao() {
     FCamposPK.Clear();
     RegistrosIgnorados = 0;
     IgnoradosPorTabela.clear();
+    RegistrosRecusados = 0;
+    RegistrosGravados = 0;
+    Recusados.clear();
     FEmpresas.clear();
     FColaboradores.clear();
     wPodeGravarRegistro = true;

@@ -77,8 +77,24 @@ public:
     // go to the related destination before that company exists.
     std::function<bool()> CriaEmpresas;
     int RegistrosIgnorados = 0;
+    // Records queued for writing in this run.
+    int RegistrosGravados = 0;
     // The same per target table.
     std::map<std::string, int> IgnoradosPorTabela;
+    // Of those, the records refused (not kept on purpose as the client already has them):
+    // their count, and each described for the clerk (the script, the record's company, worker,
+    // pay item or month, and why), the first cMaxRecusadosDescritos of them.
+    static constexpr int cMaxRecusadosDescritos = 200;
+    int RegistrosRecusados = 0;
+    std::vector<std::string> Recusados;
+    // The script being run, under its name in the log (for the descriptions).
+    std::string Script;
+    // A refusal found outside the writer (prDescricao as the clerk reads it), counted as the
+    // writer's own.
+    void RecusaExterna(const std::string& prDescricao) {
+        ++RegistrosIgnorados, ++RegistrosRecusados;
+        if (static_cast<int>(Recusados.size()) < cMaxRecusadosDescritos) Recusados.push_back(prDescricao);
+    }
     // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
     int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
     const std::set<std::string>& Empresas() const { return FEmpresas; }
@@ -100,7 +116,9 @@ public:
     static int DestinoRelacionado(int prEmpresa, int prFilial);
 
 private:
-    bool ResolveEmpresaPendente();
+    // Empty when the record is to be written; else why not, and whether it is kept on purpose.
+    std::string ResolveEmpresaPendente(bool& prMantido);
+    void Recusa(const std::string& prMotivo);
     std::string FTabela;
     std::string FTabelaPKAtual;
     TStringList FCamposPK;

@@ -248,6 +248,7 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
             ++F.pbTotal->Position;
         }
         if (!F.wAnalisandoCodigosEmpresa) {
+            RecusaEmpresasSemRelacao();
             FechaLog();
             SetEstaImportandoConcorrentes(false);
             F.MostraProgresso("Fim");
@@ -264,7 +265,19 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
         wMigracao.Liberar();
         if (F.OnTrava) F.OnTrava("migração-");
     }
-    if (wSucesso) DlgInfOk("Importação realizada com sucesso!");
+    // A record it was asked to write and did not is no success, nor a run that wrote nothing.
+    const TGravadorRegistros& g = F.Gravador;
+    const bool wNada = g.RegistrosGravados == 0 && g.RegistrosIgnorados == 0;
+    if (wSucesso && wNada)
+        MessageDlgQDR(
+            "A importação terminou sem gravar nenhum registro: confira o relacionamento das empresas (dorva "
+            "importar relacao) e os arquivos de origem do layout.",
+            mtWarning, {mbOK}, 0);
+    if (wSucesso && !wNada && g.RegistrosRecusados == 0) DlgInfOk("Importação realizada com sucesso!");
+    if (wSucesso && g.RegistrosRecusados > 0)
+        MessageDlgQDR("A importação terminou, mas " + IntToStr(F.Gravador.RegistrosRecusados) +
+                          " registro(s) não foram gravados (listados com o motivo de cada um).",
+                      mtWarning, {mbOK}, 0);
     SetEstaImportandoConcorrentes(false);
     F.FExecutando = false;
     F.pbTotal->Position = 0, F.pbAtual->Position = 0;
@@ -340,6 +353,7 @@ void TExecucaoImportacao::ExecutaScript(int prItem) {
     }
     F.pbAtual->Position = 0;
     F.lbProgNum->SetCaption("");
+    F.Gravador.Script = GetNomeScriptRelatorio(wNome);
     ExecutaPrograma(wNome);
     F.EndImporta();
     if (wNome == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
@@ -389,6 +403,21 @@ void TExecucaoImportacao::RegistraTempo(const std::string& prNome, TDateTime prI
                   static_cast<unsigned long long>(FComandosScript));
     std::ofstream(wCrono, std::ios::app) << wLinha << wBuf << " - Inicio: " << Variant::FromDate(prInicio).AsString()
                                          << " - Término: " << Variant::FromDate(wFim).AsString() << "\n";
+}
+
+void TExecucaoImportacao::RecusaEmpresasSemRelacao() {
+    // The scripts pass over an origin company without a destination: none of its records was
+    // imported, which the run must say.
+    TSQLMGRPool q;
+    q->CommandText(
+        "select Trim(R.BDCODORI) ORI, Trim(coalesce(R.BDMATORI, '0')) FIL, R.EDNOMEMP from TEMPIMP R where not "
+        "exists (select 1 from TEMPRESAS E where E.BDCODEMP = R.BDDESTINO) order by 1, 2",
+        eaNone);
+    for (; !q->Eof(); q->Next())
+        F.Gravador.RecusaExterna("Empresas: empresa " + q->FN("ORI").AsString() + " (filial " +
+                                 q->FN("FIL").AsString() + ") " + Trim(q->FN("EDNOMEMP").AsString()) +
+                                 " do outro sistema não importada: não está relacionada a uma empresa cadastrada "
+                                 "(dorva importar relacao).");
 }
 
 void TExecucaoImportacao::FechaLog() {

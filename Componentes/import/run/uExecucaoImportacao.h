@@ -32,6 +32,7 @@ private:
     void ExecutaScript(int prItem);
     void ExecutaPrograma(const std::string& prNome);
     void RegistraTempo(const std::string& prNome, TDateTime prInicio);
+    void RecusaEmpresasSemRelacao();
     void FechaLog();
     void HabilitaControles(bool prHabilitar);
     TfrImportacaoConcorrentes& F;
