@@ -19,6 +19,7 @@ extern "C" {
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uUtilImportadorConcorrentes.h"
 
 namespace {
 
@@ -437,6 +438,15 @@ std::string LeMemoParadox(const std::string& prArqDB) {
     return std::string();
 }
 
+// The widest text column of a delimited file's copy; a wider field goes to a text blob.
+constexpr size_t cMaxVarchar = 8000;
+
+size_t ContaCaracteresUtf8(const std::string& prTexto) {
+    size_t n = 0;
+    for (const char c : prTexto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // Minimum structure of the older accounting product's files.
 void ExigeEstruturaMinima(const std::string& prArqDB, int prCampos) {
     const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
@@ -696,7 +706,10 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     ExigeCopiaDeFonte(wNome);
     std::vector<std::string> wLinhas;
     {
-        const std::string wTexto = LerArquivoTexto(prArqCSV);
+        std::string wTexto = LerArquivoTexto(prArqCSV);
+        if (wTexto.rfind("\xEF\xBB\xBF", 0) == 0) wTexto.erase(0, 3);
+        // A file that is not UTF-8 is in the code page of the systems that write these files.
+        if (!fUtf8Valido(wTexto)) wTexto = fAnsiParaUtf8(wTexto);
         std::string l;
         for (const char c : wTexto) {
             if (c == '\n') {
@@ -717,13 +730,32 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     }
     if (wLinhas.empty()) return;
     const size_t wColunas = Divide(wLinhas.front(), prSeparador).size();
+    // Each column as wide as its longest field (in characters), 255 at least: no field is cut.
+    std::vector<size_t> wLargura(wColunas, 255);
+    for (const std::string& l : wLinhas) {
+        const std::vector<std::string> c = Divide(l, prSeparador);
+        for (size_t k = 0; k < c.size() && k < wColunas; ++k)
+            wLargura[k] = std::max(wLargura[k], ContaCaracteresUtf8(c[k]));
+    }
+    auto Tipo = [&](size_t k) {
+        return wLargura[k] > cMaxVarchar ? std::string("blob sub_type text")
+                                         : "varchar(" + std::to_string(wLargura[k]) + ")";
+    };
+    TSQLMGRPool q;
     if (!TabelaExiste(wNome)) {
         std::string wDDL = "create table " + wNome + " (";
-        for (size_t i = 0; i < wColunas; ++i)
-            wDDL += (i ? ", " : "") + std::string("Col") + std::to_string(i) + " varchar(255)";
-        TSQLMGRPool q;
+        for (size_t k = 0; k < wColunas; ++k)
+            wDDL += (k ? ", " : "") + std::string("Col") + std::to_string(k) + " " + Tipo(k);
         q->CommandText(wDDL + ")", eaExecute);
         MarcaCopia(wNome);
+    } else {
+        for (size_t k = 0; k < wColunas; ++k) {
+            bool wExiste = false;
+            const std::string wColuna = "COL" + std::to_string(k);
+            const int wLen = ComprimentoColuna(wNome, wColuna, wExiste);
+            if (wExiste && wLen > 0 && static_cast<size_t>(wLen) < wLargura[k] && wLargura[k] <= cMaxVarchar)
+                q->CommandText("alter table " + wNome + " alter column " + wColuna + " type " + Tipo(k), eaExecute);
+        }
     }
     RegistraTabela(wNome);
     std::string wMarcas;
@@ -732,7 +764,6 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     size_t i = 0;
     while (i < wLinhas.size()) {
         TUnidadeTrabalho wUnidade;
-        TSQLMGRPool q;
         for (size_t k = 0; k < 5000 && i < wLinhas.size(); ++k, ++i) {
             const std::vector<std::string> wCampos = Divide(wLinhas[i], prSeparador);
             if (wCampos.size() != wColunas)

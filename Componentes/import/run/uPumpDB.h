@@ -33,8 +33,10 @@ public:
     // by insert statements as in the other mode.
     // Raises Exception with a Portuguese message; a failed batch leaves the batches before it.
     void PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
-    // Copies a delimited file into a table of its file name with columns Col0.. varchar(255); the
-    // first call of a name in the run drops and recreates it, later calls append.
+    // Copies a delimited file (UTF-8, or else Windows-1252) into a table of its file name with
+    // columns Col0.. as wide as their longest field (255 at least; a text blob past 8,000
+    // characters); the first call of a name in the run drops and recreates it, later calls
+    // append (widening a column where a field needs it).
     void PumpCSV(const std::string& prArqCSV, const std::string& prSeparador);
 
     // A field already given has its type and value replaced.
