@@ -158,6 +158,40 @@ TEST_F(GravadorTeste, ValoresChegamComoParametros) {
     EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
 }
 
+// The values of the city, country, state and street-type columns arrive as the product's codes.
+TEST_F(GravadorTeste, CidadePaisEstadoELogradouroNormalizados) {
+    Executar("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (31, 'MG', 'Minas Gerais')");
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'Brasília', 31, 5300108)");
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (40, 'Juiz de Fora', 31, 3136702)");
+    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (105, 'Brasil')");
+    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (63, 'Argentina')");
+    Executar(
+        "create table TIMP_NORM (BDCODEMP integer not null, BDCODCID integer, BDCODCIDNASC integer not null, "
+        "BDCODPAISNAS integer, BDCODUF integer, BDLOGRCOL varchar(20), primary key (BDCODEMP))");
+    struct TCaso {
+        const char* Coluna;
+        const char* Valor;
+        const char* Literal;
+    } const cCasos[] = {
+        {"BDCODCID", "3136702", "40"},  // the IBGE code
+        {"BDCODCID", "Juiz de Fora@MG", "40"},
+        {"BDCODCID", "40", "40"},   // already the product's code
+        {"BDCODCID", "", "null"},   // empty stays empty
+        {"BDCODCIDNASC", "", "1"},  // a required city not given: the default city
+        {"BDCODPAISNAS", "Argentina", "63"},
+        {"BDCODPAISNAS", "Atlântida", "105"},  // not found: Brazil
+        {"BDCODUF", "MG", "31"},
+        {"BDCODUF", "31", "31"},
+        {"BDLOGRCOL", "AV", "'AVENIDA'"},
+        {"BDLOGRCOL", "", "'Rua'"},
+    };
+    g.SetTabela("TIMP_NORM");
+    for (const TCaso& c : cCasos) {
+        g.pMove(c.Coluna, c.Valor, true);
+        EXPECT_EQ(g.wSLpMoveValues.Values(c.Coluna), c.Literal) << c.Coluna << " " << c.Valor;
+    }
+}
+
 TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
     g.SetTabela("TIMP_TESTE");
     g.pMove("BDCODEMP", "2", false);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -194,7 +195,29 @@ void TGravadorRegistros::LimpaRegistro() {
     UltimaEdicao.clear();
 }
 
-void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio) {
+std::string TGravadorRegistros::Normaliza(const std::string& prNome, const std::string& prValor, bool prNotNull) {
+    static const std::set<std::string> cCidades = {"BDCODCID", "BDCODCIDNASC", "BDCODCIDNASCCONJ", "BDCODCIDCERTCIVIL",
+                                                   "BDCODCIDNASCTER"};
+    static const std::set<std::string> cUFs = {"BDCODUF", "BDCODUFRG", "BDUFCNH", "BDCODUFCNH", "BDCODUFCTPS"};
+    static const std::set<std::string> cLogradouros = {"BDLOGRAGENTEEST", "BDLOGRINSTEST", "BDLOGRCOL", "BDLOGRTOM",
+                                                       "BDLOGREMP"};
+    const std::string w = Trim(prValor);
+    if (cCidades.count(prNome)) {
+        // An empty value stays empty unless the column needs a city.
+        if (w.empty() && !prNotNull) return prValor;
+        return FNormalizadores.fTrataCidade(w, prNotNull);
+    }
+    if (prNome.rfind("BDCODPAIS", 0) == 0) return w.empty() ? prValor : IntToStr(FNormalizadores.fTrataPais(w));
+    // A state given by its code is kept; an abbreviation becomes the code.
+    if (cUFs.count(prNome)) return SohDigitos(w) || w.empty() ? prValor : FNormalizadores.fTrataUF(w);
+    if (cLogradouros.count(prNome)) {
+        const std::string t = TNormalizadoresImportacao::fVerificaLogradouro(w).wLogradouro;
+        return t.empty() ? "Rua" : t;
+    }
+    return prValor;
+}
+
+void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prValOrigem, bool prNullSeVazio) {
     const std::string wNome = UpperCase(Trim(prNome));
     const int wIdx = wSLpMoveTypes.IndexOfName(wNome);
     if (wIdx < 0)
@@ -205,6 +228,7 @@ void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prV
     const std::string wTipo = wPartes.Count() > 0 ? wPartes[0] : "V";
     const bool wNotNull = wPartes.Count() > 1 && wPartes[1] == "1";
     const int wTam = wPartes.Count() > 2 ? StrToIntDef(wPartes[2], 1024) : 1024;
+    const std::string prVal = Normaliza(wNome, prValOrigem, wNotNull);
     std::string wLiteral;
     if (wNome == "BDCODEMP" && prVal.find(':') != std::string::npos) {
         // The origin company and branch, resolved before the write.
@@ -435,5 +459,7 @@ void TGravadorRegistros::InicioExecucao() {
     FEmpresas.clear();
     FColaboradores.clear();
     wPodeGravarRegistro = true;
+    // The cities, states and countries as they are now (read on first use).
+    FNormalizadores = TNormalizadoresImportacao();
     LimpaTabela();
 }

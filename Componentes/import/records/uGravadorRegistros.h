@@ -13,6 +13,7 @@
 
 #include "VCL/Classes.h"
 #include "VCL/Variant.h"
+#include "uNormalizadoresImportacao.h"
 
 class TGravadorRegistros {
 public:
@@ -35,7 +36,11 @@ public:
     void LimpaRegistro();
 
     // Sets a column of the pending record as an SQL literal of its type; an empty (or zero)
-    // value becomes null when prNullSeVazio. A column the target lacks raises.
+    // value becomes null when prNullSeVazio. A column the target lacks raises. The values of the
+    // city, country, state and street-type columns pass through the normalisers first: an IBGE
+    // code or "NAME@UF" becomes the product's city code (1 when the column may not be null and
+    // no city matches), a country name the product's country, a state abbreviation its code, an
+    // address its street type ("Rua" when none is given).
     void pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio);
     // pMove only when the script did not move the column for this record (or prForce).
     void pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio, bool prForce);
@@ -123,4 +128,6 @@ private:
     std::string FTabelaPKAtual;
     TStringList FCamposPK;
     std::set<std::string> FEmpresas, FColaboradores;
+    TNormalizadoresImportacao FNormalizadores;
+    std::string Normaliza(const std::string& prNome, const std::string& prVal, bool prNotNull);
 };
