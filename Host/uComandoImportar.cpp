@@ -107,6 +107,10 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
         if (g.RegistrosRecusados > static_cast<int>(g.Recusados.size()))
             std::printf(" … e mais %d registro(s)\n", g.RegistrosRecusados - static_cast<int>(g.Recusados.size()));
     }
+    if (!g.SemAssociacao.empty()) {
+        std::printf("\nCódigos sem associação (%zu):\n", g.SemAssociacao.size());
+        for (const std::string& s : g.SemAssociacao) std::printf(" - %s\n", TextoParaTerminal(s, true).c_str());
+    }
     // The reason was shown by the form's message.
     if (!wOk) return 1;
     std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());

@@ -456,6 +456,8 @@ void TGravadorRegistros::InicioExecucao() {
     RegistrosRecusados = 0;
     RegistrosGravados = 0;
     Recusados.clear();
+    SemAssociacao.clear();
+    FSemAssociacao.clear();
     FEmpresas.clear();
     FColaboradores.clear();
     wPodeGravarRegistro = true;

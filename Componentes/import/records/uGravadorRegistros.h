@@ -94,6 +94,14 @@ public:
     std::vector<std::string> Recusados;
     // The script being run, under its name in the log (for the descriptions).
     std::string Script;
+    // Codes of the other system written as 0 for want of an association, each once
+    // (prDescricao as the clerk reads it), prefixed with the script.
+    std::vector<std::string> SemAssociacao;
+    void AnotaSemAssociacao(const std::string& prDescricao) {
+        const std::string w = (Script.empty() ? std::string() : Script + ": ") + prDescricao + ".";
+        if (FSemAssociacao.insert(w).second && static_cast<int>(SemAssociacao.size()) < cMaxRecusadosDescritos)
+            SemAssociacao.push_back(w);
+    }
     // A refusal found outside the writer (prDescricao as the clerk reads it), counted as the
     // writer's own.
     void RecusaExterna(const std::string& prDescricao) {
@@ -127,7 +135,7 @@ private:
     std::string FTabela;
     std::string FTabelaPKAtual;
     TStringList FCamposPK;
-    std::set<std::string> FEmpresas, FColaboradores;
+    std::set<std::string> FEmpresas, FColaboradores, FSemAssociacao;
     TNormalizadoresImportacao FNormalizadores;
     std::string Normaliza(const std::string& prNome, const std::string& prVal, bool prNotNull);
 };
