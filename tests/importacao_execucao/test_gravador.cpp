@@ -167,7 +167,8 @@ TEST_F(GravadorTeste, CidadePaisEstadoELogradouroNormalizados) {
     Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (63, 'Argentina')");
     Executar(
         "create table TIMP_NORM (BDCODEMP integer not null, BDCODCID integer, BDCODCIDNASC integer not null, "
-        "BDCODPAISNAS integer, BDCODUF integer, BDLOGRCOL varchar(20), primary key (BDCODEMP))");
+        "BDCODPAISNAS integer, BDCODUF integer, BDLOGRCOL varchar(20), BDCODTFUC integer, primary key (BDCODEMP))");
+    g.PlanoFuncoes = [] { return 1; };
     struct TCaso {
         const char* Coluna;
         const char* Valor;
@@ -184,12 +185,22 @@ TEST_F(GravadorTeste, CidadePaisEstadoELogradouroNormalizados) {
         {"BDCODUF", "31", "31"},
         {"BDLOGRCOL", "AV", "'AVENIDA'"},
         {"BDLOGRCOL", "", "'Rua'"},
+        {"BDCODTFUC", "15", "15"},  // already a function code
     };
     g.SetTabela("TIMP_NORM");
     for (const TCaso& c : cCasos) {
         g.pMove(c.Coluna, c.Valor, true);
         EXPECT_EQ(g.wSLpMoveValues.Values(c.Coluna), c.Literal) << c.Coluna << " " << c.Valor;
     }
+    // A job title: its function in the plan, created once.
+    g.pMove("BDCODTFUC", "Confeiteiro", true);
+    const std::string wFuncao = g.wSLpMoveValues.Values("BDCODTFUC");
+    EXPECT_EQ(wFuncao,
+              Valor("select BDCODTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDDESCTFUC = 'CONFEITEIRO'")
+                  .AsString());
+    g.pMove("BDCODTFUC", "Confeiteiro", true);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDCODTFUC"), wFuncao);
+    EXPECT_EQ(Valor("select count(*) from KRH_FUNCOES_TFUC where BDDESCTFUC = 'CONFEITEIRO'").AsInteger(), 1);
 }
 
 TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {

@@ -210,6 +210,10 @@ std::string TGravadorRegistros::Normaliza(const std::string& prNome, const std::
     if (prNome.rfind("BDCODPAIS", 0) == 0) return w.empty() ? prValor : IntToStr(FNormalizadores.fTrataPais(w));
     // A state given by its code is kept; an abbreviation becomes the code.
     if (cUFs.count(prNome)) return SohDigitos(w) || w.empty() ? prValor : FNormalizadores.fTrataUF(w);
+    if (prNome == "BDCODTFUC" && PlanoFuncoes) {
+        const int wPlano = PlanoFuncoes();
+        if (wPlano >= 0) return FNormalizadores.fTrataBDCODTFUC(w, wPlano);
+    }
     if (cLogradouros.count(prNome)) {
         const std::string t = TNormalizadoresImportacao::fVerificaLogradouro(w).wLogradouro;
         return t.empty() ? "Rua" : t;

@@ -40,7 +40,8 @@ public:
     // city, country, state and street-type columns pass through the normalisers first: an IBGE
     // code or "NAME@UF" becomes the product's city code (1 when the column may not be null and
     // no city matches), a country name the product's country, a state abbreviation its code, an
-    // address its street type ("Rua" when none is given).
+    // address its street type ("Rua" when none is given), a job title "NAME[@CBO[$INACTIVE]]" in
+    // BDCODTFUC the code of that function in PlanoFuncoes' plan (a code stays as it is).
     void pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio);
     // pMove only when the script did not move the column for this record (or prForce).
     void pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio, bool prForce);
@@ -78,6 +79,9 @@ public:
     // Rules before each write: false skips the record (counted in RegistrosIgnorados).
     // After them a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
+    // The function plan a job title moved to BDCODTFUC becomes a function of (created when
+    // missing); below 0, or unset, the value is moved as it is.
+    std::function<int()> PlanoFuncoes;
     // Whether the script being run creates the destination companies (EMPRESAS): its records
     // go to the related destination before that company exists.
     std::function<bool()> CriaEmpresas;
