@@ -265,3 +265,27 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
               "Ana Beatriz Sampaio");
 }
+
+// The log counts the workers the run wrote, those with a termination date as dismissed, and the
+// timing file the statements each script ran.
+TEST_F(ExecucaoTeste, RegistroContaDemitidosEComandos) {
+    PreparaBase();
+    Executar("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (2, 8, '2024-01-12')");
+    Layout({{"COLABORADORES",
+             "begin\n  pSetTabelaQDR('KRH_EMP_TCOLCON');\n"
+             "  pMove('BDCODEMP', '1:0');\n  pMove('BDCODCOL', '7');\n  pGrava;\n"
+             "  pMove('BDCODEMP', '1:0');\n  pMove('BDCODCOL', '8');\n  pGrava;\nend.\n"}});
+    std::ofstream(FPrograma + "cronometro.qdr") << "";
+    auto f = Form();
+    MarcaTodos(*f);
+    ASSERT_TRUE(f->btOKClick()) << f->ErroExecucao();
+    EXPECT_EQ(Valor("select BDQTDCOLATV || '/' || BDQTDCOLDEM from TIMPORTACAO where BDCODIMP = ?", {f->CodigoLog()})
+                  .AsString(),
+              "1/1");
+    TStringList wCrono;
+    wCrono.LoadFromFile(FPrograma + "cronometro.qdr");
+    ASSERT_EQ(wCrono.Count(), 1);
+    const size_t p = wCrono[0].find("Qtd commandtext - ");
+    ASSERT_NE(p, std::string::npos) << wCrono[0];
+    EXPECT_GT(StrToIntDef(Trim(wCrono[0].substr(p + 18, 6)), 0), 0) << wCrono[0];
+}
