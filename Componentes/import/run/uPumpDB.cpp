@@ -441,12 +441,6 @@ std::string LeMemoParadox(const std::string& prArqDB) {
 // The widest text column of a delimited file's copy; a wider field goes to a text blob.
 constexpr size_t cMaxVarchar = 8000;
 
-size_t ContaCaracteresUtf8(const std::string& prTexto) {
-    size_t n = 0;
-    for (const char c : prTexto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 // Minimum structure of the older accounting product's files.
 void ExigeEstruturaMinima(const std::string& prArqDB, int prCampos) {
     const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
@@ -700,27 +694,54 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     FListaConvertidos[prArqDB] = wRegistros;
 }
 
+std::vector<std::string> TPumpDB::LinhasDeFonte(const std::string& prArquivo) {
+    std::string wTexto = LerArquivoTexto(prArquivo);
+    if (wTexto.rfind("\xEF\xBB\xBF", 0) == 0) wTexto.erase(0, 3);
+    // A file that is not UTF-8 is in the code page of the systems that write these files.
+    if (!fUtf8Valido(wTexto)) wTexto = fAnsiParaUtf8(wTexto);
+    std::vector<std::string> wLinhas;
+    std::string l;
+    for (const char c : wTexto) {
+        if (c == '\n') {
+            wLinhas.push_back(l);
+            l.clear();
+        } else if (c != '\r') {
+            l += c;
+        }
+    }
+    if (!l.empty()) wLinhas.push_back(l);
+    return wLinhas;
+}
+
+std::string TPumpDB::TipoColunaTexto(size_t prCaracteres) {
+    const size_t n = std::max<size_t>(prCaracteres, 255);
+    return n > cMaxVarchar ? std::string("blob sub_type text") : "varchar(" + std::to_string(n) + ")";
+}
+
+size_t TPumpDB::ContaCaracteres(const std::string& prTextoUtf8) {
+    size_t n = 0;
+    for (const char c : prTextoUtf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+void TPumpDB::AlargaColunasTexto(const std::string& prTabela, const std::vector<size_t>& prLarguras) {
+    TSQLMGRPool q;
+    for (size_t k = 0; k < prLarguras.size(); ++k) {
+        bool wExiste = false;
+        const std::string wColuna = "COL" + std::to_string(k);
+        const int wLen = ComprimentoColuna(prTabela, wColuna, wExiste);
+        if (wExiste && wLen > 0 && static_cast<size_t>(wLen) < prLarguras[k] && prLarguras[k] <= cMaxVarchar)
+            q->CommandText(
+                "alter table " + prTabela + " alter column " + wColuna + " type " + TipoColunaTexto(prLarguras[k]),
+                eaExecute);
+    }
+}
+
 void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparador) {
     if (prSeparador.empty()) throw Exception("PumpCSV: informe o separador dos campos.");
     const std::string wNome = IdentificadorSQL(NomeSemExtensao(prArqCSV));
     ExigeCopiaDeFonte(wNome);
-    std::vector<std::string> wLinhas;
-    {
-        std::string wTexto = LerArquivoTexto(prArqCSV);
-        if (wTexto.rfind("\xEF\xBB\xBF", 0) == 0) wTexto.erase(0, 3);
-        // A file that is not UTF-8 is in the code page of the systems that write these files.
-        if (!fUtf8Valido(wTexto)) wTexto = fAnsiParaUtf8(wTexto);
-        std::string l;
-        for (const char c : wTexto) {
-            if (c == '\n') {
-                wLinhas.push_back(l);
-                l.clear();
-            } else if (c != '\r') {
-                l += c;
-            }
-        }
-        if (!l.empty()) wLinhas.push_back(l);
-    }
+    const std::vector<std::string> wLinhas = LinhasDeFonte(prArqCSV);
     if (!FListaDrop.count(Maiusculas(wNome))) {
         FListaDrop.insert(Maiusculas(wNome));
         if (TabelaExiste(wNome)) {
@@ -735,12 +756,9 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     for (const std::string& l : wLinhas) {
         const std::vector<std::string> c = Divide(l, prSeparador);
         for (size_t k = 0; k < c.size() && k < wColunas; ++k)
-            wLargura[k] = std::max(wLargura[k], ContaCaracteresUtf8(c[k]));
+            wLargura[k] = std::max(wLargura[k], ContaCaracteres(c[k]));
     }
-    auto Tipo = [&](size_t k) {
-        return wLargura[k] > cMaxVarchar ? std::string("blob sub_type text")
-                                         : "varchar(" + std::to_string(wLargura[k]) + ")";
-    };
+    auto Tipo = [&](size_t k) { return TipoColunaTexto(wLargura[k]); };
     TSQLMGRPool q;
     if (!TabelaExiste(wNome)) {
         std::string wDDL = "create table " + wNome + " (";
@@ -749,13 +767,7 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
         q->CommandText(wDDL + ")", eaExecute);
         MarcaCopia(wNome);
     } else {
-        for (size_t k = 0; k < wColunas; ++k) {
-            bool wExiste = false;
-            const std::string wColuna = "COL" + std::to_string(k);
-            const int wLen = ComprimentoColuna(wNome, wColuna, wExiste);
-            if (wExiste && wLen > 0 && static_cast<size_t>(wLen) < wLargura[k] && wLargura[k] <= cMaxVarchar)
-                q->CommandText("alter table " + wNome + " alter column " + wColuna + " type " + Tipo(k), eaExecute);
-        }
+        AlargaColunasTexto(wNome, wLargura);
     }
     RegistraTabela(wNome);
     std::string wMarcas;

@@ -38,6 +38,15 @@ public:
     // characters); the first call of a name in the run drops and recreates it, later calls
     // append (widening a column where a field needs it).
     void PumpCSV(const std::string& prArqCSV, const std::string& prSeparador);
+    // The lines of a delimited source, UTF-8 (its byte-order mark dropped) or else read as
+    // Windows-1252, without line ends.
+    static std::vector<std::string> LinhasDeFonte(const std::string& prArquivo);
+    // The type of a copied text column whose longest field has prCaracteres characters: a
+    // varchar as wide (255 at least), a text blob past 8,000.
+    static std::string TipoColunaTexto(size_t prCaracteres);
+    static size_t ContaCaracteres(const std::string& prTextoUtf8);
+    // Widens the text columns Col0.. of a copy already made where a field of prLarguras needs it.
+    static void AlargaColunasTexto(const std::string& prTabela, const std::vector<size_t>& prLarguras);
 
     // A field already given has its type and value replaced.
     void SetValor(const TValorPumpDB& prValor);
