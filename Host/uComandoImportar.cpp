@@ -15,12 +15,15 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "uComandoImportarFormularios.h"
 #include "uComandos.h"
+#include "uExecucaoImportacao.h"
 #include "uLinhaComando.h"
 #include "uPacoteScripts.h"
 #include "uSessaoComando.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace {
+
+const int cSaidaParcial = 3;
 
 const char* const cAjudaImportar =
     "Uso:\n"
@@ -30,13 +33,16 @@ const char* const cAjudaImportar =
     "      de pastas de layout, desempacotado na pasta \"programa\" ao lado do banco). Todos os\n"
     "      scripts do layout são marcados e executados em ordem; os arquivos de origem das linhas\n"
     "      //@ARQ= dos scripts são procurados em PASTA (que faz o papel da unidade do programa).\n"
-    "      --tipo 0 (o padrão): importação nova, os dados das empresas importadas são apagados e\n"
-    "      gravados de novo; --tipo 1: o cliente já está usando o sistema, nada do que já existe é\n"
-    "      alterado; --tipo 2: só relaciona as empresas (roda o script EMPRESAS, sem registro de\n"
+    "      --tipo 0 (o padrão): importação nova, os registros do layout são gravados por cima dos\n"
+    "      que já existem (o histórico do eSocial e o que o layout não traz ficam como estão);\n"
+    "      --tipo 1: o cliente já está usando o sistema, nada do que já existe é alterado;\n"
+    "      --tipo 2: só relaciona as empresas (roda o script EMPRESAS, sem registro de\n"
     "      importação). --sim/--nao respondem às perguntas do layout (manual). O relacionamento\n"
-    "      das empresas (TEMPIMP), os parâmetros gerais e a mensagem de aniversário 1 precisam\n"
-    "      estar cadastrados. Código de saída 1 quando a importação não terminou (o motivo é\n"
-    "      mostrado; os scripts já executados ficam gravados).\n";
+    "      das empresas (dorva importar relacao), os parâmetros gerais (dorva importar parametros)\n"
+    "      e a mensagem de aniversário 1 precisam estar cadastrados. Código de saída 1 quando a\n"
+    "      importação não terminou (o motivo é mostrado; os scripts já executados ficam gravados);\n"
+    "      3 quando terminou mas recusou registros (cada um é listado com o motivo, por exemplo a\n"
+    "      empresa de origem sem relacionamento) ou não gravou nenhum.\n";
 
 }  // namespace
 
@@ -88,21 +94,33 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
         std::printf("%s\n", TextoParaTerminal(s, true).c_str());
         std::fflush(stdout);
     };
-    const bool wOk = wForm.btOKClick();
+    const bool wOk = TExecucaoImportacao(wForm).Executa();
     std::cout.flush();
     // The summary ends every run: what it added, and what it did not write per table.
-    std::printf(
-        "\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),
-        TextoResumoTerminal(RelatorioImportacao::TextoRegistrosIgnorados(wForm.Gravador.IgnoradosPorTabela)).c_str());
+    std::printf("\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),
+                TextoResumoTerminal(RelatorioImportacao::TextoRegistrosIgnorados(wForm.IgnoradosPorScript)).c_str());
+    // Each record refused, with why.
+    const auto& g = wForm.Gravador;
+    if (!g.Recusados.empty()) {
+        std::printf("\nRegistros recusados (%d):\n", g.RegistrosRecusados);
+        for (const std::string& r : g.Recusados) std::printf(" - %s\n", TextoParaTerminal(r, true).c_str());
+        if (g.RegistrosRecusados > static_cast<int>(g.Recusados.size()))
+            std::printf(" … e mais %d registro(s)\n", g.RegistrosRecusados - static_cast<int>(g.Recusados.size()));
+    }
+    if (!g.SemAssociacao.empty()) {
+        std::printf("\nCódigos sem associação (%zu):\n", g.SemAssociacao.size());
+        for (const std::string& s : g.SemAssociacao) std::printf(" - %s\n", TextoParaTerminal(s, true).c_str());
+    }
     // The reason was shown by the form's message.
     if (!wOk) return 1;
     std::printf("\n%zu script(s) executado(s)", wForm.ScriptsExecutados().size());
     if (wForm.CodigoLog() > 0) std::printf("; registro de importação %d", wForm.CodigoLog());
-    std::printf("; %d empresa(s) e %d colaborador(es) gravados", wForm.Gravador.EmpresasGravadas(),
+    std::printf("; registros gravados de %d empresa(s) e %d colaborador(es)", wForm.Gravador.EmpresasGravadas(),
                 wForm.Gravador.ColaboradoresGravados());
-    if (wForm.Gravador.RegistrosIgnorados > 0)
-        std::printf("; %d registro(s) mantidos como estavam ou sem empresa relacionada",
-                    wForm.Gravador.RegistrosIgnorados);
+    const int wMantidos = g.RegistrosIgnorados - g.RegistrosRecusados;
+    if (wMantidos > 0) std::printf("; %d registro(s) mantidos como estavam", wMantidos);
+    if (g.RegistrosRecusados > 0) std::printf("; %d registro(s) recusados", g.RegistrosRecusados);
     std::printf("\n");
-    return 0;
+    const bool wNada = wTipo != 2 && g.RegistrosGravados == 0 && g.RegistrosIgnorados == 0;
+    return g.RegistrosRecusados > 0 || wNada ? cSaidaParcial : 0;
 }

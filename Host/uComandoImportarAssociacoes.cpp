@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "VCL/uRestaura.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uSessaoComando.h"
@@ -30,7 +31,8 @@ const char* const cAjudaAssociacoes =
     "      situacao ou classes: a tela de associação exporta todas as associações (de todos os\n"
     "      layouts) ou importa o arquivo, como seus botões fazem, e fecha com a sua conferência.\n"
     "      --verificar: só a conferência ao fechar da tela (rescisao, situacao, sindicatos,\n"
-    "      itinerarios, classes), com a sua mensagem. Arquivos: uma linha por associação, campos\n"
+    "      itinerarios, classes), com a sua mensagem; sem --tabela, a de cada uma dessas telas.\n"
+    "      Arquivos: uma linha por associação, campos\n"
     "      separados por \"^\" (layout, código de origem, descrição, código no sistema); um campo\n"
     "      com \"^\" ou aspas vai entre aspas. Código de saída 1 quando a conferência recusa ou uma\n"
     "      linha do arquivo não foi gravada (as outras ficam gravadas).\n";
@@ -60,6 +62,40 @@ int Resultado(const std::vector<std::string>& prRecusadas, int prLinhas, int prG
     return prRecusadas.empty() ? 0 : 1;
 }
 
+struct TResultadoTela {
+    int Linhas = 0;
+    bool Recusou = false;  // the screen's check refused to close
+    bool Importou = false;
+    TfrAssociaCodigos::TResultadoImportacao Importacao;
+};
+
+// The screen as the clerk works it: the file button (the dialog answered with the file),
+// then closing it, which runs its checks.
+TResultadoTela DirigeTela(const TTabelaOpcao& prTabela, const std::string& prLayout, const TLinhaComando& prLinha) {
+    const std::string wArquivo = prLinha.Tem("--exportar") ? prLinha.Valor("--exportar") : prLinha.Valor("--importar");
+    const auto wManipulador = TDialogoArquivoQDR::Manipulador;
+    TDialogoArquivoQDR::Manipulador = [&](TDialogoArquivoQDR& d) {
+        d.FileName = wArquivo;
+        return true;
+    };
+    TAoSair wRestaura([&] { TDialogoArquivoQDR::Manipulador = wManipulador; });
+    int wPasso = 0;
+    TResultadoTela r;
+    r.Linhas = AbreMapeamentoCodigos(nullptr, prTabela.Tipo, prLayout, [&](TfrAssociaCodigos& f) {
+        if (wPasso++ > 0) return false;  // a refused close: the clerk stops there
+        if (prLinha.Tem("--exportar")) f.spExportacao->Click();
+        if (prLinha.Tem("--importar")) {
+            f.spImportacao->Click();
+            r.Importacao = f.UltimaImportacao();
+            r.Importou = true;
+        }
+        f.Close();
+        return true;
+    });
+    r.Recusou = wPasso > 1;
+    return r;
+}
+
 }  // namespace
 
 int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
@@ -80,7 +116,7 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
         if (wLinha.Valor("--tabela", "verbas") == t.Nome) wTabela = &t;
     if (!wTabela) throw EUsoInvalido("Tabela inválida: " + wLinha.Valor("--tabela") + "\n\n" + cAjudaAssociacoes);
     const bool wArquivos = !wTabela->Verbas && *MembroMapeamentoCodigos(wTabela->Tipo).ArquivoPadrao != '\0';
-    if (wTabela->Verbas && wLinha.Tem("--verificar"))
+    if (wTabela->Verbas && wLinha.Tem("--verificar") && wLinha.Tem("--tabela"))
         throw EUsoInvalido("--verificar vale para as telas de rescisao, situacao, sindicatos, itinerarios e classes");
     if (!wTabela->Verbas && !wArquivos && !wLinha.Tem("--verificar"))
         throw EUsoInvalido(std::string("A tela de ") + wTabela->Nome + " não exporta nem importa; use --verificar");
@@ -89,6 +125,18 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
 
     TSessaoComando wSessao(wLinha, cAjudaAssociacoes);
 
+    if (wLinha.Tem("--verificar") && !wLinha.Tem("--tabela")) {
+        // Every screen with a check on closing, one after the other.
+        bool wRecusou = false;
+        for (const auto& t : cTabelas) {
+            if (t.Verbas) continue;
+            const TResultadoTela r = DirigeTela(t, wLayout, wLinha);
+            std::printf("Tela de %s: %d associação(ões) do layout%s\n", t.Nome, r.Linhas,
+                        r.Recusou ? "; a conferência recusou" : "");
+            wRecusou = wRecusou || r.Recusou;
+        }
+        return wRecusou ? 1 : 0;
+    }
     if (wTabela->Verbas) {
         if (wLinha.Tem("--exportar")) {
             std::string wTexto;
@@ -102,37 +150,8 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
         return Resultado(r.Recusadas, r.Linhas, r.Gravadas);
     }
 
-    // The screen as the clerk works it: the file button (the dialog answered with the file),
-    // then closing it, which runs its checks.
-    const std::string wArquivo = wLinha.Tem("--exportar") ? wLinha.Valor("--exportar") : wLinha.Valor("--importar");
-    const auto wManipulador = TDialogoArquivoQDR::Manipulador;
-    TDialogoArquivoQDR::Manipulador = [&](TDialogoArquivoQDR& d) {
-        d.FileName = wArquivo;
-        return true;
-    };
-    struct TRestauraDialogo {
-        decltype(TDialogoArquivoQDR::Manipulador) Anterior;
-        ~TRestauraDialogo() { TDialogoArquivoQDR::Manipulador = Anterior; }
-    } wRestaura{wManipulador};
-    int wPasso = 0;
-    TfrAssociaCodigos::TResultadoImportacao wImportacao;
-    bool wImportou = false;
-    const int wLinhas = AbreMapeamentoCodigos(nullptr, wTabela->Tipo, wLayout, [&](TfrAssociaCodigos& f) {
-        switch (wPasso++) {
-            case 0:
-                if (wLinha.Tem("--exportar")) f.spExportacao->Click();
-                if (wLinha.Tem("--importar")) {
-                    f.spImportacao->Click();
-                    wImportacao = f.UltimaImportacao();
-                    wImportou = true;
-                }
-                f.Close();
-                return true;
-            default:
-                return false;  // a refused close: the clerk stops there
-        }
-    });
-    std::printf("%d associação(ões) do layout na tela\n", wLinhas);
-    if (wImportou) return wImportacao.Recusadas.empty() ? 0 : 1;
-    return 0;
+    const TResultadoTela r = DirigeTela(*wTabela, wLayout, wLinha);
+    std::printf("%d associação(ões) do layout na tela\n", r.Linhas);
+    if (r.Importou && !r.Importacao.Recusadas.empty()) return 1;
+    return r.Recusou ? 1 : 0;
 }

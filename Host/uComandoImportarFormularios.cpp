@@ -22,14 +22,15 @@ namespace {
 
 const char* const cAjudaParametros =
     "Uso:\n"
-    "  dorva importar parametros --banco ARQ [--layout NOME] [--limpar] [--importar ARQ]\n"
+    "  dorva importar parametros --banco ARQ [--limpar] [--importar ARQ]\n"
     "                            [--definir NOME=VALOR[,NOME=VALOR...]] [--exportar ARQ]\n"
     "      mostra e altera os parâmetros gerais da importação (a tela \"Parâmetros gerais para\n"
-    "      importação de concorrentes\"); valem para todos os layouts (--layout é aceito e não muda\n"
-    "      nada). --limpar faz o que o botão de limpar faz; --importar lê um arquivo exportado (linhas\n"
-    "      Parametro;Valor;Descrição); --definir muda parâmetros pelo nome (PROPADMEMP=1,\n"
-    "      RelacionaSinTrab=Sim, CALCFCNAFNEMP=True, SNPT=11); depois o botão de confirmar grava,\n"
-    "      com as mesmas verificações da tela. Uma linha do arquivo que não serve é mostrada e nada é\n"
+    "      importação de concorrentes\"); valem para todos os layouts. --limpar faz o que o botão\n"
+    "      de limpar faz (as escolhas de Sim ou Não ficam em branco: informe-as com --definir);\n"
+    "      --importar lê um arquivo exportado (linhas Parametro;Valor;Descrição); --definir muda\n"
+    "      parâmetros pelo nome (PROPADMEMP=1, RelacionaSinTrab=Sim, CALCFCNAFNEMP=True, SNPT=11;\n"
+    "      um valor que não serve mostra as opções); depois o botão de confirmar grava, com as\n"
+    "      mesmas verificações da tela. Uma linha do arquivo que não serve é mostrada e nada é\n"
     "      gravado. --exportar grava os valores (depois das alterações) nesse formato. Código de\n"
     "      saída 1 quando a tela recusou gravar ou o arquivo tem linhas com erro.\n";
 
@@ -66,7 +67,7 @@ std::string TextoResumoTerminal(const std::string& prTexto) {
 }
 
 int ComandoImportarParametros(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--layout", "--importar", "--exportar", "--definir"}, {"--limpar"}, false);
+    TLinhaComando wLinha(prArgs, {"--banco", "--importar", "--exportar", "--definir"}, {"--limpar"}, false);
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaParametros, stdout);
         return 0;
@@ -111,7 +112,14 @@ int ComandoImportarParametros(const std::vector<std::string>& prArgs) {
         }
     }
     if (wAltera) {
-        if (!wForm.spOKClick()) return 1;  // the form's message says why
+        if (!wForm.spOKClick()) {
+            // The form's message said why.
+            Imprime(std::string("Parâmetros não gravados.") +
+                    (wLinha.Tem("--limpar") ? " Depois de --limpar, escolha com --definir os parâmetros de Sim ou Não "
+                                              "(RelacionaSinTrab=Sim|Nao, RelacionaItiTrab=Sim|Nao)."
+                                            : ""));
+            return 1;
+        }
         Imprime("Parâmetros gravados.");
     } else {
         wForm.Close();

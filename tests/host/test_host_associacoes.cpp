@@ -75,7 +75,7 @@ TEST_F(HostAssociacoes, ConferenciaEUso) {
         {"--exportar x.csv", "Falta a opção --layout"},
         {"--layout L1 --tabela contas --verificar", "Tabela inválida: contas"},
         {"--layout L1 --tabela sindicatos --exportar x.csv", "não exporta nem importa"},
-        {"--layout L1 --verificar", "--verificar vale para"},
+        {"--layout L1 --tabela verbas --verificar", "--verificar vale para"},
         {"--layout L1 --verificar sobra", "sobra"},
         {"--layout L1 --verificar --sim", "--sim"},
     };

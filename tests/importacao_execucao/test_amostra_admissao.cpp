@@ -233,6 +233,17 @@ TEST_F(AmostraAdmissaoTeste, AdmissaoEnviadaPeloSistemaAnteriorAssumidaEAsOutras
     EXPECT_NE(d[3].find("<nrLograd>90</nrLograd>"), std::string::npos) << d[3];
     const TChecagemEsquemaeSocial c = ChecarEsquemaeSocial(d);
     EXPECT_TRUE(c.Valido) << c.Saida;
+    // A new import, and one with the client using the product, after all that: the event file,
+    // the receipt taken over and the rows generated since stay as they are.
+    const std::string cArquivo =
+        "select list(BDCODIGO || '/' || BDCODTIPO || '/' || BDCODCOL || '/' || BDSTATUS || '/' || coalesce(BDRECIBO, "
+        "'-'), ' ') from (select * from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2 order by BDCODIGO)";
+    const std::string wArquivo = Valor(cArquivo).AsString();
+    for (int wTipo : {0, 1}) {
+        const TSaidaDorva i = Importar(wTipo);
+        EXPECT_EQ(i.Codigo, 0) << wTipo << "\n" << i.Texto;
+        EXPECT_EQ(Valor(cArquivo).AsString(), wArquivo) << wTipo;
+    }
 }
 
 // What the package brings besides the workers: the company with its account, cost centres, the

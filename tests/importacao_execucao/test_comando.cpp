@@ -2,44 +2,7 @@
 // one line per script, an unknown layout, and a script error with its line.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "DorvaTeste.h"
-#include "ImportacaoTeste.h"
-#include "QDRPackagesComponents/uConexaoQDR.h"
-#include "uEscritaParadox.h"
-#include "uPacoteScripts.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-class ComandoImportarTeste : public ImportacaoTeste {
-protected:
-    void SetUp() override {
-        ImportacaoTeste::SetUp();
-        PreparaBase();
-        const fs::path wAmostra = DORVA_AMOSTRAS_DIR;
-        FPacote = FOrigem + "../SCRIPTS.PAK";
-        PacoteScripts::Criar((wAmostra / "SCRIPTS").string(), FPacote, "SCRIPTS");
-        fs::copy(wAmostra / "origem", FOrigem, fs::copy_options::recursive);
-        EscreveTabelasParadoxDaPasta(FOrigem);
-    }
-    // Runs dorva with the test's database closed in this process.
-    TSaidaDorva Dorva(const std::string& prArgs) {
-        TConexaoQDR::Fechar();
-        TSaidaDorva r = ExecutaDorva(prArgs);
-        TConexaoQDR::Abrir(Banco());
-        return r;
-    }
-    std::string Base() const {
-        return "importar --banco " + EntreAspas(Banco()) + " --pacote " + EntreAspas(FPacote) + " --origem " +
-               EntreAspas(FOrigem);
-    }
-    std::string FPacote;
-};
-
-}  // namespace
+#include "ComandoImportarTeste.h"
 
 TEST_F(ComandoImportarTeste, ErrosDeUso) {
     struct {
@@ -64,7 +27,7 @@ TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
          {"[1/11] Importando EMPRESAS\n", "[6/11] Importando VERBAS\n", "[7/11] Importando COLABORADORES\n",
           "[10/11] Importando CONTRATOS\n", "[11/11] Importando PENDENTES\n", "Importação realizada com sucesso!",
           "11 script(s) executado(s); registro de importação 1", "Relatório de Importação \n * Iniciado em ",
-          "Empresa\n - Empresas importadas: "})
+          "Empresa\n - Empresas novas: "})
         EXPECT_NE(r.Texto.find(l), std::string::npos) << l << "\n" << r.Texto;
     EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 2").AsInteger(), 3);
     const TSaidaDorva r2 = Dorva(Base() + " --layout 'Folha Alfa' --tipo 1 --nao");

@@ -155,12 +155,14 @@ TEST_F(ExecucaoTeste, RegistroDaImportacaoComColunasDeScripts) {
     auto f = Form();
     MarcaTodos(*f);
     ASSERT_TRUE(f->btOKClick()) << f->ErroExecucao();
-    EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
+    // Scripts that write nothing: the run ends, but says so instead of a success.
+    EXPECT_TRUE(Mostrou("A importação terminou sem gravar nenhum registro"));
+    EXPECT_FALSE(Mostrou("Importação realizada com sucesso!"));
     EXPECT_EQ(f->CodigoLog(), 42);
     auto q = Consulta("select * from TIMPORTACAO where BDCODIMP = 42");
     EXPECT_EQ(q->FN("BDSCRIPTS").AsString(), "- Empresas\n- Colaboradores\n- Dependentes\n");
     EXPECT_EQ(q->FN("BDSCRIPTS2").AsString(), "- Férias\n- Faltas\n- Situações\n");
-    EXPECT_EQ(q->FN("BDSCRIPTS3").AsString(), "- \n");
+    EXPECT_EQ(q->FN("BDSCRIPTS3").AsString(), "- Outro\n");
     EXPECT_EQ(q->FN("BDTFUC").AsInteger(), 2);
     EXPECT_EQ(q->FN("BDMESRESCMEDIASST").AsString(), "12");
     EXPECT_EQ(q->FN("BDTQHGER").AsInteger(), 2);
@@ -180,7 +182,8 @@ TEST_F(ExecucaoTeste, SemArquivosDeOrigemNadaRodaMasRegistra) {
     MarcaTodos(*f);
     EXPECT_TRUE(f->btOKClick()) << f->ErroExecucao();
     EXPECT_TRUE(f->ScriptsExecutados().empty());
-    EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
+    EXPECT_TRUE(Mostrou("A importação terminou sem gravar nenhum registro"));
+    EXPECT_FALSE(Mostrou("sucesso"));
     EXPECT_EQ(Valor("select count(*) from TIMPORTACAO where BDDATAFIM is not null").AsInteger(), 1);
     EXPECT_EQ(Valor("select count(*) from KRH_BASE_TMENSAGENS where BDCODMEN = 7").AsInteger(), 0);
 }
@@ -208,7 +211,7 @@ TEST(ExecucaoImportacao, ColunasEDuracao) {
     EXPECT_EQ(TextoDuracao((3600.0 + 120 + 3) / 86400.0), "0:01:02:03");
     EXPECT_EQ(TextoDuracao(2.5), "2:12:00:00");
     EXPECT_EQ(GetNomeScriptRelatorio("VINCULO EMPRESA BANCOS"), "Vínculo empresa bancos");
-    EXPECT_EQ(GetNomeScriptRelatorio("colaboradores"), "");
+    EXPECT_EQ(GetNomeScriptRelatorio("PENDENTES"), "Pendentes");
 }
 
 TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
@@ -261,4 +264,28 @@ TEST_F(ExecucaoTeste, AmostraFolhaAlfaNaEmpresa2EDeNovoComClienteUsando) {
     Importa(0);
     EXPECT_EQ(Valor("select BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = 2 and BDCODCOL = 101").AsString(),
               "Ana Beatriz Sampaio");
+}
+
+// The log counts the workers the run wrote, those with a termination date as dismissed, and the
+// timing file the statements each script ran.
+TEST_F(ExecucaoTeste, RegistroContaDemitidosEComandos) {
+    PreparaBase();
+    Executar("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (2, 8, '2024-01-12')");
+    Layout({{"COLABORADORES",
+             "begin\n  pSetTabelaQDR('KRH_EMP_TCOLCON');\n"
+             "  pMove('BDCODEMP', '1:0');\n  pMove('BDCODCOL', '7');\n  pGrava;\n"
+             "  pMove('BDCODEMP', '1:0');\n  pMove('BDCODCOL', '8');\n  pGrava;\nend.\n"}});
+    std::ofstream(FPrograma + "cronometro.qdr") << "";
+    auto f = Form();
+    MarcaTodos(*f);
+    ASSERT_TRUE(f->btOKClick()) << f->ErroExecucao();
+    EXPECT_EQ(Valor("select BDQTDCOLATV || '/' || BDQTDCOLDEM from TIMPORTACAO where BDCODIMP = ?", {f->CodigoLog()})
+                  .AsString(),
+              "1/1");
+    TStringList wCrono;
+    wCrono.LoadFromFile(FPrograma + "cronometro.qdr");
+    ASSERT_EQ(wCrono.Count(), 1);
+    const size_t p = wCrono[0].find("Qtd commandtext - ");
+    ASSERT_NE(p, std::string::npos) << wCrono[0];
+    EXPECT_GT(StrToIntDef(Trim(wCrono[0].substr(p + 18, 6)), 0), 0) << wCrono[0];
 }

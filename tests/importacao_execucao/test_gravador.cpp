@@ -107,23 +107,100 @@ TEST_F(GravadorTeste, FilaRodaNoRegistro1987ENoFimDoScript) {
         g.pGrava(false, false);
     };
     for (int i = 1; i <= 1986; ++i) Grava(i);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1986);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1986);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
     EXPECT_EQ(g.wSLpMoveValues.Count(), 0);
     Grava(1987);
-    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 0);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1987);
     Grava(1988);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1);
     g.pGrava(false, true);
-    EXPECT_EQ(g.wSLPGrava.Count(), 0);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 0);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988);
     // Writing not allowed: the queue waits for the script's end.
     g.wPodeGravarRegistro = false;
     for (int i = 2001; i <= 3990; ++i) Grava(i);
-    EXPECT_EQ(g.wSLPGrava.Count(), 1990);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 1990);
     g.pGrava(false, true);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 1988 + 1990);
+}
+
+// A value reaches the table as it was read, whatever SQL it holds: the statement binds it.
+TEST_F(GravadorTeste, ValoresChegamComoParametros) {
+    g.SetTabela("TIMP_TESTE");
+    const std::string cTexto = "x'); delete from TIMP_TESTE where (1=1 or ''='";
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "1", false);
+    g.pMove("BDNOME", "D'Ávila", false);
+    g.pMove("BDDATA", "31/01/2024", false);
+    g.pMove("BDVALOR", "1234,56", false);
+    g.pMove("BDOBS", cTexto, false);
+    g.pGrava(false, false);
+    ASSERT_EQ(g.Fila.size(), 1u);
+    EXPECT_EQ(g.Fila[0].SQL,
+              "update or insert into TIMP_TESTE (BDCODEMP, BDCODIGO, BDNOME, BDDATA, BDVALOR, BDOBS) values (?, ?, ?, "
+              "?, ?, ?) matching (BDCODEMP,BDCODIGO)");
+    g.pGrava(false, true);
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
+    EXPECT_EQ(Valor("select BDOBS from TIMP_TESTE").AsString(), cTexto);
+    EXPECT_EQ(Valor("select extract(day from BDDATA) from TIMP_TESTE").AsInteger(), 31);
+    EXPECT_EQ(Valor("select cast(BDVALOR * 100 as integer) from TIMP_TESTE").AsInteger(), 123456);
+    // The client already uses the product: the existing record is found by the bound key.
+    g.ClienteJaUsa = true;
+    g.pMove("BDCODEMP", "2", false);
+    g.pMove("BDCODIGO", "1", false);
+    g.pMove("BDNOME", "outro", false);
+    g.pGrava(false, false);
+    g.pGrava(false, true);
+    EXPECT_EQ(g.RegistrosIgnorados, 1);
+    EXPECT_EQ(g.RegistrosRecusados, 0) << "kept on purpose";
+    EXPECT_EQ(Valor("select BDNOME from TIMP_TESTE").AsString(), "D'Ávila");
+}
+
+// The values of the city, country, state and street-type columns arrive as the product's codes.
+TEST_F(GravadorTeste, CidadePaisEstadoELogradouroNormalizados) {
+    Executar("insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (31, 'MG', 'Minas Gerais')");
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'Brasília', 31, 5300108)");
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (40, 'Juiz de Fora', 31, 3136702)");
+    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (105, 'Brasil')");
+    Executar("insert into TPAIS (BDCODPAIS, BDNOMEPAIS) values (63, 'Argentina')");
+    Executar(
+        "create table TIMP_NORM (BDCODEMP integer not null, BDCODCID integer, BDCODCIDNASC integer not null, "
+        "BDCODPAISNAS integer, BDCODUF integer, BDLOGRCOL varchar(20), BDCODTFUC integer, primary key (BDCODEMP))");
+    g.PlanoFuncoes = [] { return 1; };
+    struct TCaso {
+        const char* Coluna;
+        const char* Valor;
+        const char* Literal;
+    } const cCasos[] = {
+        {"BDCODCID", "3136702", "40"},  // the IBGE code
+        {"BDCODCID", "Juiz de Fora@MG", "40"},
+        {"BDCODCID", "40", "40"},   // already the product's code
+        {"BDCODCID", "", "null"},   // empty stays empty
+        {"BDCODCIDNASC", "", "1"},  // a required city not given: the default city
+        {"BDCODPAISNAS", "Argentina", "63"},
+        {"BDCODPAISNAS", "Atlântida", "105"},  // not found: Brazil
+        {"BDCODUF", "MG", "31"},
+        {"BDCODUF", "31", "31"},
+        {"BDLOGRCOL", "AV", "'AVENIDA'"},
+        {"BDLOGRCOL", "", "'Rua'"},
+        {"BDCODTFUC", "15", "15"},  // already a function code
+    };
+    g.SetTabela("TIMP_NORM");
+    for (const TCaso& c : cCasos) {
+        g.pMove(c.Coluna, c.Valor, true);
+        EXPECT_EQ(g.wSLpMoveValues.Values(c.Coluna), c.Literal) << c.Coluna << " " << c.Valor;
+    }
+    // A job title: its function in the plan, created once.
+    g.pMove("BDCODTFUC", "Confeiteiro", true);
+    const std::string wFuncao = g.wSLpMoveValues.Values("BDCODTFUC");
+    EXPECT_EQ(wFuncao,
+              Valor("select BDCODTFUC from KRH_FUNCOES_TFUC where BDCODPLAFUC = 1 and BDDESCTFUC = 'CONFEITEIRO'")
+                  .AsString());
+    g.pMove("BDCODTFUC", "Confeiteiro", true);
+    EXPECT_EQ(g.wSLpMoveValues.Values("BDCODTFUC"), wFuncao);
+    EXPECT_EQ(Valor("select count(*) from KRH_FUNCOES_TFUC where BDDESCTFUC = 'CONFEITEIRO'").AsInteger(), 1);
 }
 
 TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
@@ -131,9 +208,9 @@ TEST_F(GravadorTeste, FalhaDaFilaLevantaEGuardaAFila) {
     g.pMove("BDCODEMP", "2", false);
     g.pMove("BDCODIGO", "1", false);
     g.pGrava(false, false);
-    g.wSLPGrava.Add("insert into TIMP_TESTE (BDCODEMP) values (null);");
+    g.Fila.push_back({"insert into TIMP_TESTE (BDCODEMP) values (?)", {Variant::Null()}});
     EXPECT_THROW(g.pGrava(false, true), std::exception);
-    EXPECT_EQ(g.wSLPGrava.Count(), 2);
+    EXPECT_EQ(static_cast<int>(g.Fila.size()), 2);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0);
 }
 
@@ -148,7 +225,9 @@ TEST_F(GravadorTeste, ChaveSemBDCODSITEErroSemChaveNaoMudaOCache) {
         g.CamposChave();
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Erro interno: wDAOPks=0");
+        EXPECT_STREQ(e.what(),
+                     "A tabela TIMP_SEMCHAVE não tem chave: a importação não saberia qual registro substituir e não "
+                     "grava nela. Corrija o script (wDAOPks=0).");
     }
     EXPECT_THROW(g.CamposChave(), Exception);  // raised again, never " matching ()"
     g.SetTabela("TIMP_TESTE");
@@ -206,11 +285,65 @@ TEST_F(GravadorTeste, EmpresaDestinoAindaNaoCriada) {
         g.pGrava(false, false);
         g.pGrava(false, true);
     };
+    g.Script = "Teste";
     wGrava(1);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE").AsInteger(), 0) << "company 9 does not exist";
+    // Refused, and said why.
+    EXPECT_EQ(g.RegistrosRecusados, 1);
+    EXPECT_EQ(g.Recusados,
+              (std::vector<std::string>{
+                  "Teste: registro não gravado: a empresa 1 (filial 0) do outro sistema não está relacionada "
+                  "a uma empresa cadastrada (dorva importar relacao)."}));
     g.CriaEmpresas = [] { return true; };
     wGrava(2);
     EXPECT_EQ(Valor("select count(*) from TIMP_TESTE where BDCODEMP = 9 and BDCODIGO = 2").AsInteger(), 1);
+}
+
+// The payroll's pay-item tables have no key of their own: the import matches on an item's
+// calculation, so pay items are imported and importing them again replaces them.
+TEST_F(GravadorTeste, VerbasDaFolhaTemChaveDeImportacao) {
+    const struct {
+        const char* Tabela;
+        const char* Chave;
+    } cTabelas[] = {
+        {"KRHF_EMP_TVERBAFN", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODVER)"},
+        {"KRHF_EMP_TVERBATOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODVER)"},
+        {"KRHF_EMP_TVERBA13", " matching (BDCODEMP,BDCODCOL,BDREF13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAA13", " matching (BDCODEMP,BDCODCOL,BDREFA13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAC13", " matching (BDCODEMP,BDCODCOL,BDREFC13,BDCODVER)"},
+        {"KRHF_EMP_TVERBAAD", " matching (BDCODEMP,BDCODCOL,BDDATAAD,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFA", " matching (BDCODEMP,BDCODCOL,BDDATAFA,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFC", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCTOMADOR", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODVER)"},
+        {"KRHF_EMP_TVERBARFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFE", " matching (BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER)"},
+        {"KRHF_EMP_TVERBAINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBATOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCINT", " matching (BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODCONTTI,BDCODVER)"},
+        {"KRHF_EMP_TVERBAFCTOMINT", " matching (BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODCONTTI,BDCODVER)"},
+    };
+    for (const auto& t : cTabelas) {
+        g.SetTabela(t.Tabela);
+        EXPECT_EQ(g.CamposChave(), t.Chave) << t.Tabela;
+        // Every column of the key is one of the table's.
+        TStringList wCampos;
+        wCampos.SetDelimitedText(std::string(t.Chave).substr(11, std::string(t.Chave).size() - 12), ',');
+        for (const auto& c : wCampos) EXPECT_GE(g.wSLpMoveTypes.IndexOfName(c), 0) << t.Tabela << " " << c;
+    }
+    g.SetTabela("KRHF_EMP_TVERBAFN");
+    for (const char* v : {"100", "250"}) {
+        for (const char* c : {"10", "11"}) {
+            g.pMove("BDCODEMP", "2", false);
+            g.pMove("BDCODCOL", "1", false);
+            g.pMove("BDREFFN", "202401", false);
+            g.pMove("BDCODVER", c, false);
+            g.pMove("BDVALVFN", v, false);
+            g.pGrava(false, false);
+        }
+        g.pGrava(false, true);
+    }
+    EXPECT_EQ(Valor("select count(*) from KRHF_EMP_TVERBAFN").AsInteger(), 2);
+    EXPECT_EQ(Valor("select min(BDVALVFN) from KRHF_EMP_TVERBAFN").AsInteger(), 250);
 }
 
 TEST_F(GravadorTeste, LoteDeCopiaEm5000) {

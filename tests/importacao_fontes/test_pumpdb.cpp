@@ -261,6 +261,40 @@ TEST_F(PumpDB, CSVTresLinhasEApostrofo) {
     EXPECT_EQ(Valor("select count(*) from CLIENTES").AsInteger(), 6);
 }
 
+// A file in Windows-1252 (as the previous systems write them) or UTF-8 with its mark, and fields
+// longer than 255 characters: every text arrives whole, accented letters as they were.
+TEST_F(PumpDB, CSVEmWindows1252ECamposLongos) {
+    const std::string wLongo(300, 'x'), wMaisLongo = std::string(400, 'y') + "\xC3\xA7";
+    const struct {
+        const char* Id;
+        std::string Conteudo;
+        std::string Nome;
+        std::string Obs;
+    } cCasos[] = {
+        {"windows1252", "1;Jo\xE3o Concei\xE7\xE3o;" + wLongo + "\r\n", "João Conceição", wLongo},
+        {"utf8_com_marca",
+         "\xEF\xBB\xBF"
+         "1;Jos\xC3\xA9;" +
+             wMaisLongo + "\n",
+         "José", wMaisLongo},
+    };
+    for (const auto& c : cCasos) {
+        FPump.NovoScript();
+        const std::string a = FPasta + "/PESSOAS.csv";
+        std::ofstream(a, std::ios::binary) << c.Conteudo;
+        FPump.PumpCSV(a, ";");
+        EXPECT_EQ(Valor("select Col0 from PESSOAS").AsString(), "1") << c.Id;
+        EXPECT_EQ(Valor("select Col1 from PESSOAS").AsString(), c.Nome) << c.Id;
+        EXPECT_EQ(Valor("select Col2 from PESSOAS").AsString(), c.Obs) << c.Id;
+    }
+    // The same name again in the script: the column widens for the longer field.
+    const std::string a = FPasta + "/PESSOAS.csv";
+    const std::string wAindaMaior(600, 'z');
+    std::ofstream(a, std::ios::binary) << "2;Ana;" + wAindaMaior + "\n";
+    FPump.PumpCSV(a, ";");
+    EXPECT_EQ(Valor("select Col2 from PESSOAS where Col0 = '2'").AsString(), wAindaMaior);
+}
+
 }  // namespace
 
 namespace {

@@ -44,9 +44,19 @@ TEST_F(ComandosFormulariosTeste, ErrosDeUso) {
 }
 
 TEST_F(ComandosFormulariosTeste, ParametrosVerificadosGravadosEExportados) {
+    // The parameters belong to no layout: naming one is bad usage.
     TSaidaDorva r = Dorva(Par() + " --layout 'Folha Alfa' --definir PROPADMEMP=2");
+    EXPECT_EQ(r.Codigo, 2) << r.Texto;
+    r = Dorva(Par() + " --definir PROPADMEMP=2");
     EXPECT_EQ(r.Codigo, 1) << r.Texto;
-    EXPECT_TRUE(Tem(r, "relacionar os códigos dos sindicatos")) << r.Texto;
+    // A refusal, labelled as such, and what was not done.
+    EXPECT_TRUE(Tem(r, "[Atenção] Informe se deseja ou não relacionar os códigos dos sindicatos")) << r.Texto;
+    EXPECT_TRUE(Tem(r, "Parâmetros não gravados.")) << r.Texto;
+    // Cleared, the yes-or-no choices are empty: the command says how to give them.
+    r = Dorva(Par() + " --limpar");
+    EXPECT_EQ(r.Codigo, 1) << r.Texto;
+    EXPECT_TRUE(Tem(r, "Depois de --limpar, escolha com --definir")) << r.Texto;
+    EXPECT_FALSE(Tem(r, "[Informação]")) << r.Texto;
     EXPECT_EQ(Valor("select count(*) from TPARGERIMPCONC").AsInteger(), 0);
 
     r = Dorva(Par() +
@@ -80,7 +90,9 @@ TEST_F(ComandosFormulariosTeste, ParametrosVerificadosGravadosEExportados) {
     GravarArquivoTexto(wArq, "SNPT;22\r\nPROPFEREMP;9\r\n");
     r = Dorva(Par() + " --importar " + EntreAspas(wArq));
     EXPECT_EQ(r.Codigo, 1);
-    EXPECT_TRUE(Tem(r, "Linha 2: PROPFEREMP: \"9\" não é uma das opções (3 opções)")) << r.Texto;
+    EXPECT_TRUE(Tem(
+        r, "Linha 2: PROPFEREMP: \"9\" não é uma das opções (0 = Divisão por dias do mês; 1 = Divisão por 30; 2 = "))
+        << r.Texto;
     EXPECT_TRUE(Tem(r, "1 linha(s) de")) << r.Texto;
     EXPECT_FALSE(Tem(r, "concluída"));
     EXPECT_EQ(Valor("select BDSNPT from TPARGERIMPCONC").AsInteger(), 11);
@@ -98,7 +110,7 @@ TEST_F(ComandosFormulariosTeste, RelatorioDaUltimaOuDoCodigo) {
     const std::string wArq = Arquivo("rel.txt");
     r = Dorva(Rel() + " --codigo 3 --exportar " + EntreAspas(wArq));
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    EXPECT_NE(LerArquivoTexto(wArq).find("BDDURACAO: 0:00:00:10"), std::string::npos);
+    EXPECT_NE(LerArquivoTexto(wArq).find("  Duração (dias:horas:minutos:segundos): 0:00:00:10\n"), std::string::npos);
     r = Dorva(Rel() + " --codigo 9");
     EXPECT_EQ(r.Codigo, 1);
     EXPECT_TRUE(Tem(r, "Importação 9 não encontrada.")) << r.Texto;

@@ -184,7 +184,8 @@ TEST_F(ParametrosTeste, ArquivoComLinhasRuinsNaoMudaNada) {
     const auto wFalhas = f.ImportaArquivo(wArq);
     const std::vector<std::string> cEsperadas = {
         "Linha 3: parâmetro desconhecido \"XPTO\"",
-        "Linha 4: PROPFEREMP: \"7\" não é uma das opções (3 opções)",
+        "Linha 4: PROPFEREMP: \"7\" não é uma das opções (0 = " + f.Combo("PROPFEREMP")->Items()[0] +
+            "; 1 = " + f.Combo("PROPFEREMP")->Items()[1] + "; 2 = " + f.Combo("PROPFEREMP")->Items()[2] + ")",
         "Linha 5: MESCSST: \"123\" não é um número de até 2 dígitos",
         "Linha 6: CALCFCNAFNEMP: use True ou False, não \"talvez\"",
         "Linha 7: esperados ao menos 2 campos separados por \";\" (parâmetro e valor)",

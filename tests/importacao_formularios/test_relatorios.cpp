@@ -75,9 +75,13 @@ TEST_F(RelatoriosTeste, UltimaImportacaoOuCodigoDigitado) {
         EXPECT_EQ(r->DataSet->RecordCount(), 1) << r->Nome;
     EXPECT_EQ(f.frxDBTAssVerbasCol.DataSet->FN("COMPLEMENTO").AsString(), "40_7");
     EXPECT_EQ(f.frxDBTAssVerbasSind.Nome, "AssVerbasSind");
-    EXPECT_NE(f.Previa().find("AssVerbasEmp\n  CODVER; BDDESCVER; COMPLEMENTO\n  100; Salário; 40\n"),
-              std::string::npos)
-        << f.Previa();
+    // The clerk reads captions, never the data sets' or columns' names.
+    for (const char* t : {"Verbas associadas às empresas\n  Verba; Descrição; Empresa\n  100; Salário; 40\n",
+                          "Empresas importadas\n  Empresa; Nome\n  40; Alfa Ltda\n",
+                          "  Duração (dias:horas:minutos:segundos): 0:00:01:00\n", "  Término: (não terminou)\n"})
+        EXPECT_NE(f.Previa().find(t), std::string::npos) << t << "\n" << f.Previa();
+    for (const char* n : {"BDCODIMP", "BDSCRIPTS", "BDSISTEMASKESTEL", "AssVerbas", "CODVER", "1899"})
+        EXPECT_EQ(f.Previa().find(n), std::string::npos) << n << "\n" << f.Previa();
     f.Close();
     EXPECT_TRUE(f.wFechou);
 }
@@ -152,7 +156,7 @@ TEST_F(RelatoriosTeste, ResumoDaExecucao) {
         "\r - Pais, avós ou bizavós: " + cSem + "\r - Outros: " + cSem + "\r - CPF: " + cSem +
         "\r\rQuadro de horário\r - Quadros sem descrição: " + cSem +
         "\r\rSindicato trabalhador\r - Quantidade de sindicatos: 3\r\rSindicato patronal\r - Quantidade de " +
-        "sindicatos: " + cSem + "\r\rEmpresa\r - Empresas importadas: 2\r\r";
+        "sindicatos: " + cSem + "\r\rEmpresa\r - Empresas novas: 2\r\r";
     const std::string wCabecalho =
         "Relatório de Importação \r * Iniciado em 29/12/2026 10:00:00\r * Finalizado em 29/12/2026 10:05:00\r\r";
     EXPECT_EQ(RelatorioImportacao::pRelatorioImportacao(wAntes, wDepois, wFim), wCabecalho + wCorpo);
@@ -168,15 +172,15 @@ TEST_F(RelatoriosTeste, ResumoDaExecucao) {
     // Without companies at the start the initial count stands.
     wAntes.FExisteEmp = false;
     wAntes.FQtdEmpInicial = "0";
-    EXPECT_NE(RelatorioImportacao::pRelatorioImportacao(wAntes, wDepois, wFim).find(" - Empresas importadas: 0\r"),
+    EXPECT_NE(RelatorioImportacao::pRelatorioImportacao(wAntes, wDepois, wFim).find(" - Empresas novas: 0\r"),
               std::string::npos);
 }
 
-TEST_F(RelatoriosTeste, RegistrosNaoGravadosPorTabela) {
+TEST_F(RelatoriosTeste, RegistrosNaoGravadosPorScript) {
     EXPECT_EQ(RelatorioImportacao::TextoRegistrosIgnorados({}), "");
-    EXPECT_EQ(RelatorioImportacao::TextoRegistrosIgnorados({{"KRH_EMP_TDEP", 2}, {"KRH_EMP_TCOLCON", 1}}),
+    EXPECT_EQ(RelatorioImportacao::TextoRegistrosIgnorados({{"Dependentes", 2}, {"Colaboradores", 1}, {"Verbas", 0}}),
               "Registros não gravados (empresa ou colaborador sem relacionamento, ou mantidos)\r"
-              " - KRH_EMP_TCOLCON: 1\r - KRH_EMP_TDEP: 2\r");
+              " - Colaboradores: 1\r - Dependentes: 2\r");
 }
 
 TEST_F(RelatoriosTeste, TamanhoECabecalhoDoLog) {

@@ -308,7 +308,7 @@ TEST_F(PadroesTelas, ResumoComSituacoes) {
         EXPECT_EQ(r.rfind("Relatório de Importação \r * Iniciado em ", 0), 0u) << r;
         EXPECT_NE(r.find("Dependentes (quantidades)\r - Filho(a) / Enteado: " + cSem + "\r"), std::string::npos) << r;
         EXPECT_NE(r.find("\rSindicato patronal\r - Quantidade de sindicatos: " + cSem + "\r"), std::string::npos) << r;
-        const std::string wFim = "\rEmpresa\r - Empresas importadas: 0\r\r" + std::string(c.Secao);
+        const std::string wFim = "\rEmpresa\r - Empresas novas: 0\r\r" + std::string(c.Secao);
         ASSERT_GE(r.size(), wFim.size());
         EXPECT_EQ(r.substr(r.size() - wFim.size()), wFim) << r;
     }

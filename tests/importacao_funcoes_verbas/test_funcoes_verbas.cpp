@@ -245,6 +245,18 @@ TEST_F(VerbasTeste, ClassesEMotivosGuardamOParSemCodigo) {
     Executar("update KRH_TASSPSIT set BDCODPSIT = 9");
     EXPECT_EQ(Texto("pMotSituacao", {"7", "Férias"}), "0");
     EXPECT_TRUE(FDialogos->Dialogos().empty());
+    // Each code answered 0 for want of its pair is named once for the run's report; the related
+    // class A and the codes without one ("", "0") are not.
+    EXPECT_EQ(FForm->Gravador.SemAssociacao,
+              (std::vector<std::string>{
+                  "a classe A (Mensalista) do outro sistema não tem associação e foi gravado(a) como 0 (associe em "
+                  "dorva importar associacoes e importe de novo).",
+                  "a classe B () do outro sistema não tem associação e foi gravado(a) como 0 (associe em dorva "
+                  "importar associacoes e importe de novo).",
+                  "o motivo de rescisão 02 (Demissão sem justa causa) do outro sistema não tem associação e foi "
+                  "gravado(a) como 0 (associe em dorva importar associacoes e importe de novo).",
+                  "o motivo de situação 7 (Férias) do outro sistema não tem associação e foi gravado(a) como 0 "
+                  "(associe em dorva importar associacoes e importe de novo)."}));
 }
 
 TEST_F(VerbasTeste, SindicatosPeloParametroGeral) {

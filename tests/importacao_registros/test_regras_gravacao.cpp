@@ -265,7 +265,7 @@ TEST_F(RegrasGravacao, TrabalhadorAindaNaFilaDaExecucao) {
     g.pMove("BDCODEMP", "12:1", false);
     g.pMove("BDCODCOL", "7", false);
     g.pGrava(false, false);
-    ASSERT_EQ(g.wSLPGrava.Count(), 1);
+    ASSERT_EQ(g.Fila.size(), 1u);
     EXPECT_TRUE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=7"}));
     EXPECT_FALSE(Grava("HISTORICOS", "KRH_EMP_TCOL_HIST", true, {"BDCODEMP=12:1", "BDCODCOL=8"}));
     // A destination code given without a branch is taken as it is.

@@ -2,9 +2,12 @@
 #include "uGravadorRegistros.h"
 
 #include <cctype>
+#include <map>
+#include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -20,6 +23,26 @@ std::string CortaUTF8(const std::string& prTexto, int prMax) {
     }
     return prTexto;
 }
+
+// The payroll's pay-item tables carry no key of their own: an item appears once per
+// calculation, so the import matches on these columns.
+const std::map<std::string, const char*> cChavesImportacao = {
+    {"KRHF_EMP_TVERBAFN", "BDCODEMP,BDCODCOL,BDREFFN,BDCODVER"},
+    {"KRHF_EMP_TVERBATOMADOR", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODVER"},
+    {"KRHF_EMP_TVERBA13", "BDCODEMP,BDCODCOL,BDREF13,BDCODVER"},
+    {"KRHF_EMP_TVERBAA13", "BDCODEMP,BDCODCOL,BDREFA13,BDCODVER"},
+    {"KRHF_EMP_TVERBAC13", "BDCODEMP,BDCODCOL,BDREFC13,BDCODVER"},
+    {"KRHF_EMP_TVERBAAD", "BDCODEMP,BDCODCOL,BDDATAAD,BDCODVER"},
+    {"KRHF_EMP_TVERBAFA", "BDCODEMP,BDCODCOL,BDDATAFA,BDCODVER"},
+    {"KRHF_EMP_TVERBAFC", "BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCTOMADOR", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODVER"},
+    {"KRHF_EMP_TVERBARFE", "BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER"},
+    {"KRHF_EMP_TVERBAFE", "BDCODEMP,BDCODCOL,BDINIPERAQUISFE,BDCODFE,BDCODVER"},
+    {"KRHF_EMP_TVERBAINT", "BDCODEMP,BDCODCOL,BDREFFN,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBATOMINT", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCINT", "BDCODEMP,BDCODCOL,BDREFFN,BDREFFC,BDCODCONTTI,BDCODVER"},
+    {"KRHF_EMP_TVERBAFCTOMINT", "BDCODEMP,BDCODCOL,BDORDEM,BDREFTOMADOR,BDREFFC,BDCODCONTTI,BDCODVER"},
+};
 
 bool SohDigitos(const std::string& prTexto) {
     if (prTexto.empty()) return false;
@@ -79,6 +102,21 @@ std::string LiteralNumero(const std::string& prNome, const std::string& prVal) {
     }
     if (!wDigito) ValorInvalido(prNome, prVal, "um número");
     return w;
+}
+
+// The value a pending column's literal stands for, bound as a parameter: null, a quoted text
+// unquoted, any other literal (a number, TRUE/FALSE) as its text for the engine to convert.
+Variant ParametroDoLiteral(const std::string& prLiteral) {
+    if (prLiteral == "null") return Variant::Null();
+    if (prLiteral.size() >= 2 && prLiteral.front() == '\'' && prLiteral.back() == '\'') {
+        std::string w;
+        for (size_t i = 1; i + 1 < prLiteral.size(); ++i) {
+            w += prLiteral[i];
+            if (prLiteral[i] == '\'' && prLiteral[i + 1] == '\'') ++i;
+        }
+        return Variant(w);
+    }
+    return Variant(prLiteral);
 }
 
 bool EhVazioOuZero(const std::string& prVal) {
@@ -157,7 +195,33 @@ void TGravadorRegistros::LimpaRegistro() {
     UltimaEdicao.clear();
 }
 
-void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio) {
+std::string TGravadorRegistros::Normaliza(const std::string& prNome, const std::string& prValor, bool prNotNull) {
+    static const std::set<std::string> cCidades = {"BDCODCID", "BDCODCIDNASC", "BDCODCIDNASCCONJ", "BDCODCIDCERTCIVIL",
+                                                   "BDCODCIDNASCTER"};
+    static const std::set<std::string> cUFs = {"BDCODUF", "BDCODUFRG", "BDUFCNH", "BDCODUFCNH", "BDCODUFCTPS"};
+    static const std::set<std::string> cLogradouros = {"BDLOGRAGENTEEST", "BDLOGRINSTEST", "BDLOGRCOL", "BDLOGRTOM",
+                                                       "BDLOGREMP"};
+    const std::string w = Trim(prValor);
+    if (cCidades.count(prNome)) {
+        // An empty value stays empty unless the column needs a city.
+        if (w.empty() && !prNotNull) return prValor;
+        return FNormalizadores.fTrataCidade(w, prNotNull);
+    }
+    if (prNome.rfind("BDCODPAIS", 0) == 0) return w.empty() ? prValor : IntToStr(FNormalizadores.fTrataPais(w));
+    // A state given by its code is kept; an abbreviation becomes the code.
+    if (cUFs.count(prNome)) return SohDigitos(w) || w.empty() ? prValor : FNormalizadores.fTrataUF(w);
+    if (prNome == "BDCODTFUC" && PlanoFuncoes) {
+        const int wPlano = PlanoFuncoes();
+        if (wPlano >= 0) return FNormalizadores.fTrataBDCODTFUC(w, wPlano);
+    }
+    if (cLogradouros.count(prNome)) {
+        const std::string t = TNormalizadoresImportacao::fVerificaLogradouro(w).wLogradouro;
+        return t.empty() ? "Rua" : t;
+    }
+    return prValor;
+}
+
+void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prValOrigem, bool prNullSeVazio) {
     const std::string wNome = UpperCase(Trim(prNome));
     const int wIdx = wSLpMoveTypes.IndexOfName(wNome);
     if (wIdx < 0)
@@ -168,6 +232,7 @@ void TGravadorRegistros::pMove(const std::string& prNome, const std::string& prV
     const std::string wTipo = wPartes.Count() > 0 ? wPartes[0] : "V";
     const bool wNotNull = wPartes.Count() > 1 && wPartes[1] == "1";
     const int wTam = wPartes.Count() > 2 ? StrToIntDef(wPartes[2], 1024) : 1024;
+    const std::string prVal = Normaliza(wNome, prValOrigem, wNotNull);
     std::string wLiteral;
     if (wNome == "BDCODEMP" && prVal.find(':') != std::string::npos) {
         // The origin company and branch, resolved before the write.
@@ -221,7 +286,8 @@ int TGravadorRegistros::CodEmpTroca(int prEmpresa, int prFilial) {
     return TSQLMGRPool::ExisteLinha("select 1 from TEMPRESAS where BDCODEMP = ?", {wDestino}) ? wDestino : 0;
 }
 
-bool TGravadorRegistros::ResolveEmpresaPendente() {
+std::string TGravadorRegistros::ResolveEmpresaPendente(bool& prMantido) {
+    prMantido = false;
     const int wIdx = wSLpMoveValues.IndexOfName("BDCODEMP");
     if (wIdx >= 0) {
         const std::string wValor = wSLpMoveValues.ValueFromIndex(wIdx);
@@ -230,29 +296,48 @@ bool TGravadorRegistros::ResolveEmpresaPendente() {
             const int wOrigem = StrToIntDef(wValor.substr(0, p), 0), wFilial = StrToIntDef(wValor.substr(p + 1), 0);
             int wDestino = CodEmpTroca(wOrigem, wFilial);
             if (wDestino == 0 && CriaEmpresas && CriaEmpresas()) wDestino = DestinoRelacionado(wOrigem, wFilial);
-            if (wDestino <= 0) return false;
+            if (wDestino <= 0)
+                return "a empresa " + IntToStr(wOrigem) + " (filial " + IntToStr(wFilial) +
+                       ") do outro sistema não está relacionada a uma empresa cadastrada (dorva importar relacao)";
             wSLpMoveValues.SetValues("BDCODEMP", IntToStr(wDestino));
         }
     }
     // A new import deletes only what the pre-write rules delete (their table of targets): the
     // company row, its event file and receipts, and whatever the layout does not bring stay.
-    if (!ClienteJaUsa) return true;
+    if (!ClienteJaUsa) return "";
     // The client already uses the product: a record that is already there stays as it is.
     CamposChave();
     std::string wOnde;
+    std::vector<Variant> wValores;
     for (const auto& wCampo : FCamposPK) {
         const int i = wSLpMoveValues.IndexOfName(wCampo);
-        if (i < 0) return true;
+        if (i < 0) return "";
         const std::string v = wSLpMoveValues.ValueFromIndex(i);
-        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = " + v);
+        wOnde += (wOnde.empty() ? "" : " and ") + wCampo + (v == "null" ? " is null" : " = ?");
+        if (v != "null") wValores.push_back(ParametroDoLiteral(v));
     }
-    bool wExiste = false;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select first 1 1 from " + FTabela + " where " + wOnde, eaNone);
-        wExiste = !q->IsEmpty();
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 from " + FTabela + " where " + wOnde, wValores)) return "";
+    prMantido = true;
+    return "já existe e fica como está";
+}
+
+void TGravadorRegistros::Recusa(const std::string& prMotivo) {
+    ++RegistrosRecusados;
+    if (static_cast<int>(Recusados.size()) >= cMaxRecusadosDescritos) return;
+    // The record by what the clerk knows of it.
+    static const char* const cRotulos[][2] = {
+        {"BDCODEMP", "empresa"},   {"BDCODCOL", "colaborador"}, {"BDCODDPN", "dependente"}, {"BDCODVER", "verba"},
+        {"BDREFFN", "referência"}, {"BDREFEMP", "referência"},  {"BDREFCOL", "referência"}, {"BDNOMECOL", "nome"}};
+    std::string wRegistro;
+    for (const auto& r : cRotulos) {
+        const int i = wSLpMoveValues.IndexOfName(r[0]);
+        // An origin company ("company:branch") is named by the reason.
+        if (i < 0 || wSLpMoveValues.ValueFromIndex(i).find(':') != std::string::npos) continue;
+        const Variant v = ParametroDoLiteral(wSLpMoveValues.ValueFromIndex(i));
+        if (!v.IsNull()) wRegistro += (wRegistro.empty() ? "" : ", ") + std::string(r[1]) + " " + v.AsString();
     }
-    return !wExiste;
+    Recusados.push_back((Script.empty() ? std::string() : Script + ": ") +
+                        (wRegistro.empty() ? std::string("registro") : wRegistro) + " não gravado: " + prMotivo + ".");
 }
 
 std::string TGravadorRegistros::CamposChave() {
@@ -270,8 +355,15 @@ std::string TGravadorRegistros::CamposChave() {
                 "first 1 x.rdb$index_name from rdb$indices x where x.rdb$relation_name = ? and x.rdb$unique_flag = 1 "
                 "and x.rdb$expression_source is null order by x.rdb$index_name) order by s.rdb$field_position",
                 {FTabela}, eaNone);
-        if (q->IsEmpty()) throw Exception("Erro interno: wDAOPks=0");
         TStringList wCampos;
+        if (q->IsEmpty()) {
+            const auto it = cChavesImportacao.find(FTabela);
+            if (it == cChavesImportacao.end())
+                throw Exception("A tabela " + FTabela +
+                                " não tem chave: a importação não saberia qual registro substituir e não grava nela. "
+                                "Corrija o script (wDAOPks=0).");
+            wCampos.SetDelimitedText(it->second, ',');
+        }
         for (; !q->Eof(); q->Next()) {
             const std::string wCampo = UpperCase(Trim(q->FN("fname").AsString()));
             if (FTabela == "KRH_EMP_TSITCOL" && wCampo == "BDCODSIT") continue;
@@ -291,26 +383,43 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
         ~TLimpa() { g.LimpaRegistro(); }
     } wLimpa{*this};
     if (!prGravaFim && !FTabela.empty() && wSLpMoveValues.Count() > 0) {
-        const bool wGrava = (!AntesDeGravar || AntesDeGravar(*this)) && ResolveEmpresaPendente();
-        if (wGrava) {
-            std::string wCampos, wValores;
+        std::string wMotivo;
+        bool wMantido = false;
+        if (AntesDeGravar && !AntesDeGravar(*this))
+            wMotivo =
+                "as regras da importação não o aceitam (a empresa, o colaborador ou o cadastro de que ele "
+                "depende não foi importado)";
+        else
+            wMotivo = ResolveEmpresaPendente(wMantido);
+        if (wMotivo.empty()) {
+            TComandoFila wComando;
+            std::string wCampos, wMarcas;
             for (int i = 0; i < wSLpMoveValues.Count(); ++i) {
                 wCampos += (i ? ", " : "") + wSLpMoveValues.Names(i);
-                wValores += (i ? ", " : "") + wSLpMoveValues.ValueFromIndex(i);
+                wMarcas += i ? ", ?" : "?";
+                wComando.Parametros.push_back(ParametroDoLiteral(wSLpMoveValues.ValueFromIndex(i)));
             }
             const std::string wEmp = wSLpMoveValues.Values("BDCODEMP");
             if (!wEmp.empty()) FEmpresas.insert(wEmp);
             if (FTabela == "KRH_EMP_TCOLCON") FColaboradores.insert(wEmp + "#" + wSLpMoveValues.Values("BDCODCOL"));
-            wSLPGrava.Add("update or insert into " + FTabela + " (" + wCampos + ") values (" + wValores + ")" +
-                          CamposChave() + ";");
+            wComando.SQL =
+                "update or insert into " + FTabela + " (" + wCampos + ") values (" + wMarcas + ")" + CamposChave();
+            Fila.push_back(std::move(wComando));
+            ++RegistrosGravados;
         } else {
             ++RegistrosIgnorados;
             ++IgnoradosPorTabela[FTabela];
+            if (!wMantido) Recusa(wMotivo);
         }
     }
-    if (wSLPGrava.Count() > 0 && ((wSLPGrava.Count() > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
-        TDAOFactory::Executa_Script_ImportacaoConcorrentes(wSLPGrava);
-        wSLPGrava.Clear();
+    const int wQtd = static_cast<int>(Fila.size());
+    if (wQtd > 0 && ((wQtd > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
+        // The whole batch or nothing of it.
+        TUnidadeTrabalho wUnidade;
+        TSQLMGRPool q;
+        for (const TComandoFila& c : Fila) q->CommandTextParams(c.SQL, c.Parametros, eaExecute);
+        wUnidade.Confirmar();
+        Fila.clear();
     }
 }
 
@@ -343,13 +452,20 @@ void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, con
 
 void TGravadorRegistros::InicioExecucao() {
     wListaTabelasDel.Clear();
-    wSLPGrava.Clear();
+    Fila.clear();
     FTabelaPKAtual.clear();
     FCamposPK.Clear();
     RegistrosIgnorados = 0;
     IgnoradosPorTabela.clear();
+    RegistrosRecusados = 0;
+    RegistrosGravados = 0;
+    Recusados.clear();
+    SemAssociacao.clear();
+    FSemAssociacao.clear();
     FEmpresas.clear();
     FColaboradores.clear();
     wPodeGravarRegistro = true;
+    // The cities, states and countries as they are now (read on first use).
+    FNormalizadores = TNormalizadoresImportacao();
     LimpaTabela();
 }

@@ -1,15 +1,19 @@
-// The record writer of the import in table mode: the pending record (column = SQL literal,
-// by the column types of the target table), its "update or insert" statement matched on the
-// table's primary key, the queue of those statements run in batches, and the per-run
-// emptying of a company's rows before the import rewrites them.
+// The record writer of the import in table mode: the pending record (column = its value
+// checked and written as an SQL literal of the target column's type), its "update or insert"
+// statement matched on the table's primary key with every value bound as a parameter, the
+// queue of those statements run in batches, and the per-run emptying of a company's rows
+// before the import rewrites them.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "VCL/Classes.h"
+#include "VCL/Variant.h"
+#include "uNormalizadoresImportacao.h"
 
 class TGravadorRegistros {
 public:
@@ -32,7 +36,12 @@ public:
     void LimpaRegistro();
 
     // Sets a column of the pending record as an SQL literal of its type; an empty (or zero)
-    // value becomes null when prNullSeVazio. A column the target lacks raises.
+    // value becomes null when prNullSeVazio. A column the target lacks raises. The values of the
+    // city, country, state and street-type columns pass through the normalisers first: an IBGE
+    // code or "NAME@UF" becomes the product's city code (1 when the column may not be null and
+    // no city matches), a country name the product's country, a state abbreviation its code, an
+    // address its street type ("Rua" when none is given), a job title "NAME[@CBO[$INACTIVE]]" in
+    // BDCODTFUC the code of that function in PlanoFuncoes' plan (a code stays as it is).
     void pMove(const std::string& prNome, const std::string& prVal, bool prNullSeVazio);
     // pMove only when the script did not move the column for this record (or prForce).
     void pPadrao(const std::string& prNome, const std::string& prVal, bool prNullSeVazio, bool prForce);
@@ -55,7 +64,12 @@ public:
     TStringList wSLpMoveValues;
     TStringList wSLpMoveTypes;
     TStringList wListapMove;
-    TStringList wSLPGrava;
+    // A queued statement and the values it binds.
+    struct TComandoFila {
+        std::string SQL;
+        std::vector<Variant> Parametros;
+    };
+    std::vector<TComandoFila> Fila;
     TStringList wListaTabelasDel;
     // A remark the field setter held back for the rules to apply last; gone after each record.
     std::string UltimaEdicao;
@@ -65,16 +79,45 @@ public:
     // Rules before each write: false skips the record (counted in RegistrosIgnorados).
     // After them a pending company "origin:branch" is resolved through the company relation.
     std::function<bool(TGravadorRegistros&)> AntesDeGravar;
+    // The function plan a job title moved to BDCODTFUC becomes a function of (created when
+    // missing); below 0, or unset, the value is moved as it is.
+    std::function<int()> PlanoFuncoes;
     // Whether the script being run creates the destination companies (EMPRESAS): its records
     // go to the related destination before that company exists.
     std::function<bool()> CriaEmpresas;
     int RegistrosIgnorados = 0;
+    // Records queued for writing in this run.
+    int RegistrosGravados = 0;
     // The same per target table.
     std::map<std::string, int> IgnoradosPorTabela;
+    // Of those, the records refused (not kept on purpose as the client already has them):
+    // their count, and each described for the clerk (the script, the record's company, worker,
+    // pay item or month, and why), the first cMaxRecusadosDescritos of them.
+    static constexpr int cMaxRecusadosDescritos = 200;
+    int RegistrosRecusados = 0;
+    std::vector<std::string> Recusados;
+    // The script being run, under its name in the log (for the descriptions).
+    std::string Script;
+    // Codes of the other system written as 0 for want of an association, each once
+    // (prDescricao as the clerk reads it), prefixed with the script.
+    std::vector<std::string> SemAssociacao;
+    void AnotaSemAssociacao(const std::string& prDescricao) {
+        const std::string w = (Script.empty() ? std::string() : Script + ": ") + prDescricao + ".";
+        if (FSemAssociacao.insert(w).second && static_cast<int>(SemAssociacao.size()) < cMaxRecusadosDescritos)
+            SemAssociacao.push_back(w);
+    }
+    // A refusal found outside the writer (prDescricao as the clerk reads it), counted as the
+    // writer's own.
+    void RecusaExterna(const std::string& prDescricao) {
+        ++RegistrosIgnorados, ++RegistrosRecusados;
+        if (static_cast<int>(Recusados.size()) < cMaxRecusadosDescritos) Recusados.push_back(prDescricao);
+    }
     // Companies and workers (KRH_EMP_TCOLCON) whose records the run queued.
     int EmpresasGravadas() const { return static_cast<int>(FEmpresas.size()); }
     const std::set<std::string>& Empresas() const { return FEmpresas; }
     int ColaboradoresGravados() const { return static_cast<int>(FColaboradores.size()); }
+    // Those workers as "company#worker".
+    const std::set<std::string>& Colaboradores() const { return FColaboradores; }
     // Whether worker prColaborador of destination company prEmpresa was queued in this run.
     bool ColaboradorNaFila(int prEmpresa, int prColaborador) const {
         return FColaboradores.count(std::to_string(prEmpresa) + "#" + std::to_string(prColaborador)) > 0;
@@ -90,9 +133,13 @@ public:
     static int DestinoRelacionado(int prEmpresa, int prFilial);
 
 private:
-    bool ResolveEmpresaPendente();
+    // Empty when the record is to be written; else why not, and whether it is kept on purpose.
+    std::string ResolveEmpresaPendente(bool& prMantido);
+    void Recusa(const std::string& prMotivo);
     std::string FTabela;
     std::string FTabelaPKAtual;
     TStringList FCamposPK;
-    std::set<std::string> FEmpresas, FColaboradores;
+    std::set<std::string> FEmpresas, FColaboradores, FSemAssociacao;
+    TNormalizadoresImportacao FNormalizadores;
+    std::string Normaliza(const std::string& prNome, const std::string& prVal, bool prNotNull);
 };

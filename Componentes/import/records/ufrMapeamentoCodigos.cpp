@@ -210,12 +210,10 @@ std::vector<TLinhaArquivoMapa> LinhasArquivoMapa(const std::string& prArquivo, T
         if (Trim(wLinhas[i]).empty()) continue;
         ++prResultado.Linhas;
         auto c = CamposDelimitados(wLinhas[i], '^');
-        if (c.size() < 4) {
-            prResultado.Recusadas.push_back(PrefixoLinha(i + 1) + "tem " + IntToStr(static_cast<int>(c.size())) +
-                                            " campo(s); o arquivo tem 4 por linha.");
-            continue;
-        }
-        w.push_back({i + 1, std::move(c)});
+        std::string wRecusa;
+        if (c.size() < 4)
+            wRecusa = "tem " + IntToStr(static_cast<int>(c.size())) + " campo(s); o arquivo tem 4 por linha.";
+        w.push_back({i + 1, std::move(c), wRecusa});
     }
     return w;
 }
@@ -408,6 +406,10 @@ void TfrAssociaCodigos::spImportacaoClick() {
     TClientDataSetQDR* d = q->GetInstanceFactory();
     for (const auto& l : wLinhas) {
         const std::string wNumero = PrefixoLinha(l.Numero);
+        if (!l.Recusa.empty()) {
+            FUltimaImportacao.Recusadas.push_back(wNumero + l.Recusa);
+            continue;
+        }
         const auto& c = l.Campos;
         const std::string wLayout = Trim(c[0]), wOrigem = Trim(c[1]), wDescricao = Trim(c[2]), wCodigo = Trim(c[3]);
         int wProduto = 0, wOrigemInt = 0;

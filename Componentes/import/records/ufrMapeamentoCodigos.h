@@ -61,13 +61,15 @@ struct TResultadoArquivoMapa {
     int Gravadas = 0;
     std::vector<std::string> Recusadas;
 };
-// One line of a mapping file: its number (1-based) and its fields.
+// One line of a mapping file: its number (1-based), its fields and, for a line with fewer
+// than four, why it is refused.
 struct TLinhaArquivoMapa {
     int Numero;
     std::vector<std::string> Campos;
+    std::string Recusa;
 };
-// The non-blank lines of a "^" mapping file with their four fields (or more); a line with fewer
-// is counted and refused in prResultado, and not handed on.
+// The non-blank lines of a "^" mapping file, counted in prResultado, in the file's order: the
+// caller refuses a line with a Recusa in its turn, so that the refusals come by line number.
 std::vector<TLinhaArquivoMapa> LinhasArquivoMapa(const std::string& prArquivo, TResultadoArquivoMapa& prResultado);
 // "Linha N: " of a refusal.
 std::string PrefixoLinha(int prNumero);

@@ -1,8 +1,9 @@
-// The run of the import form's OK button: preconditions, the two locks (the machine's
-// exclusive access, then the database-held migration lock), the log row of TIMPORTACAO, the
-// marked scripts one after the other, each in a runner of its own, and the processing after
-// each script. Whatever ends the run, the locks go back in reverse order, the import flag is
-// cleared and the controls are enabled again.
+// The batch import (TExecucaoImportacao) and the form's helpers around it: the log's script
+// names and columns, the elapsed time.
+#include "uExecucaoImportacao.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,11 @@
 
 #include "ModuloEnlace/uAcessoExclusivo.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
+#include "VCL/uRestaura.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uLayoutsImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -80,7 +83,10 @@ struct EParadaExecucao {};
 std::string GetNomeScriptRelatorio(const std::string& prScript) {
     for (const auto& l : cScriptsRelatorio)
         if (prScript == l[0]) return l[1];
-    return "";
+    // Another script of the layout under its own name, as a sentence.
+    std::string w = LowerCase(Trim(prScript));
+    if (!w.empty()) w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+    return w;
 }
 
 std::string TextoDuracao(double prDias) {
@@ -128,70 +134,94 @@ void TfrImportacaoConcorrentes::pInicializaComecoImportacao() {
 }
 
 bool TfrImportacaoConcorrentes::btOKClick() {
-    FErroExecucao.clear();
-    FScriptsExecutados.clear();
-    FCodigoLog = 0;
-    wDataHoraComecou = ContextoHost().Agora();
-    ContagensIniciais.FInicioImportacao = Variant::FromDate(wDataHoraComecou).AsString();
-    AtualizaTempo();
-    pbTotal->Position = 0, pbAtual->Position = 0;
-    btOK->SetEnabled(false), btFechar->SetEnabled(false);
-    auto Reabilita = [this] { btOK->SetEnabled(true), btFechar->SetEnabled(true); };
-    if (cbTipoImportacao->ItemIndex() < 0) {
+    return TExecucaoImportacao(*this).Executa();
+}
+
+TExecucaoImportacao::TExecucaoImportacao(TfrImportacaoConcorrentes& prForm) : F(prForm) {}
+
+TExecucaoImportacao::~TExecucaoImportacao() = default;
+
+bool TExecucaoImportacao::Prepara() {
+    F.FErroExecucao.clear();
+    F.FScriptsExecutados.clear();
+    F.FCodigoLog = 0;
+    F.IgnoradosPorScript.clear();
+    F.wDataHoraComecou = ContextoHost().Agora();
+    F.ContagensIniciais.FInicioImportacao = Variant::FromDate(F.wDataHoraComecou).AsString();
+    F.AtualizaTempo();
+    F.pbTotal->Position = 0, F.pbAtual->Position = 0;
+    F.btOK->SetEnabled(false), F.btFechar->SetEnabled(false);
+    if (F.cbTipoImportacao->ItemIndex() < 0) {
         MsgOK("Você deve selecionar o tipo da importação antes de continuar!");
-        FErroExecucao = "Tipo da importação não selecionado.";
+        F.FErroExecucao = "Tipo da importação não selecionado.";
+        return false;
+    }
+    F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
+    return true;
+}
+
+bool TExecucaoImportacao::Executa() {
+    auto Reabilita = [this] { F.btOK->SetEnabled(true), F.btFechar->SetEnabled(true); };
+    if (!Prepara()) {
         Reabilita();
         return false;
     }
-    Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
     // Exclusive access of the machine, held for the whole run.
     const fs::path wPrograma = fs::path(ContextoHost().PastaPrograma()).parent_path();
     std::unique_ptr<TAcessoExclusivo> wExclusivo;
     try {
         wExclusivo.reset(TAcessoExclusivo::TentarCriar(nullptr, (wPrograma.parent_path() / "update").string() + "/"));
     } catch (const std::exception& e) {
-        FErroExecucao = e.what();
+        F.FErroExecucao = e.what();
     }
     if (!wExclusivo) {
-        if (FErroExecucao.empty())
-            FErroExecucao = "Outra importação está em andamento nesta máquina. Aguarde o término dela.";
-        MsgOK(FErroExecucao);
+        if (F.FErroExecucao.empty())
+            F.FErroExecucao = "Outra importação está em andamento nesta máquina. Aguarde o término dela.";
+        MsgOK(F.FErroExecucao);
         Reabilita();
         return false;
     }
-    if (OnTrava) OnTrava("acesso exclusivo+");
-    struct TSoltaExclusivo {
-        TfrImportacaoConcorrentes& f;
-        std::unique_ptr<TAcessoExclusivo>& a;
-        ~TSoltaExclusivo() {
-            a.reset();
-            if (f.OnTrava) f.OnTrava("acesso exclusivo-");
-        }
-    } wSoltaExclusivo{*this, wExclusivo};
+    if (F.OnTrava) F.OnTrava("acesso exclusivo+");
+    TAoSair wSoltaExclusivo([&] {
+        wExclusivo.reset();
+        if (F.OnTrava) F.OnTrava("acesso exclusivo-");
+    });
+    if (ExecutaComAcessoExclusivo()) return true;
+    Reabilita();
+    return false;
+}
 
-    if (ScriptSelecionado() == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
-    Gravador.InicioExecucao();
-    Regras->InicioExecucao();
-    Consultas->pInicializa();
-    TabelasCopiadas.Clear();
-    Pump = TPumpDB();
-    Gravador.ClienteJaUsa = cbTipoImportacao->ItemIndex() == 1;
-    std::vector<int> wMarcados;
-    for (int i = 0; i < ckScripts->Count(); ++i)
-        if (ckScripts->Checked(i)) wMarcados.push_back(i);
-    if (wMarcados.empty()) {
+void TExecucaoImportacao::HabilitaControles(bool prHabilitar) {
+    for (TControl* c : std::vector<TControl*>{F.cbTipoImportacao, F.cbLayout, F.ckSelectAllEmp, F.edRefFeriasRescisao,
+                                              F.ckScripts, F.lbArqScript, F.btOK, F.btFechar})
+        c->SetEnabled(prHabilitar);
+}
+
+bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
+    if (F.ScriptSelecionado() == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
+    F.Gravador.InicioExecucao();
+    F.Regras->InicioExecucao();
+    F.Consultas->pInicializa();
+    F.TabelasCopiadas.Clear();
+    F.Pump = TPumpDB();
+    F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
+    bool wAlgumMarcado = false;
+    for (int i = 0; i < F.ckScripts->Count(); ++i) {
+        if (!F.ckScripts->Checked(i)) continue;
+        wAlgumMarcado = true;
+        // Relating the companies runs the company script alone: the progress counts it alone.
+        if (!F.wAnalisandoCodigosEmpresa || F.ckScripts->Items()[i] == "EMPRESAS") FMarcados.push_back(i);
+    }
+    if (!wAlgumMarcado) {
         DlgInfOk("Você deve selecionar pelo menos um script para importar!");
-        FErroExecucao = "Nenhum script marcado.";
-        Reabilita();
+        F.FErroExecucao = "Nenhum script marcado.";
         return false;
     }
     // The general parameters of the import.
-    std::unique_ptr<TSQLMGR> wPar(TSQLMGR::CreateMgr(nullptr));
-    wPar->CommandText("select first 1 * from TPARGERIMPCONC order by BDCODIGO", eaNone);
-    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao,
-                                              ckScripts, lbArqScript, btOK, btFechar})
-        c->SetEnabled(false);
-    FExecutando = true;
+    FParametros.reset(TSQLMGR::CreateMgr(nullptr));
+    FParametros->CommandText("select first 1 * from TPARGERIMPCONC order by BDCODIGO", eaNone);
+    HabilitaControles(false);
+    F.FExecutando = true;
     SetEstaImportandoConcorrentes(true);
     // wConcluida: every script ran; wSucesso: and the log row was completed (not in the
     // company analysis, which shows no success message).
@@ -206,178 +236,231 @@ bool TfrImportacaoConcorrentes::btOKClick() {
         if (!wMigracao.Adquirir(0))
             throw Exception(
                 "Outra importação está em andamento neste banco de dados. Aguarde o término dela e tente novamente.");
-        if (OnTrava) OnTrava("migração+");
-        const int wTipo = ContextoHost().TipoImportacaoConcorrentes;
-        if (!wAnalisandoCodigosEmpresa && !TSQLMGRPool::ExisteLinha("select first 1 1 from TEMPIMP", {})) {
-            MsgOK("Antes de começar a importação você deve relacionar os códigos das empresas");
-            FErroExecucao = "Empresas não relacionadas.";
-            throw EParadaExecucao{};
+        if (F.OnTrava) F.OnTrava("migração+");
+        VerificaPrecondicoes(ContextoHost().TipoImportacaoConcorrentes);
+        if (!F.wAnalisandoCodigosEmpresa) AbreLog();
+        F.wDataHoraComecou = ContextoHost().Agora();
+        F.lbTempo->SetCaption("");
+        F.pbTotal->Max = F.ckScripts->Count();
+        for (int i = 0; i < F.ckScripts->Count(); ++i) {
+            if (F.ckScripts->Checked(i) && (!F.wAnalisandoCodigosEmpresa || F.ckScripts->Items()[i] == "EMPRESAS"))
+                ExecutaScript(i);
+            ++F.pbTotal->Position;
         }
-        if (!wAnalisandoCodigosEmpresa && (wTipo == 0 || wTipo == 3) && !wPar->IsEmpty() &&
-            UpperCase(wPar->FN("BDRELACIONAITITRAB").AsString()) == "TRUE" &&
-            ckScripts->Items().IndexOf("ITINERARIOS") < 0) {
-            MsgOK(
-                "Você deve selecionar o script de ITINERARIOS para fazer o relacionamento dos itinerários já que "
-                "você escolheu relacioná-los.");
-            FErroExecucao = "Script de itinerários não marcado.";
-            throw EParadaExecucao{};
-        }
-        if (!wAnalisandoCodigosEmpresa)
-            MsgOK(
-                "Após terminar a importação é necessário reiniciar o Servidor de Aplicação para que os backups voltem "
-                "a ser feitos.");
-        if (wTipo == 0) {
-            if (wPar->IsEmpty()) {
-                DlgInfOk("Você deve configurar os parâmetros gerais antes de realizar a importação!");
-                FErroExecucao = "Parâmetros gerais não configurados.";
-                throw EParadaExecucao{};
-            }
-            if (!TSQLMGRPool::ExisteLinha("select * from KRH_BASE_TMENSAGENS where BDCODMEN=1", {})) {
-                MsgOK(
-                    "Antes de iniciar a importação você deve cadastrar a mensagem de aniversário com código 1 para ser "
-                    "usado na importação de empresas como mensagem de aniversário padrão para os colaboradores.");
-                FErroExecucao = "Mensagem de aniversário 1 não cadastrada.";
-                throw EParadaExecucao{};
-            }
-        }
-        const TDateTime wInicio = ContextoHost().Agora();
-        if (!wAnalisandoCodigosEmpresa) {
-            {
-                TSQLMGRPool q;
-                q->CommandText("select coalesce(max(bdcodimp), 0) bdcodimp from timportacao", eaNone);
-                FCodigoLog = q->FN("BDCODIMP").AsInteger() + 1;
-            }
-            TSQLMGRPool q;
-            q->CommandTextParams(
-                "insert into TIMPORTACAO (BDCODIMP, BDDATAINI, BDHORAINI, BDSISTEMASKESTEL) values (?, ?, ?, 'TRUE')",
-                {FCodigoLog, Variant::FromDate(std::floor(wInicio)), Variant::FromDate(wInicio - std::floor(wInicio))},
-                eaExecute);
-        }
-        wDataHoraComecou = ContextoHost().Agora();
-        lbTempo->SetCaption("");
-        pbTotal->Max = ckScripts->Count();
-        for (int i = 0; i < ckScripts->Count(); ++i) {
-            const std::string wNome = ckScripts->Items()[i];
-            if (!ckScripts->Checked(i) || (wAnalisandoCodigosEmpresa && wNome != "EMPRESAS")) {
-                ++pbTotal->Position;
-                continue;
-            }
-            const TDateTime wInicioScript = ContextoHost().Agora();
-            ckScripts->SetItemIndex(i);
-            FSohVerificarScriptsDependentes = false;
-            try {
-                ckScriptsClickCheck(i);
-            } catch (...) {
-                FSohVerificarScriptsDependentes = true;
-                throw;
-            }
-            FSohVerificarScriptsDependentes = true;
-            if (!ckScripts->Checked(i)) continue;
-            MostraProgresso(wAnalisandoCodigosEmpresa ? "Relacionando empresas" : "Importando " + wNome);
-            if (OnProgresso) {
-                int wOrdem = 0;
-                for (int j : wMarcados) wOrdem += j <= i ? 1 : 0;
-                OnProgresso("[" + IntToStr(wOrdem) + "/" + IntToStr(static_cast<int64_t>(wMarcados.size())) + "] " +
-                            lbpb->Caption());
-            }
-            pbAtual->Position = 0;
-            lbProgNum->SetCaption("");
-            delete wQDR;
-            wQDR = nullptr;
-            wQDR = new TImportadorQDR(this);
-            const std::string wArq = LayoutsImportacao::ArquivoScript(PastaLayout(), wNome, FExt);
-            if (wArq.empty() || !wQDR->LoadScript(wArq))
-                throw Exception("Não foi possível ler o script " + wNome +
-                                ". A importação foi interrompida; verifique o "
-                                "pacote de scripts e importe novamente.");
-            wQDR->RAI->OnGetValue = Despacho->Evento();
-            pInicializaComecoImportacao();
-            try {
-                wQDR->RAI->Run();
-            } catch (const std::exception& e) {
-                const TParserProgram& p = *wQDR->RAI;
-                throw Exception("Ocorreu um erro na execusão do Script " + p.ErroTextoFonte() +
-                                "\nLinha : " + IntToStr(p.ErroLinha()) +
-                                "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));
-            }
-            EndImporta();
-            if (wNome == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
-            FScriptsExecutados.push_back(wNome);
-            if (UpperCase(Trim(lbpb->Caption())) == "RELACIONANDO EMPRESAS") ckScripts->SetChecked(i, false);
-            // Timing line, only when "cronometro.qdr" is there.
-            const std::string wCrono = ContextoHost().ArquivoPrograma("cronometro.qdr");
-            if (fs::exists(wCrono)) {
-                const TDateTime wFim = ContextoHost().Agora();
-                const int64_t ms = std::llround((wFim - wInicioScript) * 86400000.0);
-                std::string wLinha = Trim(wNome);
-                wLinha.resize(std::max<size_t>(40, wLinha.size()), ' ');
-                char wBuf[200];
-                std::snprintf(wBuf, sizeof wBuf,
-                              "- Tempo %02d Dias - %02d Horas - %02d Minutos - %02d Segundos - %04d Milésimos - Qtd "
-                              "commandtext - %6d",
-                              static_cast<int>(ms / 86400000), static_cast<int>(ms / 3600000 % 24),
-                              static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
-                              static_cast<int>(ms % 1000), 0);
-                std::ofstream(wCrono, std::ios::app)
-                    << wLinha << wBuf << " - Inicio: " << Variant::FromDate(wInicioScript).AsString()
-                    << " - Término: " << Variant::FromDate(wFim).AsString() << "\n";
-            }
-            ++pbTotal->Position;
-        }
-        if (!wAnalisandoCodigosEmpresa) {
-            std::vector<std::string> wLinhas;
-            for (int i = 0; i < ckScripts->Count(); ++i)
-                if (ckScripts->Checked(i)) wLinhas.push_back("- " + GetNomeScriptRelatorio(ckScripts->Items()[i]));
-            const auto wColunas = ColunasScripts(wLinhas);
-            const TDateTime wFim = ContextoHost().Agora();
-            std::string wSQL =
-                "update TIMPORTACAO set BDDATAFIM = ?, BDHORAFIM = ?, BDQTDEMP = ?, BDQTDCOLATV = ?, BDQTDCOLDEM = ?, "
-                "BDSCRIPTS = ?, BDSCRIPTS2 = ?, BDSCRIPTS3 = ?, BDDURACAO = ?";
-            std::vector<Variant> wValores = {Variant::FromDate(std::floor(wFim)),
-                                             Variant::FromDate(wFim - std::floor(wFim)),
-                                             Gravador.EmpresasGravadas(),
-                                             Gravador.ColaboradoresGravados(),
-                                             0,
-                                             wColunas[0],
-                                             wColunas[1],
-                                             wColunas[2],
-                                             TextoDuracao(wFim - wDataHoraComecou)};
-            for (const char* p : cParametros) {
-                wSQL += std::string(", ") + p + " = ?";
-                wValores.push_back(wPar->IsEmpty() ? Variant::Null() : wPar->FN(p).Value());
-            }
-            wValores.push_back(FCodigoLog);
-            TSQLMGRPool q;
-            q->CommandTextParams(wSQL + " where BDCODIMP = ?", wValores, eaExecute);
-            // The companies the run wrote, for the import's report.
-            for (const std::string& e : Gravador.Empresas())
-                if (StrToIntDef(e, 0) > 0)
-                    q->CommandTextParams(
-                        "update or insert into TIMPORTACAO_EMPRESA (BDCODIMP, BDCODEMP) values (?, ?) matching "
-                        "(BDCODIMP, BDCODEMP)",
-                        {FCodigoLog, StrToIntDef(e, 0)}, eaExecute);
+        if (!F.wAnalisandoCodigosEmpresa) {
+            RecusaEmpresasSemRelacao();
+            FechaLog();
             SetEstaImportandoConcorrentes(false);
-            MostraProgresso("Fim");
+            F.MostraProgresso("Fim");
             wSucesso = true;
         }
         wConcluida = true;
     } catch (const EParadaExecucao&) {
     } catch (const std::exception& e) {
-        FErroExecucao = e.what();
+        F.FErroExecucao = e.what();
         wMostrarErro = true;
     }
     // Always: the migration lock back, the flag cleared, the controls enabled.
     if (wMigracao.Adquirida()) {
         wMigracao.Liberar();
-        if (OnTrava) OnTrava("migração-");
+        if (F.OnTrava) F.OnTrava("migração-");
     }
-    if (wSucesso) DlgInfOk("Importação realizada com sucesso!");
+    // A record it was asked to write and did not is no success, nor a run that wrote nothing.
+    const TGravadorRegistros& g = F.Gravador;
+    const bool wNada = g.RegistrosGravados == 0 && g.RegistrosIgnorados == 0;
+    if (wSucesso && wNada)
+        MessageDlgQDR(
+            "A importação terminou sem gravar nenhum registro: confira o relacionamento das empresas (dorva "
+            "importar relacao) e os arquivos de origem do layout.",
+            mtWarning, {mbOK}, 0);
+    if (wSucesso && !wNada && g.RegistrosRecusados == 0) DlgInfOk("Importação realizada com sucesso!");
+    if (wSucesso && g.RegistrosRecusados > 0)
+        MessageDlgQDR("A importação terminou, mas " + IntToStr(F.Gravador.RegistrosRecusados) +
+                          " registro(s) não foram gravados (listados com o motivo de cada um).",
+                      mtWarning, {mbOK}, 0);
     SetEstaImportandoConcorrentes(false);
-    FExecutando = false;
-    pbTotal->Position = 0, pbAtual->Position = 0;
-    for (TControl* c : std::vector<TControl*>{cbTipoImportacao, cbLayout, ckSelectAllEmp, edRefFeriasRescisao,
-                                              ckScripts, lbArqScript, btOK, btFechar})
-        c->SetEnabled(true);
-    if (wMostrarErro) MsgOK(FErroExecucao);
+    F.FExecutando = false;
+    F.pbTotal->Position = 0, F.pbAtual->Position = 0;
+    HabilitaControles(true);
+    if (wMostrarErro) MsgOK(F.FErroExecucao);
     return wConcluida;
+}
+
+void TExecucaoImportacao::VerificaPrecondicoes(int prTipo) {
+    if (F.wAnalisandoCodigosEmpresa) return;
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 from TEMPIMP", {})) {
+        MsgOK("Antes de começar a importação você deve relacionar os códigos das empresas");
+        F.FErroExecucao = "Empresas não relacionadas.";
+        throw EParadaExecucao{};
+    }
+    if ((prTipo == 0 || prTipo == 3) && !FParametros->IsEmpty() &&
+        UpperCase(FParametros->FN("BDRELACIONAITITRAB").AsString()) == "TRUE" &&
+        F.ckScripts->Items().IndexOf("ITINERARIOS") < 0) {
+        MsgOK(
+            "Você deve selecionar o script de ITINERARIOS para fazer o relacionamento dos itinerários já que "
+            "você escolheu relacioná-los.");
+        F.FErroExecucao = "Script de itinerários não marcado.";
+        throw EParadaExecucao{};
+    }
+    // The product's notice to restart its application server (for its backups) has no
+    // place here: this installation has no application server.
+    if (prTipo != 0) return;
+    if (FParametros->IsEmpty()) {
+        DlgInfOk("Você deve configurar os parâmetros gerais antes de realizar a importação!");
+        F.FErroExecucao = "Parâmetros gerais não configurados.";
+        throw EParadaExecucao{};
+    }
+    if (!TSQLMGRPool::ExisteLinha("select * from KRH_BASE_TMENSAGENS where BDCODMEN=1", {})) {
+        MsgOK(
+            "Antes de iniciar a importação você deve cadastrar a mensagem de aniversário com código 1 para ser "
+            "usado na importação de empresas como mensagem de aniversário padrão para os colaboradores.");
+        F.FErroExecucao = "Mensagem de aniversário 1 não cadastrada.";
+        throw EParadaExecucao{};
+    }
+}
+
+void TExecucaoImportacao::AbreLog() {
+    const TDateTime wInicio = ContextoHost().Agora();
+    {
+        TSQLMGRPool q;
+        q->CommandText("select coalesce(max(bdcodimp), 0) bdcodimp from timportacao", eaNone);
+        F.FCodigoLog = q->FN("BDCODIMP").AsInteger() + 1;
+    }
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "insert into TIMPORTACAO (BDCODIMP, BDDATAINI, BDHORAINI, BDSISTEMASKESTEL) values (?, ?, ?, 'TRUE')",
+        {F.FCodigoLog, Variant::FromDate(std::floor(wInicio)), Variant::FromDate(wInicio - std::floor(wInicio))},
+        eaExecute);
+}
+
+void TExecucaoImportacao::ExecutaScript(int prItem) {
+    const std::string wNome = F.ckScripts->Items()[prItem];
+    const TDateTime wInicioScript = ContextoHost().Agora();
+    const uint64_t wComandos = TConexaoQDR::Contadores().Comandos;
+    const int wIgnorados = F.Gravador.RegistrosIgnorados;
+    F.ckScripts->SetItemIndex(prItem);
+    F.FSohVerificarScriptsDependentes = false;
+    {
+        TAoSair wVolta([this] { F.FSohVerificarScriptsDependentes = true; });
+        F.ckScriptsClickCheck(prItem);
+    }
+    if (!F.ckScripts->Checked(prItem)) return;
+    F.MostraProgresso(F.wAnalisandoCodigosEmpresa ? "Relacionando empresas" : "Importando " + wNome);
+    if (F.OnProgresso) {
+        const auto wOrdem = std::count_if(FMarcados.begin(), FMarcados.end(), [&](int j) { return j <= prItem; });
+        F.OnProgresso("[" + IntToStr(static_cast<int64_t>(wOrdem)) + "/" +
+                      IntToStr(static_cast<int64_t>(FMarcados.size())) + "] " + F.lbpb->Caption());
+    }
+    F.pbAtual->Position = 0;
+    F.lbProgNum->SetCaption("");
+    F.Gravador.Script = GetNomeScriptRelatorio(wNome);
+    ExecutaPrograma(wNome);
+    F.EndImporta();
+    if (wNome == "RPA") UtilidadesImportacao::pDropTableOrView("VW_IMP_TERC", false);
+    F.FScriptsExecutados.push_back(wNome);
+    if (F.Gravador.RegistrosIgnorados > wIgnorados)
+        F.IgnoradosPorScript[GetNomeScriptRelatorio(wNome)] += F.Gravador.RegistrosIgnorados - wIgnorados;
+    if (UpperCase(Trim(F.lbpb->Caption())) == "RELACIONANDO EMPRESAS") F.ckScripts->SetChecked(prItem, false);
+    FComandosScript = TConexaoQDR::Contadores().Comandos - wComandos;
+    RegistraTempo(wNome, wInicioScript);
+}
+
+void TExecucaoImportacao::ExecutaPrograma(const std::string& prNome) {
+    delete F.wQDR;
+    F.wQDR = nullptr;
+    F.wQDR = new TImportadorQDR(&F);
+    const std::string wArq = LayoutsImportacao::ArquivoScript(F.PastaLayout(), prNome, F.FExt);
+    if (wArq.empty() || !F.wQDR->LoadScript(wArq))
+        throw Exception("Não foi possível ler o script " + prNome +
+                        ". A importação foi interrompida; verifique o "
+                        "pacote de scripts e importe novamente.");
+    F.wQDR->RAI->OnGetValue = F.Despacho->Evento();
+    F.pInicializaComecoImportacao();
+    try {
+        F.wQDR->RAI->Run();
+    } catch (const std::exception& e) {
+        const TParserProgram& p = *F.wQDR->RAI;
+        throw Exception("Ocorreu um erro na execusão do Script " + p.ErroTextoFonte() +
+                        "\nLinha : " + IntToStr(p.ErroLinha()) +
+                        "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));
+    }
+}
+
+void TExecucaoImportacao::RegistraTempo(const std::string& prNome, TDateTime prInicio) {
+    // Timing line, only when "cronometro.qdr" is there.
+    const std::string wCrono = ContextoHost().ArquivoPrograma("cronometro.qdr");
+    if (!fs::exists(wCrono)) return;
+    const TDateTime wFim = ContextoHost().Agora();
+    const int64_t ms = std::llround((wFim - prInicio) * 86400000.0);
+    std::string wLinha = Trim(prNome);
+    wLinha.resize(std::max<size_t>(40, wLinha.size()), ' ');
+    char wBuf[200];
+    std::snprintf(wBuf, sizeof wBuf,
+                  "- Tempo %02d Dias - %02d Horas - %02d Minutos - %02d Segundos - %04d Milésimos - Qtd "
+                  "commandtext - %6llu",
+                  static_cast<int>(ms / 86400000), static_cast<int>(ms / 3600000 % 24),
+                  static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000),
+                  static_cast<unsigned long long>(FComandosScript));
+    std::ofstream(wCrono, std::ios::app) << wLinha << wBuf << " - Inicio: " << Variant::FromDate(prInicio).AsString()
+                                         << " - Término: " << Variant::FromDate(wFim).AsString() << "\n";
+}
+
+void TExecucaoImportacao::RecusaEmpresasSemRelacao() {
+    // The scripts pass over an origin company without a destination: none of its records was
+    // imported, which the run must say.
+    TSQLMGRPool q;
+    q->CommandText(
+        "select Trim(R.BDCODORI) ORI, Trim(coalesce(R.BDMATORI, '0')) FIL, R.EDNOMEMP from TEMPIMP R where not "
+        "exists (select 1 from TEMPRESAS E where E.BDCODEMP = R.BDDESTINO) order by 1, 2",
+        eaNone);
+    for (; !q->Eof(); q->Next())
+        F.Gravador.RecusaExterna("Empresas: empresa " + q->FN("ORI").AsString() + " (filial " +
+                                 q->FN("FIL").AsString() + ") " + Trim(q->FN("EDNOMEMP").AsString()) +
+                                 " do outro sistema não importada: não está relacionada a uma empresa cadastrada "
+                                 "(dorva importar relacao).");
+}
+
+void TExecucaoImportacao::FechaLog() {
+    std::vector<std::string> wLinhas;
+    for (int i = 0; i < F.ckScripts->Count(); ++i)
+        if (F.ckScripts->Checked(i)) wLinhas.push_back("- " + GetNomeScriptRelatorio(F.ckScripts->Items()[i]));
+    const auto wColunas = ColunasScripts(wLinhas);
+    // Of the workers the run wrote, those with a termination date count as dismissed.
+    int wDemitidos = 0;
+    for (const std::string& c : F.Gravador.Colaboradores()) {
+        const size_t p = c.find('#');
+        if (TSQLMGRPool::ExisteLinha(
+                "select 1 from KRH_EMP_TRESCISAO where BDCODEMP = ? and BDCODCOL = ? and BDDATARESCISAO is not null",
+                {StrToIntDef(c.substr(0, p), 0), StrToIntDef(c.substr(p + 1), 0)}))
+            ++wDemitidos;
+    }
+    const TDateTime wFim = ContextoHost().Agora();
+    std::string wSQL =
+        "update TIMPORTACAO set BDDATAFIM = ?, BDHORAFIM = ?, BDQTDEMP = ?, BDQTDCOLATV = ?, BDQTDCOLDEM = ?, "
+        "BDSCRIPTS = ?, BDSCRIPTS2 = ?, BDSCRIPTS3 = ?, BDDURACAO = ?";
+    const Variant wCabecalho[] = {Variant::FromDate(std::floor(wFim)),
+                                  Variant::FromDate(wFim - std::floor(wFim)),
+                                  F.Gravador.EmpresasGravadas(),
+                                  F.Gravador.ColaboradoresGravados() - wDemitidos,
+                                  wDemitidos,
+                                  wColunas[0],
+                                  wColunas[1],
+                                  wColunas[2],
+                                  TextoDuracao(wFim - F.wDataHoraComecou)};
+    std::vector<Variant> wValores(std::begin(wCabecalho), std::end(wCabecalho));
+    wValores.reserve(wValores.size() + std::size(cParametros) + 1);
+    for (const char* p : cParametros) {
+        wSQL += std::string(", ") + p + " = ?";
+        wValores.push_back(FParametros->IsEmpty() ? Variant::Null() : FParametros->FN(p).Value());
+    }
+    wValores.emplace_back(F.FCodigoLog);
+    TSQLMGRPool q;
+    q->CommandTextParams(wSQL + " where BDCODIMP = ?", wValores, eaExecute);
+    // The companies the run wrote, for the import's report.
+    for (const std::string& e : F.Gravador.Empresas())
+        if (StrToIntDef(e, 0) > 0)
+            q->CommandTextParams(
+                "update or insert into TIMPORTACAO_EMPRESA (BDCODIMP, BDCODEMP) values (?, ?) matching "
+                "(BDCODIMP, BDCODEMP)",
+                {F.FCodigoLog, StrToIntDef(e, 0)}, eaExecute);
 }

@@ -253,8 +253,9 @@ int CodEmpArquivo(const std::string& prArquivo) {
     return StrToIntDef(wDigitos, 0);
 }
 
-void RegistraTabelas(TDespachoFuncoesImportacao& d) {
-    auto e = std::make_shared<TEstadoTabelas>();
+namespace {
+
+void RegistraTabelasFolha(TDespachoFuncoesImportacao& d, const std::shared_ptr<TEstadoTabelas>& e) {
     // Payroll tables.
     d.Registrar("pCBOValida", R::Qualquer(), [e](C& c) { Define(c.Value, e->Ocupacoes.pCBOValida(c.Texto(0))); });
     d.Registrar("pCodQH", R::Exatamente(2), [](C& c) { Define(c.Value, CodigoQH(c)); });
@@ -352,6 +353,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         w.Colunas = {{"BDDESCQH", c.Texto(1)}};
         Define(c.Value, TCodigosImportacao::ProcuraOuCria(w));
     });
+}
+
+void RegistraQuadrosETabelasColaborador(TDespachoFuncoesImportacao& d, const std::shared_ptr<TEstadoTabelas>& e) {
     d.Registrar("pQthHorario", R::Exatamente(1), [](C& c) {
         Define(c.Value, Simples("KRH_BASE_TQH_HORARIO", "BDCODQHH", {{"BDDESQHH", c.Texto(0)}}));
     });
@@ -452,7 +456,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         Define(c.Value, Parametro("BDTFUC") == 0 ? PlanoFuncoesGeral() : PlanoFuncoesPorNome(c.Texto(0)));
     });
     d.Registrar("pCodTFuc", R::Exatamente(3), [e](C& c) { Define(c.Value, CodigoFuncao(*e, c)); });
+}
 
+void RegistraEmpresasEBancos(TDespachoFuncoesImportacao& d) {
     // Companies, banks and accounting tables.
     d.Registrar("pCodPlanoTributario", R::Exatamente(1), [](C& c) {
         Define(c.Value, Le("select first 1 BDPLATRIB from TEMPIMP where Trim(BDCODORI) = ? order by BDMATORI",
@@ -520,6 +526,9 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         Define(c.Value,
                Simples("TORGAO_RESP_ESOCIAL", "BDCODORESP", {{"BDDESCRICAO", c.Texto(0)}, {"BDSIGLA", c.Texto(1)}}));
     });
+}
+
+void RegistraIsencoesEContas(TDespachoFuncoesImportacao& d) {
     // Exemptions and accounts are the company's own: looked up within it (and its bank and agency).
     d.Registrar("pCodIsencao", R::Exatamente(5), [](C& c) {
         const int wEmp = c.InteiroEstrito(0), wOrgao = c.InteiroEstrito(1);
@@ -601,6 +610,16 @@ void RegistraTabelas(TDespachoFuncoesImportacao& d) {
         Define(c.Value, Simples("KCT_PLANO_TRIBUTARIO", "BDCODPLATRIB",
                                 {{"BDDESCPLATRIB", c.Texto(0)}, {"BDCLASSTRIB", c.Texto(1)}}));
     });
+}
+
+}  // namespace
+
+void RegistraTabelas(TDespachoFuncoesImportacao& d) {
+    auto e = std::make_shared<TEstadoTabelas>();
+    RegistraTabelasFolha(d, e);
+    RegistraQuadrosETabelasColaborador(d, e);
+    RegistraEmpresasEBancos(d);
+    RegistraIsencoesEContas(d);
 }
 
 }  // namespace CodigosImportacao

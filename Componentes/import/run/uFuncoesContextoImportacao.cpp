@@ -172,10 +172,11 @@ std::string AAAAMM(const std::string& prTexto) {
 
 }  // namespace ContextoImportacao
 
-void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
+namespace {
+
+void RegistraDatasEReferencias(TDespachoFuncoesImportacao& prDespacho, const std::shared_ptr<TEstadoContexto>& e) {
     using R = TRegraParametros;
     namespace CI = ContextoImportacao;
-    auto e = std::make_shared<TEstadoContexto>();
 
     prDespacho.Registrar("pDataValida", R::Qualquer(),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, CI::DataValida(c.Texto(0))); });
@@ -261,6 +262,11 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
     });
     prDespacho.Registrar("pIntToTimeStr", R::Exatamente(1),
                          [](TChamadaFuncaoImportacao& c) { Define(c.Value, CI::IntToTimeStr(c.InteiroEstrito(0))); });
+}
+
+void RegistraLinhasDeReferencia(TDespachoFuncoesImportacao& prDespacho) {
+    using R = TRegraParametros;
+    namespace CI = ContextoImportacao;
     prDespacho.Registrar("pRefEmp", R::Exatamente(7), [](TChamadaFuncaoImportacao& c) {
         const int wEmp = c.InteiroEstrito(0), wRef = c.InteiroEstrito(1);
         const Variant wCidade = InteiroOuNulo(c, 2);
@@ -364,4 +370,12 @@ void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
             "?, ?) matching (BDCODEMP, BDCODCOL, BDDATACOL)",
             wChave, eaExecute);
     });
+}
+
+}  // namespace
+
+void RegistraFuncoesContextoImportacao(TDespachoFuncoesImportacao& prDespacho) {
+    auto e = std::make_shared<TEstadoContexto>();
+    RegistraDatasEReferencias(prDespacho, e);
+    RegistraLinhasDeReferencia(prDespacho);
 }

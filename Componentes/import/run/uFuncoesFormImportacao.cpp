@@ -6,9 +6,11 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
+#include "uPumpDB.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "uUtilidadesImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
@@ -19,15 +21,18 @@ namespace {
 using FuncoesImportacao::Define;
 using FuncoesImportacao::Form;
 
-// A source table the script names: only a file under the source root is read.
-std::string ArquivoDaOrigem(const TfrImportacaoConcorrentes& prForm, const std::string& prArquivo) {
+// A source file the script names: only a file under the source root is read (prFuncao names
+// the script function in the refusal).
+std::string ArquivoDaOrigem(const TfrImportacaoConcorrentes& prForm, const std::string& prArquivo,
+                            const char* prFuncao = "PumpDB") {
     namespace fs = std::filesystem;
     const fs::path wRaiz = fs::weakly_canonical(
         prForm.RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(prForm.RaizOrigem));
     const fs::path wArquivo = fs::weakly_canonical(prArquivo);
     const auto [r, a] = std::mismatch(wRaiz.begin(), wRaiz.end(), wArquivo.begin(), wArquivo.end());
     if (r != wRaiz.end() && !(std::next(r) == wRaiz.end() && r->empty()))
-        throw Exception("PumpDB: o arquivo \"" + prArquivo + "\" está fora da pasta de origem. Corrija o script.");
+        throw Exception(std::string(prFuncao) + ": o arquivo \"" + prArquivo +
+                        "\" está fora da pasta de origem. Corrija o script.");
     return wArquivo.string();
 }
 
@@ -45,29 +50,47 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
                                  {wTabela}))
         throw Exception("PumpCSV: o arquivo " + prArqCSV + " tem o nome da tabela " + wTabela +
                         " do sistema. Renomeie o arquivo de origem.");
-    TStringList wLinhas;
-    wLinhas.LoadFromFile(prArqCSV);
-    if (wLinhas.Count() == 0) return;
+    const std::vector<std::string> wLinhas = TPumpDB::LinhasDeFonte(ArquivoDaOrigem(prForm, prArqCSV, "PumpCSV"));
+    if (wLinhas.empty()) return;
+    std::vector<std::vector<std::string>> wRegistros;
+    for (const std::string& l : wLinhas) wRegistros.push_back(CamposDelimitados(l, prSeparador[0]));
+    const size_t wColunas = wRegistros.front().size();
+    // Each column as wide as its longest field: no text is cut.
+    std::vector<size_t> wLargura(wColunas, 0);
+    for (size_t i = 0; i < wRegistros.size(); ++i) {
+        if (wRegistros[i].size() > wColunas)
+            throw Exception("PumpCSV: a linha " + IntToStr(int64_t(i + 1)) + " de " + prArqCSV + " tem " +
+                            IntToStr(int64_t(wRegistros[i].size())) + " campos e a primeira tem " +
+                            IntToStr(int64_t(wColunas)) + ". Corrija o arquivo de origem.");
+        for (size_t k = 0; k < wRegistros[i].size(); ++k)
+            wLargura[k] = std::max(wLargura[k], TPumpDB::ContaCaracteres(wRegistros[i][k]));
+    }
+    TSQLMGRPool q;
     if (prForm.wSLListaDrop.IndexOf("drop table " + wTabela) < 0) {
         prForm.wSLListaDrop.Add("drop table " + wTabela);
         UtilidadesImportacao::pDropTableOrView(wTabela, true);
-        const auto wPrimeira = CamposDelimitados(wLinhas[0], prSeparador[0]);
         std::string wDDL = "create table " + wTabela + "(";
-        for (size_t i = 0; i < wPrimeira.size(); ++i)
-            wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " varchar(255)";
-        TSQLMGRPool q;
+        for (size_t i = 0; i < wColunas; ++i)
+            wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " " + TPumpDB::TipoColunaTexto(wLargura[i]);
         q->CommandText(wDDL + ")", eaExecute);
         prForm.TabelasCopiadas.Add(wTabela);
+    } else {
+        // Another file of the same name in this script, with longer fields.
+        TPumpDB::AlargaColunasTexto(wTabela, wLargura);
     }
-    TStringList wLote;
-    for (int i = 0; i < wLinhas.Count(); ++i) {
-        std::string wSQL = "insert into " + wTabela + " values(";
-        const auto wCampos = CamposDelimitados(wLinhas[i], prSeparador[0]);
-        for (size_t j = 0; j < wCampos.size(); ++j) wSQL += (j ? ", " : "") + QuotedStr(wCampos[j].substr(0, 255));
-        wLote.Add(wSQL + ");");
-        UtilidadesImportacao::ExecutaScripts(wLote, false);
+    // The values bound as parameters, a short line's missing fields as nulls.
+    std::string wMarcas;
+    for (size_t i = 0; i < wColunas; ++i) wMarcas += i ? ", ?" : "?";
+    const std::string wInsert = "insert into " + wTabela + " values(" + wMarcas + ")";
+    for (size_t i = 0; i < wRegistros.size();) {
+        TUnidadeTrabalho wUnidade;
+        for (size_t k = 0; k < 5000 && i < wRegistros.size(); ++k, ++i) {
+            std::vector<Variant> p(wColunas);
+            for (size_t j = 0; j < wRegistros[i].size(); ++j) p[j] = Variant(wRegistros[i][j]);
+            q->CommandTextParams(wInsert, p, eaExecute);
+        }
+        wUnidade.Confirmar();
     }
-    UtilidadesImportacao::ExecutaScripts(wLote, true);
 }
 
 void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrImportacaoConcorrentes& prForm) {

@@ -465,9 +465,10 @@ void pAtualizaSocioContribuinte(const std::string& prCodEmp, const std::string& 
 
 }  // namespace HistoricoImportacao
 
-void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
+namespace {
+
+void RegistraFuncoesFeriadosEDependentes(TDespachoFuncoesImportacao& d, const std::shared_ptr<TEstadoHistorico>& e) {
     namespace HI = HistoricoImportacao;
-    auto e = std::make_shared<TEstadoHistorico>();
 
     d.Registrar("fGravaFeriado", R::Exatamente(1), [](C& c) {
         std::string s;
@@ -571,6 +572,11 @@ void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
         if (wDesc.empty()) return;
         Define(c.Value, MotivoAumento(wDesc));
     });
+}
+
+// Images, documents and partners.
+void RegistraFuncoesImagensESocios(TDespachoFuncoesImportacao& d, const std::shared_ptr<TEstadoHistorico>& e) {
+    namespace HI = HistoricoImportacao;
     d.Registrar("pImpImagem", R::Exatamente(5), [](C& c) {
         const int wOrigem = c.InteiroEstrito(0), wCol = c.InteiroEstrito(1);
         const std::string wTabela = UpperCase(Trim(c.Texto(2)));
@@ -693,4 +699,12 @@ void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
         const std::string wChave = c.Texto(0) + "." + c.Texto(1) + "." + c.Texto(2) + "." + c.Texto(3);
         Define(c.Value, e->Feriados.insert(wChave).second);
     });
+}
+
+}  // namespace
+
+void RegistraFuncoesHistoricoImportacao(TDespachoFuncoesImportacao& d) {
+    auto e = std::make_shared<TEstadoHistorico>();
+    RegistraFuncoesFeriadosEDependentes(d, e);
+    RegistraFuncoesImagensESocios(d, e);
 }

@@ -18,6 +18,21 @@ using FuncoesImportacao::Form;
 using R = TRegraParametros;
 using C = TChamadaFuncaoImportacao;
 
+namespace {
+
+// A code of the other system without its association answers 0: the run names it (once) in
+// its report, since the record is written with none.
+int SemAssociacao(C& c, int prCodigo, const std::string& prTipo) {
+    const std::string wOrigem = Trim(c.Texto(0));
+    if (prCodigo != 0 || !c.Form || wOrigem.empty() || wOrigem == "0") return prCodigo;
+    c.Form->Gravador.AnotaSemAssociacao(prTipo + " " + wOrigem + " (" + Trim(c.Texto(1)) +
+                                        ") do outro sistema não tem associação e foi gravado(a) como 0 " +
+                                        "(associe em dorva importar associacoes e importe de novo)");
+    return prCodigo;
+}
+
+}  // namespace
+
 // What the functions keep for the dispatcher's life (one import form).
 struct TEstadoVerbas {
     TMapeamentoCodigosImportacao Mapeamento;
@@ -115,10 +130,12 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         Define(c.Value, q->IsEmpty() ? Currency(0) : q->FN("BDPERCHEVER").AsCurrency());
     });
     d.Registrar("pVerbaDSRHE", R::Exatamente(1), [](C& c) { Define(c.Value, c.Texto(0) == "541"); });
-    d.Registrar("pVerba", R::Exatamente(2),
-                [e](C& c) { Define(c.Value, Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1))); });
-    d.Registrar("pClasse", R::Exatamente(2),
-                [e](C& c) { Define(c.Value, Mapeamento(*e, c).pClasse(c.Texto(0), c.Texto(1))); });
+    d.Registrar("pVerba", R::Exatamente(2), [e](C& c) {
+        Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1)), "a verba"));
+    });
+    d.Registrar("pClasse", R::Exatamente(2), [e](C& c) {
+        Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pClasse(c.Texto(0), c.Texto(1)), "a classe"));
+    });
     d.Registrar("pPrefixoVb", R::Qualquer(), [](C& c) {
         if (!c.Form || c.Form->wpSetEmpresa == 0 || c.Form->wpSetColaborador == 0)
             throw Exception("pPrefixoVb: wpSetEmpresa/wpSetColaborador não está inicializado");
@@ -133,10 +150,14 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
         bool wAchou = false;
         Define(c.Value, ComparaClassificacoes(ClassificacaoVerba(c.InteiroEstrito(0), wAchou), "0.006"));
     });
-    d.Registrar("pMotRescisao", R::Exatamente(2),
-                [e](C& c) { Define(c.Value, Mapeamento(*e, c).pMotRescisao(c.Texto(0), c.Texto(1))); });
-    d.Registrar("pMotSituacao", R::Exatamente(2),
-                [e](C& c) { Define(c.Value, Mapeamento(*e, c).pMotSituacao(c.Inteiro(0), c.Texto(1))); });
+    d.Registrar("pMotRescisao", R::Exatamente(2), [e](C& c) {
+        Define(c.Value,
+               SemAssociacao(c, Mapeamento(*e, c).pMotRescisao(c.Texto(0), c.Texto(1)), "o motivo de rescisão"));
+    });
+    d.Registrar("pMotSituacao", R::Exatamente(2), [e](C& c) {
+        Define(c.Value,
+               SemAssociacao(c, Mapeamento(*e, c).pMotSituacao(c.Inteiro(0), c.Texto(1)), "o motivo de situação"));
+    });
     d.Registrar("pMotSinTrab", R::Exatamente(3), [e](C& c) {
         Define(c.Value, Mapeamento(*e, c).pMotSinTrab(c.Inteiro(0), c.Texto(1), c.Texto(2),
                                                       RelacionaParametro("BDRELACIONASINTRAB"),

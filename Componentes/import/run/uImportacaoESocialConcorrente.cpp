@@ -92,6 +92,23 @@ int VersaoDoDocumento(const std::string& prXML) {
 
 // A document from text: the text as it is, and only when it is not well-formed the repairs
 // of the attributes other systems glue together, so that a sound document is kept byte for byte.
+// What the XML reader's (English) message means, for the clerk; the message itself follows it.
+std::string ExplicaErroXML(const std::string& prMensagem) {
+    static const char* const cExplicacoes[][2] = {
+        {"no element found", "o arquivo está vazio ou termina antes do fim do documento"},
+        {"mismatched tag", "um elemento é fechado com um nome diferente do que o abriu"},
+        {"unclosed token", "uma marcação não foi fechada"},
+        {"junk after document element", "há texto depois do fim do documento"},
+        {"undefined entity", "o texto usa uma entidade (&...;) que não existe"},
+        {"invalid token", "há um caractere ou uma marcação que o XML não permite"},
+        {"encoding", "a codificação de caracteres do arquivo não é a declarada ou não é suportada"},
+        {"duplicate attribute", "um elemento repete um atributo"},
+    };
+    for (const auto& e : cExplicacoes)
+        if (prMensagem.find(e[0]) != std::string::npos) return e[1];
+    return "o texto não segue a sintaxe do XML";
+}
+
 void CarregaDocumento(TXMLX_Doc& prDoc, const std::string& prXML, const std::string& prNomeArquivo) {
     if (Maiusculas(prXML).find("<!DOCTYPE") != std::string::npos)
         throw Exception("O arquivo " + prNomeArquivo + " declara um DOCTYPE e não foi lido.");
@@ -107,7 +124,8 @@ void CarregaDocumento(TXMLX_Doc& prDoc, const std::string& prXML, const std::str
     try {
         prDoc.LoadFromText(w);
     } catch (const EXMLX& e) {
-        throw Exception("O arquivo " + prNomeArquivo + " não é um XML válido: " + e.Message());
+        throw Exception("O arquivo " + prNomeArquivo + " não é um XML válido: " + ExplicaErroXML(e.Message()) +
+                        " (detalhe do leitor: " + e.Message() + ")");
     }
 }
 

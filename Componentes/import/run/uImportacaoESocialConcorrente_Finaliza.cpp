@@ -51,6 +51,34 @@ int LoteDoProtocolo(int prCodEmp, const std::string& prProtocolo) {
     return q->FN("BDCODLOTE").AsInteger();
 }
 
+// What an event's row and its totalisers' rows share.
+struct TDadosComuns {
+    int Emp, Col, Lote, Versao;
+    TDadosId Id;
+    TDateTime Envio, Retorno, Data;
+    std::string Recibo;
+};
+
+void PreencheComuns(TKRH_ESOCIAL_TARQUIVOMGR& r, const TDadosComuns& c) {
+    r.SetSTATUS(ValorStatus(TStatusEvento::seIntegrado));
+    r.SetMOTIVO(cMotivo);
+    r.SetCODEMP(c.Emp);
+    r.SetCODCOL(c.Col);
+    r.SetCODLOTE(c.Lote);
+    r.SetDATAGERADO(c.Id.Gerado);
+    r.SetHORAGERADO(c.Id.Gerado);
+    r.SetDATAENVIADO(c.Envio);
+    r.SetHORAENVIADO(c.Envio);
+    r.SetDATARETORNO(c.Retorno);
+    r.SetHORARETORNO(c.Retorno);
+    r.SetREFARQ(c.Id.Referencia);
+    r.SetDATAEVENTO(c.Data);
+    r.SetDATAENVIAREVT(c.Data);
+    r.SetORIGEM(cMotivo);
+    r.SetVERSAOXML(c.Versao);
+    r.SetRECIBO(c.Recibo);
+}
+
 void ExcluiImportacaoAnterior(int prCodEmp, const std::string& prId) {
     // The documents go with their rows (cascading key).
     TSQLMGRPool q;
@@ -153,35 +181,21 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             const TDateTime wData = wLinhas->FN("BDDATA").IsNull() ? 0 : wLinhas->FN("BDDATA").AsDateTime();
             const std::string wRecibo = wLinhas->FN("BDRECIBO").AsString();
 
+            const TDadosComuns wComuns{wEmp,     wCol,  wLote,  wLinhas->FN("BDVERSAO").AsInteger(), wDadosId, wEnvio,
+                                       wRetorno, wData, wRecibo};
             std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> a(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
             a->Append();
             a->SetCODIGO(wCodigo);
             a->SetCODTIPO(wTipo);
             a->SetCHAVE(wLinhas->FN("BDCHAVE").AsString());
-            a->SetSTATUS(ValorStatus(TStatusEvento::seIntegrado));
-            a->SetMOTIVO(cMotivo);
-            a->SetCODEMP(wEmp);
-            a->SetCODCOL(wCol);
+            PreencheComuns(*a, wComuns);
             if (wComCentro) {
                 a->SetCODCENTRO(wCentro);
                 a->SetCODTPCC(wTPCC);
             }
-            a->SetCODLOTE(wLote);
             a->SetCODSTATUS(wResposta);
             a->SetDESCSTATUS(wResposta == 201 ? "Sucesso." : "Sucesso com advertência");
-            a->SetDATAGERADO(wDadosId.Gerado);
-            a->SetHORAGERADO(wDadosId.Gerado);
-            a->SetDATAENVIADO(wEnvio);
-            a->SetHORAENVIADO(wEnvio);
-            a->SetDATARETORNO(wRetorno);
-            a->SetHORARETORNO(wRetorno);
             a->SetIDEVENTO(wIdRet);
-            a->SetREFARQ(wDadosId.Referencia);
-            a->SetDATAEVENTO(wData);
-            a->SetDATAENVIAREVT(wData);
-            a->SetORIGEM(cMotivo);
-            a->SetVERSAOXML(wLinhas->FN("BDVERSAO").AsInteger());
-            a->SetRECIBO(wRecibo);
             // A rectification points at the row of the receipt it rectifies.
             bool wRetificou = false;
             const std::string wReciboRetif = wLinhas->FN("BDRECIBORETIF").AsString();
@@ -221,24 +235,8 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
                 r->SetCODIGO(wCodTot);
                 r->SetCODTIPO(t->FN("BDTIPOTOT").AsInteger());
                 r->SetCHAVE(wChaveTot + "_" + std::to_string(wEmp) + "_" + std::to_string(wDadosId.Referencia));
-                r->SetSTATUS(ValorStatus(TStatusEvento::seIntegrado));
-                r->SetMOTIVO(cMotivo);
-                r->SetCODEMP(wEmp);
-                r->SetCODCOL(wCol);
-                r->SetCODLOTE(wLote);
-                r->SetDATAGERADO(wDadosId.Gerado);
-                r->SetHORAGERADO(wDadosId.Gerado);
-                r->SetDATAENVIADO(wEnvio);
-                r->SetHORAENVIADO(wEnvio);
-                r->SetDATARETORNO(wRetorno);
-                r->SetHORARETORNO(wRetorno);
+                PreencheComuns(*r, wComuns);
                 r->SetIDEVENTO(wIdTot);
-                r->SetREFARQ(wDadosId.Referencia);
-                r->SetDATAEVENTO(wData);
-                r->SetDATAENVIAREVT(wData);
-                r->SetORIGEM(cMotivo);
-                r->SetVERSAOXML(wLinhas->FN("BDVERSAO").AsInteger());
-                r->SetRECIBO(wRecibo);
                 r->SetCODEVENTOORIG(wCodigo);
                 r->SetENVVALORTOTAL(t->FN("BDVALORTOTALENC").AsCurrency());
                 r->SetRECVALORTOTAL(t->FN("BDVALORTOTALCALC").AsCurrency());

@@ -19,6 +19,7 @@ extern "C" {
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uUtilImportadorConcorrentes.h"
 
 namespace {
 
@@ -426,6 +427,39 @@ bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std
     return true;
 }
 
+// The memo file (.MB) beside a Paradox table; empty when there is none.
+std::string LeMemoParadox(const std::string& prArqDB) {
+    const std::string wBase = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0);
+    for (const char* e : {".MB", ".mb"})
+        if (FileExists(wBase + e)) {
+            std::ifstream f(wBase + e, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        }
+    return std::string();
+}
+
+// The widest text column of a delimited file's copy; a wider field goes to a text blob.
+constexpr size_t cMaxVarchar = 8000;
+
+// Minimum structure of the older accounting product's files.
+void ExigeEstruturaMinima(const std::string& prArqDB, int prCampos) {
+    const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
+    if (wArq.size() != 11) return;
+    int wMinimo = 0;
+    if (wArq.rfind("TPLANTCA", 0) == 0)
+        wMinimo = 3;
+    else if (wArq.rfind("TFIR", 0) == 0)
+        wMinimo = 16;
+    else if (wArq.rfind("TPLA", 0) == 0)
+        wMinimo = 83;
+    else if (wArq.rfind("TLAN", 0) == 0)
+        wMinimo = 23;
+    if (prCampos < wMinimo)
+        throw Exception("O arquivo \"" + prArqDB +
+                        "\" está com sua estrutura diferente. É necessário acessar o cadastro desta empresa para "
+                        "modificar a estrutura deste arquivo e ficar tudo correto.");
+}
+
 }  // namespace
 
 int LarguraCampoExterno(int prTipo, int prTamanho) {
@@ -563,16 +597,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     if (wPx.Doc->px_head && wPx.Doc->px_head->px_doscodepage <= 0) wPx.Doc->px_head->px_doscodepage = 1252;
     PX_set_targetencoding(wPx.Doc, "UTF-8");
     // The memo file is read here, not through pxlib, whose reader of it aborts the process.
-    std::string wMemo;
-    {
-        const std::string wBase = prArqDB.substr(0, prArqDB.size() >= 3 ? prArqDB.size() - 3 : 0);
-        for (const char* e : {".MB", ".mb"})
-            if (FileExists(wBase + e)) {
-                std::ifstream f(wBase + e, std::ios::binary);
-                wMemo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-                break;
-            }
-    }
+    const std::string wMemo = LeMemoParadox(prArqDB);
 
     std::vector<TCampo> wCampos;
     const int wN = PX_get_num_fields(wPx.Doc);
@@ -587,23 +612,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         wCampos.push_back(c);
     }
 
-    // Minimum structure of the older accounting product's files.
-    const std::string wArq = Maiusculas(NomeSemExtensao(prArqDB));
-    if (wArq.size() == 11) {
-        int wMinimo = 0;
-        if (wArq.rfind("TPLANTCA", 0) == 0)
-            wMinimo = 3;
-        else if (wArq.rfind("TFIR", 0) == 0)
-            wMinimo = 16;
-        else if (wArq.rfind("TPLA", 0) == 0)
-            wMinimo = 83;
-        else if (wArq.rfind("TLAN", 0) == 0)
-            wMinimo = 23;
-        if (wN < wMinimo)
-            throw Exception("O arquivo \"" + prArqDB +
-                            "\" está com sua estrutura diferente. É necessário acessar o cadastro desta empresa para "
-                            "modificar a estrutura deste arquivo e ficar tudo correto.");
-    }
+    ExigeEstruturaMinima(prArqDB, wN);
 
     // The target: created, or completed with the missing columns and widened.
     {
@@ -685,24 +694,54 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     FListaConvertidos[prArqDB] = wRegistros;
 }
 
+std::vector<std::string> TPumpDB::LinhasDeFonte(const std::string& prArquivo) {
+    std::string wTexto = LerArquivoTexto(prArquivo);
+    if (wTexto.rfind("\xEF\xBB\xBF", 0) == 0) wTexto.erase(0, 3);
+    // A file that is not UTF-8 is in the code page of the systems that write these files.
+    if (!fUtf8Valido(wTexto)) wTexto = fAnsiParaUtf8(wTexto);
+    std::vector<std::string> wLinhas;
+    std::string l;
+    for (const char c : wTexto) {
+        if (c == '\n') {
+            wLinhas.push_back(l);
+            l.clear();
+        } else if (c != '\r') {
+            l += c;
+        }
+    }
+    if (!l.empty()) wLinhas.push_back(l);
+    return wLinhas;
+}
+
+std::string TPumpDB::TipoColunaTexto(size_t prCaracteres) {
+    const size_t n = std::max<size_t>(prCaracteres, 255);
+    return n > cMaxVarchar ? std::string("blob sub_type text") : "varchar(" + std::to_string(n) + ")";
+}
+
+size_t TPumpDB::ContaCaracteres(const std::string& prTextoUtf8) {
+    size_t n = 0;
+    for (const char c : prTextoUtf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+void TPumpDB::AlargaColunasTexto(const std::string& prTabela, const std::vector<size_t>& prLarguras) {
+    TSQLMGRPool q;
+    for (size_t k = 0; k < prLarguras.size(); ++k) {
+        bool wExiste = false;
+        const std::string wColuna = "COL" + std::to_string(k);
+        const int wLen = ComprimentoColuna(prTabela, wColuna, wExiste);
+        if (wExiste && wLen > 0 && static_cast<size_t>(wLen) < prLarguras[k] && prLarguras[k] <= cMaxVarchar)
+            q->CommandText(
+                "alter table " + prTabela + " alter column " + wColuna + " type " + TipoColunaTexto(prLarguras[k]),
+                eaExecute);
+    }
+}
+
 void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparador) {
     if (prSeparador.empty()) throw Exception("PumpCSV: informe o separador dos campos.");
     const std::string wNome = IdentificadorSQL(NomeSemExtensao(prArqCSV));
     ExigeCopiaDeFonte(wNome);
-    std::vector<std::string> wLinhas;
-    {
-        const std::string wTexto = LerArquivoTexto(prArqCSV);
-        std::string l;
-        for (const char c : wTexto) {
-            if (c == '\n') {
-                wLinhas.push_back(l);
-                l.clear();
-            } else if (c != '\r') {
-                l += c;
-            }
-        }
-        if (!l.empty()) wLinhas.push_back(l);
-    }
+    const std::vector<std::string> wLinhas = LinhasDeFonte(prArqCSV);
     if (!FListaDrop.count(Maiusculas(wNome))) {
         FListaDrop.insert(Maiusculas(wNome));
         if (TabelaExiste(wNome)) {
@@ -712,13 +751,23 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     }
     if (wLinhas.empty()) return;
     const size_t wColunas = Divide(wLinhas.front(), prSeparador).size();
+    // Each column as wide as its longest field (in characters), 255 at least: no field is cut.
+    std::vector<size_t> wLargura(wColunas, 255);
+    for (const std::string& l : wLinhas) {
+        const std::vector<std::string> c = Divide(l, prSeparador);
+        for (size_t k = 0; k < c.size() && k < wColunas; ++k)
+            wLargura[k] = std::max(wLargura[k], ContaCaracteres(c[k]));
+    }
+    auto Tipo = [&](size_t k) { return TipoColunaTexto(wLargura[k]); };
+    TSQLMGRPool q;
     if (!TabelaExiste(wNome)) {
         std::string wDDL = "create table " + wNome + " (";
-        for (size_t i = 0; i < wColunas; ++i)
-            wDDL += (i ? ", " : "") + std::string("Col") + std::to_string(i) + " varchar(255)";
-        TSQLMGRPool q;
+        for (size_t k = 0; k < wColunas; ++k)
+            wDDL += (k ? ", " : "") + std::string("Col") + std::to_string(k) + " " + Tipo(k);
         q->CommandText(wDDL + ")", eaExecute);
         MarcaCopia(wNome);
+    } else {
+        AlargaColunasTexto(wNome, wLargura);
     }
     RegistraTabela(wNome);
     std::string wMarcas;
@@ -727,7 +776,6 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     size_t i = 0;
     while (i < wLinhas.size()) {
         TUnidadeTrabalho wUnidade;
-        TSQLMGRPool q;
         for (size_t k = 0; k < 5000 && i < wLinhas.size(); ++k, ++i) {
             const std::vector<std::string> wCampos = Divide(wLinhas[i], prSeparador);
             if (wCampos.size() != wColunas)

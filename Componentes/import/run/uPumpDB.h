@@ -33,9 +33,20 @@ public:
     // by insert statements as in the other mode.
     // Raises Exception with a Portuguese message; a failed batch leaves the batches before it.
     void PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
-    // Copies a delimited file into a table of its file name with columns Col0.. varchar(255); the
-    // first call of a name in the run drops and recreates it, later calls append.
+    // Copies a delimited file (UTF-8, or else Windows-1252) into a table of its file name with
+    // columns Col0.. as wide as their longest field (255 at least; a text blob past 8,000
+    // characters); the first call of a name in the run drops and recreates it, later calls
+    // append (widening a column where a field needs it).
     void PumpCSV(const std::string& prArqCSV, const std::string& prSeparador);
+    // The lines of a delimited source, UTF-8 (its byte-order mark dropped) or else read as
+    // Windows-1252, without line ends.
+    static std::vector<std::string> LinhasDeFonte(const std::string& prArquivo);
+    // The type of a copied text column whose longest field has prCaracteres characters: a
+    // varchar as wide (255 at least), a text blob past 8,000.
+    static std::string TipoColunaTexto(size_t prCaracteres);
+    static size_t ContaCaracteres(const std::string& prTextoUtf8);
+    // Widens the text columns Col0.. of a copy already made where a field of prLarguras needs it.
+    static void AlargaColunasTexto(const std::string& prTabela, const std::vector<size_t>& prLarguras);
 
     // A field already given has its type and value replaced.
     void SetValor(const TValorPumpDB& prValor);

@@ -103,7 +103,8 @@ std::string pRelatorioImportacao(const TContagensImportacao& prInicial, const TC
         std::string v = prInicial.FQtdEmpInicial;
         if (prInicial.FExisteEmp && prAgora.FExisteEmp)
             v = wAgora < 1 ? cSem : IntToStr(wAgora - StrToIntDef(prInicial.FQtdEmpInicial, 0));
-        Item("Empresas importadas: ", v);
+        // The companies the run created; the command's last line counts those it wrote to.
+        Item("Empresas novas: ", v);
     }
     w += "\r";
     if (prInicial.FQtdSitInicial > 0) {
@@ -117,9 +118,9 @@ std::string pRelatorioImportacao(const TContagensImportacao& prInicial, const TC
     return w;
 }
 
-std::string TextoRegistrosIgnorados(const std::map<std::string, int>& prPorTabela) {
+std::string TextoRegistrosIgnorados(const std::map<std::string, int>& prPorScript) {
     std::string w;
-    for (const auto& [t, n] : prPorTabela)
+    for (const auto& [t, n] : prPorScript)
         if (n > 0) w += " - " + t + ": " + IntToStr(n) + "\r";
     return w.empty() ? w : "Registros não gravados (empresa ou colaborador sem relacionamento, ou mantidos)\r" + w;
 }

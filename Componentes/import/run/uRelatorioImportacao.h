@@ -30,8 +30,8 @@ TContagensImportacao pConsultaInical();
 // the count now (prAgora) is below 1; prFim is the end of the run.
 std::string pRelatorioImportacao(const TContagensImportacao& prInicial, const TContagensImportacao& prAgora,
                                  TDateTime prFim);
-// The records the run did not write, per target table ("\r" ended lines); empty when none.
-std::string TextoRegistrosIgnorados(const std::map<std::string, int>& prPorTabela);
+// The records the run did not write, per script ("\r" ended lines); empty when none.
+std::string TextoRegistrosIgnorados(const std::map<std::string, int>& prPorScript);
 // "###,###,##0 GB|MB|KB|bytes" of the file's size (a missing file is 0 bytes).
 std::string TamanhoArquivo(const std::string& prArquivo);
 // The header of an import log file: product, date, time, the file's size and the layout name

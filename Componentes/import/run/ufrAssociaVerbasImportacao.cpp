@@ -85,6 +85,10 @@ TfrAssociaVerbasImportacao::TResultadoImportacao TfrAssociaVerbasImportacao::Imp
     TClientDataSetQDR* d = q->GetInstanceFactory();
     for (const auto& l : wLinhas) {
         const std::string wNumero = PrefixoLinha(l.Numero);
+        if (!l.Recusa.empty()) {
+            r.Recusadas.push_back(wNumero + l.Recusa);
+            continue;
+        }
         const auto& c = l.Campos;
         const std::string wLayout = Trim(c[0]), wOrigem = Trim(c[1]), wDescricao = Trim(c[2]);
         if (wLayout != prLayout) {

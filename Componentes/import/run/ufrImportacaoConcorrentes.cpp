@@ -140,6 +140,11 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     Regras = std::make_unique<TRegrasGravacaoImportacao>(Gravador, *Consultas, *ContextoRegras);
     // Product tables outside the key maps (the pay items) have no worker key.
     Gravador.CriaEmpresas = [this] { return UpperCase(Trim(ContextoRegras->ScriptAtual())) == "EMPRESAS"; };
+    // A job title becomes a function of the plan in force; another installation's import
+    // (kind 2) brings the codes of its own.
+    Gravador.PlanoFuncoes = [this] {
+        return ContextoHost().TipoImportacaoConcorrentes == 2 ? -1 : Consultas->GetbdCODPLAFUC();
+    };
     Gravador.AntesDeGravar = [this](TGravadorRegistros& g) {
         return Regras->BeforeGrava(TMapasChavesImportacao::Conhece(g.Tabela()) &&
                                    !TMapasChavesImportacao::GetFieldCodigoColContr(g.Tabela(), false).empty());

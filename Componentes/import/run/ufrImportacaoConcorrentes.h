@@ -1,11 +1,12 @@
 // The import form (headless): the screen through which a clerk imports payroll data from a
 // previous system. It unpacks the layout package, lists the layouts and their scripts,
-// collects each script's source files, and runs the marked scripts (btOKClick) with the
-// record writer, the statement queue and the processing after each script. The command
-// "dorva importar" drives it as a clerk does.
+// collects each script's source files, and runs the marked scripts (btOKClick, through
+// TExecucaoImportacao) with the record writer, the statement queue and the processing after
+// each script. The command "dorva importar" drives it as a clerk does.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,8 +95,8 @@ public:
     // Marks the script named prNome; false when the layout has none or a prerequisite is missing.
     bool MarcarScript(const std::string& prNome);
 
-    // The run of the OK button (with wAnalisandoCodigosEmpresa, the company analysis: only the
-    // script "EMPRESAS", no log row, no success message). True when every script ran.
+    // The OK button: the batch import of the marked scripts (TExecucaoImportacao). True when
+    // every script ran.
     bool btOKClick();
     // After each script.
     void EndImporta();
@@ -133,6 +134,8 @@ public:
     int CodigoLog() const { return FCodigoLog; }
     const std::vector<std::string>& ScriptsExecutados() const { return FScriptsExecutados; }
     const std::string& ErroExecucao() const { return FErroExecucao; }
+    // The records the last run did not write, per script (under its name in the log).
+    std::map<std::string, int> IgnoradosPorScript;
 
     // The counts taken when the form was created (the script function pQtdSit sets
     // FQtdSitInicial), and the summary of what the last run added to them.
@@ -147,6 +150,7 @@ public:
     std::function<void(const std::string&)> OnTrava;
 
 protected:
+    friend class TExecucaoImportacao;
     void DoCloseQuery(bool& prPodeFechar) override;
 
 private:
@@ -165,7 +169,8 @@ private:
     std::string FExt;
 };
 
-// The display name of a script in the log ("COLABORADORES" → "Colaboradores"); empty for others.
+// The display name of a script in the log ("VINCULO EMPRESA BANCOS" → "Vínculo empresa bancos");
+// another script by its name as a sentence ("PENDENTES" → "Pendentes").
 std::string GetNomeScriptRelatorio(const std::string& prScript);
 // d:hh:nn:ss of an elapsed time in days.
 std::string TextoDuracao(double prDias);

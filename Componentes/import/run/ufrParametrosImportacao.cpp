@@ -297,17 +297,20 @@ void TfrParGerImportacaoConcorrentes::pCarregaCampos() {
 
 bool TfrParGerImportacaoConcorrentes::spOKClick() {
     if (Combo("RelacionaSinTrab")->ItemIndex() < 0) {
-        MsgOK(
+        // A refusal, not a notice: the parameters were not stored.
+        MessageDlgQDR(
             "Informe se deseja ou não relacionar os códigos dos sindicatos dos colaboradores. Você deverá informar os "
             "códigos caso o cliente já esteja trabalhando no #SISTEMA# com sindicatos já cadastrados mas com os "
-            "códigos diferentes do sistema que se está importando");
+            "códigos diferentes do sistema que se está importando",
+            mtWarning, {mbOK}, 0);
         return false;
     }
     if (Combo("RelacionaItiTrab")->ItemIndex() < 0) {
-        MsgOK(
+        MessageDlgQDR(
             "Informe se deseja ou não relacionar os códigos dos itinerários dos colaboradores. Você deverá informar "
             "os códigos caso o cliente já esteja trabalhando no #SISTEMA# com itinerários já cadastrados mas com os "
-            "códigos diferentes do sistema que se está importando");
+            "códigos diferentes do sistema que se está importando",
+            mtWarning, {mbOK}, 0);
         return false;
     }
     TParGerImpConcMGR& d = *FParGerImpConcDAO;
@@ -441,8 +444,11 @@ bool TfrParGerImportacaoConcorrentes::DefineValor(const std::string& prParametro
             if (v.empty())
                 i = -1;
             else if (i < 0 || i >= c->Items().Count()) {
-                prMotivo = it->Nome + ": \"" + prValor + "\" não é uma das opções (" + IntToStr(c->Items().Count()) +
-                           (c->Items().Count() == 1 ? " opção)" : " opções)");
+                std::string wOpcoes;
+                for (int k = 0; k < c->Items().Count(); ++k)
+                    wOpcoes += (k ? "; " : "") + (it->Tipo == TTipo::tpSimNao ? std::string() : IntToStr(k) + " = ") +
+                               c->Items()[k];
+                prMotivo = it->Nome + ": \"" + prValor + "\" não é uma das opções (" + wOpcoes + ")";
                 return false;
             }
             c->SetItemIndex(i);

@@ -2,6 +2,8 @@
 #include "ufrRelatorioImportacao.h"
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "ufrParametrosImportacao.h"
 
 TfrRelatImportacao* frRelatImportacao = nullptr;
 
@@ -13,24 +15,60 @@ constexpr int cLarguraTela = 1024, cAlturaTela = 768;
 const TRegistroFormulario cRegistroRel("TfrRelImportacao", [](TComponent* o) { return new TfrRelImportacao(o); });
 const TRegistroFormulario cRegistroRelat("TfrRelatImportacao", [](TComponent* o) { return new TfrRelatImportacao(o); });
 
-// The rows of a data set as text: "Campo: valor" lines for the header, one ";"-joined line
-// per row with a title line for the others.
-std::string Cabecalho(TDAOFactory& d) {
-    std::string w;
-    TClientDataSetQDR& c = *d.GetInstanceFactory();
-    for (int i = 0; i < c.FieldCount(); ++i) {
-        const std::string v = c.Fields(i).IsNull() ? "" : c.Fields(i).AsString();
-        w += "  " + c.Fields(i).FieldName() + ": " + v + "\n";
+// A date column and a time column as "dd/mm/aaaa hh:nn:ss"; empty when the date is null.
+std::string DataHora(TClientDataSetQDR& c, const char* prData, const char* prHora) {
+    if (c.FieldByName(prData).IsNull()) return "";
+    TDateTime w = c.FieldByName(prData).AsDateTime();
+    if (!c.FieldByName(prHora).IsNull()) {
+        const TDateTime h = c.FieldByName(prHora).AsDateTime();
+        w += h - static_cast<int64_t>(h);
     }
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", w);
+}
+
+// The log row as the clerk reads it: the times, the counts, the scripts that ran and the
+// general parameters used, under their screen labels.
+std::string Cabecalho(TDAOFactory& d) {
+    TClientDataSetQDR& c = *d.GetInstanceFactory();
+    auto Campo = [&](const char* n) { return c.FieldByName(n).IsNull() ? std::string() : c.FieldByName(n).AsString(); };
+    std::string w = "  Início: " + DataHora(c, "BDDATAINI", "BDHORAINI") + "\n";
+    const std::string wFim = DataHora(c, "BDDATAFIM", "BDHORAFIM");
+    w += "  Término: " + (wFim.empty() ? std::string("(não terminou)") : wFim) + "\n";
+    w += "  Duração (dias:horas:minutos:segundos): " + Campo("BDDURACAO") + "\n";
+    w += "  Empresas importadas: " + Campo("BDQTDEMP") + "\n";
+    w += "  Colaboradores ativos: " + Campo("BDQTDCOLATV") + "\n";
+    w += "  Colaboradores demitidos: " + Campo("BDQTDCOLDEM") + "\n";
+    w += "  Scripts executados:\n";
+    for (const char* n : {"BDSCRIPTS", "BDSCRIPTS2", "BDSCRIPTS3"}) {
+        const std::string t = Campo(n);
+        size_t p = 0;
+        while (p < t.size()) {
+            const size_t q = std::min(t.find('\n', p), t.size());
+            if (q > p) w += "    " + t.substr(p, q - p) + "\n";
+            p = q + 1;
+        }
+    }
+    std::string wParametros;
+    for (const TParametroImportacao& p : TfrParGerImportacaoConcorrentes::Parametros()) {
+        const TField* f = c.FindField("BD" + p.Nome);
+        if (!f || f->IsNull()) continue;
+        // A choice under its text on the screen.
+        const int i = StrToIntDef(f->AsString(), -1);
+        const bool wOpcao = i >= 0 && i < static_cast<int>(p.Itens.size());
+        wParametros += "    " + p.Rotulo + " " + (wOpcao ? p.Itens[i] : f->AsString()) + "\n";
+    }
+    if (!wParametros.empty()) w += "  Parâmetros gerais usados:\n" + wParametros;
     return w;
 }
 
+// A detail data set under its caption, its columns under their captions.
 std::string Tabela(const TDadosRelatorio& r) {
-    std::string w = r.Nome + "\n";
+    std::string w = r.Titulo + "\n";
     TClientDataSetQDR& c = *r.DataSet->GetInstanceFactory();
     if (c.IsEmpty()) return w + "  (nenhum registro)\n";
     std::string t = " ";
-    for (int i = 0; i < c.FieldCount(); ++i) t += (i ? "; " : " ") + c.Fields(i).FieldName();
+    for (int i = 0; i < c.FieldCount(); ++i)
+        t += (i ? "; " : " ") + (i < static_cast<int>(r.Colunas.size()) ? r.Colunas[i] : c.Fields(i).FieldName());
     w += t + "\n";
     for (c.First(); !c.Eof(); c.Next()) {
         std::string l = " ";

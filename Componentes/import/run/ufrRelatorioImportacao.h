@@ -41,9 +41,12 @@ public:
     void Select_Relatorio_Importacao(int prCodigo, int prTipo);
 };
 
-// A data set of the report under the name the report template knows it by.
+// A data set of the report under the name the report template knows it by, with the caption
+// and column captions the clerk reads.
 struct TDadosRelatorio {
     std::string Nome;
+    std::string Titulo;
+    std::vector<std::string> Colunas;
     TDAOFactory* DataSet = nullptr;
     void SetDataSet(TDAOFactory* prDataSet) { DataSet = prDataSet; }
 };
@@ -59,8 +62,12 @@ public:
     TSpeedButton* spCODIMP;
     TSpeedButton* spPreviaImpressao;
     // The main data set of the report and its four detail sets.
-    TDadosRelatorio frxDBDados{"Dados"}, frxDBEmpresas{"Empresas"}, frxDBTAssVerbasEmp{"AssVerbasEmp"},
-        frxDBTAssVerbasCol{"AssVerbasCol"}, frxDBTAssVerbasSind{"AssVerbasSind"};
+    TDadosRelatorio frxDBDados{"Dados", "Importação", {}},
+        frxDBEmpresas{"Empresas", "Empresas importadas", {"Empresa", "Nome"}},
+        frxDBTAssVerbasEmp{"AssVerbasEmp", "Verbas associadas às empresas", {"Verba", "Descrição", "Empresa"}},
+        frxDBTAssVerbasCol{
+            "AssVerbasCol", "Verbas associadas aos colaboradores", {"Verba", "Descrição", "Empresa e colaborador"}},
+        frxDBTAssVerbasSind{"AssVerbasSind", "Verbas associadas aos sindicatos", {"Verba", "Descrição", "Sindicato"}};
 
     void ckUltimaImportacaoClick();
     std::string getTituloRelatorio() const { return ""; }

@@ -1,0 +1,44 @@
+// The batch import of the import form, in a run object of its own: the form's OK button and
+// the host command both start it. One object per run: preconditions, the two locks (the
+// machine's exclusive access, then the database-held migration lock), the log row of
+// TIMPORTACAO, the marked scripts one after the other and the processing after each script.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VCL/SysUtils.h"
+
+class TfrImportacaoConcorrentes;
+class TSQLMGR;
+
+class TExecucaoImportacao {
+public:
+    explicit TExecucaoImportacao(TfrImportacaoConcorrentes& prForm);
+    ~TExecucaoImportacao();
+    // With the form's wAnalisandoCodigosEmpresa, the company analysis: only the script
+    // "EMPRESAS", no log row, no success message. True when every script ran; whatever ends
+    // the run, the locks go back in reverse order, the import flag is cleared and the
+    // controls are enabled again.
+    bool Executa();
+
+private:
+    bool Prepara();
+    bool ExecutaComAcessoExclusivo();
+    void VerificaPrecondicoes(int prTipo);
+    void AbreLog();
+    void ExecutaScript(int prItem);
+    void ExecutaPrograma(const std::string& prNome);
+    void RegistraTempo(const std::string& prNome, TDateTime prInicio);
+    void RecusaEmpresasSemRelacao();
+    void FechaLog();
+    void HabilitaControles(bool prHabilitar);
+    TfrImportacaoConcorrentes& F;
+    std::unique_ptr<TSQLMGR> FParametros;
+    // The scripts the run is to run, in order (for the progress "[k/n]").
+    std::vector<int> FMarcados;
+    // Statements the last script ran (the timing line).
+    uint64_t FComandosScript = 0;
+};
