@@ -2,6 +2,7 @@
 #include "ApoioBench.h"
 
 #include <ibase.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -300,4 +301,22 @@ void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prC
     prEstado.counters["preparos_evento"] = static_cast<double>(prCusto.Preparos) / n;
     prEstado.counters["transacoes_evento"] = static_cast<double>(prCusto.Transacoes) / n;
     prEstado.counters["leitura_evento"] = static_cast<double>(prCusto.TransacoesLeitura) / n;
+}
+
+TMarcaCiclo MarcaCiclo() {
+    TMarcaCiclo m;
+    TSQLMGRPool q;
+    q->CommandText("select MON$PAGE_WRITES as BDPAGINAS from MON$IO_STATS where MON$STAT_GROUP = 0", eaNone);
+    m.Paginas = q->IsEmpty() ? 0 : q->FN("BDPAGINAS").AsLargeInt();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    m.Cpu = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    return m;
+}
+
+void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                          int prEventos) {
+    const double n = prEventos > 0 ? prEventos : 1;
+    prEstado.counters["paginas_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
+    prEstado.counters["cpu_ms_evento"] = 1000 * (prDepois.Cpu - prAntes.Cpu) / n;
 }

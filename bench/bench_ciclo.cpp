@@ -206,10 +206,12 @@ struct TRodadaCiclo {
     int Gravados = 0;
     double Segundos = 0;
     TContadoresBanco Custo;
+    TMarcaCiclo Antes, Depois;
 };
 
 TRodadaCiclo RodaCiclo() {
     TRodadaCiclo r;
+    r.Antes = MarcaCiclo();
     const TContadoresBanco wAntes = TConexaoQDR::Contadores();
     const auto wInicio = std::chrono::steady_clock::now();
     {
@@ -220,6 +222,7 @@ TRodadaCiclo RodaCiclo() {
     }
     r.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
     r.Custo = CustoDesde(wAntes);
+    r.Depois = MarcaCiclo();
     return r;
 }
 
@@ -254,6 +257,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["direto_eventos_s"] = cEventos / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wRodada.Custo, wRodada.Gravados);
+    PaginasECpuPorEvento(prEstado, wRodada.Antes, wRodada.Depois, wRodada.Gravados);
 }
 
 const int cHistorico = 50000;

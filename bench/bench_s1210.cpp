@@ -99,8 +99,10 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
+    TMarcaCiclo wMarcaAntes, wMarcaDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
+        wMarcaAntes = MarcaCiclo();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
@@ -114,6 +116,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
+        wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVPAG");
         LimpaEventos();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -134,6 +137,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     prEstado.counters["direto_pagamentos_s"] = cTrabalhadores / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
+    PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
 }
 
 }  // namespace

@@ -127,8 +127,10 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
+    TMarcaCiclo wMarcaAntes, wMarcaDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
+        wMarcaAntes = MarcaCiclo();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
@@ -141,6 +143,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
+        wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaAdmissao> wLinhas = LinhasGravadas();
         LimpaEventos();
         const auto wInicioDireto = std::chrono::steady_clock::now();
@@ -161,6 +164,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["direto_admissoes_s"] = QtdTrabalhadoresBench() / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
+    PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
 }
 
 }  // namespace
