@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -305,9 +306,14 @@ void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prC
 
 TMarcaCiclo MarcaCiclo() {
     TMarcaCiclo m;
-    TSQLMGRPool q;
-    q->CommandText("select MON$PAGE_WRITES as BDPAGINAS from MON$IO_STATS where MON$STAT_GROUP = 0", eaNone);
-    m.Paginas = q->IsEmpty() ? 0 : q->FN("BDPAGINAS").AsLargeInt();
+    // The embedded engine writes a page with each write call, and nothing else of the process
+    // writes meanwhile (the monitoring tables would answer from a snapshot as old as the kept
+    // read-only transaction).
+    std::ifstream wIo("/proc/self/io");
+    std::string wNome;
+    int64_t wValor = 0;
+    while (wIo >> wNome >> wValor)
+        if (wNome == "syscw:") m.Paginas = wValor;
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     m.Cpu = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;

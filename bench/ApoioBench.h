@@ -110,9 +110,9 @@ int QtdTrabalhadoresBench();
 
 // What the data layer ran since prAntes (TConexaoQDR::Contadores then).
 TContadoresBanco CustoDesde(const TContadoresBanco& prAntes);
-// What the cycle cost besides the data layer's counts: the pages the engine wrote to the
-// database file (every attachment, MON$IO_STATS) and the process's processor time (every
-// thread, the embedded engine's included, in seconds).
+// What the cycle cost besides the data layer's counts: the pages the engine wrote (the
+// process's write calls, /proc/self/io) and the process's processor time (every thread, the
+// embedded engine's included, in seconds).
 struct TMarcaCiclo {
     int64_t Paginas = 0;
     double Cpu = 0;

@@ -522,6 +522,39 @@ TEST_F(S1200, RodadaDaEmpresaGravaOsDocumentosDasRodadasDeCadaTrabalhador) {
     EXPECT_NE(wEmpresa.begin()->second.find("<matricula>MAT-1</matricula>"), std::string::npos);
 }
 
+// Each remuneration's commit goes on while the next person is read and stored: one refused
+// mid-run loses that event and the one written beside it, ends the run naming it, and the next
+// run stores the rest.
+TEST_F(S1200, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int c = 1; c <= 5; ++c) Mensal(c);
+    ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
+        "(new.BDCODCOL = 3) then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
+        "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS1200Remun;
+    p.Empresa = cEmpresa;
+    p.Referencia = cRef;
+    p.Usuario = 1;
+    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    EXPECT_FALSE(r.Concluida);
+    EXPECT_NE(r.Falha.find("Não foi possível gravar o evento S-1200 do trabalhador 3"), std::string::npos) << r.Falha;
+    EXPECT_NE(r.Falha.find("confirmação recusada pelo teste"), std::string::npos) << r.Falha;
+    const auto wGravados = [] {
+        std::string w;
+        for (const TLinhaS1200& l : Linhas()) w += std::to_string(l.Colaborador) + ",";
+        return w;
+    };
+    EXPECT_EQ(wGravados(), "1,2,");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN where BDCODCOL > 2").AsInteger(), 0);
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    EXPECT_EQ(Gerar().EventosGravados, 3);
+    EXPECT_EQ(wGravados(), "1,2,3,4,5,");
+}
+
 TEST_F(S1200, RodadaSeguinteLeAFolhaMudadaDepoisDaAnterior) {
     Mensal(1);
     Mensal(2);
