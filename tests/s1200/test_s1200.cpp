@@ -138,6 +138,13 @@ protected:
     }
     static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
                                           bool prAnual = false, int prTerceiro = 0) {
+        TResultadoGeracaoeSocial r = Rodada(prColaborador, prEmpresa, prRef, prAnual, prTerceiro);
+        EXPECT_TRUE(r.Concluida) << r.Falha;
+        return r;
+    }
+    // The run as the generation screen starts it, whether or not it reached its end.
+    static TResultadoGeracaoeSocial Rodada(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
+                                           bool prAnual = false, int prTerceiro = 0) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = prEmpresa;
@@ -146,9 +153,7 @@ protected:
         p.Referencia = prRef;
         p.ApuracaoAnual = prAnual;
         p.Usuario = 1;
-        TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        EXPECT_TRUE(r.Concluida) << r.Falha;
-        return r;
+        return TGeracaoeSocial::Executar(p);
     }
 
     // The run of one third party, as "--terceiro N".
@@ -527,19 +532,8 @@ TEST_F(S1200, RodadaDaEmpresaGravaOsDocumentosDasRodadasDeCadaTrabalhador) {
 // run stores the rest.
 TEST_F(S1200, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
     for (int c = 1; c <= 5; ++c) Mensal(c);
-    ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
-    ExecutarSQL(
-        "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
-        "(new.BDCODCOL = 3) then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
-    ExecutarSQL(
-        "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
-        "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
-    TParametrosGeracaoeSocial p;
-    p.Tipo = taesS1200Remun;
-    p.Empresa = cEmpresa;
-    p.Referencia = cRef;
-    p.Usuario = 1;
-    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
+    RecusarConfirmacaoDoColaborador(3);
+    const TResultadoGeracaoeSocial r = Rodada();
     EXPECT_FALSE(r.Concluida);
     EXPECT_NE(r.Falha.find("Não foi possível gravar o evento S-1200 do trabalhador 3"), std::string::npos) << r.Falha;
     EXPECT_NE(r.Falha.find("confirmação recusada pelo teste"), std::string::npos) << r.Falha;
