@@ -326,3 +326,9 @@ void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes
     prEstado.counters["paginas_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
     prEstado.counters["cpu_ms_evento"] = 1000 * (prDepois.Cpu - prAntes.Cpu) / n;
 }
+
+void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                            int prEventos) {
+    const double n = prEventos > 0 ? prEventos : 1;
+    prEstado.counters["paginas_direto_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
+}

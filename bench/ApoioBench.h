@@ -121,6 +121,9 @@ TMarcaCiclo MarcaCiclo();
 // The difference of two marks per event of prEventos as paginas_evento and cpu_ms_evento.
 void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
                           int prEventos);
+// The same for the direct side's inserts: paginas_direto_evento.
+void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                            int prEventos);
 // prCusto per event of prEventos as the bench's counters comandos_evento, preparos_evento,
 // transacoes_evento and leitura_evento.
 void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prCusto, int prEventos);

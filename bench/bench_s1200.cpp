@@ -67,6 +67,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
     int wGravados = 0;
     TContadoresBanco wCusto;
     TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaRemuneracoes();
         wMarcaAntes = MarcaCiclo();
@@ -83,6 +84,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVREMUN");
         LimpaRemuneracoes();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereEventosComVinculosDireto(b, static_cast<int>(taesS1200Remun), "KRH_ESOCIAL_TDMDEVREMUN", wLinhas,
@@ -92,6 +94,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -105,6 +108,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
     ContadoresPorEvento(prEstado, wCusto, wGravados);
     // Processor time an event: what the cycle costs whatever the disk's and the machine's load.
     PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace

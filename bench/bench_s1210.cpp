@@ -100,6 +100,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     int wGravados = 0;
     TContadoresBanco wCusto;
     TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
         wMarcaAntes = MarcaCiclo();
@@ -119,6 +120,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
         wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVPAG");
         LimpaEventos();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereEventosComVinculosDireto(b, static_cast<int>(taesS1210Pgtos), "KRH_ESOCIAL_TDMDEVPAG", wLinhas);
@@ -127,6 +129,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -138,6 +141,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
     PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     int wGravados = 0;
     TContadoresBanco wCusto;
     TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
         wMarcaAntes = MarcaCiclo();
@@ -146,6 +147,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaAdmissao> wLinhas = LinhasGravadas();
         LimpaEventos();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereDireto(b, wLinhas);
@@ -154,6 +156,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -165,6 +168,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
     PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace
