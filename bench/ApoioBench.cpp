@@ -2,12 +2,14 @@
 #include "ApoioBench.h"
 
 #include <ibase.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -300,4 +302,33 @@ void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prC
     prEstado.counters["preparos_evento"] = static_cast<double>(prCusto.Preparos) / n;
     prEstado.counters["transacoes_evento"] = static_cast<double>(prCusto.Transacoes) / n;
     prEstado.counters["leitura_evento"] = static_cast<double>(prCusto.TransacoesLeitura) / n;
+}
+
+TMarcaCiclo MarcaCiclo() {
+    TMarcaCiclo m;
+    // The embedded engine writes a page with each write call, and nothing else of the process
+    // writes meanwhile (the monitoring tables would answer from a snapshot as old as the kept
+    // read-only transaction).
+    std::ifstream wIo("/proc/self/io");
+    std::string wNome;
+    int64_t wValor = 0;
+    while (wIo >> wNome >> wValor)
+        if (wNome == "syscw:") m.Paginas = wValor;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    m.Cpu = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    return m;
+}
+
+void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                          int prEventos) {
+    const double n = prEventos > 0 ? prEventos : 1;
+    prEstado.counters["paginas_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
+    prEstado.counters["cpu_ms_evento"] = 1000 * (prDepois.Cpu - prAntes.Cpu) / n;
+}
+
+void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                            int prEventos) {
+    const double n = prEventos > 0 ? prEventos : 1;
+    prEstado.counters["paginas_direto_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
 }

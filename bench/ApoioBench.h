@@ -110,6 +110,20 @@ int QtdTrabalhadoresBench();
 
 // What the data layer ran since prAntes (TConexaoQDR::Contadores then).
 TContadoresBanco CustoDesde(const TContadoresBanco& prAntes);
+// What the cycle cost besides the data layer's counts: the pages the engine wrote (the
+// process's write calls, /proc/self/io) and the process's processor time (every thread, the
+// embedded engine's included, in seconds).
+struct TMarcaCiclo {
+    int64_t Paginas = 0;
+    double Cpu = 0;
+};
+TMarcaCiclo MarcaCiclo();
+// The difference of two marks per event of prEventos as paginas_evento and cpu_ms_evento.
+void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                          int prEventos);
+// The same for the direct side's inserts: paginas_direto_evento.
+void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
+                            int prEventos);
 // prCusto per event of prEventos as the bench's counters comandos_evento, preparos_evento,
 // transacoes_evento and leitura_evento.
 void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prCusto, int prEventos);

@@ -206,10 +206,12 @@ struct TRodadaCiclo {
     int Gravados = 0;
     double Segundos = 0;
     TContadoresBanco Custo;
+    TMarcaCiclo Antes, Depois;
 };
 
 TRodadaCiclo RodaCiclo() {
     TRodadaCiclo r;
+    r.Antes = MarcaCiclo();
     const TContadoresBanco wAntes = TConexaoQDR::Contadores();
     const auto wInicio = std::chrono::steady_clock::now();
     {
@@ -220,6 +222,7 @@ TRodadaCiclo RodaCiclo() {
     }
     r.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicio).count();
     r.Custo = CustoDesde(wAntes);
+    r.Depois = MarcaCiclo();
     return r;
 }
 
@@ -228,6 +231,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TRodadaCiclo wRodada;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
         const auto wInicio = std::chrono::steady_clock::now();
@@ -236,6 +240,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         const auto wMeio = std::chrono::steady_clock::now();
         const std::vector<TLinhaBench> wLinhas = LinhasGravadas();
         LimpaEventos();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereDireto(b, wLinhas);
@@ -244,6 +249,7 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -254,6 +260,8 @@ void BM_CicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["direto_eventos_s"] = cEventos / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wRodada.Custo, wRodada.Gravados);
+    PaginasECpuPorEvento(prEstado, wRodada.Antes, wRodada.Depois, wRodada.Gravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wRodada.Gravados);
 }
 
 const int cHistorico = 50000;

@@ -25,13 +25,6 @@ using namespace Firebird;
 
 namespace {
 
-// The process's processor time (every thread, the embedded engine's included), in seconds.
-double TempoProcessador() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 // Each worker: category 101, January's payroll (salary, overtime, INSS, IRRF) paid on 2024-02-05.
 struct TBancoRemuneracoes : TBancoBench {
     TBancoRemuneracoes() : TBancoBench("s1200", true) {
@@ -70,14 +63,16 @@ const char* const cAtualizaIdDireto =
 void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     TTabelaEventoseSocial::TRegistroTemporario wRegistro{taesS1200Remun, &TevtRemunDorva::Criar};
     TBancoRemuneracoes& b = BancoRemuneracoes();
-    double wCiclo = 0, wDireto = 0, wCpuCiclo = 0;
+    double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
+    TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaRemuneracoes();
+        wMarcaAntes = MarcaCiclo();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
-        const double wCpuInicio = TempoProcessador();
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = folha::cEmpresa;
@@ -85,10 +80,11 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
         p.Usuario = 1;
         wGravados = TGeracaoeSocial::Executar(p).EventosGravados;
         const auto wMeio = std::chrono::steady_clock::now();
-        wCpuCiclo = TempoProcessador() - wCpuInicio;
         wCusto = CustoDesde(wAntes);
+        wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVREMUN");
         LimpaRemuneracoes();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereEventosComVinculosDireto(b, static_cast<int>(taesS1200Remun), "KRH_ESOCIAL_TDMDEVREMUN", wLinhas,
@@ -98,6 +94,7 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -107,10 +104,11 @@ void BM_RemuneracoesCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstad
     prEstado.SetItemsProcessed(prEstado.iterations() * n);
     prEstado.counters["ciclo_remuneracoes_s"] = n / wCiclo;
     prEstado.counters["direto_remuneracoes_s"] = n / wDireto;
-    // Processor time an event: what the cycle costs whatever the disk's and the machine's load.
-    prEstado.counters["cpu_ms_evento"] = 1000 * wCpuCiclo / n;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
+    // Processor time an event: what the cycle costs whatever the disk's and the machine's load.
+    PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace

@@ -99,8 +99,11 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
+    TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
+        wMarcaAntes = MarcaCiclo();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
@@ -114,8 +117,10 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
+        wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaEventoDemonstrativos> wLinhas = EventosGravadosComVinculos("KRH_ESOCIAL_TDMDEVPAG");
         LimpaEventos();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereEventosComVinculosDireto(b, static_cast<int>(taesS1210Pgtos), "KRH_ESOCIAL_TDMDEVPAG", wLinhas);
@@ -124,6 +129,7 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -134,6 +140,8 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
     prEstado.counters["direto_pagamentos_s"] = cTrabalhadores / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
+    PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace

@@ -127,8 +127,11 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     double wCiclo = 0, wDireto = 0;
     int wGravados = 0;
     TContadoresBanco wCusto;
+    TMarcaCiclo wMarcaAntes, wMarcaDepois;
+    TMarcaCiclo wDiretoAntes, wDiretoDepois;
     for (auto _ : prEstado) {
         LimpaEventos();
+        wMarcaAntes = MarcaCiclo();
         const TContadoresBanco wAntes = TConexaoQDR::Contadores();
         const auto wInicio = std::chrono::steady_clock::now();
         {
@@ -141,8 +144,10 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
         }
         const auto wMeio = std::chrono::steady_clock::now();
         wCusto = CustoDesde(wAntes);
+        wMarcaDepois = MarcaCiclo();
         const std::vector<TLinhaAdmissao> wLinhas = LinhasGravadas();
         LimpaEventos();
+        wDiretoAntes = MarcaCiclo();
         const auto wInicioDireto = std::chrono::steady_clock::now();
         try {
             InsereDireto(b, wLinhas);
@@ -151,6 +156,7 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
             break;
         }
         const auto wFim = std::chrono::steady_clock::now();
+        wDiretoDepois = MarcaCiclo();
         wCiclo = std::chrono::duration<double>(wMeio - wInicio).count();
         wDireto = std::chrono::duration<double>(wFim - wInicioDireto).count();
         prEstado.SetIterationTime(wCiclo);
@@ -161,6 +167,8 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
     prEstado.counters["direto_admissoes_s"] = QtdTrabalhadoresBench() / wDireto;
     prEstado.counters["razao_ciclo_direto"] = wCiclo / wDireto;
     ContadoresPorEvento(prEstado, wCusto, wGravados);
+    PaginasECpuPorEvento(prEstado, wMarcaAntes, wMarcaDepois, wGravados);
+    PaginasDiretoPorEvento(prEstado, wDiretoAntes, wDiretoDepois, wGravados);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Date arithmetic, the replaceable clock and the small text and file helpers.
 #include "SysUtils.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -192,33 +193,43 @@ std::string IntToStr(int64_t prValor) {
     return std::to_string(prValor);
 }
 
-int64_t StrToInt64(const std::string& prTexto) {
+namespace {
+
+// A whole decimal number, blanks around it allowed, an optional sign; no exception: an empty
+// key or a non-number is an ordinary case of many callers, and raising it costs more than the
+// conversion.
+bool LeInteiro64(const std::string& prTexto, int64_t& prValor) {
     const std::string t = Trim(prTexto);
-    if (t.empty()) throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
-    size_t pos = 0;
+    const char* i = t.data();
+    const char* const f = t.data() + t.size();
+    if (i != f && *i == '+' && ++i != f && (*i == '-' || *i == '+')) return false;
+    if (i == f) return false;
     int64_t v = 0;
-    try {
-        v = std::stoll(t, &pos, 10);
-    } catch (const std::exception&) {
-        throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
-    }
-    if (pos != t.size()) throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
+    const auto r = std::from_chars(i, f, v, 10);
+    if (r.ec != std::errc() || r.ptr != f) return false;
+    prValor = v;
+    return true;
+}
+
+}  // namespace
+
+int64_t StrToInt64(const std::string& prTexto) {
+    int64_t v = 0;
+    if (!LeInteiro64(prTexto, v)) throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
     return v;
 }
 
 int StrToInt(const std::string& prTexto) {
-    const int64_t v = StrToInt64(prTexto);
-    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
-    return static_cast<int>(v);
+    int v = 0;
+    if (!TryStrToInt(prTexto, v)) throw EConvertError("'" + prTexto + "' não é um valor inteiro válido");
+    return v;
 }
 
 bool TryStrToInt(const std::string& prTexto, int& prValor) {
-    try {
-        prValor = StrToInt(prTexto);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
+    int64_t v = 0;
+    if (!LeInteiro64(prTexto, v) || v < INT32_MIN || v > INT32_MAX) return false;
+    prValor = static_cast<int>(v);
+    return true;
 }
 
 int StrToIntDef(const std::string& prTexto, int prPadrao) {

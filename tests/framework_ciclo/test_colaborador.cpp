@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CicloTeste.h"
 #include "ModuloEnlace/uRHMetodosClient.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "SQLTeste.h"
 #include "uevtTesteColaboradorCiclo.h"
+#include "uevtTesteTabelaCiclo.h"
 
 namespace {
 
@@ -54,6 +57,31 @@ TEST_F(ColaboradorCiclo, UmEventoPorColaboradorComAChaveDaMatricula) {
     EXPECT_EQ(g->CodigoEmpresa(), 1);
     EXPECT_EQ(g->CodigoColaborador(), 0);
     EXPECT_EQ(std::count(g->Chamadas.begin(), g->Chamadas.end(), "GerarXML"), 2);
+}
+
+// Each worker's commit goes on beside the next worker's event; what one worker's storing stored
+// besides its own event (a follow-up of the employer) is seen by the next one's, which stores
+// it no second time, and every commit has ended when the run returns.
+TEST_F(ColaboradorCiclo, SeguimentoGravadoPorUmTrabalhadorEhVistoPeloSeguinte) {
+    auto g = Gerador();
+    int wSeguimentos = 0;
+    std::vector<bool> wLeuComConfirmacaoPendente;
+    g->AoGravar = [&] {
+        TevtTesteTabelaCiclo t(nullptr, taesS1005TabEstab);
+        t.SetCodigoEmpresa(1);
+        t.SetDataEvento(Mes(202403));
+        t.ExecuteTabela(false);
+        wSeguimentos += t.QtdEventosGravados();
+        wLeuComConfirmacaoPendente.push_back(TConexaoQDR::ConfirmacaoPendente());
+    };
+    g->ExecuteColCon_Terc(false);
+    EXPECT_FALSE(TConexaoQDR::ConfirmacaoPendente());
+    EXPECT_EQ(g->QtdEventosGravados(), 2);
+    EXPECT_EQ(Linhas(1, taesS2230AfastTemp).size(), 2u);
+    EXPECT_EQ(Linhas(1, taesS1005TabEstab).size(), 1u);
+    EXPECT_EQ(wSeguimentos, 1);
+    // The second worker's follow-up read once the first worker's commit had ended.
+    EXPECT_EQ(wLeuComConfirmacaoPendente, std::vector<bool>({false, false}));
 }
 
 TEST_F(ColaboradorCiclo, PrimeiraSituacaoDoColaborador) {

@@ -80,4 +80,5 @@ void TevtTesteColaboradorCiclo::GravarExclusao(int prCodigo) {
 
 void TevtTesteColaboradorCiclo::AfterGravaXMLBanco() {
     UltimoDocumento = XMLAtual();
+    if (AoGravar) AoGravar();
 }

@@ -2,6 +2,7 @@
 // the worker driver's hooks traced.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::vector<std::string> CpfsJaGerados;
     // The hooks in the order they ran.
     std::vector<std::string> Chamadas;
+    // Runs inside AfterGravaXMLBanco, in the event's unit of work (a follow-up's run).
+    std::function<void()> AoGravar;
 
     TaudTesteCiclo* Auditor() const { return FAuditor; }
 

@@ -138,6 +138,13 @@ protected:
     }
     static TResultadoGeracaoeSocial Gerar(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
                                           bool prAnual = false, int prTerceiro = 0) {
+        TResultadoGeracaoeSocial r = Rodada(prColaborador, prEmpresa, prRef, prAnual, prTerceiro);
+        EXPECT_TRUE(r.Concluida) << r.Falha;
+        return r;
+    }
+    // The run as the generation screen starts it, whether or not it reached its end.
+    static TResultadoGeracaoeSocial Rodada(int prColaborador = 0, int prEmpresa = cEmpresa, int prRef = cRef,
+                                           bool prAnual = false, int prTerceiro = 0) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = prEmpresa;
@@ -146,9 +153,7 @@ protected:
         p.Referencia = prRef;
         p.ApuracaoAnual = prAnual;
         p.Usuario = 1;
-        TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        EXPECT_TRUE(r.Concluida) << r.Falha;
-        return r;
+        return TGeracaoeSocial::Executar(p);
     }
 
     // The run of one third party, as "--terceiro N".
@@ -520,6 +525,28 @@ TEST_F(S1200, RodadaDaEmpresaGravaOsDocumentosDasRodadasDeCadaTrabalhador) {
         EXPECT_EQ(wXML, wCadaUm.at(wChave)) << wChave;
     }
     EXPECT_NE(wEmpresa.begin()->second.find("<matricula>MAT-1</matricula>"), std::string::npos);
+}
+
+// Each remuneration's commit goes on while the next person is read and stored: one refused
+// mid-run loses that event and the one written beside it, ends the run naming it, and the next
+// run stores the rest.
+TEST_F(S1200, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int c = 1; c <= 5; ++c) Mensal(c);
+    RecusarConfirmacaoDoColaborador(3);
+    const TResultadoGeracaoeSocial r = Rodada();
+    EXPECT_FALSE(r.Concluida);
+    EXPECT_NE(r.Falha.find("Não foi possível gravar o evento S-1200 do trabalhador 3"), std::string::npos) << r.Falha;
+    EXPECT_NE(r.Falha.find("confirmação recusada pelo teste"), std::string::npos) << r.Falha;
+    const auto wGravados = [] {
+        std::string w;
+        for (const TLinhaS1200& l : Linhas()) w += std::to_string(l.Colaborador) + ",";
+        return w;
+    };
+    EXPECT_EQ(wGravados(), "1,2,");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN where BDCODCOL > 2").AsInteger(), 0);
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    EXPECT_EQ(Gerar().EventosGravados, 3);
+    EXPECT_EQ(wGravados(), "1,2,3,4,5,");
 }
 
 TEST_F(S1200, RodadaSeguinteLeAFolhaMudadaDepoisDaAnterior) {

@@ -161,13 +161,7 @@ TEST_F(CustoRodadaAdmissao, RodadaRepetidaSemMudancaNaoAbreTransacaoPorTrabalhad
 // event alone, says so, and the counts and stored rows are those of the events kept.
 TEST_F(CustoRodadaAdmissao, CommitRecusadoNoMeioDaRodadaSoPerdeOProprioEvento) {
     for (int c = 1; c <= 5; ++c) AdmissaoTeste(1, c).Criar();
-    ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
-    ExecutarSQL(
-        "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
-        "(new.BDCODCOL = 3) then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
-    ExecutarSQL(
-        "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
-        "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
+    RecusarConfirmacaoDoColaborador(3);
     TComponent wDono(nullptr);
     std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
     g->SetCodigoEmpresa(1);

@@ -2,6 +2,7 @@
 #include "SQLTeste.h"
 
 #include <memory>
+#include <string>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 
@@ -15,4 +16,15 @@ int ReferenciaDe(TDateTime prData) {
     int wAno, wMes, wDia;
     DecodeDate(prData, wAno, wMes, wDia);
     return wAno * 100 + wMes;
+}
+
+void RecusarConfirmacaoDoColaborador(int prColaborador) {
+    ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
+        "(new.BDCODCOL = " +
+        std::to_string(prColaborador) + ") then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
+    ExecutarSQL(
+        "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
+        "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
 }

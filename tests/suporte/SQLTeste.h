@@ -10,3 +10,6 @@
 void ExecutarSQL(const std::string& prSQL, const std::vector<Variant>& prParametros = {});
 // YYYYMM of a date; 0 for a date that is not above 0.
 int ReferenciaDe(TDateTime prData);
+// Has every commit of a transaction that stored an event row of worker prColaborador refused by
+// the database ("confirmação recusada pelo teste"), until the trigger TR_TESTE_RODADA is dropped.
+void RecusarConfirmacaoDoColaborador(int prColaborador);

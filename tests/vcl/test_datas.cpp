@@ -150,6 +150,38 @@ TEST(Textos, NumerosEMaiusculas) {
     EXPECT_TRUE(SameText("Coração", "CORAÇÃO"));
 }
 
+TEST(Textos, InteiroTentadoSemExcecao) {
+    struct TCaso {
+        const char* Texto;
+        bool Valido;
+        int Valor;
+    };
+    const TCaso cCasos[] = {
+        {"", false, 0},
+        {"  ", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"+7", true, 7},
+        {" -7 ", true, -7},
+        {"+-7", false, 0},
+        {"++7", false, 0},
+        {"7x", false, 0},
+        {"0x10", false, 0},
+        {"2147483647", true, INT32_MAX},
+        {"2147483648", false, 0},
+        {"-2147483648", true, INT32_MIN},
+    };
+    for (const TCaso& c : cCasos) {
+        int v = -99;
+        EXPECT_EQ(TryStrToInt(c.Texto, v), c.Valido) << "'" << c.Texto << "'";
+        EXPECT_EQ(v, c.Valido ? c.Valor : -99) << "'" << c.Texto << "'";
+        if (!c.Valido) {
+            EXPECT_THROW(StrToInt(c.Texto), EConvertError) << "'" << c.Texto << "'";
+        }
+    }
+    EXPECT_EQ(StrToInt64(" 3000000000"), 3000000000LL);
+}
+
 TEST(Arquivos, PastaNaoSeLeComoTextoVazio) {
     EXPECT_THROW(LerArquivoTexto(::testing::TempDir()), Exception);
     EXPECT_THROW(LerArquivoTexto(::testing::TempDir() + "/nao-existe.txt"), Exception);

@@ -697,15 +697,23 @@ protected:
     TSQLMGR* FLinhasRodada = nullptr;
     // The CPF and registration number (trimmed) of the worker whose event's commit goes on.
     std::string FCpfConfirmando, FMatriculaConfirmando;
+    // Worker and direct runs of a company going on in this object (ExecuteColaboradores,
+    // ExecuteDireto): their events may have their commit go on beside the next one's.
+    int FRodadasEmpresa = 0;
 
     // A walk over the driver rows ended (however it ended): what was read ahead for it goes.
     virtual void AoFimDasLinhasRodada() {}
-    // The kind's events of a company run may have their commit go on while the next worker is
+    // The kind's events of a company run may have their commit go on while the next person is
     // read and stored beside it (TConexaoQDR::ConfirmarUnidadeAoFundo, TUnidadeTrabalho::TAoLado):
-    // only for a kind whose event of one worker touches no row another worker's event reads or
-    // writes. The run waits for the commit before a worker of the same CPF or registration
-    // number, and at its end.
-    virtual bool ConfirmaEventoAoFundo() { return false; }
+    // every worker and direct run does, since one person's event touches no row another
+    // person's event reads. Execute waits for the commit before an event of the same person,
+    // of no person (the employer's and the table events, which read what the one before
+    // stored), or after an event whose storing stored others (follow-ups, a missing pay item);
+    // the worker run also before a worker of the same CPF or registration number; every run
+    // at its end.
+    virtual bool ConfirmaEventoAoFundo() { return FRodadasEmpresa > 0; }
+    // The event whose commit goes on, as its failure names it: kind and worker, else its key.
+    std::string DescricaoEventoConfirmando();
     // The bond start a driver row gives: its transfer date, else its admission date.
     static TDateTime InicioVinculoDaLinha(TSQLMGR* prLinhas);
     // The transfer date that filters the worker's leaves and vacations instead of the event

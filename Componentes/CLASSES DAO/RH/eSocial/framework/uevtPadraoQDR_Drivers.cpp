@@ -477,7 +477,18 @@ void TevtPadraoQDR::ExecuteDireto() {
             return;
         }
     }
+    ++FRodadasEmpresa;
+    TAoSair wFim([this] {
+        --FRodadasEmpresa;
+        // A run that fails for another reason still waits for the commit going on.
+        try {
+            TConexaoQDR::AguardarConfirmacao();
+        } catch (...) {
+        }
+    });
     Execute();
+    // The run's counts hold once the last event's commit ended.
+    TConexaoQDR::AguardarConfirmacao();
 }
 
 std::set<int> TevtPadraoQDR::ColaboradoresComLinhas(bool prDemitidos) {
@@ -618,7 +629,9 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
     const int wTotal = wDao->RecordCount();
     TSQLMGR* const wLinhasChamador = FLinhasRodada;
     FLinhasRodada = wDao;
+    ++FRodadasEmpresa;
     TAoSair wLinhasFim([&] {
+        --FRodadasEmpresa;
         // A run that fails for another reason still waits for the commit going on.
         try {
             TConexaoQDR::AguardarConfirmacao();

@@ -19,6 +19,7 @@
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
+#include "uevtPadraoQDR_Interno.h"
 
 namespace {
 
@@ -99,6 +100,16 @@ std::string CorpoComparavel(const std::string& prXML) {
 bool FeitoPeloCiclo(const std::string& prMotivo) {
     return prMotivo.rfind("Importação concorrentes", 0) != 0 && prMotivo.rfind("Geração manual", 0) != 0;
 }
+
+// The person of the event whose commit goes on beside this thread's run (none: codes 0).
+struct TPessoaEvento {
+    int Empresa = 0;
+    int Colaborador = 0;
+    int Terceiro = 0;
+    bool Alguem() const { return Colaborador > 0 || Terceiro > 0; }
+    bool operator==(const TPessoaEvento&) const = default;
+};
+thread_local TPessoaEvento tPessoaConfirmando;
 
 }  // namespace
 
@@ -351,6 +362,12 @@ void TevtPadraoQDR::Execute() {
     // that one write beside it too: the two touch none of each other's rows (a worker of the
     // same CPF or registration number waits for it, ExecuteColaboradores).
     const bool wAoLado = ConfirmaEventoAoFundo();
+    const TPessoaEvento wPessoa{FCodigoEmpresa, FCodigoColaborador, FCodigoTerceiro};
+    // An event of no person (the employer's, a table's) or of the person whose commit goes on
+    // reads what that one stored: it is read once that commit has ended.
+    if (TConexaoQDR::ConfirmacaoPendente() &&
+        (!wPessoa.Alguem() || !tPessoaConfirmando.Alguem() || wPessoa == tPessoaConfirmando))
+        TConexaoQDR::AguardarConfirmacao();
     std::optional<TUnidadeTrabalho> wUnidade;
     const auto wAbreUnidade = [&] {
         if (wAoLado)
@@ -372,6 +389,7 @@ void TevtPadraoQDR::Execute() {
 
     for (TevtDadosEventoVinc* wEntrada : wEntradas) {
         if (!wUnidade) wAbreUnidade();
+        const int wGravadosThreadAntes = EventosGravadosNaThread();
         FEventoVincAtual = wEntrada;
         FXMLAtual.clear();
         FAchadosDocumento.clear();
@@ -428,14 +446,16 @@ void TevtPadraoQDR::Execute() {
             const auto wConfirmado = [wGravar] {
                 if (wGravar) PontoDeFalha("gravacao.confirmada");
             };
+            // A storing that stored other events (follow-ups, a pay item's S-1010) commits here:
+            // the next person's event may read or store those same rows.
+            const bool wGravouOutros = EventosGravadosNaThread() - wGravadosThreadAntes > wGravadosEvento;
             try {
-                if (wEntrada == wEntradas.back() && wAoLado) {
+                if (wEntrada == wEntradas.back() && wAoLado && !wGravouOutros) {
                     FCpfConfirmando = FCpfColaborador;
                     FMatriculaConfirmando = Trim(FDadosColaborador->BDMATRICULA);
-                    wUnidade->ConfirmarAoFundo("o evento " + GetTpArquivo() + " do trabalhador " +
-                                                   std::to_string(FDadosColaborador->BDCODCOL) + " - " +
-                                                   FDadosColaborador->BDNOMCOL,
-                                               wConfirmado, wDesfeito);
+                    const std::string wDescricao = DescricaoEventoConfirmando();
+                    wUnidade->ConfirmarAoFundo(wDescricao, wConfirmado, wDesfeito);
+                    if (TConexaoQDR::ConfirmacaoPendente()) tPessoaConfirmando = wPessoa;
                 } else {
                     wUnidade->Confirmar();
                     wConfirmado();
@@ -452,6 +472,16 @@ void TevtPadraoQDR::Execute() {
         wUnidade.reset();
     }
     if (wUnidade) wUnidade->Confirmar();
+}
+
+std::string TevtPadraoQDR::DescricaoEventoConfirmando() {
+    const std::string wEvento = "o evento " + GetTpArquivo();
+    const TevtDadosColCon& c = *FDadosColaborador;
+    if (c.BDCODCOL > 0 && (FCodigoColaborador <= 0 || c.BDCODCOL == FCodigoColaborador))
+        return wEvento + " do trabalhador " + std::to_string(c.BDCODCOL) + " - " + c.BDNOMCOL;
+    if (FCodigoColaborador > 0) return wEvento + " do trabalhador " + std::to_string(FCodigoColaborador);
+    if (FCodigoTerceiro > 0) return wEvento + " do trabalhador sem vínculo " + std::to_string(FCodigoTerceiro);
+    return wEvento + " de chave " + GetChaveArquivo();
 }
 
 void TevtPadraoQDR::GravarComRetornos(const TevtDadosEventoVinc& prEntrada) {

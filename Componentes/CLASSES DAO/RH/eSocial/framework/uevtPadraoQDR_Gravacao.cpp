@@ -20,6 +20,7 @@
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
+#include "uevtPadraoQDR_Interno.h"
 
 namespace {
 
@@ -186,6 +187,12 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
     }
     FGerouEventonaTabela = true;
     ++FQtdEventosGravados;
+    ++EventosGravadosNaThread();
+}
+
+int& EventosGravadosNaThread() {
+    static thread_local int tGravados = 0;
+    return tGravados;
 }
 
 void TevtPadraoQDR::GravaCopiaDepuracao(const std::string& prXML) {

@@ -31,6 +31,10 @@ inline int ReferenciaDoTexto(const std::string& prRef, const std::string& prOper
     return wRef;
 }
 
+// Event rows stored on this thread by every generator object (each GravarXMLBanco that
+// ended): an event's storing that stored others (its follow-ups) is known by it.
+int& EventosGravadosNaThread();
+
 class TComponent;
 // The control kinds whose values the change detection remembers (edit, masked edit, check
 // box, combo box, radio group, memo, and classes derived from them).
