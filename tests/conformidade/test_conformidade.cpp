@@ -110,17 +110,20 @@ class ConformidadeComDocumento : public TesteComContexto, public testing::WithPa
 protected:
     const TEventoeSocial& Evento() const { return *TTabelaEventoseSocial::PorCodigo(GetParam().Codigo); }
 
-    // This test's database replaced by a copy of the demonstration's, without the kind's rows.
-    void UsarBancoDemo(TTipoArquivoeSocial prTipo) {
+    // This test's database replaced by a copy of the demonstration's, without the kind's rows;
+    // answers how many the demonstration had stored.
+    size_t UsarBancoDemo(TTipoArquivoeSocial prTipo) {
         TConexaoQDR::Fechar();
         std::filesystem::copy_file(BancoDemo().Banco(), Banco(), std::filesystem::copy_options::overwrite_existing);
         TConexaoQDR::Abrir(Banco());
+        const size_t wDaDemo = DocumentosDoTipo(prTipo).size();
         const std::string wTipo = std::to_string(static_cast<int>(prTipo));
         ExecutarSQL(
             "delete from KRH_ESOCIAL_TARQUIVO_XML X where exists (select 1 from KRH_ESOCIAL_TARQUIVO A where "
             "A.BDCODEMP = X.BDCODEMP and A.BDCODIGO = X.BDCODIGO and A.BDCODTIPO = " +
             wTipo + ")");
         ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " + wTipo);
+        return wDaDemo;
     }
 };
 
@@ -139,7 +142,9 @@ TEST_P(ConformidadeComDocumento, GeradorGravaODocumentoDoGolden) {
     ASSERT_EQ(e.Driver, TDriverEvento::deTabela) << e.Codigo << ": sem fixture padrão para este driver";
     const std::filesystem::path wGolden = std::filesystem::path(DORVA_DOCUMENTOS_DIR) / (e.Elemento + ".xml");
     ASSERT_TRUE(std::filesystem::exists(wGolden)) << e.Codigo << ": sem arquivo golden " << wGolden;
-    UsarBancoDemo(e.Tipo);
+    // As many documents as the demonstration stored (the pay-item table: one per pay item of its
+    // month, the salary's first).
+    const size_t wDaDemo = UsarBancoDemo(e.Tipo);
     TParametrosGeracaoeSocial p;
     p.Tipo = e.Tipo;
     p.Empresa = cEmpresaDemo;
@@ -148,7 +153,8 @@ TEST_P(ConformidadeComDocumento, GeradorGravaODocumentoDoGolden) {
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
     ASSERT_TRUE(r.Concluida) << e.Codigo << ": " << r.Falha;
     const std::vector<std::string> d = DocumentosDoTipo(e.Tipo);
-    ASSERT_EQ(d.size(), 1u) << e.Codigo;
+    ASSERT_EQ(d.size(), wDaDemo) << e.Codigo;
+    ASSERT_FALSE(d.empty()) << e.Codigo;
     EXPECT_EQ(DiferencaEstrutural(LerArquivoTexto(wGolden.string()), SemId(d[0])), "") << e.Codigo;
 }
 

@@ -375,6 +375,45 @@ const TCasoGolden cCasos[] = {
     {"exterior", Exterior},
 };
 
+// The period each payment names is that of the event that reported its demonstrative: the annual
+// 13th salary its year, a complement paid under an agreement the agreement's payment month, one
+// without an agreement the month it complements.
+struct TCasoPerRef {
+    const char* Nome;
+    void (*Montar)();
+    int RefPgto;
+    const char* Esperado;
+};
+const TCasoPerRef cCasosPerRef[] = {
+    {"decimo_terceiro_anual",
+     [] {
+         ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (?, 1, 202313, ?)",
+                     {Variant(cEmpresa), D(EncodeDate(2023, 12, 20))});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (?, 1, 202313, "
+             "500, 1500)",
+             {Variant(cEmpresa)});
+         Reportado("KRHF_EMP_T13SAL", 1, "F13_2313");
+     },
+     202312, "<perRef>2023</perRef><ideDmDev>F13_2313</ideDmDev>"},
+    {"complemento_de_acordo",
+     [] {
+         Acordo(1, EncodeDate(2023, 11, 20), EncodeDate(2024, 1, 25));
+         FolhaComplementar(1, 202310, cRef, 3, 1, EncodeDate(2024, 1, 25));
+         ItemFC(1, 202310, cRef, 600, 94);
+         Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFN_240125_1_1");
+     },
+     202401, "<perRef>2024-01</perRef><ideDmDev>COMPFN_240125_1_1</ideDmDev>"},
+    {"complemento_sem_acordo",
+     [] {
+         FolhaComplementar(1, 202312, cRef, 1, 0, EncodeDate(2024, 1, 25));
+         ItemFC(1, 202312, cRef, 600, 94);
+         Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFN_240125_12_23");
+     },
+     202401, "<perRef>2023-12</perRef><ideDmDev>COMPFN_240125_12_23</ideDmDev>"},
+};
+
+class S1210PerRef : public S1210, public testing::WithParamInterface<int> {};
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
 class S1210Terceiro : public S1210, public testing::WithParamInterface<bool> {};
 
@@ -399,6 +438,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, S1210Golden,
                              return std::string(cCasos[std::get<0>(i.param)].Nome) +
                                     (std::get<1>(i.param) ? "_1_2" : "_1_3");
                          });
+
+TEST_P(S1210PerRef, PeriodoDoEventoQueODeclarou) {
+    const TCasoPerRef& c = cCasosPerRef[GetParam()];
+    Mensal();
+    c.Montar();
+    Gerar(1, c.RefPgto);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_NE(w[0].XML.find(c.Esperado), std::string::npos) << w[0].XML;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210PerRef, testing::Range(0, static_cast<int>(std::size(cCasosPerRef))),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(cCasosPerRef[i.param].Nome); });
 
 TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
     MensalDependentes();
