@@ -22,6 +22,7 @@
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uaudPgtoDorva.h"
 #include "uevtPgtosDorva.h"
@@ -487,6 +488,36 @@ TEST_F(S1210, MesmaDataETipoDeDuasFolhasUmPagamento) {
     EXPECT_EQ(n, 2u) << x;  // one infoPgto per demonstrative of the payment
     EXPECT_NE(x.find("<ideDmDev>FAD13_2401</ideDmDev><vrLiq>940.00</vrLiq>"), std::string::npos) << x;
     EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev><vrLiq>3019.25</vrLiq>"), std::string::npos) << x;
+}
+
+// An integrated payment that a remuneration's correction excluded (its S-3000 still to send) is
+// no earlier event: the payment made again is an original, not a rectification of its receipt.
+// An exclusion of the exclusion leaves the payment the earlier event again.
+TEST_F(S1210, PagamentoExcluidoNaoEhRetificado) {
+    Mensal();
+    EXPECT_EQ(Gerar(1).EventosGravados, 1);
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000001210' where BDCODTIPO = ?",
+                {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1210Pgtos))});
+    const int wPago = Linhas()[0].Codigo;
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 3100 where BDCODEMP = 1 and BDCODCOL = 1 and BDCODVER = 10");
+    for (const auto& [wStatusExclusao, wOriginal] :
+         {std::pair<TStatusEvento, bool>{TStatusEvento::seExcluido, false}, {TStatusEvento::seAEnviar, true}}) {
+        SCOPED_TRACE(static_cast<int>(wStatusExclusao));
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO <> ?", {Variant(wPago)});
+        ExecutarSQL(
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDSTATUS, BDREFARQ, BDCHAVE, "
+            "BDEVENTOEXCLUSAO, BDEVTEXCLUIDO) values (9000, ?, 1, ?, ?, ?, 'S3000_X', ?, ?)",
+            {Variant(cEmpresa), Variant(static_cast<int>(taesS3000Exclusao)),
+             Variant(static_cast<int>(wStatusExclusao)), Variant(cRefPgto), Variant(static_cast<int>(taesS1210Pgtos)),
+             Variant(wPago)});
+        EXPECT_EQ(Gerar(1).EventosGravados, 1);
+        const auto w = Linhas();
+        ASSERT_EQ(w.size(), 2u);  // the integrated payment and the new one
+        const std::string& x = w.back().XML;
+        EXPECT_EQ(x.find("<indRetif>1</indRetif>") != std::string::npos, wOriginal) << x;
+        EXPECT_EQ(x.find("<nrRecibo>1.1.0000000000000001210</nrRecibo>") == std::string::npos, wOriginal) << x;
+        EXPECT_NE(x.find("<vrLiq>3119.25</vrLiq>"), std::string::npos) << x;
+    }
 }
 
 TEST_F(S1210, DemonstrativoAindaNaoReportadoNaoEhPago) {

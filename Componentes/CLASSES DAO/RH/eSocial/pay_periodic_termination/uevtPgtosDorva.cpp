@@ -468,7 +468,16 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             ")"
+             // A payment an exclusion takes away is no earlier event: the next one is an original.
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = ARQ.BDCODEMP and "
+             "EXC.BDCODTIPO = " +
+             TipoSQL(taesS3000Exclusao) + " and EXC.BDEVTEXCLUIDO = ARQ.BDCODIGO and EXC.BDSTATUS not in " +
+             ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                             TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente,
+                             TStatusEvento::seSubstituidoEmTransmissao}) +
+             ")";
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
