@@ -348,10 +348,11 @@ TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
     Mensalista(1);
     struct TCaso {
         Variant Ocorrencia;
-        std::string Grau;  // "" for no infoAgNocivo
+        std::string Grau;
     };
+    // Without an occurrence (or with one the table does not map) the contract is not exposed.
     const TCaso cCasos[] = {
-        {Variant::Null(), ""}, {Variant(4), "4"}, {Variant(8), "4"}, {Variant(6), "2"}, {Variant(9), ""}};
+        {Variant::Null(), "1"}, {Variant(4), "4"}, {Variant(8), "4"}, {Variant(6), "2"}, {Variant(9), "1"}};
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Ocorrencia.IsNull() ? std::string("sem ocorrência") : c.Ocorrencia.AsString());
         ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDOCORRENCIACOL = ? where BDCODEMP = ? and BDCODCOL = 1",
@@ -361,13 +362,8 @@ TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
         Gerar(1);
         const std::vector<TLinhaS1200> w = Linhas();
         ASSERT_EQ(w.size(), 1u);
-        const size_t p = w[0].XML.find("<infoAgNocivo>");
-        if (c.Grau.empty())
-            EXPECT_EQ(p, std::string::npos) << w[0].XML;
-        else
-            EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"),
-                      std::string::npos)
-                << w[0].XML;
+        EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"), std::string::npos)
+            << w[0].XML;
     }
 }
 
