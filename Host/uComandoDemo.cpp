@@ -184,7 +184,8 @@ void SemearContratos(TStringList& s) {
         int TipoCol;
         TDateTime Admissao;
     };
-    // Countries by the host's own code: 30 is Brazil (eSocial 105).
+    // Countries by the host's own code: 30 is Brazil (eSocial 105). Every worker lives in São
+    // Paulo; the foreign one is an immigrant (his nationality and country of birth).
     const int cBrasil = 30;
     // The temporary worker came for the year-end orders, before the others.
     const TDateTime cJaneiro = EncodeDate(2024, 1, 8), cOutubro = EncodeDate(2023, 10, 2);
@@ -212,7 +213,7 @@ void SemearContratos(TStringList& s) {
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, "
             "BDESTCIVCOL, BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, "
             "BDFONECOL, BDEMAILCOL, BDCONDICAOINGRESSO, BDTEMPORESIDENCIA) values (" +
-            v + ", " + ref + ", " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + p +
+            v + ", " + ref + ", " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + IntSQL(cBrasil) +
             ", 'Rua', 'DAS PADARIAS', '12', 'CENTRO', '01001-000', "
             "'11', '3333-4444', 'demo@padaria.com.br', " +
             (t.Pais == cBrasil ? "null, null" : "1, 1") + ");");

@@ -189,6 +189,16 @@ void Exterior() {
         {Variant(cEmpresa)});
 }
 
+// The same worker abroad with a vacation paid on 2024-02-02: the vacation's payment carries his
+// country and data abroad too.
+void ExteriorComFerias() {
+    Exterior();
+    Ferias(1, EncodeDate(2023, 1, 8), 1, 20, EncodeDate(2024, 2, 2), 0);
+    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 400, 2000);
+    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 902, 150);
+    Reportado("KRH_EMP_TFERIAS", 1, "FER_230108_1");
+}
+
 // The company pays the salary in the following month.
 void PagaNoMesSeguinte() {
     ExecutarSQL(
@@ -374,6 +384,7 @@ const TCasoGolden cCasos[] = {
     {"plano_saude", PlanoSaude},
     {"reembolso_medico", ReembolsoMedico},
     {"exterior", Exterior},
+    {"exterior_ferias", ExteriorComFerias},
 };
 
 // The period each payment names is that of the event that reported its demonstrative: the annual

@@ -49,7 +49,8 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
                                             : PerRefTexto(d.PerRef));
             i->Set_IdeDmDev(d.IdeDmDev);
             i->Set_VrLiq(Valor(d.VrLiq));
-            if (p->ResidExt != "S" || d.Tipo == "FER") continue;
+            // A beneficiary abroad is so in every payment, the vacation's too.
+            if (p->ResidExt != "S") continue;
             if (wPaisResid) i->Set_PaisResidExt(PaisResidExtTexto(p->CodPais));
             auto* x = i->Get_InfoPgtoExt();
             x->Set_IndNIF(p->IndNIF);
