@@ -89,13 +89,18 @@ void MensalDependentes() {
     Dependente(1, 2, "529.982.247-25", EncodeDate(2014, 6, 1), 4);
 }
 
-// The vacation of January, paid on 2024-02-02 besides the monthly payroll.
-void FeriasNoMes() {
-    Mensal();
+// Worker 1's vacation, paid on 2024-02-02 and reported.
+void FeriasPagas() {
     Ferias(1, EncodeDate(2023, 1, 8), 1, 20, EncodeDate(2024, 2, 2), 0);
     ItemFerias(1, EncodeDate(2023, 1, 8), 1, 400, 2000);
     ItemFerias(1, EncodeDate(2023, 1, 8), 1, 902, 150);
     Reportado("KRH_EMP_TFERIAS", 1, "FER_230108_1");
+}
+
+// The vacation of January, paid on 2024-02-02 besides the monthly payroll.
+void FeriasNoMes() {
+    Mensal();
+    FeriasPagas();
 }
 
 // Alimony of 450.00 shared by two beneficiaries in the payroll's own split.
@@ -193,10 +198,7 @@ void Exterior() {
 // country and data abroad too.
 void ExteriorComFerias() {
     Exterior();
-    Ferias(1, EncodeDate(2023, 1, 8), 1, 20, EncodeDate(2024, 2, 2), 0);
-    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 400, 2000);
-    ItemFerias(1, EncodeDate(2023, 1, 8), 1, 902, 150);
-    Reportado("KRH_EMP_TFERIAS", 1, "FER_230108_1");
+    FeriasPagas();
 }
 
 // The company pays the salary in the following month.
