@@ -41,6 +41,8 @@ const std::set<std::string> cSemDocumento = {"S-1030", "S-1050", "S-1060", "S-22
 
 const int cEmpresaDemo = 1;
 const int cReferenciaDemo = 202401;
+// The demonstration sends its employer record at the company's first month in eSocial.
+const int cInicioESocialDemo = 201801;
 
 std::vector<std::string> Codigos(bool prComDocumento) {
     std::vector<std::string> w;
@@ -148,7 +150,7 @@ TEST_P(ConformidadeComDocumento, GeradorGravaODocumentoDoGolden) {
     TParametrosGeracaoeSocial p;
     p.Tipo = e.Tipo;
     p.Empresa = cEmpresaDemo;
-    p.Referencia = cReferenciaDemo;
+    p.Referencia = e.Tipo == taesS1000InfoEmpregador ? cInicioESocialDemo : cReferenciaDemo;
     p.Usuario = 1;
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
     ASSERT_TRUE(r.Concluida) << e.Codigo << ": " << r.Falha;
