@@ -51,6 +51,8 @@ std::string NomeArquivoDoId(const std::string& prId) {
     return w;
 }
 const int cReferencia = 202401;
+// The company's first month in eSocial (its tables' phase).
+const int cInicioESocial = 201801;
 // The eSocial environment (tpAmb) of every document is the company's option in its phase row
 // (KRH_ESOCIAL_TFASEAMENTO.BDOPCAOESOCIAL): 1 production, 2 restricted production. The demo
 // company's is 1, and its S-1000 file reads it from there as the stored events do.
@@ -180,19 +182,27 @@ void SemearContratos(TStringList& s) {
         int Categoria, Pais;
         bool Estatutario;
         int TipoCol;
+        TDateTime Admissao;
     };
-    // Countries by the host's own code: 30 is Brazil (eSocial 105).
+    // Countries by the host's own code: 30 is Brazil (eSocial 105). Every worker lives in São
+    // Paulo; the foreign one is an immigrant (his nationality and country of birth).
     const int cBrasil = 30;
-    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, cBrasil, false, 0},
-                                    {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0},
-                                    {3, "HELENA CASTRO", "390.533.447-05", 301, cBrasil, true, 0},
-                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, cBrasil, false, 0},
-                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, cBrasil, false, 0},
-                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, cBrasil, false, 4}};
-    const std::string e = IntSQL(cEmpresa), adm = DataSQL(EncodeDate(2024, 1, 8));
+    // The temporary worker came for the year-end orders, before the others.
+    const TDateTime cJaneiro = EncodeDate(2024, 1, 8), cOutubro = EncodeDate(2023, 10, 2);
+    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, cBrasil, false, 0, cJaneiro},
+                                    {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0, cJaneiro},
+                                    {3, "HELENA CASTRO", "390.533.447-05", 301, cBrasil, true, 0, cJaneiro},
+                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, cBrasil, false, 0, cJaneiro},
+                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, cBrasil, false, 0, cOutubro},
+                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, cBrasil, false, 4, cJaneiro}};
+    const std::string e = IntSQL(cEmpresa);
     for (const TTrab& t : cTrabalhadores) {
         const std::string c = IntSQL(t.Codigo), p = IntSQL(t.Pais);
         const std::string v = e + ", " + c;
+        const std::string adm = DataSQL(t.Admissao);
+        int a, m, d;
+        DecodeDate(t.Admissao, a, m, d);
+        const std::string ref = IntSQL(a * 100 + m);
         s.Add(
             "insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCPFCOL, BDCONTRCOL, BDDATAADMCOL, BDDATANASCCOL, "
             "BDMATRICULA, BDEXPINIESOCIALCOL) values (" +
@@ -203,7 +213,7 @@ void SemearContratos(TStringList& s) {
             "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, "
             "BDESTCIVCOL, BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, "
             "BDFONECOL, BDEMAILCOL, BDCONDICAOINGRESSO, BDTEMPORESIDENCIA) values (" +
-            v + ", 202401, " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + p +
+            v + ", " + ref + ", " + QuotedStr(t.Nome) + ", 1, 1, 0, '7', " + IntSQL(cBrasil) +
             ", 'Rua', 'DAS PADARIAS', '12', 'CENTRO', '01001-000', "
             "'11', '3333-4444', 'demo@padaria.com.br', " +
             (t.Pais == cBrasil ? "null, null" : "1, 1") + ");");
@@ -213,13 +223,13 @@ void SemearContratos(TStringList& s) {
         s.Add("insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDTIPOADMCOL, BDINDADMCOL, BDCODTIPOPROV) values (" +
               v + ", 2, 0, " + (t.Estatutario ? "1" : "null") + ");");
         s.Add("insert into KRH_EMP_TCOL_ADMREF (BDCODEMP, BDCODCOL, BDREFCOL, BDVINCEMPCOL) values (" + v +
-              ", 202401, 0);");
+              ", " + ref + ", 0);");
         s.Add("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (" + v +
-              ", 202401, 1);");
+              ", " + ref + ", 1);");
         s.Add(
             "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL, BDREGPREV, "
             "BDDATAOPCAOFGTSCOL, BDREGIMETRAB, BDPLANOSEGREGACAO, BDTETORGPS, BDABONOPERMANENCIA) values (" +
-            v + ", 202401, " + IntSQL(t.Categoria) + ", " + (t.Estatutario ? "1" : "0") + ", " + adm + ", " +
+            v + ", " + ref + ", " + IntSQL(t.Categoria) + ", " + (t.Estatutario ? "1" : "0") + ", " + adm + ", " +
             (t.Estatutario ? "2, 1" : "1, null") + ", 2, 2);");
         s.Add(
             "insert into KRH_EMP_TCOL_VINCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDREGJORTRAB, BDCODTFUC, BDCODPLAFUC, "
@@ -228,13 +238,13 @@ void SemearContratos(TStringList& s) {
         s.Add("insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (" + v + ", " +
               adm + ", 2350);");
         s.Add("insert into KRHF_EMP_TCOL_CALC (BDCODEMP, BDCODCOL, BDREFCOL, BDTIPOCOL, BDHORASSEMANAISCOL) values (" +
-              v + ", 202401, " + IntSQL(t.TipoCol) + ", 44);");
+              v + ", " + ref + ", " + IntSQL(t.TipoCol) + ", 44);");
         s.Add("insert into KRH_EMP_TCOLCON_PARTIDA (BDCODEMP, BDCODCOL, BDCODTIPOCONTRATO) values (" + v + ", 1);");
         // Every worker works at the bakery itself.
         s.Add(
             "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
             "BDORDEM) values (" +
-            v + ", 202401, 1, 1, " + adm + ", 1);");
+            v + ", " + ref + ", 1, 1, " + adm + ", 1);");
     }
 }
 
@@ -270,7 +280,7 @@ void SemearDetalhesDosTrabalhadores(TStringList& s) {
     s.Add(
         "insert into KRH_EMP_TTRABTEMP (BDCODEMP, BDCODCOL, BDHIPLEG, BDJUSTDETALHADA, BDTPINCLUSCONTRAT, "
         "BDDATAFIMPRAZO1COL, BDCEPTT, BDLOGRTT, BDENDTT, BDNUMENDTT, BDBAITT, BDCODCID, BDCODTOM) values (" +
-        e + ", 5, 1, 'ACRÉSCIMO EXTRAORDINÁRIO DE ENCOMENDAS DE FIM DE ANO', 0, " + DataSQL(EncodeDate(2024, 6, 30)) +
+        e + ", 5, 1, 'ACRÉSCIMO EXTRAORDINÁRIO DE ENCOMENDAS DE FIM DE ANO', 0, " + DataSQL(EncodeDate(2024, 3, 29)) +
         ", '01002-000', 'Rua', 'DIREITA', '5', 'SÉ', 1, 9);");
     s.Add("insert into KRH_EMP_TCOL_SHE (BDCODEMP, BDCODCOL, BDCODSHE, BDDATASHE, BDCODEMPSHE, BDSALSHE) values (" + e +
           ", 6, 1, " + adm + ", " + e + ", 85.5);");
@@ -378,15 +388,17 @@ void SemearVerbasDaFolha(TStringList& s) {
         int Natureza;
         const char* NomeNatureza;
     };
-    const TVerbaDemo cVerbas[] = {{20, "HORAS EXTRAS 50%", "0.002.0.0.1", 0, 1003, "Horas extraordinárias"},
-                                  {900, "INSS", "9.010.0.0.1", 1, 9201, "Contribuição previdenciária"},
-                                  {910, "IRRF", "9.010.1.1.1", 1, 9203, "Imposto de renda retido na fonte"},
-                                  {902, "INSS FÉRIAS", "9.010.0.2.1", 1, 9201, "Contribuição previdenciária"},
-                                  {70, "EMPRÉSTIMO CONSIGNADO", "0.070.1.1.1", 1, 9253, "Empréstimo consignado"},
-                                  {30, "PENSÃO ALIMENTÍCIA", "0.030.0.1.1", 1, 9213, "Pensão alimentícia"},
-                                  {400, "FÉRIAS", "4.001.0.0.1", 0, 1020, "Férias"},
-                                  {500, "ADIANTAMENTO 13º", "5.001.0.0.1", 0, 5001, "13º salário"},
-                                  {600, "DIFERENÇA DE CONVENÇÃO", "1.002.0.0.1", 0, 1000, "Salário"}};
+    // Classes of 13 characters, as the pay-item table reads them. The loan is another deduction
+    // (9299): the payroll-loan nature 9253 is accepted from 2025-05 on.
+    const TVerbaDemo cVerbas[] = {{20, "HORAS EXTRAS 50%", "0.002.0.0.001", 0, 1003, "Horas extraordinárias"},
+                                  {900, "INSS", "9.010.0.0.001", 1, 9201, "Contribuição previdenciária"},
+                                  {910, "IRRF", "9.010.1.1.001", 1, 9203, "Imposto de renda retido na fonte"},
+                                  {902, "INSS FÉRIAS", "9.010.0.2.001", 1, 9201, "Contribuição previdenciária"},
+                                  {70, "EMPRÉSTIMO CONSIGNADO", "0.070.1.1.001", 1, 9299, "Outros descontos"},
+                                  {30, "PENSÃO ALIMENTÍCIA", "0.030.0.1.001", 1, 9213, "Pensão alimentícia"},
+                                  {400, "FÉRIAS", "4.001.0.0.001", 0, 1020, "Férias"},
+                                  {500, "ADIANTAMENTO 13º", "5.001.0.0.001", 0, 5001, "13º salário"},
+                                  {600, "DIFERENÇA DE CONVENÇÃO", "1.002.0.0.001", 0, 1000, "Salário"}};
     for (const TVerbaDemo& v : cVerbas) {
         const std::string c = IntSQL(v.Codigo);
         s.Add("insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER, BDCLAVER, BDINATIVAVER) values (" + c + ", " +
@@ -449,11 +461,15 @@ void SemearFeriasAdiantamentoEAcordo(TStringList& s) {
         "BDFIMPERGOZOFE, BDQTDGOZOFE, BDDATAPAGFE, BDREFPAGABOFE) values (" +
         e + ", 2, " + wAquis + ", 1, " + DataSQL(EncodeDate(2024, 1, 7)) + ", " + DataSQL(EncodeDate(2024, 1, 15)) +
         ", " + DataSQL(EncodeDate(2024, 2, 3)) + ", 20, " + DataSQL(EncodeDate(2024, 1, 12)) + ", 0);");
-    for (const auto& [wVerba, wValor] : {std::pair<int, const char*>{400, "1671.11"}, {902, "125.33"}})
+    // The vacation's pay items, and the same items on its receipt.
+    for (const auto& [wVerba, wValor] : {std::pair<int, const char*>{400, "1671.11"}, {902, "125.33"}}) {
         s.Add(
             "insert into KRHF_EMP_TVERBAFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER, BDVALVFE, "
             "BDREFVFE, BDREFAUXVFE) values (" +
             e + ", 2, " + wAquis + ", 1, " + IntSQL(wVerba) + ", " + wValor + ", 20, 0);");
+        s.Add("insert into KRHF_EMP_TVERBARFE (BDCODEMP, BDCODCOL, BDINIPERAQUISFE, BDCODFE, BDCODVER) values (" + e +
+              ", 2, " + wAquis + ", 1, " + IntSQL(wVerba) + ");");
+    }
     // The third worker's 13th-salary advance, paid on 2024-01-20.
     s.Add("insert into KRHF_EMP_TA13SAL (BDCODEMP, BDCODCOL, BDREFA13, BDDATAPGTOA13) values (" + e + ", 3, " + r +
           ", " + DataSQL(EncodeDate(2024, 1, 20)) + ");");
@@ -589,7 +605,9 @@ std::vector<std::string> GerarEventosDaEmpresa() {
         if (e->Driver != TDriverEvento::deTabela) continue;
         TParametrosGeracaoeSocial p;
         p.Tipo = e->Tipo;
-        p.Referencia = cReferencia;
+        // The employer's record was sent when the company entered eSocial, so that it covers the
+        // tables and the workers' history sent since.
+        p.Referencia = e->Tipo == taesS1000InfoEmpregador ? cInicioESocial : cReferencia;
         wLinhas.push_back(GerarDemo(p));
     }
     SemearTrabalhadores();
@@ -661,6 +679,9 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const int wTipos = q->FN("N").AsInteger();
     const std::vector<std::string> wLinhasGeracao = GerarEventosDaEmpresa();
     SemearFolhaDoMes();
+    // The pay items the month's payroll uses go to the pay-item table before the month is reported.
+    const std::string wRubricas =
+        GerarDemo({.Tipo = taesS1010TabRubrica, .Referencia = cReferencia}, " (as verbas da folha do mês)");
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
     const std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
@@ -706,6 +727,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
                 wS1000.Compactado, wS1000.Id.c_str());
     std::printf("  Eventos gerados:\n");
     for (const std::string& l : wLinhasGeracao) std::printf("    %s\n", l.c_str());
+    std::printf("    %s\n", wRubricas.c_str());
     std::printf("    %s\n", wRemuneracoes.c_str());
     for (const std::string& l : wLinhasDesligamento) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wAdmissoesDoMes.c_str());

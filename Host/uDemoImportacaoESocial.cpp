@@ -93,6 +93,8 @@ std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModel
     // The document the previous system sent: the same admission under company 3's employer.
     const std::string wIdModelo = Entre(wXML, "Id=\"", "\"");
     wXML = Trocar(wXML, wIdModelo, cId);
+    // The worker works at company 3's own head office.
+    wXML = Trocar(wXML, "<nrInsc>" + wRaizModelo + "</nrInsc>", "<nrInsc>" + SemPontuacao(cCnpj) + "</nrInsc>");
     wXML = Trocar(wXML, "<nrInsc>" + wRaizModelo.substr(0, 8) + "</nrInsc>", "<nrInsc>22333444</nrInsc>");
     const std::string wPasta = IncludeTrailingPathDelimiter(prPasta) + "concorrente/";
     ForceDirectories(wPasta + "enviados");

@@ -20,6 +20,7 @@ namespace {
 // The demo's company, month, workers and claim (Host/uComandoDemo.cpp and its parts).
 const int cEmpresa = 1;
 const int cMes = 202401;
+const int cInicioESocial = 201801;  // the demo sends its employer record at its first month
 const int cDesligado = 20;  // dismissed on 2024-01-12
 const int cDiretor = 7;     // director without bond, term ended 2024-04-30
 const int cAutonomo = 1;    // self-employed third party
@@ -186,7 +187,7 @@ void RemoverLinhasDoTipo(TTipoArquivoeSocial prTipo, int prReferencia) {
 
 const std::vector<TCasoDemo>& CasosDemo() {
     static const std::vector<TCasoDemo> w = {
-        Mensal(taesS1000InfoEmpregador),
+        {taesS1000InfoEmpregador, 0, {}, DoMes(taesS1000InfoEmpregador, cInicioESocial)},
         Mensal(taesS1005TabEstab),
         Mensal(taesS1010TabRubrica),
         Mensal(taesS1020TabLotacao),

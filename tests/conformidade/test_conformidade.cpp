@@ -57,20 +57,10 @@ const std::map<std::string, TSemDocumento> cSemDocumento = {
     {"S-2250", TSemDocumento::sdSemLeiaute},            {"S-2260", TSemDocumento::sdSemLeiaute},
 };
 
-// The cross-event findings the demonstration's own documents have today, by kind and rule: each
-// is reported, not failed, and a listed finding that no longer occurs fails (take it out).
-// EMP-VALID: the demo's S-1000 starts in 2024-01, its tables in 2018-01 and 2023-01.
-// RUB-MISSING: the demo's S-1010 run comes before the month's pay items are written, so the
-// remuneration and termination name items no S-1010 holds.
-// TRB-ACTIVE: the remuneration reports the agreement's difference (COMPFN) of 2023-10 for a
-// worker admitted on 2024-01-08. PAG-DMDEV: the payments name that demonstrative under perRef
-// 2023-10, while the S-1200 holds it under 2024-01.
-const std::map<std::string, std::set<std::string>> cAchadosConhecidos = {
-    {"S-1005", {"EMP-VALID"}}, {"S-1010", {"EMP-VALID"}},
-    {"S-1020", {"EMP-VALID"}}, {"S-1070", {"EMP-VALID"}},
-    {"S-1200", {"RUB-MISSING", "TRB-ACTIVE"}}, {"S-1210", {"PAG-DMDEV"}},
-    {"S-2299", {"RUB-MISSING"}},
-};
+// The cross-event findings the demonstration's own documents are known to have, by kind and
+// rule: each is reported, not failed, and a listed finding that no longer occurs fails (take it
+// out). None today: the demo's month passes the check whole.
+const std::map<std::string, std::set<std::string>> cAchadosConhecidos = {};
 
 std::string SemHifen(std::string prCodigo) {
     prCodigo.erase(std::remove(prCodigo.begin(), prCodigo.end(), '-'), prCodigo.end());

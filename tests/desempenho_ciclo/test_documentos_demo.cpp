@@ -37,7 +37,8 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
 
     const std::regex cId("Id=\"(ID[12][0-9]{14}[0-9]{14}([0-9]{5}))\"");
     const std::regex cElemento("<(evt[A-Za-z]+) ");
-    std::map<std::string, std::string> wDocumentos;  // event element -> document without its Id
+    // Event element -> its documents without their Id (the pay-item table has one per pay item).
+    std::map<std::string, std::set<std::string>> wDocumentos;
     std::map<std::string, std::string> wSequencias;  // Id -> its sequence
     std::vector<std::string> wTextos;
     int wArquivos = 0;
@@ -51,7 +52,7 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
         EXPECT_TRUE(wSequencias.emplace(m[1].str(), m[2].str()).second) << "Id repetido: " << m[1].str();
         std::smatch e;
         ASSERT_TRUE(std::regex_search(wXML, e, cElemento)) << a.path();
-        wDocumentos[e[1].str()] = std::regex_replace(wXML, cId, "Id=\"ID\"");
+        wDocumentos[e[1].str()].insert(std::regex_replace(wXML, cId, "Id=\"ID\""));
     }
     const TChecagemEsquemaeSocial wChecagem = ChecarEsquemaeSocial(wTextos);
     EXPECT_TRUE(wChecagem.Valido) << wChecagem.Saida;
@@ -61,7 +62,11 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
         const std::string wElemento = a.path().stem().string();
         wGuardados.insert(wElemento);
         ASSERT_TRUE(wDocumentos.count(wElemento)) << wElemento << " não foi gravado";
-        EXPECT_EQ(wDocumentos[wElemento], LerArquivo(a.path())) << wElemento;
+        const std::string wGuardado = LerArquivo(a.path());
+        EXPECT_EQ(wDocumentos[wElemento].count(wGuardado), 1u)
+            << wElemento << ": guardado\n"
+            << wGuardado << "\ngravado(s)\n"
+            << *wDocumentos[wElemento].begin();
     }
     for (const auto& [wElemento, wTexto] : wDocumentos) {
         const bool wTabela = wElemento.rfind("evtTab", 0) == 0 || wElemento == "evtInfoEmpregador";

@@ -80,7 +80,8 @@ protected:
         ItemFN(prCol, cRef, 10, 3000);
         ItemFN(prCol, cRef, 900, 310.5);
     }
-    static void GerarS1200(int prCol) {
+    // Answers how many events the run says it stored.
+    static int GerarS1200(int prCol) {
         TParametrosGeracaoeSocial p;
         p.Tipo = taesS1200Remun;
         p.Empresa = cEmpresa;
@@ -88,7 +89,8 @@ protected:
         p.Referencia = cRef;
         p.Usuario = 1;
         const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-        ASSERT_TRUE(r.Concluida) << r.Falha;
+        EXPECT_TRUE(r.Concluida) << r.Falha;
+        return r.EventosGravados;
     }
     static int CodigoS1200(int prCol) {
         return Valor(
@@ -219,7 +221,7 @@ TEST_F(ExclusaoRemuneracao, RetificacaoExcluiOsPagamentosEnviadosELimpaAsMarcas)
         "BDENVIOUPGTOESOCIAL = true where BDCODEMP = 1 and BDCODCOL = 1");
 
     ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 3100 where BDCODEMP = 1 and BDCODCOL = 1 and BDCODVER = 10");
-    GerarS1200(1);
+    EXPECT_EQ(GerarS1200(1), 2);  // the rectification and the sent payment's exclusion
     const int wRetif = CodigoS1200(1);
     ASSERT_GT(wRetif, wEvt);
     EXPECT_EQ(QtdExclusoesDe(wPagEnviado), 1);

@@ -349,14 +349,43 @@ TEST_F(S1200, DocumentoRecusadoPeloEsquemaNaoEhGravado) {
 
 // The exposure grade comes from the contract's FGTS occurrence code: 4 and 8 are grade 4, 6 is
 // grade 2, an unknown or missing code writes no grade.
+// The final month's monthly payroll of a worker terminated in it: in the S-1200 when the
+// termination is a transfer (motives 11, 12, 13) or motive 99, whose termination event carries no
+// pay; left to the S-2299 otherwise.
+TEST_F(S1200, FolhaDoMesDoDesligamentoPorMotivo) {
+    const struct {
+        int Motivo;
+        bool NoS1200;
+    } cCasos[] = {{2, false}, {11, true}, {12, true}, {13, true}, {99, true}};
+    int wCol = 0;
+    for (const auto& c : cCasos) {
+        SCOPED_TRACE(c.Motivo);
+        ++wCol;
+        Mensalista(wCol);
+        Rescisao(wCol, EncodeDate(2024, 1, 20));
+        ExecutarSQL(
+            "update or insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC) values (?, 'MOTIVO', ?) "
+            "matching (BDCODPRES)",
+            {Variant(c.Motivo), Variant(c.Motivo)});
+        ExecutarSQL("update KRH_EMP_TRESCISAO set BDCODPRES = ? where BDCODEMP = ? and BDCODCOL = ?",
+                    {Variant(c.Motivo), Variant(cEmpresa), Variant(wCol)});
+        Gerar(wCol);
+        const std::vector<TLinhaS1200> w = Linhas();
+        const bool wTem = !w.empty() && w.back().Colaborador == wCol &&
+                          w.back().XML.find("<ideDmDev>FN_2401") != std::string::npos;
+        EXPECT_EQ(wTem, c.NoS1200) << (w.empty() ? "" : w.back().XML);
+    }
+}
+
 TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
     Mensalista(1);
     struct TCaso {
         Variant Ocorrencia;
-        std::string Grau;  // "" for no infoAgNocivo
+        std::string Grau;
     };
+    // Without an occurrence (or with one the table does not map) the contract is not exposed.
     const TCaso cCasos[] = {
-        {Variant::Null(), ""}, {Variant(4), "4"}, {Variant(8), "4"}, {Variant(6), "2"}, {Variant(9), ""}};
+        {Variant::Null(), "1"}, {Variant(4), "4"}, {Variant(8), "4"}, {Variant(6), "2"}, {Variant(9), "1"}};
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Ocorrencia.IsNull() ? std::string("sem ocorrência") : c.Ocorrencia.AsString());
         ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDOCORRENCIACOL = ? where BDCODEMP = ? and BDCODCOL = 1",
@@ -366,13 +395,8 @@ TEST_F(S1200, GrauDeExposicaoPelaOcorrenciaDoFGTS) {
         Gerar(1);
         const std::vector<TLinhaS1200> w = Linhas();
         ASSERT_EQ(w.size(), 1u);
-        const size_t p = w[0].XML.find("<infoAgNocivo>");
-        if (c.Grau.empty())
-            EXPECT_EQ(p, std::string::npos) << w[0].XML;
-        else
-            EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"),
-                      std::string::npos)
-                << w[0].XML;
+        EXPECT_NE(w[0].XML.find("<infoAgNocivo><grauExp>" + c.Grau + "</grauExp></infoAgNocivo>"), std::string::npos)
+            << w[0].XML;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "uGeracaoeSocial.h"
+#include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uaudPgtoDorva.h"
 #include "uevtPgtosDorva.h"
@@ -88,13 +89,18 @@ void MensalDependentes() {
     Dependente(1, 2, "529.982.247-25", EncodeDate(2014, 6, 1), 4);
 }
 
-// The vacation of January, paid on 2024-02-02 besides the monthly payroll.
-void FeriasNoMes() {
-    Mensal();
+// Worker 1's vacation, paid on 2024-02-02 and reported.
+void FeriasPagas() {
     Ferias(1, EncodeDate(2023, 1, 8), 1, 20, EncodeDate(2024, 2, 2), 0);
     ItemFerias(1, EncodeDate(2023, 1, 8), 1, 400, 2000);
     ItemFerias(1, EncodeDate(2023, 1, 8), 1, 902, 150);
     Reportado("KRH_EMP_TFERIAS", 1, "FER_230108_1");
+}
+
+// The vacation of January, paid on 2024-02-02 besides the monthly payroll.
+void FeriasNoMes() {
+    Mensal();
+    FeriasPagas();
 }
 
 // Alimony of 450.00 shared by two beneficiaries in the payroll's own split.
@@ -186,6 +192,13 @@ void Exterior() {
         "BDENDEXTLOGRAD, BDENDEXTNUMERO, BDENDEXTCIDADE, BDCODPOSTESTRCOL) values (?, 1, '123456789', 1, 10, "
         "'Rua Augusta', '12', 'Lisboa', '1100053') matching (BDCODEMP, BDCODCOL)",
         {Variant(cEmpresa)});
+}
+
+// The same worker abroad with a vacation paid on 2024-02-02: the vacation's payment carries his
+// country and data abroad too.
+void ExteriorComFerias() {
+    Exterior();
+    FeriasPagas();
 }
 
 // The company pays the salary in the following month.
@@ -373,8 +386,48 @@ const TCasoGolden cCasos[] = {
     {"plano_saude", PlanoSaude},
     {"reembolso_medico", ReembolsoMedico},
     {"exterior", Exterior},
+    {"exterior_ferias", ExteriorComFerias},
 };
 
+// The period each payment names is that of the event that reported its demonstrative: the annual
+// 13th salary its year, a complement paid under an agreement the agreement's payment month, one
+// without an agreement the month it complements.
+struct TCasoPerRef {
+    const char* Nome;
+    void (*Montar)();
+    int RefPgto;
+    const char* Esperado;
+};
+const TCasoPerRef cCasosPerRef[] = {
+    {"decimo_terceiro_anual",
+     [] {
+         ExecutarSQL("insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (?, 1, 202313, ?)",
+                     {Variant(cEmpresa), D(EncodeDate(2023, 12, 20))});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13) values (?, 1, 202313, "
+             "500, 1500)",
+             {Variant(cEmpresa)});
+         Reportado("KRHF_EMP_T13SAL", 1, "F13_2313");
+     },
+     202312, "<perRef>2023</perRef><ideDmDev>F13_2313</ideDmDev>"},
+    {"complemento_de_acordo",
+     [] {
+         Acordo(1, EncodeDate(2023, 11, 20), EncodeDate(2024, 1, 25));
+         FolhaComplementar(1, 202310, cRef, 3, 1, EncodeDate(2024, 1, 25));
+         ItemFC(1, 202310, cRef, 600, 94);
+         Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFN_240125_1_1");
+     },
+     202401, "<perRef>2024-01</perRef><ideDmDev>COMPFN_240125_1_1</ideDmDev>"},
+    {"complemento_sem_acordo",
+     [] {
+         FolhaComplementar(1, 202312, cRef, 1, 0, EncodeDate(2024, 1, 25));
+         ItemFC(1, 202312, cRef, 600, 94);
+         Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFN_240125_12_23");
+     },
+     202401, "<perRef>2023-12</perRef><ideDmDev>COMPFN_240125_12_23</ideDmDev>"},
+};
+
+class S1210PerRef : public S1210, public testing::WithParamInterface<int> {};
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
 class S1210Terceiro : public S1210, public testing::WithParamInterface<bool> {};
 
@@ -399,6 +452,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, S1210Golden,
                              return std::string(cCasos[std::get<0>(i.param)].Nome) +
                                     (std::get<1>(i.param) ? "_1_2" : "_1_3");
                          });
+
+TEST_P(S1210PerRef, PeriodoDoEventoQueODeclarou) {
+    const TCasoPerRef& c = cCasosPerRef[GetParam()];
+    Mensal();
+    c.Montar();
+    Gerar(1, c.RefPgto);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    EXPECT_NE(w[0].XML.find(c.Esperado), std::string::npos) << w[0].XML;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210PerRef, testing::Range(0, static_cast<int>(std::size(cCasosPerRef))),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(cCasosPerRef[i.param].Nome); });
 
 TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
     MensalDependentes();
@@ -434,6 +501,36 @@ TEST_F(S1210, MesmaDataETipoDeDuasFolhasUmPagamento) {
     EXPECT_EQ(n, 2u) << x;  // one infoPgto per demonstrative of the payment
     EXPECT_NE(x.find("<ideDmDev>FAD13_2401</ideDmDev><vrLiq>940.00</vrLiq>"), std::string::npos) << x;
     EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev><vrLiq>3019.25</vrLiq>"), std::string::npos) << x;
+}
+
+// An integrated payment that a remuneration's correction excluded (its S-3000 still to send) is
+// no earlier event: the payment made again is an original, not a rectification of its receipt.
+// An exclusion of the exclusion leaves the payment the earlier event again.
+TEST_F(S1210, PagamentoExcluidoNaoEhRetificado) {
+    Mensal();
+    EXPECT_EQ(Gerar(1).EventosGravados, 1);
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000001210' where BDCODTIPO = ?",
+                {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1210Pgtos))});
+    const int wPago = Linhas()[0].Codigo;
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 3100 where BDCODEMP = 1 and BDCODCOL = 1 and BDCODVER = 10");
+    for (const auto& [wStatusExclusao, wOriginal] :
+         {std::pair<TStatusEvento, bool>{TStatusEvento::seExcluido, false}, {TStatusEvento::seAEnviar, true}}) {
+        SCOPED_TRACE(static_cast<int>(wStatusExclusao));
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO <> ?", {Variant(wPago)});
+        ExecutarSQL(
+            "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODCOL, BDCODTIPO, BDSTATUS, BDREFARQ, BDCHAVE, "
+            "BDEVENTOEXCLUSAO, BDEVTEXCLUIDO) values (9000, ?, 1, ?, ?, ?, 'S3000_X', ?, ?)",
+            {Variant(cEmpresa), Variant(static_cast<int>(taesS3000Exclusao)),
+             Variant(static_cast<int>(wStatusExclusao)), Variant(cRefPgto), Variant(static_cast<int>(taesS1210Pgtos)),
+             Variant(wPago)});
+        EXPECT_EQ(Gerar(1).EventosGravados, 1);
+        const auto w = Linhas();
+        ASSERT_EQ(w.size(), 2u);  // the integrated payment and the new one
+        const std::string& x = w.back().XML;
+        EXPECT_EQ(x.find("<indRetif>1</indRetif>") != std::string::npos, wOriginal) << x;
+        EXPECT_EQ(x.find("<nrRecibo>1.1.0000000000000001210</nrRecibo>") == std::string::npos, wOriginal) << x;
+        EXPECT_NE(x.find("<vrLiq>3119.25</vrLiq>"), std::string::npos) << x;
+    }
 }
 
 TEST_F(S1210, DemonstrativoAindaNaoReportadoNaoEhPago) {

@@ -121,6 +121,25 @@ TEST_P(S1299Golden, FechamentoEReaberturaDoMes) {
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, S1299Golden, testing::Values(false, true));
 
+// A reopened month closes again, and a month closed again reopens again; each repeated run
+// stores nothing more.
+TEST_F(S1299, MesReabertoFechaDeNovo) {
+    MesComFolha();
+    const struct {
+        TTipoArquivoeSocial Tipo;
+        int Fechamentos, Reaberturas;
+    } cPassos[] = {{taesS1299FechaEvPer, 1, 0}, {taesS1299FechaEvPer, 1, 0}, {taesS1298ReabreEvPer, 1, 1},
+                   {taesS1298ReabreEvPer, 1, 1}, {taesS1299FechaEvPer, 2, 1}, {taesS1299FechaEvPer, 2, 1},
+                   {taesS1298ReabreEvPer, 2, 2}};
+    int wPasso = 0;
+    for (const auto& p : cPassos) {
+        SCOPED_TRACE(++wPasso);
+        Gerar(p.Tipo, 202401);
+        EXPECT_EQ(Linhas(taesS1299FechaEvPer), p.Fechamentos);
+        EXPECT_EQ(Linhas(taesS1298ReabreEvPer), p.Reaberturas);
+    }
+}
+
 // Which rows count for the remuneration and the payments indicators, by status.
 struct TCasoStatus {
     const char* Id;

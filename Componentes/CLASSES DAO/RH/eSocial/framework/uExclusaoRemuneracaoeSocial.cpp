@@ -153,14 +153,28 @@ void TevtPadraoQDR::ExecuteExclusaoRemun(const std::string& prIdDemonstrativo, i
             g->SetInconsistencia(FInconformidade);
         }
         g->ExecuteColCon_Terc(true);
+        FAjusteVinculados += g->QtdEventosGravados() + g->QtdVinculadosMantidos();
         g.reset();
     };
     // Excludes one stored event by its row; raises when the exclusion could not be done.
     auto wExclui = [&](TevtPadraoQDR* e, int prCodigo, int prTipo, int prRef, TDateTime prData) {
+        // The exclusions stored for the event count among the run's events.
+        const auto wExclusoes = [&] {
+            TSQLMGRPool q;
+            q->CommandTextParams(
+                "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (?, ?) and "
+                "BDEVTEXCLUIDO = ?",
+                {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS3000Exclusao)),
+                 Variant(static_cast<int>(taesS3500ExcProcTrab)), Variant(prCodigo)},
+                eaNone);
+            return q->FN("N").AsInteger();
+        };
+        const int wAntes = wExclusoes();
         e->SetDataEvento(prData);
         e->SetCodigoEvento(prCodigo);
         if (e->HasProperty("Referencia")) e->SetPropValue("Referencia", Variant(prRef));
         e->InvokeMethod("Execute", {Variant(prTipo)});
+        FAjusteVinculados += wExclusoes() - wAntes;
         FMostrarMensagemFechamento = e->MostrarMensagemFechamento();
         if (e->HasProperty("TemNaoFeitos") && e->GetPropValue("TemNaoFeitos").AsBoolean())
             throw Exception("O evento " + std::to_string(prCodigo) + " (" +

@@ -468,7 +468,16 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
              " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
              " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
              "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
+             ")"
+             // A payment an exclusion takes away is no earlier event: the next one is an original.
+             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = ARQ.BDCODEMP and "
+             "EXC.BDCODTIPO = " +
+             TipoSQL(taesS3000Exclusao) + " and EXC.BDEVTEXCLUIDO = ARQ.BDCODIGO and EXC.BDSTATUS not in " +
+             ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                             TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente,
+                             TStatusEvento::seSubstituidoEmTransmissao}) +
+             ")";
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -580,7 +589,11 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
          "KRHF_EMP_TC13PENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREF13 = H.BDREF13 "
          "and P.BDREFC13 = H.BDREFC13",
          "BDCODBENEF"},
-        {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC", "H.BDREFFN",
+        // A complement paid under an agreement belongs to the agreement's payment month, where the
+        // remuneration event reports it.
+        {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC",
+         "coalesce(iif(H.BDCODTIPOFC in (1, 3), (select AAAAMM(AC.BDDTPGTOBRICONV) from KRH_EMP_TACCONV AC where "
+         "AC.BDCODEMP = H.BDCODEMP and AC.BDCODACCONV = H.BDCODACCONV), null), H.BDREFFN)",
          "KRHF_EMP_TVERBAFC V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
          "and V.BDREFFC = H.BDREFFC",
          "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null",

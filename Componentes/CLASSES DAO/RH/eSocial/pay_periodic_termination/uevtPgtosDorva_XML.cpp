@@ -43,11 +43,14 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
             auto* i = b->Get_InfoPgto()->Add();
             i->Set_DtPgto(p->DtPgto);
             i->Set_TpPgto(p->TpPgto);
-            i->Set_PerRef(d.Tipo == "FER" ? GetCompetenciaToStringeSocial(verbas::RefDe(p->DtPgto))
-                                          : PerRefTexto(d.PerRef));
+            // The annual 13th salary is of its year.
+            i->Set_PerRef(d.Tipo == "FER"   ? GetCompetenciaToStringeSocial(verbas::RefDe(p->DtPgto))
+                          : d.Tipo == "F13" ? d.PerRef.substr(0, 4)
+                                            : PerRefTexto(d.PerRef));
             i->Set_IdeDmDev(d.IdeDmDev);
             i->Set_VrLiq(Valor(d.VrLiq));
-            if (p->ResidExt != "S" || d.Tipo == "FER") continue;
+            // A beneficiary abroad is so in every payment, the vacation's too.
+            if (p->ResidExt != "S") continue;
             if (wPaisResid) i->Set_PaisResidExt(PaisResidExtTexto(p->CodPais));
             auto* x = i->Get_InfoPgtoExt();
             x->Set_IndNIF(p->IndNIF);

@@ -143,9 +143,18 @@ void TevtRemunDorva::SetSQLEvento() {
     q->SetCompentencia(wRef);
     // The person's contracts in the group, the group's first company and contract first: the
     // event belongs to that company. A company run reads them for a block of its contracts.
+    // Each contract's latest termination up to the month's end (its date and eSocial reason) and
+    // its union leader's category of origin.
+    const std::string wRescisao =
+        "from KRH_EMP_TRESCISAO RESC left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RESC.BDCODPRES where "
+        "RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = COL2.BDCODCOL and RESC.BDDATARESCISAO <= " +
+        DataSQL(DiasDoMes(GetDataEvento()).second) + " order by RESC.BDDATARESCISAO desc";
     const std::string wSelect =
         "select COL2.BDCODEMP, COL2.BDCODCOL, COL2.BDCPFCOL, COL2.BDDATANASCCOL, COL2.BDEXPINIESOCIALCOL, "
-        "CAD.BDNOMCOL, DOC.BDPISCOL, COL.BDCODCOL as " +
+        "CAD.BDNOMCOL, DOC.BDPISCOL, (select first 1 RESC.BDDATARESCISAO " +
+        wRescisao + ") BDDATARESCISAO, (select first 1 MOT.BDCODMOTESRESC " + wRescisao +
+        ") BDCODMOTESRESC, (select first 1 PART.BDCATEGESOCIALDIRSIND from KRH_EMP_TCOLCON_PARTIDA PART where "
+        "PART.BDCODEMP = COL2.BDCODEMP and PART.BDCODCOL = COL2.BDCODCOL) BDCATEGESOCIALDIRSIND, COL.BDCODCOL as " +
         std::string(TCalculosEmpresa::cColunaContrato) +
         " from KRH_EMP_TCOLCON COL "
         "join KRH_EMP_TCOLCON COL2 on COL2.BDCPFCOL = COL.BDCPFCOL and COL2.BDCODEMP in (" +
@@ -156,7 +165,9 @@ void TevtRemunDorva::SetSQLEvento() {
         "COL2.BDCODCOL ";
     if (FCalculosEmpresa) {
         const std::string& wBloco =
-            FCalculosEmpresa->Texto("CONTRATOSCPF|" + std::to_string(FCodigoEmpresa) + "|" + FEmpresas, [&] {
+            FCalculosEmpresa->Texto("CONTRATOSCPF|" + std::to_string(FCodigoEmpresa) + "|" + FEmpresas + "|" +
+                                        std::to_string(wRef),
+                                    [&] {
                 return wSelect + "where COL.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                        " and COL.BDCODCOL between ? and ? order by COL.BDCODCOL, COL2.BDCODEMP, COL2.BDCODCOL";
             });
@@ -172,11 +183,21 @@ void TevtRemunDorva::SetSQLEvento() {
     FNisTrab = SemPontuacao(q->FN("BDPISCOL").AsString());
     FDtNascto = q->FN("BDDATANASCCOL").IsNull() ? 0 : q->FN("BDDATANASCCOL").AsDateTime();
     FEmpresaDoEvento = q->FN("BDCODEMP").AsInteger();
+    // The reason of the CPF's latest termination up to the month's end decides which of the
+    // month's pay goes to its termination event.
+    FMotivoDesligamento.clear();
+    FCategoriaOrigem.clear();
+    TDateTime wUltimaRescisao = 0;
     // Name and data of the contract the run was asked for.
     for (; !q->Eof(); q->Next()) {
+        if (!q->FN("BDDATARESCISAO").IsNull() && q->FN("BDDATARESCISAO").AsDateTime() > wUltimaRescisao) {
+            wUltimaRescisao = q->FN("BDDATARESCISAO").AsDateTime();
+            FMotivoDesligamento = q->FN("BDCODMOTESRESC").IsNull() ? "" : q->FN("BDCODMOTESRESC").AsString();
+        }
         if (q->FN("BDCODEMP").AsInteger() != FCodigoEmpresa || q->FN("BDCODCOL").AsInteger() != FCodigoColaborador)
             continue;
         FNmTrab = q->FN("BDNOMCOL").AsString();
+        if (!q->FN("BDCATEGESOCIALDIRSIND").IsNull()) FCategoriaOrigem = q->FN("BDCATEGESOCIALDIRSIND").AsString();
         FDadosColaborador->BDCODCOL = FCodigoColaborador;
         FDadosColaborador->BDNOMCOL = FNmTrab;
         FDadosColaborador->BDEXPINIESOCIALCOL = q->FN("BDEXPINIESOCIALCOL").AsString() == "TRUE";

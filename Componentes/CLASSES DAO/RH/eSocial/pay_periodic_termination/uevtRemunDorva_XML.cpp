@@ -26,6 +26,12 @@ using namespace verbas;
 
 namespace {
 
+// The exposure grade the categories that report it always carry: a contract without an FGTS
+// occurrence is not exposed (1), as its termination says.
+int GrauExposicao(int prGrau) {
+    return prGrau > 0 ? prGrau : 1;
+}
+
 using ItensDocumentoVerbas::CodigoInteiro;
 using ItensDocumentoVerbas::Curto;
 
@@ -285,7 +291,7 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
                         i->Set_VrRubr(wValor.ToString(2, '.'));
                         if (wIndApurIR) i->Set_IndApurIR(0);
                     }
-                    if (wAgNocivo && v->FInfoAgNocivo > 0) rp->Get_InfoAgNocivo()->Set_GrauExp(v->FInfoAgNocivo);
+                    if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
                 }
             }
         }
@@ -316,8 +322,7 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
                                 i->Set_VrRubr(r->FValor.ToString(2, '.'));
                                 if (wIndApurIR) i->Set_IndApurIR(0);
                             }
-                            if (wAgNocivo && v->FInfoAgNocivo > 0)
-                                rp->Get_InfoAgNocivo()->Set_GrauExp(v->FInfoAgNocivo);
+                            if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
                         }
                     }
                 }
