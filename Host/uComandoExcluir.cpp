@@ -131,12 +131,12 @@ std::string TextoAcao(TAcaoExclusao prAcao) {
     }
 }
 
-int Relata(const TevtExclusaoDorva& prGerador) {
+int Relata(const TevtExclusaoDorva& prGerador, bool prManual) {
     int wExcluidos = 0, wApagados = 0, wAguardando = 0, wNaoFeitos = 0;
     for (const TItemExclusao& i : prGerador.Itens()) {
-        std::string wEvento = i.Codigo > 0                          ? "evento " + std::to_string(i.Codigo)
-                              : i.Acao == TAcaoExclusao::aeExcluido ? std::string("exclusão manual")
-                                                                    : std::string("seleção");
+        std::string wEvento = i.Codigo > 0                           ? "evento " + std::to_string(i.Codigo)
+                              : prManual || i.Acao == TAcaoExclusao::aeExcluido ? std::string("exclusão manual")
+                                                                                 : std::string("seleção");
         if (i.Tipo != taesNenhum) wEvento += " (" + TipoArquivoeSocialToStr(i.Tipo) + ")";
         // A text that already starts with the action ("apagado (…)") says it once.
         const std::string wAcao = TextoAcao(i.Acao);
@@ -270,7 +270,7 @@ int ComandoExcluir(const std::vector<std::string>& prArgs) {
         }
         g->Execute(wTipo);
     }
-    const int wSaida = Relata(*g);
+    const int wSaida = Relata(*g, wManual);
     g->SetOwner(nullptr);
     g.reset();
     TConexaoQDR::Fechar();

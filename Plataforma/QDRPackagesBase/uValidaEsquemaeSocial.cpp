@@ -20,6 +20,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "uRotulosCamposeSocial.h"
+
 #ifndef DORVA_ESQUEMAS_DIR
 #define DORVA_ESQUEMAS_DIR "esquemas/esocial"
 #endif
@@ -311,6 +313,23 @@ std::string ConteudoDe(xmlNodePtr prNo) {
     return w;
 }
 
+// An element as the clerk's text names it: "campo CPF do colaborador" when it holds a
+// registration field with a label, else prPalavra and its name ("elemento procEmi").
+std::string Nomeado(const std::string& prElemento, const std::string& prPai, const std::string& prPalavra) {
+    const std::string wRotulo = RotuloCampoeSocial(prElemento, prPai);
+    return wRotulo.empty() ? prPalavra + " " + prElemento : "campo " + wRotulo;
+}
+
+// The label of each element, or its name when it has none.
+std::vector<std::string> Rotulos(const std::vector<std::string>& prElementos, const std::string& prPai) {
+    std::vector<std::string> w;
+    for (const std::string& e : prElementos) {
+        const std::string wRotulo = RotuloCampoeSocial(e, prPai);
+        w.push_back(wRotulo.empty() ? e : wRotulo);
+    }
+    return w;
+}
+
 // The value quoted, cut (on a character boundary) when long.
 std::string Aspas(const std::string& prValor) {
     if (prValor.size() <= cMaxValorExibido) return "\"" + prValor + "\"";
@@ -359,7 +378,7 @@ TErroEsquemaeSocial Descrever(const TErroLib& prErro) {
         w.Caminho += "/@" + wAtributo;
         wSujeito = "O atributo " + wAtributo + " do elemento " + wElemento;
     } else {
-        wSujeito = (TemFilhoElemento(wNo) ? "O grupo " : "O campo ") + wElemento;
+        wSujeito = "O " + Nomeado(wElemento, wPai, TemFilhoElemento(wNo) ? "grupo" : "campo");
     }
     // Value findings carry the (whitespace-normalised) value as their first string.
     const std::string wValor = Aspas(prErro.Str1.empty() && wAtributo.empty() ? ConteudoDe(wNo) : prErro.Str1);
@@ -419,30 +438,38 @@ TErroEsquemaeSocial Descrever(const TErroLib& prErro) {
                 if (wEsperados.size() == 1) {
                     w.Elemento = wEsperados[0];
                     w.Caminho += "/" + wEsperados[0];
-                    w.Mensagem = "Falta o elemento " + wEsperados[0] + " em " + wElemento + ", exigido pelo leiaute.";
+                    const std::string wRotulo = RotuloCampoeSocial(wEsperados[0], wElemento);
+                    w.Mensagem = wRotulo.empty() ? "Falta o elemento " + wEsperados[0] + " em " + wElemento +
+                                                       ", exigido pelo leiaute."
+                                                 : "Falta o campo " + wRotulo + ", exigido pelo leiaute.";
                 } else {
                     w.Mensagem = "Falta em " + wElemento + " um dos elementos exigidos pelo leiaute" +
-                                 (wEsperados.empty() ? "" : ": " + Juntar(wEsperados, ", ")) + ".";
+                                 (wEsperados.empty() ? "" : ": " + Juntar(Rotulos(wEsperados, wElemento), ", ")) +
+                                 ".";
                 }
             } else if (wEsperados.empty()) {
-                w.Mensagem = "O elemento " + wElemento + " não é aceito " + wNoPai + ".";
+                w.Mensagem = "O " + Nomeado(wElemento, wPai, "elemento") + " não é aceito " + wNoPai + ".";
             } else {
                 // Also what a missing element looks like when a later sibling follows it.
-                w.Mensagem = "O elemento " + wElemento + " não é aceito nesta posição " +
+                w.Mensagem = "O " + Nomeado(wElemento, wPai, "elemento") + " não é aceito nesta posição " +
                              (wPai.empty() ? "do documento" : "de " + wPai) + "; o leiaute espera ali " +
-                             (wEsperados.size() == 1 ? wEsperados[0] : "um destes: " + Juntar(wEsperados, ", ")) + ".";
+                             (wEsperados.size() > 1 ? "um destes: " + Juntar(Rotulos(wEsperados, wPai), ", ")
+                              : RotuloCampoeSocial(wEsperados[0], wPai).empty()
+                                  ? wEsperados[0]
+                                  : "o campo " + RotuloCampoeSocial(wEsperados[0], wPai)) +
+                             ".";
             }
             break;
         }
         case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_1:
-            w.Mensagem = "O elemento " + wElemento + " deve ser vazio.";
+            w.Mensagem = "O " + Nomeado(wElemento, wPai, "elemento") + " deve ser vazio.";
             break;
         case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
             w.Mensagem = "O grupo " + wElemento + " não aceita texto solto, apenas os elementos do leiaute.";
             break;
         case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_2:
         case XML_SCHEMAV_CVC_TYPE_3_1_2:
-            w.Mensagem = "O campo " + wElemento + " não aceita elementos dentro dele.";
+            w.Mensagem = "O " + Nomeado(wElemento, wPai, "campo") + " não aceita elementos dentro dele.";
             break;
         case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
         case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2: {
@@ -461,7 +488,7 @@ TErroEsquemaeSocial Descrever(const TErroLib& prErro) {
             w.Mensagem = "O elemento raiz " + wElemento + " não é o que o esquema do evento declara.";
             break;
         default:
-            w.Mensagem = "O elemento " + wElemento + " não está de acordo com o leiaute do eSocial.";
+            w.Mensagem = "O " + Nomeado(wElemento, wPai, "elemento") + " não está de acordo com o leiaute do eSocial.";
             break;
     }
     return w;

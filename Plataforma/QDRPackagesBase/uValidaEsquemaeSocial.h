@@ -1,5 +1,6 @@
 // Check of an eSocial event document against the published schema of its own layout and event
-// kind, in process (libxml2), with Portuguese messages naming the element and its value.
+// kind, in process (libxml2), with Portuguese messages naming the field (by its registration
+// label where it has one, uRotulosCamposeSocial) and its value.
 #pragma once
 
 #include <string>
@@ -15,7 +16,9 @@ struct TErroEsquemaeSocial {
     // it would have. Empty when the text is not a document.
     std::string Caminho;
     int Linha = 0;         // line in the document (of the parent, for a missing element); 0 unknown
-    std::string Mensagem;  // Portuguese: what is wrong, naming the element and the value
+    // Portuguese, for the clerk: what is wrong, naming the field by its label (the element by its
+    // name when it has none) and the value; never the path.
+    std::string Mensagem;
     std::string Detalhe;   // libxml2's own text
 };
 

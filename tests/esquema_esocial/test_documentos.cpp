@@ -33,6 +33,10 @@ std::string S1070_12() {
 std::string S1070_13() {
     return NoLeiaute13(S1070_12());
 }
+// The admission golden file leaves the event's Id out ("ID"): given one, the document passes.
+std::string S2200_13() {
+    return Trocar(Golden("s2200", "S2200_1_3.xml"), "Id=\"ID\"", "Id=\"ID1123456780000002024010112000000001\"");
+}
 
 // Every finding on its own line, for failure output.
 std::string Achados(const TResultadoEsquemaeSocial& prResultado) {
@@ -145,50 +149,50 @@ const TCasoRecusado cRecusados[] = {
     // The value faults of the table events, in both layouts.
     {"s1005_cnaePrep_vazio_1_2",
      [] { return Trocar(S1005_12(), "<cnaePrep>4711302</cnaePrep>", "<cnaePrep></cnaePrep>"); }, "cnaePrep", cCnaePrep,
-     "O campo cnaePrep tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
+     "O campo CNAE preponderante tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
     {"s1005_cnaePrep_vazio_1_3",
      [] { return Trocar(S1005_13(), "<cnaePrep>4711302</cnaePrep>", "<cnaePrep></cnaePrep>"); }, "cnaePrep", cCnaePrep,
-     "O campo cnaePrep tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
+     "O campo CNAE preponderante tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
     {"s1005_cnaePrep_curto",
      [] { return Trocar(S1005_12(), "<cnaePrep>4711302</cnaePrep>", "<cnaePrep>47113</cnaePrep>"); }, "cnaePrep",
-     cCnaePrep, "O campo cnaePrep tem o valor \"47113\" fora do formato exigido pelo leiaute.", 1},
+     cCnaePrep, "O campo CNAE preponderante tem o valor \"47113\" fora do formato exigido pelo leiaute.", 1},
     {"s1010_natRubr_zero_1_2", [] { return Trocar(S1010_12(), "<natRubr>1003</natRubr>", "<natRubr>0</natRubr>"); },
-     "natRubr", cNatRubr, "O campo natRubr tem o valor \"0\" fora do formato exigido pelo leiaute.", 1},
+     "natRubr", cNatRubr, "O campo natureza da verba tem o valor \"0\" fora do formato exigido pelo leiaute.", 1},
     {"s1010_natRubr_zero_1_3", [] { return Trocar(S1010_13(), "<natRubr>1003</natRubr>", "<natRubr>0</natRubr>"); },
-     "natRubr", cNatRubr, "O campo natRubr tem o valor \"0\" fora do formato exigido pelo leiaute.", 1},
+     "natRubr", cNatRubr, "O campo natureza da verba tem o valor \"0\" fora do formato exigido pelo leiaute.", 1},
     {"s1070_nrProc_vazio_1_2",
      [] { return Trocar(S1070_12(), "<nrProc>00012345620238260001</nrProc>", "<nrProc></nrProc>"); }, "nrProc", cNrProc,
-     "O campo nrProc tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
+     "O campo número do processo tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
     {"s1070_nrProc_vazio_1_3",
      [] { return Trocar(S1070_13(), "<nrProc>00012345620238260001</nrProc>", "<nrProc></nrProc>"); }, "nrProc", cNrProc,
-     "O campo nrProc tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
+     "O campo número do processo tem o valor \"\" fora do formato exigido pelo leiaute.", 1},
     {"s1070_data_inexistente",
      [] { return Trocar(S1070_12(), "<dtDecisao>2023-01-15</dtDecisao>", "<dtDecisao>2023-02-30</dtDecisao>"); },
      "dtDecisao", "/eSocial/evtTabProcesso/infoProcesso/inclusao/dadosProc/infoSusp[1]/dtDecisao",
-     "O campo dtDecisao tem o valor \"2023-02-30\" fora do formato exigido pelo leiaute.", 1},
+     "O campo data da decisão tem o valor \"2023-02-30\" fora do formato exigido pelo leiaute.", 1},
     // A repeated group is named by its position.
     {"s1010_segundo_processo_cp",
      [] { return Trocar(S1010_13(), "<nrProc>12345678901234567</nrProc>", "<nrProc>123</nrProc>"); }, "nrProc",
      "/eSocial/evtTabRubrica/infoRubrica/inclusao/dadosRubrica/ideProcessoCP[2]/nrProc",
-     "O campo nrProc tem o valor \"123\" fora do formato exigido pelo leiaute.", 1},
+     "O campo número do processo tem o valor \"123\" fora do formato exigido pelo leiaute.", 1},
     {"enumeracao", [] { return Trocar(S1005_12(), "<aliqRat>2</aliqRat>", "<aliqRat>7</aliqRat>"); }, "aliqRat",
      "/eSocial/evtTabEstab/infoEstab/inclusao/dadosEstab/aliqGilrat/aliqRat",
-     "O campo aliqRat tem o valor \"7\", que não está entre os aceitos pelo leiaute (1, 2, 3).", 1},
+     "O campo alíquota do RAT tem o valor \"7\", que não está entre os aceitos pelo leiaute (1, 2, 3).", 1},
     {"minimo_inclusivo", [] { return Trocar(S1005_12(), "<fap>1.2345</fap>", "<fap>0.3</fap>"); }, "fap", cFap,
-     "O campo fap tem o valor \"0.3\", abaixo do mínimo aceito pelo leiaute (0.5).", 1},
+     "O campo FAP tem o valor \"0.3\", abaixo do mínimo aceito pelo leiaute (0.5).", 1},
     {"maximo_inclusivo", [] { return Trocar(S1005_13(), "<fap>1.2345</fap>", "<fap>2.5</fap>"); }, "fap", cFap,
-     "O campo fap tem o valor \"2.5\", acima do máximo aceito pelo leiaute (2).", 1},
+     "O campo FAP tem o valor \"2.5\", acima do máximo aceito pelo leiaute (2).", 1},
     {"total_de_digitos", [] { return Trocar(S1005_12(), "<fap>1.2345</fap>", "<fap>1.23456</fap>"); }, "fap", cFap,
-     "O campo fap tem o valor \"1.23456\" com mais dígitos do que os 5 aceitos pelo leiaute.", 2},
+     "O campo FAP tem o valor \"1.23456\" com mais dígitos do que os 5 aceitos pelo leiaute.", 2},
     {"casas_decimais", [] { return Trocar(S1005_12(), "<fap>1.2345</fap>", "<fap>1.23456</fap>"); }, "fap", cFap,
-     "O campo fap tem o valor \"1.23456\" com mais casas decimais do que as 4 aceitas pelo leiaute.", 2},
+     "O campo FAP tem o valor \"1.23456\" com mais casas decimais do que as 4 aceitas pelo leiaute.", 2},
     {"tamanho_maximo",
      [] {
          return Trocar(S1010_13(), "<dscRubr>Horas extras 50% &amp; adicional &lt;noturno&gt; – pagas</dscRubr>",
                        "<dscRubr>" + cCem + "a</dscRubr>");
      },
      "dscRubr", "/eSocial/evtTabRubrica/infoRubrica/inclusao/dadosRubrica/dscRubr",
-     "O campo dscRubr tem o valor \"" + cCem + "…\" com 101 caractere(s), e o leiaute aceita no máximo 100.", 1},
+     "O campo descrição da verba tem o valor \"" + cCem + "…\" com 101 caractere(s), e o leiaute aceita no máximo 100.", 1},
     {"tamanho_do_atributo",
      [] {
          return Trocar(S1070_12(), "Id=\"ID1123456780000002023010112000000009\"",
@@ -200,24 +204,27 @@ const TCasoRecusado cRecusados[] = {
      2},
     // Structure: missing, misplaced and unknown elements and attributes.
     {"falta_obrigatorio", [] { return Trocar(S1010_13(), "<nrInsc>12345678</nrInsc>", ""); }, "nrInsc",
-     "/eSocial/evtTabRubrica/ideEmpregador/nrInsc", "Falta o elemento nrInsc em ideEmpregador, exigido pelo leiaute.",
+     "/eSocial/evtTabRubrica/ideEmpregador/nrInsc", "Falta o campo número de inscrição, exigido pelo leiaute.",
      1},
     // Missing with a later sibling: libxml2 reports the sibling, and the message names the missing one.
     {"falta_obrigatorio_antes_de_outro", [] { return Trocar(S1005_12(), "<iniValid>2024-01</iniValid>", ""); },
      "fimValid", "/eSocial/evtTabEstab/infoEstab/inclusao/ideEstab/fimValid",
-     "O elemento fimValid não é aceito nesta posição de ideEstab; o leiaute espera ali iniValid.", 1},
+     "O campo fim da validade não é aceito nesta posição de ideEstab; o leiaute espera ali o campo início da "
+     "validade.", 1},
     {"elemento_inesperado", [] { return Trocar(S1000_12(), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><xpto>1</xpto>"); },
      "xpto", "/eSocial/evtInfoEmpregador/ideEvento/xpto",
-     "O elemento xpto não é aceito nesta posição de ideEvento; o leiaute espera ali procEmi.", 1},
+     "O elemento xpto não é aceito nesta posição de ideEvento; o leiaute espera ali o campo processo de "
+     "emissão.", 1},
     {"elemento_repetido", [] { return Trocar(S1005_12(), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>2</tpAmb>"); },
      "tpAmb", "/eSocial/evtTabEstab/ideEvento/tpAmb[2]",
-     "O elemento tpAmb não é aceito nesta posição de ideEvento; o leiaute espera ali procEmi.", 1},
+     "O campo ambiente do eSocial não é aceito nesta posição de ideEvento; o leiaute espera ali o campo "
+     "processo de emissão.", 1},
     {"falta_atributo", [] { return Trocar(S1070_12(), " Id=\"ID1123456780000002023010112000000009\"", ""); }, "Id",
      "/eSocial/evtTabProcesso/@Id", "Falta o atributo Id do elemento evtTabProcesso, exigido pelo leiaute.", 1},
     {"atributo_estranho", [] { return Trocar(S1070_13(), "<evtTabProcesso ", "<evtTabProcesso versao=\"1\" "); },
      "versao", "/eSocial/evtTabProcesso/@versao", "O atributo versao não é aceito no elemento evtTabProcesso.", 1},
     {"campo_com_filho", [] { return Trocar(S1005_12(), "<tpAmb>2</tpAmb>", "<tpAmb>2<b/></tpAmb>"); }, "tpAmb",
-     "/eSocial/evtTabEstab/ideEvento/tpAmb", "O campo tpAmb não aceita elementos dentro dele.", 1},
+     "/eSocial/evtTabEstab/ideEvento/tpAmb", "O campo ambiente do eSocial não aceita elementos dentro dele.", 1},
     {"grupo_com_texto", [] { return Trocar(S1005_12(), "<tpAmb>2</tpAmb>", "2<tpAmb>2</tpAmb>"); }, "ideEvento",
      "/eSocial/evtTabEstab/ideEvento", "O grupo ideEvento não aceita texto solto, apenas os elementos do leiaute.", 1},
 };
@@ -306,6 +313,45 @@ TEST(EsquemaeSocial, TextoTemUmaMensagemPorLinha) {
     ASSERT_EQ(r.Erros.size(), 2u) << Achados(r);
     EXPECT_EQ(r.Texto(), r.Erros[0].Mensagem + "\n" + r.Erros[1].Mensagem);
     EXPECT_LT(r.Erros[0].Linha, r.Erros[1].Linha) << "in document order";
+}
+
+// A worker's document broken in a registration field: the message names the field as the
+// registration screens do, never the element's name nor its path (those stay in Elemento and
+// Caminho); a field without a label keeps its element's name.
+TEST(EsquemaeSocial, AchadoNomeiaOCampoDoCadastro) {
+    struct TCaso {
+        const char* Elemento;
+        const char* De;
+        const char* Para;
+        const char* Mensagem;  // the finding's message starts so
+    };
+    const TCaso wCasos[] = {
+        {"cpfTrab", "<cpfTrab>59646150900</cpfTrab>", "<cpfTrab>5964615090</cpfTrab>",
+         "O campo CPF do colaborador tem o valor \"5964615090\""},
+        {"nmTrab", "<nmTrab>MARIA DA SILVA</nmTrab>", "<nmTrab></nmTrab>", "O campo nome do colaborador tem o valor"},
+        {"dtNascto", "<dtNascto>1990-05-15</dtNascto>", "<dtNascto>1990-02-30</dtNascto>",
+         "O campo data de nascimento do colaborador tem o valor \"1990-02-30\""},
+        {"cep", "<cep>01001000</cep>", "<cep>0100100</cep>", "O campo CEP do endereço tem o valor \"0100100\""},
+        {"codMunic", "<codMunic>3550308</codMunic>", "<codMunic>355030</codMunic>",
+         "O campo município do endereço tem o valor \"355030\""},
+        {"matricula", "<matricula>MAT-1</matricula>", "<matricula></matricula>",
+         "O campo matrícula do colaborador tem o valor \"\""},
+        {"codCateg", "<codCateg>101</codCateg>", "<codCateg>10</codCateg>",
+         "O campo categoria eSocial do colaborador tem o valor \"10\""},
+    };
+    ASSERT_TRUE(TValidadorEsquemaeSocial::Validar(S2200_13()).Valido);
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Elemento);
+        const TResultadoEsquemaeSocial r = TValidadorEsquemaeSocial::Validar(Trocar(S2200_13(), c.De, c.Para));
+        ASSERT_FALSE(r.Valido);
+        ASSERT_FALSE(r.Erros.empty());
+        const TErroEsquemaeSocial& e = r.Erros[0];
+        EXPECT_EQ(e.Elemento, c.Elemento);
+        EXPECT_EQ(e.Caminho.substr(e.Caminho.rfind('/') + 1), c.Elemento);
+        EXPECT_EQ(e.Mensagem.rfind(c.Mensagem, 0), 0u) << e.Mensagem;
+        EXPECT_EQ(e.Mensagem.find(c.Elemento), std::string::npos) << e.Mensagem;
+        EXPECT_EQ(e.Mensagem.find("/eSocial"), std::string::npos) << e.Mensagem;
+    }
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(S1005, IndicativoDeSubstituicaoSoParaConstrutora) {
 
 // A company without its CNAE classification makes an establishment document with an empty
 // cnaePrep, which the published schema refuses: nothing is stored, the event gets an error
-// finding naming the element.
+// finding naming the field (the element in its field column).
 TEST_F(S1005, CnaeVazioNaoGravaOEventoEDeixaUmErroNoCampo) {
     EmpresaComCnae(12);
     ExecutarSQL("update TCNAE set BDCLASSIFICACAO = ''");
@@ -194,7 +194,10 @@ TEST_F(S1005, CnaeVazioNaoGravaOEventoEDeixaUmErroNoCampo) {
     ASSERT_FALSE(q->IsEmpty());
     EXPECT_EQ(q->FN("BDCAMPO").AsString(), "cnaePrep");
     EXPECT_EQ(q->FN("BDTIPO").AsInteger(), TInconformidade::cErro);
-    EXPECT_NE(q->FN("BDDESCRICAO").AsString().find("cnaePrep"), std::string::npos);
+    // The clerk's text names the field as the registration does, not the element nor its path.
+    const std::string wDescricao = q->FN("BDDESCRICAO").AsString();
+    EXPECT_NE(wDescricao.find("O campo CNAE preponderante tem o valor"), std::string::npos) << wDescricao;
+    EXPECT_EQ(wDescricao.find("/eSocial"), std::string::npos) << wDescricao;
 }
 
 // The published FAP switch sends the company's FAP without a FAP process, in an inclusion

@@ -44,7 +44,7 @@ TEST_F(DocumentoRejeitadoS1010, TextoComCaractereDeControleOuNaturezaRecusadaNao
                      "ARIO"),
          false, "dscRubr", "código 0x1F"},
         {"escape-ansi", std::string("SALARIO \x1b[31mVERMELHO"), false, "dscRubr", "código 0x1B"},
-        {"natureza-zero", "SALARIO", true, "natRubr", "natRubr"},
+        {"natureza-zero", "SALARIO", true, "natRubr", "O campo natureza da verba tem o valor \"0\""},
     };
     int wVerba = 10;
     for (const TCaso& c : cCasos) {
@@ -71,6 +71,8 @@ TEST_F(DocumentoRejeitadoS1010, TextoComCaractereDeControleOuNaturezaRecusadaNao
         EXPECT_EQ(wAchados[0].Tipo, TInconformidade::cErro);
         EXPECT_NE(wAchados[0].Descricao.find(c.Trecho), std::string::npos) << wAchados[0].Descricao;
         EXPECT_NE(wAchados[0].Descricao.find("não foi gravado"), std::string::npos) << wAchados[0].Descricao;
+        // The clerk reads the field, not the document's path.
+        EXPECT_EQ(wAchados[0].Descricao.find("/eSocial"), std::string::npos) << wAchados[0].Descricao;
 
         // Fixed in the registration: stored, and the finding goes.
         Executar("update KRH_BASE_TVERBAS set BDDESCVER = 'SALARIO MENSAL' where BDCODVER = ?", {Variant(wVerba)});

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../dao/ConexaoBruta.h"
 #include "BancoTeste.h"
 #include "ComparacaoXMLTeste.h"
 #include "ConstrutoresEventos.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uTravaBanco.h"
 #include "TesteComContexto.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uTextoChaveExclusao.h"
@@ -544,6 +546,115 @@ TEST_F(Exclusao, Manual) {
     EXPECT_NE(wXML.find(cRecibo), std::string::npos);
 }
 
+// One S-3000 per receipt: a manual exclusion whose receipt already has a live exclusion (typed
+// by hand, or stored for the archived row of that receipt) stores nothing and says so; an
+// exclusion itself excluded or superseded, or another receipt, lets it through. The archived
+// row excluded after a manual exclusion of its receipt is found excluded as well.
+TEST_F(Exclusao, UmaExclusaoPorRecibo) {
+    enum TAntes { ManualPendente, ManualIntegrada, AutomaticaDaLinha, ManualExcluida, ManualSubstituida, OutroRecibo };
+    struct TCaso {
+        const char* Id;
+        TAntes Antes;
+        bool Grava;
+    };
+    const TCaso wCasos[] = {
+        {"manual-repetida", ManualPendente, false},
+        {"manual-ja-integrada", ManualIntegrada, false},
+        {"apos-exclusao-da-linha", AutomaticaDaLinha, false},
+        {"anterior-excluida", ManualExcluida, true},
+        {"anterior-substituida", ManualSubstituida, true},
+        {"outro-recibo", OutroRecibo, true},
+    };
+    Trabalhador(10, "M10");
+    // The worker's integrated S-2206 of receipt cRecibo.
+    const auto LinhaIntegrada = [] {
+        return EventoArquivo(1)
+            .Tipo(taesS2206AltContratual)
+            .Chave("S2206_1_M10_05022024")
+            .Colaborador(10)
+            .Status(2)
+            .Referencia(202402)
+            .DataEvento(D(2024, 2, 5))
+            .Recibo(cRecibo)
+            .Criar();
+    };
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Executar("delete from KRH_ESOCIAL_TARQUIVO");
+        if (c.Antes == AutomaticaDaLinha) {
+            LinhaIntegrada();
+            TevtExclusaoDorva* g = Gerador();
+            g->SetCodigoEmpresa(1);
+            g->SetCodigoColaborador(10);
+            g->SetDataEvento(D(2024, 2, 5));
+            g->Execute(taesS2206AltContratual);
+            ASSERT_EQ(g->Itens().back().Acao, TAcaoExclusao::aeExcluido) << g->Itens().back().Texto;
+        } else {
+            TevtExclusaoDorva* g = Gerador();
+            g->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), c.Antes == OutroRecibo ? cRecibo2 : cRecibo,
+                             "2024", "02", 0);
+            ASSERT_EQ(g->Itens().back().Acao, TAcaoExclusao::aeExcluido) << g->Itens().back().Texto;
+            const int wStatus = c.Antes == ManualIntegrada  ? 2
+                                : c.Antes == ManualExcluida ? 5
+                                : c.Antes == ManualSubstituida ? 6
+                                                               : -99;
+            if (wStatus != -99)
+                Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ? where BDCODIGO = ?",
+                         {Variant(wStatus), Variant(g->Itens().back().CodigoExclusao)});
+        }
+        const int wAntes = QtdExclusoes();
+        TevtExclusaoDorva* g = Gerador();
+        g->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), cRecibo, "2024", "02", 0);
+        ASSERT_EQ(g->Itens().size(), 1u);
+        const TItemExclusao& i = g->Itens()[0];
+        if (c.Grava) {
+            EXPECT_EQ(i.Acao, TAcaoExclusao::aeExcluido) << i.Texto;
+            EXPECT_EQ(QtdExclusoes(), wAntes + 1);
+        } else {
+            EXPECT_EQ(i.Acao, TAcaoExclusao::aeNaoFeito);
+            EXPECT_NE(i.Texto.find("já existe um S-3000 gravado para o recibo " + std::string(cRecibo)),
+                      std::string::npos)
+                << i.Texto;
+            EXPECT_NE(i.Texto.find("nada foi gravado"), std::string::npos) << i.Texto;
+            EXPECT_EQ(QtdExclusoes(), wAntes);
+        }
+    }
+
+    // The archived row of a receipt already excluded by hand is not excluded again.
+    Executar("delete from KRH_ESOCIAL_TARQUIVO");
+    const int wLinha = LinhaIntegrada();
+    TevtExclusaoDorva* m = Gerador();
+    m->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), cRecibo, "2024", "02", 0);
+    ASSERT_EQ(m->Itens().back().Acao, TAcaoExclusao::aeExcluido) << m->Itens().back().Texto;
+    TevtExclusaoDorva* g = Gerador();
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoEvento(wLinha);
+    g->Execute(taesS2206AltContratual);
+    ASSERT_EQ(g->Itens().size(), 1u);
+    EXPECT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeJaExcluido) << g->Itens()[0].Texto;
+    EXPECT_EQ(QtdExclusoes(), 1);
+}
+
+// Another user storing exclusions of the company holds its lock: the manual exclusion waits
+// for him and, when he is still at it at the end of the wait, stores nothing.
+TEST_F(Exclusao, ManualComOutroUsuarioGravando) {
+    Trabalhador(10, "M10");
+    TConexaoBruta wOutro(Banco());
+    wOutro.SegurarTrava(TevtExclusaoDorva::RecursoTrava(1));
+    TTravaBanco::SetEsperaPadrao(0);
+    TevtExclusaoDorva* g = Gerador();
+    g->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), cRecibo, "2024", "02", 0);
+    TTravaBanco::SetEsperaPadrao(-1);
+    ASSERT_EQ(g->Itens().size(), 1u);
+    EXPECT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeNaoFeito);
+    EXPECT_NE(g->Itens()[0].Texto.find("outro usuário"), std::string::npos) << g->Itens()[0].Texto;
+    EXPECT_EQ(QtdExclusoes(), 0);
+    wOutro.Desfazer();
+    TevtExclusaoDorva* g2 = Gerador();
+    g2->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), cRecibo, "2024", "02", 0);
+    EXPECT_EQ(g2->Itens().back().Acao, TAcaoExclusao::aeExcluido) << g2->Itens().back().Texto;
+}
+
 // The payroll block follows the excluded kind: S-1210 and S-1260 name the month only, S-1280
 // also says it was a monthly payroll, a non-periodic kind has no block.
 TEST_F(Exclusao, ManualBlocoDaFolhaPorTipo) {
@@ -559,10 +670,13 @@ TEST_F(Exclusao, ManualBlocoDaFolhaPorTipo) {
          "<ideFolhaPagto><indApuracao>1</indApuracao><perApur>2024-03</perApur></ideFolhaPagto>"},
         {taesS2206AltContratual, nullptr},
     };
+    int wRecibo = 100;
     for (const TCaso& c : wCasos) {
         SCOPED_TRACE(TipoArquivoeSocialToStr(c.Tipo));
         TevtExclusaoDorva* g = Gerador();
-        g->ExecuteManual(FDono.get(), 1, 10, C(c.Tipo), cRecibo, "2024", "03", 0);
+        // Each event has a receipt of its own: one receipt gets one exclusion.
+        g->ExecuteManual(FDono.get(), 1, 10, C(c.Tipo), "1.1.0000000000000000" + std::to_string(++wRecibo), "2024",
+                         "03", 0);
         ASSERT_EQ(g->Itens().size(), 1u);
         ASSERT_EQ(g->Itens()[0].Acao, TAcaoExclusao::aeExcluido) << g->Itens()[0].Texto;
         const std::string wXML = Documento(g->Itens()[0].CodigoExclusao);

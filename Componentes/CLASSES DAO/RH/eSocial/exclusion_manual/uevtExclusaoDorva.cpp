@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -10,6 +11,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uTravaBanco.h"
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
@@ -53,6 +55,47 @@ TTipoArquivoeSocial TipoOuNenhum(int c) {
 std::vector<Variant> StatusSelecionaveis() {
     return {Variant(cStatusAEnviar),     Variant(cStatusEnviado),  Variant(cStatusIntegrado),
             Variant(cStatusSelecionado), Variant(cStatusAExcluir), Variant(cStatusAguardandoCadastro)};
+}
+
+// The company, the exclusion kinds, the excluded row and the statuses of an exclusion that no
+// longer stands, for "BDCODEMP = ? and BDCODTIPO in (?, ?) and BDEVTEXCLUIDO = ? and BDSTATUS
+// not in (?, ?, ?, ?, ?)".
+std::vector<Variant> ParametrosExclusaoViva(int prEmpresa, int prExcluido) {
+    return {Variant(prEmpresa),
+            Variant(C(taesS3000Exclusao)),
+            Variant(C(taesS3500ExcProcTrab)),
+            Variant(prExcluido),
+            Variant(cStatusExcluido),
+            Variant(cStatusSubstituido),
+            Variant(cStatusExcluidoIntegrado),
+            Variant(cStatusSubstituidoPendente),
+            Variant(cStatusSubstituidoTransmissao)};
+}
+
+// The code of a standing exclusion of the archived row prExcluido; 0 when none.
+int ExclusaoDaLinha(int prEmpresa, int prExcluido) {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (?, ?) and "
+        "BDEVTEXCLUIDO = ? and BDSTATUS not in (?, ?, ?, ?, ?) order by BDCODIGO desc",
+        ParametrosExclusaoViva(prEmpresa, prExcluido), eaNone);
+    return q->IsEmpty() ? 0 : q->FN("BDCODIGO").AsInteger();
+}
+
+// The code of a standing exclusion typed by hand (linked to no row) whose document cancels
+// the receipt prRecibo; 0 when none. The receipt is only in the (compressed) document.
+int ExclusaoManualDoRecibo(int prEmpresa, const std::string& prRecibo) {
+    const std::string wProcurado = "<nrRecEvt>" + prRecibo + "</nrRecEvt>";
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select A.BDCODIGO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
+        "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = ? and A.BDCODTIPO in (?, ?) and "
+        "coalesce(A.BDEVTEXCLUIDO, 0) = ? and A.BDSTATUS not in (?, ?, ?, ?, ?) order by A.BDCODIGO desc",
+        ParametrosExclusaoViva(prEmpresa, 0), eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        if (UnZipBlob(q->FN("BDXML").AsString()).find(wProcurado) != std::string::npos)
+            return q->FN("BDCODIGO").AsInteger();
+    return 0;
 }
 
 // Categories of workers without employment bond.
@@ -226,15 +269,31 @@ bool TevtExclusaoDorva::EventoNReferenciado(int prCodigo) {
 }
 
 int TevtExclusaoDorva::ExclusaoGravada(int prCodigo) {
+    if (const int w = ExclusaoDaLinha(FCodigoEmpresa, prCodigo)) return w;
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (?, ?) and "
-        "BDEVTEXCLUIDO = ? and BDSTATUS not in (?, ?, ?, ?, ?) order by BDCODIGO desc",
-        {Variant(FCodigoEmpresa), Variant(C(taesS3000Exclusao)), Variant(C(taesS3500ExcProcTrab)), Variant(prCodigo),
-         Variant(cStatusExcluido), Variant(cStatusSubstituido), Variant(cStatusExcluidoIntegrado),
-         Variant(cStatusSubstituidoPendente), Variant(cStatusSubstituidoTransmissao)},
-        eaNone);
-    return q->IsEmpty() ? 0 : q->FN("BDCODIGO").AsInteger();
+    q->CommandTextParams("select BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
+                         {Variant(FCodigoEmpresa), Variant(prCodigo)}, eaNone);
+    const std::string wRecibo = q->IsEmpty() ? std::string() : Trim(q->FN("BDRECIBO").AsString());
+    return wRecibo.empty() ? 0 : ExclusaoManualDoRecibo(FCodigoEmpresa, wRecibo);
+}
+
+int TevtExclusaoDorva::ExclusaoDoRecibo(const std::string& prRecibo) {
+    const std::string wRecibo = Trim(prRecibo);
+    if (wRecibo.empty()) return 0;
+    std::vector<int> wLinhas;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDRECIBO = ?",
+                             {Variant(FCodigoEmpresa), Variant(wRecibo)}, eaNone);
+        for (q->First(); !q->Eof(); q->Next()) wLinhas.push_back(q->FN("BDCODIGO").AsInteger());
+    }
+    for (const int l : wLinhas)
+        if (const int w = ExclusaoDaLinha(FCodigoEmpresa, l)) return w;
+    return ExclusaoManualDoRecibo(FCodigoEmpresa, wRecibo);
+}
+
+std::string TevtExclusaoDorva::RecursoTrava(int prCodigoEmpresa) {
+    return "esocial.geracao." + TipoArquivoeSocialToIntStr(taesS3000Exclusao) + "." + std::to_string(prCodigoEmpresa);
 }
 
 std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorCodigo(int prCodigo) {
@@ -831,6 +890,26 @@ void TevtExclusaoDorva::ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, 
                     "A empresa " + std::to_string(prCodigoEmpresa) + " não participa do eSocial: nada foi excluído.");
             return;
         }
+    }
+    // The check and the store under the company's lock: a second user typing the same
+    // exclusion meanwhile waits and then finds this one stored.
+    TTravaBanco wTrava(RecursoTrava(prCodigoEmpresa));
+    if (!wTrava.Adquirir()) {
+        AddItem(0, prCodTipo, TAcaoExclusao::aeNaoFeito,
+                "outro usuário está gravando exclusões da empresa " + std::to_string(prCodigoEmpresa) +
+                    ": nada foi gravado. Grave a exclusão novamente quando ele terminar.");
+        return;
+    }
+    if (const int wExistente = ExclusaoDoRecibo(prRecibo)) {
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCODTIPO, BDSTATUS from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
+                             {Variant(prCodigoEmpresa), Variant(wExistente)}, eaNone);
+        AddItem(0, prCodTipo, TAcaoExclusao::aeNaoFeito,
+                "já existe um " + CodigoTipoTexto(q->FN("BDCODTIPO").AsInteger()) + " gravado para o recibo " +
+                    Trim(prRecibo) + " (evento " + std::to_string(wExistente) + ", situação " +
+                    std::to_string(q->FN("BDSTATUS").AsInteger()) + "): nada foi gravado.",
+                wExistente);
+        return;
     }
     const int wRef = ContextoHost().WP_REFERENCIA;
     const TEmpregadorExclusao d = DadosEmpregador(prCodigoEmpresa, wRef);

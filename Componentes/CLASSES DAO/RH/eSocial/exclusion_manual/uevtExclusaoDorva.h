@@ -59,10 +59,18 @@ public:
     bool GetColSemVincESocial(int prCodigoEmpresa, int prCodigoColCon);
     // The exclusion document of an event known by what the user typed: kind, company, worker,
     // receipt, year ("AAAA") and month ("MM"), and the claim key of S-2500/S-2501. Raises
-    // Exception, storing nothing, when ConfereDadosManuais refuses the input.
+    // Exception, storing nothing, when ConfereDadosManuais refuses the input. A receipt that
+    // already has its exclusion (ExclusaoDoRecibo) stores nothing and is not done (aeNaoFeito).
     virtual void ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, int prCodColaborador, int prCodTipo,
                                const std::string& prRecibo, const std::string& prAno, const std::string& prMes,
                                int prChaveProcRT);
+    // The code of a stored exclusion of the company's event whose receipt is prRecibo, neither
+    // excluded nor superseded: the one of the archived row of that receipt, or one typed by
+    // hand with it; 0 when none. One receipt gets one exclusion.
+    int ExclusaoDoRecibo(const std::string& prRecibo);
+    // The lock the company's exclusions are stored under (the S-3000 generation's), so that
+    // two users excluding the same event at once store one exclusion.
+    static std::string RecursoTrava(int prCodigoEmpresa);
     // "" when the typed receipt, year and month may be used; else why not, in Portuguese.
     static std::string ConfereDadosManuais(const std::string& prRecibo, const std::string& prAno,
                                            const std::string& prMes);
@@ -150,7 +158,8 @@ protected:
     std::vector<TLinhaSelecionada> SelecionaPorCodigo(int prCodigo);
     // Waiting text on the chain's integrated rows (once, within the column's 100 characters).
     void AtualizaMotivo(int prCodigo, int prEventoVinc, int prTipo);
-    // The code of a stored exclusion of the row that is not excluded or superseded; 0 when none.
+    // The code of a stored exclusion of the row that is not excluded or superseded (also one
+    // typed by hand with the row's receipt); 0 when none.
     int ExclusaoGravada(int prCodigo);
     TEmpregadorExclusao DadosEmpregador(int prCodEmp, int prReferencia);
     void AddItem(int prCodigo, int prTipo, TAcaoExclusao prAcao, const std::string& prTexto, int prExclusao = 0);

@@ -222,8 +222,7 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
         wCampos.push_back(wCampo);
         TInconformidade wInc = AchadoDocumento(wCampo, cAchadoDocumentoRejeitado);
         wInc.FDescricao = TextoAchado("O documento do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave +
-                                      ") não segue o leiaute publicado do eSocial e não foi gravado: " + e.Mensagem +
-                                      (e.Caminho.empty() ? "" : " (em " + e.Caminho + ")"));
+                                      ") não segue o leiaute publicado do eSocial e não foi gravado: " + e.Mensagem);
         RegistraAchadoDocumento(wInc);
     }
     if (wCampos.empty()) {
