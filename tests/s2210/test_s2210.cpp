@@ -191,23 +191,48 @@ INSTANTIATE_TEST_SUITE_P(Casos, UltimoDiaS2210,
 
 // ---- refusals ----
 
-TEST_F(S2210, ReaberturaDeAcidenteAntesDoInicioSSTRecusadaComAviso) {
+// A reopening of an accident before the SST start goes by the CATWeb, with a message; one of an
+// accident on the start day itself goes here.
+struct TCasoReabertura {
+    const char* Nome;
+    const char* Acidente;
+    bool Recusada;
+};
+void PrintTo(const TCasoReabertura& c, std::ostream* o) {
+    *o << c.Nome;
+}
+
+class ReaberturaS2210 : public S2210, public testing::WithParamInterface<TCasoReabertura> {};
+
+TEST_P(ReaberturaS2210, AntesDoInicioSSTRecusadaComAviso) {
+    const TCasoReabertura& c = GetParam();
     Montar();
     ExecutarSQL(
         "update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = '2024-03-10', BDREFINISST = 202403 where "
         "BDCODEMP = 1");
     CATDerivada(1);
-    ExecutarSQL("update KRH_EMP_TCAT set BDDATAACIDENTE = '2024-03-05' where BDCHAVE = 2");
+    ExecutarSQL("update KRH_EMP_TCAT set BDDATAACIDENTE = ? where BDCHAVE = 2", {Variant(std::string(c.Acidente))});
     Gerar(2);
-    EXPECT_TRUE(Documentos().empty());
     const std::vector<std::string> t = FRespondedor->Textos();
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_NE(t[0].find("(10/03/2024)"), std::string::npos) << t[0];
-    EXPECT_NE(t[0].find("CATWeb"), std::string::npos) << t[0];
-    // The initial CAT of that accident is still sent.
+    if (c.Recusada) {
+        EXPECT_TRUE(Documentos().empty());
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_NE(t[0].find("(10/03/2024)"), std::string::npos) << t[0];
+        EXPECT_NE(t[0].find("CATWeb"), std::string::npos) << t[0];
+    } else {
+        EXPECT_EQ(Documentos().size(), 1u);
+        EXPECT_TRUE(t.empty());
+    }
+    // The initial CAT of that accident is sent either way.
+    const size_t wAntes = Documentos().size();
     Gerar(1);
-    EXPECT_EQ(Documentos().size(), 1u);
+    EXPECT_EQ(Documentos().size(), wAntes + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReaberturaS2210,
+                         testing::Values(TCasoReabertura{"acidente_antes_do_inicio", "2024-03-05", true},
+                                         TCasoReabertura{"acidente_no_dia_do_inicio", "2024-03-10", false}),
+                         [](const testing::TestParamInfo<TCasoReabertura>& i) { return std::string(i.param.Nome); });
 
 // A run dated before the company's SST start stores nothing, and says why in the run's list.
 TEST_F(S2210, DataAntesDoInicioSSTDizPorQueNaoGerou) {
@@ -340,6 +365,32 @@ TEST_F(AuditoriaS2210, ExecucaoDoGeradorGravaAchados) {
     ExecutarSQL("update KRH_EMP_TCAT set BDTIPOCAT = 2 where BDCHAVE = 1");
     Gerar(1);
     EXPECT_EQ(Achados(), std::vector<int>({137}));
+}
+
+// Rule 433: a street number of more than 10 characters; an empty one is sent as "S/N".
+struct TCasoNumero {
+    const char* Numero;  // nullptr: empty
+    bool Achado;
+};
+
+TEST_F(AuditoriaS2210, NumeroDoLocalDeMaisDeDezCaracteres) {
+    Montar();
+    const TCasoNumero cCasos[] = {{nullptr, false}, {"1234567890", false}, {"12345678901", true}, {"KM 12 S/N", false}};
+    for (const TCasoNumero& c : cCasos) {
+        ExecutarSQL("update KRH_EMP_TCAT set BDNUMLOCACID = ? where BDCHAVE = 1",
+                    {c.Numero ? Variant(std::string(c.Numero)) : Variant::Null()});
+        TComponent wDono(nullptr);
+        TevtCATDorva g(&wDono);
+        g.SetCodigoEmpresa(1);
+        g.SetCodigoColaborador(1);
+        g.Empresa()->BDCODEMP = 1;
+        g.Colaborador()->BDCODCOL = 1;
+        g.SetChaveCAT(1);
+        g.SetDataEvento(EncodeDate(2024, 3, 20));
+        g.SetSQLEvento();
+        g.Auditor()->LoadClass(&g, 1);
+        EXPECT_EQ(g.Auditor()->CondDivNumLocal(), c.Achado) << (c.Numero ? c.Numero : "vazio");
+    }
 }
 
 TEST(AuditorS2210, StrIsTime) {

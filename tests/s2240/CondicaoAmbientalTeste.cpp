@@ -77,10 +77,11 @@ void TCondicaoAmbientalTeste::Criar() const {
         ExecutarSQL(
             "insert into KSST_EMP_AGENTENOCIVO (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDCODAG, BDOBSERVACAO, "
             "BDTIPOAVALIACAO, BDINTENSIDADE, BDTOLERANCIA, BDCODUNI, BDTECNICAUTIL, BDUTILIZAEPC, BDEPCEFICAZES, "
-            "BDUTILIZAEPI, BDEPIEFICAZES) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "BDUTILIZAEPI, BDEPIEFICAZES, BDNUMPROCESSO) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {E, C, K, Variant(a.Ordem), Variant(a.Agente), Variant(a.Descricao), IntOuNull(a.TipoAvaliacao),
              Variant(a.Intensidade), Variant(a.Tolerancia), Variant(a.Unidade), Variant(a.Tecnica),
-             IntOuNull(a.UtilizaEPC), IntOuNull(a.EPCEficaz), IntOuNull(a.UtilizaEPI), IntOuNull(a.EPIEficaz)});
+             IntOuNull(a.UtilizaEPC), IntOuNull(a.EPCEficaz), IntOuNull(a.UtilizaEPI), IntOuNull(a.EPIEficaz),
+             a.Processo.empty() ? Variant::Null() : Variant(a.Processo)});
         if (a.ComEPI)
             ExecutarSQL(
                 "insert into KSST_EMP_AGENTENOCIVO_EPI (BDCODEMP, BDCODCOL, BDCHAVE, BDORDEM, BDORDEMEPI, BDCODEPI) "

@@ -33,6 +33,7 @@ struct TAgenteTeste {
     int UtilizaEPC = cNuloTeste, EPCEficaz = cNuloTeste, UtilizaEPI = cNuloTeste, EPIEficaz = cNuloTeste;
     bool ComEPI = false;
     bool ComRequisito = false;
+    std::string Processo;  // the court case of a decision's agent (empty: none)
 };
 
 class TCondicaoAmbientalTeste {

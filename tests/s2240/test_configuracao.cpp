@@ -113,4 +113,27 @@ TEST_F(ConfiguracaoSST, LinhaDaEmpresaEmVigorNaReferencia) {
     EXPECT_EQ(Valor("select BDNOMEMP from KRH_ESOCIAL_ERRO_COL where BDCODERRO = 447").AsString(), "NOME DE 2018");
 }
 
+// Rule 465: a worker with no condition entry who was active in 2023, when the S-2240 became
+// due for everyone: one terminated up to 31/12/2022 is left out, that day included.
+struct TCasoLancamento {
+    const char* Nome;
+    const char* Rescisao;  // nullptr: not terminated
+    int Achados;
+};
+
+TEST_F(ConfiguracaoSST, Regra465SoDeQuemEstavaAtivoEm2023) {
+    const TCasoLancamento cCasos[] = {{"ativo", nullptr, 1},
+                                      {"rescindido_em_31_12_2022", "2022-12-31", 0},
+                                      {"rescindido_em_01_01_2023", "2023-01-01", 1}};
+    TAdmissaoTeste(1, 2).Nome("MARIA SEM LAUDO").Criar();
+    for (const TCasoLancamento& c : cCasos) {
+        Executar("delete from KRH_EMP_TRESCISAO");
+        if (c.Rescisao)
+            Executar("insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO) values (1, 2, ?)",
+                     {Variant(std::string(c.Rescisao))});
+        Rodar("TfrProcessoAuditoreSocial", tpConfigSSTTR);
+        EXPECT_EQ(ContaAchados(465), c.Achados) << c.Nome;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
-// The S-2240 documents of four entries against golden/, in both layouts: only the absence of
-// harmful agents; that absence and then noise (the last agent gives the responsible persons
-// their council data); an entry without agents (refused by the schema: nothing stored, the
-// audit says why); a condition that starts before the company's SST start.
+// The S-2240 documents of five entries against golden/, in both layouts, each passing the
+// schema: only the absence of harmful agents; that absence and then noise (the last agent gives
+// the responsible persons their council data); the agent of a court decision, with its case; an
+// entry without agents (refused by the schema: nothing stored, the audit says why); a condition
+// that starts before the company's SST start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "CondicaoAmbientalTeste.h"
 #include "ConstrutoresTrabalhador.h"
+#include "EsquemaeSocialTeste.h"
 #include "GoldenTrabalhadorTeste.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
@@ -31,11 +33,25 @@ void PrintTo(const TCasoGolden2240& c, std::ostream* o) {
     *o << c.Nome;
 }
 
+// The agent of a court decision (05.01.001), assessed by quality: its description and the
+// court case are sent.
+TAgenteTeste JudicialTeste(int prOrdem) {
+    TAgenteTeste a = RuidoTeste(prOrdem);
+    a.Agente = 5;
+    a.Descricao = "EXPOSIÇÃO RECONHECIDA EM JUÍZO";
+    a.TipoAvaliacao = 2;
+    a.Intensidade = a.Tolerancia = a.Tecnica = "";
+    a.Unidade = 0;
+    a.Processo = "00012345620245010001";
+    return a;
+}
+
 const std::vector<TCasoGolden2240>& Casos() {
     static const std::vector<TCasoGolden2240> w = {
         {"SoAusencia", {AusenciaTeste(1)}, EncodeDate(2024, 2, 1)},
         {"AusenciaDepoisRuido", {AusenciaTeste(1), RuidoTeste(2)}, EncodeDate(2024, 2, 1)},
         {"AntesDoInicioSST", {RuidoTeste(1)}, EncodeDate(2020, 5, 4)},
+        {"AgenteJudicial", {JudicialTeste(1)}, EncodeDate(2024, 2, 1)},
     };
     return w;
 }
@@ -63,6 +79,8 @@ TEST_P(GoldenS2240, DocumentoIgualAoGolden) {
     const std::vector<std::string> d = DocumentosDoTipo(taesS2240ExpRisco);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(ConferirGolden(PastaGolden(), "S2240_" + c.Nome + (wLeiaute12 ? "_1_2.xml" : "_1_3.xml"), d[0]), "");
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(d);
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, GoldenS2240, testing::Combine(testing::ValuesIn(Casos()), testing::Bool()),

@@ -54,6 +54,13 @@ std::vector<TCasoRegra> Casos() {
          }),
          {"455"}},
         {"GenericoSemDescricao", A([](TAgenteTeste& a) { a.Descricao = "  "; }), {"456"}},
+        // The agent of a court decision is generic too: its description is required.
+        {"JudicialSemDescricao",
+         A([](TAgenteTeste& a) {
+             a.Agente = 5;
+             a.Descricao = "  ";
+         }),
+         {"456", "462"}},
         {"SemTipoAvaliacao",
          A([](TAgenteTeste& a) {
              a.TipoAvaliacao = cNuloTeste;

@@ -215,6 +215,11 @@ protected:
         const TDateTime wData = c.Tipo == taesS2300TSVInicio ? 0 : EncodeDate(2024, 2, 20);
         Rodar(c.Tipo, wTerceiro ? 0 : 1, wTerceiro ? 7 : 0, wData);
     }
+    // A change the S-2306 carries: the job's name of a worker, the service of a third party.
+    static void MudaCargo(const std::string& prNome) {
+        ExecutarSQL("update KRH_FUNCOES_TFUC set BDDESCTFUC = ?", {Variant(prNome)});
+        ExecutarSQL("update TTERCEIRO set BDDESCSERVTER = ?", {Variant(prNome)});
+    }
     std::string Mensagens() {
         std::string w;
         for (int i = 0; i < FLista.Count(); ++i) w += FLista.Items(i)->Caption() + "\n";
@@ -290,6 +295,7 @@ TEST_F(SemVinculo, AlteracaoEsperaOProprioInicio) {
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.2.0000000000000000001' where BDCODTIPO = ? and "
         "coalesce(BDCODTER, 0) = 0",
         {Variant(static_cast<int>(taesS2300TSVInicio))});
+    MudaCargo("CONSULTOR SENIOR");
     Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
     Rodar(taesS2306TSVAltContr, 7, 0, EncodeDate(2024, 2, 20));
     const std::string wSituacao =
@@ -309,6 +315,7 @@ TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     Rodar(taesS2300TSVInicio, 1, 0);
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2)
         << Mensagens();
+    MudaCargo("DIRETORA GERAL");
     Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
     ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 1"), 2);
@@ -324,6 +331,7 @@ TEST_F(SemVinculo, DependentesDoTerceiroRegistradosNoInicio) {
     const std::string wRegistrados =
         "select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7 and BDREFDPN = 202401";
     EXPECT_EQ(Contar(wRegistrados), 2);
+    MudaCargo("CONSULTOR SENIOR");
     Rodar(taesS2306TSVAltContr, 0, 7, EncodeDate(2024, 2, 20));
     ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 1u) << Mensagens();
     EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = 1 and BDCODCOL = 7"), 2);
@@ -335,6 +343,7 @@ TEST_F(SemVinculo, AlteracoesPosteriores) {
     AdmissaoTeste(1, 1).Categoria(721).Criar();
     const TDateTime d1 = EncodeDate(2024, 2, 20), d2 = EncodeDate(2024, 3, 5);
     Rodar(taesS2306TSVAltContr, 1, 0, d1);
+    MudaCargo("DIRETORA COMERCIAL");
     Rodar(taesS2306TSVAltContr, 1, 0, d2);
     ASSERT_EQ(DocumentosDoTipo(taesS2306TSVAltContr).size(), 2u) << Mensagens();
     // The rows stored after code N.
@@ -357,6 +366,95 @@ TEST_F(SemVinculo, AlteracoesPosteriores) {
         }
 }
 
+// A change goes only when something it carries differs from the person's last start or change:
+// the job, the pay, the service; not the name or the address, which it does not carry.
+struct TCasoCarrega {
+    const char* Nome;
+    bool Terceiro;
+    const char* Mudanca;  // applied after the start (empty: none)
+    int Esperados;        // changes stored
+    bool Regerando = false;
+    bool DepoisOutraData = false;  // a second run on a later date, with nothing changed since
+};
+void PrintTo(const TCasoCarrega& c, std::ostream* o) {
+    *o << c.Nome;
+}
+
+class AlteracaoCarrega : public SemVinculo, public testing::WithParamInterface<TCasoCarrega> {};
+
+TEST_P(AlteracaoCarrega, SoQuandoMudaOQueLeva) {
+    const TCasoCarrega& c = GetParam();
+    const int wCol = c.Terceiro ? 0 : 1, wTer = c.Terceiro ? 7 : 0;
+    if (c.Terceiro)
+        TerceiroComServico(7);
+    else
+        AdmissaoTeste(1, 1).Categoria(721).Nome("ANA DIRETORA").Criar();
+    Rodar(taesS2300TSVInicio, wCol, wTer);
+    ASSERT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 1u) << Mensagens();
+    if (*c.Mudanca) ExecutarSQL(c.Mudanca);
+    Rodar(taesS2306TSVAltContr, wCol, wTer, EncodeDate(2024, 2, 20),
+          [&c](TevtPadraoQDR& g) { g.SetRegerandoEvento(c.Regerando); });
+    if (c.DepoisOutraData) Rodar(taesS2306TSVAltContr, wCol, wTer, EncodeDate(2024, 2, 26));
+    const std::vector<std::string> d = DocumentosDoTipo(taesS2306TSVAltContr);
+    EXPECT_EQ(d.size(), static_cast<size_t>(c.Esperados)) << Mensagens();
+    const TChecagemEsquemaeSocial wEsquema = ChecarEsquemaeSocial(DocumentosGravados());
+    EXPECT_TRUE(wEsquema.Valido) << wEsquema.Saida;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AlteracaoCarrega,
+    testing::Values(
+        TCasoCarrega{"diretor_nada_mudou", false, "", 0},
+        TCasoCarrega{"diretor_salario",
+                     false,
+                     "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (1, 1, "
+                     "'2024-02-15', 8800)",
+                     1},
+        TCasoCarrega{"diretor_cargo", false, "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'", 1},
+        TCasoCarrega{"diretor_so_nome", false, "update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'ANA DIRETORA SILVA'", 0},
+        TCasoCarrega{"diretor_regerado", false, "", 1, true},
+        TCasoCarrega{"diretor_depois_nada_mais", false,
+                     "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'", 1, false, true},
+        TCasoCarrega{"terceiro_nada_mudou", true, "", 0},
+        TCasoCarrega{"terceiro_servico", true, "update TTERCEIRO set BDDESCSERVTER = 'CONSULTOR SENIOR'", 1},
+        TCasoCarrega{"terceiro_natureza", true, "update TTERCEIRO set BDNATOCUPTER = 2", 1},
+        TCasoCarrega{"terceiro_so_endereco", true, "update TTERCEIRO set BDENDTER = 'DAS ACACIAS'", 0}),
+    [](const testing::TestParamInfo<TCasoCarrega>& i) { return std::string(i.param.Nome); });
+
+// The registration screens' fields whose change calls for the event (the dependants screen) or
+// not (the worker's and the contributor's screens), each kind by its own list.
+struct TCasoCampo {
+    TTipoArquivoeSocial Tipo;
+    const char* Tela;
+    const char* Campo;
+    bool Listado;
+    bool NaoGera;  // which list: the fields that make no event, or those that do
+};
+
+TEST(CamposSemVinculo, CadaEventoComSuaLista) {
+    const TCasoCampo cCasos[] = {
+        {taesS2300TSVInicio, "TfrCadColaboradores", "edDATABAIXACOL", true, true},
+        {taesS2300TSVInicio, "TfrCadContribuintes", "edCODCENTRO", true, true},
+        {taesS2300TSVInicio, "TfrCadColaboradores", "cbVINCEMPCOL", false, true},
+        {taesS2300TSVInicio, "TfrCadColaboradores", "edNOMCOL", false, true},
+        {taesS2300TSVInicio, "TfrCadDependentesCol", "ckDEPIRDPN", true, false},
+        {taesS2300TSVInicio, "TfrCadDependentesCol", "edDESCRDEPDPN", false, false},
+        {taesS2306TSVAltContr, "TfrCadColaboradores", "edNOMCOL", true, true},
+        {taesS2306TSVAltContr, "TfrCadContribuintes", "edENDCOL", true, true},
+        {taesS2306TSVAltContr, "TfrCadColaboradores", "edDATABAIXACOL", true, true},
+        {taesS2306TSVAltContr, "TfrCadColaboradores", "cbTIPOCOL", false, true},
+    };
+    for (const TCasoCampo& c : cCasos) {
+        TComponent wTela(nullptr);
+        wTela.SetClassName(c.Tela);
+        std::unique_ptr<TevtPadraoQDR> g(c.Tipo == taesS2300TSVInicio ? TevtTSVInicioDorva::Criar(&wTela)
+                                                                      : TevtTSVAltContratualDorva::Criar(&wTela));
+        TStringList* wGeram = g->ListaCamposDevemGerarEventos();
+        TStringList* l = c.NaoGera ? g->ListaCamposNAODevemGerarEventos() : wGeram;
+        EXPECT_EQ(l->IndexOf(c.Campo) >= 0, c.Listado) << c.Tela << " " << c.Campo << " " << static_cast<int>(c.Tipo);
+    }
+}
+
 // A change on the start day, or before the non-periodic start, does not go.
 TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
     AdmissaoTeste(1, 1).Categoria(721).Criar();
@@ -374,6 +472,9 @@ TEST_F(SemVinculo, EstagiarioSemEstagioNaoVai) {
     Rodar(taesS2300TSVInicio, 1, 0);
     EXPECT_EQ(DocumentosDoTipo(taesS2300TSVInicio).size(), 0u);
     EXPECT_NE(Mensagens().find("falta o cadastro do estágio"), std::string::npos) << Mensagens();
+    // An intern is a worker of the company in the findings, not a contributor.
+    EXPECT_NE(Mensagens().find(" Colaborador: 1 - "), std::string::npos) << Mensagens();
+    EXPECT_EQ(Mensagens().find("Contribuinte"), std::string::npos) << Mensagens();
     Estagio(1, true);
     ExecutarSQL("update KRH_EMP_TCOLCON_ESTAGIO set BDDATATERMEST = null");
     FLista.Clear();
@@ -532,6 +633,7 @@ TEST_P(LocalDeTrabalho, SemLotacaoEAEmpresa) {
                 "BDORDEM) values (1, 1, 202402, 9, 9, '2024-02-01', 1)");
     }
     Rodar(taesS2300TSVInicio, c.Terceiro ? 0 : 1, c.Terceiro ? 7 : 0);
+    MudaCargo("CARGO NOVO");
     Rodar(taesS2306TSVAltContr, c.Terceiro ? 0 : 1, c.Terceiro ? 7 : 0, EncodeDate(2024, 2, 20));
     for (const TTipoArquivoeSocial t : {taesS2300TSVInicio, taesS2306TSVAltContr}) {
         const auto d = DocumentosDoTipo(t);
@@ -739,6 +841,7 @@ TEST_P(GruposDoInicio, DoCadastro) {
     if (c.Falta != nullptr) {
         EXPECT_EQ(d.size(), 0u);
         EXPECT_NE(Mensagens().find(c.Falta), std::string::npos) << Mensagens();
+        EXPECT_NE(Mensagens().find(" Contribuinte: "), std::string::npos) << Mensagens();
         return;
     }
     ASSERT_EQ(d.size(), 1u) << Mensagens();
@@ -842,6 +945,7 @@ TEST_F(SemVinculo, ExclusaoDoInicioLevaAAlteracao) {
     ExecutarSQL(
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000011' where BDCODTIPO = ?",
         {Variant(static_cast<int>(taesS2300TSVInicio))});
+    MudaCargo("DIRETORA GERAL");
     Rodar(taesS2306TSVAltContr, 1, 0, EncodeDate(2024, 2, 20));
     ExecutarSQL(
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000000012' where BDCODTIPO = ?",

@@ -360,4 +360,44 @@ TEST_F(TerminoSemVinculo, ReferenciaFiltraAsRescisoes) {
     EXPECT_TRUE(c.Valido) << c.Saida;
 }
 
+// The send date of an end in the windows the eSocial opened late: from 1 to 10 May 2021 for a
+// company of group 3, from 1 to 8 May 2018 in production; both bounds inside.
+class TerminoComRescisao : public TevtTSVTerminoDorva {
+public:
+    using TevtTSVTerminoDorva::TevtTSVTerminoDorva;
+    void Rescisao(TDateTime prData) { FDataRescisao = prData; }
+};
+
+struct TCasoEnvio {
+    const char* Nome;
+    TDateTime Rescisao;
+    int Grupo, Opcao;
+    TDateTime Envio;  // 0: the framework's date (now, the end being past)
+};
+
+TEST_F(TerminoSemVinculo, DataDeEnvioNasJanelasDoEnvioTardio) {
+    const TCasoEnvio cCasos[] = {
+        {"antes_de_maio_2021", EncodeDate(2021, 4, 30), 3, 2, 0},
+        {"primeiro_de_maio_2021", EncodeDate(2021, 5, 1), 3, 2, EncodeDate(2021, 5, 10)},
+        {"dez_de_maio_2021", EncodeDate(2021, 5, 10), 3, 2, EncodeDate(2021, 5, 10)},
+        {"onze_de_maio_2021", EncodeDate(2021, 5, 11), 3, 2, 0},
+        {"maio_2021_outro_grupo", EncodeDate(2021, 5, 5), 2, 2, 0},
+        {"oito_de_maio_2018", EncodeDate(2018, 5, 8), 1, 1, EncodeDate(2018, 5, 8)},
+        {"nove_de_maio_2018", EncodeDate(2018, 5, 9), 1, 1, 0},
+        {"maio_2018_teste", EncodeDate(2018, 5, 3), 1, 2, 0},
+    };
+    for (const TCasoEnvio& c : cCasos) {
+        TerminoComRescisao g(&FDono);
+        g.Rescisao(c.Rescisao);
+        g.SetDataEvento(c.Rescisao);
+        g.Empresa()->BDGRUPO = c.Grupo;
+        g.Empresa()->_BDOPCAOESOCIAL = c.Opcao;
+        const TDateTime d = DateOf(g.GetDataEnviarEvt());
+        if (c.Envio > 0)
+            EXPECT_EQ(d, c.Envio) << c.Nome;
+        else
+            EXPECT_GE(d, DateOf(Date())) << c.Nome;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
@@ -971,6 +972,60 @@ void TevtTSVInicioDorva::GravarExclusao(int prCodigo) {
             eaExecute);
 }
 
+namespace {
+
+std::string TrocaTodos(std::string prTexto, const std::string& prDe, const std::string& prPara) {
+    for (size_t i = prTexto.find(prDe); i != std::string::npos; i = prTexto.find(prDe, i + prPara.size()))
+        prTexto.replace(i, prDe.size(), prPara);
+    return prTexto;
+}
+
+}  // namespace
+
+std::string TevtTSVInicioDorva::AjustaTituloInconformidade(const std::string& prTitulo) const {
+    return Estagiario(FPessoa.Categoria) ? prTitulo : TrocaTodos(prTitulo, "Colaborador", "Contribuinte");
+}
+
+std::string TevtTSVInicioDorva::ComplementoInconformidade(const std::string& prDescricao) {
+    const std::string wQuem = std::to_string(FPessoa.Codigo) + " - " + FPessoa.Nome;
+    if (Estagiario(FPessoa.Categoria)) return prDescricao + " Colaborador: " + wQuem;
+    return TrocaTodos(prDescricao, "colaborador", "contribuinte") + " Contribuinte: " + wQuem;
+}
+
+std::string TevtTSVInicioDorva::GetStrTran(const std::string& prDescricao) {
+    return TrocaTodos(prDescricao, "funcionário", "colaborador") + " Colaborador: " + std::to_string(FPessoa.Codigo) +
+           " - " + FPessoa.Nome;
+}
+
+void TevtTSVInicioDorva::DefineCamposMemoria() {
+    TevtAdmissaoDorva::DefineCamposMemoria();
+    const auto wTira = [](TStringList* l, const char* prCampo) {
+        for (int i = l->IndexOf(prCampo); i >= 0; i = l->IndexOf(prCampo)) l->Delete(i);
+    };
+    if (IsCadastroColaborador() || IsCadastroContribuinte()) {
+        // The end of the activity goes in its own event; the kind of link is the start's.
+        for (const char* c : {"edDATABAIXACOL", "edDATAPAGBAIXACOL"}) ListaCamposNAODevemGerarEventos()->Add(c);
+        wTira(ListaCamposNAODevemGerarEventos(), "cbVINCEMPCOL");
+    } else if (IsCadastroDependente()) {
+        // A start sends no dependant's description.
+        wTira(ListaCamposDevemGerarEventos(), "edDESCRDEPDPN");
+    }
+}
+
+bool TevtTSVInicioDorva::ValidacaoDadoMensalouDiario(TComponent* prComponent) {
+    const bool wHerdado = TevtPadraoQDR::ValidacaoDadoMensalouDiario(prComponent);
+    if (prComponent == nullptr || !(IsCadastroColaborador() || IsCadastroContribuinte())) return wHerdado;
+    // The name is not among them: a start carries the name of its month.
+    static const char* const cMensais[] = {
+        "edBAICOL",  "edCODCID",    "edDDDCOL",  "edENDCOL",     "cbLOGRCOL",    "edCOMPLCOL",  "edNUMCOL",
+        "edEMAILCOL", "edDDDCELCOL", "edCODPAISRES", "edCODPOSTESTRCOL", "edEMAIL2COL", "edFONECOL", "edCELCOL",
+        "edCNHCOL",  "cbUFCNH",     "edDATAEMICNH", "edCATCNHCOL", "dtVENCCNHCOL", "edDTPRIMCNH", "edCEPCOL",
+        "cbGRAUINSTCOL", "cbESTCIVCOL", "cbTIPOCOL"};
+    for (const char* n : cMensais)
+        if (prComponent->Name() == n) return AnoMes(GetDataEvento()) <= FRefInicioValidacaoAlteracao;
+    return wHerdado;
+}
+
 // ---- S-2306 ----
 
 TevtTSVAltContratualDorva::TevtTSVAltContratualDorva(TComponent* AOwner) : TevtTSVInicioDorva(AOwner) {
@@ -1012,7 +1067,71 @@ bool TevtTSVAltContratualDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
         const TDateTime wDeslig = DateOf(FPessoa.Termino);
         if (wDeslig > 0 && wData > wDeslig) return false;
     }
-    return !FPessoa.Cpf.empty();
+    if (FPessoa.Cpf.empty()) return false;
+    // A row of this date is compared with the new document when it is stored; a regenerated
+    // or manual change goes as asked.
+    const bool wLinhaDaData = FEventoVincAtual != nullptr && FEventoVincAtual->BDCODIGO != 0 &&
+                              DateOf(FEventoVincAtual->BDDATAEVENTO) == wData;
+    return wLinhaDaData || FRegerandoEvento || IsEventoManual() || CarregaAlteracao();
+}
+
+namespace {
+
+// The text between <prTag> and its end tag (empty: none).
+std::string Trecho(const std::string& prXML, const std::string& prTag) {
+    const std::string wAbre = "<" + prTag + ">", wFecha = "</" + prTag + ">";
+    const size_t a = prXML.find(wAbre);
+    if (a == std::string::npos) return "";
+    const size_t b = prXML.find(wFecha, a + wAbre.size());
+    return b == std::string::npos ? "" : prXML.substr(a + wAbre.size(), b - a - wAbre.size());
+}
+
+// What a change carries, read from a start's or a change's document: the start's own parts of
+// the origin groups and its FGTS option are left out.
+std::string ConteudoAlteracao(const std::string& prXML) {
+    const std::string ic = Trecho(prXML, "infoComplementares");
+    const std::string wMand = Trecho(ic, "infoMandElet");
+    return "natAtividade=" + Trecho(prXML, "natAtividade") + "|cargoFuncao=" + Trecho(ic, "cargoFuncao") +
+           "|remuneracao=" + Trecho(ic, "remuneracao") + "|infoEstagiario=" + Trecho(ic, "infoEstagiario") +
+           "|localTrabGeral=" + Trecho(ic, "localTrabGeral") +
+           "|infoDirigenteSindical=" + Trecho(Trecho(ic, "infoDirigenteSindical"), "tpRegPrev") +
+           "|infoTrabCedido=" + Trecho(Trecho(ic, "infoTrabCedido"), "tpRegPrev") +
+           "|infoMandElet=" + Trecho(wMand, "indRemunCargo") + "/" + Trecho(wMand, "tpRegPrev");
+}
+
+}  // namespace
+
+bool TevtTSVAltContratualDorva::CarregaAlteracao() {
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
+        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and " +
+            CondicaoPessoa("ARQ") + " and ARQ.BDCODTIPO in (?, ?) and ARQ.BDSTATUS not in (" + StatusFora() +
+            ") and ARQ.BDDATAEVENTO < ? order by ARQ.BDDATAEVENTO desc, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc",
+        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)),
+         Variant(static_cast<int>(taesS2306TSVAltContr)), Variant::FromDate(DateOf(GetDataEvento()))},
+        eaNone);
+    if (q->IsEmpty()) return true;
+    const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
+    if (wAnterior.empty()) return true;
+    auto wDoc = Uevttsvaltcontr_1_2::NeweSocial();
+    auto* a = wDoc->Get_EvtTSVAltContr()->Get_InfoTSVAlteracao();
+    if (FPessoa.NatAtividade >= 1 && FPessoa.NatAtividade <= 2) a->Set_NatAtividade(FPessoa.NatAtividade);
+    PreencheComplementares(FPessoa, *a->Get_InfoComplementares());
+    return ConteudoAlteracao(wDoc->GetXMLComDeclaracao()) != ConteudoAlteracao(wAnterior);
+}
+
+void TevtTSVAltContratualDorva::DefineCamposMemoria() {
+    TevtTSVInicioDorva::DefineCamposMemoria();
+    if (!(IsCadastroColaborador() || IsCadastroContribuinte())) return;
+    for (const char* c : {"edNOMCOL",    "edCNHCOL",   "cbUFCNH",     "edCATCNHCOL",  "dtVENCCNHCOL",     "edDTPRIMCNH",
+                          "edDATAEMICNH", "cbCORCOL",  "edBAICOL",    "edCODCID",     "edDDDCOL",         "edENDCOL",
+                          "cbLOGRCOL",   "edCOMPLCOL", "edNUMCOL",    "edCEPCOL",     "edEMAILCOL",       "edDDDCELCOL",
+                          "edCODPAISRES", "edCODPOSTESTRCOL", "edEMAIL2COL", "edFONECOL", "edCELCOL",   "edNOMMAECOL",
+                          "cbESTCIVCOL", "edNRODEPIRCOL"})
+        ListaCamposNAODevemGerarEventos()->Add(c);
+    ExcluiCamposDocumentosColaborador();
+    ExcluiCamposRegistrosColaborador();
 }
 
 std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {

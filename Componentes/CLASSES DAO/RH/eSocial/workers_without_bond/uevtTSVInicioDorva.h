@@ -118,6 +118,16 @@ public:
     void AfterGravaXML() override;
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     void SetDataEventoColCon() override;
+    // The registration fields whose change makes no start, and the dependant fields that do.
+    void DefineCamposMemoria() override;
+    // An address, contact, licence, schooling, marital status or worker type change counts
+    // only up to the month the change validation starts from.
+    bool ValidacaoDadoMensalouDiario(TComponent* prComponent) override;
+
+    // The findings' texts: one who is not an intern is a contributor.
+    std::string AjustaTituloInconformidade(const std::string& prTitulo) const;
+    std::string ComplementoInconformidade(const std::string& prDescricao);
+    std::string GetStrTran(const std::string& prDescricao);
 
     const TPessoaSemVinculo& Pessoa() const { return FPessoa; }
 
@@ -157,4 +167,12 @@ public:
     std::string GerarXML_eSocial_1_2() override;
     std::string GetSelectPosteriores() override;
     void SetDataEventoColCon() override;
+    // Personal and document data belong to the registration change, not to this one.
+    void DefineCamposMemoria() override;
+    bool ValidacaoDadoMensalouDiario(TComponent*) override { return true; }
+
+protected:
+    // Whether what the change carries differs from the person's last start or change before
+    // its date (none stored: it does).
+    bool CarregaAlteracao();
 };
