@@ -13,6 +13,7 @@
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -234,13 +235,17 @@ void TevtAdmissaoDorva::AtualizaAdmPreliminar(int prCodEmp, int prCodCol) {
         "BDDIASPRAZO1COL, ADM.BDDATAFIMPRAZO1COL from KRH_EMP_TCOLCON COL "
         "left join VW_KRH_EMP_TCOLCON_REF REF on REF.BDCODEMP = COL.BDCODEMP and REF.BDCODCOL = COL.BDCODCOL "
         "left join KRHF_EMP_TCOLCON_FGTSGPS FG on FG.BDCODEMP = COL.BDCODEMP and FG.BDCODCOL = COL.BDCODCOL and "
-        "FG.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where X.BDCODEMP = COL.BDCODEMP and "
-        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "FG.BDREFCOL = " +
+        RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
+                      "coalesce(REF.BDREFCOL, 999999)") +
+        " "
         "left join KRH_EMP_TCOLCON_PARTIDA PARTIDA on PARTIDA.BDCODEMP = COL.BDCODEMP and PARTIDA.BDCODCOL = "
         "COL.BDCODCOL "
         "left join KRHF_EMP_TCOL_CALC CALC on CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = COL.BDCODCOL and "
-        "CALC.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOL_CALC X where X.BDCODEMP = COL.BDCODEMP and "
-        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "CALC.BDREFCOL = " +
+        RefEmVigorSQL("KRHF_EMP_TCOL_CALC", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
+                      "coalesce(REF.BDREFCOL, 999999)") +
+        " "
         "left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL "
         "where COL.BDCODEMP = " +
             IntSQL(prCodEmp) + " and COL.BDCODCOL = " + IntSQL(prCodCol),

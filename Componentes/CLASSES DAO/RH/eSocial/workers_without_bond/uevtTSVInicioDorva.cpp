@@ -12,6 +12,8 @@
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
 #include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uTabelaEventoseSocial.h"
 #include "uaudTSVInicioDorva.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr int cStatusIntegrado = 2;
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
 
@@ -312,6 +313,15 @@ TVersaoLayout TevtTSVInicioDorva::VersaoLayoutGerar() {
 
 void TevtTSVInicioDorva::SetCadastroInc() {
     FCadastroInc = {cTelaContribuinte, 2212, 2209, 2202};
+}
+
+ArquivoEventos::TPessoaEvento TevtTSVInicioDorva::PessoaDoEvento() {
+    ArquivoEventos::TPessoaEvento p;
+    if (GetIsTerceiro())
+        p.Terceiro = FCodigoTerceiro;
+    else
+        p.Colaborador = FCodigoColaborador;
+    return p;
 }
 
 std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
@@ -826,12 +836,8 @@ std::string TevtTSVInicioDorva::GerarXML() {
 }
 
 bool TevtTSVInicioDorva::TemInicioIntegrado() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select count(*) as N from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and " + CondicaoPessoa("ARQ") +
-            " and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ?",
-        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(cStatusIntegrado)}, eaNone);
-    return q->FN("N").AsInteger() > 0;
+    return ArquivoEventos::ExisteDaPessoa(FCodigoEmpresa, PessoaDoEvento(), taesS2300TSVInicio,
+                                          TStatusEvento::seIntegrado);
 }
 
 void TevtTSVInicioDorva::AfterGravaXML() {
@@ -920,13 +926,12 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
 }
 
 std::string TevtTSVInicioDorva::GetSelectPosteriores() {
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           StatusFora() + ") order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in (" + StatusFora() + ")";
+    s.Ordem = " order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
@@ -1022,13 +1027,12 @@ std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
     const std::string wPeriodo = FAltPosteriores ? "ARQ.BDDATAEVENTO >= " + wData
                                  : FAltDiario    ? "ARQ.BDREFARQ = " + IntSQL(GetRefEvento())
                                                  : "ARQ.BDDATAEVENTO = " + wData;
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           StatusFora() + ") and " + wPeriodo + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in (" + StatusFora() +
+             ") and " + wPeriodo;
+    s.Ordem = " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {
