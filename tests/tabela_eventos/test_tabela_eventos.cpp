@@ -443,20 +443,30 @@ TEST_F(FragmentosSQL, DocumentoDoEventoEmVigor) {
                            {202412, 12, ""},        {202404, 0, "<mar2/>"}};
     for (const Caso& c : wCasos) {
         SCOPED_TRACE(std::to_string(c.Ref) + "/" + std::to_string(c.Verba));
-        TEventoEmVigor e;
+        TFiltroEvento e;
         e.Empresa = 1;
         e.Tipo = taesS1010TabRubrica;
         e.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
-        e.Ref = c.Ref;
+        e.RefAte = c.Ref;
         if (c.Verba) e.Colunas = {{"BDCODVER", Variant(c.Verba)}};
         std::string wDoc;
         EXPECT_EQ(DocumentoEmVigor(e, wDoc), *c.Esperado != 0);
+        EXPECT_EQ(Existe(e), *c.Esperado != 0);  // every row here has its document
         if (*c.Esperado) {
             EXPECT_EQ(UnZipBlob(wDoc), c.Esperado);
         }
         e.Tipo = taesS1005TabEstab;
         EXPECT_FALSE(DocumentoEmVigor(e, wDoc));
+        EXPECT_FALSE(Existe(e));
     }
+    // No status asked: the excluded row of April counts; a worker asked: none of these has one.
+    TFiltroEvento e;
+    e.Empresa = 1;
+    e.Tipo = taesS1010TabRubrica;
+    e.Colunas = {{"BDCODVER", Variant(10)}, {"BDREFARQ", Variant(202404)}};
+    EXPECT_TRUE(Existe(e));
+    e.Colaborador = 5;
+    EXPECT_FALSE(Existe(e));
 }
 
 TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {

@@ -284,12 +284,12 @@ std::string TevtInfoEmpregadorDorva::GerarXML_eSocial_1_3() {
 }
 
 std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXML) {
-    ArquivoEventos::TEventoEmVigor wEvento;
+    ArquivoEventos::TFiltroEvento wEvento;
     wEvento.Empresa = FCodigoEmpresa;
     wEvento.Tipo = taesS1000InfoEmpregador;
     wEvento.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                       TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
-    wEvento.Ref = std::stoi(StrTran(GetRefEventoFormatado(), "-", ""));
+    wEvento.RefAte = std::stoi(StrTran(GetRefEventoFormatado(), "-", ""));
     std::string wDocumento;
     if (!ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) return prXML;
     const std::string wAnterior = UnZipBlob(wDocumento);

@@ -595,12 +595,12 @@ std::string TevtTabEstabDorva::GerarXML_eSocial_1_2() {
     if (!ValidaXML(wXML)) return wXML;  // the run cycle rebuilds or reports it
     if ((IsEventoManual() && FRegerandoEvento) || FRetEventoVincProcess || FRegerandoEvento) return wXML;
 
-    ArquivoEventos::TEventoEmVigor wEvento;
+    ArquivoEventos::TFiltroEvento wEvento;
     wEvento.Empresa = FCodigoEmpresa;
     wEvento.Tipo = taesS1005TabEstab;
     wEvento.Status = {TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
                       TStatusEvento::seIntegrado};
-    wEvento.Ref = GetRefEvento();
+    wEvento.RefAte = GetRefEvento();
     if (GetTomador()) wEvento.Colunas = {{"BDCODCENTRO", Variant(FCodCentroCusto)}, {"BDCODTPCC", Variant(FCodTpcc)}};
     std::string wDocumento;
     if (!ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) return wXML;

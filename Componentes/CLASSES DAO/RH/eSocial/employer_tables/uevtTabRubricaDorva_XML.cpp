@@ -174,12 +174,12 @@ std::string TevtTabRubricaDorva::GerarXML() {
         FChaveControleRubricaInicial = wChave;
         wAnterior = FXMLREFAntInicial;
     } else {
-        ArquivoEventos::TEventoEmVigor wEvento;
+        ArquivoEventos::TFiltroEvento wEvento;
         wEvento.Empresa = FDadosEmpresa->BDCODEMP;
         wEvento.Tipo = taesS1010TabRubrica;
         wEvento.Status = {TStatusEvento::seRetido,    TStatusEvento::seAEnviar,     TStatusEvento::seEnviado,
                           TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
-        wEvento.Ref = GetRefEvento();
+        wEvento.RefAte = GetRefEvento();
         wEvento.Colunas = {{"BDCODVER", Variant(FCodVerba)}};
         std::string wDocumento;
         if (ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) wAnterior = UnZipBlob(wDocumento);

@@ -58,23 +58,50 @@ bool DocumentoDaChave(int prEmpresa, TTipoArquivoeSocial prTipo, const std::stri
     return true;
 }
 
-bool DocumentoEmVigor(const TEventoEmVigor& prEvento, std::string& prDocumento) {
-    std::string wSql =
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO EVT join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "EVT.BDCODEMP and XML.BDCODIGO = EVT.BDCODIGO where EVT.BDCODEMP = ? and EVT.BDCODTIPO = ? and "
-        "EVT.BDREFARQ <= ? and EVT.BDSTATUS in (";
-    std::vector<Variant> p{Variant(prEvento.Empresa), Variant(static_cast<int>(prEvento.Tipo)), Variant(prEvento.Ref)};
-    for (size_t i = 0; i < prEvento.Status.size(); ++i) {
-        wSql += i ? ", ?" : "?";
-        p.emplace_back(ValorStatus(prEvento.Status[i]));
+namespace {
+
+// The filter's condition on alias EVT, with its parameters appended to prParametros.
+std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prParametros) {
+    std::string w = "EVT.BDCODEMP = ? and EVT.BDCODTIPO = ?";
+    prParametros.emplace_back(prFiltro.Empresa);
+    prParametros.emplace_back(static_cast<int>(prFiltro.Tipo));
+    if (prFiltro.Colaborador != 0) {
+        w += " and EVT.BDCODCOL = ?";
+        prParametros.emplace_back(prFiltro.Colaborador);
     }
-    wSql += ")";
-    for (const auto& [wColuna, wValor] : prEvento.Colunas) {
-        wSql += " and EVT." + wColuna + " = ?";
-        p.push_back(wValor);
+    if (prFiltro.RefAte != 0) {
+        w += " and EVT.BDREFARQ <= ?";
+        prParametros.emplace_back(prFiltro.RefAte);
     }
+    for (size_t i = 0; i < prFiltro.Status.size(); ++i) {
+        w += i ? ", ?" : " and EVT.BDSTATUS in (?";
+        prParametros.emplace_back(ValorStatus(prFiltro.Status[i]));
+    }
+    if (!prFiltro.Status.empty()) w += ")";
+    for (const auto& [wColuna, wValor] : prFiltro.Colunas) {
+        w += " and EVT." + wColuna + " = ?";
+        prParametros.push_back(wValor);
+    }
+    return w;
+}
+
+}  // namespace
+
+bool Existe(const TFiltroEvento& prFiltro) {
+    std::vector<Variant> p;
+    const std::string wOnde = Condicao(prFiltro, p);
+    return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_ESOCIAL_TARQUIVO EVT where " + wOnde, p);
+}
+
+bool DocumentoEmVigor(const TFiltroEvento& prFiltro, std::string& prDocumento) {
+    std::vector<Variant> p;
+    const std::string wOnde = Condicao(prFiltro, p);
     TSQLMGRPool q;
-    q->CommandTextParams(wSql + " order by EVT.BDREFARQ desc, EVT.BDCODIGO desc", p, eaNone);
+    q->CommandTextParams(
+        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO EVT join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
+        "EVT.BDCODEMP and XML.BDCODIGO = EVT.BDCODIGO where " +
+            wOnde + " order by EVT.BDREFARQ desc, EVT.BDCODIGO desc",
+        p, eaNone);
     if (q->IsEmpty()) return false;
     prDocumento = q->FN("BDXML").AsString();
     return true;

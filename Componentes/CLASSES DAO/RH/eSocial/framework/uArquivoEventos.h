@@ -35,17 +35,21 @@ bool ExisteDaPessoaNoMes(int prEmpresa, const TPessoaEvento& prPessoa, int prRef
 bool DocumentoDaChave(int prEmpresa, TTipoArquivoeSocial prTipo, const std::string& prChave,
                       TStatusEvento prStatus, std::string& prDocumento);
 
-// A table event in force at a month: the newest row of kind Tipo of the company at month Ref or
-// before (the newest code among rows of one month), in one of the statuses, whose event-file
-// columns Colunas (BDCODVER, BDCODCENTRO, ...) hold the values given.
-struct TEventoEmVigor {
+// Rows of kind Tipo of the company: of the worker Colaborador (0: any), in one of the statuses
+// (none: any), of month RefAte or before (0: any month), whose event-file columns Colunas
+// (BDCODVER, BDCODCENTRO, ...) hold the values given.
+struct TFiltroEvento {
     int Empresa = 0;
     TTipoArquivoeSocial Tipo{};
+    int Colaborador = 0;
     std::vector<TStatusEvento> Status;
-    int Ref = 0;
+    int RefAte = 0;
     std::vector<std::pair<std::string, Variant>> Colunas;
 };
-// Its stored document (BDXML as stored), of the newest such row that has one; false when none.
-bool DocumentoEmVigor(const TEventoEmVigor& prEvento, std::string& prDocumento);
+// Whether a row passes the filter.
+bool Existe(const TFiltroEvento& prFiltro);
+// The event in force at month RefAte: the stored document (BDXML as stored) of the newest row
+// that has one (the newest month, then the newest code); false when none.
+bool DocumentoEmVigor(const TFiltroEvento& prFiltro, std::string& prDocumento);
 
 }  // namespace ArquivoEventos

@@ -14,12 +14,11 @@
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
 #include "uFragmentosSQL.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
 const char* const cArquivoExportacaoInicial = "c:\\exportarinicial.qdr";
-// BDSTATUS of an event row the government has integrated.
-const int cStatusIntegrado = 2;
 
 }  // namespace
 
@@ -156,14 +155,12 @@ void TevtAdmissaoDorva::AfterGravaXML() {
     TAoSair wFim([this] { FEmpresasGrupo.clear(); });
     if (FTipoArquivoeSocial != taesS2200Admissao || FNaoExportarAgregados) return;
     {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where bdcodcol = ? and bdcodemp = ? and bdcodtipo = ? "
-            "and bdstatus = ?",
-            {Variant(FDadosColaborador->BDCODCOL), Variant(FDadosEmpresa->BDCODEMP),
-             Variant(static_cast<int>(taesS2200Admissao)), Variant(cStatusIntegrado)},
-            eaNone);
-        if (!q->IsEmpty()) return;
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FDadosEmpresa->BDCODEMP;
+        f.Tipo = taesS2200Admissao;
+        f.Colaborador = FDadosColaborador->BDCODCOL;
+        f.Status = {TStatusEvento::seIntegrado};
+        if (ArquivoEventos::Existe(f)) return;
     }
     const struct {
         TTipoArquivoeSocial Tipo;
