@@ -315,9 +315,10 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
         if (FCodigoEmpresa > 0) {
             TSQLMGRPool q;
             q->CommandText(
-                "select coalesce((select max(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                    " and BDREFEMP <= " + IntSQL(wRefEvento) +
-                    "), (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                "select coalesce(" +
+                    RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = " + IntSQL(FCodigoEmpresa),
+                                  IntSQL(wRefEvento)) +
+                    ", (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                     ")) as BDREF from RDB$DATABASE",
                 eaNone);
             wLimite = IntSQL(q->FN("BDREF").AsInteger());

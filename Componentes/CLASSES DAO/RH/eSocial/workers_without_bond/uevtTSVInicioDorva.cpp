@@ -475,9 +475,10 @@ void TevtTSVInicioDorva::SetSQLEvento() {
         "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
         "as BDDATAINICIO, "
         "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
-        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, "
-        "(select max(R.BDREFEMP) from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and R.BDREFEMP <= ?) as BDREFCOL "
-        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, " +
+            RefEmVigorSQL("TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
+            " as BDREFCOL "
+            "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
         "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
         "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
         "where T.BDCODTER = ?",
@@ -620,9 +621,10 @@ void TevtTSVInicioDorva::LeDependentesTerceiro(TPessoaSemVinculo& p) {
         "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, R.BDPARENESCODPNTERC, D.BDDATAENTREDPNTERC, DES.BDCODESOCIAL "
         "from KRH_BASE_TTERC_TDEP_REF R join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = R.BDPARENESCODPNTERC "
         "left join KRH_BASE_TTERC_TDEP D on D.BDCODTER = R.BDCODTER and D.BDCODDPNTERC = R.BDCODDPNTERC "
-        "where R.BDCODTER = ? and R.BDREFDPN = (select max(R2.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF R2 where "
-        "R2.BDCODTER = R.BDCODTER and R2.BDCODDPNTERC = R.BDCODDPNTERC and R2.BDREFDPN <= ?) "
-        "order by R.BDCODDPNTERC",
+        "where R.BDCODTER = ? and R.BDREFDPN = " +
+            RefEmVigorSQL("KRH_BASE_TTERC_TDEP_REF", "R2", "BDREFDPN",
+                          "R2.BDCODTER = R.BDCODTER and R2.BDCODDPNTERC = R.BDCODDPNTERC", "?") +
+            " order by R.BDCODDPNTERC",
         {Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
     const auto wMes = [](const TField& f) { return f.IsNull() ? 0 : TDateTime_QDR::GetAnoMes(f.AsDateTime()); };
     for (q->First(); !q->Eof(); q->Next()) {
