@@ -15,6 +15,7 @@
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "TesteComContexto.h"
+#include "uArquivoEventos.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -458,6 +459,135 @@ TEST_F(FragmentosSQL, EventosAnterioresComoAntes) {
     const std::vector<std::string> wEsperado = Linhas(wAntes);
     EXPECT_EQ(wEsperado.size(), 10u);  // 13 statuses less 6, 7, 8 and the hidden integrated row, plus the rectification
     EXPECT_EQ(Linhas(wAgora), wEsperado);
+}
+
+// The linked-row condition as the generators wrote it by hand, against the event file's one: a
+// row hidden by a linked row of one of the statuses, of its company only.
+TEST_F(FragmentosSQL, SemVinculadaComoAntes) {
+    Empresa(1).Criar();
+    Empresa(2).Criar();
+    std::vector<int> wBases;
+    for (int s = 0; s < 13; ++s)
+        wBases.push_back(EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(2).Chave("B" + std::to_string(s)).Criar());
+    // Base s gets a linked row of status s - 1 (base 0 none); base 12 a linked row of another company.
+    for (int s = 1; s < 12; ++s)
+        EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(s - 1).EventoVinc(wBases[s]).Criar();
+    EventoArquivo(2).Tipo(taesS2240ExpRisco).Colaborador(5).Status(0).EventoVinc(wBases[12]).Criar();
+
+    const std::string wSelect =
+        "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, cast(null as blob) as BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
+        "where ARQ.BDCODEMP = 1 and ARQ.BDEVENTOVINC is null and ";
+    for (const std::vector<TStatusEvento>& wStatus :
+         {std::vector<TStatusEvento>{TStatusEvento::seEnviado, TStatusEvento::seIntegrado},
+          std::vector<TStatusEvento>{TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}}) {
+        const std::string wLista = ListaStatusSQL(wStatus);
+        SCOPED_TRACE(wLista);
+        const std::string wAntes =
+            "not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where R.BDCODEMP = ARQ.BDCODEMP and "
+            "R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
+            wLista + ")";
+        const std::vector<std::string> wEsperado = Linhas(wSelect + wAntes);
+        EXPECT_EQ(wEsperado.size(), 13u - wStatus.size());
+        EXPECT_EQ(Linhas(wSelect + ArquivoEventos::SemVinculadaSQL("ARQ", wStatus)), wEsperado);
+    }
+}
+
+// The event file's questions of a person and of a key, each case against the rows it must see.
+TEST_F(FragmentosSQL, PerguntasDoArquivoDeEventos) {
+    using namespace ArquivoEventos;
+    Empresa(1).Criar();
+    Empresa(2).Criar();
+    EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(7).Status(2).Referencia(202403).Criar();
+    const int wTerceiro = EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(8).Status(0).Referencia(202404).Criar();
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 8 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(wTerceiro)});
+    EventoArquivo(2).Tipo(taesS2300TSVInicio).Colaborador(9).Status(2).Referencia(202405).Criar();
+    struct Caso {
+        int Empresa, Colaborador, Terceiro, Status, Ref;
+        bool Existe, NoMes;
+    };
+    const Caso wCasos[] = {
+        {1, 7, 0, 2, 202403, true, true},    // the worker's integrated start, of its month
+        {1, 7, 0, 0, 202404, false, false},  // not pending, nothing in another month
+        {1, 8, 0, 0, 202404, false, false},  // the third party's row is not the worker 8's
+        {1, 0, 8, 0, 202404, true, true},    // but the third party 8's
+        {1, 0, 7, 2, 202403, false, false},  // nor is the worker 7's the third party 7's
+        {1, 9, 0, 2, 202405, false, false},  // another company's
+    };
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(std::to_string(c.Colaborador) + "/" + std::to_string(c.Terceiro) + "/" + std::to_string(c.Status));
+        TPessoaEvento p;
+        p.Colaborador = c.Colaborador;
+        p.Terceiro = c.Terceiro;
+        TStatusEvento wStatus{};
+        ASSERT_TRUE(TryStatusEvento(c.Status, wStatus));
+        EXPECT_EQ(ExisteDaPessoa(c.Empresa, p, taesS2300TSVInicio, wStatus), c.Existe);
+        EXPECT_FALSE(ExisteDaPessoa(c.Empresa, p, taesS2200Admissao, wStatus));
+        EXPECT_EQ(ExisteDaPessoaNoMes(c.Empresa, p, c.Ref), c.NoMes);
+    }
+
+    // The newest row of the key in the status with a document; a row without one is passed over.
+    EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(0).Chave("K").Documento("<a/>").Criar();
+    EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(0).Chave("K").Documento("<b/>").Criar();
+    EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(0).Chave("K").Criar();
+    EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(1).Chave("K").Documento("<c/>").Criar();
+    std::string wDoc;
+    ASSERT_TRUE(DocumentoDaChave(1, taesS2500ProcTrab, "K", TStatusEvento::seAEnviar, wDoc));
+    EXPECT_EQ(UnZipBlob(wDoc), "<b/>");
+    EXPECT_FALSE(DocumentoDaChave(1, taesS2500ProcTrab, "K", TStatusEvento::seIntegrado, wDoc));
+    EXPECT_FALSE(DocumentoDaChave(2, taesS2500ProcTrab, "K", TStatusEvento::seAEnviar, wDoc));
+    EXPECT_FALSE(DocumentoDaChave(1, taesS2501ValoresProcTrabahistas, "K", TStatusEvento::seAEnviar, wDoc));
+}
+
+// The table event in force at a month: the newest month not after it, the newest row of that
+// month, among the statuses and the columns asked.
+TEST_F(FragmentosSQL, DocumentoDoEventoEmVigor) {
+    using namespace ArquivoEventos;
+    Empresa(1).Criar();
+    struct Linha {
+        int Ref, Status, Verba;
+        const char* Documento;
+    };
+    const Linha wLinhas[] = {{202401, 2, 10, "<jan/>"},      {202403, 2, 10, "<mar1/>"}, {202403, 0, 10, "<mar2/>"},
+                             {202404, 5, 10, "<abr-excl/>"}, {202406, 0, 10, "<jun/>"},  {202405, 0, 11, "<mai-11/>"}};
+    for (const Linha& l : wLinhas) {
+        const int c =
+            EventoArquivo(1).Tipo(taesS1010TabRubrica).Status(l.Status).Referencia(l.Ref).Documento(l.Documento).Criar();
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDCODVER = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                 {Variant(l.Verba), Variant(c)});
+    }
+    struct Caso {
+        int Ref, Verba;
+        const char* Esperado;  // "" when none
+    };
+    const Caso wCasos[] = {{202312, 10, ""},        {202402, 10, "<jan/>"}, {202403, 10, "<mar2/>"},
+                           {202405, 10, "<mar2/>"}, {202412, 10, "<jun/>"}, {202412, 11, "<mai-11/>"},
+                           {202412, 12, ""},        {202404, 0, "<mar2/>"}};
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(std::to_string(c.Ref) + "/" + std::to_string(c.Verba));
+        TFiltroEvento e;
+        e.Empresa = 1;
+        e.Tipo = taesS1010TabRubrica;
+        e.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+        e.RefAte = c.Ref;
+        if (c.Verba) e.Colunas = {{"BDCODVER", Variant(c.Verba)}};
+        std::string wDoc;
+        EXPECT_EQ(DocumentoEmVigor(e, wDoc), *c.Esperado != 0);
+        EXPECT_EQ(Existe(e), *c.Esperado != 0);  // every row here has its document
+        if (*c.Esperado) {
+            EXPECT_EQ(UnZipBlob(wDoc), c.Esperado);
+        }
+        e.Tipo = taesS1005TabEstab;
+        EXPECT_FALSE(DocumentoEmVigor(e, wDoc));
+        EXPECT_FALSE(Existe(e));
+    }
+    // No status asked: the excluded row of April counts; a worker asked: none of these has one.
+    TFiltroEvento e;
+    e.Empresa = 1;
+    e.Tipo = taesS1010TabRubrica;
+    e.Colunas = {{"BDCODVER", Variant(10)}, {"BDREFARQ", Variant(202404)}};
+    EXPECT_TRUE(Existe(e));
+    e.Colaborador = 5;
+    EXPECT_FALSE(Existe(e));
 }
 
 TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {

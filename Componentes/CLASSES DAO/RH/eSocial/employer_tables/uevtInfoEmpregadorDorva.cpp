@@ -16,6 +16,8 @@
 #include "uMesEventoTabelaGravado.h"
 #include "uaudInfoEmpregadorDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uFragmentosSQL.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
@@ -282,18 +284,15 @@ std::string TevtInfoEmpregadorDorva::GerarXML_eSocial_1_3() {
 }
 
 std::string TevtInfoEmpregadorDorva::SuprimeSemAlteracao(const std::string& prXML) {
-    TSQLMGRPool q;
-    q->CommandText(
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on "
-        "XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
-                            TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
-            " and ARQ.BDCODTIPO = " + IntSQL(cCodigoEvento) + " and ARQ.BDREFARQ <= " +
-            IntSQL(std::stoi(StrTran(GetRefEventoFormatado(), "-", ""))) + " order by ARQ.BDREFARQ desc",
-        eaNone);
-    if (q->IsEmpty()) return prXML;
-    const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
+    ArquivoEventos::TFiltroEvento wEvento;
+    wEvento.Empresa = FCodigoEmpresa;
+    wEvento.Tipo = taesS1000InfoEmpregador;
+    wEvento.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                      TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
+    wEvento.RefAte = std::stoi(StrTran(GetRefEventoFormatado(), "-", ""));
+    std::string wDocumento;
+    if (!ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) return prXML;
+    const std::string wAnterior = UnZipBlob(wDocumento);
     if (CorpoComparavel(wAnterior) == CorpoComparavel(prXML) && !IsEventoManual() && !FRegerandoEvento) return "";
     return prXML;
 }
@@ -334,16 +333,13 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
     if (FDelete) {
         return "select R.BDCODEMP, R.BDREFEMP, R.BDREFEMP as BDMAXREFEMP from TEMPRESAS_REF R where R.BDCODEMP = " +
                IntSQL(FCodigoEmpresa) +
-               " and R.BDREFEMP = (select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = R.BDCODEMP"
-               " and R2.BDREFEMP <= " +
-               IntSQL(wRefRun) + ")";
+               " and R.BDREFEMP = " +
+               RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = R.BDCODEMP", IntSQL(wRefRun));
     }
     std::string wRef = IntSQL(wRefRun);
     if (FExportacaoInicial) {
         if (FCodigoEmpresa < 1) {
-            wRef =
-                "(select max(RX.BDREFEMP) from TEMPRESAS_REF RX where RX.BDCODEMP = EMP.BDCODEMP and RX.BDREFEMP <= " +
-                IntSQL(wRefRun) + ")";
+            wRef = RefEmVigorSQL("TEMPRESAS_REF", "RX", "BDREFEMP", "RX.BDCODEMP = EMP.BDCODEMP", IntSQL(wRefRun));
         } else {
             TSQLMGRPool q;
             q->CommandText(
@@ -365,22 +361,20 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string w =
         "select distinct EMP.BDCODEMP,"
         " maxvalue(coalesce(REF.BDREFEMP, 0), coalesce(SOCR.BDREFSOC, 0)) as BDREFEMP,"
-        " (select max(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = EMP.BDCODEMP and R3.BDREFEMP <= " +
-        wRef +
-        ") as BDMAXREFEMP"
+        " " + RefEmVigorSQL("TEMPRESAS_REF", "R3", "BDREFEMP", "R3.BDCODEMP = EMP.BDCODEMP", wRef) +
+        " as BDMAXREFEMP"
         " from TEMPRESAS EMP"
         " join TEMPRESAS_REF REF on REF.BDCODEMP = EMP.BDCODEMP and REF.BDREFEMP " +
         wOp +
-        " (select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP = EMP.BDCODEMP and R2.BDREFEMP <= " + wRef +
-        ")"
+        " " + RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = EMP.BDCODEMP", wRef) +
         " left join EMPRESAS_TSOC SOC on SOC.BDCODEMP = EMP.BDCODEMP and SOC.BDRESPONSAVELSOC = 'TRUE'";
     if (FCodigoEmpresa > 0) w += " and SOC.BDCODEMP = " + IntSQL(FCodigoEmpresa);
     w += " left join EMPRESAS_TSOC_REF SOCR on SOCR.BDCODEMP = SOC.BDCODEMP and SOCR.BDCODSOC = SOC.BDCODSOC"
          " and SOCR.BDREFSOC " +
          wOp +
-         " (select max(S2.BDREFSOC) from EMPRESAS_TSOC_REF S2 where S2.BDCODEMP = SOC.BDCODEMP"
-         " and S2.BDCODSOC = SOC.BDCODSOC and S2.BDREFSOC <= " +
-         wRef + ")";
+         " " +
+         RefEmVigorSQL("EMPRESAS_TSOC_REF", "S2", "BDREFSOC", "S2.BDCODEMP = SOC.BDCODEMP and S2.BDCODSOC = SOC.BDCODSOC",
+                       wRef);
     if (FCodigoEmpresa > 0) w += " where EMP.BDCODEMP = " + IntSQL(FCodigoEmpresa);
     return w + " order by 1, 2";
 }

@@ -8,6 +8,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uaudTabCargoDorva.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ const char* const cTelaFuncao = "TfrCadFuncaoPlanoFuncao";
 }  // namespace
 
 std::string SqlJanelaVinculos() {
-    return " and V.BDDATACOL >= coalesce((select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = "
-           "V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= F.BDDATAINITABELA), V.BDDATACOL)";
+    return " and V.BDDATACOL >= coalesce(" +
+           RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
+                         "F.BDDATAINITABELA") +
+           ", V.BDDATACOL)";
 }
 
 std::string SqlSemRescisaoAnterior() {
@@ -180,9 +183,10 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         "BDCODCBOTSIN, cast('' as varchar(255)) as BDDESCFUNCDET, cast('FALSE' as varchar(5)) as BDINATIVA, "
         "cast('TRUE' as varchar(5)) as BDATRAVESCBO from KRH_BASE_TSERVTERC S join TEMPRESAS E on E.BDCODEMP = "
         "S.BDCODEMP join VW_KRH_BASE_TTERC_VINC TV on TV.BDCODTER = S.BDCODTER join KRHF_BASE_TTERC_FGTSGPS G on "
-        "G.BDCODTER = S.BDCODTER and G.BDREFTERC = (select max(G2.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS G2 where "
-        "G2.BDCODTER = S.BDCODTER and G2.BDREFTERC <= coalesce(cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as "
-        "integer), 999999)) join KRH_BASE_TEMPVINC EV on EV.BDCODEMP = S.BDCODEMP and EV.BDREFEMP = (select "
+        "G.BDCODTER = S.BDCODTER and G.BDREFTERC = " +
+        RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "G2", "BDREFTERC", "G2.BDCODTER = S.BDCODTER",
+                      "coalesce(cast(rdb$get_context('USER_SESSION', 'W_ANOMES') as integer), 999999)") +
+        " join KRH_BASE_TEMPVINC EV on EV.BDCODEMP = S.BDCODEMP and EV.BDREFEMP = (select "
         "max(EV2.BDREFEMP) from KRH_BASE_TEMPVINC EV2 where EV2.BDCODEMP = S.BDCODEMP) join KRH_BASE_TCBO CBO on "
         "CBO.BDCODCBO = TV.BDCODCBO where G.BDCATEGORIAESOCIAL in (731, 734, 738)";
     if (FCodigoEmpresa > 0) wCbo += SqlDaEmpresaOuFiliais("S.BDCODEMP", FCodigoEmpresa);
@@ -272,8 +276,10 @@ void TevtTabCargoDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
         " and exists (select 1 from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
         "ARQ.BDCODCOL" +
         wCargo +
-        " and V.BDDATACOL = (select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = V.BDCODEMP "
-        "and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= ARQ.BDDATAEVENTO)) order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
+        " and V.BDDATACOL = " +
+        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
+                      "ARQ.BDDATAEVENTO") +
+        ") order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
         "ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDSTATUS desc, ARQ.BDCODIGO desc";
     FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, nullptr);
 }

@@ -16,6 +16,7 @@
 #include "uStatusEventoeSocial.h"
 #include "uaudTabEstabDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
@@ -306,28 +307,7 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     const int wRefEvento = GetRefEvento();
     // A run for a process starts at the month its caller gave, which the rows must not move back.
     FDataProcesso = FCodProcesso > 0 && !FDelete && wRefEvento > 0 ? PrimeiroDia(wRefEvento) : 0;
-    if (FDelete) {
-        const bool wTom = FCodTpcc > 0;
-        std::string w = "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ";
-        if (wTom)
-            // The taker's own CNPJ is its registration number, also when it is excluded.
-            w += "cast(TOM.BDCNPJTOM as varchar(20)) as BDINSCESTAB, 0 as BDTIPOCAEPF, cast(TOM.BDCNPJTOM as "
-                 "varchar(20)) as BDDOCPRINCIPAL, cast('' as varchar(20)) as BDDOCAUX, cast('' as varchar(20)) as "
-                 "BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = "
-                 "ARQ.BDCODCENTRO and TOM.BDCODTPCC = ARQ.BDCODTPCC";
-        else
-            w +=
-                "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
-                "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
-                "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
-        w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-             " and ARQ.BDREFARQ = " + IntSQL(wRefEvento);
-        if (wTom)
-            w += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
-        else
-            w += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
-        return w + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
-    }
+    if (FDelete) return SelectExclusao(wRefEvento);
 
     // Limit month of the registration rows.
     std::string wLimite = IntSQL(wRefEvento);
@@ -335,9 +315,10 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
         if (FCodigoEmpresa > 0) {
             TSQLMGRPool q;
             q->CommandText(
-                "select coalesce((select max(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                    " and BDREFEMP <= " + IntSQL(wRefEvento) +
-                    "), (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                "select coalesce(" +
+                    RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = " + IntSQL(FCodigoEmpresa),
+                                  IntSQL(wRefEvento)) +
+                    ", (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                     ")) as BDREF from RDB$DATABASE",
                 eaNone);
             wLimite = IntSQL(q->FN("BDREF").AsInteger());
@@ -374,9 +355,8 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
         wFilial += FExportacaoInicial ? " and E.BDCODMATRIZ = " + wCodEmp : " and E.BDCODEMP = " + wCodEmp;
 
     const std::string wTomRef =
-        "(select max(T2.BDREFCUSTO) from KRH_BASE_TCUSTOM_REF T2 where T2.BDCODCENTRO = "
-        "TOM.BDCODCENTRO and T2.BDCODTPCC = TOM.BDCODTPCC and T2.BDREFCUSTO <= " +
-        wLimite + ")";
+        RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "T2", "BDREFCUSTO",
+                      "T2.BDCODCENTRO = TOM.BDCODCENTRO and T2.BDCODTPCC = TOM.BDCODTPCC", wLimite);
     std::string wTomador =
         "select E.BDCODEMP, REF.BDNOMEMP, cast(E.BDCNPJEMP as varchar(20)) as BDCNPJEMP, REF.BDCODNATJUR, "
         "cast(TOM.BDCNPJTOM as varchar(20)) as BDDOCPRINCIPAL, cast('' as varchar(20)) as BDDOCAUX, 0 as BDTIPOCAEPF, "
@@ -421,7 +401,37 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     const std::string wSelecao =
         "select distinct X.* from (" + wUniao + ") X order by X.BDCODEMP, X.BDCODCENTRO, X.BDCODTPCC, X.BDREFESTAB";
 
-    // The process and entity queries of the whole run.
+    AbreProcessosEEntidades(wLimite, wTudo);
+    return wSelecao;
+}
+
+// The stored row an exclusion of the establishment (or taker) of month prRef replaces.
+std::string TevtTabEstabDorva::SelectExclusao(int prRef) {
+    const bool wTom = FCodTpcc > 0;
+    std::string w = "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ";
+    if (wTom)
+        // The taker's own CNPJ is its registration number, also when it is excluded.
+        w += "cast(TOM.BDCNPJTOM as varchar(20)) as BDINSCESTAB, 0 as BDTIPOCAEPF, cast(TOM.BDCNPJTOM as "
+             "varchar(20)) as BDDOCPRINCIPAL, cast('' as varchar(20)) as BDDOCAUX, cast('' as varchar(20)) as "
+             "BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = "
+             "ARQ.BDCODCENTRO and TOM.BDCODTPCC = ARQ.BDCODTPCC";
+    else
+        w +=
+            "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
+            "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
+            "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
+    w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+         " and ARQ.BDREFARQ = " + IntSQL(prRef);
+    if (wTom)
+        w += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
+    else
+        w += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
+    return w + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
+}
+
+// The process and entity queries of the whole run.
+void TevtTabEstabDorva::AbreProcessosEEntidades(const std::string& prLimite, bool prTudo) {
+    const std::string wCodEmp = IntSQL(FCodigoEmpresa);
     std::string wProc =
         "select P.BDCODEMP, coalesce(I.BDCODCENTRO, 0) as BDCODCENTRO, coalesce(I.BDCODTPCC, 0) as BDCODTPCC, "
         "P.BDCODPROCESSO, I.BDCODEVT, I.BDCODOBJ, P.BDTIPOPROCESSO, P.BDNROPROCESSO, I.BDCODITEMPROC, "
@@ -442,7 +452,7 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     if (FRetEventoVincProcess) wProc += " and P.BDCODPROCESSO <> " + IntSQL(FCodProcesso);
     if (FCodTpcc > 0)
         wProc += " and I.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and I.BDCODTPCC = " + IntSQL(FCodTpcc);
-    else if (!wTudo)
+    else if (!prTudo)
         wProc += " and coalesce(I.BDCODCENTRO, 0) = 0 and coalesce(I.BDCODTPCC, 0) = 0";
     wProc += " order by P.BDCODEMP, I.BDCODOBJ, 11";
     wSQLInfoProcessos.reset(TSQLMGR::CreateMgr(this));
@@ -451,11 +461,10 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string wEnt =
         "select distinct A.BDCODEMP, T.BDCNPJINSTEST from KRH_BASE_EMP_INSTESTAGIOADIC A join "
         "KRH_BASE_TINST_ESTAGIO T on T.BDCODINST = A.BDCODINST where A.BDREFEMP <= " +
-        wLimite;
+        prLimite;
     if (FCodigoEmpresa > 0) wEnt += " and A.BDCODEMP = " + wCodEmp;
     wSQLEntEduc.reset(TSQLMGR::CreateMgr(this));
     wSQLEntEduc->CommandText(wEnt + " order by 1, 2", eaNone);
-    return wSelecao;
 }
 
 // ---- per row ----
@@ -587,26 +596,16 @@ std::string TevtTabEstabDorva::GerarXML_eSocial_1_2() {
     if (!ValidaXML(wXML)) return wXML;  // the run cycle rebuilds or reports it
     if ((IsEventoManual() && FRegerandoEvento) || FRetEventoVincProcess || FRegerandoEvento) return wXML;
 
-    std::string wSql =
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and ARQ.BDSTATUS in (?, ?, ?, ?) and "
-        "ARQ.BDCODTIPO = ? and ARQ.BDREFARQ <= ?";
-    std::vector<Variant> wValores{Variant(FCodigoEmpresa),
-                                  Variant(ValorStatus(TStatusEvento::seRetido)),
-                                  Variant(ValorStatus(TStatusEvento::seAEnviar)),
-                                  Variant(ValorStatus(TStatusEvento::seEnviado)),
-                                  Variant(ValorStatus(TStatusEvento::seIntegrado)),
-                                  Variant(static_cast<int>(taesS1005TabEstab)),
-                                  Variant(GetRefEvento())};
-    if (GetTomador()) {
-        wSql += " and ARQ.BDCODCENTRO = ? and ARQ.BDCODTPCC = ?";
-        wValores.insert(wValores.end(), {Variant(FCodCentroCusto), Variant(FCodTpcc)});
-    }
-    wSql += " order by ARQ.BDREFARQ desc, ARQ.BDCODIGO desc";
-    TSQLMGRPool q;
-    q->CommandTextParams(wSql, wValores, eaNone);
-    if (q->IsEmpty()) return wXML;
-    const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
+    ArquivoEventos::TFiltroEvento wEvento;
+    wEvento.Empresa = FCodigoEmpresa;
+    wEvento.Tipo = taesS1005TabEstab;
+    wEvento.Status = {TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                      TStatusEvento::seIntegrado};
+    wEvento.RefAte = GetRefEvento();
+    if (GetTomador()) wEvento.Colunas = {{"BDCODCENTRO", Variant(FCodCentroCusto)}, {"BDCODTPCC", Variant(FCodTpcc)}};
+    std::string wDocumento;
+    if (!ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) return wXML;
+    const std::string wAnterior = UnZipBlob(wDocumento);
     if (ConteudoComparavel(wAnterior, true) == ConteudoComparavel(wXML, false)) return "";
     return wXML;
 }

@@ -93,6 +93,8 @@ public:
     TaudTabEstabDorva* Auditor() const { return FClassAud_TabEstabDorva.get(); }
 
 private:
+    std::string SelectExclusao(int prRef);
+    void AbreProcessosEEntidades(const std::string& prLimite, bool prTudo);
     // The establishment of one selected row (BeforeExecuteTabelas without the continuation).
     void CarregaLinha(TDAOFactory* prDao);
     // An establishment whose event is stored only at a later month than the row's is taken at

@@ -10,6 +10,7 @@
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtTabCargoDorva.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -153,9 +154,10 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
             "I.BDCODEMP order by TV.BDREFEMP desc) as BDCODPQUA from KRH_EMP_TINTERMITENTE I join TEMPRESAS E on "
             "E.BDCODEMP = I.BDCODEMP join KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = I.BDCODEMP where "
             "E.BDSITUACAOESOCIAL = 1 and I.BDCODQHH is not null and (I.BDDATAFIMSERVTI is null or I.BDDATAFIMSERVTI "
-            ">= coalesce((select max(I2.BDDATAFIMSERVTI) from KRH_EMP_TINTERMITENTE I2 where I2.BDCODEMP = "
-            "I.BDCODEMP and I2.BDCODCOL = I.BDCODCOL and I2.BDDATAFIMSERVTI <= F.BDDATAINITABELA), "
-            "I.BDDATAFIMSERVTI))";
+            ">= coalesce(" +
+            RefEmVigorSQL("KRH_EMP_TINTERMITENTE", "I2", "BDDATAFIMSERVTI",
+                          "I2.BDCODEMP = I.BDCODEMP and I2.BDCODCOL = I.BDCODCOL", "F.BDDATAINITABELA") +
+            ", I.BDDATAFIMSERVTI))";
         if (FCodigoEmpresa > 0) wInterm += SqlDaEmpresaOuFiliais("I.BDCODEMP", FCodigoEmpresa);
         if (FCodigoColaborador > 0) wInterm += " and I.BDCODCOL = " + IntSQL(FCodigoColaborador);
         if (FCodigoHorario > 0) wInterm += " and I.BDCODQHH = " + IntSQL(FCodigoHorario);
@@ -280,8 +282,10 @@ void TevtTabHorTurDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
         " and exists (select 1 from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
         "ARQ.BDCODCOL and V.BDCODPQUA = " +
         IntSQL(FCodigoPlano) + " and V.BDCODQH in (" + wQuadros +
-        ") and V.BDDATACOL = (select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = V.BDCODEMP "
-        "and V2.BDCODCOL = V.BDCODCOL and V2.BDDATACOL <= ARQ.BDDATAEVENTO)) order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
+        ") and V.BDDATACOL = " +
+        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
+                      "ARQ.BDDATAEVENTO") +
+        ") order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
         "ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDSTATUS desc, ARQ.BDCODIGO desc";
     FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, GetDadosCache());
 }

@@ -480,8 +480,7 @@ std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
                         ".BDCODEMP where M.BDREF >= " + InicioESocialSQL(e);
         if (!wTodosMeses)
             w += " and M.BDREF " + std::string(FAltPosteriores ? ">=" : "=") +
-                 " (select max(M2.BDREF) from VW_KRH_ESOCIAL_LOTACAO_MESES M2 where M2.BDCODEMP = " + e +
-                 ".BDCODEMP and M2.BDREF <= " + wMes + ")";
+                 " " + RefEmVigorSQL("VW_KRH_ESOCIAL_LOTACAO_MESES", "M2", "BDREF", "M2.BDCODEMP = " + e + ".BDCODEMP", wMes);
         return w;
     };
     const auto wSubSelect = [&](const std::string& prFrom, const std::string& prMaxRef, const std::string& prSituacao,
@@ -499,8 +498,7 @@ std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
                wMeses("E") + prFiltro;
     };
     const std::string wMaxRef =
-        "(select max(R.BDREFEMP) from TEMPRESAS_REF R where R.BDCODEMP = E.BDCODEMP and R.BDREFEMP <= "
-        "F.BDREFINITABELA)";
+        RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = E.BDCODEMP", "F.BDREFINITABELA");
     const std::string wAtiva = " and coalesce(E.BDSITUACAOESOCIAL, 0) = 1";
     const std::string wEmpresa = IntSQL(FCodigoEmpresa);
 
@@ -572,9 +570,9 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
     // The parameters in force at the event month (every row during an initial export).
     const std::string wParametros =
         wTodosMeses ? std::string()
-                    : " and P.BDREFCUSTO = (select max(P2.BDREFCUSTO) from KRH_BASE_TCUSTOM_REF P2 where "
-                      "P2.BDCODCENTRO = T.BDCODCENTRO and P2.BDCODTPCC = T.BDCODTPCC and P2.BDREFCUSTO <= " +
-                          wMes + ")";
+                    : " and P.BDREFCUSTO = " +
+                          RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "P2", "BDREFCUSTO",
+                                        "P2.BDCODCENTRO = T.BDCODCENTRO and P2.BDCODTPCC = T.BDCODTPCC", wMes);
     const auto wDoTomadorSQL = [](const std::string& prColuna) {
         return "(select " + prColuna +
                " from KRH_BASE_TFPAS_TERCEIROS FPT left join KRH_BASE_TTERCEIROS TER on TER.BDCODIGO = FPT.BDCODTERC "
@@ -589,8 +587,10 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
         wDoTomadorSQL("FPT.BDCODFPAS") + " as BDCODFPAS, " + wDoTomadorSQL("TER.BDCODTERC") + " as BDCODTERC, " +
         ParametroGPSSQL("FPT.BDCODFPAS", "MAT.BDCODEMP", wRefParam) + " as BDCODFPASMAT, " +
         ParametroGPSSQL("TER.BDCODTERC", "MAT.BDCODEMP", wRefParam) +
-        " as BDCODTERCMAT, (select max(R.BDREFCUSTO) from KRH_BASE_TCUSTOM_REF R where R.BDCODCENTRO = "
-        "T.BDCODCENTRO and R.BDCODTPCC = T.BDCODTPCC and R.BDREFCUSTO <= F.BDREFINITABELA) as BDMAXREF, "
+        " as BDCODTERCMAT, " +
+        RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "R", "BDREFCUSTO",
+                      "R.BDCODCENTRO = T.BDCODCENTRO and R.BDCODTPCC = T.BDCODTPCC", "F.BDREFINITABELA") +
+        " as BDMAXREF, "
         "coalesce(MAT.BDSITUACAOESOCIAL, E.BDSITUACAOESOCIAL) as BDSITUACAOESOCIAL "
         "from KRH_BASE_TCUSTOM T join CENTROS_TPCC C on C.BDCODCENTRO = T.BDCODCENTRO and C.BDTIPO = 1 "
         "join (" +

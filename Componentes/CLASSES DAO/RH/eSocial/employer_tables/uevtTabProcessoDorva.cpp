@@ -8,6 +8,7 @@
 #include "QDReSocial2PackagesComponents/Uevttabprocesso_1_2.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
@@ -235,13 +236,12 @@ void TevtTabProcessoDorva::CarregaListaSusp(int prCodEmp) {
 
 bool TevtTabProcessoDorva::ExisteEvtProcesso() {
     if (FCodProcesso == 0) return false;
-    TSQLMGRPool q;
-    q->CommandText("select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " +
-                       IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " +
-                       IntSQL(static_cast<int>(taesS1070TabProcesso)) + " and ARQ.BDCODPROC = " + IntSQL(FCodProcesso) +
-                       " and ARQ.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado),
-                   eaNone);
-    return !q->IsEmpty();
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FDadosEmpresa->BDCODEMP;
+    f.Tipo = taesS1070TabProcesso;
+    f.Status = {TStatusEvento::seIntegrado};
+    f.Colunas = {{"BDCODPROC", Variant(FCodProcesso)}};
+    return ArquivoEventos::Existe(f);
 }
 
 bool TevtTabProcessoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {

@@ -11,6 +11,7 @@
 #include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtTabRubricaDorva.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
@@ -173,17 +174,15 @@ std::string TevtTabRubricaDorva::GerarXML() {
         FChaveControleRubricaInicial = wChave;
         wAnterior = FXMLREFAntInicial;
     } else {
-        TSQLMGRPool q;
-        q->CommandText(
-            "select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X "
-            "on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = " +
-                IntSQL(FDadosEmpresa->BDCODEMP) + " and A.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
-                " and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDSTATUS in " +
-                ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
-                                TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
-                " and A.BDREFARQ <= " + IntSQL(GetRefEvento()) + " order by A.BDREFARQ desc, A.BDCODIGO desc",
-            eaNone);
-        if (!q->IsEmpty()) wAnterior = UnZipBlob(q->FN("BDXML").AsString());
+        ArquivoEventos::TFiltroEvento wEvento;
+        wEvento.Empresa = FDadosEmpresa->BDCODEMP;
+        wEvento.Tipo = taesS1010TabRubrica;
+        wEvento.Status = {TStatusEvento::seRetido,    TStatusEvento::seAEnviar,     TStatusEvento::seEnviado,
+                          TStatusEvento::seIntegrado, TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
+        wEvento.RefAte = GetRefEvento();
+        wEvento.Colunas = {{"BDCODVER", Variant(FCodVerba)}};
+        std::string wDocumento;
+        if (ArquivoEventos::DocumentoEmVigor(wEvento, wDocumento)) wAnterior = UnZipBlob(wDocumento);
     }
     if (!wAnterior.empty() && Normaliza(wAnterior, true) == Normaliza(wXML, false)) return "";
     FXMLREFAntInicial = wXML;

@@ -107,6 +107,9 @@ public:
     virtual std::string getSelectPosterioresAuditor();
     // Worker query of the worker driver.
     virtual std::string GetSqlColCon(bool prDemitidos);
+    // The base's worker query without its order (company, worker): a generator that joins its
+    // own entries to it orders the result itself.
+    std::string SelectColConSemOrdem(bool prDemitidos);
     // Query of the third party CodigoTerceiro.
     virtual std::string GetSqlTer();
     // Bond start of the worker: the newest KRH_EMP_TCOL_VINCDIA date not after the

@@ -751,6 +751,10 @@ TDateTime TevtPadraoQDR::InicioVinculoDaLinha(TSQLMGR* prLinhas) {
 }
 
 std::string TevtPadraoQDR::GetSqlColCon(bool prDemitidos) {
+    return SelectColConSemOrdem(prDemitidos) + " order by COL.BDCODEMP, COL.BDCODCOL";
+}
+
+std::string TevtPadraoQDR::SelectColConSemOrdem(bool prDemitidos) {
     std::string wSql =
         "select COL.BDCODCOL, COL.BDCONTRCOL, COL.BDCODEMP, COL.BDCPFCOL, COL.BDDATAADMCOL, ADM.BDTIPOADMCOL, "
         "case when FGTS.BDCATEGORIAESOCIAL in (901, 401) or coalesce(COL.BDCONTRCOL, 0) <> 0 "
@@ -773,7 +777,7 @@ std::string TevtPadraoQDR::GetSqlColCon(bool prDemitidos) {
     if (!prDemitidos && (FExportacaoInicial || FProcessoAuditor))
         wSql += " and (RES.BDDATARESCISAO is null or RES.BDDATARESCISAO > " +
                 DataSQL(FDadosEmpresa->BDDATAININAOPERIOD) + ")";
-    return wSql + " order by COL.BDCODEMP, COL.BDCODCOL";
+    return wSql;
 }
 
 std::string TevtPadraoQDR::GetSqlTer() {

@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ void TaudGeraIncManualDorva::SetSQLConfigEventoSSTTR() {
         "where G.BDCODEMP = E.BDCODEMP and G.BDCATEGORIAESOCIAL > 100 and G.BDCATEGORIAESOCIAL < 400) as "
         "BDCATEGORIAESOCIAL from KRH_EMP_ESOCIAL_TCONFIGSST CFG join TEMPRESAS E on E.BDCODEMP = CFG.BDCODEMP left "
         "join KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = CFG.BDCODEMP left join TEMPRESAS_REF R on R.BDCODEMP = "
-        "CFG.BDCODEMP and R.BDREFEMP = coalesce((select max(R2.BDREFEMP) from TEMPRESAS_REF R2 where R2.BDCODEMP "
-        "= CFG.BDCODEMP and R2.BDREFEMP <= ?), (select min(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
+        "CFG.BDCODEMP and R.BDREFEMP = coalesce(" +
+            RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = CFG.BDCODEMP", "?") +
+            ", (select min(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
         "CFG.BDCODEMP)) where CFG.BDCODEMP = ?",
         {Variant(wRef), Variant(FCodigoEmpresa)}, eaNone);
 }
@@ -122,9 +124,10 @@ void TaudGeraIncManualDorva::SQLColaboradorSST() {
         "F.BDCODCOL left join KSST_EMP_CONDAMB CA on CA.BDCODEMP = F.BDCODEMP and CA.BDCODCOL = F.BDCODCOL left join "
         "KRH_EMP_TRESCISAO RES on RES.BDCODEMP = F.BDCODEMP and RES.BDCODCOL = F.BDCODCOL left join KRH_EMP_TSITCOL "
         "SIT on SIT.BDCODEMP = F.BDCODEMP and SIT.BDCODCOL = F.BDCODCOL and SIT.BDDATAINISIT <= ? and "
-        "(SIT.BDDATAFIMSIT is null or SIT.BDDATAFIMSIT >= ?) where F.BDCODEMP = ? and F.BDREFCOL = (select "
-        "max(F2.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS F2 where F2.BDCODEMP = F.BDCODEMP and F2.BDCODCOL = "
-        "F.BDCODCOL and F2.BDREFCOL <= ?) order by F.BDCODCOL, CA.BDCHAVE",
+        "(SIT.BDDATAFIMSIT is null or SIT.BDDATAFIMSIT >= ?) where F.BDCODEMP = ? and F.BDREFCOL = " +
+            RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "F2", "BDREFCOL",
+                          "F2.BDCODEMP = F.BDCODEMP and F2.BDCODCOL = F.BDCODCOL", "?") +
+            " order by F.BDCODCOL, CA.BDCHAVE",
         {Variant(wRef), wData, wData, wData, Variant(FCodigoEmpresa), Variant(wRef)}, eaNone);
 }
 

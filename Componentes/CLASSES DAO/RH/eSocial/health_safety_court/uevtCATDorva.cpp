@@ -82,12 +82,7 @@ std::string TevtCATDorva::GetSqlColCon(bool prDemitidos) {
     FChaveCAT = FChaveCATChamador;
     FChaveCATAtribuida = -1;
 
-    std::string wBase = TevtPadraoQDR::GetSqlColCon(prDemitidos);
-    const std::string wOrdem = " order by COL.BDCODEMP, COL.BDCODCOL";
-    if (wBase.size() >= wOrdem.size() && wBase.compare(wBase.size() - wOrdem.size(), wOrdem.size(), wOrdem) == 0)
-        wBase.erase(wBase.size() - wOrdem.size());
-    std::string wSql = "select X.*, CAT.BDCHAVE as BDCHAVECATROW from (" + wBase +
-                       ") X join KRH_EMP_TCAT CAT on CAT.BDCODEMP = X.BDCODEMP and CAT.BDCODCOL = X.BDCODCOL";
+    std::string wSql = SelectColConComEntradas(prDemitidos, "CAT.BDCHAVE as BDCHAVECATROW", "KRH_EMP_TCAT CAT", "CAT");
     wSql += " where 1 = 1";
     if (FChaveCATChamador != 0) {
         wSql += " and CAT.BDCHAVE = " + IntSQL(FChaveCATChamador);

@@ -24,8 +24,6 @@ const char* const cDescricao = "S-2240 - Condições Ambientais do Trabalho - Ag
 const char* const cAusenciaAgente = "09.01.001";
 
 // Statuses of the event file the earlier-row query tells apart.
-constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
-constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
 constexpr int cStatusSubstituido = ValorStatus(TStatusEvento::seSubstituido);
 constexpr int cStatusExcluidoIntegrado = ValorStatus(TStatusEvento::seExcluidoAposIntegracao);
 constexpr int cStatusExcluido8 = ValorStatus(TStatusEvento::seSubstituidoPendente);
@@ -70,12 +68,7 @@ std::string TevtExpRiscoDorva::GetSqlColCon(bool prDemitidos) {
     FChavePPP = FChavePPPChamador;
     FChavePPPAtribuida = -1;
 
-    std::string wBase = TevtPadraoQDR::GetSqlColCon(prDemitidos);
-    const std::string wOrdem = " order by COL.BDCODEMP, COL.BDCODCOL";
-    if (wBase.size() >= wOrdem.size() && wBase.compare(wBase.size() - wOrdem.size(), wOrdem.size(), wOrdem) == 0)
-        wBase.erase(wBase.size() - wOrdem.size());
-    std::string wSql = "select X.*, CA.BDCHAVE as BDCHAVECONDAMB from (" + wBase +
-                       ") X join KSST_EMP_CONDAMB CA on CA.BDCODEMP = X.BDCODEMP and CA.BDCODCOL = X.BDCODCOL";
+    std::string wSql = SelectColConComEntradas(prDemitidos, "CA.BDCHAVE as BDCHAVECONDAMB", "KSST_EMP_CONDAMB CA", "CA");
     if (FChavePPPChamador != 0) {
         wSql += " where CA.BDCHAVE = " + IntSQL(FChavePPPChamador);
     } else if (FDataEvento > 0) {
@@ -92,28 +85,16 @@ void TevtExpRiscoDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
 }
 
 std::string TevtExpRiscoDorva::GetSelectPosteriores() {
-    const std::string wTipo = IntSQL(static_cast<int>(taesS2240ExpRisco));
-    const std::string wEnviados = "(" + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) + ")";
-    std::string wSql =
-        "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-        "ARQ.BDCHAVETABELA, ARQ.BDVERSAOXML, ARQ.BDMOTIVO, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ left join "
-        "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-        "ARQ.BDCODEMP = " +
-        IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-        " and ARQ.BDCHAVEPPP = " + IntSQL(FChavePPP) + " and ARQ.BDCODTIPO = " + wTipo + " and ARQ.BDSTATUS not in (" +
-        IntSQL(cStatusSubstituido) + ", " + IntSQL(cStatusExcluidoIntegrado) + ", " + IntSQL(cStatusExcluido8) +
-        ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + wEnviados +
-        ") or coalesce(ARQ.BDEVENTOVINC, 0) = 0) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
-        "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
-        wEnviados + ")";
-    const int wRef = GetRefEvento();
-    if (FAltPosteriores)
-        wSql += " and ARQ.BDREFARQ >= " + IntSQL(wRef);
-    else if (FAltDiario)
-        wSql += " and ARQ.BDREFARQ = " + IntSQL(wRef);
-    else
-        wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
-    return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    const std::vector<TStatusEvento> wEnviados{TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+             " and ARQ.BDCHAVEPPP = " + IntSQL(FChavePPP) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS2240ExpRisco) +
+             " and ARQ.BDSTATUS not in (" + IntSQL(cStatusSubstituido) + ", " + IntSQL(cStatusExcluidoIntegrado) +
+             ", " + IntSQL(cStatusExcluido8) + ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " +
+             ListaStatusSQL(wEnviados) + ") or coalesce(ARQ.BDEVENTOVINC, 0) = 0) and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", wEnviados) + PeriodoDosAnteriores();
+    s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::unique_ptr<TSQLMGR> TevtExpRiscoDorva::NovaConsulta(const std::string& prSQL) {

@@ -78,12 +78,7 @@ std::string TMonitSaudTrabDorva::GetSqlColCon(bool prDemitidos) {
     FChaveASO = FChaveASOChamador;
     FChaveASOAtribuida = -1;
 
-    std::string wBase = TevtPadraoQDR::GetSqlColCon(prDemitidos);
-    const std::string wOrdem = " order by COL.BDCODEMP, COL.BDCODCOL";
-    if (wBase.size() >= wOrdem.size() && wBase.compare(wBase.size() - wOrdem.size(), wOrdem.size(), wOrdem) == 0)
-        wBase.erase(wBase.size() - wOrdem.size());
-    std::string wSql = "select X.*, ASO.BDCODASO as BDCHAVEASOROW from (" + wBase +
-                       ") X join KRH_EMP_TCOL_ASO ASO on ASO.BDCODEMP = X.BDCODEMP and ASO.BDCODCOL = X.BDCODCOL";
+    std::string wSql = SelectColConComEntradas(prDemitidos, "ASO.BDCODASO as BDCHAVEASOROW", "KRH_EMP_TCOL_ASO ASO", "ASO");
     if (FChaveASOChamador != 0) {
         wSql += " where ASO.BDCODASO = " + IntSQL(FChaveASOChamador);
     } else {

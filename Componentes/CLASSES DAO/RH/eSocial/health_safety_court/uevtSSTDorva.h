@@ -4,10 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -27,35 +30,40 @@ protected:
         FQtdValida = 0;
     }
 
+    // The base's workers joined to the generator's entries (prEntradas: "TABLE ALIAS", joined on
+    // the company and worker), with the columns prColunas; the caller adds its where and order.
+    std::string SelectColConComEntradas(bool prDemitidos, const std::string& prColunas, const std::string& prEntradas,
+                                        const std::string& prAlias) {
+        return "select X.*, " + prColunas + " from (" + SelectColConSemOrdem(prDemitidos) + ") X join " + prEntradas +
+               " on " + prAlias + ".BDCODEMP = X.BDCODEMP and " + prAlias + ".BDCODCOL = X.BDCODCOL";
+    }
+
     // The earlier rows of the worker's entry whose key column prColunaChave (BDCHAVECAT,
     // BDCHAVEASO) holds prChave: live rows, a linked one only while sent, none a live row still
     // refers to; of the month on (changes after), of the month (daily changes) or of the day.
     std::string SelectPosterioresDaChave(const char* prColunaChave, int prChave) {
-        auto s = [](TStatusEvento e) { return IntSQL(ValorStatus(e)); };
-        const std::string wVivos = "(" + s(TStatusEvento::seAEnviar) + ", " + s(TStatusEvento::seEnviado) + ", " +
-                                   s(TStatusEvento::seIntegrado) + ")";
-        std::string wSql =
-            "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-            "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join "
-            "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-            "ARQ.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ." + prColunaChave +
-            " = " + IntSQL(prChave) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) +
-            " and ARQ.BDSTATUS not in (" + s(TStatusEvento::seAExcluir) + ", " + s(TStatusEvento::seExcluido) + ", " +
-            s(TStatusEvento::seSubstituido) + ", " + s(TStatusEvento::seExcluidoAposIntegracao) + ", " +
-            s(TStatusEvento::seSubstituidoPendente) + ") and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " +
-            wVivos +
-            ") or ARQ.BDEVENTOVINC is null) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where "
-            "R.BDCODEMP = ARQ.BDCODEMP and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " +
-            wVivos + ")";
+        const std::vector<TStatusEvento> wVivos{TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                                                TStatusEvento::seIntegrado};
+        TSelectEventosAnteriores s;
+        s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+                 " and ARQ." + prColunaChave + " = " + IntSQL(prChave) + " and ARQ.BDCODTIPO = " +
+                 TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in " +
+                 ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
+                                 TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente}) +
+                 " and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + ListaStatusSQL(wVivos) +
+                 ") or ARQ.BDEVENTOVINC is null) and " + ArquivoEventos::SemVinculadaSQL("ARQ", wVivos) +
+                 PeriodoDosAnteriores();
+        s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+        return SelectEventosAnteriores(s);
+    }
+
+    // The period of the earlier rows: the month on (changes after), the month (daily changes)
+    // or the day.
+    std::string PeriodoDosAnteriores() {
         const int wRef = GetRefEvento();
-        if (FAltPosteriores)
-            wSql += " and ARQ.BDREFARQ >= " + IntSQL(wRef);
-        else if (FAltDiario)
-            wSql += " and ARQ.BDREFARQ = " + IntSQL(wRef);
-        else
-            wSql += " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
-        return wSql + " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+        if (FAltPosteriores) return " and ARQ.BDREFARQ >= " + IntSQL(wRef);
+        if (FAltDiario) return " and ARQ.BDREFARQ = " + IntSQL(wRef);
+        return " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(GetDataEvento()));
     }
 
     // Whether the event date is on or after the company's SST start (prSemInicioPassa: a company

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttoxic_1_2.h"
 #include "uCamposConsultaSST.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtDadosColCon.h"
@@ -56,9 +57,10 @@ void TevtToxicDorva::ConsultaDAO() {
         "CAD.BDNOMCOL, MED.BDNOMMED, MED.BDNUMMED, UF.BDSIGLAUF, FASE.BDDATAETOXIC from KRH_EMP_TCOL_EXAME_TOX TOX "
         "left join KRH_EMP_TCOLCON COLCON on COLCON.BDCODEMP = TOX.BDCODEMP and COLCON.BDCODCOL = TOX.BDCODCOL "
         "left join KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = TOX.BDCODEMP and CAD.BDCODCOL = TOX.BDCODCOL and "
-        "CAD.BDREFCOL = (select max(C.BDREFCOL) from KRH_EMP_TCOLCON_CAD C where C.BDCODEMP = TOX.BDCODEMP and "
-        "C.BDCODCOL = TOX.BDCODCOL and C.BDREFCOL <= extract(year from TOX.BDDTEXAME) * 100 + extract(month from "
-        "TOX.BDDTEXAME)) left join KRH_ESOCIAL_TFASEAMENTO FASE on FASE.BDCODEMP = TOX.BDCODEMP left join "
+        "CAD.BDREFCOL = " +
+        RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "C", "BDREFCOL", "C.BDCODEMP = TOX.BDCODEMP and C.BDCODCOL = TOX.BDCODCOL",
+                      "extract(year from TOX.BDDTEXAME) * 100 + extract(month from TOX.BDDTEXAME)") +
+        " left join KRH_ESOCIAL_TFASEAMENTO FASE on FASE.BDCODEMP = TOX.BDCODEMP left join "
         "KRH_BASE_TMEDICOS MED on MED.BDCODMED = TOX.BDCODMED left join TUF UF on UF.BDCODUF = MED.BDCODUF where "
         "TOX.BDCODEMP = ? and TOX.BDCODCOL = ? and TOX.BDCODIGO = ?",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FChaveEToxic)}, eaNone);
@@ -102,15 +104,13 @@ bool TevtToxicDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtToxicDorva::GetSelectPosteriores() {
     // The exam first: its worker and date are the event's.
     ConsultaDAO();
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, XML.BDXML, "
-           "ARQ.BDVERSAOXML, ARQ.BDMOTIVO, ARQ.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO ARQ left join "
-           "KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where "
-           "ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-           " and ARQ.BDCHAVETOXIC = " + IntSQL(FChaveEToxic) +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS2221Toxic)) + " and ARQ.BDSTATUS in (" +
-           IntSQL(cStatusAEnviar) + ", " + IntSQL(cStatusEnviado) + ", " + IntSQL(cStatusIntegrado) +
-           ") order by ARQ.BDCODIGO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
+             " and ARQ.BDCHAVETOXIC = " + IntSQL(FChaveEToxic) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS2221Toxic) +
+             " and ARQ.BDSTATUS in (" + IntSQL(cStatusAEnviar) + ", " + IntSQL(cStatusEnviado) + ", " +
+             IntSQL(cStatusIntegrado) + ")";
+    s.Ordem = " order by ARQ.BDCODIGO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtToxicDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {

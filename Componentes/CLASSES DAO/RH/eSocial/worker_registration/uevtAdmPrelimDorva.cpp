@@ -13,6 +13,7 @@
 #include "uaudAdmPrelimDorva.h"
 #include "uevtAlteracoesDorva_Comum.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -98,9 +99,11 @@ void TevtAdmPrelimDorva::Carrega(TDateTime prDataVinculo) {
         "ADM.BDDATAFIMPRAZO1COL, ADM.BDSALBASECOL, ADM.BDTIPOCOL, ADM.BDSTATUSQC, ADM.BDTIPOADMCOL, VD.BDCODPLAFUC, "
         "FUC.BDCODCBO from KRH_EMP_TCOL_ADMPREL ADM "
         "left join KRH_EMP_TCOL_VINCDIA VD on VD.BDCODEMP = ADM.BDCODEMP and VD.BDCODCOL = ADM.BDCODCOL and "
-        "VD.BDDATACOL = (select max(V2.BDDATACOL) from KRH_EMP_TCOL_VINCDIA V2 where V2.BDCODEMP = ADM.BDCODEMP and "
-        "V2.BDCODCOL = ADM.BDCODCOL and V2.BDDATACOL <= coalesce(cast(? as date), ADM.BDDATAADMCOL)) "
-        "left join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = ADM.BDCODTFUC "
+        "VD.BDDATACOL = " +
+        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
+                      "V2.BDCODEMP = ADM.BDCODEMP and V2.BDCODCOL = ADM.BDCODCOL",
+                      "coalesce(cast(? as date), ADM.BDDATAADMCOL)") +
+        " left join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = ADM.BDCODTFUC "
         "where ADM.BDCODEMP = ? and ADM.BDCODCOL = ?",
         {prDataVinculo > 0 ? Variant::FromDate(DateOf(prDataVinculo)) : Variant::Null(), Variant(FCodigoEmpresa),
          Variant(FCodigoColaborador)},

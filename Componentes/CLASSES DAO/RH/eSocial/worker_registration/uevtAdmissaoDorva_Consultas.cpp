@@ -16,6 +16,7 @@
 #include "VCL/uRestaura.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
+#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ namespace {
 std::string NaReferencia(const std::string& prTabela, const std::string& prAlias, const std::string& prRef,
                          const std::string& prColunaRef = "BDREFCOL") {
     return " left join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = COL.BDCODEMP and " + prAlias +
-           ".BDCODCOL = COL.BDCODCOL and " + prAlias + "." + prColunaRef + " = (select max(X." + prColunaRef +
-           ") from " + prTabela + " X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X." +
-           prColunaRef + " <= " + prRef + ")";
+           ".BDCODCOL = COL.BDCODCOL and " + prAlias + "." + prColunaRef + " = " +
+           RefEmVigorSQL(prTabela, "X", prColunaRef, "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL", prRef);
 }
 
 }  // namespace
@@ -263,9 +263,10 @@ std::string JuncoesCadastro(const std::string& wRef, const std::string& wData) {
     return std::string("from KRH_EMP_TCOLCON COL ") +
            "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
            "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
-           "COLCAD.BDREFCOL = (select max(X.BDREFCOL) from KRH_EMP_TCOLCON_CAD X where X.BDCODEMP = COL.BDCODEMP and "
-           "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= " +
-           wRef + ")" + NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
+           "COLCAD.BDREFCOL = " +
+           RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
+                         wRef) +
+           NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
            " left join KRH_EMP_TCOLCON_DOC D1 on D1.BDCODEMP = COL.BDCODEMP and D1.BDCODCOL = COL.BDCODCOL"
            " left join KRH_EMP_TCOL_DOC D2 on D2.BDCODEMP = COL.BDCODEMP and D2.BDCODCOL = COL.BDCODCOL" +
            NaReferencia("KRH_EMP_TCOLCON_DOCREF", "DOCREF", wRef) +
@@ -314,9 +315,9 @@ std::string JuncoesSituacao(bool wAdmissao, const std::string& wRef, const std::
            " left join KRH_FUNCOES_TFUC TF on TF.BDCODPLAFUC = VD.BDCODPLAFUC and TF.BDCODTFUC = VD.BDCODTFUC"
            " left join KRH_FUNCOES_TFUC TFCARGO on TFCARGO.BDCODPLAFUC = VD.BDCODPLAFUC and TFCARGO.BDCODTFUC = "
            "VD.BDCODCARGOCOMIS"
-           " left join KRH_BASE_TPREPSIT_DIA ESITDIA on ESITDIA.BDCODSIT = SIT.BDCODSIT and ESITDIA.BDDATASTD = "
-           "(select max(X.BDDATASTD) from KRH_BASE_TPREPSIT_DIA X where X.BDCODSIT = SIT.BDCODSIT and X.BDDATASTD <= "
-           "coalesce(SIT.BDDATAFIMSIT, SIT.BDDATAINISIT))"
+           " left join KRH_BASE_TPREPSIT_DIA ESITDIA on ESITDIA.BDCODSIT = SIT.BDCODSIT and ESITDIA.BDDATASTD = " +
+           RefEmVigorSQL("KRH_BASE_TPREPSIT_DIA", "X", "BDDATASTD", "X.BDCODSIT = SIT.BDCODSIT",
+                         "coalesce(SIT.BDDATAFIMSIT, SIT.BDDATAINISIT)") +
            " left join KRH_BASE_TCLASSE CLA on CLA.BDCODCLA = V2.BDCODCLA"
            " left join KRH_EMP_TCOLCON_PARTIDA PART on PART.BDCODEMP = COL.BDCODEMP and PART.BDCODCOL = COL.BDCODCOL"
            " left join KRH_TIPO_CONTRATO_EXP TC on TC.BDCODTIPOCONTRATO = PART.BDCODTIPOCONTRATO"
@@ -330,10 +331,8 @@ std::string JuncoesSituacao(bool wAdmissao, const std::string& wRef, const std::
            " left join TCIDADE CDE on CDE.BDCODCID = COLCAD.BDCODCID"
            " left join TUF UFE on UFE.BDCODUF = CDE.BDCODUF"
            " left join TLOGRADOURO LOG on upper(LOG.BDDESCLOGR) = upper(COLCAD.BDLOGRCOL)"
-           " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = (select "
-           "max(X.BDREFEMP) from KRH_BASE_TEMPVINC X where X.BDCODEMP = COL.BDCODEMP and X.BDREFEMP <= " +
-           wRef +
-           ")"
+           " left join KRH_BASE_TEMPVINC EMPVD on EMPVD.BDCODEMP = COL.BDCODEMP and EMPVD.BDREFEMP = " +
+           RefEmVigorSQL("KRH_BASE_TEMPVINC", "X", "BDREFEMP", "X.BDCODEMP = COL.BDCODEMP", wRef) +
            " left join KRH_EMP_TREDUCAOCOL RED on C2.BDTIPOCOL in (0, 2, 3, 4) and RED.BDCODEMP = COL.BDCODEMP and "
            "RED.BDCODCOL = COL.BDCODCOL and RED.BDDATAINIREDSAL = (select first 1 X.BDDATAINIREDSAL from "
            "KRH_EMP_TREDUCAOCOL X where X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and "

@@ -13,12 +13,12 @@
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
+#include "uFragmentosSQL.h"
+#include "uArquivoEventos.h"
 
 namespace {
 
 const char* const cArquivoExportacaoInicial = "c:\\exportarinicial.qdr";
-// BDSTATUS of an event row the government has integrated.
-const int cStatusIntegrado = 2;
 
 }  // namespace
 
@@ -155,14 +155,12 @@ void TevtAdmissaoDorva::AfterGravaXML() {
     TAoSair wFim([this] { FEmpresasGrupo.clear(); });
     if (FTipoArquivoeSocial != taesS2200Admissao || FNaoExportarAgregados) return;
     {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where bdcodcol = ? and bdcodemp = ? and bdcodtipo = ? "
-            "and bdstatus = ?",
-            {Variant(FDadosColaborador->BDCODCOL), Variant(FDadosEmpresa->BDCODEMP),
-             Variant(static_cast<int>(taesS2200Admissao)), Variant(cStatusIntegrado)},
-            eaNone);
-        if (!q->IsEmpty()) return;
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FDadosEmpresa->BDCODEMP;
+        f.Tipo = taesS2200Admissao;
+        f.Colaborador = FDadosColaborador->BDCODCOL;
+        f.Status = {TStatusEvento::seIntegrado};
+        if (ArquivoEventos::Existe(f)) return;
     }
     const struct {
         TTipoArquivoeSocial Tipo;
@@ -234,13 +232,17 @@ void TevtAdmissaoDorva::AtualizaAdmPreliminar(int prCodEmp, int prCodCol) {
         "BDDIASPRAZO1COL, ADM.BDDATAFIMPRAZO1COL from KRH_EMP_TCOLCON COL "
         "left join VW_KRH_EMP_TCOLCON_REF REF on REF.BDCODEMP = COL.BDCODEMP and REF.BDCODCOL = COL.BDCODCOL "
         "left join KRHF_EMP_TCOLCON_FGTSGPS FG on FG.BDCODEMP = COL.BDCODEMP and FG.BDCODCOL = COL.BDCODCOL and "
-        "FG.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where X.BDCODEMP = COL.BDCODEMP and "
-        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "FG.BDREFCOL = " +
+        RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
+                      "coalesce(REF.BDREFCOL, 999999)") +
+        " "
         "left join KRH_EMP_TCOLCON_PARTIDA PARTIDA on PARTIDA.BDCODEMP = COL.BDCODEMP and PARTIDA.BDCODCOL = "
         "COL.BDCODCOL "
         "left join KRHF_EMP_TCOL_CALC CALC on CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = COL.BDCODCOL and "
-        "CALC.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOL_CALC X where X.BDCODEMP = COL.BDCODEMP and "
-        "X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= coalesce(REF.BDREFCOL, 999999)) "
+        "CALC.BDREFCOL = " +
+        RefEmVigorSQL("KRHF_EMP_TCOL_CALC", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
+                      "coalesce(REF.BDREFCOL, 999999)") +
+        " "
         "left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL "
         "where COL.BDCODEMP = " +
             IntSQL(prCodEmp) + " and COL.BDCODCOL = " + IntSQL(prCodCol),

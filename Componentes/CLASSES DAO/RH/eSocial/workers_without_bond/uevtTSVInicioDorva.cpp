@@ -13,6 +13,8 @@
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttsvaltcontr_1_2.h"
 #include "QDReSocial2PackagesComponents/Uevttsvinicio_1_2.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uTabelaEventoseSocial.h"
 #include "uaudTSVInicioDorva.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-constexpr int cStatusIntegrado = 2;
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
 
@@ -315,6 +316,15 @@ void TevtTSVInicioDorva::SetCadastroInc() {
     FCadastroInc = {cTelaContribuinte, 2212, 2209, 2202};
 }
 
+ArquivoEventos::TPessoaEvento TevtTSVInicioDorva::PessoaDoEvento() {
+    ArquivoEventos::TPessoaEvento p;
+    if (GetIsTerceiro())
+        p.Terceiro = FCodigoTerceiro;
+    else
+        p.Colaborador = FCodigoColaborador;
+    return p;
+}
+
 std::string TevtTSVInicioDorva::CondicaoPessoa(const std::string& prAlias) {
     // A third party and a worker may share a code: each is matched on its own column.
     if (GetIsTerceiro()) return prAlias + ".BDCODTER = " + IntSQL(FCodigoTerceiro);
@@ -466,9 +476,10 @@ void TevtTSVInicioDorva::SetSQLEvento() {
         "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
         "as BDDATAINICIO, "
         "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
-        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, "
-        "(select max(R.BDREFEMP) from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and R.BDREFEMP <= ?) as BDREFCOL "
-        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, " +
+            RefEmVigorSQL("TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
+            " as BDREFCOL "
+            "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
         "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
         "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
         "where T.BDCODTER = ?",
@@ -611,9 +622,10 @@ void TevtTSVInicioDorva::LeDependentesTerceiro(TPessoaSemVinculo& p) {
         "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, R.BDPARENESCODPNTERC, D.BDDATAENTREDPNTERC, DES.BDCODESOCIAL "
         "from KRH_BASE_TTERC_TDEP_REF R join KRH_TTIPO_DEP_ESOCIAL DES on DES.BDCODTIPODEP = R.BDPARENESCODPNTERC "
         "left join KRH_BASE_TTERC_TDEP D on D.BDCODTER = R.BDCODTER and D.BDCODDPNTERC = R.BDCODDPNTERC "
-        "where R.BDCODTER = ? and R.BDREFDPN = (select max(R2.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF R2 where "
-        "R2.BDCODTER = R.BDCODTER and R2.BDCODDPNTERC = R.BDCODDPNTERC and R2.BDREFDPN <= ?) "
-        "order by R.BDCODDPNTERC",
+        "where R.BDCODTER = ? and R.BDREFDPN = " +
+            RefEmVigorSQL("KRH_BASE_TTERC_TDEP_REF", "R2", "BDREFDPN",
+                          "R2.BDCODTER = R.BDCODTER and R2.BDCODDPNTERC = R.BDCODDPNTERC", "?") +
+            " order by R.BDCODDPNTERC",
         {Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
     const auto wMes = [](const TField& f) { return f.IsNull() ? 0 : TDateTime_QDR::GetAnoMes(f.AsDateTime()); };
     for (q->First(); !q->Eof(); q->Next()) {
@@ -827,12 +839,8 @@ std::string TevtTSVInicioDorva::GerarXML() {
 }
 
 bool TevtTSVInicioDorva::TemInicioIntegrado() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select count(*) as N from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? and " + CondicaoPessoa("ARQ") +
-            " and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ?",
-        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)), Variant(cStatusIntegrado)}, eaNone);
-    return q->FN("N").AsInteger() > 0;
+    return ArquivoEventos::ExisteDaPessoa(FCodigoEmpresa, PessoaDoEvento(), taesS2300TSVInicio,
+                                          TStatusEvento::seIntegrado);
 }
 
 void TevtTSVInicioDorva::AfterGravaXML() {
@@ -921,13 +929,12 @@ std::string TevtTSVInicioDorva::GerarXML_eSocial_1_2() {
 }
 
 std::string TevtTSVInicioDorva::GetSelectPosteriores() {
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           StatusFora() + ") order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in (" + StatusFora() + ")";
+    s.Ordem = " order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 void TevtTSVInicioDorva::PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) {
@@ -1141,13 +1148,12 @@ std::string TevtTSVAltContratualDorva::GetSelectPosteriores() {
     const std::string wPeriodo = FAltPosteriores ? "ARQ.BDDATAEVENTO >= " + wData
                                  : FAltDiario    ? "ARQ.BDREFARQ = " + IntSQL(GetRefEvento())
                                                  : "ARQ.BDDATAEVENTO = " + wData;
-    return "select ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           StatusFora() + ") and " + wPeriodo + " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+    TSelectEventosAnteriores s;
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in (" + StatusFora() +
+             ") and " + wPeriodo;
+    s.Ordem = " order by ARQ.BDDATAGERADO, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 std::string TevtTSVAltContratualDorva::GerarXML_eSocial_1_2() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QDRPackagesComponents/uDependente.h"
+#include "uArquivoEventos.h"
 #include "uevtAdmissaoDorva.h"
 
 // The internship of an intern (category 901) as the documents send it.
@@ -151,6 +152,8 @@ protected:
     // Whether a start of the person is integrated.
     bool TemInicioIntegrado();
     std::string CondicaoPessoa(const std::string& prAlias);
+    // The same person, as the event file's questions take it.
+    ArquivoEventos::TPessoaEvento PessoaDoEvento();
     TPessoaSemVinculo FPessoa;
     std::unique_ptr<TSQLMGR> wSQLInfoTerceiro;
     std::unique_ptr<TaudTSVInicioDorva> FClassAud_TSVInicioDorva;

@@ -18,6 +18,8 @@
 #include "uCreditoConsignado.h"
 #include "uGeracaoeSocial.h"
 #include "uItensDocumentoVerbas.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSeguimentosDesligamento.h"
 #include "uaudTSVTerminoDorva.h"
@@ -226,13 +228,13 @@ bool TevtTSVTerminoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 }
 
 std::string TevtTSVTerminoDorva::GetSelectPosteriores() {
-    return "select first 1 ARQ.BDCHAVE, ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDDATAEVENTO, "
-           "ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ "
-           "left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO "
-           "where ARQ.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
-           " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(FTipoArquivoeSocial)) + " and ARQ.BDSTATUS not in (" +
-           Lista(cStatusFora) + ") order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    TSelectEventosAnteriores s;
+    s.Primeiros = "first 1 ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + CondicaoPessoa("ARQ") +
+             " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in (" +
+             Lista(cStatusFora) + ")";
+    s.Ordem = " order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
+    return SelectEventosAnteriores(s);
 }
 
 TDateTime TevtTSVTerminoDorva::GetDataEnviarEvt() {
@@ -285,12 +287,9 @@ void TevtTSVTerminoDorva::GeraEventoS1200(int prCodEmp, int prCodCol, TDateTime 
     if (d >= 5) return;
     const TMesAnterior wAnterior = MesAnterior(prDataDeslig);
     const int wRef = wAnterior.Referencia;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and "
-        "coalesce(BDCODTER, 0) = 0 and BDREFARQ = ?",
-        {Variant(prCodEmp), Variant(prCodCol), Variant(wRef)}, eaNone);
-    if (q->FN("N").AsInteger() > 0) return;
+    ArquivoEventos::TPessoaEvento wPessoa;
+    wPessoa.Colaborador = prCodCol;
+    if (ArquivoEventos::ExisteDaPessoaNoMes(prCodEmp, wPessoa, wRef)) return;
     ExecutarS1200(prCodEmp, prCodCol, wAnterior.PrimeiroDia, wRef);
 }
 

@@ -11,6 +11,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
+#include "uArquivoEventos.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -181,15 +182,14 @@ TDateTime TevtContProcDorva::GetDataEnviarEvt() {
 }
 
 std::string TevtContProcDorva::GetSelectPosteriores() {
-    const std::string wEnviados = ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::vector<TStatusEvento> wEnviadosLista{TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    const std::string wEnviados = ListaStatusSQL(wEnviadosLista);
     TSelectEventosAnteriores s;
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " + wEnviados +
              " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
              " and ARQ.BDCHAVEPROCRT = " + IntSQL(FChaveProcRT) +
-             " and (ARQ.BDEVENTOVINC is null or ARQ.BDEVENTOVINC > 0) and not exists (select 1 from "
-             "KRH_ESOCIAL_TARQUIVO L where L.BDCODEMP = ARQ.BDCODEMP and L.BDEVENTOVINC = ARQ.BDCODIGO and "
-             "L.BDSTATUS in " +
-             wEnviados + ")";
+             " and (ARQ.BDEVENTOVINC is null or ARQ.BDEVENTOVINC > 0) and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", wEnviadosLista);
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -199,15 +199,10 @@ void TevtContProcDorva::BeforeGerarXML() {
     // A new entry is compared with the key's row still waiting to be sent, so that a run with
     // nothing changed does not store the same event again.
     if (FEventoVincAtual == nullptr || FEventoVincAtual->BDCODIGO != 0 || !FEventoVincAtual->BDXML.empty()) return;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and ARQ.BDCODTIPO = ? and ARQ.BDCHAVE = "
-        "? and ARQ.BDSTATUS = ? order by ARQ.BDCODIGO desc",
-        {Variant(FCodigoEmpresa), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetChaveArquivo()),
-         Variant(ValorStatus(TStatusEvento::seAEnviar))},
-        eaNone);
-    if (!q->IsEmpty()) FEventoVincAtual->BDXML = UnZipBlob(q->FN("BDXML").AsString());
+    std::string wDocumento;
+    if (ArquivoEventos::DocumentoDaChave(FCodigoEmpresa, FTipoArquivoeSocial, GetChaveArquivo(),
+                                         TStatusEvento::seAEnviar, wDocumento))
+        FEventoVincAtual->BDXML = UnZipBlob(wDocumento);
 }
 
 std::string TevtContProcDorva::GerarXML_eSocial_1_2() {
@@ -218,36 +213,184 @@ std::string TevtContProcDorva::GerarXML_eSocial_1_3() {
     return MontaXML(TVersaoLayout::tvl_eSocial_1_3);
 }
 
+namespace {
+
+// The detail rows of the claim's payment month, and the deduction per dependant of the
+// income-tax table row in force in it.
+struct TDetalhesPagamento {
+    std::vector<TLinha> Pagamentos, Bases, CR, IRRF, RRA, Pensao, Adv, Dep;
+    Currency Deducao;
+};
+
+TDetalhesPagamento LeDetalhes(int prEmpresa, int prChave, int prMes) {
+    const std::vector<Variant> wPgto{Variant(prEmpresa), Variant(prChave), Variant(prMes)};
+    const std::string wOnde = " where BDCODEMP = ? and BDCHAVE = ? and BDREFPGTO = ?";
+    TDetalhesPagamento d;
+    d.Pagamentos = Linhas("select BDCPF from KRH_TENCARGOS_RT_TRAB" + wOnde + " order by BDSEQ", wPgto);
+    d.Bases = Linhas("select * from KRH_EMP_BASES_TENCARGOS_RT" + wOnde + " order by BDCPF, BDREFBASE", wPgto);
+    d.CR = Linhas("select * from KRH_EMP_CR_TENCARGOS_RT" + wOnde + " order by BDCPF, BDREFBASE, BDCODCR", wPgto);
+    d.IRRF = Linhas("select * from KRH_EMP_IRRF_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR", wPgto);
+    d.RRA = Linhas("select * from KRH_EMP_RRA_TENCARGOS_RT" + wOnde, wPgto);
+    d.Pensao = Linhas("select * from KRH_EMP_PENSAO_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
+    d.Adv = Linhas("select * from KRH_EMP_ADV_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
+    d.Dep = Linhas("select * from KRH_EMP_DEP_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
+    TSQLMGRPool q;
+    q->CommandText("select BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR = " +
+                       RefEmVigorSQL("KRHF_TABELAS_TIRDADOS", "T", "BDREFIR", "1 = 1", IntSQL(prMes)),
+                   eaNone);
+    if (!q->IsEmpty()) d.Deducao = q->FN("BDVALDEPIR").AsCurrency();
+    return d;
+}
+
+// The rows of an income-tax row: the same five key values (the CPF as stored).
+template <class TFazer>
+void DoImposto(const std::vector<TLinha>& prRows, const TLinha& prIR, TFazer prFazer) {
+    for (const TLinha& l : prRows)
+        if (l.S("BDCPF") == prIR.S("BDCPF") && l.I("BDCODCR") == prIR.I("BDCODCR")) prFazer(l);
+}
+
+// The worker's bases with their contributions, each once.
+void PreencheBases(TXMLNoeSocial* wTrab, const std::string& wCpf, const TDetalhesPagamento& d,
+                   std::set<std::string>& wBasesPostas, std::set<std::string>& wCRPostos) {
+    for (const TLinha& b : d.Bases) {
+        if (Digitos(b.S("BDCPF")) != wCpf) continue;
+        const std::string wChaveBase = wCpf + "." + std::to_string(b.I("BDREFBASE"));
+        if (!wBasesPostas.insert(wChaveBase).second) continue;
+        TXMLNoeSocial* wCalc = wTrab->Add("calcTrib");
+        wCalc->Set("perRef", GetCompetenciaToStringeSocial(b.I("BDREFBASE")));
+        wCalc->Set("vrBcCpMensal", D1(b.C("BDBASEINSS")));
+        wCalc->Set("vrBcCp13", D1(b.C("BDBASEINSS13")));
+        for (const TLinha& r : d.CR) {
+            if (Digitos(r.S("BDCPF")) != wCpf || r.I("BDREFBASE") != b.I("BDREFBASE")) continue;
+            if (!wCRPostos.insert(wChaveBase + ":" + std::to_string(r.I("BDCODCR"))).second) continue;
+            TXMLNoeSocial* wContrib = wCalc->Add("infoCRContrib");
+            wContrib->SetInteiro("tpCR", r.I("BDCODRECEITAESOC"));
+            wContrib->Set("vrCR", D1(r.C("BDVALORCR")));
+        }
+    }
+}
+
+// The accumulated income (RRA) of an income-tax row of code 2: its lawyers and costs, and the
+// alimony.
+void PreencheRRA(TXMLNoeSocial* wCR13, const TLinha& ir, const TDetalhesPagamento& d) {
+    DoImposto(d.RRA, ir, [&](const TLinha& rra) {
+        TXMLNoeSocial* wRRA13 = wCR13->Grupo("infoRRA");
+        wRRA13->Set("descRRA", rra.S("BDDESCRRA"));
+        wRRA13->Set("qtdMesesRRA", Meses(rra.F("BDQTDMESESRRA")));
+        Currency wTotalAdv;
+        DoImposto(d.Adv, ir, [&](const TLinha& a) { wTotalAdv = wTotalAdv + a.C("BDVALORPAGOADVOGADO"); });
+        if (rra.C("BDTOTALDESPJUDICIAL") > Currency())
+            wRRA13->Grupo("despProcJud")->Set("vlrDespCustas", GetValorToStringeSocial(rra.C("BDTOTALDESPJUDICIAL")));
+        if (wTotalAdv > Currency()) {
+            TXMLNoeSocial* wDesp = wRRA13->Grupo("despProcJud");
+            if (!wDesp->Existe("vlrDespCustas")) wDesp->Set("vlrDespCustas", GetValorToStringeSocial(Currency()));
+            wDesp->Set("vlrDespAdvogados", GetValorToStringeSocial(wTotalAdv));
+        }
+        // Every lawyer with a document is sent.
+        DoImposto(d.Adv, ir, [&](const TLinha& a) {
+            const std::string wDoc = Digitos(a.S("BDCPFADVOGADO"));
+            if (wDoc.empty()) return;
+            TXMLNoeSocial* wIde = wRRA13->Add("ideAdv");
+            wIde->Set("tpInsc", wDoc.size() > 11 ? "1" : "2");
+            wIde->Set("nrInsc", wDoc);
+            wIde->Set("vlrAdv", GetValorToStringeSocial(a.C("BDVALORPAGOADVOGADO")));
+        });
+    });
+    DoImposto(d.Pensao, ir, [&](const TLinha& p) {
+        TXMLNoeSocial* wPen = wCR13->Add("penAlim");
+        wPen->Set("tpRend", "18");
+        wPen->Set("cpfDep", Digitos(p.S("BDCPFBENEFPENSAO")));
+        wPen->Set("vlrPensao", GetValorToStringeSocial(p.C("BDVALORPENSAOMENSAL")));
+    });
+}
+
+// The dependants' deductions and the alimony, monthly and of the 13th salary, of an income-tax
+// row of another code.
+void PreencheDeducoes(TXMLNoeSocial* wCR13, const TLinha& ir, const TDetalhesPagamento& d) {
+    DoImposto(d.Dep, ir, [&](const TLinha& wDep) {
+        for (const auto& [wTpRend, wTem] : {std::pair{"11", ir.C("BDIRRFMENSAL") > Currency()},
+                                            std::pair{"12", ir.C("BDIRRFDECIMOTERC") > Currency()}}) {
+            if (!wTem) continue;
+            TXMLNoeSocial* wDed = wCR13->Add("dedDepen");
+            wDed->Set("tpRend", wTpRend);
+            wDed->Set("cpfDep", Digitos(wDep.S("BDCPFDEPENDENTE")));
+            wDed->Set("vlrDeducao", GetValorToStringeSocial(d.Deducao));
+        }
+    });
+    DoImposto(d.Pensao, ir, [&](const TLinha& p) {
+        for (const auto& [wTpRend, wValor] :
+             {std::pair{"11", p.C("BDVALORPENSAOMENSAL")}, std::pair{"12", p.C("BDVALORPENSAO13")}}) {
+            if (!(wValor > Currency())) continue;
+            TXMLNoeSocial* wPen = wCR13->Add("penAlim");
+            wPen->Set("tpRend", wTpRend);
+            wPen->Set("cpfDep", Digitos(p.S("BDCPFBENEFPENSAO")));
+            wPen->Set("vlrPensao", GetValorToStringeSocial(wValor));
+        }
+    });
+}
+
+// An income-tax row of the worker (infoCRIRRF with its infoIR and what its code carries).
+void PreencheIRRF(TXMLNoeSocial* wTrab, const TLinha& ir, bool w13, const TDetalhesPagamento& d) {
+    const int x = ir.I("BDCODCR");
+    TXMLNoeSocial* wCR13 = wTrab->Add("infoCRIRRF");
+    wCR13->SetInteiro("tpCR", ir.I("BDCODRECEITAESOC"));
+    wCR13->Set("vrCR", D1(ir.C("BDVALORIRRF")));
+    if (w13 && ir.C("BDVALORIRRF13") > Currency()) wCR13->Set("vrCR13", D1(ir.C("BDVALORIRRF13")));
+    TXMLNoeSocial* wIR = wCR13->Grupo("infoIR");
+    wIR->Set("vrRendTrib", GetValorToStringeSocial(ir.C("BDIRRFMENSAL")));
+    if (x != 2) wIR->Set("vrRendTrib13", GetValorToStringeSocial(ir.C("BDIRRFDECIMOTERC")));
+    wIR->Set("vrJurosMora", GetValorToStringeSocial(ir.C("BDJUROSMORA")));
+    if (w13) wIR->Set("vrJurosMora13", GetValorToStringeSocial(ir.C("BDJUROSMORA13")));
+    if (!w13 || x != 2) {
+        wIR->Set("vrRendIsenNTrib", GetValorToStringeSocial(ir.C("BDRENDNAPTRIBUT")));
+        if (ir.C("BDRENDNAPTRIBUT") > Currency()) wIR->Set("descIsenNTrib", ir.S("BDDESCRENDNAOTRIBUT"));
+    }
+    wIR->Set("vrPrevOficial", GetValorToStringeSocial(ir.C("BDPREVIDENCIAOFICIAL")));
+    if (w13) wIR->Set("vrPrevOficial13", GetValorToStringeSocial(ir.C("BDPREVIDENCIAOFICIAL13")));
+    if (x == 2)
+        PreencheRRA(wCR13, ir, d);
+    else
+        PreencheDeducoes(wCR13, ir, d);
+}
+
+// The payment row's dependants, then the alimony beneficiaries not among them, once each.
+void PreencheDependentes(TXMLNoeSocial* wTrab, const std::string& wCpf, const TLinha& wPag,
+                         const std::vector<std::pair<std::string, TXMLNoeSocial*>>& wIdeTrab,
+                         const TDetalhesPagamento& d) {
+    std::set<std::string> wListados;
+    for (auto& [c, n] : wIdeTrab)
+        if (c == wCpf && n->Existe("infoIRComplem"))
+            for (int k = 0; k < n->Grupo("infoIRComplem")->Count("infoDep"); ++k)
+                wListados.insert(n->Grupo("infoIRComplem")->Item("infoDep", k)->Get("cpfDep"));
+    for (const TLinha& wDep : d.Dep) {
+        if (wDep.S("BDCPF") != wPag.S("BDCPF")) continue;
+        const std::string wCpfDep = Digitos(wDep.S("BDCPFDEPENDENTE"));
+        if (!wListados.insert(wCpfDep).second) continue;
+        TXMLNoeSocial* wInfo = wTrab->Grupo("infoIRComplem")->Add("infoDep");
+        wInfo->Set("cpfDep", wCpfDep);
+        wInfo->Set("dtNascto", GetDataToString(wDep.D("BDDTANASCIMENTO")));
+        wInfo->Set("nome", wDep.S("BDNOMEDEPENDENTE"));
+        wInfo->Set("depIRRF", "S");
+        wInfo->Set("tpDep", TipoDependente(wDep.I("BDGRAUPARENTESCO")));
+        if (wDep.I("BDGRAUPARENTESCO") == 99) wInfo->Set("descrDep", wDep.S("BDDESCRICAO"));
+    }
+    for (const TLinha& p : d.Pensao) {
+        if (p.S("BDCPF") != wPag.S("BDCPF")) continue;
+        const std::string wCpfBen = Digitos(p.S("BDCPFBENEFPENSAO"));
+        if (!wListados.insert(wCpfBen).second) continue;
+        TXMLNoeSocial* wInfo = wTrab->Grupo("infoIRComplem")->Add("infoDep");
+        wInfo->Set("cpfDep", wCpfBen);
+        wInfo->Set("dtNascto", GetDataToString(p.D("BDDATANASCIMENTO")));
+        wInfo->Set("nome", p.S("BDNOMEBENEFPENSAO"));
+    }
+}
+
+}  // namespace
+
 std::string TevtContProcDorva::MontaXML(TVersaoLayout prLayout) {
     const bool w13 = prLayout == TVersaoLayout::tvl_eSocial_1_3;
     const int wMes = GetRefEvento();
-    const std::vector<Variant> wPgto{Variant(FCodigoEmpresa), Variant(FChaveProcRT), Variant(wMes)};
-    const std::string wOnde = " where BDCODEMP = ? and BDCHAVE = ? and BDREFPGTO = ?";
-    const std::vector<TLinha> wPagamentos =
-        Linhas("select BDCPF from KRH_TENCARGOS_RT_TRAB" + wOnde + " order by BDSEQ", wPgto);
-    const std::vector<TLinha> wBases =
-        Linhas("select * from KRH_EMP_BASES_TENCARGOS_RT" + wOnde + " order by BDCPF, BDREFBASE", wPgto);
-    const std::vector<TLinha> wCR =
-        Linhas("select * from KRH_EMP_CR_TENCARGOS_RT" + wOnde + " order by BDCPF, BDREFBASE, BDCODCR", wPgto);
-    const std::vector<TLinha> wIRRF =
-        Linhas("select * from KRH_EMP_IRRF_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR", wPgto);
-    const std::vector<TLinha> wRRA = Linhas("select * from KRH_EMP_RRA_TENCARGOS_RT" + wOnde, wPgto);
-    const std::vector<TLinha> wPensao =
-        Linhas("select * from KRH_EMP_PENSAO_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
-    const std::vector<TLinha> wAdv =
-        Linhas("select * from KRH_EMP_ADV_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
-    const std::vector<TLinha> wDep =
-        Linhas("select * from KRH_EMP_DEP_TENCARGOS_RT" + wOnde + " order by BDCPF, BDCODCR, BDSEQ", wPgto);
-
-    // The deduction per dependant of the income-tax table row in force in the payment month.
-    Currency wDeducao;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR = " +
-                           RefEmVigorSQL("KRHF_TABELAS_TIRDADOS", "T", "BDREFIR", "1 = 1", IntSQL(wMes)),
-                       eaNone);
-        if (!q->IsEmpty()) wDeducao = q->FN("BDVALDEPIR").AsCurrency();
-    }
+    const TDetalhesPagamento d = LeDetalhes(FCodigoEmpresa, FChaveProcRT, wMes);
 
     auto wDoc = NovoDocumentoeSocial("evtContProc", prLayout);
     TXMLNoeSocial* wEvt = wDoc->GetEvento();
@@ -257,15 +400,9 @@ std::string TevtContProcDorva::MontaXML(TVersaoLayout prLayout) {
     wProc->Set("perApurPgto", GetCompetenciaToStringeSocial(wMes));
     if (!Trim(FObsPagamento).empty()) wProc->Set("obs", FObsPagamento);
 
-    // The rows of an income-tax row: the same five key values (the CPF as stored).
-    auto wDoImposto = [](const std::vector<TLinha>& prRows, const TLinha& prIR, auto prFazer) {
-        for (const TLinha& l : prRows)
-            if (l.S("BDCPF") == prIR.S("BDCPF") && l.I("BDCODCR") == prIR.I("BDCODCR")) prFazer(l);
-    };
-
     std::set<std::string> wTrabalhadores, wBasesPostas, wCRPostos, wIRPostos;
     std::vector<std::pair<std::string, TXMLNoeSocial*>> wIdeTrab;
-    for (const TLinha& wPag : wPagamentos) {
+    for (const TLinha& wPag : d.Pagamentos) {
         const std::string wCpf = Digitos(wPag.S("BDCPF"));
         TXMLNoeSocial* wTrab = nullptr;
         for (auto& [c, n] : wIdeTrab)
@@ -274,125 +411,15 @@ std::string TevtContProcDorva::MontaXML(TVersaoLayout prLayout) {
             wTrab = wEvt->Add("ideTrab");
             wIdeTrab.emplace_back(wCpf, wTrab);
             wTrab->Set("cpfTrab", wCpf);
-            for (const TLinha& b : wBases) {
-                if (Digitos(b.S("BDCPF")) != wCpf) continue;
-                const std::string wChaveBase = wCpf + "." + std::to_string(b.I("BDREFBASE"));
-                if (!wBasesPostas.insert(wChaveBase).second) continue;
-                TXMLNoeSocial* wCalc = wTrab->Add("calcTrib");
-                wCalc->Set("perRef", GetCompetenciaToStringeSocial(b.I("BDREFBASE")));
-                wCalc->Set("vrBcCpMensal", D1(b.C("BDBASEINSS")));
-                wCalc->Set("vrBcCp13", D1(b.C("BDBASEINSS13")));
-                for (const TLinha& r : wCR) {
-                    if (Digitos(r.S("BDCPF")) != wCpf || r.I("BDREFBASE") != b.I("BDREFBASE")) continue;
-                    if (!wCRPostos.insert(wChaveBase + ":" + std::to_string(r.I("BDCODCR"))).second) continue;
-                    TXMLNoeSocial* wContrib = wCalc->Add("infoCRContrib");
-                    wContrib->SetInteiro("tpCR", r.I("BDCODRECEITAESOC"));
-                    wContrib->Set("vrCR", D1(r.C("BDVALORCR")));
-                }
-            }
-            for (const TLinha& ir : wIRRF) {
-                const int x = ir.I("BDCODCR");
-                if (Digitos(ir.S("BDCPF")) != wCpf || !wIRPostos.insert(wCpf + "." + std::to_string(x)).second)
+            PreencheBases(wTrab, wCpf, d, wBasesPostas, wCRPostos);
+            for (const TLinha& ir : d.IRRF) {
+                if (Digitos(ir.S("BDCPF")) != wCpf ||
+                    !wIRPostos.insert(wCpf + "." + std::to_string(ir.I("BDCODCR"))).second)
                     continue;
-                TXMLNoeSocial* wCR13 = wTrab->Add("infoCRIRRF");
-                wCR13->SetInteiro("tpCR", ir.I("BDCODRECEITAESOC"));
-                wCR13->Set("vrCR", D1(ir.C("BDVALORIRRF")));
-                if (w13 && ir.C("BDVALORIRRF13") > Currency()) wCR13->Set("vrCR13", D1(ir.C("BDVALORIRRF13")));
-                TXMLNoeSocial* wIR = wCR13->Grupo("infoIR");
-                wIR->Set("vrRendTrib", GetValorToStringeSocial(ir.C("BDIRRFMENSAL")));
-                if (x != 2) wIR->Set("vrRendTrib13", GetValorToStringeSocial(ir.C("BDIRRFDECIMOTERC")));
-                wIR->Set("vrJurosMora", GetValorToStringeSocial(ir.C("BDJUROSMORA")));
-                if (w13) wIR->Set("vrJurosMora13", GetValorToStringeSocial(ir.C("BDJUROSMORA13")));
-                if (!w13 || x != 2) {
-                    wIR->Set("vrRendIsenNTrib", GetValorToStringeSocial(ir.C("BDRENDNAPTRIBUT")));
-                    if (ir.C("BDRENDNAPTRIBUT") > Currency()) wIR->Set("descIsenNTrib", ir.S("BDDESCRENDNAOTRIBUT"));
-                }
-                wIR->Set("vrPrevOficial", GetValorToStringeSocial(ir.C("BDPREVIDENCIAOFICIAL")));
-                if (w13) wIR->Set("vrPrevOficial13", GetValorToStringeSocial(ir.C("BDPREVIDENCIAOFICIAL13")));
-                if (x == 2) {
-                    wDoImposto(wRRA, ir, [&](const TLinha& rra) {
-                        TXMLNoeSocial* wRRA13 = wCR13->Grupo("infoRRA");
-                        wRRA13->Set("descRRA", rra.S("BDDESCRRA"));
-                        wRRA13->Set("qtdMesesRRA", Meses(rra.F("BDQTDMESESRRA")));
-                        Currency wTotalAdv;
-                        wDoImposto(wAdv, ir,
-                                   [&](const TLinha& a) { wTotalAdv = wTotalAdv + a.C("BDVALORPAGOADVOGADO"); });
-                        if (rra.C("BDTOTALDESPJUDICIAL") > Currency())
-                            wRRA13->Grupo("despProcJud")
-                                ->Set("vlrDespCustas", GetValorToStringeSocial(rra.C("BDTOTALDESPJUDICIAL")));
-                        if (wTotalAdv > Currency()) {
-                            TXMLNoeSocial* d = wRRA13->Grupo("despProcJud");
-                            if (!d->Existe("vlrDespCustas"))
-                                d->Set("vlrDespCustas", GetValorToStringeSocial(Currency()));
-                            d->Set("vlrDespAdvogados", GetValorToStringeSocial(wTotalAdv));
-                        }
-                        // Every lawyer with a document is sent.
-                        wDoImposto(wAdv, ir, [&](const TLinha& a) {
-                            const std::string wDoc = Digitos(a.S("BDCPFADVOGADO"));
-                            if (wDoc.empty()) return;
-                            TXMLNoeSocial* wIde = wRRA13->Add("ideAdv");
-                            wIde->Set("tpInsc", wDoc.size() > 11 ? "1" : "2");
-                            wIde->Set("nrInsc", wDoc);
-                            wIde->Set("vlrAdv", GetValorToStringeSocial(a.C("BDVALORPAGOADVOGADO")));
-                        });
-                    });
-                    wDoImposto(wPensao, ir, [&](const TLinha& p) {
-                        TXMLNoeSocial* wPen = wCR13->Add("penAlim");
-                        wPen->Set("tpRend", "18");
-                        wPen->Set("cpfDep", Digitos(p.S("BDCPFBENEFPENSAO")));
-                        wPen->Set("vlrPensao", GetValorToStringeSocial(p.C("BDVALORPENSAOMENSAL")));
-                    });
-                } else {
-                    wDoImposto(wDep, ir, [&](const TLinha& d) {
-                        for (const auto& [wTpRend, wTem] : {std::pair{"11", ir.C("BDIRRFMENSAL") > Currency()},
-                                                            std::pair{"12", ir.C("BDIRRFDECIMOTERC") > Currency()}}) {
-                            if (!wTem) continue;
-                            TXMLNoeSocial* wDed = wCR13->Add("dedDepen");
-                            wDed->Set("tpRend", wTpRend);
-                            wDed->Set("cpfDep", Digitos(d.S("BDCPFDEPENDENTE")));
-                            wDed->Set("vlrDeducao", GetValorToStringeSocial(wDeducao));
-                        }
-                    });
-                    wDoImposto(wPensao, ir, [&](const TLinha& p) {
-                        for (const auto& [wTpRend, wValor] :
-                             {std::pair{"11", p.C("BDVALORPENSAOMENSAL")}, std::pair{"12", p.C("BDVALORPENSAO13")}}) {
-                            if (!(wValor > Currency())) continue;
-                            TXMLNoeSocial* wPen = wCR13->Add("penAlim");
-                            wPen->Set("tpRend", wTpRend);
-                            wPen->Set("cpfDep", Digitos(p.S("BDCPFBENEFPENSAO")));
-                            wPen->Set("vlrPensao", GetValorToStringeSocial(wValor));
-                        }
-                    });
-                }
+                PreencheIRRF(wTrab, ir, w13, d);
             }
         }
-        // The payment row's dependants, then the alimony beneficiaries not among them, once each.
-        std::set<std::string> wListados;
-        for (auto& [c, n] : wIdeTrab)
-            if (c == wCpf && n->Existe("infoIRComplem"))
-                for (int k = 0; k < n->Grupo("infoIRComplem")->Count("infoDep"); ++k)
-                    wListados.insert(n->Grupo("infoIRComplem")->Item("infoDep", k)->Get("cpfDep"));
-        for (const TLinha& d : wDep) {
-            if (d.S("BDCPF") != wPag.S("BDCPF")) continue;
-            const std::string wCpfDep = Digitos(d.S("BDCPFDEPENDENTE"));
-            if (!wListados.insert(wCpfDep).second) continue;
-            TXMLNoeSocial* wInfo = wTrab->Grupo("infoIRComplem")->Add("infoDep");
-            wInfo->Set("cpfDep", wCpfDep);
-            wInfo->Set("dtNascto", GetDataToString(d.D("BDDTANASCIMENTO")));
-            wInfo->Set("nome", d.S("BDNOMEDEPENDENTE"));
-            wInfo->Set("depIRRF", "S");
-            wInfo->Set("tpDep", TipoDependente(d.I("BDGRAUPARENTESCO")));
-            if (d.I("BDGRAUPARENTESCO") == 99) wInfo->Set("descrDep", d.S("BDDESCRICAO"));
-        }
-        for (const TLinha& p : wPensao) {
-            if (p.S("BDCPF") != wPag.S("BDCPF")) continue;
-            const std::string wCpfBen = Digitos(p.S("BDCPFBENEFPENSAO"));
-            if (!wListados.insert(wCpfBen).second) continue;
-            TXMLNoeSocial* wInfo = wTrab->Grupo("infoIRComplem")->Add("infoDep");
-            wInfo->Set("cpfDep", wCpfBen);
-            wInfo->Set("dtNascto", GetDataToString(p.D("BDDATANASCIMENTO")));
-            wInfo->Set("nome", p.S("BDNOMEBENEFPENSAO"));
-        }
+        PreencheDependentes(wTrab, wCpf, wPag, wIdeTrab, d);
     }
     return wDoc->GetXMLComDeclaracao();
 }

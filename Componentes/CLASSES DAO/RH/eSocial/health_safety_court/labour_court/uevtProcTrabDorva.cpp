@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
@@ -12,6 +13,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocialPackagesComponents/uFabricaDocumentoeSocial.h"
+#include "uArquivoEventos.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -293,14 +295,13 @@ TDateTime TevtProcTrabDorva::GetDataEnviarEvt() {
 
 std::string TevtProcTrabDorva::GetSelectPosteriores() {
     FNaoGerarAlteracao = false;
-    const std::string wEnviados = ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::vector<TStatusEvento> wEnviadosLista{TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    const std::string wEnviados = ListaStatusSQL(wEnviadosLista);
     TSelectEventosAnteriores s;
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDSTATUS in " + wEnviados +
              " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDCHAVEPROCRT = " + IntSQL(FChave) +
-             " and (ARQ.BDEVENTOVINC is null or ARQ.BDEVENTOVINC > 0) and not exists (select 1 from "
-             "KRH_ESOCIAL_TARQUIVO L where L.BDCODEMP = ARQ.BDCODEMP and L.BDEVENTOVINC = ARQ.BDCODIGO and "
-             "L.BDSTATUS in " +
-             wEnviados + ")";
+             " and (ARQ.BDEVENTOVINC is null or ARQ.BDEVENTOVINC > 0) and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", wEnviadosLista);
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -310,15 +311,10 @@ void TevtProcTrabDorva::BeforeGerarXML() {
     // A new entry is compared with the key's row still waiting to be sent, so that a run with
     // nothing changed does not store the same event again.
     if (FEventoVincAtual == nullptr || FEventoVincAtual->BDCODIGO != 0 || !FEventoVincAtual->BDXML.empty()) return;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and ARQ.BDCODTIPO = ? and ARQ.BDCHAVE = "
-        "? and ARQ.BDSTATUS = ? order by ARQ.BDCODIGO desc",
-        {Variant(FCodigoEmpresa), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetChaveArquivo()),
-         Variant(ValorStatus(TStatusEvento::seAEnviar))},
-        eaNone);
-    if (!q->IsEmpty()) FEventoVincAtual->BDXML = UnZipBlob(q->FN("BDXML").AsString());
+    std::string wDocumento;
+    if (ArquivoEventos::DocumentoDaChave(FCodigoEmpresa, FTipoArquivoeSocial, GetChaveArquivo(),
+                                         TStatusEvento::seAEnviar, wDocumento))
+        FEventoVincAtual->BDXML = UnZipBlob(wDocumento);
 }
 
 bool TevtProcTrabDorva::ExisteEventosS2190S2200S2300() {
