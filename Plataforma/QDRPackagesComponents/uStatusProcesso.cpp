@@ -31,6 +31,13 @@ void TfrStatusProcesso::SetCaption(const std::string& prCaption) {
     Notifica();
 }
 
+void TfrStatusProcesso::Abrir(const std::string& prCaption, int prTotalPrimario) {
+    if (FEstado.Finalizado) return;
+    FEstado.Caption = ContextoHost().SubstituiNomeSistema(prCaption);
+    FEstado.TotalPrimario = prTotalPrimario;
+    Notifica();
+}
+
 void TfrStatusProcesso::SetTextoPrimario(const std::string& prTexto) {
     SetPrimario(prTexto, FEstado.PosicaoPrimario, FEstado.TotalPrimario);
 }

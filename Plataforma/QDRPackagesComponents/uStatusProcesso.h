@@ -22,6 +22,8 @@ public:
 
     TTipoStatusProcesso Tipo() const { return FTipo; }
     void SetCaption(const std::string& prCaption);
+    // The caption and the primary line's total in one change: the first line shown has both.
+    void Abrir(const std::string& prCaption, int prTotalPrimario);
     void SetTextoPrimario(const std::string& prTexto);
     void SetPosicaoPrimario(int prPosicao);
     void SetTotalPrimario(int prTotal);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
@@ -247,7 +248,8 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     auto wTela = std::make_unique<TfrGeracaoEventoseSocial>();
     auto* wLista = new TInconsistencias_QDR(wTela.get());
     TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(wTela.get(), tspDoubleProgress);
-    wBarra->SetCaption("Geração do evento " + wEvento->Codigo);
+    // The primary line counts the run's companies; the driver names the one it works on.
+    wBarra->Abrir("Geração do evento " + wEvento->Codigo, 1);
     TevtPadraoQDR* wGerador = TTabelaEventoseSocial::CriarGerador(prParametros.Tipo, wTela.get());
     wGerador->SetCodigoEmpresa(prParametros.Empresa);
     wGerador->SetCodigoColaborador(prParametros.Colaborador);
@@ -268,16 +270,26 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     const int wIgnoradasAntes = TEmpresasIgnoradas::Total();
     int wEmpresaAtual = 0;  // the company of a run over every company, while it runs
     try {
+        // A company done moves the primary line on, unless the driver counts there itself (a
+        // table kind's run over the companies that use the table).
+        auto wEmpresaFeita = [wBarra](int prFeitas, int prTotal) {
+            if (wBarra->Estado().TotalPrimario == prTotal) wBarra->SetPosicaoPrimario(prFeitas);
+        };
         if (!wTodasEmpresas) {
             ExecutarDriver(*wGerador, *wEvento);
+            wEmpresaFeita(1, 1);
         } else {
             // One driver run per company: each holds its company's lock for its own run and
             // counts the company as left out when another run holds it.
-            for (const int e : EmpresasDaReferencia(prParametros.Referencia)) {
-                wEmpresaAtual = e;
-                wContexto.WP_EMPRESA = e;
-                wGerador->SetCodigoEmpresa(e);
+            const std::vector<int> wEmpresas = EmpresasDaReferencia(prParametros.Referencia);
+            const int wTotal = static_cast<int>(wEmpresas.size());
+            wBarra->SetTotalPrimario(wTotal);
+            for (int i = 0; i < wTotal; ++i) {
+                wEmpresaAtual = wEmpresas[static_cast<size_t>(i)];
+                wContexto.WP_EMPRESA = wEmpresaAtual;
+                wGerador->SetCodigoEmpresa(wEmpresaAtual);
                 ExecutarDriver(*wGerador, *wEvento);
+                wEmpresaFeita(i + 1, wTotal);
             }
             wEmpresaAtual = 0;
         }

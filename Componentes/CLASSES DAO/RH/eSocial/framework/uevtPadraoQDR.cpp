@@ -125,7 +125,7 @@ void TevtPadraoQDR::PublicaPropriedades() {
     wBool("NaoVerificarInc", &TevtPadraoQDR::FNaoVerificarInc);
     PublishObjectProperty(
         "BarraProgressao", [this] { return static_cast<TObject*>(FBarraProgressao); },
-        [this](TObject* o) { FBarraProgressao = dynamic_cast<TfrStatusProcesso*>(o); });
+        [this](TObject* o) { SetBarraProgressao(dynamic_cast<TfrStatusProcesso*>(o)); });
     wBool("ForcarInclusao", &TevtPadraoQDR::FForcarInclusao);
     wBool("IsAdmissaoDep", &TevtPadraoQDR::FIsAdmissaoDep);
     wBool("NaoExcluirAdmissao", &TevtPadraoQDR::FNaoExcluirAdmissao);

@@ -494,7 +494,10 @@ public:
     bool NaoVerificarInc() const { return FNaoVerificarInc; }
     void SetNaoVerificarInc(bool v) { FNaoVerificarInc = v; }
     TfrStatusProcesso* BarraProgressao() const { return FBarraProgressao; }
-    void SetBarraProgressao(TfrStatusProcesso* v) { FBarraProgressao = v; }
+    void SetBarraProgressao(TfrStatusProcesso* v) {
+        FBarraProgressao = v;
+        FBarraAbertaNaRodada = false;
+    }
     bool ForcarInclusao() const { return FForcarInclusao; }
     void SetForcarInclusao(bool v) { FForcarInclusao = v; }
     bool IsAdmissaoDep() const { return FIsAdmissaoDep; }
@@ -637,6 +640,7 @@ protected:
     bool FMostrarIncCadastro = false;
     bool FNaoVerificarInc = false;
     TfrStatusProcesso* FBarraProgressao = nullptr;
+    bool FBarraAbertaNaRodada = false;  // opened by CriarProgressao, not handed in
     bool FForcarInclusao = false;
     bool FIsAdmissaoDep = false;
     bool FNaoExcluirAdmissao = false;

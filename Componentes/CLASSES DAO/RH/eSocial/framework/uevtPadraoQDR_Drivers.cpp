@@ -77,6 +77,67 @@ void RelerCadastroNoMes(TCacheDadosEventos& prCache, const std::string& prClasse
         prColaborador.BDCATEGORIAESOCIAL = q->FN("BDCATEGORIAESOCIAL").AsInteger();
 }
 
+// The worker's name for the progress window when the run's month has none (a registration
+// made after it): the row in force then, or else the nearest one.
+std::string NomeMaisProximo(int prEmpresa, int prColaborador, int prMes) {
+    TSQLMGRPool q;
+    const Variant m(prMes);
+    q->CommandTextParams(
+        "select first 1 BDNOMCOL from KRH_EMP_TCOLCON_CAD where BDCODEMP = ? and BDCODCOL = ? and BDNOMCOL <> '' "
+        "order by case when BDREFCOL <= ? then 0 else 1 end, case when BDREFCOL <= ? then ? - BDREFCOL else "
+        "BDREFCOL - ? end",
+        {Variant(prEmpresa), Variant(prColaborador), m, m, m, m}, eaNone);
+    return q->IsEmpty() ? std::string() : q->FN("BDNOMCOL").AsString();
+}
+
+// A driver run's hold on the progress window. A window the caller handed in stays the
+// caller's: the run does not close it, and a run inside another generator's run (the pay item
+// table event a worker's event stores) gives the caller's lines back when it ends, so that the
+// window goes on naming the caller's kind. A window the run opened is closed by it.
+class TBarraDaRodada {
+public:
+    TBarraDaRodada(TfrStatusProcesso*& prBarra, bool prDentroDeOutraRodada, bool prFecha)
+        : FBarra(prBarra),
+          FDoChamador(prBarra != nullptr && !prBarra->Finalizado() ? prBarra : nullptr),
+          FDentroDeOutraRodada(prDentroDeOutraRodada),
+          FFecha(prFecha) {
+        if (FDoChamador != nullptr) FAntes = FDoChamador->Estado();
+    }
+    ~TBarraDaRodada() { Encerrar(); }
+    TBarraDaRodada(const TBarraDaRodada&) = delete;
+    TBarraDaRodada& operator=(const TBarraDaRodada&) = delete;
+
+    void SetFecha(bool prFecha) { FFecha = prFecha; }
+    void Encerrar() {
+        if (FEncerrada || FBarra == nullptr) return;
+        FEncerrada = true;
+        if (FBarra != FDoChamador) {
+            if (FFecha) FBarra->Finalizar();
+            return;
+        }
+        if (!FDentroDeOutraRodada) return;
+        FBarra->SetPrimario(FAntes.TextoPrimario, FAntes.PosicaoPrimario, FAntes.TotalPrimario);
+        FBarra->SetSecundario(FAntes.TextoSecundario, FAntes.PosicaoSecundario, FAntes.TotalSecundario);
+    }
+
+private:
+    TfrStatusProcesso*& FBarra;
+    TfrStatusProcesso* FDoChamador;
+    bool FDentroDeOutraRodada;
+    bool FFecha;
+    bool FEncerrada = false;
+    TEstadoProgresso FAntes;
+};
+
+// The company part of the window: where the caller stands among its companies when it handed
+// the window in; the run's one company when the run opened it.
+void MostraEmpresa(TfrStatusProcesso& prBarra, bool prAbertaNaRodada, const std::string& prTexto) {
+    if (prAbertaNaRodada)
+        prBarra.SetPrimario(prTexto, 0, 1);
+    else
+        prBarra.SetTextoPrimario(prTexto);
+}
+
 // Table drivers running on this thread: only the outermost one shows a failure to the user,
 // so that a failure inside a nested run is not shown once per level.
 thread_local int tNivelExecuteTabela = 0;
@@ -279,7 +340,9 @@ void TevtPadraoQDR::CriarProgressao() {
         wForm = Owner();
     else if (Owner() != nullptr && Owner()->Owner() != nullptr && Owner()->Owner()->IsForm())
         wForm = Owner()->Owner();
-    if (wForm != nullptr) FBarraProgressao = TfrStatusProcesso::createStatusProcess(wForm, tspDoubleProgress);
+    if (wForm == nullptr) return;
+    FBarraProgressao = TfrStatusProcesso::createStatusProcess(wForm, tspDoubleProgress);
+    FBarraAbertaNaRodada = true;
 }
 
 void TevtPadraoQDR::SetDataEventoCertificado() {
@@ -344,9 +407,10 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
     const bool wComBarra = !FExportacaoInicial && !FProcessoAuditor && !FFechamento && !FNaoMostrarBarra;
     TNivelTabela wNivel;
     std::unique_ptr<TSQLMGR> wDao;
+    TBarraDaRodada wBarra(FBarraProgressao, dynamic_cast<TevtPadraoQDR*>(Owner()) != nullptr, wComBarra);
     try {
         TAoSair wFim([&] {
-            if (FBarraProgressao != nullptr && wComBarra) FBarraProgressao->Finalizar();
+            wBarra.Encerrar();
             FCodigoEmpresa = wEmpresaChamador;
             FCodCentroCusto = wCentroChamador;
             FCodTpcc = wTpccChamador;
@@ -423,7 +487,7 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
                     FBarraProgressao->SetPrimario(wTexto, wLinha, wTotal);
                     FBarraProgressao->SetSecundario(GetDescBarra(wDao.get()), 100, 100);
                 } else {
-                    FBarraProgressao->SetTextoPrimario(wTexto);
+                    MostraEmpresa(*FBarraProgressao, FBarraAbertaNaRodada, wTexto);
                     FBarraProgressao->SetSecundario(GetDescBarra(wDao.get()), wLinha, wTotal);
                 }
             }
@@ -434,6 +498,8 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
                 AfterExecuteTabelas(wDao.get());
             }
         }
+        if (FBarraProgressao != nullptr && FBarraAbertaNaRodada && wEmpresaChamador > 0)
+            FBarraProgressao->SetPosicaoPrimario(1);
     } catch (const Exception& e) {
         // The caller learns of the failure: it is raised again. The user sees it once, in an
         // interactive run; a service run has no one to answer a dialog.
@@ -456,12 +522,15 @@ void TevtPadraoQDR::ExecuteColCon_Terc(bool prDemitidos) {
                               wTravaGeracao.Motivo(FCodigoEmpresa));
         return;
     }
+    TBarraDaRodada wBarra(FBarraProgressao, dynamic_cast<TevtPadraoQDR*>(Owner()) != nullptr, wComBarra);
     bool wParar = false;
     const bool wTerceiroTomado = Owner() != nullptr && Owner()->ClassName() == cGeradorManual &&
                                  FTipoArquivoeSocial == taesS2399TSVTermino && ExecuteTerceiroManual(wComBarra, wParar);
     if (wParar) return;
     if (!wTerceiroTomado) ExecuteColaboradores(prDemitidos, wComBarra);
-    if (FBarraProgressao != nullptr && (wComBarra || FRegerandoEvento)) FBarraProgressao->Finalizar();
+    if (FBarraProgressao != nullptr && FBarraAbertaNaRodada) FBarraProgressao->SetPosicaoPrimario(1);
+    wBarra.SetFecha(wComBarra || FRegerandoEvento);
+    wBarra.Encerrar();
 }
 
 void TevtPadraoQDR::ExecuteDireto() {
@@ -561,8 +630,8 @@ void TevtPadraoQDR::CarregaTerceiroManual(TSQLMGR* prDao) {
 
 bool TevtPadraoQDR::ExecuteTerceiro(TSQLMGR* prDao, bool prComBarra) {
     if (FBarraProgressao != nullptr && prComBarra) {
-        FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
-                                      100);
+        MostraEmpresa(*FBarraProgressao, FBarraAbertaNaRodada,
+                      std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP);
         FBarraProgressao->SetSecundario(
             GetDescricaoEvento() + " - " + std::to_string(FCodigoTerceiro) + " - " + FDadosTerceiro->BDNOMETER,
             prDao->GetRecNo(), prDao->RecordCount());
@@ -651,11 +720,15 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
                 TConexaoQDR::AguardarConfirmacao();
         }
         if (FBarraProgressao != nullptr && prComBarra) {
-            FBarraProgressao->SetPrimario(std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP, 0,
-                                          100);
-            FBarraProgressao->SetSecundario(GetDescricaoEvento() + " - " + std::to_string(FDadosColaborador->BDCODCOL) +
-                                                " - " + FDadosColaborador->BDNOMCOL,
-                                            wLinha, wTotal);
+            MostraEmpresa(*FBarraProgressao, FBarraAbertaNaRodada,
+                          std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP);
+            std::string wNome = FDadosColaborador->BDNOMCOL;
+            if (Trim(wNome).empty() && !GetIsTerceiro())
+                wNome = NomeMaisProximo(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL,
+                                        MesDasLinhas(GetRefEvento()));
+            FBarraProgressao->SetSecundario(
+                GetDescricaoEvento() + " - " + std::to_string(FDadosColaborador->BDCODCOL) + " - " + wNome, wLinha,
+                wTotal);
         }
         if (IsNaoPeriodico(true) || FIsAdmissaoDep) FNaoMostrarInc = false;
         BeforeExecuteColCon(wDao);
