@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../dao/ConexaoBruta.h"
+#include "ConexaoBruta.h"
 #include "BancoTeste.h"
 #include "ComparacaoXMLTeste.h"
 #include "ConstrutoresEventos.h"
