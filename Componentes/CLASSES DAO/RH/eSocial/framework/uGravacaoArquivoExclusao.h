@@ -1,4 +1,4 @@
-// The event-archive writer (TKRH_ESOCIAL_INCONFORMIDADESMGR::GravarXMLBanco):
+// The event-archive writer (GravarArquivoExclusao):
 // each entry of the batch becomes one event row of KRH_ESOCIAL_TARQUIVO and its document row,
 // in one unit of work, after the published schema accepted the document. The exclusion
 // generators call GravarArquivoExclusao to learn what was stored and what was refused.

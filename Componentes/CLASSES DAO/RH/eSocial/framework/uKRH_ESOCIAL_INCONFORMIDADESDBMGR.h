@@ -5,7 +5,7 @@
 //   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Cadastro.cpp   audit of a generator per registration screen;
 //   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Tela.cpp       audit-screen queries, expiry alerts;
 //   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Relatorio.cpp  audit report and status questions;
-//   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Arquivo.cpp    the event-archive writer GravarXMLBanco.
+//   uKRH_ESOCIAL_INCONFORMIDADESDBMGR_Arquivo.cpp    the event-archive writer GravarArquivoExclusao.
 //
 // Class operations (static) need no manager object: each creates what it needs (a manager
 // owned by Sender on the editing data module, or a pooled query) and frees it before it
@@ -192,12 +192,6 @@ public:
     // Some company using the job plan has its initial export done.
     static bool GetPlanoFuncaoEmpresaeSocial(TComponent* Sender, int PlanoFuncao);
     static bool GetTomadorEmpresaeSocial(TComponent* Sender, int PlanoCC, int CC);
-
-    // ---- event archive ----
-    // Stores a batch of ready eSocial documents as event-file rows.
-    static void GravarXMLBanco(TComponent* Sender, TStringList* XMLs, const std::string& Motivo,
-                               TTipoArquivoeSocial TipoArq, bool prExpInicial, bool prExclusao, TDateTime prDataEvento,
-                               bool prEventoParado, bool prApurracaoAnual, bool prExclusaoCadastro, bool prTerc);
 
 private:
     // The manager a class operation works on, owned by Sender and freed at the end of the scope.

@@ -529,16 +529,3 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
     }
     return wResultado;
 }
-
-void TKRH_ESOCIAL_INCONFORMIDADESMGR::GravarXMLBanco(TComponent* Sender, TStringList* XMLs, const std::string& Motivo,
-                                                     TTipoArquivoeSocial TipoArq, bool prExpInicial, bool prExclusao,
-                                                     TDateTime prDataEvento, bool prEventoParado, bool prApurracaoAnual,
-                                                     bool prExclusaoCadastro, bool prTerc) {
-    const std::vector<TEntradaGravadaArquivo> w =
-        GravarArquivoExclusao(Sender, XMLs, Motivo, TipoArq, prExpInicial, prExclusao, prDataEvento, prEventoParado,
-                              prApurracaoAnual, prExclusaoCadastro, prTerc);
-    std::string wRecusas;
-    for (const TEntradaGravadaArquivo& e : w)
-        if (!e.Recusa.empty()) wRecusas += (wRecusas.empty() ? "" : "\n") + e.Recusa;
-    if (!wRecusas.empty()) throw Exception(wRecusas);
-}
