@@ -468,7 +468,8 @@ TEST_F(FragmentosSQL, SemVinculadaComoAntes) {
     Empresa(2).Criar();
     std::vector<int> wBases;
     for (int s = 0; s < 13; ++s)
-        wBases.push_back(EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(2).Chave("B" + std::to_string(s)).Criar());
+        wBases.push_back(
+            EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(2).Chave("B" + std::to_string(s)).Criar());
     // Base s gets a linked row of status s - 1 (base 0 none); base 12 a linked row of another company.
     for (int s = 1; s < 12; ++s)
         EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(s - 1).EventoVinc(wBases[s]).Criar();
@@ -550,8 +551,12 @@ TEST_F(FragmentosSQL, DocumentoDoEventoEmVigor) {
     const Linha wLinhas[] = {{202401, 2, 10, "<jan/>"},      {202403, 2, 10, "<mar1/>"}, {202403, 0, 10, "<mar2/>"},
                              {202404, 5, 10, "<abr-excl/>"}, {202406, 0, 10, "<jun/>"},  {202405, 0, 11, "<mai-11/>"}};
     for (const Linha& l : wLinhas) {
-        const int c =
-            EventoArquivo(1).Tipo(taesS1010TabRubrica).Status(l.Status).Referencia(l.Ref).Documento(l.Documento).Criar();
+        const int c = EventoArquivo(1)
+                          .Tipo(taesS1010TabRubrica)
+                          .Status(l.Status)
+                          .Referencia(l.Ref)
+                          .Documento(l.Documento)
+                          .Criar();
         Executar("update KRH_ESOCIAL_TARQUIVO set BDCODVER = ? where BDCODEMP = 1 and BDCODIGO = ?",
                  {Variant(l.Verba), Variant(c)});
     }
@@ -588,6 +593,143 @@ TEST_F(FragmentosSQL, DocumentoDoEventoEmVigor) {
     EXPECT_TRUE(Existe(e));
     e.Colaborador = 5;
     EXPECT_FALSE(Existe(e));
+}
+
+// The filter's kinds, any company and the caller's condition, then the writes: each against the
+// rows it must see or touch.
+TEST_F(FragmentosSQL, FiltroConsultaEEscrita) {
+    using namespace ArquivoEventos;
+    Empresa(1).Criar();
+    Empresa(2).Criar();
+    const int a = EventoArquivo(1).Tipo(taesS2200Admissao).Colaborador(5).Status(0).Criar();
+    const int b = EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(5).Status(1).Criar();
+    const int c = EventoArquivo(1).Tipo(taesS2205AltCadastral).Colaborador(5).Status(0).Criar();
+    const int d = EventoArquivo(2).Tipo(taesS2200Admissao).Colaborador(5).Status(0).Criar();
+    const int e = EventoArquivo(1).Tipo(taesS2200Admissao).Colaborador(6).Status(0).Criar();
+    auto N = [](int prEmp, int prCod) { return std::to_string(prEmp) + ":" + std::to_string(prCod); };
+    auto Codigos = [](const TFiltroEvento& f, bool prPrimeira = false) {
+        const TConsultaEvento k =
+            ArquivoEventos::Consulta(f, "EVT.BDCODEMP, EVT.BDCODIGO", "EVT.BDCODEMP, EVT.BDCODIGO", prPrimeira);
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandTextParams(k.Texto, k.Parametros, eaNone);
+        std::vector<std::string> w;
+        for (q->First(); !q->Eof(); q->Next())
+            w.push_back(q->FN("BDCODEMP").AsString() + ":" + q->FN("BDCODIGO").AsString());
+        return w;
+    };
+    struct Caso {
+        const char* Id;
+        TFiltroEvento Filtro;
+        std::vector<std::string> Esperado;
+    };
+    TFiltroEvento f1;
+    f1.Empresa = 1;
+    f1.Tipo = taesS2200Admissao;
+    f1.OutrosTipos = {taesS2300TSVInicio};
+    f1.Colaborador = 5;
+    TFiltroEvento f2;
+    f2.Tipo = taesS2200Admissao;
+    f2.Colaborador = 5;
+    TFiltroEvento f3;
+    f3.Colaborador = 5;
+    TFiltroEvento f4;
+    f4.Empresa = 1;
+    f4.Condicao = "EVT.BDSTATUS = ? or EVT.BDCODCOL = ?";
+    f4.ParametrosCondicao = {Variant(1), Variant(6)};
+    TFiltroEvento f5;
+    f5.Empresas = {1, 2};
+    f5.Tipo = taesS2200Admissao;
+    f5.Colaborador = 5;
+    TFiltroEvento f6;
+    f6.Empresa = 1;
+    f6.Tipo = taesS3000Exclusao;
+    f6.ExclusaoDe = {taesS2205AltCadastral, taesS2300TSVInicio};
+    const int x = EventoArquivo(1).Tipo(taesS3000Exclusao).Colaborador(5).Status(0).Criar();
+    const int y = EventoArquivo(1).Tipo(taesS3000Exclusao).Colaborador(5).Status(0).Criar();
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDEVENTOEXCLUSAO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+             {Variant(static_cast<int>(taesS2300TSVInicio)), Variant(x)});
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDEVENTOEXCLUSAO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+             {Variant(static_cast<int>(taesS2200Admissao)), Variant(y)});
+    const Caso wCasos[] = {
+        {"lista de empresas", f5, {N(1, a), N(2, d)}},
+        {"exclusao dos tipos", f6, {N(1, x)}},
+        {"dois tipos", f1, {N(1, a), N(1, b)}},
+        {"qualquer empresa", f2, {N(1, a), N(2, d)}},
+        {"qualquer tipo", f3, {N(1, a), N(1, b), N(1, c), N(2, d), N(1, x), N(1, y)}},
+        {"condicao entre parenteses", f4, {N(1, b), N(1, e)}},
+    };
+    for (const Caso& k : wCasos) {
+        SCOPED_TRACE(k.Id);
+        std::vector<std::string> w = Codigos(k.Filtro);
+        std::sort(w.begin(), w.end());
+        std::vector<std::string> wEsperado = k.Esperado;
+        std::sort(wEsperado.begin(), wEsperado.end());
+        EXPECT_EQ(w, wEsperado);
+        EXPECT_EQ(Codigos(k.Filtro, true).size(), 1u);
+        EXPECT_TRUE(Existe(k.Filtro));
+    }
+
+    // The writes touch only the rows of their filter.
+    TFiltroEvento wPendentes = f1;
+    wPendentes.Status = {TStatusEvento::seAEnviar};
+    Atualizar(wPendentes, {{"BDSTATUS", Variant(ValorStatus(TStatusEvento::seSubstituidoPendente))},
+                           {"BDCHAVEEVTORIGINAL", Variant(std::string("NOVA"))}});
+    TFiltroEvento wAlteracao;
+    wAlteracao.Empresa = 1;
+    wAlteracao.Tipo = taesS2205AltCadastral;
+    Apagar(wAlteracao);
+    std::vector<std::string> wLinhas;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(
+        "select BDCODEMP, BDCODIGO, BDSTATUS, coalesce(BDCHAVEEVTORIGINAL, '') as O from KRH_ESOCIAL_TARQUIVO "
+        "order by BDCODEMP, BDCODIGO",
+        eaNone);
+    for (q->First(); !q->Eof(); q->Next())
+        wLinhas.push_back(q->FN("BDCODEMP").AsString() + ":" + q->FN("BDCODIGO").AsString() + ":" +
+                          q->FN("BDSTATUS").AsString() + q->FN("O").AsString());
+    std::vector<std::string> wEsperado{N(1, a) + ":8NOVA", N(1, b) + ":1", N(1, e) + ":0",
+                                       N(1, x) + ":0",     N(1, y) + ":0", N(2, d) + ":0"};
+    std::sort(wLinhas.begin(), wLinhas.end());
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(wLinhas, wEsperado);
+}
+
+// The linked-row condition with shared columns: a linked row of another kind (an exclusion's)
+// hides the row only when the kind need not match.
+TEST_F(FragmentosSQL, SemVinculadaDaMesmaChave) {
+    Empresa(1).Criar();
+    const int wBase = EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(2).Referencia(202403).Criar();
+    const int wOutra = EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(2).Referencia(202403).Criar();
+    EventoArquivo(1).Tipo(taesS3000Exclusao).Colaborador(5).Status(0).Referencia(202403).EventoVinc(wBase).Criar();
+    EventoArquivo(1).Tipo(taesS2240ExpRisco).Colaborador(5).Status(0).Referencia(202404).EventoVinc(wOutra).Criar();
+    const std::string wSelect =
+        "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, cast(null as blob) as BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
+        "where ARQ.BDCODEMP = 1 and ARQ.BDEVENTOVINC is null and ARQ.BDCODTIPO = " +
+        TipoSQL(taesS2240ExpRisco) + " and ";
+    const std::vector<TStatusEvento> wStatus{TStatusEvento::seAEnviar};
+    EXPECT_TRUE(Linhas(wSelect + ArquivoEventos::SemVinculadaSQL("ARQ", wStatus)).empty());
+    EXPECT_EQ(Linhas(wSelect + ArquivoEventos::SemVinculadaSQL("ARQ", wStatus, {"BDCODTIPO"})).size(), 1u);
+    EXPECT_TRUE(Linhas(wSelect + ArquivoEventos::SemVinculadaSQL("ARQ", wStatus, {"BDCODTIPO", "BDREFARQ"})).size() ==
+                2u);
+}
+
+// Each row with the one that stands for it, against the join the leave generator wrote by hand.
+TEST_F(FragmentosSQL, RetificadaComoAntes) {
+    Empresa(1).Criar();
+    std::vector<int> wBases;
+    for (int s = -1; s < 12; ++s) wBases.push_back(EventoArquivo(1).Tipo(taesS2230AfastTemp).Status(2).Criar());
+    for (int s = -1; s < 12; ++s) EventoArquivo(1).Tipo(taesS2230AfastTemp).Status(s).EventoVinc(wBases[s + 1]).Criar();
+    for (int s = -1; s < 12; ++s) EventoArquivo(1).Tipo(taesS2230AfastTemp).Status(s).Criar();
+    const std::string wColunas =
+        "select R.BDCODIGO, ARQ.BDSTATUS, cast(ARQ.BDCODIGO as varchar(20)) as BDCHAVE, cast(null as blob) as BDXML "
+        "from ";
+    const std::string wAntes =
+        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = case "
+        "when ARQ.BDSTATUS in (1, 2) then ARQ.BDCODIGO when ARQ.BDSTATUS in (-1, 0, 3, 4) and ARQ.BDEVENTOVINC > 0 "
+        "then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    const std::vector<std::string> wEsperado = Linhas(wColunas + wAntes + " where ARQ.BDCODEMP = 1");
+    EXPECT_EQ(wEsperado.size(), 39u);
+    EXPECT_EQ(Linhas(wColunas + ArquivoEventos::OrigemComRetificadaSQL("R") + " where ARQ.BDCODEMP = 1"), wEsperado);
 }
 
 TEST_F(FragmentosSQL, PendentesDaChaveSubstituidosPorStatus) {

@@ -1,6 +1,7 @@
 // The event file's questions.
 #include "uArquivoEventos.h"
 
+#include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 
 namespace ArquivoEventos {
@@ -19,10 +20,21 @@ std::string CondicaoPessoa(const TPessoaEvento& prPessoa, std::vector<Variant>& 
 
 }  // namespace
 
-std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatusEvento>& prStatus) {
-    return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO VINC where VINC.BDCODEMP = " + prAlias +
-           ".BDCODEMP and VINC.BDEVENTOVINC = " + prAlias + ".BDCODIGO and VINC.BDSTATUS in " +
+std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatusEvento>& prStatus,
+                            const std::vector<std::string>& prIguais) {
+    std::string wIguais;
+    for (const std::string& c : prIguais) wIguais += " and VINC." + c + " = " + prAlias + "." + c;
+    return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO VINC where VINC.BDCODEMP = " + prAlias + ".BDCODEMP" +
+           wIguais + " and VINC.BDEVENTOVINC = " + prAlias + ".BDCODIGO and VINC.BDSTATUS in " +
            ListaStatusSQL(prStatus) + ")";
+}
+
+std::string OrigemComRetificadaSQL(const std::string& prAlias) {
+    return "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO " + prAlias + " on " + prAlias +
+           ".BDCODEMP = ARQ.BDCODEMP and " + prAlias + ".BDCODIGO = case when ARQ.BDSTATUS in " +
+           ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
+                           TStatusEvento::seAExcluir}) +
+           " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
 }
 
 bool ExisteDaPessoa(int prEmpresa, const TPessoaEvento& prPessoa, TTipoArquivoeSocial prTipo, TStatusEvento prStatus) {
@@ -39,9 +51,9 @@ bool ExisteDaPessoaNoMes(int prEmpresa, const TPessoaEvento& prPessoa, int prRef
     std::vector<Variant> p{Variant(prEmpresa)};
     const std::string wPessoa = CondicaoPessoa(prPessoa, p);
     p.emplace_back(prRef);
-    return TSQLMGRPool::ExisteLinha(
-        "select first 1 1 from KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP = ? and " + wPessoa + " and EVT.BDREFARQ = ?",
-        p);
+    return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP = ? and " +
+                                        wPessoa + " and EVT.BDREFARQ = ?",
+                                    p);
 }
 
 bool DocumentoDaChave(int prEmpresa, TTipoArquivoeSocial prTipo, const std::string& prChave, TStatusEvento prStatus,
@@ -62,9 +74,24 @@ namespace {
 
 // The filter's condition on alias EVT, with its parameters appended to prParametros.
 std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prParametros) {
-    std::string w = "EVT.BDCODEMP = ? and EVT.BDCODTIPO = ?";
-    prParametros.emplace_back(prFiltro.Empresa);
-    prParametros.emplace_back(static_cast<int>(prFiltro.Tipo));
+    std::string w;  // each term starts " and "
+    if (prFiltro.Empresa != 0) {
+        w += " and EVT.BDCODEMP = ?";
+        prParametros.emplace_back(prFiltro.Empresa);
+    } else if (!prFiltro.Empresas.empty()) {
+        for (size_t i = 0; i < prFiltro.Empresas.size(); ++i) {
+            w += i ? ", ?" : " and EVT.BDCODEMP in (?";
+            prParametros.emplace_back(prFiltro.Empresas[i]);
+        }
+        w += ")";
+    }
+    std::vector<TTipoArquivoeSocial> wTipos;
+    if (prFiltro.Tipo != taesNenhum) wTipos.push_back(prFiltro.Tipo);
+    wTipos.insert(wTipos.end(), prFiltro.OutrosTipos.begin(), prFiltro.OutrosTipos.end());
+    if (wTipos.size() == 1) w += " and EVT.BDCODTIPO = ?";
+    for (size_t i = 0; wTipos.size() > 1 && i < wTipos.size(); ++i) w += i ? ", ?" : " and EVT.BDCODTIPO in (?";
+    if (wTipos.size() > 1) w += ")";
+    for (TTipoArquivoeSocial t : wTipos) prParametros.emplace_back(static_cast<int>(t));
     if (prFiltro.Colaborador != 0) {
         w += " and EVT.BDCODCOL = ?";
         prParametros.emplace_back(prFiltro.Colaborador);
@@ -82,7 +109,16 @@ std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prPara
         w += " and EVT." + wColuna + " = ?";
         prParametros.push_back(wValor);
     }
-    return w;
+    for (size_t i = 0; i < prFiltro.ExclusaoDe.size(); ++i) {
+        w += i ? ", ?" : " and EVT.BDEVENTOEXCLUSAO in (?";
+        prParametros.emplace_back(static_cast<int>(prFiltro.ExclusaoDe[i]));
+    }
+    if (!prFiltro.ExclusaoDe.empty()) w += ")";
+    if (!prFiltro.Condicao.empty()) {
+        w += " and (" + prFiltro.Condicao + ")";
+        prParametros.insert(prParametros.end(), prFiltro.ParametrosCondicao.begin(), prFiltro.ParametrosCondicao.end());
+    }
+    return w.empty() ? "1 = 1" : w.substr(5);
 }
 
 }  // namespace
@@ -91,6 +127,72 @@ bool Existe(const TFiltroEvento& prFiltro) {
     std::vector<Variant> p;
     const std::string wOnde = Condicao(prFiltro, p);
     return TSQLMGRPool::ExisteLinha("select first 1 1 from KRH_ESOCIAL_TARQUIVO EVT where " + wOnde, p);
+}
+
+std::string UnidadeSQL(const std::string& prAlias, bool prTomador, int prCentro, int prTpcc) {
+    if (prTomador)
+        return prAlias + ".BDCODCENTRO = " + IntSQL(prCentro) + " and " + prAlias + ".BDCODTPCC = " + IntSQL(prTpcc);
+    return "coalesce(" + prAlias + ".BDCODCENTRO, 0) = 0 and coalesce(" + prAlias + ".BDCODTPCC, 0) = 0";
+}
+
+void FiltrarUnidade(TFiltroEvento& prFiltro, bool prTomador, int prCentro, int prTpcc) {
+    if (prTomador) {
+        prFiltro.Colunas.emplace_back("BDCODCENTRO", Variant(prCentro));
+        prFiltro.Colunas.emplace_back("BDCODTPCC", Variant(prTpcc));
+        return;
+    }
+    prFiltro.Condicao =
+        (prFiltro.Condicao.empty() ? "" : "(" + prFiltro.Condicao + ") and ") + UnidadeSQL("EVT", false, 0, 0);
+}
+
+std::string NovaDeCadaStatusSQL(const std::string& prFiltro) {
+    return "ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " + prFiltro +
+           " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+}
+
+bool ExisteVivoOuExclusao(int prEmpresa, int prColaborador, const std::vector<TTipoArquivoeSocial>& prVivos,
+                          const std::vector<TTipoArquivoeSocial>& prExcluidos) {
+    TFiltroEvento wVivos;
+    wVivos.Empresa = prEmpresa;
+    wVivos.Colaborador = prColaborador;
+    wVivos.Tipo = prVivos.front();
+    wVivos.OutrosTipos.assign(prVivos.begin() + 1, prVivos.end());
+    wVivos.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    TFiltroEvento wExclusao;
+    wExclusao.Empresa = prEmpresa;
+    wExclusao.Colaborador = prColaborador;
+    wExclusao.Tipo = taesS3000Exclusao;
+    wExclusao.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seAExcluir};
+    wExclusao.ExclusaoDe = prExcluidos;
+    return Existe(wVivos) || Existe(wExclusao);
+}
+
+TConsultaEvento Consulta(const TFiltroEvento& prFiltro, const std::string& prColunas, const std::string& prOrdem,
+                         bool prPrimeira) {
+    TConsultaEvento c;
+    const std::string wOnde = Condicao(prFiltro, c.Parametros);
+    c.Texto = std::string("select ") + (prPrimeira ? "first 1 " : "") + prColunas +
+              " from KRH_ESOCIAL_TARQUIVO EVT where " + wOnde + (prOrdem.empty() ? "" : " order by " + prOrdem);
+    return c;
+}
+
+void Apagar(const TFiltroEvento& prFiltro) {
+    std::vector<Variant> p;
+    const std::string wOnde = Condicao(prFiltro, p);
+    TSQLMGRPool q;
+    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO EVT where " + wOnde, p, eaExecute);
+}
+
+void Atualizar(const TFiltroEvento& prFiltro, const std::vector<std::pair<std::string, Variant>>& prNovos) {
+    std::string wNovos;
+    std::vector<Variant> p;
+    for (const auto& [wColuna, wValor] : prNovos) {
+        wNovos += (wNovos.empty() ? "" : ", ") + wColuna + " = ?";
+        p.push_back(wValor);
+    }
+    const std::string wOnde = Condicao(prFiltro, p);
+    TSQLMGRPool q;
+    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO EVT set " + wNovos + " where " + wOnde, p, eaExecute);
 }
 
 bool DocumentoEmVigor(const TFiltroEvento& prFiltro, std::string& prDocumento) {
