@@ -90,6 +90,22 @@ protected:
         g->ExecuteColCon_Terc(false);
         return g->QtdEventosGravados() + g->QtdEventosVinculadosGravados();
     }
+    // Worker 10 of company 1 transferred (02/2024) to worker 20 of company 2 during a leave from
+    // 10/01/2024 whose event the origin integrated; answers that row's code.
+    static int TransferidoDuranteAfastamentoIntegrado() {
+        Empresa(2).Criar();
+        Faseamento(2).Criar();
+        Trabalhador10(2, 20);
+        Executar("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESENT) values (302, 'Transf.', 1)");
+        Trabalhador(2, 20).EntradaPorTransferencia(D(2024, 2, 1)).TransferidoDe(1, 10, 302, 1).Criar();
+        return EventoArquivo(1)
+            .Tipo(taesS2230AfastTemp)
+            .Colaborador(10)
+            .Status(2)
+            .Recibo("1.1.0000000000000000077")
+            .DataEvento(D(2024, 1, 10))
+            .Criar();
+    }
     static std::vector<TLinhaEvento> Eventos(int prEmp = 1) {
         auto q = Consulta(
             "select ARQ.BDCODIGO, ARQ.BDDATAEVENTO, ARQ.BDCHAVE, XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ left join "
@@ -282,18 +298,7 @@ TEST_F(Afastamento, RecusaDeUmAfastamentoFicaComOOutroGravado) {
 // end of the leave rectifies the origin's event (its receipt), and the stored row carries no
 // link to it; the destination's leave is linked to its own row.
 TEST_F(Afastamento, TransferenciaLigaAoEventoDaOrigem) {
-    Empresa(2).Criar();
-    Faseamento(2).Criar();
-    Trabalhador10(2, 20);
-    Executar("insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESENT) values (302, 'Transf.', 1)");
-    Trabalhador(2, 20).EntradaPorTransferencia(D(2024, 2, 1)).TransferidoDe(1, 10, 302, 1).Criar();
-    const int wOrigem = EventoArquivo(1)
-                            .Tipo(taesS2230AfastTemp)
-                            .Colaborador(10)
-                            .Status(2)
-                            .Recibo("1.1.0000000000000000077")
-                            .DataEvento(D(2024, 1, 10))
-                            .Criar();
+    const int wOrigem = TransferidoDuranteAfastamentoIntegrado();
     Situacao(D(2024, 1, 10), D(2024, 3, 1), 5, wOrigem, wOrigem);
     Situacao(D(2024, 1, 10), D(2024, 3, 1), 5, 0, 0, 2, 20);
     ASSERT_EQ(Gerar(20, 0, "", false, 2), 1);
@@ -306,6 +311,19 @@ TEST_F(Afastamento, TransferenciaLigaAoEventoDaOrigem) {
     EXPECT_TRUE(Valor("select BDEVENTOVINC from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").IsNull());
     EXPECT_EQ(Vinculos(D(2024, 1, 10), 2, 20), std::make_pair(0, w[0].Codigo));
     // The origin's rows are left as they were.
+    EXPECT_EQ(Vinculos(D(2024, 1, 10)), std::make_pair(wOrigem, wOrigem));
+}
+
+// The same transfer when the destination already holds an integrated leave of that start: the
+// leave is its own, and nothing rectifies the origin's event.
+TEST_F(Afastamento, TransferenciaComAfastamentoIntegradoNoDestinoNaoLigaAOrigem) {
+    const int wOrigem = TransferidoDuranteAfastamentoIntegrado();
+    EventoArquivo(2).Tipo(taesS2230AfastTemp).Colaborador(20).Status(2).DataEvento(D(2024, 1, 10)).Criar();
+    Situacao(D(2024, 1, 10), D(2024, 3, 1), 5, wOrigem, wOrigem);
+    Situacao(D(2024, 1, 10), D(2024, 3, 1), 5, 0, 0, 2, 20);
+    Gerar(20, 0, "", false, 2);
+    for (const TLinhaEvento& e : Eventos(2))
+        EXPECT_FALSE(Contem(e.Documento, "1.1.0000000000000000077")) << e.Documento;
     EXPECT_EQ(Vinculos(D(2024, 1, 10)), std::make_pair(wOrigem, wOrigem));
 }
 

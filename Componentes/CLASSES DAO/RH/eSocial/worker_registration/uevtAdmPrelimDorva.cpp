@@ -8,12 +8,13 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtadmprelim_1_2.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudAdmPrelimDorva.h"
 #include "uevtAlteracoesDorva_Comum.h"
 #include "uevtPadraoQDR_Cabecalho.h"
-#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -100,11 +101,11 @@ void TevtAdmPrelimDorva::Carrega(TDateTime prDataVinculo) {
         "FUC.BDCODCBO from KRH_EMP_TCOL_ADMPREL ADM "
         "left join KRH_EMP_TCOL_VINCDIA VD on VD.BDCODEMP = ADM.BDCODEMP and VD.BDCODCOL = ADM.BDCODCOL and "
         "VD.BDDATACOL = " +
-        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
-                      "V2.BDCODEMP = ADM.BDCODEMP and V2.BDCODCOL = ADM.BDCODCOL",
-                      "coalesce(cast(? as date), ADM.BDDATAADMCOL)") +
-        " left join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = ADM.BDCODTFUC "
-        "where ADM.BDCODEMP = ? and ADM.BDCODCOL = ?",
+            RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
+                          "V2.BDCODEMP = ADM.BDCODEMP and V2.BDCODCOL = ADM.BDCODCOL",
+                          "coalesce(cast(? as date), ADM.BDDATAADMCOL)") +
+            " left join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = VD.BDCODPLAFUC and FUC.BDCODTFUC = ADM.BDCODTFUC "
+            "where ADM.BDCODEMP = ? and ADM.BDCODCOL = ?",
         {prDataVinculo > 0 ? Variant::FromDate(DateOf(prDataVinculo)) : Variant::Null(), Variant(FCodigoEmpresa),
          Variant(FCodigoColaborador)},
         eaNone);
@@ -224,17 +225,11 @@ bool TevtAdmPrelimDorva::EhTransferencia() {
 }
 
 bool TevtAdmPrelimDorva::ExisteEventosS1200S2200S2300() {
-    return TSQLMGRPool::ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (?, "
-        "?, ?) and BDSTATUS in (?, ?, ?)) or (BDCODTIPO = ? and BDEVENTOEXCLUSAO in (?, ?) and BDSTATUS in (?, ?, "
-        "?)))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS1200Remun)),
-         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
-         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
-         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS3000Exclusao)),
-         Variant(static_cast<int>(taesS2200Admissao)), Variant(static_cast<int>(taesS2300TSVInicio)),
-         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
-         Variant(ValorStatus(TStatusEvento::seAExcluir))});
+    // A live remuneration, admission or start of a worker without bond, or the exclusion of an
+    // admission or start not done yet.
+    return ArquivoEventos::ExisteVivoOuExclusao(FCodigoEmpresa, FCodigoColaborador,
+                                                {taesS1200Remun, taesS2200Admissao, taesS2300TSVInicio},
+                                                {taesS2200Admissao, taesS2300TSVInicio});
 }
 
 // ---- lookups ----

@@ -7,6 +7,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uaudCadInicialDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
@@ -124,19 +125,19 @@ TDateTime TevtAdmissaoDorva::GetDataEnviarEvt() {
 }
 
 std::string TevtAdmissaoDorva::GetSelectPosteriores() {
-    const std::string wVigentes =
-        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::vector<TStatusEvento> cVigentes{TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                                               TStatusEvento::seIntegrado};
+    // A rectification of the same worker, kind and month hides the row it rectifies.
+    const std::vector<std::string> cMesmaChave{"BDCODCOL", "BDCODTIPO", "BDREFARQ"};
+    const std::string wVigentes = ListaStatusSQL(cVigentes);
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FDadosColaborador->BDCODCOL) +
              " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in " +
              ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
                              TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente}) +
-             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes +
-             ") or (ARQ.BDEVENTOVINC is null)) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = "
-             "ARQ.BDCODEMP and V.BDCODCOL = ARQ.BDCODCOL and V.BDCODTIPO = ARQ.BDCODTIPO and V.BDREFARQ = "
-             "ARQ.BDREFARQ and V.BDEVENTOVINC = ARQ.BDCODIGO and V.BDSTATUS in " +
-             wVigentes + ")";
+             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes + ") or (ARQ.BDEVENTOVINC is null)) and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", cVigentes, cMesmaChave);
     s.Ordem = " order by BDSTATUS, BDDATAGERADO desc, BDHORAGERADO desc";
     return SelectEventosAnteriores(s);
 }

@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uArquivoEventos.h"
 #include "uClasses_QDR.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
@@ -1352,22 +1353,36 @@ void TevtAdmissaoDorva::GetHorarios(TStringList* /*prLista*/, std::string& prHor
     for (const auto& p : DicionarioHorarios()) prDescHorario += (prDescHorario.empty() ? "" : "; ") + p.second;
 }
 
+namespace {
+// The table key of the first row of the filter, the sent ones before those still to send; ""
+// when none.
+std::string ChaveTabelaDoArquivo(const ArquivoEventos::TFiltroEvento& prFiltro) {
+    const ArquivoEventos::TConsultaEvento c =
+        ArquivoEventos::Consulta(prFiltro, "EVT.BDCHAVETABELA", "EVT.BDSTATUS desc", true);
+    TSQLMGRPool q;
+    q->CommandTextParams(c.Texto, c.Parametros, eaNone);
+    return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
+}
+}  // namespace
+
 std::string TevtAdmissaoDorva::GetCodCargo() {
     if (Texto(wSQLInfoColaborador, "BDCODPLAFUC").empty() || Texto(wSQLInfoColaborador, "BDCODTFUC").empty()) return "";
     if (FEmpresasGrupo.empty()) pSetEmpresas();
     // Any event row of the companies that send the tables (the head office of a branch) that
     // names the job, whatever its kind: the job's table event stores no row of its own. The
     // sent ones before those still to send.
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A join SP_ESOCIAL_TEMPRESA_TABELAS(?) T on "
-        "T.BDCODEMP = A.BDCODEMP where A.BDCODPLAFUC = ? and A.BDCODTFUC = ? and "
-        "A.BDSTATUS in (?, ?, ?, ?) order by A.BDSTATUS desc",
-        {Variant(GetCodEmpresa()), Variant(GetCodPlaFuc()), Variant(GetCodTFuc()),
-         Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
-        eaNone);
-    return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
+    ArquivoEventos::TFiltroEvento f;
+    {
+        TSQLMGRPool q;
+        q->CommandTextParams("select T.BDCODEMP from SP_ESOCIAL_TEMPRESA_TABELAS(?) T", {Variant(GetCodEmpresa())},
+                             eaNone);
+        for (q->First(); !q->Eof(); q->Next()) f.Empresas.push_back(q->FN("BDCODEMP").AsInteger());
+    }
+    if (f.Empresas.empty()) return "";
+    f.Status = {TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                TStatusEvento::seIntegrado};
+    f.Colunas = {{"BDCODPLAFUC", Variant(GetCodPlaFuc())}, {"BDCODTFUC", Variant(GetCodTFuc())}};
+    return ChaveTabelaDoArquivo(f);
 }
 
 std::string TevtAdmissaoDorva::GetCodHorContrat() {
@@ -1376,16 +1391,13 @@ std::string TevtAdmissaoDorva::GetCodHorContrat() {
     // pSetEmpresas writes the codes through IntSQL; an empty group is the company alone. Any
     // kind's row naming the time table counts, as for the job.
     const std::string wEmpresas = FEmpresasGrupo.empty() ? IntSQL(GetCodEmpresa()) : FEmpresasGrupo;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 A.BDCHAVETABELA from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP in (" + wEmpresas +
-            ") and A.BDCODQHH = ? and (A.BDCODPQUA = ? or A.BDCODPQUA is null) "
-            "and A.BDSTATUS in (?, ?, ?, ?) order by A.BDSTATUS desc",
-        {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH")), Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA")),
-         Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
-        eaNone);
-    return q->IsEmpty() ? "" : q->FN("BDCHAVETABELA").AsString();
+    ArquivoEventos::TFiltroEvento f;
+    f.Status = {TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                TStatusEvento::seIntegrado};
+    f.Colunas = {{"BDCODQHH", Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODQHH"))}};
+    f.Condicao = "EVT.BDCODEMP in (" + wEmpresas + ") and (EVT.BDCODPQUA = ? or EVT.BDCODPQUA is null)";
+    f.ParametrosCondicao = {Variant(Inteiro(wSQLInfoColaboradorHor, "BDCODPQUA"))};
+    return ChaveTabelaDoArquivo(f);
 }
 
 namespace {

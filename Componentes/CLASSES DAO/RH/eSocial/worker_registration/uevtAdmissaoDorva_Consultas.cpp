@@ -14,9 +14,10 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "VCL/uRestaura.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
-#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -264,8 +265,8 @@ std::string JuncoesCadastro(const std::string& wRef, const std::string& wData) {
            "join TEMPRESAS EMP on EMP.BDCODEMP = COL.BDCODEMP "
            "join KRH_EMP_TCOLCON_CAD COLCAD on COLCAD.BDCODEMP = COL.BDCODEMP and COLCAD.BDCODCOL = COL.BDCODCOL and "
            "COLCAD.BDREFCOL = " +
-           RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
-                         wRef) +
+           RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "X", "BDREFCOL",
+                         "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL", wRef) +
            NaReferencia("KRH_EMP_TCOL_VINCDIA", "VD", wData, "BDDATACOL") +
            " left join KRH_EMP_TCOLCON_DOC D1 on D1.BDCODEMP = COL.BDCODEMP and D1.BDCODCOL = COL.BDCODCOL"
            " left join KRH_EMP_TCOL_DOC D2 on D2.BDCODEMP = COL.BDCODEMP and D2.BDCODCOL = COL.BDCODCOL" +
@@ -477,11 +478,15 @@ std::vector<int64_t> CodigosTreinamento(int64_t prProprio, int prEmpresa, int pr
                                         TDateTime prData) {
     std::vector<int64_t> wCodigos;
     if (prProprio != 0) wCodigos.push_back(prProprio);
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = prEmpresa;
+    f.Tipo = prTipo;
+    f.Colaborador = prColaborador;
+    f.Colunas = {{"BDDATAEVENTO", DataParametro(prData)}};
+    f.Condicao = "EVT.BDCHAVETREINAMENTO is not null";
+    const ArquivoEventos::TConsultaEvento c = ArquivoEventos::Consulta(f, "EVT.BDCHAVETREINAMENTO");
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select BDCHAVETREINAMENTO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? "
-        "and BDDATAEVENTO = ? and BDCHAVETREINAMENTO is not null",
-        {Variant(prEmpresa), Variant(prColaborador), Variant(static_cast<int>(prTipo)), DataParametro(prData)}, eaNone);
+    q->CommandTextParams(c.Texto, c.Parametros, eaNone);
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string t = Trim(q->FN("BDCHAVETREINAMENTO").AsString());
         try {
@@ -970,10 +975,17 @@ void TevtAdmissaoDorva::AbreConsultas(TVarianteConsulta prVariante) {
 
     // The receipt of the worker's accepted preliminary admission (status 2), the newest.
     wSQLInfoAdmPreliminar = wCache->getObjSqlMgr(wClasse, "", "wSQLInfoAdmPreliminar");
-    wSQLInfoAdmPreliminar->CommandTextParams(
-        "select first 1 BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
-        "BDRECIBO is not null and BDSTATUS = ? order by BDDATARETORNO desc, BDHORARETORNO desc ",
-        {Variant(e), Variant(w), Variant(static_cast<int>(taesS2190AdmPrelim)), Variant(2)}, eaNone);
+    {
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = e;
+        f.Tipo = taesS2190AdmPrelim;
+        f.Colaborador = w;
+        f.Status = {TStatusEvento::seIntegrado};
+        f.Condicao = "EVT.BDRECIBO is not null";
+        const ArquivoEventos::TConsultaEvento c =
+            ArquivoEventos::Consulta(f, "EVT.BDRECIBO", "EVT.BDDATARETORNO desc, EVT.BDHORARETORNO desc", true);
+        wSQLInfoAdmPreliminar->CommandTextParams(c.Texto, c.Parametros, eaNone);
+    }
 
     wSQLInfoColaborador = Consulta("wSQLInfoColaborador");
     const std::map<std::string, Variant> wValores =

@@ -10,11 +10,11 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "VCL/uRestaura.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtAdmissaoDorva.h"
 #include "uevtAdmissaoDorva_Interno.h"
-#include "uFragmentosSQL.h"
-#include "uArquivoEventos.h"
 
 namespace {
 
@@ -208,19 +208,19 @@ void TevtAdmissaoDorva::GerarS2205FuturoDep() {
 }
 
 bool TevtAdmissaoDorva::VerificaLayoutPreliminar() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = ? "
-        "and A.BDSTATUS in (?, ?, ?) and coalesce(A.BDVERSAOXML, 2000) >= 2000 and not exists (select 1 from "
-        "KRH_ESOCIAL_TARQUIVO B where B.BDCODEMP = A.BDCODEMP and B.BDCODCOL = A.BDCODCOL and B.BDCODTIPO in (?, ?) "
-        "and B.BDSTATUS in (?, ?, ?))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2190AdmPrelim)),
-         Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
-         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS2200Admissao)),
-         Variant(static_cast<int>(taesS2300TSVInicio)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado))},
-        eaNone);
-    return !q->IsEmpty();
+    // A live preliminary admission of the current layout, and no live admission or start of a
+    // worker without bond after it.
+    ArquivoEventos::TFiltroEvento wPreliminar;
+    wPreliminar.Empresa = FCodigoEmpresa;
+    wPreliminar.Tipo = taesS2190AdmPrelim;
+    wPreliminar.Colaborador = FCodigoColaborador;
+    wPreliminar.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    wPreliminar.Condicao = "coalesce(EVT.BDVERSAOXML, 2000) >= 2000";
+    ArquivoEventos::TFiltroEvento wAdmissao = wPreliminar;
+    wAdmissao.Tipo = taesS2200Admissao;
+    wAdmissao.OutrosTipos = {taesS2300TSVInicio};
+    wAdmissao.Condicao.clear();
+    return ArquivoEventos::Existe(wPreliminar) && !ArquivoEventos::Existe(wAdmissao);
 }
 
 void TevtAdmissaoDorva::AtualizaAdmPreliminar(int prCodEmp, int prCodCol) {
@@ -233,18 +233,18 @@ void TevtAdmissaoDorva::AtualizaAdmPreliminar(int prCodEmp, int prCodCol) {
         "left join VW_KRH_EMP_TCOLCON_REF REF on REF.BDCODEMP = COL.BDCODEMP and REF.BDCODCOL = COL.BDCODCOL "
         "left join KRHF_EMP_TCOLCON_FGTSGPS FG on FG.BDCODEMP = COL.BDCODEMP and FG.BDCODCOL = COL.BDCODCOL and "
         "FG.BDREFCOL = " +
-        RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
-                      "coalesce(REF.BDREFCOL, 999999)") +
-        " "
-        "left join KRH_EMP_TCOLCON_PARTIDA PARTIDA on PARTIDA.BDCODEMP = COL.BDCODEMP and PARTIDA.BDCODCOL = "
-        "COL.BDCODCOL "
-        "left join KRHF_EMP_TCOL_CALC CALC on CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = COL.BDCODCOL and "
-        "CALC.BDREFCOL = " +
-        RefEmVigorSQL("KRHF_EMP_TCOL_CALC", "X", "BDREFCOL", "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL",
-                      "coalesce(REF.BDREFCOL, 999999)") +
-        " "
-        "left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL "
-        "where COL.BDCODEMP = " +
+            RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL",
+                          "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL", "coalesce(REF.BDREFCOL, 999999)") +
+            " "
+            "left join KRH_EMP_TCOLCON_PARTIDA PARTIDA on PARTIDA.BDCODEMP = COL.BDCODEMP and PARTIDA.BDCODCOL = "
+            "COL.BDCODCOL "
+            "left join KRHF_EMP_TCOL_CALC CALC on CALC.BDCODEMP = COL.BDCODEMP and CALC.BDCODCOL = COL.BDCODCOL and "
+            "CALC.BDREFCOL = " +
+            RefEmVigorSQL("KRHF_EMP_TCOL_CALC", "X", "BDREFCOL",
+                          "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL", "coalesce(REF.BDREFCOL, 999999)") +
+            " "
+            "left join VW_KRH_EMP_TCOL_ADM ADM on ADM.BDCODEMP = COL.BDCODEMP and ADM.BDCODCOL = COL.BDCODCOL "
+            "where COL.BDCODEMP = " +
             IntSQL(prCodEmp) + " and COL.BDCODCOL = " + IntSQL(prCodCol),
         eaNone);
     if (q->IsEmpty()) return;

@@ -18,6 +18,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtafasttemp_1_2.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uArquivoEventos.h"
 #include "uGeracaoeSocial.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uaudAfastTempDorva.h"
@@ -345,17 +346,21 @@ std::string TevtAfastTempDorva::GetRefChaveCad() {
 }
 
 bool TevtAfastTempDorva::GetCodEvtOrigem() {
+    // A leave of that start already integrated here needs no origin.
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FCodigoEmpresa;
+    f.Tipo = taesS2230AfastTemp;
+    f.Colaborador = FCodigoColaborador;
+    f.Status = {TStatusEvento::seIntegrado};
+    f.Colunas = {{"BDDATAEVENTO", Variant::FromDate(DateOf(FDtIniAfast))}};
+    if (ArquivoEventos::Existe(f)) return false;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 S.BDCODEMP, S.BDCODCOL, coalesce(S.BDCODEVTINICIO, 0) as LI, coalesce(S.BDCODEVTFIM, 0) as LF "
         "from KRH_EMP_TTRANSCOL TR join KRH_EMP_TSITCOL S on S.BDCODEMP = TR.BDCODEMPORIG and S.BDCODCOL = "
         "TR.BDCODCOLORIG where TR.BDCODEMPDEST = ? and TR.BDCODCOLDEST = ? and TR.BDCODPTRAN in (302, 303) and "
-        "S.BDDATAINISEFIP = ? and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and "
-        "A.BDCODCOL = ? and A.BDCODTIPO = ? and A.BDSTATUS = ? and A.BDDATAEVENTO = ?)",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(DateOf(FDtIniAfast)),
-         Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2230AfastTemp)),
-         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(FDtIniAfast))},
-        eaNone);
+        "S.BDDATAINISEFIP = ?",
+        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(DateOf(FDtIniAfast))}, eaNone);
     if (q->IsEmpty()) return false;
     const int LI = q->FN("LI").AsInteger();
     const int LF = q->FN("LF").AsInteger();
@@ -398,23 +403,15 @@ std::string TevtAfastTempDorva::GetSelectPosteriores() {
             : ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
                               TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
     const std::string wTipo = TipoSQL(taesS2230AfastTemp);
-    const std::string wEnviados = ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     // ARQ3 stands for ARQ: ARQ itself when sent or integrated, the row it rectifies when pending.
     TSelectEventosAnteriores s;
-    s.Origem =
-        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on ARQ3.BDCODEMP = ARQ.BDCODEMP and "
-        "ARQ3.BDCODIGO = case when ARQ.BDSTATUS in " +
-        wEnviados + " then ARQ.BDCODIGO when ARQ.BDSTATUS in " +
-        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
-                        TStatusEvento::seAExcluir}) +
-        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Origem = ArquivoEventos::OrigemComRetificadaSQL("ARQ3");
     s.Linha = "ARQ3";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + wTipo +
              " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDCODIGO = " + IntSQL(wCodigo) +
-             " and ARQ.BDSTATUS not in " + wStatus +
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO R where R.BDCODEMP = ARQ.BDCODEMP and R.BDCODCOL = "
-             "ARQ.BDCODCOL and R.BDCODTIPO = " +
-             wTipo + " and R.BDEVENTOVINC = ARQ.BDCODIGO and R.BDSTATUS in " + wEnviados + ")";
+             " and ARQ.BDSTATUS not in " + wStatus + " and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", {TStatusEvento::seEnviado, TStatusEvento::seIntegrado},
+                                             {"BDCODCOL", "BDCODTIPO"});
     return SelectEventosAnteriores(s);
 }
 
@@ -427,13 +424,10 @@ void TevtAfastTempDorva::SetSQLEvento() {
     // the row stored here stays unlinked (the entry keeps code 0).
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select ARQ3.BDSTATUS, ARQ3.BDRECIBO from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO ARQ3 on "
-        "ARQ3.BDCODEMP = ARQ.BDCODEMP and ARQ3.BDCODIGO = case when ARQ.BDSTATUS in (?, ?, ?, ?) and "
-        "ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = "
-        "? and ARQ.BDCODTIPO = ? and ARQ.BDCODIGO = ? and ARQ.BDSTATUS not in (?, ?, ?, ?, ?)",
-        {Variant(ValorStatus(TStatusEvento::seRetido)), Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seSelecionado)), Variant(ValorStatus(TStatusEvento::seAExcluir)),
-         Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(static_cast<int>(taesS2230AfastTemp)),
+        "select ARQ3.BDSTATUS, ARQ3.BDRECIBO from " + ArquivoEventos::OrigemComRetificadaSQL("ARQ3") +
+            " where ARQ.BDCODEMP = ? and ARQ.BDCODCOL = ? and ARQ.BDCODTIPO = ? and ARQ.BDCODIGO = ? and "
+            "ARQ.BDSTATUS not in (?, ?, ?, ?, ?)",
+        {Variant(FCodEmpOrigem), Variant(FCodColOrigem), Variant(static_cast<int>(taesS2230AfastTemp)),
          Variant(FCodEvtOrigem), Variant(ValorStatus(TStatusEvento::seExcluido)),
          Variant(ValorStatus(TStatusEvento::seSubstituido)),
          Variant(ValorStatus(TStatusEvento::seExcluidoAposIntegracao)),

@@ -9,6 +9,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
+#include "uArquivoEventos.h"
 #include "uevtAdmissaoDorva.h"
 
 TDateTime DataAlteracaoNormalizada(TDateTime prData, TDateTime prInicioColaborador, TDateTime prInicioNaoPeriodico) {
@@ -41,19 +42,18 @@ std::string SelectPosterioresAlteracao(int prCodEmp, int prCodCol, TTipoArquivoe
         wData = " and ARQ.BDREFARQ = " + wRef;
     else
         wData = " and ARQ.BDDATAEVENTO = " + DataSQL(DateOf(prData));
-    const std::string wVigentes =
-        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::vector<TStatusEvento> cVigentes{TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                                               TStatusEvento::seIntegrado};
+    const std::string wVigentes = ListaStatusSQL(cVigentes);
     TSelectEventosAnteriores s;
     s.Extras = prColunasExtras;
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(prCodEmp) + " and ARQ.BDCODCOL = " + IntSQL(prCodCol) +
              " and ARQ.BDCODTIPO = " + TipoSQL(prTipo) + " and ARQ.BDSTATUS not in " +
              ListaStatusSQL({TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao,
                              TStatusEvento::seSubstituidoPendente}) +
-             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes +
-             ") or (ARQ.BDEVENTOVINC is null)) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
-             "ARQ.BDCODEMP and A.BDCODCOL = ARQ.BDCODCOL and A.BDCODTIPO = ARQ.BDCODTIPO and A.BDREFARQ = "
-             "ARQ.BDREFARQ and A.BDEVENTOVINC = ARQ.BDCODIGO and A.BDSTATUS in " +
-             wVigentes + ")" + wData + prCondicaoExtra;
+             " and ((ARQ.BDEVENTOVINC > 0 and ARQ.BDSTATUS in " + wVigentes + ") or (ARQ.BDEVENTOVINC is null)) and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", cVigentes, {"BDCODCOL", "BDCODTIPO", "BDREFARQ"}) + wData +
+             prCondicaoExtra;
     s.Ordem = " order by BDDATAGERADO desc, BDHORAGERADO desc";
     return TevtPadraoQDR::SelectEventosAnteriores(s);
 }

@@ -3,6 +3,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 
 namespace {
@@ -89,14 +90,19 @@ bool TevtAvPrevioDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     if (DateOf(FDataNotificacao) >= DateOf(GetDataNotaTecnica())) return false;
     if (!FCancelamento) return true;
     // Only an integrated notice can be cancelled: the one of this event date.
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and "
-        "BDSTATUS = ? and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and BDDATAEVENTO = ?",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2250AvPrevio)),
-         Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant::FromDate(DateOf(wData))},
-        eaNone);
-    return !q->IsEmpty();
+    ArquivoEventos::TFiltroEvento f = NotificacaoNoArquivo();
+    f.Status = {TStatusEvento::seIntegrado};
+    return ArquivoEventos::Existe(f);
+}
+
+ArquivoEventos::TFiltroEvento TevtAvPrevioDorva::NotificacaoNoArquivo() {
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FDadosEmpresa->BDCODEMP;
+    f.Tipo = taesS2250AvPrevio;
+    f.Colaborador = FCodigoColaborador;
+    f.Colunas = {{"BDDATAEVENTO", Variant::FromDate(DateOf(GetDataEvento()))}};
+    f.Condicao = "coalesce(EVT.BDCANCELAMENTO, 'FALSE') = 'FALSE'";
+    return f;
 }
 
 std::string TevtAvPrevioDorva::GetSelectPosteriores() {
@@ -108,21 +114,14 @@ std::string TevtAvPrevioDorva::GetSelectPosteriores() {
                               TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
-    s.Origem =
-        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = "
-        "case when ARQ.BDSTATUS in " +
-        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
-                        TStatusEvento::seAExcluir}) +
-        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Origem = ArquivoEventos::OrigemComRetificadaSQL("R");
     s.Linha = "R";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) +
              " and ARQ.BDCODTIPO = " + TipoSQL(taesS2250AvPrevio) +
              " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
              " and coalesce(ARQ.BDCANCELAMENTO, 'FALSE') = 'FALSE' and ARQ.BDDATAEVENTO = " +
-             DataSQL(DateOf(GetDataEvento())) + " and ARQ.BDSTATUS not in " + wStatus +
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC "
-             "= ARQ.BDCODIGO and V.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+             DataSQL(DateOf(GetDataEvento())) + " and ARQ.BDSTATUS not in " + wStatus + " and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", {TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc";
     return SelectEventosAnteriores(s);
 }
@@ -161,30 +160,15 @@ void TevtAvPrevioDorva::AplicaCancelamento() {
     // Only the rows of the notice being cancelled: an earlier notice of the same worker (a
     // former contract's) keeps its rows. Each statement touches rows of its own status, so a
     // second call changes nothing.
-    const std::vector<Variant> wNotificacao{Variant(FDadosEmpresa->BDCODEMP), Variant(FCodigoColaborador),
-                                            Variant(static_cast<int>(taesS2250AvPrevio)),
-                                            Variant::FromDate(DateOf(GetDataEvento()))};
-    const std::string wOnde =
-        " where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ? and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE' and "
-        "BDDATAEVENTO = ?";
     auto wStatus = [](TStatusEvento prStatus) { return Variant(ValorStatus(prStatus)); };
-    std::vector<Variant> wExclusao = wNotificacao;
-    wExclusao.insert(wExclusao.end(), {wStatus(TStatusEvento::seAEnviar), wStatus(TStatusEvento::seSelecionado),
-                                       wStatus(TStatusEvento::seRetido)});
-    std::vector<Variant> wEnviados{wStatus(TStatusEvento::seExcluido)};
-    wEnviados.insert(wEnviados.end(), wNotificacao.begin(), wNotificacao.end());
-    wEnviados.insert(wEnviados.end(), {wStatus(TStatusEvento::seEnviado), wStatus(TStatusEvento::seAExcluir)});
-    std::vector<Variant> wIntegrado{wStatus(TStatusEvento::seExcluidoAposIntegracao), Variant(GetChaveArquivo())};
-    wIntegrado.insert(wIntegrado.end(), wNotificacao.begin(), wNotificacao.end());
-    wIntegrado.push_back(wStatus(TStatusEvento::seIntegrado));
+    ArquivoEventos::TFiltroEvento wNotificacao = NotificacaoNoArquivo();
     TUnidadeTrabalho wUnidade;
-    TSQLMGRPool q;
-    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO" + wOnde + " and BDSTATUS in (?, ?, ?)", wExclusao,
-                         eaExecute);
-    q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?" + wOnde + " and BDSTATUS in (?, ?)", wEnviados,
-                         eaExecute);
-    q->CommandTextParams(
-        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDCHAVEEVTORIGINAL = ?" + wOnde + " and BDSTATUS = ?",
-        wIntegrado, eaExecute);
+    wNotificacao.Status = {TStatusEvento::seAEnviar, TStatusEvento::seSelecionado, TStatusEvento::seRetido};
+    ArquivoEventos::Apagar(wNotificacao);
+    wNotificacao.Status = {TStatusEvento::seEnviado, TStatusEvento::seAExcluir};
+    ArquivoEventos::Atualizar(wNotificacao, {{"BDSTATUS", wStatus(TStatusEvento::seExcluido)}});
+    wNotificacao.Status = {TStatusEvento::seIntegrado};
+    ArquivoEventos::Atualizar(wNotificacao, {{"BDSTATUS", wStatus(TStatusEvento::seExcluidoAposIntegracao)},
+                                             {"BDCHAVEEVTORIGINAL", Variant(GetChaveArquivo())}});
     wUnidade.Confirmar();
 }

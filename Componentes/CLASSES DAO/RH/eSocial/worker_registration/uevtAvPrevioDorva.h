@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "uArquivoEventos.h"
 #include "uevtPadraoQDR.h"
 
 class TevtAvPrevioDorva : public TevtPadraoQDR {
@@ -35,6 +36,9 @@ public:
     // The archived S-2250 rows of the notice being cancelled (same company, worker and event
     // date), by status: 0, 3, -1 deleted; 1, 4 marked 5; 2 marked 7 with this event's key.
     void AplicaCancelamento();
+    // The event-file rows of the notice of this event date: same company, worker and date, not
+    // themselves a cancellation.
+    ArquivoEventos::TFiltroEvento NotificacaoNoArquivo();
 
     bool Cancelamento() const { return FCancelamento; }
     void SetCancelamento(bool v) { FCancelamento = v; }
