@@ -319,15 +319,9 @@ void TevtProcTrabDorva::BeforeGerarXML() {
 
 bool TevtProcTrabDorva::ExisteEventosS2190S2200S2300() {
     if (FCodigoColaborador < 1) return true;
-    const Variant a(static_cast<int>(taesS2190AdmPrelim)), b(static_cast<int>(taesS2200Admissao)),
-        c(static_cast<int>(taesS2300TSVInicio));
-    return TSQLMGRPool::ExisteLinha(
-        "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and ((BDCODTIPO in (?, ?, ?) "
-        "and BDSTATUS in (?, ?, ?)) or (BDCODTIPO = ? and BDEVENTOEXCLUSAO in (?, ?, ?) and BDSTATUS in (?, ?, ?)))",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), a, b, c, Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seIntegrado)),
-         Variant(static_cast<int>(taesS3000Exclusao)), a, b, c, Variant(ValorStatus(TStatusEvento::seAEnviar)),
-         Variant(ValorStatus(TStatusEvento::seEnviado)), Variant(ValorStatus(TStatusEvento::seAExcluir))});
+    // A live registration of the worker, or its exclusion not done yet.
+    const std::vector<TTipoArquivoeSocial> wCadastro{taesS2190AdmPrelim, taesS2200Admissao, taesS2300TSVInicio};
+    return ArquivoEventos::ExisteVivoOuExclusao(FCodigoEmpresa, FCodigoColaborador, wCadastro, wCadastro);
 }
 
 // ---- the document ----
