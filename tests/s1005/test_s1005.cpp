@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BancoTeste.h"
+#include "ConstrutoresEventos.h"
 #include "DadosEmpregadorTeste.h"
 #include "EsquemaeSocialTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
@@ -16,6 +17,7 @@
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
 #include "SQLTeste.h"
 #include "TesteComContexto.h"
+#include "uMesEventoTabelaGravado.h"
 #include "uaudTabEstabDorva.h"
 #include "uevtTabEstabDorva.h"
 
@@ -117,6 +119,46 @@ TEST_F(S1005, HeadOfficeBranchAndServiceTakerEachGetTheirEventAndASecondRunStore
     Rodar(12, true);
     EXPECT_EQ(Linhas().size(), wCasos.size());
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TESTAB").AsInteger(), 3);
+}
+
+// A unit's stored events as the table runs ask them: the month of its live event after a
+// month (none when it has one at or before it), and whether it was ever sent.
+TEST_F(S1005, EventoGravadoDaUnidade) {
+    Empresa(1).Criar();
+    Empresa(2).Criar();
+    struct Linha {
+        int Ref, Status, Centro, Tpcc;
+    };
+    for (const Linha& l : {Linha{202402, 5, 0, 0}, Linha{202403, 0, 0, 0}, Linha{202405, 2, 7, 1}}) {
+        const int c = EventoArquivo(1).Tipo(taesS1005TabEstab).Status(l.Status).Referencia(l.Ref).Criar();
+        if (l.Centro)
+            ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ? where BDCODIGO = ?",
+                        {Variant(l.Centro), Variant(l.Tpcc), Variant(c)});
+    }
+    struct Caso {
+        const char* Id;
+        int Mes, Centro, Tpcc, Esperado;
+    };
+    const Caso wCasos[] = {
+        {"propria, antes", 202401, 0, 0, 202403},  // the excluded row of 202402 does not count
+        {"propria, no mes", 202403, 0, 0, 0},     {"propria, depois", 202404, 0, 0, 0},
+        {"tomador, antes", 202401, 7, 1, 202405}, {"tomador, no mes", 202405, 7, 1, 0},
+        {"outro tomador", 202401, 7, 2, 0},       {"sem mes", 0, 0, 0, 0},
+    };
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(MesEventoTabelaGravadoPosterior(1, taesS1005TabEstab, c.Mes, c.Centro, c.Tpcc), c.Esperado);
+        EXPECT_EQ(MesEventoTabelaGravadoPosterior(1, taesS1020TabLotacao, c.Mes, c.Centro, c.Tpcc), 0);
+    }
+    // Sent: only the taker's integrated row; a company's own unit counts any of its rows.
+    using ArquivoEventos::Existe;
+    EXPECT_TRUE(Existe(EnviadosDaUnidade(taesS1005TabEstab, true, 2, 7, 1)));
+    EXPECT_FALSE(Existe(EnviadosDaUnidade(taesS1005TabEstab, true, 1, 7, 2)));
+    EXPECT_TRUE(Existe(EnviadosDaUnidade(taesS1005TabEstab, false, 1, 0, 0)));
+    EXPECT_FALSE(Existe(EnviadosDaUnidade(taesS1005TabEstab, false, 2, 0, 0)));
+    EXPECT_FALSE(Existe(EnviadosDaUnidade(taesS1020TabLotacao, true, 1, 7, 1)));
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 0 where BDCODCENTRO = 7");
+    EXPECT_FALSE(Existe(EnviadosDaUnidade(taesS1005TabEstab, true, 2, 7, 1)));
 }
 
 TEST_F(S1005, FapOfAProcessInForceIsSentWithItsProcessGroup) {

@@ -2,23 +2,36 @@
 #include "uMesEventoTabelaGravado.h"
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "uArquivoEventos.h"
 
 int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, int prMes, int prCentro, int prTpcc) {
     if (prMes <= 0) return 0;
-    std::string wSql =
-        "select max(case when ARQ.BDREFARQ <= " + IntSQL(prMes) +
-        " then 1 else 0 end) as BDANTES, min(case when ARQ.BDREFARQ > " + IntSQL(prMes) +
-        " then ARQ.BDREFARQ end) as BDDEPOIS from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = " + IntSQL(prCodEmp) +
-        " and ARQ.BDCODTIPO = " + TipoSQL(prTipo) + " and ARQ.BDSTATUS in " +
-        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
-    if (prCentro > 0 && prTpcc > 0)
-        wSql += " and ARQ.BDCODCENTRO = " + IntSQL(prCentro) + " and ARQ.BDCODTPCC = " + IntSQL(prTpcc);
-    else
-        wSql += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
+    // The unit's live rows: none of month prMes or before, and the first month after it.
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = prCodEmp;
+    f.Tipo = prTipo;
+    f.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    ArquivoEventos::FiltrarUnidade(f, prCentro > 0 && prTpcc > 0, prCentro, prTpcc);
+    ArquivoEventos::TFiltroEvento wAntes = f;
+    wAntes.RefAte = prMes;
+    if (ArquivoEventos::Existe(wAntes)) return 0;
+    const ArquivoEventos::TConsultaEvento c = ArquivoEventos::Consulta(f, "min(EVT.BDREFARQ) as BDDEPOIS");
     TSQLMGRPool q;
-    q->CommandText(wSql, eaNone);
-    if (q->IsEmpty() || q->FN("BDANTES").AsInteger() == 1 || q->FN("BDDEPOIS").IsNull()) return 0;
+    q->CommandTextParams(c.Texto, c.Parametros, eaNone);
+    if (q->IsEmpty() || q->FN("BDDEPOIS").IsNull()) return 0;
     return q->FN("BDDEPOIS").AsInteger();
+}
+
+ArquivoEventos::TFiltroEvento EnviadosDaUnidade(TTipoArquivoeSocial prTipo, bool prTomador, int prCodEmp, int prCentro,
+                                                int prTpcc) {
+    ArquivoEventos::TFiltroEvento f;
+    f.Tipo = prTipo;
+    f.Status = {TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    if (prTomador)
+        f.Colunas = {{"BDCODCENTRO", Variant(prCentro)}, {"BDCODTPCC", Variant(prTpcc)}};
+    else
+        f.Empresa = prCodEmp;
+    return f;
 }
 
 std::unique_ptr<TSQLMGR> LinhaDaUnidadeNoMes(TevtPadraoQDR& prGerador, int prMes, int prCodEmp, int prCentro,

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uArquivoEventos.h"
 #include "uevtPadraoQDR.h"
 
 // The unit is one company's table item of kind prTipo; prCentro and prTpcc name a service
@@ -22,6 +23,12 @@ int MesEventoTabelaGravadoPosterior(int prCodEmp, TTipoArquivoeSocial prTipo, in
 // no row of that unit. The query belongs to the caller.
 std::unique_ptr<TSQLMGR> LinhaDaUnidadeNoMes(TevtPadraoQDR& prGerador, int prMes, int prCodEmp, int prCentro,
                                              int prTpcc);
+
+// The sent or integrated rows of kind prTipo of a unit: a service taker's (prTomador: centre
+// prCentro and type prTpcc, of any company), else any of company prCodEmp's, for
+// ArquivoEventos::Existe: a unit once sent is not sent again by a closing run.
+ArquivoEventos::TFiltroEvento EnviadosDaUnidade(TTipoArquivoeSocial prTipo, bool prTomador, int prCodEmp, int prCentro,
+                                                int prTpcc);
 
 // Whether prGerador's run continues a unit's later stored event (a plain run: no exclusion,
 // initial export, audit-only run or later changes).

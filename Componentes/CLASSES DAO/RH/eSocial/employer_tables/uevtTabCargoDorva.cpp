@@ -5,10 +5,10 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uaudTabCargoDorva.h"
-#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ const char* const cTelaFuncao = "TfrCadFuncaoPlanoFuncao";
 
 std::string SqlJanelaVinculos() {
     return " and V.BDDATACOL >= coalesce(" +
-           RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
-                         "F.BDDATAINITABELA") +
+           RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
+                         "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL", "F.BDDATAINITABELA") +
            ", V.BDDATACOL)";
 }
 
@@ -263,23 +263,16 @@ bool TevtTabCargoDorva::ValidaCampos(int prCadastro) {
 void TevtTabCargoDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::AfterExecuteTabelas(prDao);
     if (FProcessoAuditor || !IsCadFuncao()) return;
-    const std::string wEmp = IntSQL(Empresa()->BDCODEMP);
     const std::string wCargo =
         " and V.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and V.BDCODTFUC = " + IntSQL(FCodigoCargo);
     // The worker's job link in force at the row's event date is this job.
-    const std::string wSql =
-        "select ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDCHAVE, "
-        "ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, "
-        "ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-        wEmp + SqlEventosTrabalhadoresRegeneraveis() +
+    const std::string wSql = SelectEventosTrabalhadoresRegeneraveis(
+        Empresa()->BDCODEMP,
         " and exists (select 1 from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
         "ARQ.BDCODCOL" +
-        wCargo +
-        " and V.BDDATACOL = " +
-        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
-                      "ARQ.BDDATAEVENTO") +
-        ") order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
-        "ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDSTATUS desc, ARQ.BDCODIGO desc";
+            wCargo + " and V.BDDATACOL = " +
+            RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
+                          "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL", "ARQ.BDDATAEVENTO") +
+            ")");
     FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, nullptr);
 }

@@ -92,6 +92,11 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
 // the worker's admission, which would otherwise go out later with the old data.
 std::string SqlEventosTrabalhadoresRegeneraveis();
 
+// The select RegeneraEventosTrabalhadores reads: company prEmpresa's regenerable worker event
+// rows (SqlEventosTrabalhadoresRegeneraveis) that meet prCondicao (" and ...", on ARQ), with
+// their documents, a key's rows together, best first.
+std::string SelectEventosTrabalhadoresRegeneraveis(int prEmpresa, const std::string& prCondicao);
+
 // "A.COLUNA" when the table has the column, else "cast(null as prTipo)": columns an older
 // installation's schema may lack. prTabela and prColuna are the module's own names.
 std::string ColunaOuNula(const std::string& prTabela, const std::string& prAlias, const std::string& prColuna,

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -25,6 +26,16 @@ std::string SqlEventosTrabalhadoresRegeneraveis() {
            TipoSQL(taesS2300TSVInicio) + ", " + TipoSQL(taesS2306TSVAltContr) + ") and ARQ.BDSTATUS in " +
            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                            TStatusEvento::seAguardandoCadastro});
+}
+
+std::string SelectEventosTrabalhadoresRegeneraveis(int prEmpresa, const std::string& prCondicao) {
+    TSelectEventosAnteriores s;
+    s.Extras = "ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODTIPO, ARQ.BDDATAEFEITO, ";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(prEmpresa) + SqlEventosTrabalhadoresRegeneraveis() + prCondicao;
+    s.Ordem =
+        " order by ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDSTATUS desc, "
+        "ARQ.BDCODIGO desc";
+    return TevtPadraoQDR::SelectEventosAnteriores(s);
 }
 
 int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {

@@ -10,13 +10,13 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabestab_1_2.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uStatusEventoeSocial.h"
 #include "uaudTabEstabDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
-#include "uArquivoEventos.h"
 
 namespace {
 
@@ -314,13 +314,12 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
     if (FExportacaoInicial) {
         if (FCodigoEmpresa > 0) {
             TSQLMGRPool q;
-            q->CommandText(
-                "select coalesce(" +
-                    RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = " + IntSQL(FCodigoEmpresa),
-                                  IntSQL(wRefEvento)) +
-                    ", (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-                    ")) as BDREF from RDB$DATABASE",
-                eaNone);
+            q->CommandText("select coalesce(" +
+                               RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = " + IntSQL(FCodigoEmpresa),
+                                             IntSQL(wRefEvento)) +
+                               ", (select min(BDREFEMP) from TEMPRESAS_REF where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
+                               ")) as BDREF from RDB$DATABASE",
+                           eaNone);
             wLimite = IntSQL(q->FN("BDREF").AsInteger());
         }
     }
@@ -416,16 +415,12 @@ std::string TevtTabEstabDorva::SelectExclusao(int prRef) {
              "BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = "
              "ARQ.BDCODCENTRO and TOM.BDCODTPCC = ARQ.BDCODTPCC";
     else
-        w +=
-            "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
-            "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
-            "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
+        w += "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
+             "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
+             "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
     w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
          " and ARQ.BDREFARQ = " + IntSQL(prRef);
-    if (wTom)
-        w += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
-    else
-        w += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
+    w += " and " + ArquivoEventos::UnidadeSQL("ARQ", wTom, FCodCentroCusto, FCodTpcc);
     return w + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
 }
 
@@ -569,23 +564,10 @@ bool TevtTabEstabDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
     // An establishment whose latest registration month is the event month is sent even
     // before the tables phase.
     bool w = GetDataEvento() >= Empresa()->BDDATAINITABELA || GetRefEvento() == FMaxRef;
-    if (w && FFechamento) {
-        std::string wSql =
-            "select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDSTATUS in (?, ?)";
-        std::vector<Variant> wValores{Variant(static_cast<int>(taesS1005TabEstab)),
-                                      Variant(ValorStatus(TStatusEvento::seEnviado)),
-                                      Variant(ValorStatus(TStatusEvento::seIntegrado))};
-        if (GetTomador()) {
-            wSql += " and BDCODCENTRO = ? and BDCODTPCC = ?";
-            wValores.insert(wValores.end(), {Variant(FCodCentroCusto), Variant(FCodTpcc)});
-        } else {
-            wSql += " and BDCODEMP = ?";
-            wValores.push_back(Variant(FCodigoEmpresa));
-        }
-        TSQLMGRPool q;
-        q->CommandTextParams(wSql, wValores, eaNone);
-        if (q->FN("QTD").AsInteger() > 0) w = false;
-    }
+    if (w && FFechamento &&
+        ArquivoEventos::Existe(
+            EnviadosDaUnidade(taesS1005TabEstab, GetTomador(), FCodigoEmpresa, FCodCentroCusto, FCodTpcc)))
+        w = false;
     return w;
 }
 
@@ -710,22 +692,17 @@ std::string TevtTabEstabDorva::MontaXML() {
 // ---- linked events and event row ----
 std::string TevtTabEstabDorva::GetSelectPosteriores() {
     std::string wOnde =
-        " where A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
+        "A2.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
         " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) +
         (FGeraEventoServidor
              ? " and A2.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado)
              : " and A2.BDSTATUS in " +
                    ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}));
-    if (GetTomador())
-        wOnde += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
-    else
-        wOnde += " and coalesce(A2.BDCODCENTRO, 0) = 0 and coalesce(A2.BDCODTPCC, 0) = 0";
+    wOnde += " and " + ArquivoEventos::UnidadeSQL("A2", GetTomador(), FCodCentroCusto, FCodTpcc);
     if (FAltPosteriores && FRefFimSuspensao > 0 && GetRefEvento() >= FRefFimSuspensao) wOnde += " and 1 = 0";
     TSelectEventosAnteriores s;
     s.Extras = "ARQ.BDCODEMP, ARQ.BDCODTIPO, ";
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-             " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2" + wOnde +
-             " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + ArquivoEventos::NovaDeCadaStatusSQL(wOnde);
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }

@@ -7,10 +7,10 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtTabCargoDorva.h"
-#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -273,19 +273,13 @@ void TevtTabHorTurDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
             "Q.BDCODQH and D.BDCODQHH = " +
             IntSQL(FCodigoHorario) + ")";
     // The worker's job link in force at the row's event date uses one of those boards.
-    const std::string wSql =
-        "select ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDCHAVE, "
-        "ARQ.BDSTATUS, ARQ.BDCODIGO, ARQ.BDRECIBO, ARQ.BDREFARQ, ARQ.BDCHAVETABELA, XML.BDXML, ARQ.BDVERSAOXML, "
-        "ARQ.BDMOTIVO from KRH_ESOCIAL_TARQUIVO ARQ left join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = " +
-        IntSQL(Empresa()->BDCODEMP) + SqlEventosTrabalhadoresRegeneraveis() +
+    const std::string wSql = SelectEventosTrabalhadoresRegeneraveis(
+        Empresa()->BDCODEMP,
         " and exists (select 1 from KRH_EMP_TCOL_VINCDIA V where V.BDCODEMP = ARQ.BDCODEMP and V.BDCODCOL = "
         "ARQ.BDCODCOL and V.BDCODPQUA = " +
-        IntSQL(FCodigoPlano) + " and V.BDCODQH in (" + wQuadros +
-        ") and V.BDDATACOL = " +
-        RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL", "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL",
-                      "ARQ.BDDATAEVENTO") +
-        ") order by ARQ.BDCODEMP, ARQ.BDCODCOL, "
-        "ARQ.BDCODTIPO, ARQ.BDDATAEVENTO, ARQ.BDDATAEFEITO, ARQ.BDSTATUS desc, ARQ.BDCODIGO desc";
+            IntSQL(FCodigoPlano) + " and V.BDCODQH in (" + wQuadros + ") and V.BDDATACOL = " +
+            RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
+                          "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL", "ARQ.BDDATAEVENTO") +
+            ")");
     FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, GetDadosCache());
 }

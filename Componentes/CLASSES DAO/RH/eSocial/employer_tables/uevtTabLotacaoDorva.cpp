@@ -384,16 +384,8 @@ void TevtTabLotacaoDorva::CarregaSuspensoes() {
 }
 
 bool TevtTabLotacaoDorva::ExisteEventoEnviado() {
-    std::string wSql = "select first 1 1 from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = " + TipoSQL(taesS1020TabLotacao) +
-                       " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
-                       " and ";
-    if (GetTomador())
-        wSql += "BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and BDCODTPCC = " + IntSQL(FCodTpcc);
-    else
-        wSql += "BDCODEMP = " + IntSQL(FCodigoEmpresa);
-    TSQLMGRPool q;
-    q->CommandText(wSql, eaNone);
-    return !q->IsEmpty();
+    return ArquivoEventos::Existe(
+        EnviadosDaUnidade(taesS1020TabLotacao, GetTomador(), FCodigoEmpresa, FCodCentroCusto, FCodTpcc));
 }
 
 void TevtTabLotacaoDorva::GravaCodLotacao(const std::string& prValor) {
@@ -464,10 +456,7 @@ std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
             "where ARQ.BDCODEMP = " +
             IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
             " and ARQ.BDREFARQ = " + wMes;
-        if (FCodTpcc < 1)
-            wSql += " and coalesce(ARQ.BDCODCENTRO, 0) = 0 and coalesce(ARQ.BDCODTPCC, 0) = 0";
-        else
-            wSql += " and ARQ.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and ARQ.BDCODTPCC = " + IntSQL(FCodTpcc);
+        wSql += " and " + ArquivoEventos::UnidadeSQL("ARQ", FCodTpcc >= 1, FCodCentroCusto, FCodTpcc);
         return wSql + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
     }
 
@@ -479,8 +468,8 @@ std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
                         ".BDCODEMP join KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = " + e +
                         ".BDCODEMP where M.BDREF >= " + InicioESocialSQL(e);
         if (!wTodosMeses)
-            w += " and M.BDREF " + std::string(FAltPosteriores ? ">=" : "=") +
-                 " " + RefEmVigorSQL("VW_KRH_ESOCIAL_LOTACAO_MESES", "M2", "BDREF", "M2.BDCODEMP = " + e + ".BDCODEMP", wMes);
+            w += " and M.BDREF " + std::string(FAltPosteriores ? ">=" : "=") + " " +
+                 RefEmVigorSQL("VW_KRH_ESOCIAL_LOTACAO_MESES", "M2", "BDREF", "M2.BDCODEMP = " + e + ".BDCODEMP", wMes);
         return w;
     };
     const auto wSubSelect = [&](const std::string& prFrom, const std::string& prMaxRef, const std::string& prSituacao,
@@ -586,8 +575,7 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
         "BDDADOSPERCLOT, " +
         wDoTomadorSQL("FPT.BDCODFPAS") + " as BDCODFPAS, " + wDoTomadorSQL("TER.BDCODTERC") + " as BDCODTERC, " +
         ParametroGPSSQL("FPT.BDCODFPAS", "MAT.BDCODEMP", wRefParam) + " as BDCODFPASMAT, " +
-        ParametroGPSSQL("TER.BDCODTERC", "MAT.BDCODEMP", wRefParam) +
-        " as BDCODTERCMAT, " +
+        ParametroGPSSQL("TER.BDCODTERC", "MAT.BDCODEMP", wRefParam) + " as BDCODTERCMAT, " +
         RefEmVigorSQL("KRH_BASE_TCUSTOM_REF", "R", "BDREFCUSTO",
                       "R.BDCODCENTRO = T.BDCODCENTRO and R.BDCODTPCC = T.BDCODTPCC", "F.BDREFINITABELA") +
         " as BDMAXREF, "
@@ -616,16 +604,11 @@ std::string TevtTabLotacaoDorva::GetSelectPosteriores() {
         " and A2.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
         " and A2.BDREFARQ = " + IntSQL(GetRefEvento()) + " and A2.BDSTATUS in " +
         ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
-    if (GetTomador())
-        wFiltro += " and A2.BDCODCENTRO = " + IntSQL(FCodCentroCusto) + " and A2.BDCODTPCC = " + IntSQL(FCodTpcc);
-    else
-        wFiltro += " and coalesce(A2.BDCODCENTRO, 0) = 0 and coalesce(A2.BDCODTPCC, 0) = 0";
+    wFiltro += " and " + ArquivoEventos::UnidadeSQL("A2", GetTomador(), FCodCentroCusto, FCodTpcc);
     // A suspension that ends finds no earlier rows from its end month on.
     if (FAltPosteriores && FRefFimSuspensao > 0 && GetRefEvento() >= FRefFimSuspensao) wFiltro += " and 1 = 0";
     TSelectEventosAnteriores s;
-    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-             " and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " + wFiltro +
-             " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and " + ArquivoEventos::NovaDeCadaStatusSQL(wFiltro);
     s.Ordem = " order by ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
