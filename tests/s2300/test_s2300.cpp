@@ -455,6 +455,49 @@ TEST(CamposSemVinculo, CadaEventoComSuaLista) {
     }
 }
 
+// The findings' texts of a person without bond: one who is not an intern is a contributor in
+// the title and the description; the employee's word "funcionário" becomes "colaborador".
+class TextosSemVinculo : public TevtTSVInicioDorva {
+public:
+    using TevtTSVInicioDorva::TevtTSVInicioDorva;
+    void Pessoa(int prCategoria) {
+        FPessoa.Codigo = 7;
+        FPessoa.Nome = "RENATA";
+        FPessoa.Categoria = prCategoria;
+    }
+};
+
+TEST(TextosSemVinculo, TituloEDescricaoDoAchado) {
+    const struct {
+        const char* Id;
+        int Categoria;
+        const char* Titulo;
+        const char* Complemento;
+        const char* Tran;
+    } cCasos[] = {
+        {"diretor", 721, "Contribuinte sem CPF", "CPF do contribuinte inválido. Contribuinte: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"estagiario_901", 901, "Colaborador sem CPF", "CPF do colaborador inválido. Colaborador: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"estagiario_903", 903, "Colaborador sem CPF", "CPF do colaborador inválido. Colaborador: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"contribuinte_701", 701, "Contribuinte sem CPF", "CPF do contribuinte inválido. Contribuinte: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+    };
+    for (const auto& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TextosSemVinculo g(nullptr);
+        g.Pessoa(c.Categoria);
+        EXPECT_EQ(g.AjustaTituloInconformidade("Colaborador sem CPF"), c.Titulo);
+        EXPECT_EQ(g.ComplementoInconformidade("CPF do colaborador inválido."), c.Complemento);
+        EXPECT_EQ(g.GetStrTran("CPF do funcionário inválido."), c.Tran);
+        TInconsistencias_QDR wLista(nullptr);
+        g.SetInconsistencia(&wLista);
+        g.pValidaDpns();
+        EXPECT_EQ(wLista.Count(), 0);
+    }
+}
+
 // A change on the start day, or before the non-periodic start, does not go.
 TEST_F(SemVinculo, AlteracaoNoDiaDoInicioNaoVai) {
     AdmissaoTeste(1, 1).Categoria(721).Criar();
