@@ -18,7 +18,8 @@
 
 namespace {
 
-// One command of a case: "@B" is the database, "@C" the code the case's query gives.
+// One command of a case: "@B" is the database, "@C" the code the case's query gives; one
+// starting with "SQL " is a statement run on the database between two commands.
 struct TPasso {
     const char* Args;
     int Codigo;
@@ -72,6 +73,18 @@ const std::vector<const char*> cSegundoTerceiro = {
     "insert into TTERCEIRO_RH (BDCODTER, BDCODCBO) values (2, 848305)",
     "insert into KRHF_BASE_TTERC_FGTSGPS (BDCODTER, BDREFTERC, BDCATEGORIAESOCIAL) values (2, 202401, 731)",
     "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, 2, 1, 202402, "
+    "'2024-02-20')",
+};
+
+// A third party of the director's code (7), with a service in February.
+const std::vector<const char*> cTerceiroDaDiretora = {
+    "insert into TTERCEIRO (BDCODTER, BDCGCTER, BDNOMETER, BDSEXOTER, BDCORTER, BDESTCIVTER, BDGRAUINSTTER, "
+    "BDDATANASCTER, BDENDTER, BDNUMTER, BDBAITER, BDCEPTER, BDLOGRTER, BDCODCID, BDNATOCUPTER, BDDESCSERVTER) values "
+    "(7, '529.982.247-25', 'TERCEIRO SETE', 1, 1, 1, 8, '1980-01-01', 'DAS OLIVEIRAS', '1', 'CENTRO', "
+    "'01001-000', 'Rua', 1, 1, 'CONSULTOR')",
+    "insert into TTERCEIRO_RH (BDCODTER, BDCODCBO) values (7, 848305)",
+    "insert into KRHF_BASE_TTERC_FGTSGPS (BDCODTER, BDREFTERC, BDCATEGORIAESOCIAL) values (7, 202401, 731)",
+    "insert into KRH_BASE_TSERVTERC (BDCODEMP, BDCODTER, BDCODSERV, BDREFSERV, BDDATASERV) values (1, 7, 1, 202402, "
     "'2024-02-20')",
 };
 
@@ -133,6 +146,29 @@ const std::vector<TCasoComando>& Casos() {
          {{"select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = 37 and BDSTATUS in (0, 9) and "
            "BDCHAVE in ('S2399_1_63145725070_31032024', 'S2399_1_52998224725_31032024')",
            2}}},
+        {"diretora_e_terceiro_de_mesmo_codigo",
+         cTerceiroDaDiretora,
+         "",
+         {{"esocial gerar --banco @B --evento S-2300 --empresa 1 --terceiro 7 --nao", 0, "Eventos gravados: 1"},
+          {"SQL update TTERCEIRO_RH set BDCODCBO = 848310 where BDCODTER = 7", 0, ""},
+          {"esocial gerar --banco @B --evento S-2306 --empresa 1 --terceiro 7 --data-evento 2024-03-10 --nao", 0,
+           "Eventos gravados: 1"},
+          {"esocial gerar --banco @B --evento S-2399 --empresa 1 --terceiro 7 --data-evento 2024-03-31 --nao", 0,
+           "Eventos gravados: 1"}},
+         taesS2306TSVAltContr,
+         "BDCODTER = 7",
+         {"<cpfTrab>52998224725</cpfTrab>"},
+         {"24843803480"},
+         // The director's start, change and end stay as the demo stored them; the third party's
+         // are keyed by his CPF.
+         {{"select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODCOL = 7 and coalesce(BDCODTER, 0) = "
+           "0 "
+           "and BDCODTIPO in (35, 36, 37) and BDSTATUS in (0, 9) and BDCHAVE containing '_24843803480_'",
+           3},
+          {"select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTER = 7 and BDCODTIPO in (35, 36, "
+           "37) "
+           "and BDSTATUS in (0, 9) and BDCHAVE containing '_52998224725_'",
+           3}}},
         {"diretora_sem_lotacao_e_dependentes_de_ir",
          {},
          "",
@@ -189,6 +225,10 @@ TEST_P(ComandoSemVinculo, PelaLinhaDeComando) {
     const std::string wCodigo = *c.CodigoSQL ? Valor(c.CodigoSQL).AsString() : "";
     for (const TPasso& p : c.Passos) {
         std::string wArgs = p.Args;
+        if (wArgs.rfind("SQL ", 0) == 0) {
+            Executar(wArgs.substr(4));
+            continue;
+        }
         if (const size_t i = wArgs.find("@C"); i != std::string::npos) wArgs.replace(i, 2, wCodigo);
         const TSaidaDorva r = Dorva(wArgs);
         EXPECT_EQ(r.Codigo, p.Codigo) << wArgs << "\n" << r.Texto;
