@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -495,6 +496,116 @@ TEST(TextosSemVinculo, TituloEDescricaoDoAchado) {
         g.SetInconsistencia(&wLista);
         g.pValidaDpns();
         EXPECT_EQ(wLista.Count(), 0);
+    }
+}
+
+// The start's field lists whole: on the worker's and the contributor's screens the fields whose
+// change makes no start, on the dependants' screen those that make one.
+TEST(CamposSemVinculo, ListasDoInicioInteiras) {
+    const std::set<std::string> cNaoGeram = {"edDATABAIXACOL",
+                                             "edDATAPAGBAIXACOL",
+                                             "dtDATACADCOL",
+                                             "edRESERVISTACOL",
+                                             "cbCABELOSCOL",
+                                             "cbOLHOSCOL",
+                                             "edPESOCOL",
+                                             "edALTURACOL",
+                                             "ckSINAISCOL",
+                                             "edCODCIDNASCCONJ",
+                                             "edNOMCONJCOL",
+                                             "dtDATANASCCONJCOL",
+                                             "edPERCADISAL",
+                                             "ckCONTSINDICAL",
+                                             "edCODCOLPONTO",
+                                             "edLIVROREGCOL",
+                                             "edCTAFGTSCOL",
+                                             "cbTIPOSANGUECOL",
+                                             "edCODEMP",
+                                             "edCARTAOSALCOL",
+                                             "edCODAG",
+                                             "edCTADEPCOL",
+                                             "edDIGCTADEPCOL",
+                                             "cbMODOPAGTOCOL",
+                                             "edCODBAN",
+                                             "cbTIPOCTACOL",
+                                             "ckCALCADIANTACOL",
+                                             "ckCALCDSRHECOL",
+                                             "ckCALCVALREFCOL",
+                                             "ckCALCVALTRANSCOL",
+                                             "edCARTAOVA",
+                                             "edCARTAOVR",
+                                             "edCARTAOVT",
+                                             "edCODCOL",
+                                             "edCONTRCOL",
+                                             "edNRODEPSALFAMCOL",
+                                             "edNRODEPIRCOL",
+                                             "edEMAILCOL",
+                                             "edEMAIL2COL",
+                                             "edCODCIDNASC",
+                                             "dtDATAADICCOL",
+                                             "edDTAPOSENT",
+                                             "cbCODCLE",
+                                             "ckNATURALIZADOCOL",
+                                             "ckCASADOBR",
+                                             "ckFILHOSBR",
+                                             "edPORTNAT",
+                                             "edDATANATURALIZACAO",
+                                             "edNIF",
+                                             "cbCODREND",
+                                             "ckDISPNIF",
+                                             "ckDISPPAISNIF",
+                                             "edPISCOL",
+                                             "edRGCOL",
+                                             "dtDATAEMIPISCOL",
+                                             "dtDATAEMIRGCOL",
+                                             "edORGEMIRGCOL",
+                                             "edCTPSCOL",
+                                             "cbCODUF",
+                                             "edSERIECTPSCOL",
+                                             "edDSERIECTPSCOL",
+                                             "dtDATAEMICTPSCOL",
+                                             "edTITELEICOL",
+                                             "edZONAELEICOL",
+                                             "edSECAOELEICOL",
+                                             "edCNHCOL",
+                                             "edCATCNHCOL",
+                                             "edDATAEMICNH",
+                                             "dtVENCCNHCOL",
+                                             "edDTPRIMCNH",
+                                             "edSUS",
+                                             "cbTIPOCERTCIVILCOL",
+                                             "edTERMOCERTCIVILCOL",
+                                             "edDATACERTCIVILCOL",
+                                             "edCARTORIOCERTCIVILCOL",
+                                             "edLIVROCERTCIVILCOL",
+                                             "edFOLHACERTCIVILCOL",
+                                             "edCODCIDCERTCIVIL",
+                                             "edNUMRICCOL",
+                                             "edDATAEMIRICCOL",
+                                             "edORGAORICCOL",
+                                             "edREGPROF",
+                                             "edDATAEMIOCCOL",
+                                             "edDATAVALOCCOL",
+                                             "edORGAOOCCOL",
+                                             "edCODCENTRO"};
+    const std::set<std::string> cGeramDependente = {
+        "edNOMEDPN",      "dtDATANASCDPN",  "edCPFDPN",    "ckINVALIDODPN", "cbPARENESCODPN",
+        "dtDATAENTREDPN", "dtDATABAUXADPN", "ckSALFAMDPN", "ckDEPIRDPN",    "edREFIRDPN"};
+    const auto Conjunto = [](TStringList* l) {
+        std::set<std::string> w;
+        for (int i = 0; i < l->Count(); ++i) w.insert(l->Strings(i));
+        return w;
+    };
+    for (const char* t : {"TfrCadColaboradores", "TfrCadContribuintes", "TfrCadDependentesCol"}) {
+        SCOPED_TRACE(t);
+        TComponent wTela(nullptr);
+        wTela.SetClassName(t);
+        std::unique_ptr<TevtPadraoQDR> g(TevtTSVInicioDorva::Criar(&wTela));
+        const bool wDependente = std::string(t) == "TfrCadDependentesCol";
+        // The lists are made on the first ask for the fields that generate.
+        const std::set<std::string> wGeram = Conjunto(g->ListaCamposDevemGerarEventos());
+        EXPECT_EQ(Conjunto(g->ListaCamposNAODevemGerarEventos()), wDependente ? std::set<std::string>{} : cNaoGeram);
+        EXPECT_EQ(wGeram, wDependente ? cGeramDependente : std::set<std::string>{});
     }
 }
 
