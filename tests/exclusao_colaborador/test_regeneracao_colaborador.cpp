@@ -231,6 +231,40 @@ TEST_F(ExclusaoColaborador, DependenteApagadoDecidePelaPropriaReferencia) {
     }
 }
 
+// A contract row deleted (screen 2213) on the day the integrated admission carried as its
+// contract date: the admission is excluded, unless the screen's switch keeps the admission.
+TEST_F(ExclusaoColaborador, ContratoApagadoExcluiAAdmissaoSalvoOInterruptor) {
+    struct TCaso {
+        const char* Id;
+        int Col;
+        bool ManterAdmissao;
+        int Exclusoes;
+    };
+    const TCaso wCasos[] = {{"exclui a admissão", 1, false, 1}, {"mantém a admissão", 2, true, 0}};
+    const TDateTime wContrato = EncodeDate(2024, 2, 10);
+    for (const TCaso& c : wCasos) {
+        SCOPED_TRACE(c.Id);
+        Gerar(taesS2200Admissao, c.Col, cAdmissao);
+        AdmissaoAceita(c.Col);
+        const int wAdm = Codigo(c.Col, taesS2200Admissao);
+        ASSERT_GT(wAdm, 0) << Mensagens();
+        DefineHistorico(wAdm, 202401, 0);
+        ExecutarSQL("update KRH_ESOCIAL_TCOLABORADOR set BDDATACONTRATO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                    {Variant::FromDate(wContrato), Variant(wAdm)});
+        ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDDATAEVENTO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                    {Variant::FromDate(wContrato), Variant(wAdm)});
+        std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetCodigoColaborador(c.Col);
+        g->SetDataEvento(wContrato);
+        g->SetNaoExcluirAdmissao(c.ManterAdmissao);
+        g->SetInconsistencia(&FLista);
+        g->ExecuteExclusaoColCon(2213);
+        EXPECT_EQ(QtdExclusoesDe(wAdm), c.Exclusoes) << Mensagens();
+        EXPECT_EQ(Coluna("BDSTATUS", wAdm).AsInteger(), 2);
+    }
+}
+
 TEST_F(ExclusaoColaborador, ColunaDeCadaTela) {
     EXPECT_EQ(TevtPadraoQDR::ColunaHistoricoDaTela(1007), "BDDATAENTRADA");
     EXPECT_EQ(TevtPadraoQDR::ColunaHistoricoDaTela(2202), "BDREFDPN");

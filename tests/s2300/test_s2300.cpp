@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -452,6 +453,159 @@ TEST(CamposSemVinculo, CadaEventoComSuaLista) {
         TStringList* wGeram = g->ListaCamposDevemGerarEventos();
         TStringList* l = c.NaoGera ? g->ListaCamposNAODevemGerarEventos() : wGeram;
         EXPECT_EQ(l->IndexOf(c.Campo) >= 0, c.Listado) << c.Tela << " " << c.Campo << " " << static_cast<int>(c.Tipo);
+    }
+}
+
+// The findings' texts of a person without bond: one who is not an intern is a contributor in
+// the title and the description; the employee's word "funcionário" becomes "colaborador".
+class TextosSemVinculo : public TevtTSVInicioDorva {
+public:
+    using TevtTSVInicioDorva::TevtTSVInicioDorva;
+    void Pessoa(int prCategoria) {
+        FPessoa.Codigo = 7;
+        FPessoa.Nome = "RENATA";
+        FPessoa.Categoria = prCategoria;
+    }
+};
+
+TEST(TextosSemVinculo, TituloEDescricaoDoAchado) {
+    const struct {
+        const char* Id;
+        int Categoria;
+        const char* Titulo;
+        const char* Complemento;
+        const char* Tran;
+    } cCasos[] = {
+        {"diretor", 721, "Contribuinte sem CPF", "CPF do contribuinte inválido. Contribuinte: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"estagiario_901", 901, "Colaborador sem CPF", "CPF do colaborador inválido. Colaborador: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"estagiario_903", 903, "Colaborador sem CPF", "CPF do colaborador inválido. Colaborador: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+        {"contribuinte_701", 701, "Contribuinte sem CPF", "CPF do contribuinte inválido. Contribuinte: 7 - RENATA",
+         "CPF do colaborador inválido. Colaborador: 7 - RENATA"},
+    };
+    for (const auto& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TextosSemVinculo g(nullptr);
+        g.Pessoa(c.Categoria);
+        EXPECT_EQ(g.AjustaTituloInconformidade("Colaborador sem CPF"), c.Titulo);
+        EXPECT_EQ(g.ComplementoInconformidade("CPF do colaborador inválido."), c.Complemento);
+        EXPECT_EQ(g.GetStrTran("CPF do funcionário inválido."), c.Tran);
+        TInconsistencias_QDR wLista(nullptr);
+        g.SetInconsistencia(&wLista);
+        g.pValidaDpns();
+        EXPECT_EQ(wLista.Count(), 0);
+    }
+}
+
+// The start's field lists whole: on the worker's and the contributor's screens the fields whose
+// change makes no start, on the dependants' screen those that make one.
+TEST(CamposSemVinculo, ListasDoInicioInteiras) {
+    const std::set<std::string> cNaoGeram = {"edDATABAIXACOL",
+                                             "edDATAPAGBAIXACOL",
+                                             "dtDATACADCOL",
+                                             "edRESERVISTACOL",
+                                             "cbCABELOSCOL",
+                                             "cbOLHOSCOL",
+                                             "edPESOCOL",
+                                             "edALTURACOL",
+                                             "ckSINAISCOL",
+                                             "edCODCIDNASCCONJ",
+                                             "edNOMCONJCOL",
+                                             "dtDATANASCCONJCOL",
+                                             "edPERCADISAL",
+                                             "ckCONTSINDICAL",
+                                             "edCODCOLPONTO",
+                                             "edLIVROREGCOL",
+                                             "edCTAFGTSCOL",
+                                             "cbTIPOSANGUECOL",
+                                             "edCODEMP",
+                                             "edCARTAOSALCOL",
+                                             "edCODAG",
+                                             "edCTADEPCOL",
+                                             "edDIGCTADEPCOL",
+                                             "cbMODOPAGTOCOL",
+                                             "edCODBAN",
+                                             "cbTIPOCTACOL",
+                                             "ckCALCADIANTACOL",
+                                             "ckCALCDSRHECOL",
+                                             "ckCALCVALREFCOL",
+                                             "ckCALCVALTRANSCOL",
+                                             "edCARTAOVA",
+                                             "edCARTAOVR",
+                                             "edCARTAOVT",
+                                             "edCODCOL",
+                                             "edCONTRCOL",
+                                             "edNRODEPSALFAMCOL",
+                                             "edNRODEPIRCOL",
+                                             "edEMAILCOL",
+                                             "edEMAIL2COL",
+                                             "edCODCIDNASC",
+                                             "dtDATAADICCOL",
+                                             "edDTAPOSENT",
+                                             "cbCODCLE",
+                                             "ckNATURALIZADOCOL",
+                                             "ckCASADOBR",
+                                             "ckFILHOSBR",
+                                             "edPORTNAT",
+                                             "edDATANATURALIZACAO",
+                                             "edNIF",
+                                             "cbCODREND",
+                                             "ckDISPNIF",
+                                             "ckDISPPAISNIF",
+                                             "edPISCOL",
+                                             "edRGCOL",
+                                             "dtDATAEMIPISCOL",
+                                             "dtDATAEMIRGCOL",
+                                             "edORGEMIRGCOL",
+                                             "edCTPSCOL",
+                                             "cbCODUF",
+                                             "edSERIECTPSCOL",
+                                             "edDSERIECTPSCOL",
+                                             "dtDATAEMICTPSCOL",
+                                             "edTITELEICOL",
+                                             "edZONAELEICOL",
+                                             "edSECAOELEICOL",
+                                             "edCNHCOL",
+                                             "edCATCNHCOL",
+                                             "edDATAEMICNH",
+                                             "dtVENCCNHCOL",
+                                             "edDTPRIMCNH",
+                                             "edSUS",
+                                             "cbTIPOCERTCIVILCOL",
+                                             "edTERMOCERTCIVILCOL",
+                                             "edDATACERTCIVILCOL",
+                                             "edCARTORIOCERTCIVILCOL",
+                                             "edLIVROCERTCIVILCOL",
+                                             "edFOLHACERTCIVILCOL",
+                                             "edCODCIDCERTCIVIL",
+                                             "edNUMRICCOL",
+                                             "edDATAEMIRICCOL",
+                                             "edORGAORICCOL",
+                                             "edREGPROF",
+                                             "edDATAEMIOCCOL",
+                                             "edDATAVALOCCOL",
+                                             "edORGAOOCCOL",
+                                             "edCODCENTRO"};
+    const std::set<std::string> cGeramDependente = {
+        "edNOMEDPN",      "dtDATANASCDPN",  "edCPFDPN",    "ckINVALIDODPN", "cbPARENESCODPN",
+        "dtDATAENTREDPN", "dtDATABAUXADPN", "ckSALFAMDPN", "ckDEPIRDPN",    "edREFIRDPN"};
+    const auto Conjunto = [](TStringList* l) {
+        std::set<std::string> w;
+        for (int i = 0; i < l->Count(); ++i) w.insert(l->Strings(i));
+        return w;
+    };
+    for (const char* t : {"TfrCadColaboradores", "TfrCadContribuintes", "TfrCadDependentesCol"}) {
+        SCOPED_TRACE(t);
+        TComponent wTela(nullptr);
+        wTela.SetClassName(t);
+        std::unique_ptr<TevtPadraoQDR> g(TevtTSVInicioDorva::Criar(&wTela));
+        const bool wDependente = std::string(t) == "TfrCadDependentesCol";
+        // The lists are made on the first ask for the fields that generate.
+        const std::set<std::string> wGeram = Conjunto(g->ListaCamposDevemGerarEventos());
+        EXPECT_EQ(Conjunto(g->ListaCamposNAODevemGerarEventos()), wDependente ? std::set<std::string>{} : cNaoGeram);
+        EXPECT_EQ(wGeram, wDependente ? cGeramDependente : std::set<std::string>{});
     }
 }
 

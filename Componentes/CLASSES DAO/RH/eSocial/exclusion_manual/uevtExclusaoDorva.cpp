@@ -336,33 +336,29 @@ std::string TevtExclusaoDorva::InfoColaborador(int prTipo) {
     return SemPontuacao(q->FN("BDCPFCOL").AsString());
 }
 
-std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorTipo(TTipoArquivoeSocial prTipoEvt) {
+bool TevtExclusaoDorva::SelecaoPorTipoPossivel(TTipoArquivoeSocial prTipoEvt) {
     const int c = C(prTipoEvt);
-    const std::string E = std::to_string(FCodigoEmpresa);
-    const std::string P = StrTran(TipoArquivoeSocialToStr(prTipoEvt), "-", "") + "_" + E + "_";
-    const TDateTime D = FDataEvento;
     const TSelecaoExclusao wSelecao = TTabelaEventoseSocial::SelecaoExclusao(prTipoEvt);
     const bool wPorMes = wSelecao == TSelecaoExclusao::sxMes || wSelecao == TSelecaoExclusao::sxColaboradorEMes;
     const bool wComColaborador = wSelecao != TSelecaoExclusao::sxMes;
-    std::vector<TLinhaSelecionada> w;
     if (wSelecao == TSelecaoExclusao::sxNenhuma) {
         AddItem(
             0, c, TAcaoExclusao::aeNaoFeito,
             "O evento " + TipoArquivoeSocialToStr(prTipoEvt) +
                 " não tem seleção pela chave: nenhum evento foi selecionado. Informe o código do evento a excluir.");
-        return w;
+        return false;
     }
     if (wComColaborador && FCodigoColaborador <= 0) {
         AddItem(0, c, TAcaoExclusao::aeNaoFeito,
                 "Para excluir o " + TipoArquivoeSocialToStr(prTipoEvt) +
                     " pela chave, informe o colaborador (ou o código do evento): nenhum evento foi selecionado.");
-        return w;
+        return false;
     }
-    if (wPorMes && D <= 0) {
+    if (wPorMes && FDataEvento <= 0) {
         AddItem(0, c, TAcaoExclusao::aeNaoFeito,
                 "Para excluir o " + TipoArquivoeSocialToStr(prTipoEvt) +
                     " pela chave, informe o mês do evento: nenhum evento foi selecionado.");
-        return w;
+        return false;
     }
     // The health-and-safety kinds are keyed by their entry: without it no key can match.
     struct TChaveDoTipo {
@@ -382,21 +378,27 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
             AddItem(0, c, TAcaoExclusao::aeNaoFeito,
                     "O " + TipoArquivoeSocialToStr(prTipoEvt) + " se seleciona pela chave " + k.Nome +
                         ": informe a chave " + k.Nome + " (ou o código do evento); nenhum evento foi selecionado.");
-            return w;
+            return false;
         }
-    const std::string ID = wComColaborador ? InfoColaborador(c) : std::string();
+    return true;
+}
+
+TevtExclusaoDorva::TCondicaoChave TevtExclusaoDorva::CondicaoDaChave(TTipoArquivoeSocial prTipoEvt,
+                                                                     const std::string& prId) {
+    const std::string& ID = prId;
+    const std::string E = std::to_string(FCodigoEmpresa);
+    const std::string P = StrTran(TipoArquivoeSocialToStr(prTipoEvt), "-", "") + "_" + E + "_";
+    const TDateTime D = FDataEvento;
     // A key compared whole (=) or as an exact prefix (starting with): the user's registration
     // number never acts as a pattern, so "12" never meets "123".
-    std::string wCondicao;
-    std::vector<Variant> wChaves;
-    bool wDiasDoMes = false;  // a day-keyed kind without its day: the days of Referencia
+    TCondicaoChave w;
     auto Igual = [&](const std::string& k) {
-        wCondicao = "BDCHAVE = ?";
-        wChaves = {Variant(k)};
+        w.Condicao = "BDCHAVE = ?";
+        w.Chaves = {Variant(k)};
     };
     auto Prefixo = [&](const std::string& k) {
-        wCondicao = "BDCHAVE starting with ?";
-        wChaves = {Variant(k)};
+        w.Condicao = "BDCHAVE starting with ?";
+        w.Chaves = {Variant(k)};
     };
     // The kinds keyed by a day: that day's key, or every key of the worker without a day.
     auto PorDia = [&](const std::string& k, TDateTime d) {
@@ -404,15 +406,15 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
             Igual(k + Data(d, "ddmmyyyy"));
         } else {
             Prefixo(k);
-            wDiasDoMes = true;
+            w.DiasDoMes = true;
         }
     };
     switch (prTipoEvt) {
         case taesS1200Remun:
             if (D > 0) {
-                wCondicao = "BDCHAVE in (?, ?)";
-                wChaves = {Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAnoMes(D))),
-                           Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAno(D)))};
+                w.Condicao = "BDCHAVE in (?, ?)";
+                w.Chaves = {Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAnoMes(D))),
+                            Variant(P + ID + "_" + std::to_string(TDateTime_QDR::GetAno(D)))};
             } else {
                 Prefixo(P + ID + "_");
             }
@@ -463,24 +465,33 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
             break;
         case taesS2250AvPrevio:
             Prefixo(P + ID + "_");
-            wCondicao += " and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE'";
+            w.Condicao += " and coalesce(BDCANCELAMENTO, 'FALSE') = 'FALSE'";
             break;
         default:  // S-2299, S-2300, S-2399: every key of the worker
             Prefixo(P + ID + "_");
             break;
     }
+    return w;
+}
+
+std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorTipo(TTipoArquivoeSocial prTipoEvt) {
+    std::vector<TLinhaSelecionada> w;
+    if (!SelecaoPorTipoPossivel(prTipoEvt)) return w;
+    const int c = C(prTipoEvt);
+    const bool wComColaborador = TTabelaEventoseSocial::SelecaoExclusao(prTipoEvt) != TSelecaoExclusao::sxMes;
+    const TCondicaoChave k = CondicaoDaChave(prTipoEvt, wComColaborador ? InfoColaborador(c) : std::string());
     std::string wSQL =
         "select BDCODIGO, BDSTATUS, BDEVENTOVINC, BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
         "BDCODTIPO = ? and " +
-        wCondicao + " and BDSTATUS in (?, ?, ?, ?, ?, ?)";
+        k.Condicao + " and BDSTATUS in (?, ?, ?, ?, ?, ?)";
     std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(c)};
-    p.insert(p.end(), wChaves.begin(), wChaves.end());
+    p.insert(p.end(), k.Chaves.begin(), k.Chaves.end());
     for (const Variant& s : StatusSelecionaveis()) p.push_back(s);
     if (FCodigoColaborador > 0) {
         wSQL += " and BDCODCOL = ?";
         p.emplace_back(FCodigoColaborador);
     }
-    if (wDiasDoMes && FReferencia > 0) {
+    if (k.DiasDoMes && FReferencia > 0) {
         wSQL += " and BDREFARQ = ?";
         p.emplace_back(FReferencia);
     }

@@ -185,6 +185,17 @@ private:
     // The worker's eSocial category at the current month (0 when none) and further-contract mark.
     void CategoriaAtual(int prCodigoEmpresa, int prCodigoColCon, int& prCategoria, int& prContrato, bool& prExiste);
     std::vector<TLinhaSelecionada> SelecionaPorTipo(TTipoArquivoeSocial prTipoEvt);
+    // The key condition of a selection by kind: its SQL with its values, and whether it is a
+    // day-keyed kind without its day (then the days of Referencia).
+    struct TCondicaoChave {
+        std::string Condicao;
+        std::vector<Variant> Chaves;
+        bool DiasDoMes = false;
+    };
+    // False (with the item saying what to give) when the kind cannot be selected as asked.
+    bool SelecaoPorTipoPossivel(TTipoArquivoeSocial prTipoEvt);
+    // prId: the worker identification of the keys (InfoColaborador), empty for a company kind.
+    TCondicaoChave CondicaoDaChave(TTipoArquivoeSocial prTipoEvt, const std::string& prId);
     // The worker identification of the selection keys (registration number or CPF, by kind).
     std::string InfoColaborador(int prTipo);
 };

@@ -69,96 +69,99 @@ bool EhFamiliaAdmissao(int prTipo) {
 const TStatusEvento cStatusVivos[] = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                                       TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
 
-}  // namespace
+// What the deleted history row selects: the screen, the worker (or the host's selection of
+// workers) and the row's date.
+struct TSelecaoHistorico {
+    int Tela = 0;
+    const TTelaHistorico* Coluna = nullptr;  // nullptr: a screen without a known column
+    int Empresa = 0;
+    int Colaborador = 0;
+    int Dependente = 0;
+    std::string MultiSelectColCon;  // built by host code (alias C), never typed by a user
+    bool AltDiario = false;
+    bool NaoExcluirAdmissao = false;
+    bool TemData = false;
+    TDateTime Data = 0;
+    int Ref = 0;  // YYYYMM of Data; 0 without one
+};
 
-std::string TevtPadraoQDR::ColunaHistoricoDaTela(int prTela) {
-    const TTelaHistorico* t = TelaHistorico(prTela);
-    return t ? t->Coluna : "";
+// One event that carried the deleted row.
+struct TCandidato {
+    std::unique_ptr<TevtDadosEventoExcluir> Dados;
+    int RefDependente = 0;  // screen 2202: the deleted dependant's reference on the event
+};
+
+// The column condition, its value typed by the column: a month for a reference column, the
+// day (or, for monthly changes, the days of the month) for a date column.
+std::string CondicaoColuna(const TSelecaoHistorico& s, const std::string& prAlias, std::vector<Variant>& prValores) {
+    if (!s.Coluna || !(s.TemData || s.Tela == 2213)) return "";
+    const std::string c = prAlias + "." + s.Coluna->Coluna;
+    if (!s.Coluna->Data) {
+        prValores.push_back(Variant(s.Ref));
+        return " and " + c + " = ?";
+    }
+    if (s.AltDiario) {
+        prValores.push_back(Variant::FromDate(PrimeiroDia(s.Ref)));
+        prValores.push_back(Variant::FromDate(PrimeiroDiaSeguinte(s.Ref)));
+        return " and " + c + " >= ? and " + c + " < ?";
+    }
+    prValores.push_back(Variant::FromDate(s.Data));
+    return " and " + c + " = ?";
 }
 
-void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
-    const TTelaHistorico* wTela = TelaHistorico(prTela);
-    const bool wTemData = FDataEvento > 0;
-    if ((prTela == 2202 || prTela == 2213) && !wTemData)
-        throw Exception("A exclusão do histórico da tela " + std::to_string(prTela) +
-                        " precisa da data (ou referência) da linha apagada: nada foi alterado.");
-    if (prTela == 2202 && FCodigoDependente <= 0)
-        throw Exception("A exclusão do histórico de dependente precisa do código do dependente: nada foi alterado.");
-    const TDateTime wData = DateOf(FDataEvento);
-    const int wRef = wTemData ? TDateTime_QDR::GetAnoMes(wData) : 0;
-
-    // ---- candidates ----
-    std::vector<Variant> wPar;
+// The statement of the candidates and its values: the worker's own live events (a third party
+// of the same code records his under that code too) that no integrated row refers to.
+std::string SQLCandidatos(const TSelecaoHistorico& s, std::vector<Variant>& prValores) {
     std::string wVivos = "(";
-    for (TStatusEvento s : cStatusVivos) {
-        wVivos += wPar.empty() ? "?" : ", ?";
-        wPar.push_back(P(s));
+    std::vector<Variant> wParVivos;
+    for (TStatusEvento st : cStatusVivos) {
+        wVivos += wParVivos.empty() ? "?" : ", ?";
+        wParVivos.push_back(P(st));
     }
     wVivos += ")";
-    const std::vector<Variant> wParVivos = wPar;
     const std::string wSemIntegradoVinc =
         " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = A.BDCODEMP and V.BDEVENTOVINC = "
         "A.BDCODIGO and V.BDSTATUS in (?, ?))";
-    // The column condition, its value typed by the column: a month for a reference column, the
-    // day (or, for monthly changes, the days of the month) for a date column.
-    auto wCondicaoColuna = [&](const std::string& prAlias, std::vector<Variant>& prValores) -> std::string {
-        if (!wTela || !(wTemData || prTela == 2213)) return "";
-        const std::string c = prAlias + "." + wTela->Coluna;
-        if (!wTela->Data) {
-            prValores.push_back(Variant(wRef));
-            return " and " + c + " = ?";
-        }
-        if (FAltDiario) {
-            prValores.push_back(Variant::FromDate(PrimeiroDia(wRef)));
-            prValores.push_back(Variant::FromDate(PrimeiroDiaSeguinte(wRef)));
-            return " and " + c + " >= ? and " + c + " < ?";
-        }
-        prValores.push_back(Variant::FromDate(wData));
-        return " and " + c + " = ?";
-    };
+    std::string wSQL;
+    std::string wAlias;
+    if (s.Tela == 2202) {
+        wSQL =
+            "select D.BDCODIGO, D.BDCODCOL, D.BDREFDPN, C.BDREFCOL, C.BDREFST, C.BDDATACOL, C.BDDATAENTRADA, "
+            "C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from KRH_ESOCIAL_TDEPENDENTE D "
+            "join KRH_ESOCIAL_TARQUIVO A on A.BDCODIGO = D.BDCODIGO and A.BDCODEMP = D.BDCODEMP "
+            "left join KRH_ESOCIAL_TCOLABORADOR C on C.BDCODIGO = D.BDCODIGO and C.BDCODEMP = D.BDCODEMP and "
+            "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and coalesce(A.BDCODTER, 0) = 0 and "
+            "D.BDCODDPN = ? and A.BDSTATUS in " +
+            wVivos + wSemIntegradoVinc;
+        prValores = {Variant(s.Empresa), Variant(s.Colaborador), Variant(s.Dependente)};
+        wAlias = "D";
+    } else {
+        const std::string wTrabalhador =
+            s.MultiSelectColCon.empty() ? std::string(" and C.BDCODCOL = ?") : " and (" + s.MultiSelectColCon + ")";
+        wSQL =
+            "select C.BDCODIGO, C.BDCODCOL, cast(null as integer) as BDREFDPN, C.BDREFCOL, C.BDREFST, C.BDDATACOL, "
+            "C.BDDATAENTRADA, C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from "
+            "KRH_ESOCIAL_TCOLABORADOR C join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = C.BDCODEMP and A.BDCODIGO = "
+            "C.BDCODIGO where C.BDCODEMP = ?" +
+            wTrabalhador + " and coalesce(A.BDCODTER, 0) = 0 and A.BDSTATUS in " + wVivos + wSemIntegradoVinc;
+        prValores = {Variant(s.Empresa)};
+        if (s.MultiSelectColCon.empty()) prValores.push_back(Variant(s.Colaborador));
+        wAlias = "C";
+    }
+    prValores.insert(prValores.end(), wParVivos.begin(), wParVivos.end());
+    prValores.push_back(P(TStatusEvento::seIntegrado));
+    prValores.push_back(P(TStatusEvento::seExcluidoAposIntegracao));
+    wSQL += CondicaoColuna(s, wAlias, prValores);
+    return wSQL + " order by A.BDDATAEVENTO, A.BDCODIGO";
+}
 
-    struct TCandidato {
-        TevtDadosEventoExcluir* Dados;
-        int RefDependente;  // screen 2202: the deleted dependant's reference on the event
-    };
-    std::vector<TCandidato> wCandidatos;
-    std::vector<std::unique_ptr<TevtDadosEventoExcluir>> wDonos;
-    // The worker's own events: a third party of the same code records his under that code too.
+// The events that carried the deleted row, each with the dependants' references it carried
+// (the deleted dependant's apart, for 2202).
+std::vector<TCandidato> LeCandidatos(const TSelecaoHistorico& s) {
+    std::vector<TCandidato> w;
     {
         std::vector<Variant> v;
-        std::string wSQL;
-        if (prTela == 2202) {
-            wSQL =
-                "select D.BDCODIGO, D.BDCODCOL, D.BDREFDPN, C.BDREFCOL, C.BDREFST, C.BDDATACOL, C.BDDATAENTRADA, "
-                "C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from KRH_ESOCIAL_TDEPENDENTE D "
-                "join KRH_ESOCIAL_TARQUIVO A on A.BDCODIGO = D.BDCODIGO and A.BDCODEMP = D.BDCODEMP "
-                "left join KRH_ESOCIAL_TCOLABORADOR C on C.BDCODIGO = D.BDCODIGO and C.BDCODEMP = D.BDCODEMP and "
-                "C.BDCODCOL = D.BDCODCOL where D.BDCODEMP = ? and D.BDCODCOL = ? and coalesce(A.BDCODTER, 0) = 0 and "
-                "D.BDCODDPN = ? and A.BDSTATUS in " +
-                wVivos + wSemIntegradoVinc;
-            v = {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FCodigoDependente)};
-            v.insert(v.end(), wParVivos.begin(), wParVivos.end());
-            v.push_back(P(TStatusEvento::seIntegrado));
-            v.push_back(P(TStatusEvento::seExcluidoAposIntegracao));
-            wSQL += wCondicaoColuna("D", v);
-        } else {
-            // MultiSelectColCon is built by host code (alias C), never typed by a user.
-            const std::string wTrabalhador =
-                FMultiSelectColCon.empty() ? std::string(" and C.BDCODCOL = ?") : " and (" + FMultiSelectColCon + ")";
-            wSQL =
-                "select C.BDCODIGO, C.BDCODCOL, cast(null as integer) as BDREFDPN, C.BDREFCOL, C.BDREFST, C.BDDATACOL, "
-                "C.BDDATAENTRADA, C.BDDATACONTRATO, A.BDDATAEVENTO, A.BDCODTIPO, A.BDSTATUS from "
-                "KRH_ESOCIAL_TCOLABORADOR C join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = C.BDCODEMP and A.BDCODIGO = "
-                "C.BDCODIGO where C.BDCODEMP = ?" +
-                wTrabalhador + " and coalesce(A.BDCODTER, 0) = 0 and A.BDSTATUS in " + wVivos + wSemIntegradoVinc;
-            v = {Variant(FCodigoEmpresa)};
-            if (FMultiSelectColCon.empty()) v.push_back(Variant(FCodigoColaborador));
-            v.insert(v.end(), wParVivos.begin(), wParVivos.end());
-            v.push_back(P(TStatusEvento::seIntegrado));
-            v.push_back(P(TStatusEvento::seExcluidoAposIntegracao));
-            wSQL += wCondicaoColuna("C", v);
-        }
-        wSQL += " order by A.BDDATAEVENTO, A.BDCODIGO";
+        const std::string wSQL = SQLCandidatos(s, v);
         TSQLMGRPool q;
         q->CommandTextParams(wSQL, v, eaNone);
         for (q->First(); !q->Eof(); q->Next()) {
@@ -173,67 +176,95 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
             d->BDDATAEVENTO = DataOuZero(q->FN("BDDATAEVENTO"));
             d->BDCODTIPO = q->FN("BDCODTIPO").AsInteger();
             d->BDSTATUS = q->FN("BDSTATUS").AsInteger();
-            wCandidatos.push_back({d.get(), InteiroOuZero(q->FN("BDREFDPN"))});
-            wDonos.push_back(std::move(d));
+            w.push_back({std::move(d), InteiroOuZero(q->FN("BDREFDPN"))});
         }
     }
-    // The dependants' references each candidate carried (the deleted dependant's apart, for 2202).
-    if (prTela == 2201 || prTela == 2202)
-        for (TCandidato& c : wCandidatos) {
+    if (s.Tela == 2201 || s.Tela == 2202)
+        for (TCandidato& c : w) {
             TSQLMGRPool q;
             q->CommandTextParams(
                 "select BDREFDPN from KRH_ESOCIAL_TDEPENDENTE where BDCODEMP = ? and BDCODCOL = ? and BDCODIGO = ? and "
                 "BDREFDPN is not null and BDCODDPN <> ? order by BDCODDPN",
-                {Variant(FCodigoEmpresa), Variant(c.Dados->BDCODCOL), Variant(c.Dados->BDCODIGO),
-                 Variant(prTela == 2202 ? FCodigoDependente : -1)},
+                {Variant(s.Empresa), Variant(c.Dados->BDCODCOL), Variant(c.Dados->BDCODIGO),
+                 Variant(s.Tela == 2202 ? s.Dependente : -1)},
                 eaNone);
             for (q->First(); !q->Eof(); q->Next()) c.Dados->ListaBDREFDPN.push_back(q->FN("BDREFDPN").AsInteger());
         }
+    return w;
+}
 
-    // ---- decision: true excludes ----
-    auto wDeveExcluir = [&](const TCandidato& prCand) -> bool {
-        const TevtDadosEventoExcluir& c = *prCand.Dados;
-        const TDateTime RC = PrimeiroDia(c.BDREFCOL), RS = PrimeiroDia(c.BDREFST);
-        const TDateTime wEvt = c.BDDATAEVENTO;
-        auto wEmLista = [&](int prRef) {
-            for (int r : c.ListaBDREFDPN)
-                if (r == prRef) return true;
-            return false;
-        };
-        switch (prTela) {
-            case 1007:
-                return RC != c.BDDATAENTRADA && RS != c.BDDATAENTRADA && c.BDDATACOL != c.BDDATAENTRADA &&
-                       c.BDDATACONTRATO != c.BDDATAENTRADA && wEvt == c.BDDATAENTRADA;
-            case 2201: {
-                bool w = true;
-                if (c.BDCODTIPO != static_cast<int>(taesS2205AltCadastral))
-                    w = c.BDREFCOL != c.BDREFST && RC != c.BDDATACOL && RC != c.BDDATAENTRADA && RC != c.BDDATACONTRATO;
-                if (c.BDCODTIPO != static_cast<int>(taesS2206AltContratual) &&
-                    c.BDCODTIPO != static_cast<int>(taesS2306TSVAltContr))
-                    w = w && !wEmLista(c.BDREFCOL);
-                return w && RC == wEvt;
-            }
-            case 2202: {
-                // The deleted dependant's own reference decides, whatever the order of the others.
-                const int D = prCand.RefDependente;
-                return D != c.BDREFCOL && !wEmLista(D) && PrimeiroDia(D) == wEvt;
-            }
-            case 2203:
-                return c.BDREFST != c.BDREFCOL && RS != c.BDDATACOL && RS != c.BDDATAENTRADA &&
-                       RS != c.BDDATACONTRATO && RS == wEvt;
-            case 2211:
-                return RC != c.BDDATACOL && RS != c.BDDATACOL && c.BDDATAENTRADA != c.BDDATACOL &&
-                       c.BDDATACONTRATO != c.BDDATACOL && wEvt == c.BDDATACOL;
-            case 2213:
-                if (c.BDCODTIPO == static_cast<int>(taesS2200Admissao) && FNaoExcluirAdmissao) return false;
-                return RC != c.BDDATACONTRATO && RS != c.BDDATACONTRATO && c.BDDATAENTRADA != c.BDDATACONTRATO &&
-                       c.BDDATACOL != c.BDDATACONTRATO && wData == c.BDDATACONTRATO;
-            default:
-                return true;
-        }
+// True when the deleted row was the candidate's own reason, so the event is excluded; false
+// when it is generated again from the history that remains.
+bool DeveExcluir(const TSelecaoHistorico& s, const TCandidato& prCand) {
+    const TevtDadosEventoExcluir& c = *prCand.Dados;
+    const TDateTime RC = PrimeiroDia(c.BDREFCOL), RS = PrimeiroDia(c.BDREFST);
+    const TDateTime wEvt = c.BDDATAEVENTO;
+    auto wEmLista = [&](int prRef) {
+        for (int r : c.ListaBDREFDPN)
+            if (r == prRef) return true;
+        return false;
     };
+    switch (s.Tela) {
+        case 1007:
+            return RC != c.BDDATAENTRADA && RS != c.BDDATAENTRADA && c.BDDATACOL != c.BDDATAENTRADA &&
+                   c.BDDATACONTRATO != c.BDDATAENTRADA && wEvt == c.BDDATAENTRADA;
+        case 2201: {
+            bool w = true;
+            if (c.BDCODTIPO != static_cast<int>(taesS2205AltCadastral))
+                w = c.BDREFCOL != c.BDREFST && RC != c.BDDATACOL && RC != c.BDDATAENTRADA && RC != c.BDDATACONTRATO;
+            if (c.BDCODTIPO != static_cast<int>(taesS2206AltContratual) &&
+                c.BDCODTIPO != static_cast<int>(taesS2306TSVAltContr))
+                w = w && !wEmLista(c.BDREFCOL);
+            return w && RC == wEvt;
+        }
+        case 2202: {
+            // The deleted dependant's own reference decides, whatever the order of the others.
+            const int D = prCand.RefDependente;
+            return D != c.BDREFCOL && !wEmLista(D) && PrimeiroDia(D) == wEvt;
+        }
+        case 2203:
+            return c.BDREFST != c.BDREFCOL && RS != c.BDDATACOL && RS != c.BDDATAENTRADA && RS != c.BDDATACONTRATO &&
+                   RS == wEvt;
+        case 2211:
+            return RC != c.BDDATACOL && RS != c.BDDATACOL && c.BDDATAENTRADA != c.BDDATACOL &&
+                   c.BDDATACONTRATO != c.BDDATACOL && wEvt == c.BDDATACOL;
+        case 2213:
+            if (c.BDCODTIPO == static_cast<int>(taesS2200Admissao) && s.NaoExcluirAdmissao) return false;
+            return RC != c.BDDATACONTRATO && RS != c.BDDATACONTRATO && c.BDDATAENTRADA != c.BDDATACONTRATO &&
+                   c.BDDATACOL != c.BDDATACONTRATO && s.Data == c.BDDATACONTRATO;
+        default:
+            return true;
+    }
+}
 
-    // ---- each candidate, all in one unit of work ----
+}  // namespace
+
+std::string TevtPadraoQDR::ColunaHistoricoDaTela(int prTela) {
+    const TTelaHistorico* t = TelaHistorico(prTela);
+    return t ? t->Coluna : "";
+}
+
+void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
+    TSelecaoHistorico s;
+    s.Tela = prTela;
+    s.Coluna = TelaHistorico(prTela);
+    s.TemData = FDataEvento > 0;
+    if ((prTela == 2202 || prTela == 2213) && !s.TemData)
+        throw Exception("A exclusão do histórico da tela " + std::to_string(prTela) +
+                        " precisa da data (ou referência) da linha apagada: nada foi alterado.");
+    if (prTela == 2202 && FCodigoDependente <= 0)
+        throw Exception("A exclusão do histórico de dependente precisa do código do dependente: nada foi alterado.");
+    s.Data = DateOf(FDataEvento);
+    s.Ref = s.TemData ? TDateTime_QDR::GetAnoMes(s.Data) : 0;
+    s.Empresa = FCodigoEmpresa;
+    s.Colaborador = FCodigoColaborador;
+    s.Dependente = FCodigoDependente;
+    s.MultiSelectColCon = FMultiSelectColCon;
+    s.AltDiario = FAltDiario;
+    s.NaoExcluirAdmissao = FNaoExcluirAdmissao;
+    const std::vector<TCandidato> wCandidatos = LeCandidatos(s);
+
+    // Each candidate, all in one unit of work.
     TUnidadeTrabalho wUnidade;
     for (const TCandidato& cand : wCandidatos) {
         const TevtDadosEventoExcluir& c = *cand.Dados;
@@ -244,7 +275,7 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
                                  eaExecute);
             continue;
         }
-        if (wDeveExcluir(cand)) {
+        if (DeveExcluir(s, cand)) {
             std::unique_ptr<TevtPadraoQDR> e(TTabelaEventoseSocial::CriarGerador(taesS3000Exclusao, this));
             e->SetCodigoEmpresa(FCodigoEmpresa);
             e->SetCodigoColaborador(c.BDCODCOL);

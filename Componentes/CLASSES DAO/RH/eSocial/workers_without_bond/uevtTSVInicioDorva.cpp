@@ -1004,19 +1004,48 @@ std::string TevtTSVInicioDorva::GetStrTran(const std::string& prDescricao) {
            " - " + FPessoa.Nome;
 }
 
-void TevtTSVInicioDorva::DefineCamposMemoria() {
-    TevtAdmissaoDorva::DefineCamposMemoria();
-    const auto wTira = [](TStringList* l, const char* prCampo) {
-        for (int i = l->IndexOf(prCampo); i >= 0; i = l->IndexOf(prCampo)) l->Delete(i);
-    };
-    if (IsCadastroColaborador() || IsCadastroContribuinte()) {
-        // The end of the activity goes in its own event; the kind of link is the start's.
-        for (const char* c : {"edDATABAIXACOL", "edDATAPAGBAIXACOL"}) ListaCamposNAODevemGerarEventos()->Add(c);
-        wTira(ListaCamposNAODevemGerarEventos(), "cbVINCEMPCOL");
-    } else if (IsCadastroDependente()) {
-        // A start sends no dependant's description.
-        wTira(ListaCamposDevemGerarEventos(), "edDESCRDEPDPN");
+namespace {
+
+// The start's field lists, names apart by a space: on the worker's and the contributor's screens
+// the fields whose change makes no start (the end of the activity goes in its own event; the kind
+// of link, the name and the address are the start's), on the dependants' screen those that make
+// one (a start sends no dependant's description).
+const char* const cCamposNaoGeramInicio =
+    "edDATABAIXACOL edDATAPAGBAIXACOL dtDATACADCOL edRESERVISTACOL cbCABELOSCOL cbOLHOSCOL edPESOCOL edALTURACOL "
+    "ckSINAISCOL edCODCIDNASCCONJ edNOMCONJCOL dtDATANASCCONJCOL edPERCADISAL ckCONTSINDICAL edCODCOLPONTO "
+    "edLIVROREGCOL edCTAFGTSCOL cbTIPOSANGUECOL edCODEMP edCARTAOSALCOL edCODAG edCTADEPCOL edDIGCTADEPCOL "
+    "cbMODOPAGTOCOL edCODBAN cbTIPOCTACOL ckCALCADIANTACOL ckCALCDSRHECOL ckCALCVALREFCOL ckCALCVALTRANSCOL "
+    "edCARTAOVA edCARTAOVR edCARTAOVT edCODCOL edCONTRCOL edNRODEPSALFAMCOL edNRODEPIRCOL edEMAILCOL edEMAIL2COL "
+    "edCODCIDNASC dtDATAADICCOL edDTAPOSENT cbCODCLE ckNATURALIZADOCOL ckCASADOBR ckFILHOSBR edPORTNAT "
+    "edDATANATURALIZACAO edNIF cbCODREND ckDISPNIF ckDISPPAISNIF edPISCOL edRGCOL dtDATAEMIPISCOL dtDATAEMIRGCOL "
+    "edORGEMIRGCOL edCTPSCOL cbCODUF edSERIECTPSCOL edDSERIECTPSCOL dtDATAEMICTPSCOL edTITELEICOL edZONAELEICOL "
+    "edSECAOELEICOL edCNHCOL edCATCNHCOL edDATAEMICNH dtVENCCNHCOL edDTPRIMCNH edSUS cbTIPOCERTCIVILCOL "
+    "edTERMOCERTCIVILCOL edDATACERTCIVILCOL edCARTORIOCERTCIVILCOL edLIVROCERTCIVILCOL edFOLHACERTCIVILCOL "
+    "edCODCIDCERTCIVIL edNUMRICCOL edDATAEMIRICCOL edORGAORICCOL edREGPROF edDATAEMIOCCOL edDATAVALOCCOL "
+    "edORGAOOCCOL edCODCENTRO";
+const char* const cCamposDependenteGeramInicio =
+    "edNOMEDPN dtDATANASCDPN edCPFDPN ckINVALIDODPN cbPARENESCODPN dtDATAENTREDPN dtDATABAUXADPN ckSALFAMDPN "
+    "ckDEPIRDPN edREFIRDPN";
+
+void AdicionaCampos(TStringList* prLista, const std::string& prNomes) {
+    for (size_t i = 0; i < prNomes.size();) {
+        const size_t f = std::min(prNomes.find(' ', i), prNomes.size());
+        prLista->Add(prNomes.substr(i, f - i));
+        i = f + 1;
     }
+}
+
+}  // namespace
+
+void TevtTSVInicioDorva::DefineCamposMemoria() {
+    // The start's lists replace the admission's.
+    TevtPadraoQDR::DefineCamposMemoria();
+    ListaCamposNAODevemGerarEventos()->Clear();
+    ListaCamposDevemGerarEventos()->Clear();
+    if (IsCadastroColaborador() || IsCadastroContribuinte())
+        AdicionaCampos(ListaCamposNAODevemGerarEventos(), cCamposNaoGeramInicio);
+    else if (IsCadastroDependente())
+        AdicionaCampos(ListaCamposDevemGerarEventos(), cCamposDependenteGeramInicio);
 }
 
 bool TevtTSVInicioDorva::ValidacaoDadoMensalouDiario(TComponent* prComponent) {
