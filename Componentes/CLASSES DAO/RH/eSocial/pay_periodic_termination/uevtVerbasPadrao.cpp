@@ -271,7 +271,9 @@ TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int
             ", FE.BDINIPERAQUISFE, FE.BDCODFE"};
 }
 
-bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
+}  // namespace
+
+bool TevtVerbasPadrao::CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
     auto chave = [](const TDemonstrativo* d) {
         std::string m = d->FMatricula;
         if (m.size() < 30) m.append(30 - m.size(), ' ');
@@ -279,8 +281,6 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
     };
     return chave(a) < chave(b);
 }
-
-}  // namespace
 
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
     : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {
@@ -317,6 +317,18 @@ bool TevtVerbasPadrao::PodeExportar(bool prDeveOlharSemExpInicial) {
     const bool w = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
     if (FPeriodico || FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino) return w;
     return w && RefDe(FDataRescisao) == FReferenciaCalculo;
+}
+
+TDateTime TevtVerbasPadrao::GetDataEnviarEvt() {
+    if (FPeriodico) return DataEnviarMesReferencia(*this);
+    return TevtPadraoQDR::GetDataEnviarEvt();
+}
+
+TDateTime TevtVerbasPadrao::DataEnviarMesReferencia(TevtPadraoQDR& prGerador) {
+    const int wRef = prGerador.GetRefEvento();
+    if (wRef <= 0) return prGerador.TevtPadraoQDR::GetDataEnviarEvt();
+    if (wRef == 202107 && prGerador.GetEmpresaPFGrupo3(EncodeDate(2021, 7, 1))) return EncodeDate(2021, 7, 19);
+    return EncodeDate(wRef / 100, wRef % 100, 1);
 }
 
 TVersaoLayout TevtVerbasPadrao::VersaoLayoutGerar() {
