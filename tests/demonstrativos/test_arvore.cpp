@@ -1,5 +1,6 @@
 // The demonstrative tree of one worker and month, built from each calculation kind: ids, the
-// levels, summed pay items, quantities, the net pay and the pay items the system makes up.
+// levels, summed pay items, quantities and factors, the net pay, the pay items the system
+// makes up and what the production marker leaves out.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The rule families of the pay-item base, each as a table of cases: the termination rules of
-// the calculation rows, negative pay items, consigned credit, multiple employment and the
-// intermittent worker's days and hours.
+// the calculation rows, negative pay items, consigned credit, multiple employment, the
+// intermittent worker's days and hours, the send date of a monthly event, the document order,
+// the factor's length and the payments' questions about a worker.
 #include <gtest/gtest.h>
 
 #include "FolhaTeste.h"

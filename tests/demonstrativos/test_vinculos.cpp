@@ -1,6 +1,7 @@
-// Where a calculation row is reported: the bond after a transfer inside the group, the service
-// taker's establishment, tax unit and Simples indicator, the apportioned shares of the annual
-// 13th salary; and the other employers' pay of a worker without bond.
+// Where a calculation row is reported: the bond after a transfer inside the group (also the
+// contract a payment's row is paid under), the service taker's establishment, tax unit and
+// Simples indicator, the apportioned shares of the annual 13th salary; and the other
+// employers' pay of a worker without bond.
 #include <gtest/gtest.h>
 
 #include "EmpresaTeste.h"
