@@ -1,11 +1,13 @@
 // The demonstrative tree of one worker and month, built from each calculation kind: ids, the
-// levels, summed pay items, quantities, the net pay and the pay items the system makes up.
+// levels, summed pay items, quantities and factors, the net pay, the pay items the system
+// makes up and what the production marker leaves out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "FolhaTeste.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 
 using namespace folha;
 
@@ -265,4 +267,82 @@ TEST_F(Arvore, ComplementarComINSSNegativoFazDLIQCOMP) {
     ASSERT_NE(g.Rubrica("COMPFN_240120_0124_1", "DLIQCOMP"), nullptr);
     EXPECT_EQ(g.Rubrica("COMPFN_240120_0124_1", "DLIQCOMP")->FValor, Currency(80));
     EXPECT_EQ(g.Rubrica("FN_2401_1", "900")->FValor, Currency(250));
+}
+
+// The factor and the quantity a row gives its pay item, alike in the monthly and in the
+// complementary payroll: the auxiliary quantity is the factor only for the classes that take
+// one, an INSS item (class 9.010.0.x) takes its reference as the factor and reports no quantity.
+TEST_F(Arvore, FatorEQuantidadeNasDuasFolhas) {
+    CriaVerba({21, "1.0.002.0.1", 0});
+    struct TCaso {
+        const char* Id;
+        int Verba;
+        double Referencia, Auxiliar;
+        const char* Fator;
+        const char* Quantidade;
+    };
+    const TCaso cCasos[] = {
+        {"auxiliar-de-classe-sem-fator", 10, 0, 5, "0", "0"},
+        {"auxiliar-de-classe-com-fator", 21, 0, 5, "5", "0"},
+        {"inss-referencia-e-o-fator", 900, 11, 0, "11", "0"},
+    };
+    FolhaNormal(7, cRef, EncodeDate(2024, 2, 5));
+    FolhaComplementar(7, cRef, 202312, 1, 0, EncodeDate(2024, 1, 20));
+    for (const TCaso& c : cCasos) {
+        ExecutarSQL(
+            "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER, BDVALVFN, BDREFVFN, "
+            "BDREFAUXVFN) values (1, 7, ?, ?, 100, ?, ?)",
+            {Variant(cRef), Variant(c.Verba), Variant(Currency::FromDouble(c.Referencia)),
+             Variant(Currency::FromDouble(c.Auxiliar))});
+        ExecutarSQL(
+            "insert into KRHF_EMP_TVERBAFC (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDVALVFC, BDREFVFC, "
+            "BDREFAUXVFC) values (1, 7, ?, 202312, ?, 100, ?, ?)",
+            {Variant(cRef), Variant(c.Verba), Variant(Currency::FromDouble(c.Referencia)),
+             Variant(Currency::FromDouble(c.Auxiliar))});
+    }
+    TGeradorVerbasTeste g;
+    g.Montar(7);
+    ASSERT_EQ(g.Ids(), (std::vector<std::string>{"COMPFN_240120_0124_1", "FN_2401_1"}));
+    for (const TCaso& c : cCasos)
+        for (const std::string& wId : g.Ids()) {
+            SCOPED_TRACE(std::string(c.Id) + " " + wId);
+            TRubrica* r = g.Rubrica(wId, std::to_string(c.Verba));
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->FFator, Currency::FromString(c.Fator));
+            EXPECT_EQ(r->FReferencia, Currency::FromString(c.Quantidade));
+        }
+}
+
+// With the production marker file, a complementary payroll leaves out, as the monthly one does,
+// the income-tax items and the alimony items of a class not sent; an alimony of a class sent
+// stays.
+TEST_F(Arvore, ComplementarComMarcadorDeixaImpostoEPensao) {
+    CriaVerba({31, "0.030.0.0.1", 1, 0, 1, false, 9213});
+    FolhaComplementar(7, cRef, 202312, 1, 0, EncodeDate(2024, 1, 20));
+    for (int wVerba : {10, 30, 31, 910}) ItemFC(7, cRef, 202312, wVerba, 50);
+    struct TCaso {
+        const char* Id;
+        int Verba;
+        bool SemMarcador, ComMarcador;
+    };
+    const TCaso cCasos[] = {{"salario", 10, true, true},
+                            {"pensao-de-classe-nao-enviada", 30, true, false},
+                            {"pensao-de-classe-enviada", 31, true, true},
+                            {"imposto-de-renda", 910, true, false}};
+    const std::string wMarcador = ContextoHost().CaminhoLocal("C:\\esocial2.5.qdr");
+    for (const bool wComMarcador : {false, true}) {
+        if (wComMarcador) {
+            ForceDirectories(ExtractFilePath(wMarcador));
+            GravarArquivoTexto(wMarcador, "");
+        }
+        TGeradorVerbasTeste g;
+        g.Montar(7);
+        if (wComMarcador) DeleteFile(wMarcador);
+        ASSERT_EQ(g.Ids(), std::vector<std::string>{"COMPFN_240120_0124_1"});
+        for (const TCaso& c : cCasos) {
+            SCOPED_TRACE(std::string(c.Id) + (wComMarcador ? " com marcador" : " sem marcador"));
+            EXPECT_EQ(g.Rubrica(g.Ids()[0], std::to_string(c.Verba)) != nullptr,
+                      wComMarcador ? c.ComMarcador : c.SemMarcador);
+        }
+    }
 }

@@ -1,10 +1,14 @@
 // The rule families of the pay-item base, each as a table of cases: the termination rules of
-// the calculation rows, negative pay items, consigned credit, multiple employment and the
-// intermittent worker's days and hours.
+// the calculation rows, negative pay items, consigned credit, multiple employment, the
+// intermittent worker's days and hours, the send date of a monthly event, the document order,
+// the factor's length and the payments' questions about a worker.
 #include <gtest/gtest.h>
 
 #include "FolhaTeste.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "uCreditoConsignado.h"
+#include "uItensDocumentoVerbas.h"
+#include "uPagamentosTrabalhador.h"
 
 using namespace folha;
 
@@ -71,6 +75,7 @@ TEST_F(Regras, PrefixoRESCSoNoMesDaRescisao) {
     const TCaso cCasos[] = {{"s2299-no-mes", taesS2299Deslig, EncodeDate(2024, 1, 20), "2", "RESC_"},
                             {"s2299-outro-mes", taesS2299Deslig, EncodeDate(2023, 12, 20), "2", ""},
                             {"s2299-motivo-11", taesS2299Deslig, EncodeDate(2024, 1, 20), "11", ""},
+                            {"s2299-motivo-25", taesS2299Deslig, EncodeDate(2024, 1, 20), "25", ""},
                             {"s1200", taesS1200Remun, EncodeDate(2024, 1, 20), "2", ""}};
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Id);
@@ -401,4 +406,181 @@ TEST_F(Regras, RegrasDeRescisaoAvulsaEAdiantamento13) {
         g.Montar(wCol, c.Tipo == taesS2299Deslig ? cResc : 0);
         EXPECT_EQ(g.Ids().size(), c.Mantida ? 1u : 0u);
     }
+}
+
+// The days an intermittent worker's calls cover in the month, without each call's weekly rest
+// day and compensated weekday (January 2024: the 6th a Saturday, the 7th a Sunday).
+TEST_F(Regras, ListaDeDiasSemDescansoNemCompensado) {
+    Trabalhador(7, 111);
+    struct TCaso {
+        const char* Id;
+        TDateTime Ini, Fim;
+        int Descanso, Compensado;
+        std::vector<std::string> Dias;
+    };
+    const TCaso cCasos[] = {
+        {"sem-convocacao", 0, 0, 0, 0, {}},
+        {"descanso-no-domingo", EncodeDate(2024, 1, 5), EncodeDate(2024, 1, 8), 1, 0, {"05", "06", "08"}},
+        {"compensado-no-sabado", EncodeDate(2024, 1, 5), EncodeDate(2024, 1, 8), 0, 7, {"05", "07", "08"}},
+        {"semana-inteira-sem-folga", EncodeDate(2024, 1, 5), EncodeDate(2024, 1, 8), 0, 0, {"05", "06", "07", "08"}},
+        {"convocacao-do-mes-anterior", EncodeDate(2023, 12, 30), EncodeDate(2024, 1, 2), 1, 7, {"01", "02"}},
+    };
+    TGeradorVerbasTeste g;
+    g.Montar(7);
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TesteComBanco::Executar("delete from KRH_EMP_TINTERMITENTE");
+        if (c.Ini > 0)
+            ExecutarSQL(
+                "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDDATAINISERVTI, "
+                "BDDATAFIMSERVTI, BDDIADESCANSO, BDDIACOMPENSADO) values (1, 7, 1, ?, ?, ?, ?)",
+                {Variant::FromDate(c.Ini), Variant::FromDate(c.Fim), Variant(c.Descanso), Variant(c.Compensado)});
+        const TStringList w = g.GetListaDiasTrabalhados();
+        std::vector<std::string> wDias;
+        for (int i = 0; i < w.Count(); ++i) wDias.push_back(w[i]);
+        EXPECT_EQ(wDias, c.Dias);
+    }
+}
+
+// The day a remuneration event may be sent: the first day of its month; 19 July 2021 for a July
+// 2021 event of an employer of group 3 (tax classification 21 or 22) while that day has not
+// come. An event that is not periodic keeps the framework's answer (today, for a past event).
+TEST_F(Regras, DataDeEnvioPeloMesDoEvento) {
+    struct TCaso {
+        const char* Id;
+        bool Periodico;
+        TDateTime Evento;
+        int Grupo;
+        TDateTime Esperado;  // 0: today
+    };
+    const TCaso cCasos[] = {
+        {"mes-comum", true, EncodeDate(2024, 1, 15), 2, EncodeDate(2024, 1, 1)},
+        {"julho-2021-grupo-3", true, EncodeDate(2021, 7, 1), 3, EncodeDate(2021, 7, 19)},
+        {"julho-2021-grupo-2", true, EncodeDate(2021, 7, 1), 2, EncodeDate(2021, 7, 1)},
+        {"agosto-2021-grupo-3", true, EncodeDate(2021, 8, 1), 3, EncodeDate(2021, 8, 1)},
+        {"nao-periodico", false, EncodeDate(2021, 7, 1), 3, 0},
+    };
+    ContextoHost().FixarRelogio(EncodeDate(2021, 7, 10) + EncodeTime(9, 0, 0));
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TGeradorVerbasTeste g;
+        g.SetCodigoEmpresa(cEmpresa);
+        g.SetSQLEmpregador();
+        g.SetPeriodico(c.Periodico);
+        g.SetDataEvento(c.Evento);
+        g.Empresa()->BDGRUPO = c.Grupo;
+        g.Empresa()->BDCODCLATRI = 21;
+        EXPECT_EQ(DateOf(g.GetDataEnviarEvt()), c.Esperado > 0 ? c.Esperado : EncodeDate(2021, 7, 10));
+    }
+    ContextoHost().RelogioReal();
+}
+
+// The document order: the registration padded with blanks to thirty characters before the
+// id, so that a shorter registration sorts before a longer one that extends it.
+TEST_F(Regras, OrdemDosDemonstrativosPelaMatriculaDeTrintaPosicoes) {
+    struct TCaso {
+        const char* Id;
+        std::string MatriculaA, IdA, MatriculaB, IdB;
+        bool AntesA;
+    };
+    const std::string w29(29, 'M'), w30(30, 'M');
+    const TCaso cCasos[] = {
+        {"mesma-matricula-pelo-id", "MAT-1", "FN_2401_1", "MAT-1", "FAD13_2401_1", false},
+        {"vinte-e-nove-antes-de-trinta", w29, "B", w29 + "!", "A", true},
+        {"caixa-ignorada", "mat-2", "A", "MAT-1", "B", false},
+    };
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TDemonstrativo a, b;
+        a.FMatricula = c.MatriculaA;
+        a.FId = c.IdA;
+        b.FMatricula = c.MatriculaB;
+        b.FId = c.IdB;
+        EXPECT_EQ(TevtVerbasPadrao::CompararDemonstrativos(&a, &b), c.AntesA);
+        EXPECT_EQ(TevtVerbasPadrao::CompararDemonstrativos(&b, &a), !c.AntesA);
+    }
+}
+
+namespace {
+
+// What the item writer sets of a pay item's identification.
+struct TItemGravado {
+    std::string Cod, Tab, Qtd, Fator;
+    void Set_CodRubr(const std::string& v) { Cod = v; }
+    void Set_IdeTabRubr(const std::string& v) { Tab = v; }
+    void Set_QtdRubr(const std::string& v) { Qtd = v; }
+    void Set_FatorRubr(const std::string& v) { Fator = v; }
+};
+
+}  // namespace
+
+// fatorRubr goes only with a factor whose shortest text has five characters at most; qtdRubr,
+// in the remuneration's way, only with a factor.
+TEST_F(Regras, FatorDeCincoCaracteresNoMaximo) {
+    struct TCaso {
+        const char* Id;
+        const char* Fator;
+        const char* Quantidade;
+        bool QtdSoComFator;
+        const char* FatorEsperado;
+        const char* QtdEsperada;
+    };
+    const TCaso cCasos[] = {
+        {"fator-de-cinco-caracteres", "12.25", "10", false, "12.25", "10.00"},
+        {"fator-de-seis-caracteres", "1.3333", "10", false, "", "10.00"},
+        {"fator-inteiro", "50", "0", false, "50.00", ""},
+        {"quantidade-sem-fator-na-remuneracao", "0", "10", true, "", ""},
+        {"quantidade-sem-fator-na-rescisao", "0", "10", false, "", "10.00"},
+    };
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TRubrica r;
+        r.FCodigoRubrica = "10";
+        r.FIdeTabRubrica = "ZQ000123";
+        r.FFator = Currency::FromString(c.Fator);
+        r.FReferencia = Currency::FromString(c.Quantidade);
+        TItemGravado i;
+        ItensDocumentoVerbas::IdentificaItem(i, r, c.QtdSoComFator);
+        EXPECT_EQ(i.Fator, c.FatorEsperado);
+        EXPECT_EQ(i.Qtd, c.QtdEsperada);
+    }
+}
+
+// The payments' questions about a worker: a casual-worker calculation of type 1 is a profit
+// share; the categories without employment bond; the alimony of a beneficiary by its CPF, in
+// the worker's latest alimony month.
+TEST_F(Regras, ParticipacaoVinculoEPensaoDoTrabalhador) {
+    EXPECT_TRUE(verbas::GetIsPLR("FA", "1"));
+    EXPECT_FALSE(verbas::GetIsPLR("FA", "2"));
+    EXPECT_FALSE(verbas::GetIsPLR("FN", "1"));
+    struct TCategoria {
+        int Codigo;
+        bool ComVinculo;
+    };
+    for (const TCategoria& c : {TCategoria{101, true}, TCategoria{111, true}, TCategoria{410, true},
+                                TCategoria{731, true}, TCategoria{401, false}, TCategoria{701, false},
+                                TCategoria{723, false}, TCategoria{781, false}, TCategoria{901, false},
+                                TCategoria{903, false}, TCategoria{904, true}})
+        EXPECT_EQ(verbas::FTrabalhadorComVinculo(c.Codigo), c.ComVinculo) << c.Codigo;
+
+    Trabalhador(7);
+    Trabalhador(8);
+    EXPECT_FALSE(verbas::GetPensaoAlimenticia(cEmpresa, 7));
+    for (const auto& [b, cpf] : std::vector<std::pair<int, std::string>>{{1, "529.982.247-25"}, {2, "11144477735"}})
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_BENEF (BDCODEMP, BDCODCOL, BDCODBENEF, BDCPFBENEF) values (1, 7, ?, ?)",
+            {Variant(b), Variant(cpf)});
+    // Beneficiary 1 has 11 and then 12; beneficiary 2 has 21 in the latest month.
+    for (const auto& [b, ref, ctp] :
+         std::vector<std::tuple<int, int, int>>{{1, 202312, 11}, {1, 202401, 12}, {2, 202401, 21}})
+        ExecutarSQL(
+            "insert into KRH_EMP_TDEP_PENSAO (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDEPP, BDCODCTP) values (1, 7, ?, "
+            "?, ?)",
+            {Variant(b), Variant(ref), Variant(ctp)});
+    EXPECT_TRUE(verbas::GetPensaoAlimenticia(cEmpresa, 7));
+    EXPECT_FALSE(verbas::GetPensaoAlimenticia(cEmpresa, 8));
+    EXPECT_EQ(verbas::fGetCodCTPpenAlim(cEmpresa, 7, "52998224725"), 12);
+    EXPECT_EQ(verbas::fGetCodCTPpenAlim(cEmpresa, 7, "111.444.777-35"), 21);
+    EXPECT_EQ(verbas::fGetCodCTPpenAlim(cEmpresa, 7, "390.533.447-05"), 0);
+    EXPECT_EQ(verbas::fGetCodCTPpenAlim(cEmpresa, 8, "52998224725"), 0);
 }

@@ -1,12 +1,14 @@
-// Where a calculation row is reported: the bond after a transfer inside the group, the service
-// taker's establishment, tax unit and Simples indicator, the apportioned shares of the annual
-// 13th salary; and the other employers' pay of a worker without bond.
+// Where a calculation row is reported: the bond after a transfer inside the group (also the
+// contract a payment's row is paid under), the service taker's establishment, tax unit and
+// Simples indicator, the apportioned shares of the annual 13th salary; and the other
+// employers' pay of a worker without bond.
 #include <gtest/gtest.h>
 
 #include "EmpresaTeste.h"
 #include "FaseamentoTeste.h"
 #include "FolhaTeste.h"
 #include "TerceiroTeste.h"
+#include "uFragmentosDemonstrativos.h"
 
 using namespace folha;
 
@@ -121,6 +123,43 @@ TEST_F(Vinculos, VinculoDaLinhaAposTransferencia) {
     ASSERT_EQ(g.DemonstrativosList().size(), 1u);
     EXPECT_EQ(g.DemonstrativosList()[0]->FCodigoEmpresa, 1);
     EXPECT_EQ(g.DemonstrativosList()[0]->FCodigoColaborador, 7);
+}
+
+// The contract a payment's payroll row is paid under (the payments' statements): the
+// destination of a transfer of the row's month; a complementary payroll (FC, FCT) follows only
+// a transfer of reason 302 or 303; a transfer of another month changes nothing.
+TEST_F(Vinculos, ColaboradorEmpresaDoPagamento) {
+    Empresa(2).Matriz(cEmpresa).Cnpj("11.222.333/0002-62").Criar();
+    for (const auto& [e, c] : std::vector<std::pair<int, int>>{{1, 7}, {2, 5}})
+        Colaborador(e, c).Cpf("529.982.247-25").Matricula("MAT-7").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    struct TCaso {
+        const char* Id;
+        const char* Folha;
+        int Motivo;
+        TDateTime Transferencia;
+        int Emp, Col;
+    };
+    const TDateTime cJan = EncodeDate(2024, 1, 16), cDez = EncodeDate(2023, 12, 10);
+    const TCaso cCasos[] = {{"mensal-segue-a-transferencia", "FN", 5, cJan, 2, 5},
+                            {"complementar-de-outro-motivo-fica", "FC", 5, cJan, 1, 7},
+                            {"complementar-motivo-302-segue", "FC", 302, cJan, 2, 5},
+                            {"tomador-complementar-motivo-303-segue", "FCT", 303, cJan, 2, 5},
+                            {"mensal-de-outro-mes-fica", "FN", 5, cDez, 1, 7},
+                            {"adiantamento13-de-outro-mes-fica", "FAD13", 5, cDez, 1, 7}};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        TesteComBanco::Executar("delete from KRH_EMP_TTRANSCOL");
+        Transferencia(1, 7, 2, 5, c.Transferencia);
+        ExecutarSQL("update KRH_EMP_TTRANSCOL set BDCODPTRAN = ?", {Variant(c.Motivo)});
+        const std::string f = c.Folha;
+        auto q = Consulta("select " + verbas::GetColaboradorEmpresa(f, "BDREF", "1, 2") +
+                              "1 X from (select cast(? as integer) BDREF from RDB$DATABASE) " + f +
+                              " cross join KRH_EMP_TCOLCON COL2 where COL2.BDCODEMP = 1 and COL2.BDCODCOL = 7",
+                          {Variant(cRef)});
+        ASSERT_FALSE(q->IsEmpty());
+        EXPECT_EQ(q->FN("BDCODEMP").AsInteger(), c.Emp);
+        EXPECT_EQ(q->FN("BDCODCOL").AsInteger(), c.Col);
+    }
 }
 
 namespace {

@@ -574,6 +574,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, S1280Janelas,
                                          TCasoJanela{"acumulada_2021_05", 202105, false, true, 202101, 202105},
                                          TCasoJanela{"anual_2023", 202312, true, false, 202212, 202311},
                                          TCasoJanela{"anual_2021", 202112, true, false, 202101, 202111},
+                                         TCasoJanela{"anual_2022", 202212, true, false, 202112, 202211},
+                                         TCasoJanela{"acumulada_2022_03", 202203, false, true, 202112, 202203},
                                          TCasoJanela{"mensal", 202305, false, false, 202305, 202305}),
                          [](const auto& i) { return std::string(i.param.Id); });
 

@@ -353,3 +353,27 @@ TEST_F(Desligamento, DispensaSemFolhaNaoEExportada) {
 }
 
 }  // namespace
+
+// The exposure grade (grauExp) of the termination from the worker's latest FGTS occurrence:
+// 0, 1 and 5 grade 1; 2 and 6 grade 2; 3 and 7 grade 3; 4 and 8 grade 4; another none.
+TEST_F(Desligamento, GrauDeExposicaoPelaOcorrenciaFGTS) {
+    struct TCaso {
+        const char* Id;
+        int Ocorrencia, Grau;
+    };
+    const TCaso cCasos[] = {{"ocorrencia-0", 0, 1}, {"ocorrencia-5", 5, 1}, {"ocorrencia-2", 2, 2},
+                            {"ocorrencia-6", 6, 2}, {"ocorrencia-3", 3, 3}, {"ocorrencia-7", 7, 3},
+                            {"ocorrencia-4", 4, 4}, {"ocorrencia-8", 8, 4}, {"ocorrencia-9", 9, 0}};
+    Rescindido(1, EncodeDate(2024, 1, 20));
+    VerbasRescisao(1);
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        // A row of a later month is the one in force.
+        ExecutarSQL("delete from KRHF_EMP_TCOLCON_FGTSGPS where BDREFCOL > 202001");
+        ExecutarSQL(
+            "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL, "
+            "BDOCORRENCIACOL) values (?, 1, 202301, 101, ?)",
+            {Variant(cEmpresa), Variant(c.Ocorrencia)});
+        EXPECT_EQ(Rodar(1, true).InfoAgNocivo(), c.Grau) << Mensagens();
+    }
+}

@@ -6,27 +6,57 @@
 
 namespace verbas {
 
+namespace {
+
+// How a payroll kind follows a transfer: the complementary payrolls (FC, FCT) only a transfer
+// of reason 302 or 303; the 13th-salary advance (FAD13) is kept by a registration transferred
+// out in an earlier month too.
+enum class TRegraTransferencia { Geral, Complementar, Adiantamento13 };
+
+// One correlated column: the company (prDestino BDCODEMPDEST, prProprio BDCODEMP) or worker of
+// the contract the row of COL2 is reported under, named prNome.
+std::string ColunaTransferida(const std::string& prDestino, const std::string& prProprio, const std::string& prNome,
+                              const std::string& prRef, const std::string& prEmpresas, TRegraTransferencia prRegra) {
+    const bool wComp = prRegra == TRegraTransferencia::Complementar;
+    const std::string wValor = wComp ? "case when TRAN.BDCODPTRAN in (302, 303) then TRAN." + prDestino +
+                                           " else COL2." + prProprio + " end"
+                                     : "coalesce(TRAN." + prDestino + ", COL2." + prProprio + ")";
+    const std::string wSaida = std::string(prRegra == TRegraTransferencia::Adiantamento13 ? " < " : " = ") + prRef +
+                               (wComp ? " and SAI.BDCODPTRAN in (302, 303)" : "");
+    // A registration without a contract of the same registration in the group (none
+    // typed) keeps the row's own contract.
+    return "coalesce((select first 1 " + wValor +
+           " from KRH_EMP_TCOLCON COL3 join KRH_EMP_TCOLCON COL4 on COL4.BDCODEMP in (" + prEmpresas +
+           ") and COL4.BDCPFCOL = COL3.BDCPFCOL and COL4.BDMATRICULA = COL3.BDMATRICULA left outer join "
+           "KRH_EMP_TTRANSCOL TRAN on ((TRAN.BDCODEMPORIG = COL4.BDCODEMP and TRAN.BDCODCOLORIG = "
+           "COL4.BDCODCOL) or (TRAN.BDCODEMPDEST = COL4.BDCODEMP and TRAN.BDCODCOLDEST = COL4.BDCODCOL)) and "
+           "TRAN.BDREFTRF = " +
+           prRef +
+           " where COL3.BDCODEMP = COL2.BDCODEMP and COL3.BDCODCOL = COL2.BDCODCOL and not exists (select 1 "
+           "from KRH_EMP_TTRANSCOL SAI where SAI.BDCODEMPORIG = COL4.BDCODEMP and SAI.BDCODCOLORIG = "
+           "COL4.BDCODCOL and SAI.BDREFTRF" +
+           wSaida + " and coalesce(SAI.BDCODEMPDEST, 0) > 0) order by TRAN.BDDATATRF desc nulls last), COL2." +
+           prProprio + ") " + prNome + ", ";
+}
+
+}  // namespace
+
 std::string ColunasVinculoTransferido(const std::string& prFolha, const std::string& prRef,
                                       const std::string& prEmpresas, bool prComTransferencias) {
     if (!prComTransferencias) return "COL2.BDCODEMP BDCODEMPEVT, COL2.BDCODCOL BDCODCOLEVT, ";
     const std::string wRef = prFolha + "." + prRef;
-    auto coluna = [&](const std::string& prDestino, const std::string& prProprio, const std::string& prNome) {
-        // A registration without a contract of the same registration in the group (none
-        // typed) keeps the row's own contract.
-        return "coalesce((select first 1 coalesce(TRAN." + prDestino + ", COL2." + prProprio +
-               ") from KRH_EMP_TCOLCON COL3 join KRH_EMP_TCOLCON COL4 on COL4.BDCODEMP in (" + prEmpresas +
-               ") and COL4.BDCPFCOL = COL3.BDCPFCOL and COL4.BDMATRICULA = COL3.BDMATRICULA left outer join "
-               "KRH_EMP_TTRANSCOL TRAN on ((TRAN.BDCODEMPORIG = COL4.BDCODEMP and TRAN.BDCODCOLORIG = "
-               "COL4.BDCODCOL) or (TRAN.BDCODEMPDEST = COL4.BDCODEMP and TRAN.BDCODCOLDEST = COL4.BDCODCOL)) and "
-               "TRAN.BDREFTRF = " +
-               wRef +
-               " where COL3.BDCODEMP = COL2.BDCODEMP and COL3.BDCODCOL = COL2.BDCODCOL and not exists (select 1 "
-               "from KRH_EMP_TTRANSCOL SAI where SAI.BDCODEMPORIG = COL4.BDCODEMP and SAI.BDCODCOLORIG = "
-               "COL4.BDCODCOL and SAI.BDREFTRF = " +
-               wRef + " and coalesce(SAI.BDCODEMPDEST, 0) > 0) order by TRAN.BDDATATRF desc nulls last), COL2." +
-               prProprio + ") " + prNome + ", ";
-    };
-    return coluna("BDCODEMPDEST", "BDCODEMP", "BDCODEMPEVT") + coluna("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT");
+    return ColunaTransferida("BDCODEMPDEST", "BDCODEMP", "BDCODEMPEVT", wRef, prEmpresas, TRegraTransferencia::Geral) +
+           ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT", wRef, prEmpresas, TRegraTransferencia::Geral);
+}
+
+std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef,
+                                  const std::string& prEmpresas) {
+    const std::string wRef = prFolha + "." + prRef;
+    const TRegraTransferencia wRegra = (prFolha == "FC" || prFolha == "FCT") ? TRegraTransferencia::Complementar
+                                       : prFolha == "FAD13"                  ? TRegraTransferencia::Adiantamento13
+                                                                             : TRegraTransferencia::Geral;
+    return ColunaTransferida("BDCODEMPDEST", "BDCODEMP", "BDCODEMP", wRef, prEmpresas, wRegra) +
+           ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOL", wRef, prEmpresas, wRegra);
 }
 
 std::string AlocacaoDaOrdem(const std::string& prH, const std::string& prRef) {

@@ -16,6 +16,15 @@ namespace verbas {
 std::string ColunasVinculoTransferido(const std::string& prFolha, const std::string& prRef,
                                       const std::string& prEmpresas, bool prComTransferencias);
 
+// The columns BDCODEMP and BDCODCOL (each followed by ", ") of a payment statement (S-1210):
+// the company and worker a payroll row of COL2 is paid under, as ColunasVinculoTransferido
+// gives them, with two rules of the payroll kind prFolha (also the alias of the payroll table,
+// whose reference column is prRef): the complementary payrolls FC and FCT follow only a
+// transfer of reason 302 or 303, and a registration transferred out before the month keeps no
+// 13th-salary advance (FAD13). prEmpresas: the group's company codes (built by the module).
+std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef,
+                                  const std::string& prEmpresas);
+
 // Whether any transfer leaves or enters a company of the group prEmpresas (a list of codes).
 bool GrupoTemTransferencias(const std::string& prEmpresas);
 

@@ -91,6 +91,15 @@ protected:
 private:
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
+    // The days of an intermittent worker (infoInterm), with the hours in layout 1.3.
+    template <bool L13, class TInfo>
+    void EscreveIntermitente(TInfo& prInfo);
+    // verbasResc: the demonstratives and the other employers' pay.
+    template <bool L13, class TInfo>
+    void EscreveVerbasResc(TInfo& prInfo, bool prIndApurIR);
+    // One ideEstabLot of a demonstrative (prPerApur: inside infoPerApur, else infoPerAnt).
+    template <bool L13, class TEl>
+    void EscreveEstabLot(TEl& el, TEstabelecimento& es, bool prPerApur, TDemonstrativo& d, bool prIndApurIR);
     void PreparaDemonstrativos();
     void CarregaDiasIntermitente();
     void CarregaSucessora();

@@ -46,10 +46,9 @@ std::string MesDe(const std::string& prColuna) {
     return "((extract(year from " + prColuna + ") * 100) + extract(month from " + prColuna + "))";
 }
 
-// The calculation kinds by tag; prAcordo selects the agreement-paid variant of a
-// complementary kind (prTipoAcordo 1 or 3; 0 for the intermittent variant).
-TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int prTipoAcordo, TDateTime prIni,
-                         TDateTime prFim) {
+// The complementary kinds (COMPFN, COMPFT and the intermittent FCINT, FCTOMINT); prAcordo
+// selects the agreement-paid variant (prTipoAcordo 1 or 3; 0 for the intermittent variant).
+TTipoCalculo TipoCalculoComplementar(const std::string& prTag, int prRef, bool prAcordo, int prTipoAcordo) {
     const std::string r = IntSQL(prRef);
     const std::string jFC = ComAC(
         " join KRHF_EMP_TFOLHACOMP F on F.BDCODEMP = FC.BDCODEMP and F.BDCODCOL = "
@@ -84,6 +83,63 @@ TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int
         return " (" + h + ".BDCODTIPOFC in (1, 3)) and (AC.BDCODACCONV is not null) and (" +
                MesDe("AC.BDDTPGTOBRICONV") + " = " + r + ") ";
     };
+    if (prTag == "COMPFN")
+        return {"COMPFN",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFC",
+                "FC",
+                "BDREFFN",
+                "BDDATAPGTOFT",
+                jFC,
+                false,
+                !prAcordo,
+                prAcordo ? acordo("F") : semAcordo("F"),
+                ", FC.BDREFFN, FC.BDREFFC"};
+    if (prTag == "COMPFT")
+        return {"COMPFT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCTOMADOR",
+                "FTC",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
+                jFTC,
+                true,
+                !prAcordo,
+                prAcordo ? acordo("F") : semAcordo("F"),
+                ", FTC.BDORDEM, FTC.BDREFTOMADOR, FTC.BDREFFC"};
+    if (prTag == "FCINT")
+        return {"FCINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCINT",
+                "FCINTV",
+                "BDREFFN",
+                "BDDATAPGTOFT",
+                jFCI,
+                false,
+                !prAcordo,
+                prAcordo ? acordoInt("FCINT") : semAcordo("FCINT"),
+                ", FCINTV.BDREFFN, FCINTV.BDREFFC, FCINTV.BDCODCONTTI"};
+    // FCTOMINT
+    return {"FCTOMINT",
+                TTipoFolha::tfNormal,
+                "KRHF_EMP_TVERBAFCTOMINT",
+                "FCTOMINTV",
+                "BDREFTOMADOR",
+                "BDDATAPGTOFT",
+                jFCTI,
+                true,
+                !prAcordo,
+                prAcordo ? acordoInt("FCTOMINT") : semAcordo("FCTOMINT"),
+                ", FCTOMINTV.BDORDEM, FCTOMINTV.BDREFTOMADOR, FCTOMINTV.BDREFFC, FCTOMINTV.BDCODCONTTI"};
+}
+
+// The calculation kinds by tag; prAcordo selects the agreement-paid variant of a
+// complementary kind (prTipoAcordo 1 or 3; 0 for the intermittent variant).
+TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int prTipoAcordo, TDateTime prIni,
+                         TDateTime prFim) {
+    const std::string r = IntSQL(prRef);
+    if (prTag == "COMPFN" || prTag == "COMPFT" || prTag == "FCINT" || prTag == "FCTOMINT")
+        return TipoCalculoComplementar(prTag, prRef, prAcordo, prTipoAcordo);
     const std::string jFE =
         " join KRH_EMP_TFERIAS FE on FE.BDCODEMP = %A.BDCODEMP and FE.BDCODCOL = %A.BDCODCOL and "
         "FE.BDINIPERAQUISFE = %A.BDINIPERAQUISFE and FE.BDCODFE = %A.BDCODFE";
@@ -159,54 +215,6 @@ TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int
                 true,
                 "",
                 ", C13.BDREF13"};
-    if (prTag == "COMPFN")
-        return {"COMPFN",
-                TTipoFolha::tfNormal,
-                "KRHF_EMP_TVERBAFC",
-                "FC",
-                "BDREFFN",
-                "BDDATAPGTOFT",
-                jFC,
-                false,
-                !prAcordo,
-                prAcordo ? acordo("F") : semAcordo("F"),
-                ", FC.BDREFFN, FC.BDREFFC"};
-    if (prTag == "COMPFT")
-        return {"COMPFT",
-                TTipoFolha::tfNormal,
-                "KRHF_EMP_TVERBAFCTOMADOR",
-                "FTC",
-                "BDREFTOMADOR",
-                "BDDATAPGTOFT",
-                jFTC,
-                true,
-                !prAcordo,
-                prAcordo ? acordo("F") : semAcordo("F"),
-                ", FTC.BDORDEM, FTC.BDREFTOMADOR, FTC.BDREFFC"};
-    if (prTag == "FCINT")
-        return {"FCINT",
-                TTipoFolha::tfNormal,
-                "KRHF_EMP_TVERBAFCINT",
-                "FCINTV",
-                "BDREFFN",
-                "BDDATAPGTOFT",
-                jFCI,
-                false,
-                !prAcordo,
-                prAcordo ? acordoInt("FCINT") : semAcordo("FCINT"),
-                ", FCINTV.BDREFFN, FCINTV.BDREFFC, FCINTV.BDCODCONTTI"};
-    if (prTag == "FCTOMINT")
-        return {"FCTOMINT",
-                TTipoFolha::tfNormal,
-                "KRHF_EMP_TVERBAFCTOMINT",
-                "FCTOMINTV",
-                "BDREFTOMADOR",
-                "BDDATAPGTOFT",
-                jFCTI,
-                true,
-                !prAcordo,
-                prAcordo ? acordoInt("FCTOMINT") : semAcordo("FCTOMINT"),
-                ", FCTOMINTV.BDORDEM, FCTOMINTV.BDREFTOMADOR, FCTOMINTV.BDREFFC, FCTOMINTV.BDCODCONTTI"};
     if (prTag == "FA")
         return {"FA",
                 TTipoFolha::tfNormal,
@@ -271,7 +279,9 @@ TTipoCalculo TipoCalculo(const std::string& prTag, int prRef, bool prAcordo, int
             ", FE.BDINIPERAQUISFE, FE.BDCODFE"};
 }
 
-bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
+}  // namespace
+
+bool TevtVerbasPadrao::CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
     auto chave = [](const TDemonstrativo* d) {
         std::string m = d->FMatricula;
         if (m.size() < 30) m.append(30 - m.size(), ' ');
@@ -279,8 +289,6 @@ bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b) {
     };
     return chave(a) < chave(b);
 }
-
-}  // namespace
 
 TevtVerbasPadrao::TevtVerbasPadrao(TComponent* AOwner)
     : TevtPadraoQDR(AOwner), FDaoVerbasRetifica1010(std::make_unique<TSQLMGR>(nullptr)) {
@@ -317,6 +325,18 @@ bool TevtVerbasPadrao::PodeExportar(bool prDeveOlharSemExpInicial) {
     const bool w = TevtPadraoQDR::PodeExportar(prDeveOlharSemExpInicial);
     if (FPeriodico || FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino) return w;
     return w && RefDe(FDataRescisao) == FReferenciaCalculo;
+}
+
+TDateTime TevtVerbasPadrao::GetDataEnviarEvt() {
+    if (FPeriodico) return DataEnviarMesReferencia(*this);
+    return TevtPadraoQDR::GetDataEnviarEvt();
+}
+
+TDateTime TevtVerbasPadrao::DataEnviarMesReferencia(TevtPadraoQDR& prGerador) {
+    const int wRef = prGerador.GetRefEvento();
+    if (wRef <= 0) return prGerador.TevtPadraoQDR::GetDataEnviarEvt();
+    if (wRef == 202107 && prGerador.GetEmpresaPFGrupo3(EncodeDate(2021, 7, 1))) return EncodeDate(2021, 7, 19);
+    return EncodeDate(wRef / 100, wRef % 100, 1);
 }
 
 TVersaoLayout TevtVerbasPadrao::VersaoLayoutGerar() {

@@ -85,6 +85,14 @@ public:
     virtual void LerCalculosTerceiro();
 
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    // A periodic event (S-1200) may be sent from DataEnviarMesReferencia; the others keep the
+    // framework's answer.
+    TDateTime GetDataEnviarEvt() override;
+    // The day from which a monthly pay event of prGerador (S-1200, S-1210) may be sent: the
+    // first day of its month; 19/07/2021 for a July 2021 event of an employer whose July
+    // pay waits for that day (the framework's group-3 rule). The framework's answer for a
+    // generator without an event date.
+    static TDateTime DataEnviarMesReferencia(TevtPadraoQDR& prGerador);
     TVersaoLayout VersaoLayoutGerar() override;
     // After the event row is stored (inside its unit of work): writes the ids into the
     // calculation headers, the demonstratives of the event and its calculation audit rows.
@@ -97,6 +105,9 @@ public:
     void MontarDemonstrativos(TDateTime prDataRescisao);
     void MontarListaDemonstrativos(TSQLMGR& prDaoFolhas, TTipoFolha prTipoCalc);
     void MontarListaDemonstrativosComplementares(TSQLMGR& prDaoFolhas, TTipoFolha prTipoCalc);
+    // The document order of the demonstratives: the registration right-padded with blanks to
+    // thirty characters, ".", the id, compared upper-cased.
+    static bool CompararDemonstrativos(const TDemonstrativo* a, const TDemonstrativo* b);
     TListaChaveada<TDemonstrativo>& Demonstrativos() { return FDemonstrativos; }
     const std::vector<TDemonstrativo*>& DemonstrativosList() const { return FDemonstrativosList; }
     // The SELECT of one calculation kind (see the kind table in the source).
@@ -130,6 +141,11 @@ public:
     bool GetVinculosEmpresa(int prEmpresa, int prColaborador, int prRefEvento);
     bool GetReintegracao(int prEmpresa, int prColaborador, int prRefEvento);
     int GetDiasTrabalhados();
+    // The days ("DD", ascending, each once) of the event month that the intermittent calls of
+    // the worker prColaborador of company prEmpresa cover, without each call's weekly rest day
+    // and compensated weekday; empty without a call. Without arguments, the generator's own.
+    TStringList GetListaDiasTrabalhados();
+    TStringList GetListaDiasTrabalhados(int prEmpresa, int prColaborador);
     // Each entry "DD" of prListaDeDias becomes "DD|HHMM", the time worked that day; the same
     // list is returned. Untouched in layout 1.2.
     TStringList& GetHorasTrabalhadasIntermitente(TStringList& prListaDeDias, int prRefEvento);
@@ -243,6 +259,32 @@ private:
     // The demonstratives and audit rows of the calculation rows loaded in prQuery.
     void MontaCalculo(TSQLMGR& prQuery, TTipoFolha prTipo, const std::string& prFlag, bool prComplementar);
     bool PassaRegrasRescisao(TSQLMGR& d, const std::string& prTipo);
+    // The date rules of a complementary payroll's row (with or without an agreement).
+    bool PassaRegrasComplementares(TSQLMGR& d);
+    // Rows a run never sends: with the marker file, income-tax items other than the vacation
+    // and 13th-salary ones, alimony items of a class not sent and vacation rows of class 4;
+    // for the complementary payrolls (prComplementar) the vacation rows of class 4 always.
+    bool LinhaForaDoEnvio(TSQLMGR& d, TTipoFolha prTipoCalc, bool prComplementar);
+    // The pay items the system makes up for the 13th-salary complement (and their S-1010).
+    void RubricasManuais13(TSQLMGR& d, const std::string& prTipo, const std::string& prClasse4);
+    void AdicionaRubricaManual13(TSQLMGR& d, TVinculo& v);
+    // The complementary payroll's net pay item and its effect on the normal demonstratives.
+    void LiquidoComplementar(TSQLMGR& d, TVinculo& v, int prCodEmp, int prCodCol);
+    TChavesDemonstrativo ChavesDaLinha(TSQLMGR& d, const std::string& prTipo);
+    // The RRA twin of prId, when the tree holds it, joins prPares as (RRA id, IS id).
+    void ParRRA(const std::string& prId, bool prIsento, std::vector<std::pair<std::string, std::string>>& prPares);
+    TDemonstrativo& ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento, int prCodEmp,
+                                       int prCodCol);
+    void MatriculaDoDemonstrativo(TSQLMGR& d, TDemonstrativo& prDem);
+    // The link of an agreement's period (agreement and period created when missing).
+    TVinculo& VinculoDoPeriodo(TSQLMGR& d, TDemonstrativo& prDem);
+    // Queues the write-back of a complementary payroll's id into its header.
+    void FilaIdComplementar(TSQLMGR& d, const std::string& prId, bool prIsento);
+    // The row's pay item in the link, or prDescartada for a class never sent.
+    TRubrica* RubricaDaLinha(TSQLMGR& d, TVinculo& v, TRubrica& prDescartada);
+    // The factor (fatorRubr) and the quantity (qtdRubr) the row gives its pay item.
+    static void FatorEQuantidade(TSQLMGR& d, TRubrica& r);
+    static void SomaLiquido(TSQLMGR& d, TDemonstrativo& prDem);
     void MovimentaDataEvento(TDateTime prData);
     TEstabelecimento& ObtemEstabelecimento(TListaChaveada<TEstabelecimento>& prLista, TSQLMGR& d);
     TVinculo& ObtemVinculo(TEstabelecimento& prEstab, TSQLMGR& d);
@@ -255,6 +297,14 @@ private:
                                     TTipoArquivoeSocial prTipoArq, TDateTime prDataFolha, const std::string& prTipo,
                                     int prCodADC);
     void RegistraDemonstrativo(const std::string& prId, int prCodEmp, int prCodCol);
+    struct TDestinoId;
+    // The id text of a row's kind before its sequence, and the header it goes back into.
+    TDestinoId DestinoDoId(const TChavesDemonstrativo& k);
+    // The text of a complementary payroll's id (prColuna: the header's id column it goes to).
+    std::string CorpoComplementar(const TChavesDemonstrativo& k, std::string& prColuna);
+    // The event's prefix of an id ("R" for the termination events); an intermittent call
+    // that starts later in the month moves the event date to its start.
+    void PrefixoDoId(const TChavesDemonstrativo& k, std::string& prCorpo);
     void GravaIdsEvento();
     TDateTime FDataEventoDemonstrativos = 0;  // event date moved by the row rules
     std::string FChaveTerceirosMes;           // group, month and kind of date of FTerceirosMes

@@ -1,6 +1,8 @@
 // The calculation queries of the pay-item events: one SELECT per calculation kind over its
 // pay-item table and header, all giving the same named columns so that one builder reads
 // every kind; the annual 13th salary; the pension pay items.
+#include <utility>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "uFragmentosDemonstrativos.h"
@@ -29,6 +31,89 @@ std::string NoMes(const std::string& prAlias, const std::string& prTabela, const
                   const std::string& prRef) {
     return prAlias + ".BDCODEMP = " + prEmp + " and " + prAlias + ".BDREFEMP = (select max(X.BDREFEMP) from " +
            prTabela + " X where X.BDCODEMP = " + prEmp + " and X.BDREFEMP <= " + prRef + ")";
+}
+
+// The header alias (first) and the column suffix (second) of the pay-item table A.
+std::pair<std::string, std::string> AliasesDaTabela(const std::string& A, TTipoFolha prTipoCalc, bool wFerias,
+                                                    bool wAvulsa) {
+    std::string H = A, S = A;
+    if (wFerias)
+        H = "FE";
+    else if (wAvulsa)
+        H = "F";
+    else if (prTipoCalc == TTipoFolha::tfAdSal)
+        H = "ADSAL";
+    else if (prTipoCalc == TTipoFolha::tfAd13)
+        H = "A13";
+    else if (prTipoCalc == TTipoFolha::tfComp13)
+        H = "C13";
+    if (wFerias)
+        S = "FE";
+    else if (A == "FTOMINT")
+        S = "FT";
+    else if (A == "FINT")
+        S = "FN";
+    else if (A == "FTC" || A == "FCINTV" || A == "FCTOMINTV")
+        S = "FC";
+    else if (prTipoCalc == TTipoFolha::tfAdSal)
+        S = "AD";
+    else if (prTipoCalc == TTipoFolha::tfAd13)
+        S = "A13";
+    else if (prTipoCalc == TTipoFolha::tfComp13)
+        S = "C13";
+    return {H, S};
+}
+
+// The order of the calculation (the service taker's allocation order), by kind.
+std::string ColunaOrdem(const std::string& A, const std::string& H, TTipoFolha prTipoCalc, bool wFerias,
+                        bool wAvulsa) {
+    if (wFerias) return "FE.BDORDEM";
+    if (A == "FN" || A == "FC" || A == "FCINTV" || A == "FINT") return "null";
+    if (wAvulsa) return "F.BDORDEM";
+    if (prTipoCalc == TTipoFolha::tfAdSal || prTipoCalc == TTipoFolha::tfAd13 || prTipoCalc == TTipoFolha::tfComp13)
+        return H + ".BDORDEM";
+    return A + ".BDORDEM";
+}
+
+// The payment date of the calculation, by kind.
+std::string ColunaDataFolha(const std::string& A, TTipoFolha prTipoCalc, const std::string& prCampoDATAFOLHA,
+                            bool wFerias, bool wAvulsa) {
+    if (wFerias) return "FE.BDDATAPAGFE";
+    if (A == "FINT" || A == "FTOMINT") return "INTER.BDDATAPAGTI";
+    if (wAvulsa) return "F.BDDATAFA";
+    if (A == "FCTOMINTV") return "FCTOMINT.BDDATAPAGFC";
+    if (A == "FC" || A == "FTC") return "F.BDDATAPAGFC";
+    if (A == "FCINTV") return "FCINT.BDDATAPAGFC";
+    if (prTipoCalc == TTipoFolha::tfAdSal) return "ADSAL.BDDATAAD";
+    if (prTipoCalc == TTipoFolha::tfAd13) return "A13.BDDATAPGTOA13";
+    if (prTipoCalc == TTipoFolha::tfComp13) return "C13.BDDATAPGTOC13";
+    return "FOL." + prCampoDATAFOLHA;
+}
+
+// The columns only some kinds have: the complementary payrolls' kind, references, agreement
+// and RRA process, the advance's date, the vacation's keys, the 13th-salary complement's net.
+std::string ColunasDoTipo(const std::string& A, TTipoFolha prTipoCalc, bool wFerias) {
+    const bool wFC = A == "FC" || A == "FTC";
+    const bool wIntComp = A == "FCINTV" || A == "FCTOMINTV";
+    std::string s;
+    if (wFC) s += ", F.BDCODTIPOFC";
+    if (A == "FCINTV") s += ", FCINT.BDCODTIPOFC";
+    if (A == "FCTOMINTV") s += ", FCTOMINT.BDCODTIPOFC";
+    if (prTipoCalc == TTipoFolha::tfAdSal) s += ", ADSAL.BDDATAAD";
+    if (wFerias) s += ", FE.BDINIPERAQUISFE, FE.BDCODFE";
+    if (prTipoCalc == TTipoFolha::tfComp13) s += ", C13.BDREF13, C13.BDLIQUIDO";
+    if (A == "FC") s += ", FC.BDREFFN BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
+    if (A == "FTC") s += ", F.BDREFTOMADOR BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
+    if (A == "FCINTV") s += ", FCINTV.BDREFFN BDREFCALC, FCINT.BDREFFC, 0 BDREFVINCFN";
+    if (A == "FCTOMINTV") s += ", FCTOMINTV.BDREFTOMADOR BDREFCALC, FCTOMINT.BDREFFC, 0 BDREFVINCFN";
+    if (wFC || wIntComp)
+        s += ", AC.BDCODACCONV, TP.BDTPACCONV, AC.BDDTACCONV, AC.BDCOMPACCONV, AC.BDDTPGTOBRICONV, AC.BDDSC, "
+             "AC.BDDTEFACCONV";
+    if (wFC)
+        s += ", coalesce(AC.BDTIPOPROCESSO, F.BDTIPOPROCESSO) BDTIPOPROCESSO, coalesce(AC.BDNUMPROCESSO, "
+             "F.BDNUMPROCESSO) BDNUMPROCESSO, coalesce(AC.BDDESCRRA, F.BDDESCRRA) BDDESCRRA, "
+             "coalesce(AC.BDTOTALDESPJDC, F.BDTOTALDESPJDC) BDTOTALDESPJDC";
+    return s;
 }
 
 }  // namespace
@@ -60,34 +145,8 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     const std::string A = prTabCalculo;
     const bool wFerias = Contem(prTipoCalculo, "'ABONFE'") || Contem(prTipoCalculo, "'FER'");
     const bool wAvulsa = Contem(prTipoCalculo, "'FA'");
-    // Header alias and column suffix of the pay-item table.
-    std::string H = A, S = A;
-    if (wFerias)
-        H = "FE";
-    else if (wAvulsa)
-        H = "F";
-    else if (prTipoCalc == TTipoFolha::tfAdSal)
-        H = "ADSAL";
-    else if (prTipoCalc == TTipoFolha::tfAd13)
-        H = "A13";
-    else if (prTipoCalc == TTipoFolha::tfComp13)
-        H = "C13";
-    if (wFerias)
-        S = "FE";
-    else if (A == "FTOMINT")
-        S = "FT";
-    else if (A == "FINT")
-        S = "FN";
-    else if (A == "FTC" || A == "FCINTV" || A == "FCTOMINTV")
-        S = "FC";
-    else if (prTipoCalc == TTipoFolha::tfAdSal)
-        S = "AD";
-    else if (prTipoCalc == TTipoFolha::tfAd13)
-        S = "A13";
-    else if (prTipoCalc == TTipoFolha::tfComp13)
-        S = "C13";
+    const auto [H, S] = AliasesDaTabela(A, prTipoCalc, wFerias, wAvulsa);
     const std::string wRefDem = (wFerias ? "FE" : wAvulsa ? "F" : prTipoCalc == TTipoFolha::tfAdSal ? "ADSAL" : A);
-    const bool wFC = A == "FC" || A == "FTC";
     const bool wIntComp = A == "FCINTV" || A == "FCTOMINTV";
     const std::string wRef = IntSQL(GetRefEvento());
     const std::string wEmp = IntSQL(FCodigoEmpresa);
@@ -139,41 +198,8 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
     s += wRefDem + "." + prCampoReferencia +
          " BDREFDEMONSTRATIVO, null BDDATASERV, 0 BDCODSERV, "
          "FGTS2.BDCATEGORIAESOCIAL, ";
-    // Order of the calculation.
-    if (wFerias)
-        s += "FE.BDORDEM";
-    else if (A == "FN" || A == "FC" || A == "FCINTV" || A == "FINT")
-        s += "null";
-    else if (wAvulsa)
-        s += "F.BDORDEM";
-    else if (prTipoCalc == TTipoFolha::tfAdSal || prTipoCalc == TTipoFolha::tfAd13 ||
-             prTipoCalc == TTipoFolha::tfComp13)
-        s += H + ".BDORDEM";
-    else
-        s += A + ".BDORDEM";
-    s += " BDORDEM, ";
-    // Payment date.
-    if (wFerias)
-        s += "FE.BDDATAPAGFE";
-    else if (A == "FINT" || A == "FTOMINT")
-        s += "INTER.BDDATAPAGTI";
-    else if (wAvulsa)
-        s += "F.BDDATAFA";
-    else if (A == "FCTOMINTV")
-        s += "FCTOMINT.BDDATAPAGFC";
-    else if (wFC)
-        s += "F.BDDATAPAGFC";
-    else if (A == "FCINTV")
-        s += "FCINT.BDDATAPAGFC";
-    else if (prTipoCalc == TTipoFolha::tfAdSal)
-        s += "ADSAL.BDDATAAD";
-    else if (prTipoCalc == TTipoFolha::tfAd13)
-        s += "A13.BDDATAPGTOA13";
-    else if (prTipoCalc == TTipoFolha::tfComp13)
-        s += "C13.BDDATAPGTOC13";
-    else
-        s += "FOL." + prCampoDATAFOLHA;
-    s += " BDDATAFOLHA, ";
+    s += ColunaOrdem(A, H, prTipoCalc, wFerias, wAvulsa) + " BDORDEM, ";
+    s += ColunaDataFolha(A, prTipoCalc, prCampoDATAFOLHA, wFerias, wAvulsa) + " BDDATAFOLHA, ";
     if (wAvulsa) s += "F.BDCODTCA, ";
     s += (A == "FINT" || A == "FTOMINT") ? "INTER.BDDATAINISERVTI, " : "null BDDATAINISERVTI, ";
     if (A == "FINT" || A == "FTOMINT" || wIntComp)
@@ -186,23 +212,7 @@ std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::s
          "coalesce(OC.BDCODESOCIAL, 0) BDGRAUEXP, "
          "EMP.BDCNPJEMP BDDOCPRINCIPAL, EMP.BDDOCAUXILIAR BDDOCAUX, EMP.BDTIPOCAEPF, EMP.BDDOCAUXILIARCAEPF "
          "BDCAEPF";
-    if (wFC) s += ", F.BDCODTIPOFC";
-    if (A == "FCINTV") s += ", FCINT.BDCODTIPOFC";
-    if (A == "FCTOMINTV") s += ", FCTOMINT.BDCODTIPOFC";
-    if (prTipoCalc == TTipoFolha::tfAdSal) s += ", ADSAL.BDDATAAD";
-    if (wFerias) s += ", FE.BDINIPERAQUISFE, FE.BDCODFE";
-    if (prTipoCalc == TTipoFolha::tfComp13) s += ", C13.BDREF13, C13.BDLIQUIDO";
-    if (A == "FC") s += ", FC.BDREFFN BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
-    if (A == "FTC") s += ", F.BDREFTOMADOR BDREFCALC, F.BDREFFC, F.BDREFVINCFN, F.BDVERCALCRRA, F.BDLIQUIDO";
-    if (A == "FCINTV") s += ", FCINTV.BDREFFN BDREFCALC, FCINT.BDREFFC, 0 BDREFVINCFN";
-    if (A == "FCTOMINTV") s += ", FCTOMINTV.BDREFTOMADOR BDREFCALC, FCTOMINT.BDREFFC, 0 BDREFVINCFN";
-    if (wFC || wIntComp)
-        s += ", AC.BDCODACCONV, TP.BDTPACCONV, AC.BDDTACCONV, AC.BDCOMPACCONV, AC.BDDTPGTOBRICONV, AC.BDDSC, "
-             "AC.BDDTEFACCONV";
-    if (wFC)
-        s += ", coalesce(AC.BDTIPOPROCESSO, F.BDTIPOPROCESSO) BDTIPOPROCESSO, coalesce(AC.BDNUMPROCESSO, "
-             "F.BDNUMPROCESSO) BDNUMPROCESSO, coalesce(AC.BDDESCRRA, F.BDDESCRRA) BDDESCRRA, "
-             "coalesce(AC.BDTOTALDESPJDC, F.BDTOTALDESPJDC) BDTOTALDESPJDC";
+    s += ColunasDoTipo(A, prTipoCalc, wFerias);
     s += ", VERR.BDRENDISENTOIRVER, VERR.BDINDRESC, VERR.BDTIPOCODVER, VERR.BDIRVER";
 
     s += " from TEMPRESAS EMP join TEMPRESAS_REF E on " + NoMes("E", "TEMPRESAS_REF", "EMP.BDCODEMP", wRef) +

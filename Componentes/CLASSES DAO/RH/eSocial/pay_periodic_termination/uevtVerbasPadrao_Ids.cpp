@@ -56,120 +56,135 @@ std::string TevtVerbasPadrao::AddSeqDemonstrativo(int prCodEmp, int prCodCol, co
     }
 }
 
-std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnterior& prAnt) {
+// Where a kind's id goes: its text before the sequence, the header it is written back into
+// (table, id column, person column, the header's own keys as a filter and its values), whether
+// the header stores the event kind, and how the sequence is given.
+struct TevtVerbasPadrao::TDestinoId {
+    enum TSeq { kOutro, kFN_FT, kComp, kTabela };
+    std::string Corpo, Tabela, Coluna = "BDIDDEMONSTRATIVO";
+    std::string ColunaPessoa = "BDCODCOL";  // a third party's calculation is keyed by BDCODTER
+    std::string Filtro;
+    std::vector<Variant> Par;
+    bool ComTipo = true;
+    TSeq Seq = kTabela;
+};
+
+std::string TevtVerbasPadrao::CorpoComplementar(const TChavesDemonstrativo& k, std::string& prColuna) {
     const std::string& t = k.Tipo;
-    std::string wCorpo, wTabela, wColuna = "BDIDDEMONSTRATIVO";
-    std::string wColunaPessoa = "BDCODCOL";  // a third party's calculation is keyed by BDCODTER
-    std::string wFiltro;
-    std::vector<Variant> wPar;
-    bool wComTipo = true;
-    enum { kOutro, kFN_FT, kComp, kTabela } wSeq = kTabela;
-    auto rraCorpo = [&]() {
-        const std::string s = k.CodADC > 0 ? IntToStr(k.CodADC) : Mmyy(k.RefCalc);
-        const bool wRRA = fValidaRRA(t == "FCTOMINT" ? "COMPFT"
-                                     : t == "FCINT"  ? "COMPFN"
-                                                     : t,
-                                     k.RefCalc, k.DataFolha, k.VersaoCalc) &&
-                          (t == "COMPFN" || t == "COMPFT");
-        if (wRRA && k.Isento) {
-            wColuna = "BDIDDEMONSTRATIVO_ISENTO";
-            return t + "IS_" + Yymmdd(k.DataFolha) + "_" + s;
-        }
-        if (wRRA) return t + "RRA_" + Yymmdd(k.DataFolha) + "_" + s;
-        return t + "_" + Yymmdd(k.DataFolha) + "_" + s;
-    };
+    const std::string s = k.CodADC > 0 ? IntToStr(k.CodADC) : Mmyy(k.RefCalc);
+    const bool wRRA = fValidaRRA(t == "FCTOMINT" ? "COMPFT"
+                                 : t == "FCINT"  ? "COMPFN"
+                                                 : t,
+                                 k.RefCalc, k.DataFolha, k.VersaoCalc) &&
+                      (t == "COMPFN" || t == "COMPFT");
+    if (wRRA && k.Isento) {
+        prColuna = "BDIDDEMONSTRATIVO_ISENTO";
+        return t + "IS_" + Yymmdd(k.DataFolha) + "_" + s;
+    }
+    if (wRRA) return t + "RRA_" + Yymmdd(k.DataFolha) + "_" + s;
+    return t + "_" + Yymmdd(k.DataFolha) + "_" + s;
+}
+
+TevtVerbasPadrao::TDestinoId TevtVerbasPadrao::DestinoDoId(const TChavesDemonstrativo& k) {
+    const std::string& t = k.Tipo;
+    TDestinoId w;
     const int wOrdem = StrToIntDef(k.Ordem, 0);
     const int wRefCalc = StrToIntDef(k.RefCalc, 0);
     if (t == "FA") {
-        wCorpo = "FA_" + Yymmdd(k.DataFolha) + "_" + k.CodTCA;
-        wTabela = "KRHF_EMP_TFOLHAAVULSA";
-        wFiltro = " and BDCODTCA = ? and BDDATAFA = ?";
-        wPar = {Variant(StrToIntDef(k.CodTCA, 0)), Variant::FromDate(DateOf(k.DataFolha))};
+        w.Corpo = "FA_" + Yymmdd(k.DataFolha) + "_" + k.CodTCA;
+        w.Tabela = "KRHF_EMP_TFOLHAAVULSA";
+        w.Filtro = " and BDCODTCA = ? and BDDATAFA = ?";
+        w.Par = {Variant(StrToIntDef(k.CodTCA, 0)), Variant::FromDate(DateOf(k.DataFolha))};
     } else if (t == "COMPFT" || t == "FCTOMINT") {
-        wCorpo = rraCorpo() + (t == "FCTOMINT" ? "_" + k.CodConvTI : "");
-        wTabela = t == "FCTOMINT" ? "KRHF_EMP_TFOLTOMCOMPINT" : "KRHF_EMP_TFOLTOMCOMP";
-        wFiltro = std::string(t == "FCTOMINT" ? " and BDCODCONTTI = ?" : "") +
-                  " and BDORDEM = ? and BDREFTOMADOR = ? and BDREFFC = ?";
-        if (t == "FCTOMINT") wPar.emplace_back(StrToIntDef(k.CodConvTI, 0));
-        wPar.insert(wPar.end(), {Variant(wOrdem), Variant(wRefCalc), Variant(StrToIntDef(k.RefFC, 0))});
-        wSeq = kComp;
+        w.Corpo = CorpoComplementar(k, w.Coluna) + (t == "FCTOMINT" ? "_" + k.CodConvTI : "");
+        w.Tabela = t == "FCTOMINT" ? "KRHF_EMP_TFOLTOMCOMPINT" : "KRHF_EMP_TFOLTOMCOMP";
+        w.Filtro = std::string(t == "FCTOMINT" ? " and BDCODCONTTI = ?" : "") +
+                   " and BDORDEM = ? and BDREFTOMADOR = ? and BDREFFC = ?";
+        if (t == "FCTOMINT") w.Par.emplace_back(StrToIntDef(k.CodConvTI, 0));
+        w.Par.insert(w.Par.end(), {Variant(wOrdem), Variant(wRefCalc), Variant(StrToIntDef(k.RefFC, 0))});
+        w.Seq = TDestinoId::kComp;
     } else if (t == "COMPFN" || t == "FCINT") {
-        wCorpo = rraCorpo() + (t == "FCINT" ? "_" + k.CodConvTI : "");
-        wTabela = t == "FCINT" ? "KRHF_EMP_TFOLHACOMPINT" : "KRHF_EMP_TFOLHACOMP";
-        wFiltro = std::string(t == "FCINT" ? " and BDCODCONTTI = ?" : "") + " and BDREFFN = ? and BDREFFC = ?";
-        if (t == "FCINT") wPar.emplace_back(StrToIntDef(k.CodConvTI, 0));
-        wPar.insert(wPar.end(), {Variant(wRefCalc), Variant(StrToIntDef(k.RefFC, 0))});
-        wSeq = kComp;
+        w.Corpo = CorpoComplementar(k, w.Coluna) + (t == "FCINT" ? "_" + k.CodConvTI : "");
+        w.Tabela = t == "FCINT" ? "KRHF_EMP_TFOLHACOMPINT" : "KRHF_EMP_TFOLHACOMP";
+        w.Filtro = std::string(t == "FCINT" ? " and BDCODCONTTI = ?" : "") + " and BDREFFN = ? and BDREFFC = ?";
+        if (t == "FCINT") w.Par.emplace_back(StrToIntDef(k.CodConvTI, 0));
+        w.Par.insert(w.Par.end(), {Variant(wRefCalc), Variant(StrToIntDef(k.RefFC, 0))});
+        w.Seq = TDestinoId::kComp;
     } else if (t == "FN" && k.DataServ > 0) {
-        wCorpo = "TER_" + Yymmdd(k.DataServ) + "_" + k.CodServ;
-        wTabela = "KRHF_BASE_CALC_TERC";
-        wColunaPessoa = "BDCODTER";
-        wFiltro = " and BDCODSERV = ?";
-        wPar = {Variant(StrToIntDef(k.CodServ, 0))};
-        wSeq = kFN_FT;
+        w.Corpo = "TER_" + Yymmdd(k.DataServ) + "_" + k.CodServ;
+        w.Tabela = "KRHF_BASE_CALC_TERC";
+        w.ColunaPessoa = "BDCODTER";
+        w.Filtro = " and BDCODSERV = ?";
+        w.Par = {Variant(StrToIntDef(k.CodServ, 0))};
+        w.Seq = TDestinoId::kFN_FT;
     } else if (t == "FN") {
-        wCorpo = "FN_" + Yymm(k.RefDem);
-        wTabela = "KRHF_EMP_TFOLHANORMAL";
-        wFiltro = " and BDREFFN = ?";
-        wPar = {Variant(StrToIntDef(k.RefDem, 0))};
-        wSeq = kFN_FT;
+        w.Corpo = "FN_" + Yymm(k.RefDem);
+        w.Tabela = "KRHF_EMP_TFOLHANORMAL";
+        w.Filtro = " and BDREFFN = ?";
+        w.Par = {Variant(StrToIntDef(k.RefDem, 0))};
+        w.Seq = TDestinoId::kFN_FT;
     } else if (t == "FT") {
-        wCorpo = "FT_" + Yymm(k.RefDem);
-        wTabela = "KRHF_EMP_TFOLHATOMADOR";
-        wFiltro = " and BDORDEM = ? and BDREFTOMADOR = ?";
-        wPar = {Variant(wOrdem), Variant(StrToIntDef(k.RefDem, 0))};
-        wSeq = kFN_FT;
+        w.Corpo = "FT_" + Yymm(k.RefDem);
+        w.Tabela = "KRHF_EMP_TFOLHATOMADOR";
+        w.Filtro = " and BDORDEM = ? and BDREFTOMADOR = ?";
+        w.Par = {Variant(wOrdem), Variant(StrToIntDef(k.RefDem, 0))};
+        w.Seq = TDestinoId::kFN_FT;
     } else if (t == "FAD") {
-        wCorpo = "FAD_" + Yymmdd(k.DataAdto);
-        wTabela = "KRHF_EMP_TADSAL";
-        wFiltro = " and BDDATAAD = ?";
-        wPar = {Variant::FromDate(DateOf(k.DataAdto))};
-        wComTipo = false;
+        w.Corpo = "FAD_" + Yymmdd(k.DataAdto);
+        w.Tabela = "KRHF_EMP_TADSAL";
+        w.Filtro = " and BDDATAAD = ?";
+        w.Par = {Variant::FromDate(DateOf(k.DataAdto))};
+        w.ComTipo = false;
     } else if (t == "FAD13" || t == "F13") {
-        wCorpo = t + "_" + Yymm(k.RefDem);
-        wTabela = t == "FAD13" ? "KRHF_EMP_TA13SAL" : "KRHF_EMP_T13SAL";
-        wFiltro = t == "FAD13" ? " and BDREFA13 = ?" : " and BDREF13 = ?";
-        wPar = {Variant(StrToIntDef(k.RefDem, 0))};
-        wComTipo = false;
+        w.Corpo = t + "_" + Yymm(k.RefDem);
+        w.Tabela = t == "FAD13" ? "KRHF_EMP_TA13SAL" : "KRHF_EMP_T13SAL";
+        w.Filtro = t == "FAD13" ? " and BDREFA13 = ?" : " and BDREF13 = ?";
+        w.Par = {Variant(StrToIntDef(k.RefDem, 0))};
+        w.ComTipo = false;
     } else if (t == "FC13") {
-        wCorpo = "FC13_" + Yymm(k.RefDem);
-        wTabela = "KRHF_EMP_TC13SAL";
-        wFiltro = " and BDREF13 = ? and BDREFC13 = ?";
-        wPar = {Variant(StrToIntDef(k.Ref13, 0)), Variant(StrToIntDef(k.RefDem, 0))};
-        wComTipo = false;
+        w.Corpo = "FC13_" + Yymm(k.RefDem);
+        w.Tabela = "KRHF_EMP_TC13SAL";
+        w.Filtro = " and BDREF13 = ? and BDREFC13 = ?";
+        w.Par = {Variant(StrToIntDef(k.Ref13, 0)), Variant(StrToIntDef(k.RefDem, 0))};
+        w.ComTipo = false;
     } else if (t == "FNINT") {
-        wCorpo = "FNINT_" + Yymmdd(k.DataIniServTI) + "_" + k.CodConvTI;
-        wTabela = "KRHF_EMP_TFOLHAINT";
-        wFiltro = " and BDREFFN = ? and BDCODCONTTI = ?";
-        wPar = {Variant(StrToIntDef(k.RefDem, 0)), Variant(StrToIntDef(k.CodConvTI, 0))};
+        w.Corpo = "FNINT_" + Yymmdd(k.DataIniServTI) + "_" + k.CodConvTI;
+        w.Tabela = "KRHF_EMP_TFOLHAINT";
+        w.Filtro = " and BDREFFN = ? and BDCODCONTTI = ?";
+        w.Par = {Variant(StrToIntDef(k.RefDem, 0)), Variant(StrToIntDef(k.CodConvTI, 0))};
     } else if (t == "FTINT" || t == "FTOMINT") {
-        wCorpo = "FTINT_" + Yymmdd(k.DataIniServTI) + "_" + k.CodConvTI + "_" + k.Ordem;
-        wTabela = "KRHF_EMP_TFOLHATOMINT";
-        wFiltro = " and BDREFTOMADOR = ? and BDORDEM = ? and BDCODCONTTI = ?";
-        wPar = {Variant(StrToIntDef(k.RefDem, 0)), Variant(wOrdem), Variant(StrToIntDef(k.CodConvTI, 0))};
+        w.Corpo = "FTINT_" + Yymmdd(k.DataIniServTI) + "_" + k.CodConvTI + "_" + k.Ordem;
+        w.Tabela = "KRHF_EMP_TFOLHATOMINT";
+        w.Filtro = " and BDREFTOMADOR = ? and BDORDEM = ? and BDCODCONTTI = ?";
+        w.Par = {Variant(StrToIntDef(k.RefDem, 0)), Variant(wOrdem), Variant(StrToIntDef(k.CodConvTI, 0))};
     } else if (t == "ABONFE" || t == "FER") {
-        wCorpo = t == "ABONFE" ? "ABONFE_" + Yymm(k.RefDem) : "FER_" + Yymmdd(k.IniPerAquis) + "_" + k.CodFe;
-        wTabela = "KRH_EMP_TFERIAS";
-        wFiltro = " and BDINIPERAQUISFE = ? and BDCODFE = ?";
-        wPar = {Variant::FromDate(DateOf(k.IniPerAquis)), Variant(StrToIntDef(k.CodFe, 0))};
-        wComTipo = false;
+        w.Corpo = t == "ABONFE" ? "ABONFE_" + Yymm(k.RefDem) : "FER_" + Yymmdd(k.IniPerAquis) + "_" + k.CodFe;
+        w.Tabela = "KRH_EMP_TFERIAS";
+        w.Filtro = " and BDINIPERAQUISFE = ? and BDCODFE = ?";
+        w.Par = {Variant::FromDate(DateOf(k.IniPerAquis)), Variant(StrToIntDef(k.CodFe, 0))};
+        w.ComTipo = false;
     } else {
-        wSeq = kOutro;
-        std::string s = k.CompDem + t + "_";
+        // Any other kind: the whole id, with no header to write it into.
+        w.Seq = TDestinoId::kOutro;
+        w.Corpo = k.CompDem + t + "_";
         if (k.DataServ > 0)
-            s += fSohNumeros(Yymmdd(k.DataServ));
+            w.Corpo += fSohNumeros(Yymmdd(k.DataServ));
         else
-            s += Yymm(k.RefDem);
-        if (StrToIntDef(k.CodServ, 0) > 0) s += "_" + k.CodServ;
-        return s;
+            w.Corpo += Yymm(k.RefDem);
+        if (StrToIntDef(k.CodServ, 0) > 0) w.Corpo += "_" + k.CodServ;
     }
-    // Prefix.
+    return w;
+}
+
+void TevtVerbasPadrao::PrefixoDoId(const TChavesDemonstrativo& k, std::string& prCorpo) {
+    const std::string& t = k.Tipo;
     const bool wInt = t == "FNINT" || t == "FTINT" || t == "FTOMINT";
     if (FTipoArquivoeSocial == taesS2299Deslig || (FTipoArquivoeSocial == taesS2399TSVTermino && !wInt)) {
-        wCorpo = "R" + wCorpo;
+        prCorpo = "R" + prCorpo;
     } else if (FTipoArquivoeSocial == taesS1210Pgtos && !k.CompDem.empty()) {
-        wCorpo = k.CompDem + wCorpo;
+        prCorpo = k.CompDem + prCorpo;
     } else if (wInt && k.DataIniServTI > 0 && k.RefDem.size() >= 6) {
+        // An intermittent call that starts after the first day moves the event date to it.
         const TDateTime wPrimeiro =
             EncodeDate(StrToIntDef(k.RefDem.substr(0, 4), 1900), StrToIntDef(k.RefDem.substr(4, 2), 1), 1);
         if (GetDataEvento() < k.DataIniServTI && DateOf(GetDataEvento()) == wPrimeiro) {
@@ -177,42 +192,50 @@ std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnte
             if (FDataEventoDemonstrativos < k.DataIniServTI) FDataEventoDemonstrativos = k.DataIniServTI;
         }
     }
+}
+
+std::string TevtVerbasPadrao::GetIdeDmDev(const TChavesDemonstrativo& k, TIdAnterior& prAnt) {
+    const std::string& t = k.Tipo;
+    TDestinoId w = DestinoDoId(k);
+    if (w.Seq == TDestinoId::kOutro) return w.Corpo;
+    PrefixoDoId(k, w.Corpo);
     std::string wId;
-    if (wSeq == kFN_FT)
-        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, wCorpo, FTipoArquivoeSocial, k.DataFolha, "", 0);
-    else if (wSeq == kComp)
-        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, wCorpo, FTipoArquivoeSocial, k.DataFolha, t, k.CodADC);
+    if (w.Seq == TDestinoId::kFN_FT)
+        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, w.Corpo, FTipoArquivoeSocial, k.DataFolha, "", 0);
+    else if (w.Seq == TDestinoId::kComp)
+        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, w.Corpo, FTipoArquivoeSocial, k.DataFolha, t, k.CodADC);
     else
-        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, wCorpo, taesNenhum, 0, "", 0);
+        wId = AddSeqDemonstrativo(k.CodEmp, k.CodCol, w.Corpo, taesNenhum, 0, "", 0);
     // Write-back of the id into the calculation header, when it changed.
+    const int wOrdem = StrToIntDef(k.Ordem, 0);
+    const int wRefCalc = StrToIntDef(k.RefCalc, 0);
     bool wMudou = wId != prAnt.Id;
     if (t == "COMPFT" || t == "FCTOMINT") wMudou = wMudou || wRefCalc != prAnt.RefFN || wOrdem != prAnt.Ordem;
     if (t == "COMPFN" || t == "FCINT") wMudou = wMudou || wRefCalc != prAnt.RefFN;
     if (t == "FT") wMudou = wMudou || wOrdem != prAnt.Ordem;
+    if (!wMudou) return wId;
     // A third party's calculation takes the id of its remuneration event, which its payment reads.
-    if (wMudou && (wTabela != "KRHF_BASE_CALC_TERC" || FTipoArquivoeSocial == taesS1200Remun)) {
+    if (w.Tabela != "KRHF_BASE_CALC_TERC" || FTipoArquivoeSocial == taesS1200Remun) {
         std::vector<Variant> p = {Variant(wId)};
-        std::string wSQL = "update " + wTabela + " set " + wColuna + " = ?";
-        if (wComTipo) {
+        std::string wSQL = "update " + w.Tabela + " set " + w.Coluna + " = ?";
+        if (w.ComTipo) {
             wSQL += ", BDTIPOEVT = ?";
             p.emplace_back(static_cast<int>(FTipoArquivoeSocial));
         }
-        wSQL += " where BDCODEMP = ? and " + wColunaPessoa + " = ?" + wFiltro;
+        wSQL += " where BDCODEMP = ? and " + w.ColunaPessoa + " = ?" + w.Filtro;
         p.emplace_back(k.CodEmp);
         p.emplace_back(k.CodCol);
-        p.insert(p.end(), wPar.begin(), wPar.end());
+        p.insert(p.end(), w.Par.begin(), w.Par.end());
         FScriptIds.Add(wSQL, p);
     }
-    if (wMudou) {
-        prAnt.Id = wId;
-        if (t == "COMPFT" || t == "FCTOMINT") {
-            prAnt.RefFN = wRefCalc;
-            prAnt.Ordem = wOrdem;
-        } else if (t == "COMPFN" || t == "FCINT") {
-            prAnt.RefFN = wRefCalc;
-        } else if (t == "FT") {
-            prAnt.Ordem = wOrdem;
-        }
+    prAnt.Id = wId;
+    if (t == "COMPFT" || t == "FCTOMINT") {
+        prAnt.RefFN = wRefCalc;
+        prAnt.Ordem = wOrdem;
+    } else if (t == "COMPFN" || t == "FCINT") {
+        prAnt.RefFN = wRefCalc;
+    } else if (t == "FT") {
+        prAnt.Ordem = wOrdem;
     }
     return wId;
 }

@@ -158,6 +158,204 @@ void TevtVerbasPadrao::RegistraDemonstrativo(const std::string& prId, int prCodE
     IdeDmDev().Add(prId, c);
 }
 
+bool TevtVerbasPadrao::LinhaForaDoEnvio(TSQLMGR& d, TTipoFolha prTipoCalc, bool prComplementar) {
+    const std::string wClasse = Txt(d, "BDCLAVER");
+    const std::string wClasse4 = ClaVerNivel(wClasse, 4);
+    const bool wFeriasDaClasse4 = prTipoCalc == TTipoFolha::tfFerias && ClaVerNivel(wClasse, 1) == "4";
+    // The complementary payrolls leave out the vacation rows of class 4 in every run.
+    if (prComplementar && wFeriasDaClasse4) return true;
+    if (!GetExportarProd()) return false;
+    static const std::vector<std::string> cPensaoEnviada = {"0.030.0.0", "3.001.8.0", "0.601.8.0", "1.040.0.0",
+                                                            "4.001.8.0", "5.001.8.0", "6.001.8.0"};
+    if (ClaVerNivel(wClasse, 3) == "9.010.1" && wClasse4 != "9.010.1.2" && wClasse4 != "9.010.1.8") return true;
+    if (FListaVerbasPensao.IndexOf(Txt(d, "BDCODVER")) >= 0 && !Contem(cPensaoEnviada, wClasse4)) return true;
+    return wFeriasDaClasse4;
+}
+
+void TevtVerbasPadrao::RubricasManuais13(TSQLMGR& d, const std::string& t, const std::string& prClasse4) {
+    const Currency wVal = Cur(d, "BDVAL");
+    const Currency wLiquido = Cur(d, "BDLIQUIDO");
+    if (prClasse4 == "0.210.4.0") {
+        FRubricaManual = true;
+        if (t != "FT") FVerbaComp13FN += wVal;
+    }
+    if (t == "FC13" && !FRubricaManual) {
+        const std::string wRefDem = Txt(d, "BDREFDEMONSTRATIVO");
+        const bool wNaFN = d.FN("BDCALCC13NAFNEMP").AsBoolean();
+        if (wRefDem.size() >= 6 && wRefDem.substr(4, 2) == "12" && !wNaFN && wLiquido >= Currency()) {
+        } else if (wLiquido < Currency() && Tem(d, "BDDESCCOMPL13NEG") && d.FN("BDDESCCOMPL13NEG").AsBoolean()) {
+            FRubricaManual = true;
+            FVerbaComp13FN = wLiquido;
+        } else if (wLiquido > Currency() && wNaFN) {
+            FRubricaManual = true;
+            FVerbaComp13FN = wLiquido;
+        }
+    }
+    if (!FVerbaComp13FN.IsZero()) FRubricaManual = true;
+    if (t == "FC13" && FRubricaManual) {
+        TPedidoRubricaS1010 p;
+        p.RubricaManual = true;
+        p.NatRubr = 9989;
+        const bool wPositivo = FVerbaComp13FN >= Currency();
+        p.CodVerba = wPositivo ? 1000000 : 1000001;
+        p.CodRubr = wPositivo ? "DLIQC13" : "DLIQC13N";
+        p.DscRubr = wPositivo ? "Dedução líquido do complemento do 13º pago na folha"
+                              : "Dedução líquido negativo do complemento do 13º pago na folha";
+        p.TpRubr = wPositivo ? 2 : 1;
+        GerarRubricaS1010(p);
+    }
+}
+
+TChavesDemonstrativo TevtVerbasPadrao::ChavesDaLinha(TSQLMGR& d, const std::string& t) {
+    TChavesDemonstrativo k;
+    k.CodEmp = Int(d, "BDCODEMP");
+    k.CodCol = Int(d, "BDCODCOL");
+    k.Tipo = t;
+    k.CodTCA = Txt(d, "BDCODTCA");
+    k.Ordem = Txt(d, "BDORDEM");
+    k.RefCalc = Txt(d, "BDREFCALC");
+    k.RefFC = Txt(d, "BDREFFC");
+    k.RefDem = Txt(d, "BDREFDEMONSTRATIVO");
+    k.Ref13 = Txt(d, "BDREF13");
+    k.CodServ = Txt(d, "BDCODSERV");
+    k.CodConvTI = Txt(d, "BDCODCONTTI");
+    k.CodFe = Txt(d, "BDCODFE");
+    k.DataFolha = Dat(d, "BDDATAFOLHA");
+    k.DataServ = Dat(d, "BDDATASERV");
+    k.DataAdto = Dat(d, "BDDATAAD");
+    k.DataIniServTI = Dat(d, "BDDATAINISERVTI");
+    k.IniPerAquis = Dat(d, "BDINIPERAQUISFE");
+    k.VersaoCalc = Int(d, "BDVERCALCRRA");
+    k.CodADC = Int(d, "BDCODACCONV");
+    if (k.VersaoCalc == 1 && Tem(d, "BDINDRESC") && Tem(d, "BDRENDISENTOIRVER") && Tem(d, "BDCLAVER") &&
+        Tem(d, "BDIRVER"))
+        k.Isento = fSepararValorRRA(d.FN("BDINDRESC").AsBoolean(), d.FN("BDRENDISENTOIRVER").AsBoolean(),
+                                    Txt(d, "BDCLAVER"), Int(d, "BDIRVER"));
+    k.CompDem = GetComplementoDemonstrativo();
+    return k;
+}
+
+void TevtVerbasPadrao::ParRRA(const std::string& prId, bool prIsento,
+                              std::vector<std::pair<std::string, std::string>>& prPares) {
+    std::string wGemeo = prId;
+    const std::string de = prIsento ? "IS_" : "RRA_", para = prIsento ? "RRA_" : "IS_";
+    const size_t p = wGemeo.find(de);
+    if (p != std::string::npos) wGemeo.replace(p, de.size(), para);
+    if (FDemonstrativos.ContainsKey(wGemeo)) prPares.emplace_back(prIsento ? wGemeo : prId, prIsento ? prId : wGemeo);
+}
+
+TDemonstrativo& TevtVerbasPadrao::ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento,
+                                                     int prCodEmp, int prCodCol) {
+    if (TDemonstrativo* dem = FDemonstrativos.Find(prId)) {
+        DemonstrativoRRA(true, d, *dem);
+        return *dem;
+    }
+    TDemonstrativo* dem = FDemonstrativos.ObtemOuCria(prId);
+    dem->FId = prId;
+    dem->FRRAIsentos = prIsento;
+    if (FTipoArquivoeSocial != taesS2299Deslig && FTipoArquivoeSocial != taesS2399TSVTermino)
+        dem->FCategoria = Int(d, "BDCATEGORIAESOCIAL");
+    dem->FCodigoEmpresa = prCodEmp;
+    dem->FCodigoColaborador = prCodCol;
+    RegistraDemonstrativo(prId, prCodEmp, prCodCol);
+    DemonstrativoRRA(false, d, *dem);
+    FDemonstrativosList.push_back(dem);
+    return *dem;
+}
+
+void TevtVerbasPadrao::MatriculaDoDemonstrativo(TSQLMGR& d, TDemonstrativo& prDem) {
+    const std::string wMatricula = FPeriodico ? Txt(d, "BDMATRICULA") : "";
+    if (!wMatricula.empty() && prDem.FMatricula == std::string(TDemonstrativo::cTamanhoMatricula, 'Z'))
+        prDem.FMatricula = wMatricula;
+}
+
+void TevtVerbasPadrao::AdicionaRubricaManual13(TSQLMGR& d, TVinculo& v) {
+    const bool wPositivo = FVerbaComp13FN >= Currency();
+    const std::string wCod = wPositivo ? "DLIQC13" : "DLIQC13N";
+    if (v.FRubricasList.ContainsKey(wCod)) return;
+    TRubrica* r = v.FRubricasList.ObtemOuCria(wCod);
+    r->FCodigoRubrica = wCod;
+    r->FValor = wPositivo ? FVerbaComp13FN : -FVerbaComp13FN;
+    r->FIdeTabRubrica = GetIdeTabRubrica();
+    r->FNatRubr = Txt(d, "BDCHAVE");
+}
+
+void TevtVerbasPadrao::LiquidoComplementar(TSQLMGR& d, TVinculo& v, int prCodEmp, int prCodCol) {
+    const Currency wVal = Cur(d, "BDVAL");
+    const std::string wCodVer = Txt(d, "BDCODVER");
+    if (wVal < Currency()) {
+        FRubricaManual = true;
+        TPedidoRubricaS1010 p;
+        p.RubricaManual = true;
+        p.NatRubr = 9989;
+        p.CodVerba = 1000002;
+        p.CodRubr = "DLIQCOMP";
+        p.DscRubr = "Líquido folha complementar";
+        p.TpRubr = 1;
+        GerarRubricaS1010(p);
+    }
+    if (!FRubricaManual) return;
+    if (!v.FRubricasList.ContainsKey("DLIQCOMP")) {
+        TRubrica* r = v.FRubricasList.ObtemOuCria("DLIQCOMP");
+        r->FCodigoRubrica = "DLIQCOMP";
+        r->FValor = Cur(d, "BDLIQUIDO");
+        r->FIdeTabRubrica = GetIdeTabRubrica();
+    }
+    for (TDemonstrativo* n : FDemonstrativosList) {
+        if (n->FTipoDemonstrativo != 1 || n->FCodigoEmpresa != prCodEmp || n->FCodigoColaborador != prCodCol) continue;
+        for (TEstabelecimento* ne : n->FEstabelecimentosList)
+            for (TVinculo* nv : ne->FVinculosList) {
+                TRubrica* r = nv->FRubricasList.Find(wCodVer);
+                if (!r) continue;
+                r->FValor += wVal;
+                if (r->FValor < Currency())
+                    for (TRubrica* inss : nv->FRubricasList)
+                        if (ClaVerNivel(inss->FClaVer, 4) == "9.010.0.2") {
+                            inss->FValor += r->FValor;
+                            r->FValor = Currency();
+                            break;
+                        }
+            }
+    }
+}
+
+TRubrica* TevtVerbasPadrao::RubricaDaLinha(TSQLMGR& d, TVinculo& v, TRubrica& prDescartada) {
+    const std::string wClasse = Txt(d, "BDCLAVER");
+    // Class 0.855.0 is never sent; its row still counts in the net pay.
+    if (ClaVerNivel(wClasse, 3) == "0.855.0") return &prDescartada;
+    const std::string wCodVer = Txt(d, "BDCODVER");
+    if (TRubrica* r = v.FRubricasList.Find(wCodVer)) return r;
+    TRubrica* r = v.FRubricasList.ObtemOuCria(wCodVer);
+    r->FCodigoRubrica = wCodVer;
+    r->FIdeTabRubrica = GetIdeTabRubrica();
+    r->FClaVer = wClasse;
+    r->FNatRubr = Txt(d, "BDCHAVE");
+    return r;
+}
+
+void TevtVerbasPadrao::FatorEQuantidade(TSQLMGR& d, TRubrica& r) {
+    const std::string wClasse = Txt(d, "BDCLAVER");
+    const Currency wHE = Cur(d, "BDHEVER"), wAux = Cur(d, "BDREFAUXV"), wRefVr = Cur(d, "BDREFVR");
+    if (wHE > Currency())
+        r.FFator = wHE;
+    else if (wAux <= Currency())
+        r.FFator = Currency();
+    else
+        r.FFator = (wClasse.size() > 2 && Contem(cClassesFator, wClasse.substr(2, 7))) ? wAux : Currency();
+    if (Contem(cClassesFatorRef, ClaVerNivel(wClasse, 4)))
+        r.FFator = wRefVr;
+    else if (Int(d, "BDTIPOREFVER") != 0)
+        r.FReferencia += wRefVr;
+    if (r.FReferencia > Currency::FromString("9999.99")) r.FReferencia = Currency();
+}
+
+void TevtVerbasPadrao::SomaLiquido(TSQLMGR& d, TDemonstrativo& prDem) {
+    if (!Tem(d, "BDTIPOCODVER")) return;
+    const int wTipo = Int(d, "BDTIPOCODVER");
+    if (wTipo == 0) prDem.FLiquido += Cur(d, "BDVAL");
+    if (wTipo == 1) prDem.FLiquido -= Cur(d, "BDVAL");
+}
+
 void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCalc) {
     TIdAnterior wAnterior;
     std::vector<std::pair<std::string, std::string>> wPares;  // RRA id, IS id
@@ -165,7 +363,6 @@ void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCa
     const bool wEvtVerbas = FTipoArquivoeSocial == taesS1200Remun || FTipoArquivoeSocial == taesS2299Deslig ||
                             FTipoArquivoeSocial == taesS2399TSVTermino;
     for (d.First(); !d.Eof(); d.Next()) {
-        bool wIsento = false;
         FRubricaManual = false;
         const std::string t = Txt(d, "BDTIPO");
         const std::string wClasse = Txt(d, "BDCLAVER");
@@ -174,202 +371,123 @@ void TevtVerbasPadrao::MontarListaDemonstrativos(TSQLMGR& d, TTipoFolha prTipoCa
         if (wPeriodicoOuPgto && FCodigoColaborador > 0)
             FDataRescisao =
                 (Dat(d, "BDDATARESCISAO") > 0 && Dat(d, "BDNOVADATARESCISAO") <= 0) ? Dat(d, "BDDATARESCISAO") : 0;
-        if (GetExportarProd()) {
-            static const std::vector<std::string> cPensaoEnviada = {"0.030.0.0", "3.001.8.0", "0.601.8.0", "1.040.0.0",
-                                                                    "4.001.8.0", "5.001.8.0", "6.001.8.0"};
-            if (ClaVerNivel(wClasse, 3) == "9.010.1" && wClasse4 != "9.010.1.2" && wClasse4 != "9.010.1.8") continue;
-            if (FListaVerbasPensao.IndexOf(wCodVer) >= 0 && !Contem(cPensaoEnviada, wClasse4)) continue;
-            if (prTipoCalc == TTipoFolha::tfFerias && ClaVerNivel(wClasse, 1) == "4") continue;
-        }
+        if (LinhaForaDoEnvio(d, prTipoCalc, false)) continue;
         if (!PassaRegrasRescisao(d, t)) continue;
-        const Currency wVal = Cur(d, "BDVAL");
-        const Currency wLiquido = Cur(d, "BDLIQUIDO");
-        // Made-up pay items of the 13th-salary complement.
-        if (wClasse4 == "0.210.4.0") {
-            FRubricaManual = true;
-            if (t != "FT") FVerbaComp13FN += wVal;
-        }
-        if (t == "FC13" && !FRubricaManual) {
-            const std::string wRefDem = Txt(d, "BDREFDEMONSTRATIVO");
-            const bool wNaFN = d.FN("BDCALCC13NAFNEMP").AsBoolean();
-            if (wRefDem.size() >= 6 && wRefDem.substr(4, 2) == "12" && !wNaFN && wLiquido >= Currency()) {
-            } else if (wLiquido < Currency() && Tem(d, "BDDESCCOMPL13NEG") && d.FN("BDDESCCOMPL13NEG").AsBoolean()) {
-                FRubricaManual = true;
-                FVerbaComp13FN = wLiquido;
-            } else if (wLiquido > Currency() && wNaFN) {
-                FRubricaManual = true;
-                FVerbaComp13FN = wLiquido;
-            }
-        }
-        if (!FVerbaComp13FN.IsZero()) FRubricaManual = true;
-        if (t == "FC13" && FRubricaManual) {
-            TPedidoRubricaS1010 p;
-            p.RubricaManual = true;
-            p.NatRubr = 9989;
-            const bool wPositivo = FVerbaComp13FN >= Currency();
-            p.CodVerba = wPositivo ? 1000000 : 1000001;
-            p.CodRubr = wPositivo ? "DLIQC13" : "DLIQC13N";
-            p.DscRubr = wPositivo ? "Dedução líquido do complemento do 13º pago na folha"
-                                  : "Dedução líquido negativo do complemento do 13º pago na folha";
-            p.TpRubr = wPositivo ? 2 : 1;
-            GerarRubricaS1010(p);
-        }
-        // Keys and id of the row.
-        TChavesDemonstrativo k;
-        k.CodEmp = Int(d, "BDCODEMP");
-        k.CodCol = Int(d, "BDCODCOL");
-        k.Tipo = t;
-        k.CodTCA = Txt(d, "BDCODTCA");
-        k.Ordem = Txt(d, "BDORDEM");
-        k.RefCalc = Txt(d, "BDREFCALC");
-        k.RefFC = Txt(d, "BDREFFC");
-        k.RefDem = Txt(d, "BDREFDEMONSTRATIVO");
-        k.Ref13 = Txt(d, "BDREF13");
-        k.CodServ = Txt(d, "BDCODSERV");
-        k.CodConvTI = Txt(d, "BDCODCONTTI");
-        k.CodFe = Txt(d, "BDCODFE");
-        k.DataFolha = Dat(d, "BDDATAFOLHA");
-        k.DataServ = Dat(d, "BDDATASERV");
-        k.DataAdto = Dat(d, "BDDATAAD");
-        k.DataIniServTI = Dat(d, "BDDATAINISERVTI");
-        k.IniPerAquis = Dat(d, "BDINIPERAQUISFE");
-        k.VersaoCalc = Int(d, "BDVERCALCRRA");
-        k.CodADC = Int(d, "BDCODACCONV");
-        if (k.VersaoCalc == 1 && Tem(d, "BDINDRESC") && Tem(d, "BDRENDISENTOIRVER") && Tem(d, "BDCLAVER") &&
-            Tem(d, "BDIRVER"))
-            wIsento = fSepararValorRRA(d.FN("BDINDRESC").AsBoolean(), d.FN("BDRENDISENTOIRVER").AsBoolean(), wClasse,
-                                       Int(d, "BDIRVER"));
-        k.Isento = wIsento;
-        k.CompDem = GetComplementoDemonstrativo();
+        RubricasManuais13(d, t, wClasse4);
+        const TChavesDemonstrativo k = ChavesDaLinha(d, t);
         const std::string wId = GetIdeDmDev(k, wAnterior);
-        if ((t == "COMPFN" || t == "COMPFT") && fValidaRRA(t, k.RefCalc, k.DataFolha, k.VersaoCalc)) {
-            std::string wGemeo = wId;
-            const std::string de = wIsento ? "IS_" : "RRA_", para = wIsento ? "RRA_" : "IS_";
-            const size_t p = wGemeo.find(de);
-            if (p != std::string::npos) wGemeo.replace(p, de.size(), para);
-            if (FDemonstrativos.ContainsKey(wGemeo))
-                wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
-        }
-        TDemonstrativo* dem = FDemonstrativos.Find(wId);
-        if (dem) {
-            DemonstrativoRRA(true, d, *dem);
-        } else {
-            dem = FDemonstrativos.ObtemOuCria(wId);
-            dem->FId = wId;
-            dem->FRRAIsentos = wIsento;
-            if (FTipoArquivoeSocial != taesS2299Deslig && FTipoArquivoeSocial != taesS2399TSVTermino)
-                dem->FCategoria = Int(d, "BDCATEGORIAESOCIAL");
-            dem->FCodigoEmpresa = k.CodEmp;
-            dem->FCodigoColaborador = k.CodCol;
-            RegistraDemonstrativo(wId, k.CodEmp, k.CodCol);
-            DemonstrativoRRA(false, d, *dem);
-            FDemonstrativosList.push_back(dem);
-        }
-        TEstabelecimento& e = ObtemEstabelecimento(dem->FEstabelecimentosList, d);
-        const std::string wMatricula = FPeriodico ? Txt(d, "BDMATRICULA") : "";
-        if (!wMatricula.empty() && dem->FMatricula == std::string(TDemonstrativo::cTamanhoMatricula, 'Z'))
-            dem->FMatricula = wMatricula;
+        if ((t == "COMPFN" || t == "COMPFT") && fValidaRRA(t, k.RefCalc, k.DataFolha, k.VersaoCalc))
+            ParRRA(wId, k.Isento, wPares);
+        TDemonstrativo& dem = ObtemDemonstrativo(d, wId, k.Isento, k.CodEmp, k.CodCol);
+        TEstabelecimento& e = ObtemEstabelecimento(dem.FEstabelecimentosList, d);
+        MatriculaDoDemonstrativo(d, dem);
         TVinculo& v = ObtemVinculo(e, d);
         if (t != "FN" && t != "FT")
-            AddCreditoTrabalhadorDetalhamento(v, dem->FCodigoEmpresa, dem->FCodigoColaborador, Int(d, "BDORDEM"));
-        if (t == "FC13" && FRubricaManual) {
-            const bool wPositivo = FVerbaComp13FN >= Currency();
-            const std::string wCod = wPositivo ? "DLIQC13" : "DLIQC13N";
-            if (!v.FRubricasList.ContainsKey(wCod)) {
-                TRubrica* r = v.FRubricasList.ObtemOuCria(wCod);
-                r->FCodigoRubrica = wCod;
-                r->FValor = wPositivo ? FVerbaComp13FN : -FVerbaComp13FN;
-                r->FIdeTabRubrica = GetIdeTabRubrica();
-                r->FNatRubr = Txt(d, "BDCHAVE");
-            }
-        }
+            AddCreditoTrabalhadorDetalhamento(v, dem.FCodigoEmpresa, dem.FCodigoColaborador, Int(d, "BDORDEM"));
+        if (t == "FC13" && FRubricaManual) AdicionaRubricaManual13(d, v);
         for (size_t i = 0; i < cTiposFolha.size(); ++i)
-            if (cTiposFolha[i] == t) dem->FTipoDemonstrativo = cTipoDemonstrativo[i];
-        // Net pay of a complementary payroll.
-        if ((t == "COMPFN" || t == "COMPFT") && (wClasse4 == "9.010.0.0" || wClasse4 == "9.010.0.7")) {
-            if (wVal < Currency()) {
-                FRubricaManual = true;
-                TPedidoRubricaS1010 p;
-                p.RubricaManual = true;
-                p.NatRubr = 9989;
-                p.CodVerba = 1000002;
-                p.CodRubr = "DLIQCOMP";
-                p.DscRubr = "Líquido folha complementar";
-                p.TpRubr = 1;
-                GerarRubricaS1010(p);
-            }
-            if (FRubricaManual) {
-                if (!v.FRubricasList.ContainsKey("DLIQCOMP")) {
-                    TRubrica* r = v.FRubricasList.ObtemOuCria("DLIQCOMP");
-                    r->FCodigoRubrica = "DLIQCOMP";
-                    r->FValor = wLiquido;
-                    r->FIdeTabRubrica = GetIdeTabRubrica();
-                }
-                for (TDemonstrativo* n : FDemonstrativosList) {
-                    if (n->FTipoDemonstrativo != 1 || n->FCodigoEmpresa != k.CodEmp ||
-                        n->FCodigoColaborador != k.CodCol)
-                        continue;
-                    for (TEstabelecimento* ne : n->FEstabelecimentosList)
-                        for (TVinculo* nv : ne->FVinculosList) {
-                            TRubrica* r = nv->FRubricasList.Find(wCodVer);
-                            if (!r) continue;
-                            r->FValor += wVal;
-                            if (r->FValor < Currency())
-                                for (TRubrica* inss : nv->FRubricasList)
-                                    if (ClaVerNivel(inss->FClaVer, 4) == "9.010.0.2") {
-                                        inss->FValor += r->FValor;
-                                        r->FValor = Currency();
-                                        break;
-                                    }
-                        }
-                }
-            }
-        }
+            if (cTiposFolha[i] == t) dem.FTipoDemonstrativo = cTipoDemonstrativo[i];
+        if ((t == "COMPFN" || t == "COMPFT") && (wClasse4 == "9.010.0.0" || wClasse4 == "9.010.0.7"))
+            LiquidoComplementar(d, v, k.CodEmp, k.CodCol);
         Retifica1010(k.CodEmp, StrToIntDef(wCodVer, 0), false);
-        // The pay item.
-        const bool wNaoEnviada = ClaVerNivel(wClasse, 3) == "0.855.0";
         TRubrica wDescartada;
-        TRubrica* r = nullptr;
-        if (wNaoEnviada) {
-            r = &wDescartada;
-        } else if (!(r = v.FRubricasList.Find(wCodVer))) {
-            r = v.FRubricasList.ObtemOuCria(wCodVer);
-            r->FCodigoRubrica = wCodVer;
-            r->FIdeTabRubrica = GetIdeTabRubrica();
-            r->FClaVer = wClasse;
-            r->FNatRubr = Txt(d, "BDCHAVE");
-            if (FCodigoColaborador > 0 && wClasse4 == "0.030.1.0" &&
-                std::find(FVinculoConv.begin(), FVinculoConv.end(), &v) == FVinculoConv.end())
-                FVinculoConv.push_back(&v);
-        }
-        const Currency wHE = Cur(d, "BDHEVER"), wAux = Cur(d, "BDREFAUXV"), wRefVr = Cur(d, "BDREFVR");
-        if (wHE > Currency())
-            r->FFator = wHE;
-        else if (wAux <= Currency())
-            r->FFator = Currency();
-        else
-            r->FFator = (wClasse.size() > 2 && Contem(cClassesFator, wClasse.substr(2, 7))) ? wAux : Currency();
-        if (Contem(cClassesFatorRef, wClasse4))
-            r->FFator = wRefVr;
-        else if (Int(d, "BDTIPOREFVER") != 0)
-            r->FReferencia += wRefVr;
-        if (r->FReferencia > Currency::FromString("9999.99")) r->FReferencia = Currency();
-        if (wClasse4 == "9.010.0.2" && !wNaoEnviada) FRubricaINSSFerias = r;
-        r->FValor += wVal;
+        TRubrica* r = RubricaDaLinha(d, v, wDescartada);
+        if (r != &wDescartada && FCodigoColaborador > 0 && wClasse4 == "0.030.1.0" &&
+            std::find(FVinculoConv.begin(), FVinculoConv.end(), &v) == FVinculoConv.end())
+            FVinculoConv.push_back(&v);
+        FatorEQuantidade(d, *r);
+        if (wClasse4 == "9.010.0.2" && r != &wDescartada) FRubricaINSSFerias = r;
+        r->FValor += Cur(d, "BDVAL");
         if (wEvtVerbas && Contem(cClassesConsigFramework, wClasse4)) {
             FCodColeConsig = k.CodCol;
             FCodEmpeConsig = k.CodEmp;
         }
-        if (Tem(d, "BDTIPOCODVER")) {
-            const int wTipo = Int(d, "BDTIPOCODVER");
-            if (wTipo == 0) dem->FLiquido += wVal;
-            if (wTipo == 1) dem->FLiquido -= wVal;
-        }
+        SomaLiquido(d, dem);
     }
     CompensaLiquidoRRA(wPares, false);
 }
 
-void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipoFolha) {
+bool TevtVerbasPadrao::PassaRegrasComplementares(TSQLMGR& d) {
+    const bool wResc = FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
+    if (FTipoArquivoeSocial != taesS1200Remun && !wResc) return true;
+    const TDateTime wPgto = Dat(d, "BDDTPGTOBRICONV");
+    if (Int(d, "BDCODACCONV") < 1)
+        return !(FTipoArquivoeSocial == taesS1200Remun && FDataRescisao > 0 && RefDe(FDataRescisao) == GetRefEvento());
+    if (wResc) return !(FDataRescisao > 0 && wPgto > FDataRescisao);
+    const std::string wCateg = IntToStr(Int(d, "BDCATEGORIAESOCIAL"));
+    if (FDataRescisao > 0 && wPgto <= FDataRescisao && !Contem(cMotivosDesligTrans, Trim(FMotivoDesligamento)) &&
+        RefDe(wPgto) == RefDe(FDataRescisao) && wCateg != "901" && wCateg != "401")
+        return false;
+    MovimentaDataEvento(wPgto);
+    return true;
+}
+
+void TevtVerbasPadrao::FilaIdComplementar(TSQLMGR& d, const std::string& prId, bool prIsento) {
+    const std::string t = Txt(d, "BDTIPO");
+    const int wOrdem = Int(d, "BDORDEM"), wRefInt = StrToIntDef(Txt(d, "BDREFCALC"), 0);
+    const std::string wColuna = prIsento ? "BDIDDEMONSTRATIVO_ISENTO" : "BDIDDEMONSTRATIVO";
+    std::vector<Variant> p = {Variant(prId), Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(FCodigoEmpresa),
+                              Variant(FCodigoColaborador)};
+    if (t == "COMPFN") {
+        p.insert(p.end(), {Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
+        FScriptIds.Add("update KRHF_EMP_TFOLHACOMP set " + wColuna +
+                           " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDREFFN = ? and BDREFFC = ?",
+                       p);
+    } else if (t == "COMPFT") {
+        p.insert(p.end(), {Variant(wOrdem), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
+        FScriptIds.Add("update KRHF_EMP_TFOLTOMCOMP set " + wColuna +
+                           " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDORDEM = ? and "
+                           "BDREFTOMADOR = ? and BDREFFC = ?",
+                       p);
+    } else if (t == "FCINT") {
+        p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
+        FScriptIds.Add(
+            "update KRHF_EMP_TFOLHACOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = "
+            "? and BDCODCOL = ? and BDCODCONTTI = ? and BDREFFN = ? and BDREFFC = ?",
+            p);
+    } else if (t == "FCTOMINT") {
+        p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wOrdem), Variant(wRefInt)});
+        FScriptIds.Add(
+            "update KRHF_EMP_TFOLTOMCOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where "
+            "BDCODEMP = ? and BDCODCOL = ? and BDCODCONTTI = ? and BDORDEM = ? and BDREFTOMADOR = ?",
+            p);
+    }
+}
+
+TVinculo& TevtVerbasPadrao::VinculoDoPeriodo(TSQLMGR& d, TDemonstrativo& prDem) {
+    const TDateTime wDtAc = Dat(d, "BDDTACCONV");
+    const TDateTime wDataFolha = Dat(d, "BDDATAFOLHA");
+    const std::string wChaveAc = Yyyymmdd(wDtAc);
+    TComplementar* c = prDem.FComplementaresList.Find(wChaveAc);
+    if (!c) {
+        c = prDem.FComplementaresList.ObtemOuCria(wChaveAc);
+        c->FId = wChaveAc;
+        c->FDataOcorrencia = wDtAc;
+        c->FTipoAcordo = Txt(d, "BDTPACCONV");
+        c->FDataEfeito = Dat(d, "BDDTEFACCONV");
+        c->FDetalhamento = Detalhamento(Txt(d, "BDDSC"));
+        const int wVinc = Int(d, "BDREFVINCFN"), wTipoFC = Int(d, "BDCODTIPOFC");
+        const TDateTime wComp = Dat(d, "BDCOMPACCONV");
+        if (wVinc != 0 && wTipoFC != 3)
+            c->FCompPagamento = AnoMesRef(wVinc);
+        else if (wComp < wDataFolha && wTipoFC == 3)
+            c->FCompPagamento = AnoMes(wDataFolha);
+        else
+            c->FCompPagamento = AnoMes(wComp);
+    }
+    int wRefPeriodo = StrToIntDef(Txt(d, "BDREFCALC"), 0);
+    if (FDataRescisao > 0 && RefDe(FDataRescisao) < wRefPeriodo) wRefPeriodo = RefDe(FDataRescisao);
+    const std::string wPer = AnoMesRef(wRefPeriodo);
+    TPeriodo* per = c->FPeriodosList.Find(wPer);
+    if (!per) {
+        per = c->FPeriodosList.ObtemOuCria(wPer);
+        per->FReferencia = wPer;
+    }
+    TEstabelecimento& e = ObtemEstabelecimento(per->FEstabelecimentosList, d);
+    return ObtemVinculo(e, d);
+}
+
+void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipoFolha prTipoCalc) {
     std::vector<std::pair<std::string, std::string>> wPares;
     const bool wResc = FTipoArquivoeSocial == taesS2299Deslig || FTipoArquivoeSocial == taesS2399TSVTermino;
     std::string wIdAnt;
@@ -377,31 +495,10 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
     for (d.First(); !d.Eof(); d.Next()) {
         const std::string t = Txt(d, "BDTIPO");
         const std::string wClasse = Txt(d, "BDCLAVER");
-        const std::string wCodVer = Txt(d, "BDCODVER");
         if (Dat(d, "BDDATARESCISAO") > 0) FDataRescisao = Dat(d, "BDDATARESCISAO");
-        if (GetExportarProd()) {
-            if (ClaVerNivel(wClasse, 3) == "9.010.1" && ClaVerNivel(wClasse, 4) != "9.010.1.2" &&
-                ClaVerNivel(wClasse, 4) != "9.010.1.8")
-                continue;
-        }
+        if (LinhaForaDoEnvio(d, prTipoCalc, true)) continue;
+        if (!PassaRegrasComplementares(d)) continue;
         const int wCodADC = Int(d, "BDCODACCONV");
-        const TDateTime wPgto = Dat(d, "BDDTPGTOBRICONV");
-        const std::string wCateg = IntToStr(Int(d, "BDCATEGORIAESOCIAL"));
-        if (FTipoArquivoeSocial == taesS1200Remun || wResc) {
-            if (wCodADC < 1) {
-                if (FTipoArquivoeSocial == taesS1200Remun && FDataRescisao > 0 &&
-                    RefDe(FDataRescisao) == GetRefEvento())
-                    continue;
-            } else if (wResc) {
-                if (FDataRescisao > 0 && wPgto > FDataRescisao) continue;
-            } else {
-                if (FDataRescisao > 0 && wPgto <= FDataRescisao &&
-                    !Contem(cMotivosDesligTrans, Trim(FMotivoDesligamento)) && RefDe(wPgto) == RefDe(FDataRescisao) &&
-                    wCateg != "901" && wCateg != "401")
-                    continue;
-                MovimentaDataEvento(wPgto);
-            }
-        }
         const int wVersao = Int(d, "BDVERCALCRRA");
         const TDateTime wDataFolha = Dat(d, "BDDATAFOLHA");
         const std::string wRefCalc = Txt(d, "BDREFCALC");
@@ -420,114 +517,21 @@ void TevtVerbasPadrao::MontarListaDemonstrativosComplementares(TSQLMGR& d, TTipo
             wIdAnt = wId;
             wOrdemAnt = wOrdem;
             wRefAnt = wRefInt;
-            const std::string wColuna = wIsento ? "BDIDDEMONSTRATIVO_ISENTO" : "BDIDDEMONSTRATIVO";
-            std::vector<Variant> p = {Variant(wId), Variant(static_cast<int>(FTipoArquivoeSocial)),
-                                      Variant(FCodigoEmpresa), Variant(FCodigoColaborador)};
-            if (t == "COMPFN") {
-                p.insert(p.end(), {Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
-                FScriptIds.Add(
-                    "update KRHF_EMP_TFOLHACOMP set " + wColuna +
-                        " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDREFFN = ? and BDREFFC = ?",
-                    p);
-            } else if (t == "COMPFT") {
-                p.insert(p.end(), {Variant(wOrdem), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
-                FScriptIds.Add("update KRHF_EMP_TFOLTOMCOMP set " + wColuna +
-                                   " = ?, BDTIPOEVT = ? where BDCODEMP = ? and BDCODCOL = ? and BDORDEM = ? and "
-                                   "BDREFTOMADOR = ? and BDREFFC = ?",
-                               p);
-            } else if (t == "FCINT") {
-                p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wRefInt), Variant(Int(d, "BDREFFC"))});
-                FScriptIds.Add(
-                    "update KRHF_EMP_TFOLHACOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where BDCODEMP = "
-                    "? and BDCODCOL = ? and BDCODCONTTI = ? and BDREFFN = ? and BDREFFC = ?",
-                    p);
-            } else if (t == "FCTOMINT") {
-                p.insert(p.end(), {Variant(Int(d, "BDCODCONTTI")), Variant(wOrdem), Variant(wRefInt)});
-                FScriptIds.Add(
-                    "update KRHF_EMP_TFOLTOMCOMPINT set BDIDDEMONSTRATIVO = ?, BDTIPOEVT = ? where "
-                    "BDCODEMP = ? and BDCODCOL = ? and BDCODCONTTI = ? and BDORDEM = ? and BDREFTOMADOR = ?",
-                    p);
-            }
+            FilaIdComplementar(d, wId, wIsento);
         }
-        if (wRRA) {
-            std::string wGemeo = wId;
-            const std::string de = wIsento ? "IS_" : "RRA_", para = wIsento ? "RRA_" : "IS_";
-            const size_t pos = wGemeo.find(de);
-            if (pos != std::string::npos) wGemeo.replace(pos, de.size(), para);
-            if (FDemonstrativos.ContainsKey(wGemeo))
-                wPares.emplace_back(wIsento ? wGemeo : wId, wIsento ? wId : wGemeo);
-        }
+        if (wRRA) ParRRA(wId, wIsento, wPares);
         if (Int(d, "BDCATEGORIAESOCIAL") == 111) {
             const std::string c = Txt(d, "BDCODCONTTI");
             FCodigosContratos += (FCodigosContratos.empty() ? "" : ",") + c;
         }
-        TDemonstrativo* dem = FDemonstrativos.Find(wId);
-        if (dem) {
-            DemonstrativoRRA(true, d, *dem);
-        } else {
-            dem = FDemonstrativos.ObtemOuCria(wId);
-            dem->FId = wId;
-            dem->FRRAIsentos = wIsento;
-            if (!wResc) dem->FCategoria = Int(d, "BDCATEGORIAESOCIAL");
-            dem->FCodigoEmpresa = wEmp;
-            dem->FCodigoColaborador = wCol;
-            RegistraDemonstrativo(wId, wEmp, wCol);
-            DemonstrativoRRA(false, d, *dem);
-            FDemonstrativosList.push_back(dem);
-        }
-        const TDateTime wDtAc = Dat(d, "BDDTACCONV");
-        const std::string wChaveAc = Yyyymmdd(wDtAc);
-        TComplementar* c = dem->FComplementaresList.Find(wChaveAc);
-        if (!c) {
-            c = dem->FComplementaresList.ObtemOuCria(wChaveAc);
-            c->FId = wChaveAc;
-            c->FDataOcorrencia = wDtAc;
-            c->FTipoAcordo = Txt(d, "BDTPACCONV");
-            c->FDataEfeito = Dat(d, "BDDTEFACCONV");
-            c->FDetalhamento = Detalhamento(Txt(d, "BDDSC"));
-            const int wVinc = Int(d, "BDREFVINCFN"), wTipoFC = Int(d, "BDCODTIPOFC");
-            const TDateTime wComp = Dat(d, "BDCOMPACCONV");
-            if (wVinc != 0 && wTipoFC != 3)
-                c->FCompPagamento = AnoMesRef(wVinc);
-            else if (wComp < wDataFolha && wTipoFC == 3)
-                c->FCompPagamento = AnoMes(wDataFolha);
-            else
-                c->FCompPagamento = AnoMes(wComp);
-        }
-        int wRefPeriodo = wRefInt;
-        if (FDataRescisao > 0 && RefDe(FDataRescisao) < wRefInt) wRefPeriodo = RefDe(FDataRescisao);
-        const std::string wPer = AnoMesRef(wRefPeriodo);
-        TPeriodo* per = c->FPeriodosList.Find(wPer);
-        if (!per) {
-            per = c->FPeriodosList.ObtemOuCria(wPer);
-            per->FReferencia = wPer;
-        }
-        TEstabelecimento& e = ObtemEstabelecimento(per->FEstabelecimentosList, d);
-        TVinculo& v = ObtemVinculo(e, d);
-        const std::string wMatricula = FPeriodico ? Txt(d, "BDMATRICULA") : "";
-        if (!wMatricula.empty() && dem->FMatricula == std::string(TDemonstrativo::cTamanhoMatricula, 'Z'))
-            dem->FMatricula = wMatricula;
-        if (ClaVerNivel(wClasse, 3) == "0.855.0") {
-        } else {
-            TRubrica* r = v.FRubricasList.Find(wCodVer);
-            if (!r) {
-                r = v.FRubricasList.ObtemOuCria(wCodVer);
-                r->FCodigoRubrica = wCodVer;
-                r->FIdeTabRubrica = GetIdeTabRubrica();
-                r->FClaVer = wClasse;
-                r->FNatRubr = Txt(d, "BDCHAVE");
-            }
-            const Currency wAux = Cur(d, "BDREFAUXV"), wRefVr = Cur(d, "BDREFVR");
-            r->FFator = Cur(d, "BDHEVER") > Currency() ? Cur(d, "BDHEVER") : (wAux > Currency() ? wAux : Currency());
-            if (Int(d, "BDTIPOREFVER") != 0) r->FReferencia += wRefVr;
-            if (r->FReferencia > Currency::FromString("9999.99")) r->FReferencia = Currency();
-            r->FValor += Cur(d, "BDVAL");
-        }
-        if (Tem(d, "BDTIPOCODVER")) {
-            const int wTipo = Int(d, "BDTIPOCODVER");
-            if (wTipo == 0) dem->FLiquido += Cur(d, "BDVAL");
-            if (wTipo == 1) dem->FLiquido -= Cur(d, "BDVAL");
-        }
+        TDemonstrativo& dem = ObtemDemonstrativo(d, wId, wIsento, wEmp, wCol);
+        TVinculo& v = VinculoDoPeriodo(d, dem);
+        MatriculaDoDemonstrativo(d, dem);
+        TRubrica wDescartada;
+        TRubrica* r = RubricaDaLinha(d, v, wDescartada);
+        FatorEQuantidade(d, *r);
+        r->FValor += Cur(d, "BDVAL");
+        SomaLiquido(d, dem);
     }
     CompensaLiquidoRRA(wPares, true);
 }

@@ -2,6 +2,7 @@
 // of contract in the company, a reinstatement, the days and hours an intermittent worker
 // worked, and the inscription a calculation row reports.
 #include <cstdio>
+#include <set>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -158,6 +159,41 @@ int TevtVerbasPadrao::GetDiasTrabalhados() {
     for (q->First(); !q->Eof(); q->Next())
         if (!q->FN("BDDIASTRABALHADOS").IsNull()) w = q->FN("BDDIASTRABALHADOS").AsInteger();
     if (w == -1 && !FCodigosContratos.empty()) w = 0;
+    return w;
+}
+
+TStringList TevtVerbasPadrao::GetListaDiasTrabalhados() {
+    return GetListaDiasTrabalhados(FCodigoEmpresa, FCodigoColaborador);
+}
+
+TStringList TevtVerbasPadrao::GetListaDiasTrabalhados(int prEmpresa, int prColaborador) {
+    const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select BDDATAINISERVTI, BDDATAFIMSERVTI, BDDIADESCANSO, BDDIACOMPENSADO from KRH_EMP_TINTERMITENTE where "
+        "BDCODEMP = ? and BDCODCOL = ? and BDDATAINISERVTI <= ? and coalesce(BDDATAFIMSERVTI, BDDATAINISERVTI) >= ? "
+        "order by BDDATAINISERVTI",
+        {Variant(prEmpresa), Variant(prColaborador), Variant::FromDate(wFim), Variant::FromDate(wIni)}, eaNone);
+    std::set<int> wDias;
+    for (q->First(); !q->Eof(); q->Next()) {
+        TDateTime i = DateOf(q->FN("BDDATAINISERVTI").AsDateTime());
+        TDateTime f = q->FN("BDDATAFIMSERVTI").IsNull() ? i : DateOf(q->FN("BDDATAFIMSERVTI").AsDateTime());
+        if (i < wIni) i = wIni;
+        if (f > wFim) f = wFim;
+        // The call's weekly rest day and compensated weekday (1 Sunday to 7 Saturday) are not
+        // days worked.
+        const int wDescanso = q->FN("BDDIADESCANSO").AsInteger();
+        const int wCompensado = q->FN("BDDIACOMPENSADO").AsInteger();
+        for (TDateTime x = i; x <= f; x = x + 1) {
+            const int wSemana = DayOfWeek(x);
+            if (wSemana == wDescanso || wSemana == wCompensado) continue;
+            int aa, mm, dd;
+            DecodeDate(x, aa, mm, dd);
+            wDias.insert(dd);
+        }
+    }
+    TStringList w;
+    for (const int n : wDias) w.Add((n < 10 ? "0" : "") + std::to_string(n));
     return w;
 }
 
