@@ -537,6 +537,70 @@ const TCasoFolha cCasosFolha[] = {
      ""},
 };
 
+// Edge cases of the document, one row each: the country of residence abroad from March 2023
+// on, the end-of-contract payment kind only for the categories that have it, and the RRA
+// revenue code's supplement in layout 1.3 only with alimony or pension.
+void PagamentoEm(int prRefFolha, const char* prPagamento) {
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDREFFN = ?", {Variant(prRefFolha)});
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDREFFN = ?, BDDATAPGTOFN = ?",
+                {Variant(prRefFolha), Variant(std::string(prPagamento))});
+}
+void FimDeContrato(int prCategoria) {
+    Mensal();
+    ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = ?", {Variant(prCategoria)});
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDTIPOEVT = ?", {Variant(static_cast<int>(taesS2399TSVTermino))});
+}
+// An RRA complement paid on 2024-02-05 to a worker with a deduction dependant (prPensao: with
+// 50.00 of alimony to one beneficiary).
+void RRA(bool prPensao) {
+    Trabalhador(1);
+    ExecutarSQL(
+        "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (?, 1, 202001, "
+        "'TRABALHADOR 1') matching (BDCODEMP, BDCODCOL, BDREFCOL)",
+        {Variant(cEmpresa)});
+    TabelaIR();
+    Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    Acordo(6, EncodeDate(2023, 12, 1), EncodeDate(2024, 2, 5));
+    FolhaComplementar(1, 202212, 202402, 1, 6, EncodeDate(2024, 2, 5), 1);
+    ItemFC(1, 202212, 202402, 600, 300);
+    Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFNRRA_240205_6");
+    if (!prPensao) return;
+    ItemFC(1, 202212, 202402, 30, 50);
+    Beneficiario(1, "390.533.447-05");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFCPENSAO_DEP (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDCODBENEF, BDVALPEND) "
+        "values (?, 1, 202212, 202402, 30, 1, 50)",
+        {Variant(cEmpresa)});
+}
+struct TCasoBorda {
+    const char* Nome;
+    void (*Montar)();
+    int RefPgto;
+    bool Leiaute12;
+    const char* Texto;
+    bool Presente;
+};
+const TCasoBorda cCasosBorda[] = {
+    {"pais_residencia_de_marco_2023",
+     [] {
+         Exterior();
+         PagamentoEm(202302, "2023-03-06");
+     },
+     202303, false, "<paisResidExt>607</paisResidExt>", true},
+    {"pais_residencia_antes_de_marco_2023",
+     [] {
+         Exterior();
+         PagamentoEm(202301, "2023-02-06");
+     },
+     202302, false, "<paisResidExt>", false},
+    {"fim_de_contrato_categoria_721", [] { FimDeContrato(721); }, cRefPgto, false, "<tpPgto>3</tpPgto>", true},
+    {"fim_de_contrato_fora_das_categorias", [] { FimDeContrato(722); }, cRefPgto, false, "<tpPgto>1</tpPgto>", true},
+    {"rra_sem_pensao_1_3", [] { RRA(false); }, cRefPgto, false, "<tpCR>188901</tpCR>", false},
+    {"rra_sem_pensao_1_2", [] { RRA(false); }, cRefPgto, true, "<tpCR>188901</tpCR>", true},
+    {"rra_com_pensao_1_3", [] { RRA(true); }, cRefPgto, false, "<tpCR>188901</tpCR>", true},
+};
+
+class S1210Borda : public S1210, public testing::WithParamInterface<int> {};
 class S1210Folha : public S1210, public testing::WithParamInterface<int> {};
 class S1210PerRef : public S1210, public testing::WithParamInterface<int> {};
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
@@ -596,6 +660,22 @@ TEST_P(S1210Folha, PagaODemonstrativoDaFolha) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, S1210Folha, testing::Range(0, static_cast<int>(std::size(cCasosFolha))),
                          [](const testing::TestParamInfo<int>& i) { return std::string(cCasosFolha[i.param].Nome); });
+
+TEST_P(S1210Borda, CasoDeBorda) {
+    const TCasoBorda& c = cCasosBorda[GetParam()];
+    c.Montar();
+    UsarLeiaute12(c.Leiaute12);
+    Gerar(1, c.RefPgto);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    std::string x = w[0].XML;
+    x.erase(std::remove_if(x.begin(), x.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), x.end());
+    EXPECT_EQ(x.find(c.Texto) != std::string::npos, c.Presente) << w[0].XML;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210Borda, testing::Range(0, static_cast<int>(std::size(cCasosBorda))),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(cCasosBorda[i.param].Nome); });
 
 TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
     MensalDependentes();
