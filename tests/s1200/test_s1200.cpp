@@ -348,6 +348,29 @@ TEST_F(S1200, GuardaDasRubricasCompartilhada) {
     EXPECT_EQ(verbas::CodigosDasRubricas(g.DemonstrativosList()), (std::set<int>{10, 20, 900, 910}));
 }
 
+// The demonstratives of a person's contracts go in the order of their registration numbers
+// padded to 30 blanks: "MAT-1" before "MAT-1-B" (unpadded, the separator after "MAT-1" would
+// sort after the hyphen).
+TEST_F(S1200, DemonstrativosPelaMatriculaCompletadaComBrancos) {
+    Mensalista(1);
+    const std::string wCpf =
+        Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1").AsString();
+    Colaborador(cEmpresa, 2).Cpf(wCpf).Matricula("MAT-1-B").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, 2, "
+        "202001, 101)");
+    FolhaNormal(2, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(2, cRef, 10, 1200);
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    const std::string& x = w[0].XML;
+    const size_t a = x.find("<matricula>MAT-1</matricula>"), b = x.find("<matricula>MAT-1-B</matricula>");
+    ASSERT_NE(a, std::string::npos) << x;
+    ASSERT_NE(b, std::string::npos) << x;
+    EXPECT_LT(a, b) << x;
+}
+
 TEST_F(S1200, SegundaRodadaSemMudancaNaoGrava) {
     Mensalista(1);
     Mensalista(2);
