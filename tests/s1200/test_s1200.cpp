@@ -24,6 +24,7 @@
 #include "uGeracaoeSocial.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
+#include "uRubricasDeclaradas.h"
 #include "uevtRemunDorva.h"
 
 using namespace folha;
@@ -265,6 +266,109 @@ TEST_F(S1200, UmEventoPorCpfComOsContratosDasDuasEmpresasDoGrupo) {
     EXPECT_NE(x.find("<matricula>MAT-1</matricula>"), std::string::npos) << x;
     EXPECT_NE(x.find("<matricula>MAT-B4</matricula>"), std::string::npos) << x;
     EXPECT_NE(x.find("<codLotacao>LOT02</codLotacao>"), std::string::npos) << x;
+}
+
+// A pay item that no pay-item table event can declare in the month holds the worker's event
+// back with a finding naming it, and the run ends partial; once the item has what its S-1010
+// needs, the next run stores the event and the finding goes.
+TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
+    struct TCaso {
+        const char* Nome;
+        const char* Falta;    // the finding's words
+        const char* Corrige;  // what gives the item its S-1010
+    };
+    const TCaso cCasos[] = {
+        {"sem_vigencia", "A verba 75 - VERBA 75 não tem vigência até 01/2024 na Tabela de Verbas",
+         "update KRH_BASE_TVERBAS_REF set BDREFVER = 202401 where BDCODVER = 75"},
+        {"sem_natureza", "A verba 75 - VERBA 75 não tem a natureza da rubrica do eSocial",
+         "insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (75, 1000)"},
+    };
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Nome);
+        LimpaRemuneracoes();
+        ExecutarSQL("delete from KRH_ESOCIAL_INCONFORMIDADES");
+        ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
+        ExecutarSQL("delete from KRH_BASE_TVERBAS_REF where BDCODVER = 75");
+        ExecutarSQL("delete from KRH_BASE_TVERBAS where BDCODVER = 75");
+        CriaVerba({75, "1.001.001.002", 0});
+        if (std::string(c.Nome) == "sem_vigencia")
+            ExecutarSQL("update KRH_BASE_TVERBAS_REF set BDREFVER = 202402 where BDCODVER = 75");
+        else
+            ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
+        if (Valor("select count(*) from KRH_EMP_TCOLCON where BDCODCOL = 1").AsInteger() == 0) Mensalista(1);
+        ExecutarSQL("delete from KRHF_EMP_TVERBAFN where BDCODVER = 75");
+        ItemFN(1, cRef, 75, 80);
+        const TResultadoGeracaoeSocial r = Gerar(1);
+        EXPECT_EQ(r.EventosGravados, 0);
+        EXPECT_EQ(r.EventosBarrados, 1);
+        EXPECT_TRUE(Linhas().empty());
+        std::string wAchados;
+        for (const std::string& m : r.Mensagens) wAchados += m + "\n";
+        EXPECT_NE(wAchados.find(c.Falta), std::string::npos) << wAchados;
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1 and BDTIPO = 1")
+                      .AsInteger(),
+                  1);
+        ExecutarSQL(c.Corrige);
+        const TResultadoGeracaoeSocial r2 = Gerar(1);
+        EXPECT_EQ(r2.EventosGravados, 1);
+        EXPECT_EQ(r2.EventosBarrados, 0);
+        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1").AsInteger(), 0);
+    }
+}
+
+// The run's summary counts the findings of its own worker and month only.
+TEST_F(S1200, ResumoContaAsInconformidadesDaRodada) {
+    CriaVerba({75, "1.001.001.002", 0});
+    ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
+    Mensalista(1);
+    ItemFN(1, cRef, 75, 80);
+    Mensalista(2);
+    EXPECT_EQ(Gerar(1).Erros, 1);
+    EXPECT_EQ(Gerar(2).Erros, 0) << "another worker's finding";
+    EXPECT_EQ(Gerar(0, cEmpresa, 202402).Erros, 0) << "another month's finding";
+    EXPECT_EQ(Gerar(0).Erros, 1);
+}
+
+// The guard the pay events share, on the items of one tree: the codes it names with a value,
+// and what keeps each from an S-1010 of the month.
+TEST_F(S1200, GuardaDasRubricasCompartilhada) {
+    CriaVerba({76, "1.001.001.003", 0});
+    ExecutarSQL("update KRH_BASE_TVERBAS_REF set BDREFVER = 202402 where BDCODVER = 76");
+    CriaVerba({77, "1.001.001.004", 0});
+    ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 77");
+    EXPECT_EQ(verbas::RubricasSemDeclaracao({10, 76, 77, 99}, cRef),
+              (std::vector<std::string>{"a verba 76 - VERBA 76 não tem vigência até 01/2024 na Tabela de Verbas",
+                                        "a verba 77 - VERBA 77 não tem a natureza da rubrica do eSocial",
+                                        "a verba 99 não está na Tabela de Verbas"}));
+    EXPECT_TRUE(verbas::RubricasSemDeclaracao({76}, 202402).empty());
+    Mensalista(1);
+    ItemFN(1, cRef, 855, 10);  // an item the demonstrative leaves out
+    TGeradorVerbasTeste g;
+    g.Montar(1);
+    EXPECT_EQ(verbas::CodigosDasRubricas(g.DemonstrativosList()), (std::set<int>{10, 20, 900, 910}));
+}
+
+// The demonstratives of a person's contracts go in the order of their registration numbers
+// padded to 30 blanks: "MAT-1" before "MAT-1-B" (unpadded, the separator after "MAT-1" would
+// sort after the hyphen).
+TEST_F(S1200, DemonstrativosPelaMatriculaCompletadaComBrancos) {
+    Mensalista(1);
+    const std::string wCpf =
+        Valor("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = 1 and BDCODCOL = 1").AsString();
+    Colaborador(cEmpresa, 2).Cpf(wCpf).Matricula("MAT-1-B").Admissao(EncodeDate(2020, 1, 2)).Criar();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL) values (1, 2, "
+        "202001, 101)");
+    FolhaNormal(2, cRef, EncodeDate(2024, 2, 5));
+    ItemFN(2, cRef, 10, 1200);
+    Gerar(1);
+    const std::vector<TLinhaS1200> w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    const std::string& x = w[0].XML;
+    const size_t a = x.find("<matricula>MAT-1</matricula>"), b = x.find("<matricula>MAT-1-B</matricula>");
+    ASSERT_NE(a, std::string::npos) << x;
+    ASSERT_NE(b, std::string::npos) << x;
+    EXPECT_LT(a, b) << x;
 }
 
 TEST_F(S1200, SegundaRodadaSemMudancaNaoGrava) {

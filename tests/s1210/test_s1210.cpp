@@ -372,6 +372,33 @@ private:
     TTabelaEventoseSocial::TRegistroTemporario FRegistro;
 };
 
+// An intermittent worker called for 2024-01-08 to 2024-01-10, the call paid on 2024-02-05.
+void Convocacao() {
+    Trabalhador(1, 111);
+    ExecutarSQL(
+        "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (?, 1, 202001, "
+        "'INTERMITENTE') matching (BDCODEMP, BDCODCOL, BDREFCOL)",
+        {Variant(cEmpresa)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODCONTESOCIAL, BDDATAINISERVTI, "
+        "BDDATAFIMSERVTI, BDDATAPAGTI) values (?, 1, 1, 'CONV-1', '2024-01-08', '2024-01-10', '2024-02-05')",
+        {Variant(cEmpresa)});
+    TabelaIR();
+}
+// The call's payroll: 450.00 of salary less 20.00 of IRRF.
+void ConvocacaoPaga() {
+    Convocacao();
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDIDDEMONSTRATIVO, BDTIPOEVT) "
+        "values (?, 1, 202401, 1, 'FNINT_240108_1', ?)",
+        {Variant(cEmpresa), Variant(static_cast<int>(taesS1200Remun))});
+    for (const auto& [v, x] : {std::pair<int, double>{10, 450}, {910, 20}})
+        ExecutarSQL(
+            "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCODVER, BDVALVFN) values "
+            "(?, 1, 202401, 1, ?, ?)",
+            {Variant(cEmpresa), Variant(v), Variant(Currency::FromDouble(x))});
+}
+
 struct TCasoGolden {
     const char* Nome;
     void (*Montar)();
@@ -387,6 +414,7 @@ const TCasoGolden cCasos[] = {
     {"reembolso_medico", ReembolsoMedico},
     {"exterior", Exterior},
     {"exterior_ferias", ExteriorComFerias},
+    {"intermitente", ConvocacaoPaga},
 };
 
 // The period each payment names is that of the event that reported its demonstrative: the annual
@@ -427,6 +455,153 @@ const TCasoPerRef cCasosPerRef[] = {
      202401, "<perRef>2023-12</perRef><ideDmDev>COMPFN_240125_12_23</ideDmDev>"},
 };
 
+// The kinds of payroll besides the monthly one, each paid on 2024-02-05 under the id its
+// remuneration event wrote back, with the period that event declared it in.
+struct TCasoFolha {
+    const char* Nome;
+    void (*Montar)();
+    const char* Esperado;  // the infoPgto from tpPgto to vrLiq
+};
+const TCasoFolha cCasosFolha[] = {
+    {"intermitente", ConvocacaoPaga,
+     "<tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FNINT_240108_1</ideDmDev><vrLiq>430.00</vrLiq>"},
+    {"intermitente_tomador",
+     [] {
+         Convocacao();
+         ExecutarSQL("insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
+                     "BDIDDEMONSTRATIVO, BDTIPOEVT) values (?, 1, 202401, 2, 1, 'FTINT_240108_1_2', ?)",
+                     {Variant(cEmpresa), Variant(static_cast<int>(taesS1200Remun))});
+         ExecutarSQL("insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
+                     "BDCODVER, BDVALVFT) values (?, 1, 202401, 2, 1, 10, 380)",
+                     {Variant(cEmpresa)});
+     },
+     "<tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FTINT_240108_1_2</ideDmDev><vrLiq>380.00</vrLiq>"},
+    {"complemento_intermitente",
+     [] {
+         Convocacao();
+         ExecutarSQL("insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
+                     "BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202312, 202401, 1, 1, '2024-02-05', "
+                     "'FCINT_240205_1223_1')",
+                     {Variant(cEmpresa)});
+         ExecutarSQL("insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
+                     "BDVALVFC) values (?, 1, 202312, 202401, 1, 600, 55)",
+                     {Variant(cEmpresa)});
+     },
+     "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>FCINT_240205_1223_1</ideDmDev><vrLiq>55.00</vrLiq>"},
+    {"complemento_intermitente_acordo",
+     [] {
+         Convocacao();
+         Acordo(1, EncodeDate(2023, 11, 20), EncodeDate(2024, 1, 25));
+         ExecutarSQL("insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
+                     "BDCODTIPOFC, BDCODACCONV, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202310, 202401, 1, 3, "
+                     "1, '2024-02-05', 'FCINT_240205_1_1')",
+                     {Variant(cEmpresa)});
+         ExecutarSQL("insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
+                     "BDVALVFC) values (?, 1, 202310, 202401, 1, 600, 40)",
+                     {Variant(cEmpresa)});
+     },
+     "<tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FCINT_240205_1_1</ideDmDev><vrLiq>40.00</vrLiq>"},
+    {"complemento_intermitente_tomador",
+     [] {
+         Convocacao();
+         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMPINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+                     "BDCODCONTTI, BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
+                     "1, '2024-02-05', 'FCTOMINT_240205_1223_1')",
+                     {Variant(cEmpresa)});
+         ExecutarSQL("insert into KRHF_EMP_TVERBAFCTOMINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+                     "BDCODCONTTI, BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 1, 600, 35)",
+                     {Variant(cEmpresa)});
+     },
+     "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>FCTOMINT_240205_1223_1</ideDmDev><vrLiq>35.00</vrLiq>"},
+    {"complemento_tomador",
+     [] {
+         Mensal();
+         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+                     "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
+                     "'2024-02-05', 94, 'COMPFT_240205_1223')",
+                     {Variant(cEmpresa)});
+         ExecutarSQL("insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+                     "BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 600, 94)",
+                     {Variant(cEmpresa)});
+     },
+     "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>COMPFT_240205_1223</ideDmDev><vrLiq>94.00</vrLiq>"},
+    // A complement of kind 3 without its agreement is never reported: nothing pays it.
+    {"complemento_tomador_sem_acordo",
+     [] {
+         Mensal();
+         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+                     "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 3, "
+                     "'2024-02-05', 94, 'COMPFT_240205_1223')",
+                     {Variant(cEmpresa)});
+     },
+     ""},
+};
+
+// Edge cases of the document, one row each: the country of residence abroad from March 2023
+// on, the end-of-contract payment kind only for the categories that have it, and the RRA
+// revenue code's supplement in layout 1.3 only with alimony or pension.
+void PagamentoEm(int prRefFolha, const char* prPagamento) {
+    ExecutarSQL("update KRHF_EMP_TVERBAFN set BDREFFN = ?", {Variant(prRefFolha)});
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDREFFN = ?, BDDATAPGTOFN = ?",
+                {Variant(prRefFolha), Variant(std::string(prPagamento))});
+}
+void FimDeContrato(int prCategoria) {
+    Mensal();
+    ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = ?", {Variant(prCategoria)});
+    ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDTIPOEVT = ?", {Variant(static_cast<int>(taesS2399TSVTermino))});
+}
+// An RRA complement paid on 2024-02-05 to a worker with a deduction dependant (prPensao: with
+// 50.00 of alimony to one beneficiary).
+void RRA(bool prPensao) {
+    Trabalhador(1);
+    ExecutarSQL(
+        "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (?, 1, 202001, "
+        "'TRABALHADOR 1') matching (BDCODEMP, BDCODCOL, BDREFCOL)",
+        {Variant(cEmpresa)});
+    TabelaIR();
+    Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+    Acordo(6, EncodeDate(2023, 12, 1), EncodeDate(2024, 2, 5));
+    FolhaComplementar(1, 202212, 202402, 1, 6, EncodeDate(2024, 2, 5), 1);
+    ItemFC(1, 202212, 202402, 600, 300);
+    Reportado("KRHF_EMP_TFOLHACOMP", 1, "COMPFNRRA_240205_6");
+    if (!prPensao) return;
+    ItemFC(1, 202212, 202402, 30, 50);
+    Beneficiario(1, "390.533.447-05");
+    ExecutarSQL(
+        "insert into KRHF_EMP_TFCPENSAO_DEP (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDCODBENEF, BDVALPEND) "
+        "values (?, 1, 202212, 202402, 30, 1, 50)",
+        {Variant(cEmpresa)});
+}
+struct TCasoBorda {
+    const char* Nome;
+    void (*Montar)();
+    int RefPgto;
+    bool Leiaute12;
+    const char* Texto;
+    bool Presente;
+};
+const TCasoBorda cCasosBorda[] = {
+    {"pais_residencia_de_marco_2023",
+     [] {
+         Exterior();
+         PagamentoEm(202302, "2023-03-06");
+     },
+     202303, false, "<paisResidExt>607</paisResidExt>", true},
+    {"pais_residencia_antes_de_marco_2023",
+     [] {
+         Exterior();
+         PagamentoEm(202301, "2023-02-06");
+     },
+     202302, false, "<paisResidExt>", false},
+    {"fim_de_contrato_categoria_721", [] { FimDeContrato(721); }, cRefPgto, false, "<tpPgto>3</tpPgto>", true},
+    {"fim_de_contrato_fora_das_categorias", [] { FimDeContrato(722); }, cRefPgto, false, "<tpPgto>1</tpPgto>", true},
+    {"rra_sem_pensao_1_3", [] { RRA(false); }, cRefPgto, false, "<tpCR>188901</tpCR>", false},
+    {"rra_sem_pensao_1_2", [] { RRA(false); }, cRefPgto, true, "<tpCR>188901</tpCR>", true},
+    {"rra_com_pensao_1_3", [] { RRA(true); }, cRefPgto, false, "<tpCR>188901</tpCR>", true},
+};
+
+class S1210Borda : public S1210, public testing::WithParamInterface<int> {};
+class S1210Folha : public S1210, public testing::WithParamInterface<int> {};
 class S1210PerRef : public S1210, public testing::WithParamInterface<int> {};
 class S1210Golden : public S1210, public testing::WithParamInterface<std::tuple<int, bool>> {};
 class S1210Terceiro : public S1210, public testing::WithParamInterface<bool> {};
@@ -466,6 +641,41 @@ TEST_P(S1210PerRef, PeriodoDoEventoQueODeclarou) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, S1210PerRef, testing::Range(0, static_cast<int>(std::size(cCasosPerRef))),
                          [](const testing::TestParamInfo<int>& i) { return std::string(cCasosPerRef[i.param].Nome); });
+
+TEST_P(S1210Folha, PagaODemonstrativoDaFolha) {
+    const TCasoFolha& c = cCasosFolha[GetParam()];
+    c.Montar();
+    Gerar(1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    std::string x = w[0].XML;
+    for (const char* wBranco : {"\n", " "})
+        for (size_t k; (k = x.find(wBranco)) != std::string::npos;) x.erase(k, 1);
+    if (*c.Esperado)
+        EXPECT_NE(x.find(c.Esperado), std::string::npos) << w[0].XML;
+    else
+        EXPECT_EQ(x.find("COMPFT_"), std::string::npos) << w[0].XML;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210Folha, testing::Range(0, static_cast<int>(std::size(cCasosFolha))),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(cCasosFolha[i.param].Nome); });
+
+TEST_P(S1210Borda, CasoDeBorda) {
+    const TCasoBorda& c = cCasosBorda[GetParam()];
+    c.Montar();
+    UsarLeiaute12(c.Leiaute12);
+    Gerar(1, c.RefPgto);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    std::string x = w[0].XML;
+    x.erase(std::remove_if(x.begin(), x.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), x.end());
+    EXPECT_EQ(x.find(c.Texto) != std::string::npos, c.Presente) << w[0].XML;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1210Borda, testing::Range(0, static_cast<int>(std::size(cCasosBorda))),
+                         [](const testing::TestParamInfo<int>& i) { return std::string(cCasosBorda[i.param].Nome); });
 
 TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
     MensalDependentes();
@@ -533,10 +743,25 @@ TEST_F(S1210, PagamentoExcluidoNaoEhRetificado) {
     }
 }
 
+// A calculation paid in the month that no remuneration event reported is not paid, and the
+// clerk is told which payment was left out; once it is reported, the next run pays it and the
+// finding goes.
 TEST_F(S1210, DemonstrativoAindaNaoReportadoNaoEhPago) {
     Mensal();
     Reportado("KRHF_EMP_TFOLHANORMAL", 1, "");
-    EXPECT_EQ(Gerar(1).EventosGravados, 0);
+    const TResultadoGeracaoeSocial r = Gerar(1);
+    EXPECT_EQ(r.EventosGravados, 0);
+    std::string wAchados;
+    for (const std::string& m : r.Mensagens) wAchados += m + "\n";
+    EXPECT_NE(wAchados.find("Colaborador 1 - TRABALHADOR 1: o pagamento de 05/02/2024 da folha mensal de 01/2024 não "
+                            "foi informado em evento de remuneração"),
+              std::string::npos)
+        << wAchados;
+    EXPECT_EQ(r.Erros, 1);
+    Reportado("KRHF_EMP_TFOLHANORMAL", 1, "FN_2401_1");
+    const TResultadoGeracaoeSocial r2 = Gerar(1);
+    EXPECT_EQ(r2.EventosGravados, 1);
+    EXPECT_EQ(r2.Erros, 0);
 }
 
 TEST_F(S1210, RemuneracaoGravadaDaOIdQueOPagamentoUsa) {

@@ -35,11 +35,17 @@ public:
     bool IsForm() const override { return true; }
 };
 
-// The findings stored for the kind, by type.
+// The findings stored for the kind, by type: the run's own, of its company and its worker when
+// it has one, and for a periodic kind of its month (another worker's or month's findings are not
+// this run's; a table's findings are stored under the table's month, not the run's).
 void ContaInconformidades(const TParametrosGeracaoeSocial& p, TResultadoGeracaoeSocial& r) {
     std::string wSQL = "select BDTIPO, count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDEVENTO = " +
                        IntSQL(static_cast<int>(p.Tipo));
     if (p.Empresa != 0) wSQL += " and BDCODEMP = " + IntSQL(p.Empresa);
+    if (p.Colaborador > 0) wSQL += " and BDCOLCON = " + IntSQL(p.Colaborador);
+    const int wMes = p.DataEvento > 0 ? TDateTime_QDR::GetAnoMes(p.DataEvento) : p.Referencia;
+    if (wMes > 0 && TTabelaEventoseSocial::EhFamilia(p.Tipo, TFamiliaEvento::fePeriodico))
+        wSQL += " and BDREFINC = " + IntSQL(wMes);
     wSQL += " group by BDTIPO";
     TSQLMGRPool q;
     q->CommandText(wSQL, eaNone);

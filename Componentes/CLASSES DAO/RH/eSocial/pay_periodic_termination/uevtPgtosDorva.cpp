@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uFragmentosSQL.h"
+#include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uListaValoresPrevCompl.h"
 #include "uStatusEventoeSocial.h"
@@ -167,6 +170,8 @@ struct TevtPgtosDorva::TFolhaPgto {
     bool Mensal;          // a monthly payroll: its health plans and alimony shares are read
     const char* Pensao;   // the calculation's alimony split (alias P) and its join on H, or ""
     const char* Benef;    // the split's beneficiary column
+    // Whether the calculation's payment is marked as sent (an intermittent call keeps no mark).
+    const char* Enviado = "coalesce(H.BDENVIOUPGTOESOCIAL, false)";
 };
 
 // One demonstrative read for payment, with what its pay items give the supplement.
@@ -187,6 +192,7 @@ struct TevtPgtosDorva::TDemonstrativoPago {
 struct TevtPgtosDorva::TDemonstrativosPessoa {
     std::string Chave;  // company, worker, third party, CPF and month read
     std::vector<TDemonstrativoPago> Folha, Terceiros;
+    std::vector<TDemonstrativoPago> NaoReportados;  // paid in the month, reported by no event
 };
 
 TevtPgtosDorva::TevtPgtosDorva(TComponent* AOwner) : TevtVerbasPadrao(AOwner) {
@@ -276,8 +282,8 @@ const TevtPgtosDorva::TDemonstrativosPessoa& TevtPgtosDorva::DemonstrativosDaPes
     d->Chave = wChave;
     int wQtd = 0;
     const TFolhaPgto* wFolhas = FolhasPagas(wQtd);
-    if (FCodigoColaborador > 0) d->Folha = LerFolhas(wFolhas, wQtd);
-    if (!FCPFBenef.empty()) d->Terceiros = LerCalculosTerceiros(wFolhas);
+    if (FCodigoColaborador > 0) d->Folha = LerFolhas(wFolhas, wQtd, d->NaoReportados);
+    if (!FCPFBenef.empty()) d->Terceiros = LerCalculosTerceiros(wFolhas, d->NaoReportados);
     FDemonstrativos = std::move(d);
     return *FDemonstrativos;
 }
@@ -555,7 +561,26 @@ TPagamento& TevtPgtosDorva::Pagamento(TDateTime prData, int prTipo, const std::s
     return p;
 }
 
+namespace {
+
+// A complement paid under an agreement belongs to the agreement's payment month, where the
+// remuneration event reports it; any other to the month it complements (prRefCalculo).
+std::string RefComplemento(const std::string& prRefCalculo) {
+    return "coalesce(iif(H.BDCODTIPOFC in (1, 3), (select AAAAMM(AC.BDDTPGTOBRICONV) from KRH_EMP_TACCONV AC where "
+           "AC.BDCODEMP = H.BDCODEMP and AC.BDCODACCONV = H.BDCODACCONV), null), " +
+           prRefCalculo + ")";
+}
+// A complement of kind 3 is paid only under its agreement.
+const char* const cComplementoPago = " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)";
+// The payment date of an intermittent call.
+const char* const cDataConvocacao =
+    "(select I.BDDATAPAGTI from KRH_EMP_TINTERMITENTE I where I.BDCODEMP = H.BDCODEMP and I.BDCODCOL = H.BDCODCOL "
+    "and I.BDCODCONTTI = H.BDCODCONTTI)";
+
+}  // namespace
+
 const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
+    static const std::string cRefFN = RefComplemento("H.BDREFFN"), cRefTomador = RefComplemento("H.BDREFTOMADOR");
     static const TFolhaPgto cFolhas[] = {
         {"FN", "KRHF_EMP_TFOLHANORMAL", "H.BDDATAPGTOFN", "H.BDREFFN",
          "KRHF_EMP_TVERBAFN V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN",
@@ -589,24 +614,42 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
          "KRHF_EMP_TC13PENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREF13 = H.BDREF13 "
          "and P.BDREFC13 = H.BDREFC13",
          "BDCODBENEF"},
-        // A complement paid under an agreement belongs to the agreement's payment month, where the
-        // remuneration event reports it.
-        {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC",
-         "coalesce(iif(H.BDCODTIPOFC in (1, 3), (select AAAAMM(AC.BDDTPGTOBRICONV) from KRH_EMP_TACCONV AC where "
-         "AC.BDCODEMP = H.BDCODEMP and AC.BDCODACCONV = H.BDCODACCONV), null), H.BDREFFN)",
+        {"COMPFN", "KRHF_EMP_TFOLHACOMP", "H.BDDATAPAGFC", cRefFN.c_str(),
          "KRHF_EMP_TVERBAFC V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
          "and V.BDREFFC = H.BDREFFC",
-         "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null",
-         " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)", false, false,
+         "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null", cComplementoPago, false, false,
          "KRHF_EMP_TFCPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDREFFN = H.BDREFFN "
          "and P.BDREFFC = H.BDREFFC",
          "BDCODBENEF"},
+        {"COMPFT", "KRHF_EMP_TFOLTOMCOMP", "H.BDDATAPAGFC", cRefTomador.c_str(),
+         "KRHF_EMP_TVERBAFCTOMADOR V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDORDEM = "
+         "H.BDORDEM and V.BDREFTOMADOR = H.BDREFTOMADOR and V.BDREFFC = H.BDREFFC",
+         "V.BDVALVFC", "iif(coalesce(H.BDREFVINCFN, 0) > 0, 0, H.BDLIQUIDO)", "null", cComplementoPago, false, false,
+         "", ""},
         {"FA", "KRHF_EMP_TFOLHAAVULSA", "H.BDDATAFA", "H.BDREF",
          "KRHF_EMP_TVERBAFA V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDCODTCA = H.BDCODTCA "
          "and V.BDDATAFA = H.BDDATAFA",
          "V.BDVALVFA", "null", "H.BDTIPOEVT", "", false, false,
          "KRHF_EMP_TFAPENSAO_DEP P on P.BDCODEMP = H.BDCODEMP and P.BDCODCOL = H.BDCODCOL and P.BDDATAFA = H.BDDATAFA",
          "BDCODDPN"},
+        // An intermittent worker's call is paid on the call's payment date; its net value is
+        // the sum of its items.
+        {"FINT", "KRHF_EMP_TFOLHAINT", cDataConvocacao, "H.BDREFFN",
+         "KRHF_EMP_TVERBAINT V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
+         "and V.BDCODCONTTI = H.BDCODCONTTI",
+         "V.BDVALVFN", "null", "H.BDTIPOEVT", "", false, true, "", "", "false"},
+        {"FTOMINT", "KRHF_EMP_TFOLHATOMINT", cDataConvocacao, "H.BDREFTOMADOR",
+         "KRHF_EMP_TVERBATOMINT V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFTOMADOR = "
+         "H.BDREFTOMADOR and V.BDORDEM = H.BDORDEM and V.BDCODCONTTI = H.BDCODCONTTI",
+         "V.BDVALVFT", "null", "H.BDTIPOEVT", "", false, true, "", "", "false"},
+        {"FCINT", "KRHF_EMP_TFOLHACOMPINT", "H.BDDATAPAGFC", cRefFN.c_str(),
+         "KRHF_EMP_TVERBAFCINT V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDREFFN = H.BDREFFN "
+         "and V.BDREFFC = H.BDREFFC and V.BDCODCONTTI = H.BDCODCONTTI",
+         "V.BDVALVFC", "null", "null", cComplementoPago, false, false, "", ""},
+        {"FCTOMINT", "KRHF_EMP_TFOLTOMCOMPINT", "H.BDDATAPAGFC", cRefTomador.c_str(),
+         "KRHF_EMP_TVERBAFCTOMINT V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDORDEM = "
+         "H.BDORDEM and V.BDREFTOMADOR = H.BDREFTOMADOR and V.BDREFFC = H.BDREFFC and V.BDCODCONTTI = H.BDCODCONTTI",
+         "V.BDVALVFC", "null", "null", cComplementoPago, false, false, "", ""},
         {"FER", "KRH_EMP_TFERIAS", "H.BDDATAPAGFE", "AAAAMM(H.BDDATAPAGFE)",
          "KRHF_EMP_TVERBAFE V on V.BDCODEMP = H.BDCODEMP and V.BDCODCOL = H.BDCODCOL and V.BDINIPERAQUISFE = "
          "H.BDINIPERAQUISFE and V.BDCODFE = H.BDCODFE",
@@ -615,6 +658,7 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     prQtd = static_cast<int>(std::size(cFolhas));
     return cFolhas;
 }
+
 
 const std::vector<int>& TevtPgtosDorva::FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd) {
     TCacheRodada& r = Rodada();
@@ -656,13 +700,15 @@ void TevtPgtosDorva::MontarPagamentos() {
     const TDemonstrativosPessoa& wDems = DemonstrativosDaPessoa();
     PagaDemonstrativos(wDems.Folha, wFolhas);
     PagaDemonstrativos(wDems.Terceiros, wFolhas);
+    RegistraNaoReportados(wDems.NaoReportados, wFolhas);
     // Vacation receipts after the payroll payments.
     std::stable_partition(FPagamentos.begin(), FPagamentos.end(), [](const std::unique_ptr<TPagamento>& p) {
         return p->Detalhes.empty() || p->Detalhes.front().Tipo != "FER";
     });
 }
 
-std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const TFolhaPgto* prFolhas, int prQtd) {
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
+    const TFolhaPgto* prFolhas, int prQtd, std::vector<TDemonstrativoPago>& prNaoReportados) {
     int a, m, d;
     DecodeDate(GetDataEvento(), a, m, d);
     const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
@@ -682,7 +728,9 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
     std::vector<Variant> wParametros;
     for (const int k : FolhasDoMes(prFolhas, prQtd)) {
         const TFolhaPgto& f = prFolhas[k];
-        const bool wComplementar = std::string(f.Tipo) == "COMPFN";
+        // The complements that may be RRA calculations, and the month each complements.
+        const std::string wTipo = f.Tipo;
+        const bool wComplementar = wTipo == "COMPFN" || wTipo == "COMPFT";
         if (!wSQL.empty()) wSQL += " union all ";
         wSQL += "select " + std::to_string(k) + " BDFOLHA, H.BDCODEMP, H.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
                 f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
@@ -697,11 +745,11 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
                 // An RRA complement's exempt part has its own demonstrative.
                 (wComplementar
                      ? "cast(H.BDIDDEMONSTRATIVO_ISENTO as varchar(60)) BDIDISENTO, cast(coalesce(H.BDVERCALCRRA, "
-                       "0) as integer) BDVERCALCRRA, cast(H.BDREFFN as integer) BDREFCALC, "
+                       "0) as integer) BDVERCALCRRA, cast(H." +
+                           std::string(wTipo == "COMPFT" ? "BDREFTOMADOR" : "BDREFFN") + " as integer) BDREFCALC, "
                      : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
                        "BDREFCALC, ") +
-                "R.BDRENDISENTOIRVER, R.BDINDRESC, coalesce(H.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
-                "from " +
+                "R.BDRENDISENTOIRVER, R.BDINDRESC, " + f.Enviado + " BDENVIADO from " +
                 f.Tabela + " H left join " + f.Itens +
                 " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
                 "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
@@ -722,10 +770,11 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(const 
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
-    return LerDemonstrativos(*q, prFolhas, false);
+    return LerDemonstrativos(*q, prFolhas, false, prNaoReportados);
 }
 
-std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerceiros(const TFolhaPgto* prFolhas) {
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerceiros(
+    const TFolhaPgto* prFolhas, std::vector<TDemonstrativoPago>& prNaoReportados) {
     if (!TemCalculoTerceiroNoMes(true)) return {};
     const auto [wIni, wFim] = DiasDoMes(GetDataEvento());
     std::vector<Variant> p = {Variant(GetRefEvento())};
@@ -757,20 +806,20 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerce
             ") and C.BDDATAIRRFESOCIAL between ? and ? "
             "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
         p, eaNone);
-    return LerDemonstrativos(*q, prFolhas, true);
+    return LerDemonstrativos(*q, prFolhas, true, prNaoReportados);
 }
 
-std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(TSQLMGR& prQuery,
-                                                                                  const TFolhaPgto* prFolhas,
-                                                                                  bool prTerceiro) {
+std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativos(
+    TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro, std::vector<TDemonstrativoPago>& prNaoReportados) {
     TSQLMGR* q = &prQuery;
     std::vector<TDemonstrativoPago> wDems;
     for (q->First(); !q->Eof(); q->Next()) {
         const std::string wIdPrincipal = q->FN("BDIDDEMONSTRATIVO").AsString();
         const std::string wIdIsento = q->FN("BDIDISENTO").IsNull() ? "" : q->FN("BDIDISENTO").AsString();
         const int wFolha = q->FN("BDFOLHA").AsInteger();
-        const bool wRRA = std::string(prFolhas[wFolha].Tipo) == "COMPFN" &&
-                          fValidaRRA("COMPFN", q->FN("BDREFCALC").AsString(), q->FN("BDDATAPGTO").AsDateTime(),
+        const std::string wTipo = prFolhas[wFolha].Tipo;
+        const bool wRRA = (wTipo == "COMPFN" || wTipo == "COMPFT") &&
+                          fValidaRRA(wTipo, q->FN("BDREFCALC").AsString(), q->FN("BDDATAPGTO").AsDateTime(),
                                      q->FN("BDVERCALCRRA").AsInteger());
         // The exempt items of a split RRA complement are paid under the exempt part's id.
         const bool wIsento =
@@ -779,7 +828,22 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
                              !q->FN("BDRENDISENTOIRVER").IsNull() && q->FN("BDRENDISENTOIRVER").AsBoolean(),
                              q->FN("BDCLAVER").AsString(), q->FN("BDIRVER").AsInteger());
         const std::string wId = wIsento ? wIdIsento : wIdPrincipal;
-        if (wId.empty()) continue;  // not reported by any event yet: nothing to pay
+        if (wId.empty()) {
+            // Reported by no event yet: nothing to pay, and the clerk is told (once per calculation).
+            TDemonstrativoPago x;
+            x.Terceiro = prTerceiro;
+            x.Folha = wFolha;
+            x.Emp = q->FN("BDCODEMP").AsInteger();
+            x.Col = q->FN("BDCODCOL").AsInteger();
+            x.Data = q->FN("BDDATAPGTO").AsDateTime();
+            x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
+            const bool wVisto = std::any_of(prNaoReportados.begin(), prNaoReportados.end(), [&](const auto& n) {
+                return n.Folha == x.Folha && n.Emp == x.Emp && n.Col == x.Col && n.Terceiro == x.Terceiro &&
+                       n.Ref == x.Ref && DateOf(n.Data) == DateOf(x.Data);
+            });
+            if (!wVisto) prNaoReportados.push_back(std::move(x));
+            continue;
+        }
         auto wDem = std::find_if(wDems.rbegin(), wDems.rend(),
                                  [&](const TDemonstrativoPago& x) { return x.Id == wId && x.Folha == wFolha; });
         if (wDem == wDems.rend()) {
@@ -829,13 +893,18 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
     return wDems;
 }
 
+namespace {
+const std::vector<std::string> cLiquidoNegativo = {"COMPFN", "FINT", "FTOMINT", "FCINT", "FCTOMINT"};
+}  // namespace
+
 void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas) {
     for (const TDemonstrativoPago& x : prDems) {
         if (!x.Terceiro && x.Ref < FRefMinimaFolha) continue;
         const TFolhaPgto& f = prFolhas[x.Folha];
         const std::string wTipo = f.Tipo;
         Currency wLiq = x.LiquidoInformado ? x.Liquido : x.Proventos - x.Descontos;
-        if (wLiq < Currency() && wTipo != "COMPFN") wLiq = Currency();
+        // Only a complement of the monthly payroll and the intermittent kinds pay a negative net value.
+        if (wLiq < Currency() && !Contem(cLiquidoNegativo, wTipo)) wLiq = Currency();
         TLinhaTipoPgto l;
         l.Tipo = wTipo == "FER" ? "FN" : wTipo;
         l.TemTipoEvt = x.TemTipoEvt;
@@ -867,7 +936,7 @@ void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& p
             CarregaReembolsos(x.Emp, x.Col, x.Ref);
         }
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, f, x.Id, wReceita, x.Pensoes, x.TipoRendPensao);
-        if (wTipo == "FN" || wTipo == "FT" || wTipo == "F13")
+        if (wTipo == "FN" || wTipo == "FT" || wTipo == "FINT" || wTipo == "FTOMINT" || wTipo == "F13")
             AplicaPrevidenciaComplementar(x.Emp, x.Col, x.Ref, wReceita, wTipo != "F13",
                                           wTipo == "F13" || wTpPgto == 2 || wTpPgto == 3);
     }
@@ -887,6 +956,86 @@ void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& p
                 wPrincipal->VrLiq = Currency();
             }
         }
+    }
+}
+
+namespace {
+
+const char* const cAchadoNaoReportado = "Pagamento sem demonstrativo informado";
+
+// The payroll kind as the clerk knows it.
+std::string NomeDaFolha(const std::string& prTipo, bool prTerceiro) {
+    static const std::map<std::string, const char*> cNomes = {
+        {"FN", "folha mensal"},
+        {"FT", "folha por tomador"},
+        {"FAD", "adiantamento salarial"},
+        {"FAD13", "adiantamento do 13º salário"},
+        {"F13", "13º salário"},
+        {"FC13", "13º salário complementar"},
+        {"COMPFN", "folha complementar"},
+        {"COMPFT", "folha complementar por tomador"},
+        {"FA", "folha de avulso"},
+        {"FINT", "folha de convocação do intermitente"},
+        {"FTOMINT", "folha de convocação do intermitente por tomador"},
+        {"FCINT", "folha complementar do intermitente"},
+        {"FCTOMINT", "folha complementar do intermitente por tomador"},
+        {"FER", "férias"}};
+    if (prTerceiro) return "cálculo do autônomo";
+    const auto i = cNomes.find(prTipo);
+    return i == cNomes.end() ? prTipo : i->second;
+}
+
+std::string MesAnoDe(int prRef) {
+    const int m = prRef % 100;
+    return (m < 10 ? "0" : "") + std::to_string(m) + "/" + std::to_string(prRef / 100);
+}
+
+}  // namespace
+
+void TevtPgtosDorva::RegistraNaoReportados(const std::vector<TDemonstrativoPago>& prNaoReportados,
+                                           const TFolhaPgto* prFolhas) {
+    const std::string wChaveEvento = GetChaveArquivo();
+    // What an earlier build of the person's month said goes; what still holds is said again.
+    const std::string wOnde =
+        " from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and BDEVENTO = ? and BDREFINC = ? and BDNOMEINC = ? and "
+        "BDCHAVECAD starting with ?";
+    const std::vector<Variant> wValores = {Variant(FDadosEmpresa->BDCODEMP),
+                                           Variant(static_cast<int>(FTipoArquivoeSocial)), Variant(GetRefEvento()),
+                                           Variant(std::string(cAchadoNaoReportado)), Variant(wChaveEvento + "#")};
+    if (TSQLMGRPool::ExisteLinha("select first 1 1 as X" + wOnde, wValores)) {
+        TSQLMGRPool q;
+        q->CommandTextParams("delete" + wOnde, wValores, eaExecute);
+    }
+    for (const TDemonstrativoPago& x : prNaoReportados) {
+        const std::string wTipo = prFolhas[x.Folha].Tipo;
+        const std::string wPessoa =
+            (x.Terceiro ? "Autônomo " : "Colaborador ") + std::to_string(x.Col) +
+            (x.Emp != FDadosEmpresa->BDCODEMP ? " da empresa " + std::to_string(x.Emp) : std::string()) +
+            (FNmTrab.empty() ? std::string() : " - " + FNmTrab);
+        TInconformidade wInc;
+        wInc.FCodEmpresa = FDadosEmpresa->BDCODEMP;
+        wInc.FCodColaborador = x.Terceiro ? 0 : x.Col;
+        wInc.FEvento = FTipoArquivoeSocial;
+        wInc.FEventoDescReduz = GetTpArquivo();
+        wInc.FReferencia = GetRefEvento();
+        wInc.FCampo = "Pagamento";
+        wInc.FChave = (wChaveEvento + "#" + wTipo + "_" + std::to_string(x.Ref) + "_" + FormatDateTime("yyyymmdd", x.Data) +
+                       "_" + std::to_string(x.Emp) + "." + std::to_string(x.Col))
+                          .substr(0, 200);
+        wInc.FInconformidade = cAchadoNaoReportado;
+        wInc.FTipo = TInconformidade::cErro;
+        wInc.FTitulo = "Pagamento fora do evento " + wInc.FEventoDescReduz;
+        wInc.FDescricao = wPessoa + ": o pagamento de " + DateToStr(x.Data) + " da " +
+                          NomeDaFolha(wTipo, x.Terceiro) + " de " + MesAnoDe(x.Ref) +
+                          " não foi informado em evento de remuneração (S-1200, S-2299 ou S-2399) e ficou fora do " +
+                          wInc.FEventoDescReduz + ".";
+        wInc.FAcao = "Gere o evento de remuneração da folha (S-1200, ou o S-2299/S-2399 do desligamento) e gere o " +
+                     wInc.FEventoDescReduz + " novamente.";
+        wInc.FDataInc = Date();
+        wInc.FInicial = FDadosEmpresa->BDEXPINIESOCIAL;
+        const bool wNovo = FNaoReportadosMostrados.insert(wInc.FChave).second;
+        TKRH_ESOCIAL_INCONFORMIDADESMGR::AddInconsistencia(Owner(), &wInc, IndexFieldKeysInc(),
+                                                           wNovo ? GetMostrarInc() : nullptr, false, nullptr);
     }
 }
 

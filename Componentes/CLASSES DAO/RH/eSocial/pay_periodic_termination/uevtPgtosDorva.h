@@ -189,17 +189,34 @@ private:
     struct TDemonstrativoPago;
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
-    std::vector<TDemonstrativoPago> LerFolhas(const TFolhaPgto* prFolhas, int prQtd);
+    // The parts of the document: the payments of prBenef (ideBenef); the dependants and the
+    // income-tax deductions, and the health plans and reimbursements, into the supplement
+    // prComplemento gives (a callable that creates it on first need).
+    template <bool L13, class TBenef>
+    void MontaPagamentosXML(TBenef& prBenef);
+    template <bool L13, class TComplemento>
+    void MontaDeducoesXML(TComplemento& prComplemento);
+    template <bool L13, class TComplemento>
+    void MontaSaudeXML(TComplemento& prComplemento);
+    std::vector<TDemonstrativoPago> LerFolhas(const TFolhaPgto* prFolhas, int prQtd,
+                                              std::vector<TDemonstrativoPago>& prNaoReportados);
     // The calculations of every third party of the person's CPF in the group whose income tax
     // was paid in the month (under the monthly kind, prFolhas[0]).
-    std::vector<TDemonstrativoPago> LerCalculosTerceiros(const TFolhaPgto* prFolhas);
+    std::vector<TDemonstrativoPago> LerCalculosTerceiros(const TFolhaPgto* prFolhas,
+                                                         std::vector<TDemonstrativoPago>& prNaoReportados);
     // The demonstratives of the person's month (payroll and third parties), read once for the
     // sent test and every build of the person's event.
     struct TDemonstrativosPessoa;
     const TDemonstrativosPessoa& DemonstrativosDaPessoa();
     // The demonstratives of the rows of prQuery, one per id and kind, in the order read;
     // prTerceiro: the rows are a third party's calculations.
-    std::vector<TDemonstrativoPago> LerDemonstrativos(TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro);
+    // prNaoReportados receives, once each, the calculations paid in the month whose id no event
+    // wrote back (they are not paid).
+    std::vector<TDemonstrativoPago> LerDemonstrativos(TSQLMGR& prQuery, const TFolhaPgto* prFolhas, bool prTerceiro,
+                                                      std::vector<TDemonstrativoPago>& prNaoReportados);
+    // One error finding per calculation of prNaoReportados, naming the payment (kind, month,
+    // date and contract); the findings an earlier build of the person's month left go first.
+    void RegistraNaoReportados(const std::vector<TDemonstrativoPago>& prNaoReportados, const TFolhaPgto* prFolhas);
     // Each demonstrative into its payment, with the income-tax supplement of the payment.
     void PagaDemonstrativos(const std::vector<TDemonstrativoPago>& prDems, const TFolhaPgto* prFolhas);
     void LerPensoes(int prEmp, int prCol, const TFolhaPgto& prFolha, const std::string& prIdDemonstrativo,
@@ -274,6 +291,7 @@ private:
     bool FTevePgtoSincroniza = false, FIgnoraMesmaRef = false;
     int FRefMinimaFolha = 0;  // payroll rows of earlier references were paid through taken-over data
     std::unique_ptr<TDemonstrativosPessoa> FDemonstrativos;
+    std::set<std::string> FNaoReportadosMostrados;  // unreported payments already on the user's list
 
     // What one run reads once for all its people (uevtPgtosDorva_Rodada.cpp).
     struct TCacheRodada;

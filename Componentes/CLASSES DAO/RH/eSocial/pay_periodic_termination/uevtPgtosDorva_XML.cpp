@@ -26,15 +26,9 @@ bool Contem(const std::vector<std::string>& l, const std::string& s) {
 
 }  // namespace
 
-template <bool L13, class TDoc>
-std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
-    auto* e = prDoc.Get_EvtPgtos();
-    PreencheCabecalho(*this, *e);
-    auto* wIde = e->Get_IdeEvento();
-    wIde->Set_PerApur(GetPerApur());
-    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) wIde->Set_IndGuia(1);
-    auto* b = e->Get_IdeBenef();
-    b->Set_CpfBenef(FCPFBenef);
+template <bool L13, class TBenef>
+void TevtPgtosDorva::MontaPagamentosXML(TBenef& prBenef) {
+    auto* b = &prBenef;
     const bool wPaisResid = verbas::RefDe(GetDataEvento()) > 202302;
     for (auto& p : FPagamentos) {
         // A type-3 payment (end of a worker without bond) stays so only for the categories that have it.
@@ -65,23 +59,10 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
             if (!p->CodPostal.empty()) end->Set_EndCodPostal(p->CodPostal);
         }
     }
-    // The income-tax supplement, created on first need.
-    using TComplemento = std::remove_pointer_t<decltype([](auto* x) {
-        if constexpr (L13)
-            return x->Get_InfoIRComplem()->Add();
-        else
-            return x->Get_InfoIRComplem();
-    }(b))>;
-    TComplemento* wComplemento = nullptr;
-    auto complem = [&]() {
-        if (!wComplemento) {
-            if constexpr (L13)
-                wComplemento = b->Get_InfoIRComplem()->Add();
-            else
-                wComplemento = b->Get_InfoIRComplem();
-        }
-        return wComplemento;
-    };
+}
+
+template <bool L13, class TComplemento>
+void TevtPgtosDorva::MontaDeducoesXML(TComplemento& complem) {
     const TDadosDeducoesEvento& ded = *FDeducoes;
     const int wQtdDep = static_cast<int>(ded.CPFsDependentes().size());
     // A beneficiary of alimony who is also a deduction dependant goes once (layout 1.3).
@@ -150,6 +131,10 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
             }
         }
     }
+}
+
+template <bool L13, class TComplemento>
+void TevtPgtosDorva::MontaSaudeXML(TComplemento& complem) {
     for (const TPlanoSaudeOperadora& cv : FPlanoSaude) {
         auto* ps = complem()->Get_PlanSaude()->Add();
         ps->Set_CnpjOper(cv.CNPJ);
@@ -188,6 +173,37 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
             }
         }
     }
+}
+
+template <bool L13, class TDoc>
+std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
+    auto* e = prDoc.Get_EvtPgtos();
+    PreencheCabecalho(*this, *e);
+    auto* wIde = e->Get_IdeEvento();
+    wIde->Set_PerApur(GetPerApur());
+    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) wIde->Set_IndGuia(1);
+    auto* b = e->Get_IdeBenef();
+    b->Set_CpfBenef(FCPFBenef);
+    MontaPagamentosXML<L13>(*b);
+    // The income-tax supplement, created on first need.
+    using TComplemento = std::remove_pointer_t<decltype([](auto* x) {
+        if constexpr (L13)
+            return x->Get_InfoIRComplem()->Add();
+        else
+            return x->Get_InfoIRComplem();
+    }(b))>;
+    TComplemento* wComplemento = nullptr;
+    auto complem = [&]() {
+        if (!wComplemento) {
+            if constexpr (L13)
+                wComplemento = b->Get_InfoIRComplem()->Add();
+            else
+                wComplemento = b->Get_InfoIRComplem();
+        }
+        return wComplemento;
+    };
+    MontaDeducoesXML<L13>(complem);
+    MontaSaudeXML<L13>(complem);
     std::string w = prDoc.GetXMLComDeclaracao();
     // An empty supplement is not written.
     const std::string wVazio = "</infoPgto><infoIRComplem/>";

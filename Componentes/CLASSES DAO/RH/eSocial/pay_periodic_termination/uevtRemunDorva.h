@@ -60,6 +60,20 @@ private:
     // The document of either layout from the demonstratives ("" without any).
     template <bool L13, class TDoc>
     std::string MontaXML(TDoc& prDoc);
+    // The parts of the document: the worker (ideTrabalhador), and of one demonstrative its RRA
+    // group, its items of the period (infoPerApur) and of earlier periods (infoPerAnt), and a
+    // third party's occupation (infoComplCont). prAgNocivo: the category takes infoAgNocivo;
+    // prVinteporcento: pay item 30 goes out at 20 % of its value.
+    template <bool L13, class TEvento>
+    void MontaTrabalhadorXML(TEvento& prEvento);
+    template <bool L13, class TDm>
+    void MontaRRAXML(TDm& prDm, const TDemonstrativo& prDemonstrativo);
+    template <bool L13, class TDm>
+    void MontaPerApurXML(TDm& prDm, TDemonstrativo& prDemonstrativo, bool prAgNocivo, bool prVinteporcento);
+    template <bool L13, class TDm>
+    void MontaPerAntXML(TDm& prDm, TDemonstrativo& prDemonstrativo, bool prAgNocivo);
+    template <class TDm>
+    void MontaComplContXML(TDm& prDm, const TDemonstrativo& prDemonstrativo);
     // Builds the demonstratives of the person and month.
     bool PreparaDemonstrativos();
     // In a company run: the contracts whose CPF had a recalculation mark of the month when the

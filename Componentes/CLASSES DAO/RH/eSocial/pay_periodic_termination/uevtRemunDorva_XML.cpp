@@ -19,6 +19,7 @@
 #include "uItensDocumentoVerbas.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
+#include "uRubricasDeclaradas.h"
 #include "uevtRemunDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
 
@@ -124,7 +125,10 @@ bool TevtRemunDorva::PreparaDemonstrativos() {
     }
     MontarDemonstrativos(wRescisao);
     MontarMultiplosVinculos();
-    return !DemonstrativosList().empty();
+    if (DemonstrativosList().empty()) return false;
+    // An item no pay-item table event can declare holds the event back, with a finding.
+    return verbas::ConfereRubricasDeclaradas(*this, DemonstrativosList(), GetRefEvento(), FCodigoEmpresa,
+                                             FCodigoColaborador);
 }
 
 std::string TevtRemunDorva::NrInscObra() {
@@ -153,17 +157,9 @@ std::string TevtRemunDorva::NrInscEstab(const std::string& prNrInscricao, bool p
     return SemPontuacao(prNrInscricao);
 }
 
-template <bool L13, class TDoc>
-std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
-    const int wRefItens = RefDe(GetDataEvento());
-    const bool wIndApurIR = fExportarIndApurIf(wRefItens);
-    auto* e = prDoc.Get_EvtRemun();
-    PreencheCabecalho(*this, *e);
-    auto* wIde = e->Get_IdeEvento();
-    wIde->Set_IndApuracao(GetIndApuracao());
-    wIde->Set_PerApur(GetPerApur());
-    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) wIde->Set_IndGuia(1);
-
+template <bool L13, class TEvento>
+void TevtRemunDorva::MontaTrabalhadorXML(TEvento& prEvento) {
+    auto* e = &prEvento;
     auto* t = e->Get_IdeTrabalhador();
     t->Set_CpfTrab(FCpfTrab);
     if (FInfoMV && FInfoMV->FIndMV > 0) {
@@ -208,6 +204,170 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
         }
         break;
     }
+}
+
+template <bool L13, class TDm>
+void TevtRemunDorva::MontaRRAXML(TDm& prDm, const TDemonstrativo& prDemonstrativo) {
+    auto* dm = &prDm;
+    const TDemonstrativo* d = &prDemonstrativo;
+    const TInfoRRA& rra = d->FInfoRRA;
+    if (rra.FIndRRA == "S") {
+        dm->Set_IndRRA("S");
+        auto* i = dm->Get_InfoRRA();
+        i->Set_TpProcRRA(rra.FTpProcRRA);
+        if (!rra.FNrProcRRA.empty()) i->Set_NrProcRRA(rra.FNrProcRRA);
+        i->Set_DescRRA(rra.FDescRRA);
+        i->Set_QtdMesesRRA(Curto(rra.FQtdMesesRRA));
+        const bool wAdvogados = rra.FVlrDespAdvogados > Currency() && !rra.FAdvogadosList.empty();
+        // Layout 1.3 takes the costs alone; 1.2 only with the lawyers' fees.
+        const bool wDespesas =
+            L13 ? (rra.FVlrDespCustas > Currency() || wAdvogados) : (rra.FVlrDespCustas > Currency() && wAdvogados);
+        if (wDespesas) {
+            auto* dp = i->Get_DespProcJud();
+            dp->Set_VlrDespCustas(Curto(rra.FVlrDespCustas));
+            dp->Set_VlrDespAdvogados(Curto(rra.FVlrDespAdvogados));
+        }
+        for (const auto& a : rra.FAdvogadosList) {
+            auto* adv = i->Get_IdeAdv()->Add();
+            adv->Set_TpInsc(GetTipoInscricaoEmpregador(a->FNrInsc));
+            adv->Set_NrInsc(SemPontuacao(a->FNrInsc));
+            adv->Set_VlrAdv(Curto(a->FVlrAdv));
+        }
+    }
+}
+
+template <bool L13, class TDm>
+void TevtRemunDorva::MontaPerApurXML(TDm& prDm, TDemonstrativo& prDemonstrativo, bool prAgNocivo,
+                                     bool prVinteporcento) {
+    auto* dm = &prDm;
+    TDemonstrativo* d = &prDemonstrativo;
+    const bool wAgNocivo = prAgNocivo, wVinteporcento = prVinteporcento;
+    const bool wIndApurIR = fExportarIndApurIf(RefDe(GetDataEvento()));
+    if (d->FEstabelecimentosList.Count() > 0) {
+        auto* apur = dm->Get_InfoPerApur();
+        for (TEstabelecimento* es : d->FEstabelecimentosList) {
+            auto* el = apur->Get_IdeEstabLot()->Add();
+            el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), true));
+            el->Set_NrInsc(NrInscEstab(es->FNrInscricao, true));
+            el->Set_CodLotacao(es->FCodigoLotacao);
+            for (TVinculo* v : es->FVinculosList) {
+                auto* rp = el->Get_RemunPerApur()->Add();
+                if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
+                if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
+                for (TRubrica* r : v->FRubricasList) {
+                    if (r->FValor.IsZero()) continue;
+                    const std::string w4 = ClaVerNivel(r->FClaVer, 4);
+                    if constexpr (L13) {
+                        if (r->FNatRubr == "9253" && ClasseConsignado(w4)) {
+                            // One item per loan instalment, each up to its open amount.
+                            TStringList& wParcelas = GetQtdRubrEConsignado(
+                                w4, *v, CodigoInteiro(r->FCodigoRubrica), d->FCodigoEmpresa, d->FCodigoColaborador);
+                            Currency wResta = r->FValor;
+                            for (int p = 0; p < wParcelas.Count() && wResta > Currency(); ++p) {
+                                auto* wParc = dynamic_cast<TObjItemRemunCredTrab*>(wParcelas.Objects(p));
+                                if (wParc == nullptr) continue;
+                                Currency& wAberto = EmAberto(*wParc, w4);
+                                const Currency wValor = wParcelas.Count() == 1 ? r->FValor : wAberto;
+                                if (wValor.IsZero()) continue;
+                                const Currency wItem = wValor < wResta ? wValor : wResta;
+                                auto* i = rp->Get_ItensRemun()->Add();
+                                IdentificaItem(*i, *r);
+                                i->Set_VrRubr(wItem.ToString(2, '.'));
+                                if (wIndApurIR) i->Set_IndApurIR(0);
+                                auto* df = i->Get_DescFolha();
+                                df->Set_TpDesc(1);
+                                df->Set_InstFinanc(wParc->FCodBanco);
+                                df->Set_NrDoc(wParc->FContratoParc);
+                                if (!wParc->FDescricaoPar.empty()) df->Set_Observacao(wParc->FDescricaoPar);
+                                wAberto -= wItem;
+                                wResta -= wItem;
+                            }
+                            continue;
+                        }
+                    }
+                    auto* i = rp->Get_ItensRemun()->Add();
+                    IdentificaItem(*i, *r);
+                    Currency wValor = r->FValor;
+                    if (wVinteporcento && CodigoInteiro(r->FCodigoRubrica) == 30)
+                        wValor = wValor * Currency::FromDouble(0.2);
+                    i->Set_VrRubr(wValor.ToString(2, '.'));
+                    if (wIndApurIR) i->Set_IndApurIR(0);
+                }
+                if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
+            }
+        }
+    }
+}
+
+template <bool L13, class TDm>
+void TevtRemunDorva::MontaPerAntXML(TDm& prDm, TDemonstrativo& prDemonstrativo, bool prAgNocivo) {
+    auto* dm = &prDm;
+    TDemonstrativo* d = &prDemonstrativo;
+    const bool wAgNocivo = prAgNocivo;
+    const bool wIndApurIR = fExportarIndApurIf(RefDe(GetDataEvento()));
+    if (d->FComplementaresList.Count() > 0) {
+        auto* ant = dm->Get_InfoPerAnt();
+        for (TComplementar* c : d->FComplementaresList) {
+            auto* adc = ant->Get_IdeADC()->Add();
+            if (c->FDataOcorrencia > 0) adc->Set_DtAcConv(GetDataToString(c->FDataOcorrencia));
+            adc->Set_TpAcConv(c->FTipoAcordo);
+            adc->Set_Dsc(c->FDetalhamento);
+            adc->Set_RemunSuc("N");
+            for (TPeriodo* p : c->FPeriodosList) {
+                auto* per = adc->Get_IdePeriodo()->Add();
+                per->Set_PerRef(p->FReferencia);
+                for (TEstabelecimento* es : p->FEstabelecimentosList) {
+                    auto* el = per->Get_IdeEstabLot()->Add();
+                    el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), false));
+                    el->Set_NrInsc(NrInscEstab(es->FNrInscricao, false));
+                    el->Set_CodLotacao(es->FCodigoLotacao);
+                    for (TVinculo* v : es->FVinculosList) {
+                        auto* rp = el->Get_RemunPerAnt()->Add();
+                        if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
+                        if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
+                        for (TRubrica* r : v->FRubricasList) {
+                            if (r->FValor <= Currency()) continue;
+                            auto* i = rp->Get_ItensRemun()->Add();
+                            IdentificaItem(*i, *r);
+                            i->Set_VrRubr(r->FValor.ToString(2, '.'));
+                            if (wIndApurIR) i->Set_IndApurIR(0);
+                        }
+                        if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
+                    }
+                }
+            }
+        }
+    }
+}
+
+template <class TDm>
+void TevtRemunDorva::MontaComplContXML(TDm& prDm, const TDemonstrativo& prDemonstrativo) {
+    auto* dm = &prDm;
+    const TDemonstrativo* d = &prDemonstrativo;
+    // The occupation and activity of a third party's service.
+    if (d->FId.find("TER") != std::string::npos && !CategoriaCooperTransporte(d->FCategoria) && !FCodCBO.empty() &&
+        (d->FCategoria == 712 || !GetIsTerceiroCooperEvt(FCpfTrabTercCoop, d->FCategoria, true))) {
+        auto* cc = dm->Get_InfoComplCont();
+        cc->Set_CodCBO(std::string(FCodCBO.size() < 6 ? 6 - FCodCBO.size() : 0, '0') + FCodCBO);
+        const int wClaTri = FDadosEmpresa->BDCODCLATRI;
+        const bool wRural = (wClaTri == 21 || wClaTri == 22) &&
+                            GetTipoInscricaoEmpregador(FDadosEmpresa->BDCNPJEMP) == 2 &&
+                            (FDadosEmpresa->BDTIPOCAEPF == 2 || FDadosEmpresa->BDTIPOCAEPF == 3);
+        if (FNatAtividade > 0 && (wClaTri == 6 || wClaTri == 7 || wClaTri == 8 || wRural))
+            cc->Set_NatAtividade(FNatAtividade);
+    }
+}
+
+template <bool L13, class TDoc>
+std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
+    auto* e = prDoc.Get_EvtRemun();
+    PreencheCabecalho(*this, *e);
+    auto* wIde = e->Get_IdeEvento();
+    wIde->Set_IndApuracao(GetIndApuracao());
+    wIde->Set_PerApur(GetPerApur());
+    if (FDadosEmpresa->BDCODCLATRI == 22 && FDadosEmpresa->BDTIPOCAEPF == 3) wIde->Set_IndGuia(1);
+
+    MontaTrabalhadorXML<L13>(*e);
 
     for (TDemonstrativo* d : DemonstrativosList()) {
         auto* dm = e->Get_DmDev()->Add();
@@ -217,129 +377,10 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
         const bool wAgNocivo =
             ValidaCategoria(wCateg) || (!wCateg.empty() && wCateg[0] == '4' && ValidaCategoria(FCategoriaOrigem));
         const bool wVinteporcento = d->FCategoria == 711 || d->FCategoria == 712;
-        const TInfoRRA& rra = d->FInfoRRA;
-        if (rra.FIndRRA == "S") {
-            dm->Set_IndRRA("S");
-            auto* i = dm->Get_InfoRRA();
-            i->Set_TpProcRRA(rra.FTpProcRRA);
-            if (!rra.FNrProcRRA.empty()) i->Set_NrProcRRA(rra.FNrProcRRA);
-            i->Set_DescRRA(rra.FDescRRA);
-            i->Set_QtdMesesRRA(Curto(rra.FQtdMesesRRA));
-            const bool wAdvogados = rra.FVlrDespAdvogados > Currency() && !rra.FAdvogadosList.empty();
-            // Layout 1.3 takes the costs alone; 1.2 only with the lawyers' fees.
-            const bool wDespesas =
-                L13 ? (rra.FVlrDespCustas > Currency() || wAdvogados) : (rra.FVlrDespCustas > Currency() && wAdvogados);
-            if (wDespesas) {
-                auto* dp = i->Get_DespProcJud();
-                dp->Set_VlrDespCustas(Curto(rra.FVlrDespCustas));
-                dp->Set_VlrDespAdvogados(Curto(rra.FVlrDespAdvogados));
-            }
-            for (const auto& a : rra.FAdvogadosList) {
-                auto* adv = i->Get_IdeAdv()->Add();
-                adv->Set_TpInsc(GetTipoInscricaoEmpregador(a->FNrInsc));
-                adv->Set_NrInsc(SemPontuacao(a->FNrInsc));
-                adv->Set_VlrAdv(Curto(a->FVlrAdv));
-            }
-        }
-        if (d->FEstabelecimentosList.Count() > 0) {
-            auto* apur = dm->Get_InfoPerApur();
-            for (TEstabelecimento* es : d->FEstabelecimentosList) {
-                auto* el = apur->Get_IdeEstabLot()->Add();
-                el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), true));
-                el->Set_NrInsc(NrInscEstab(es->FNrInscricao, true));
-                el->Set_CodLotacao(es->FCodigoLotacao);
-                for (TVinculo* v : es->FVinculosList) {
-                    auto* rp = el->Get_RemunPerApur()->Add();
-                    if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
-                    if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
-                    for (TRubrica* r : v->FRubricasList) {
-                        if (r->FValor.IsZero()) continue;
-                        const std::string w4 = ClaVerNivel(r->FClaVer, 4);
-                        if constexpr (L13) {
-                            if (r->FNatRubr == "9253" && ClasseConsignado(w4)) {
-                                // One item per loan instalment, each up to its open amount.
-                                TStringList& wParcelas = GetQtdRubrEConsignado(
-                                    w4, *v, CodigoInteiro(r->FCodigoRubrica), d->FCodigoEmpresa, d->FCodigoColaborador);
-                                Currency wResta = r->FValor;
-                                for (int p = 0; p < wParcelas.Count() && wResta > Currency(); ++p) {
-                                    auto* wParc = dynamic_cast<TObjItemRemunCredTrab*>(wParcelas.Objects(p));
-                                    if (wParc == nullptr) continue;
-                                    Currency& wAberto = EmAberto(*wParc, w4);
-                                    const Currency wValor = wParcelas.Count() == 1 ? r->FValor : wAberto;
-                                    if (wValor.IsZero()) continue;
-                                    const Currency wItem = wValor < wResta ? wValor : wResta;
-                                    auto* i = rp->Get_ItensRemun()->Add();
-                                    IdentificaItem(*i, *r);
-                                    i->Set_VrRubr(wItem.ToString(2, '.'));
-                                    if (wIndApurIR) i->Set_IndApurIR(0);
-                                    auto* df = i->Get_DescFolha();
-                                    df->Set_TpDesc(1);
-                                    df->Set_InstFinanc(wParc->FCodBanco);
-                                    df->Set_NrDoc(wParc->FContratoParc);
-                                    if (!wParc->FDescricaoPar.empty()) df->Set_Observacao(wParc->FDescricaoPar);
-                                    wAberto -= wItem;
-                                    wResta -= wItem;
-                                }
-                                continue;
-                            }
-                        }
-                        auto* i = rp->Get_ItensRemun()->Add();
-                        IdentificaItem(*i, *r);
-                        Currency wValor = r->FValor;
-                        if (wVinteporcento && CodigoInteiro(r->FCodigoRubrica) == 30)
-                            wValor = wValor * Currency::FromDouble(0.2);
-                        i->Set_VrRubr(wValor.ToString(2, '.'));
-                        if (wIndApurIR) i->Set_IndApurIR(0);
-                    }
-                    if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
-                }
-            }
-        }
-        if (d->FComplementaresList.Count() > 0) {
-            auto* ant = dm->Get_InfoPerAnt();
-            for (TComplementar* c : d->FComplementaresList) {
-                auto* adc = ant->Get_IdeADC()->Add();
-                if (c->FDataOcorrencia > 0) adc->Set_DtAcConv(GetDataToString(c->FDataOcorrencia));
-                adc->Set_TpAcConv(c->FTipoAcordo);
-                adc->Set_Dsc(c->FDetalhamento);
-                adc->Set_RemunSuc("N");
-                for (TPeriodo* p : c->FPeriodosList) {
-                    auto* per = adc->Get_IdePeriodo()->Add();
-                    per->Set_PerRef(p->FReferencia);
-                    for (TEstabelecimento* es : p->FEstabelecimentosList) {
-                        auto* el = per->Get_IdeEstabLot()->Add();
-                        el->Set_TpInsc(TpInscEstab(SemPontuacao(es->FNrInscricao), false));
-                        el->Set_NrInsc(NrInscEstab(es->FNrInscricao, false));
-                        el->Set_CodLotacao(es->FCodigoLotacao);
-                        for (TVinculo* v : es->FVinculosList) {
-                            auto* rp = el->Get_RemunPerAnt()->Add();
-                            if (!v->FMatricula.empty()) rp->Set_Matricula(v->FMatricula);
-                            if (v->FIndSimples > 0) rp->Set_IndSimples(v->FIndSimples);
-                            for (TRubrica* r : v->FRubricasList) {
-                                if (r->FValor <= Currency()) continue;
-                                auto* i = rp->Get_ItensRemun()->Add();
-                                IdentificaItem(*i, *r);
-                                i->Set_VrRubr(r->FValor.ToString(2, '.'));
-                                if (wIndApurIR) i->Set_IndApurIR(0);
-                            }
-                            if (wAgNocivo) rp->Get_InfoAgNocivo()->Set_GrauExp(GrauExposicao(v->FInfoAgNocivo));
-                        }
-                    }
-                }
-            }
-        }
-        // The occupation and activity of a third party's service.
-        if (d->FId.find("TER") != std::string::npos && !CategoriaCooperTransporte(d->FCategoria) && !FCodCBO.empty() &&
-            (d->FCategoria == 712 || !GetIsTerceiroCooperEvt(FCpfTrabTercCoop, d->FCategoria, true))) {
-            auto* cc = dm->Get_InfoComplCont();
-            cc->Set_CodCBO(std::string(FCodCBO.size() < 6 ? 6 - FCodCBO.size() : 0, '0') + FCodCBO);
-            const int wClaTri = FDadosEmpresa->BDCODCLATRI;
-            const bool wRural = (wClaTri == 21 || wClaTri == 22) &&
-                                GetTipoInscricaoEmpregador(FDadosEmpresa->BDCNPJEMP) == 2 &&
-                                (FDadosEmpresa->BDTIPOCAEPF == 2 || FDadosEmpresa->BDTIPOCAEPF == 3);
-            if (FNatAtividade > 0 && (wClaTri == 6 || wClaTri == 7 || wClaTri == 8 || wRural))
-                cc->Set_NatAtividade(FNatAtividade);
-        }
+        MontaRRAXML<L13>(*dm, *d);
+        MontaPerApurXML<L13>(*dm, *d, wAgNocivo, wVinteporcento);
+        MontaPerAntXML<L13>(*dm, *d, wAgNocivo);
+        MontaComplContXML(*dm, *d);
     }
     return prDoc.GetXMLComDeclaracao();
 }

@@ -1,0 +1,83 @@
+// The pay events' guard against pay items no pay-item table event can declare.
+#include "uRubricasDeclaradas.h"
+
+#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uComplementar.h"
+#include "QDRPackagesComponents/uDemonstrativo.h"
+#include "QDRPackagesComponents/uEstabelecimento.h"
+#include "QDRPackagesComponents/uPeriodo.h"
+#include "QDRPackagesComponents/uRubrica.h"
+#include "QDRPackagesComponents/uVinculo.h"
+#include "uevtPadraoQDR.h"
+
+namespace verbas {
+
+namespace {
+
+void CodigosDoEstabelecimento(const TEstabelecimento& prEstab, std::set<int>& prCodigos) {
+    for (const TVinculo* v : prEstab.FVinculosList)
+        for (const TRubrica* r : v->FRubricasList) {
+            if (r->FValor.IsZero() || r->FCodigoRubrica.empty()) continue;
+            bool wNumero = true;
+            for (const char c : r->FCodigoRubrica)
+                if (c < '0' || c > '9') wNumero = false;
+            if (wNumero && r->FCodigoRubrica.size() <= 9) prCodigos.insert(std::stoi(r->FCodigoRubrica));
+        }
+}
+
+std::string MesAno(int prRef) {
+    const int m = prRef % 100;
+    return (m < 10 ? "0" : "") + std::to_string(m) + "/" + std::to_string(prRef / 100);
+}
+
+}  // namespace
+
+std::set<int> CodigosDasRubricas(const std::vector<TDemonstrativo*>& prDemonstrativos) {
+    std::set<int> w;
+    for (const TDemonstrativo* d : prDemonstrativos) {
+        for (const TEstabelecimento* e : d->FEstabelecimentosList) CodigosDoEstabelecimento(*e, w);
+        for (const TComplementar* c : d->FComplementaresList)
+            for (const TPeriodo* p : c->FPeriodosList)
+                for (const TEstabelecimento* e : p->FEstabelecimentosList) CodigosDoEstabelecimento(*e, w);
+    }
+    return w;
+}
+
+std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef) {
+    std::vector<std::string> w;
+    TSQLMGRPool q;
+    for (const int c : prCodigos) {
+        q->CommandTextParams(
+            "select V.BDDESCVER, (select first 1 R.BDREFVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = "
+            "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE from KRH_BASE_TVERBAS V "
+            "left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = V.BDCODVER where V.BDCODVER = ?",
+            {Variant(prRef), Variant(c)}, eaNone);
+        const std::string wVerba = "a verba " + std::to_string(c) +
+                                   (q->IsEmpty() ? std::string() : " - " + q->FN("BDDESCVER").AsString());
+        if (q->IsEmpty())
+            w.push_back(wVerba + " não está na Tabela de Verbas");
+        else if (q->FN("BDREFVER").IsNull())
+            w.push_back(wVerba + " não tem vigência até " + MesAno(prRef) + " na Tabela de Verbas");
+        else if (q->FN("BDCHAVE").IsNull())
+            w.push_back(wVerba + " não tem a natureza da rubrica do eSocial");
+    }
+    return w;
+}
+
+bool ConfereRubricasDeclaradas(TevtPadraoQDR& prGerador, const std::vector<TDemonstrativo*>& prDemonstrativos,
+                               int prRef, int prEmpresa, int prColaborador) {
+    // What an earlier run left of this worker goes: the run tells again what still holds.
+    prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
+    const std::vector<std::string> wFaltas = RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef);
+    if (wFaltas.empty()) return true;
+    std::string wTexto;
+    for (size_t i = 0; i < wFaltas.size(); ++i)
+        wTexto += (i == 0 ? "" : i + 1 == wFaltas.size() ? " e " : "; ") + wFaltas[i];
+    wTexto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(wTexto[0])));
+    prGerador.RegistraColaboradorNaoTomado(wTexto +
+                                           ": nenhum evento S-1010 a declara, e o eSocial recusa o demonstrativo que a "
+                                           "informa.");
+    return false;
+}
+
+}  // namespace verbas
