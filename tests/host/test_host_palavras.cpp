@@ -131,3 +131,14 @@ TEST_F(HostPalavras, CaractereInvalidoNomeiaOCampoDoCadastro) {
     EXPECT_NE(r.Texto.find("O texto do campo descrição da verba do evento S-1010"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find("dscRubr"), std::string::npos) << r.Texto;
 }
+
+// The check of every association screen names each by its caption, not by the option's word.
+TEST_F(HostPalavras, ConferenciaDasTelasPelaLegenda) {
+    const TSaidaDorva r = Dorva("importar associacoes --banco @B --layout 'Folha Alfa' --verificar < /dev/null");
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    for (const char* t :
+         {"Tela \"Associação de motivos de rescisão\": ", "Tela \"Associação de itinerários dos colaboradores\": ",
+          "Tela \"Associação de classe dos colaboradores\": "})
+        EXPECT_NE(r.Texto.find(t), std::string::npos) << t << "\n" << r.Texto;
+    EXPECT_EQ(r.Texto.find("Tela de itinerarios"), std::string::npos) << r.Texto;
+}
