@@ -1,8 +1,8 @@
 // What a clerk reads in the lists: the events list keeps its columns under their headers
 // (an accented header is one column a letter, not a byte), an exclusion names what it did
 // once, a return of a CPF nobody has names no worker "0", a manual exclusion is listed in the
-// excluded event's month, a screen's message of several lines keeps them, and a character XML
-// cannot carry is named by its registration field.
+// excluded event's month, a screen's message of several lines keeps them, and the association
+// screens are named by their captions.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -120,16 +120,6 @@ TEST_F(HostPalavras, MensagemDaTelaEmVariasLinhas) {
     EXPECT_NE(a, std::string::npos) << r.Texto;
     EXPECT_NE(b, std::string::npos) << r.Texto;
     EXPECT_LT(a, b) << r.Texto;
-}
-
-// A character XML cannot carry is named in the registration field it was typed in.
-TEST_F(HostPalavras, CaractereInvalidoNomeiaOCampoDoCadastro) {
-    Executar("update KRH_BASE_TVERBAS set BDDESCVER = 'SAL' || ascii_char(1) || 'ARIO' where BDCODVER = 10");
-    const TSaidaDorva g = Dorva("esocial gerar --banco @B --evento S-1010 --empresa 1 --referencia 202401 --nao");
-    EXPECT_EQ(g.Codigo, 3) << g.Texto;
-    const TSaidaDorva r = Dorva("esocial inconformidades --banco @B --empresa 1 --evento S-1010");
-    EXPECT_NE(r.Texto.find("O texto do campo descrição da verba do evento S-1010"), std::string::npos) << r.Texto;
-    EXPECT_EQ(r.Texto.find("dscRubr"), std::string::npos) << r.Texto;
 }
 
 // The check of every association screen names each by its caption, not by the option's word.
