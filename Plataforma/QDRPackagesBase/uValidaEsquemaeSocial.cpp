@@ -601,6 +601,11 @@ std::string TResultadoEsquemaeSocial::Texto() const {
     return w;
 }
 
+std::string TResultadoEsquemaeSocial::TextoInstalacaoIncompleta(const std::string& prRepita) const {
+    return "A instalação do módulo está incompleta: " + Texto() + " Confira a pasta dos esquemas do eSocial (" +
+           TValidadorEsquemaeSocial::PastaEsquemas() + ") e " + prRepita + ".";
+}
+
 std::string TValidadorEsquemaeSocial::PastaEsquemas() {
     {
         std::lock_guard<std::mutex> wTrava(TravaPasta());

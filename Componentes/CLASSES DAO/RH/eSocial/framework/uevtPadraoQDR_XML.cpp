@@ -212,10 +212,7 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
     if (r.Valido) return true;
     // A schema the installation lacks is no fault of the registration: the run stops, naming
     // the folder, and no finding asks the clerk to mend data that is right.
-    if (r.EsquemaIndisponivel)
-        throw Exception("A instalação do módulo está incompleta: " + r.Texto() +
-                        " Confira a pasta dos esquemas do eSocial (" + TValidadorEsquemaeSocial::PastaEsquemas() +
-                        ") e gere o evento novamente.");
+    if (r.EsquemaIndisponivel) throw Exception(r.TextoInstalacaoIncompleta("gere o evento novamente"));
     // One finding per element the schema refuses (a few at most: the first ones say enough).
     const size_t cMaximo = 5;
     std::vector<std::string> wCampos;
