@@ -44,10 +44,17 @@ const char* const cAjudaAuditar =
     "      TfrProcessoAuditoreSocial para o S-2299. Sem --referencia, as tabelas são auditadas no\n"
     "      mês corrente e o colaborador no mês do seu cadastro. Código de saída 0 quando a\n"
     "      auditoria foi feita, com ou sem inconformidades; 1 quando falhou ou quando a empresa,\n"
-    "      o colaborador ou a tela não existe; 2 para uso inválido\n"
+    "      o colaborador ou a tela não existe; 2 para uso inválido. As inconformidades gravadas:\n"
+    "      dorva esocial inconformidades (veja inconformidades --help)\n";
+
+const char* const cAjudaInconformidades =
+    "Uso:\n"
     "  dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]\n"
-    "      lista as inconformidades gravadas: para cada uma, a empresa e o colaborador ou a\n"
-    "      unidade pelo nome, o que corrigir (a ação do catálogo) e onde (o caminho da tela)\n";
+    "      lista as inconformidades gravadas (da empresa, do evento, do colaborador): para cada\n"
+    "      uma, a empresa e o colaborador ou a unidade pelo nome, o que corrigir (a ação do\n"
+    "      catálogo) e onde (o caminho da tela), e no fim quantas são. Código de saída 0 com ou\n"
+    "      sem inconformidades; 1 quando a empresa ou o colaborador não existe; 2 para uso\n"
+    "      inválido\n";
 
 // The table events whose run checks nothing on its rows: their registration screens call
 // the auditor's rules one by one on the row being saved. The audit does the same on every row
@@ -324,7 +331,7 @@ int ComandoAuditar(const std::vector<std::string>& prArgs) {
 int ComandoInconformidades(const std::vector<std::string>& prArgs) {
     TLinhaComando wLinha(prArgs, {"--banco", "--empresa", "--evento", "--colaborador"}, {});
     if (wLinha.PediuAjuda()) {
-        std::fputs(cAjudaAuditar, stdout);
+        std::fputs(cAjudaInconformidades, stdout);
         return 0;
     }
     TFiltroInconformidades wFiltro;
@@ -335,7 +342,7 @@ int ComandoInconformidades(const std::vector<std::string>& prArgs) {
         if (e == nullptr) throw EUsoInvalido("Evento desconhecido: " + wLinha.Valor("--evento"));
         wFiltro.Tipo = e->Tipo;
     }
-    AbrirBancoComando(wLinha, cAjudaAuditar);
+    AbrirBancoComando(wLinha, cAjudaInconformidades);
     ExigirCadastro(wFiltro.Empresa, wFiltro.Colaborador);
     const int wQtde = ListarInconformidades(wFiltro);
     std::printf("%d inconformidade(s)\n", wQtde);

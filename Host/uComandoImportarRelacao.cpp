@@ -45,7 +45,8 @@ const char* const cAjudaRelacao =
     "      conferido: passando, as linhas são gravadas de uma vez (tudo ou nada) e --exportar grava\n"
     "      o arquivo no formato antigo; não passando, nada do que foi digitado é gravado (código de\n"
     "      saída 1). --contabil: importação de sistema contábil (sem plano de contabilização).\n"
-    "      Código de saída 3: o arquivo importado tinha linhas recusadas (listadas).\n";
+    "      Só com --banco, lista o relacionamento sem conferir nada. Código de saída 3: o arquivo\n"
+    "      importado tinha linhas recusadas (listadas).\n";
 
 const char* const cAjudaContas =
     "Uso:\n"

@@ -11,10 +11,18 @@ void Executar(const std::string& prSQL, const std::vector<Variant>& prParametros
     q->CommandTextParams(prSQL, prParametros, eaExecute);
 }
 
-}  // namespace
+// The line of a kind's run that reports counts: stored, refused, errors and warnings.
+std::string Resumo(const char* prCodigo, const TResultadoGeracaoeSocial& prResultado, const std::string& prQue) {
+    if (!prResultado.Concluida) return std::string(prCodigo) + ": falhou: " + prResultado.Falha;
+    return std::string(prCodigo) + ": " + std::to_string(prResultado.EventosGravados) + " evento(s) gravado(s) (" +
+           prQue + "), " + std::to_string(prResultado.DocumentosRejeitados) + " recusado(s), " +
+           std::to_string(prResultado.Erros) + " erro(s), " + std::to_string(prResultado.Atencoes) + " de atenção";
+}
 
-std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
-    const Variant E(prEmpresa), C(prColaborador);
+// The SST start, the company's send options, the agents, protector, physician and partner the
+// entries name, and the worker's environmental conditions (three agents); then its S-2240.
+std::string CondicoesAmbientais(TParametrosGeracaoeSocial p) {
+    const Variant E(p.Empresa), C(p.Colaborador);
     Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAINISST = ?, BDREFINISST = ? where BDCODEMP = ?",
              {Variant::FromDate(EncodeDate(2021, 10, 13)), Variant(202110), E});
     Executar(
@@ -84,24 +92,15 @@ std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
         "BDRESPONSAVELEMP) values (?, ?, 1, 2, 1, 1)",
         {E, C});
 
-    TParametrosGeracaoeSocial p;
     p.Tipo = taesS2240ExpRisco;
-    p.Empresa = prEmpresa;
-    p.Colaborador = prColaborador;
-    p.Referencia = 202402;
-    p.Usuario = 1;
-    std::vector<std::string> wLinhas;
-    const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
-    if (!r.Concluida)
-        wLinhas.push_back("S-2240: falhou: " + r.Falha);
-    else
-        wLinhas.push_back(
-            "S-2240: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s) (condições ambientais do " +
-            "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(r.DocumentosRejeitados) +
-            " recusado(s), " + std::to_string(r.Erros) + " erro(s), " + std::to_string(r.Atencoes) + " de atenção");
+    return Resumo("S-2240", TGeracaoeSocial::Executar(p),
+                  "condições ambientais do colaborador " + std::to_string(p.Colaborador));
+}
 
-    // The admission exam of the worker, fit, with two exams; physician 1 examined and answers
-    // for the health programme.
+// The worker's admission exam, fit, with two exams; physician 1 examined and answers for the
+// health programme. Then its S-2220.
+std::string ExameAdmissional(TParametrosGeracaoeSocial p) {
+    const Variant E(p.Empresa), C(p.Colaborador);
     Executar(
         "insert into KRH_EMP_TCOL_ASO (BDCODEMP, BDCODCOL, BDCODASO, BDDTASO, BDTPASO, BDRESULTASO, BDCODMED, "
         "BDCODMEDRESPPCMSO) values (?, ?, 1, ?, 1, 1, 1, 1)",
@@ -114,18 +113,16 @@ std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
     Executar(cExames, {E, C, Variant(2), Variant::FromDate(EncodeDate(2024, 1, 24)),
                        Variant(std::string("Audiometria tonal")), Variant(281), Variant(1), Variant(1)});
     p.Tipo = taesS2220Monit;
-    const TResultadoGeracaoeSocial m = TGeracaoeSocial::Executar(p);
-    if (!m.Concluida)
-        wLinhas.push_back("S-2220: falhou: " + m.Falha);
-    else
-        wLinhas.push_back(
-            "S-2220: " + std::to_string(m.EventosGravados) + " evento(s) gravado(s) (exame admissional do " +
-            "colaborador " + std::to_string(prColaborador) + "), " + std::to_string(m.DocumentosRejeitados) +
-            " recusado(s), " + std::to_string(m.Erros) + " erro(s), " + std::to_string(m.Atencoes) + " de atenção");
+    return Resumo("S-2220", TGeracaoeSocial::Executar(p),
+                  "exame admissional do colaborador " + std::to_string(p.Colaborador));
+}
 
-    // A work accident of the worker (cut with a knife at the bakery, a typical accident) and,
-    // a week later, its reopening; then a toxicology exam. The government's return is played
-    // by marking the initial CAT's event integrated with a receipt, which the reopening names.
+// A work accident of the worker (cut with a knife at the bakery, a typical accident) and, a week
+// later, its reopening, with the toxicology start and the CAT tables they name. The government's
+// return is played by marking the initial CAT's event integrated with a receipt, which the
+// reopening names.
+std::string Acidente(TParametrosGeracaoeSocial p) {
+    const Variant E(p.Empresa), C(p.Colaborador);
     Executar("update KRH_ESOCIAL_TFASEAMENTO set BDDATAETOXIC = ? where BDCODEMP = ?",
              {Variant::FromDate(EncodeDate(2023, 9, 1)), E});
     Executar(
@@ -207,14 +204,15 @@ std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
         a = TGeracaoeSocial::Executar(p);
         wCATs += a.Concluida ? a.EventosGravados : 0;
     }
-    p.ChaveCAT = 0;
-    if (!a.Concluida)
-        wLinhas.push_back("S-2210: falhou: " + a.Falha);
-    else
-        wLinhas.push_back("S-2210: " + std::to_string(wCATs) +
-                          " evento(s) gravado(s) (a CAT inicial e a de reabertura do colaborador " +
-                          std::to_string(prColaborador) + ")");
+    if (!a.Concluida) return "S-2210: falhou: " + a.Falha;
+    return "S-2210: " + std::to_string(wCATs) +
+           " evento(s) gravado(s) (a CAT inicial e a de reabertura do colaborador " + std::to_string(p.Colaborador) +
+           ")";
+}
 
+// A toxicology exam of the worker and its S-2221.
+std::string ExameToxicologico(TParametrosGeracaoeSocial p) {
+    const Variant E(p.Empresa), C(p.Colaborador);
     Executar(
         "insert into KRH_EMP_TCOL_EXAME_TOX (BDCODEMP, BDCODCOL, BDCODIGO, BDDTEXAME, BDCNPJ, BDCODEXAME, "
         "BDGERAEVENTO2221, BDCODMED) values (?, ?, 1, ?, ?, ?, 'TRUE', 1)",
@@ -223,12 +221,24 @@ std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
     p.Tipo = taesS2221Toxic;
     p.ChaveEToxic = 1;
     const TResultadoGeracaoeSocial t = TGeracaoeSocial::Executar(p);
-    p.ChaveEToxic = 0;
-    if (!t.Concluida)
-        wLinhas.push_back("S-2221: falhou: " + t.Falha);
-    else
-        wLinhas.push_back("S-2221: " + std::to_string(t.EventosGravados) +
-                          " evento(s) gravado(s) (exame toxicológico do colaborador " + std::to_string(prColaborador) +
-                          ")");
+    if (!t.Concluida) return "S-2221: falhou: " + t.Falha;
+    return "S-2221: " + std::to_string(t.EventosGravados) +
+           " evento(s) gravado(s) (exame toxicológico do colaborador " + std::to_string(p.Colaborador) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> DemoSST(int prEmpresa, int prColaborador) {
+    TParametrosGeracaoeSocial p;
+    p.Empresa = prEmpresa;
+    p.Colaborador = prColaborador;
+    p.Referencia = 202402;
+    p.Usuario = 1;
+    // In this order: the exam and the accident name the physician the first case records.
+    std::vector<std::string> wLinhas;
+    wLinhas.push_back(CondicoesAmbientais(p));
+    wLinhas.push_back(ExameAdmissional(p));
+    wLinhas.push_back(Acidente(p));
+    wLinhas.push_back(ExameToxicologico(p));
     return wLinhas;
 }

@@ -207,7 +207,8 @@ bool Compilar(const std::string& prArquivo, TEsquemaCompilado& prEntrada, std::s
     TDocLib wDoc(
         xmlReadMemory(wTexto.data(), static_cast<int>(wTexto.size()), prArquivo.c_str(), nullptr, XML_PARSE_NONET));
     if (!wDoc) {
-        prFalha = "O esquema " + prArquivo + " não é um XML bem formado: " + PrimeiroErro(wColetor);
+        prFalha =
+            "O esquema " + prArquivo + " não é um XML bem formado (detalhe do leitor: " + PrimeiroErro(wColetor) + ").";
         return false;
     }
     std::unique_ptr<xmlSchemaParserCtxt, TLiberaContextoEsquema> wContexto(xmlSchemaNewDocParserCtxt(wDoc.get()));
@@ -444,8 +445,7 @@ TErroEsquemaeSocial Descrever(const TErroLib& prErro) {
                                                  : "Falta o campo " + wRotulo + ", exigido pelo leiaute.";
                 } else {
                     w.Mensagem = "Falta em " + wElemento + " um dos elementos exigidos pelo leiaute" +
-                                 (wEsperados.empty() ? "" : ": " + Juntar(Rotulos(wEsperados, wElemento), ", ")) +
-                                 ".";
+                                 (wEsperados.empty() ? "" : ": " + Juntar(Rotulos(wEsperados, wElemento), ", ")) + ".";
                 }
             } else if (wEsperados.empty()) {
                 w.Mensagem = "O " + Nomeado(wElemento, wPai, "elemento") + " não é aceito " + wNoPai + ".";
@@ -568,9 +568,12 @@ TResultadoEsquemaeSocial ValidarDocumento(const std::string& prXML) {
         r.EsquemaIndisponivel = true;
         return r;
     };
-    if (ec || !std::filesystem::is_regular_file(wArquivo, ec))
-        return wIndisponivel(ErroGeral("Não há esquema do evento " + wEvento + " no leiaute " + wVersao +
-                                       ": o arquivo " + wArquivo.string() + " não existe."));
+    if (ec || !std::filesystem::is_regular_file(wArquivo, ec)) {
+        const bool wExiste = !ec && std::filesystem::exists(wArquivo, ec);
+        return wIndisponivel(ErroGeral("Não há esquema do evento " + wEvento + " no leiaute " + wVersao + ": " +
+                                       (wExiste ? "o caminho " + wArquivo.string() + " não é um arquivo."
+                                                : "o arquivo " + wArquivo.string() + " não existe.")));
+    }
     std::string wFalha;
     xmlSchemaPtr wEsquema = EsquemaDe(wArquivo.string(), wFalha);
     if (!wEsquema) return wIndisponivel(ErroGeral(wFalha));
@@ -596,6 +599,11 @@ std::string TResultadoEsquemaeSocial::Texto() const {
     std::string w;
     for (const TErroEsquemaeSocial& e : Erros) w += (w.empty() ? "" : "\n") + e.Mensagem;
     return w;
+}
+
+std::string TResultadoEsquemaeSocial::TextoInstalacaoIncompleta(const std::string& prRepita) const {
+    return "A instalação do módulo está incompleta: " + Texto() + " Confira a pasta dos esquemas do eSocial (" +
+           TValidadorEsquemaeSocial::PastaEsquemas() + ") e " + prRepita + ".";
 }
 
 std::string TValidadorEsquemaeSocial::PastaEsquemas() {

@@ -15,11 +15,11 @@ struct TErroEsquemaeSocial {
     // with "[n]" on repeated groups and "@" before an attribute; for a missing element, the path
     // it would have. Empty when the text is not a document.
     std::string Caminho;
-    int Linha = 0;         // line in the document (of the parent, for a missing element); 0 unknown
+    int Linha = 0;  // line in the document (of the parent, for a missing element); 0 unknown
     // Portuguese, for the clerk: what is wrong, naming the field by its label (the element by its
     // name when it has none) and the value; never the path.
     std::string Mensagem;
-    std::string Detalhe;   // libxml2's own text
+    std::string Detalhe;  // libxml2's own text
 };
 
 struct TResultadoEsquemaeSocial {
@@ -29,6 +29,9 @@ struct TResultadoEsquemaeSocial {
     bool EsquemaIndisponivel = false;
     std::vector<TErroEsquemaeSocial> Erros;  // empty when valid
     std::string Texto() const;               // every Mensagem, one per line
+    // With EsquemaIndisponivel: the installation's fault as the clerk reads it, naming the
+    // schema folder, and prRepita (what to do again once the folder is mended).
+    std::string TextoInstalacaoIncompleta(const std::string& prRepita) const;
 };
 
 class TValidadorEsquemaeSocial {

@@ -47,6 +47,22 @@ std::string Acelerador(const std::string& prLegenda) {
     return wBase.empty() ? "" : UpperCase(wBase.substr(0, 1));
 }
 
+// A dialog's text breaks its lines with "\r" (or "\r\n"), as the desktop's message boxes do:
+// on the terminal each is a new line, never a return that writes the next line over this one.
+std::string LinhasDoDialogo(const std::string& prTexto) {
+    std::string w;
+    w.reserve(prTexto.size());
+    for (size_t i = 0; i < prTexto.size(); ++i) {
+        if (prTexto[i] != '\r') {
+            w += prTexto[i];
+            continue;
+        }
+        w += '\n';
+        if (i + 1 < prTexto.size() && prTexto[i + 1] == '\n') ++i;
+    }
+    return w;
+}
+
 bool Tem(const TDialogoQDR& prDialogo, TMsgDlgBtn prBotao) {
     return std::find(prDialogo.Botoes.begin(), prDialogo.Botoes.end(), prBotao) != prDialogo.Botoes.end();
 }
@@ -91,7 +107,8 @@ void TRespondedorTerminal::EncerraLinhaProgresso() {
 
 void TRespondedorTerminal::Mostra(const TDialogoQDR& prDialogo) {
     EncerraLinhaProgresso();
-    FSaida << "[" << NomeTipo(prDialogo.Tipo) << "] " << TextoParaTerminal(TextoSemMarcas(prDialogo.Texto)) << "\n";
+    FSaida << "[" << NomeTipo(prDialogo.Tipo) << "] "
+           << TextoParaTerminal(LinhasDoDialogo(TextoSemMarcas(prDialogo.Texto))) << "\n";
 }
 
 int TRespondedorTerminal::Perguntar(const TDialogoQDR& prDialogo) {

@@ -1,6 +1,6 @@
-// The help a clerk reads: "gerar", "eventos" and "xml" have their own, the general usage and
-// the esocial one list every command and option the README lists, and a usage error is the
-// last line, after the usage text it carries.
+// The help a clerk reads: "gerar", "eventos", "xml" and "inconformidades" have their own, the
+// general usage and the esocial one list every command and option the README lists, and a
+// usage error is the last line, after the usage text it carries.
 #include <string>
 #include <vector>
 
@@ -24,12 +24,18 @@ TEST(HostAjuda, CadaComandoTemAAjudaQueOReadmeDescreve) {
         const char* NaoTem;  // another command's usage
     };
     const std::vector<TCaso> wCasos = {
-        {"esocial gerar --help", {"dorva esocial gerar --banco ARQ --evento S-XXXX", "--exportar-xml DIR"},
+        {"esocial gerar --help",
+         {"dorva esocial gerar --banco ARQ --evento S-XXXX", "--exportar-xml DIR"},
          "dorva esocial xml --banco"},
-        {"esocial eventos --help", {"dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]"},
+        {"esocial eventos --help",
+         {"dorva esocial eventos --banco ARQ [--empresa N] [--evento S-XXXX]"},
          "dorva esocial gerar --banco"},
-        {"esocial xml --help", {"dorva esocial xml --banco ARQ --saida DIR", "DIR/<Id>.xml"},
+        {"esocial xml --help",
+         {"dorva esocial xml --banco ARQ --saida DIR", "DIR/<Id>.xml"},
          "dorva esocial gerar --banco"},
+        {"esocial inconformidades --help",
+         {"dorva esocial inconformidades --banco ARQ [--empresa N] [--evento S-XXXX] [--colaborador N]"},
+         "dorva esocial auditar --banco"},
         {"--help",
          {"dorva demo [--pasta DIR] [--concorrente]",
           "dorva esocial gerar-manual|eventos-cadastrais|excluir-colaborador|excluir-remuneracao",
@@ -44,7 +50,8 @@ TEST(HostAjuda, CadaComandoTemAAjudaQueOReadmeDescreve) {
     for (const TCaso& c : wCasos) {
         const TSaidaDorva r = ExecutaDorva(c.Args);
         EXPECT_EQ(r.Codigo, 0) << c.Args << "\n" << r.Texto;
-        for (const char* t : c.Tem) EXPECT_NE(r.Texto.find(t), std::string::npos) << c.Args << ": " << t << "\n" << r.Texto;
+        for (const char* t : c.Tem)
+            EXPECT_NE(r.Texto.find(t), std::string::npos) << c.Args << ": " << t << "\n" << r.Texto;
         EXPECT_EQ(r.Texto.find(c.NaoTem), std::string::npos) << c.Args << "\n" << r.Texto;
     }
 }

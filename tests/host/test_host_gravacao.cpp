@@ -104,7 +104,9 @@ TEST_F(HostGravacao, TextoComCaracteresDeControleERecusadoContadoENaoChegaCruAoT
     EXPECT_EQ(r.Texto.find("\x1b[2J"), std::string::npos);
 
     const TSaida i = Dorva("esocial inconformidades --banco " + EntreAspas(wBanco) + " --empresa 1");
-    EXPECT_NE(i.Texto.find("campo dscRubr"), std::string::npos) << i.Texto;  // in the finding's own text
+    // The finding names the field by its registration label, not the document's element.
+    EXPECT_NE(i.Texto.find("O texto do campo descrição da verba do evento S-1010"), std::string::npos) << i.Texto;
+    EXPECT_EQ(i.Texto.find("dscRubr"), std::string::npos) << i.Texto;
     EXPECT_NE(i.Texto.find("código 0x01"), std::string::npos) << i.Texto;
 }
 

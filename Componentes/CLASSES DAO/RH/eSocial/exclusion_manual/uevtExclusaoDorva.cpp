@@ -933,8 +933,11 @@ void TevtExclusaoDorva::ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, 
             : GerarXML_eSocial_1_3_Manual(wOwner, d.Inscricao, wTpEvento, Trim(prRecibo), d.CNPJSocioOstensivo,
                                           d.NatJur, prAno, prMes, prCodigoEmpresa, prCodColaborador, d.OpcaoESocial,
                                           prCodTipo, wRef, prChaveProcRT);
-    GravaDocumento(wOwner, wXML, prCodTipo, prCodColaborador, wRef, 0, "Exclusão", Now(), false, false, false, false,
-                   0);
+    // The excluded event's month dates the row (its reference and key), as a row excluded from
+    // the file is dated by the event it excludes: not the day it was typed.
+    const TDateTime wMesExcluido = EncodeDate(std::stoi(prAno), std::stoi(prMes), 1);
+    GravaDocumento(wOwner, wXML, prCodTipo, prCodColaborador, wRef, 0, "Exclusão", wMesExcluido, false, false, false,
+                   false, 0);
 }
 
 std::string TevtExclusaoDorva::GerarXML_eSocial_1_2_Manual(TComponent* prOwner, const std::string& prNrInscEmpresa,

@@ -427,6 +427,10 @@ std::vector<TEntradaGravadaArquivo> GravarArquivoExclusao(TComponent* Sender, TS
                                           : TStatusEvento::seAEnviar);
 
         const TResultadoEsquemaeSocial wEsquema = TValidadorEsquemaeSocial::Validar(wXML);
+        // A schema the installation lacks refuses no document: the run stops, naming the folder.
+        if (wEsquema.EsquemaIndisponivel)
+            throw Exception(wEsquema.TextoInstalacaoIncompleta(prExclusao ? "grave a exclusão novamente"
+                                                                          : "grave o evento novamente"));
         if (!wEsquema.Valido) {
             wEntrada.Recusa =
                 prExclusao ? "O documento da exclusão " +

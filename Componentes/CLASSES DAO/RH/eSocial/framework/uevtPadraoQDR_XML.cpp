@@ -12,6 +12,7 @@
 #include "ModuloEnlace/uRHMetodosClient.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "ModuloEnlace/udmQDRConnection.h"
+#include "QDRPackagesBase/uRotulosCamposeSocial.h"
 #include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uValidaXML.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -192,7 +193,10 @@ void TevtPadraoQDR::RegistraCaractereInvalido(const TCaractereInvalidoXML& prInv
         AchadoDocumento(prInvalido.Elemento.empty() ? "DocumentoXML" : prInvalido.Elemento, cAchadoCaractereInvalido);
     char wCodigo[16];
     std::snprintf(wCodigo, sizeof wCodigo, "0x%02X", prInvalido.Codigo);
-    const std::string wCampo = prInvalido.Elemento.empty() ? "de um campo" : "do campo " + prInvalido.Elemento;
+    // The field as the registration screen labels it, as the schema check's findings name it.
+    const std::string wRotulo = RotuloCampoeSocial(prInvalido.Elemento);
+    const std::string wCampo =
+        prInvalido.Elemento.empty() ? "de um campo" : "do campo " + (wRotulo.empty() ? prInvalido.Elemento : wRotulo);
     wInc.FDescricao = TextoAchado(
         "O texto " + wCampo + " do evento " + wInc.FEventoDescReduz + " (chave " + wInc.FChave + ") tem " +
         (prInvalido.Codigo == cCodigoUTF8Invalido ? std::string("bytes que não são texto UTF-8")
@@ -208,10 +212,7 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
     if (r.Valido) return true;
     // A schema the installation lacks is no fault of the registration: the run stops, naming
     // the folder, and no finding asks the clerk to mend data that is right.
-    if (r.EsquemaIndisponivel)
-        throw Exception("A instalação do módulo está incompleta: " + r.Texto() +
-                        " Confira a pasta dos esquemas do eSocial (" + TValidadorEsquemaeSocial::PastaEsquemas() +
-                        ") e gere o evento novamente.");
+    if (r.EsquemaIndisponivel) throw Exception(r.TextoInstalacaoIncompleta("gere o evento novamente"));
     // One finding per element the schema refuses (a few at most: the first ones say enough).
     const size_t cMaximo = 5;
     std::vector<std::string> wCampos;
