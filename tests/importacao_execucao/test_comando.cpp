@@ -69,3 +69,15 @@ TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {
     EXPECT_NE(r.Texto.find("Linha : 4"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find("sucesso"), std::string::npos) << r.Texto;
 }
+
+// A client's company that the system does not have yet: its company script creates it under the
+// related destination, and the records of the other scripts land under it.
+TEST_F(ComandoImportarTeste, EmpresaNovaCriadaPeloScriptERegistrosNela) {
+    Executar("update TEMPIMP set BDDESTINO = 5 where BDCODORI = '1'");
+    Executar("delete from TEMPRESAS where BDCODEMP = 2");
+    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_EQ(Valor("select count(*) from TEMPRESAS where BDCODEMP = 5").AsInteger(), 1) << r.Texto;
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 5").AsInteger(), 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("Importação realizada com sucesso!"), std::string::npos) << r.Texto;
+}
