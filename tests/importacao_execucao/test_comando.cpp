@@ -13,6 +13,10 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
         {"tipo_invalido", Base() + " --layout 'Folha Alfa' --tipo 5"},
         {"palavra_solta", Base() + " --layout 'Folha Alfa' extra"},
         {"opcao_desconhecida", Base() + " --layout 'Folha Alfa' --empresa 2"},
+        {"fichas_antes_de_2005", Base() + " --layout 'Folha Alfa' --fichas-a-partir 2004"},
+        {"fichas_sem_ano", Base() + " --layout 'Folha Alfa' --fichas-a-partir 20x1"},
+        {"calculos_mes_13", Base() + " --layout 'Folha Alfa' --calculos-a-partir 13/2024"},
+        {"calculos_sem_barra", Base() + " --layout 'Folha Alfa' --calculos-a-partir 202401"},
     };
     for (const auto& c : cCasos) EXPECT_EQ(Dorva(c.Args).Codigo, 2) << c.Id;
     const TSaidaDorva r = Dorva("importar --help");
@@ -21,7 +25,8 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
 }
 
 TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
-    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
+    const TSaidaDorva r =
+        Dorva(Base() + " --layout 'Folha Alfa' --fichas-a-partir 2019 --calculos-a-partir 01/2024 --nao");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
     for (const char* l :
          {"[1/11] Importando EMPRESAS\n", "[6/11] Importando VERBAS\n", "[7/11] Importando COLABORADORES\n",
