@@ -28,7 +28,7 @@ const int cSaidaParcial = 3;
 const char* const cAjudaImportar =
     "Uso:\n"
     "  dorva importar --banco ARQ --pacote SCRIPTS.PAK --layout NOME --origem PASTA [--tipo 0|1|2]\n"
-    "                 [--sim|--nao]\n"
+    "                 [--fichas-a-partir AAAA] [--calculos-a-partir MM/AAAA] [--sim|--nao]\n"
     "      importa os dados de outro sistema de folha pelo layout NOME do pacote de scripts (um zip\n"
     "      de pastas de layout, desempacotado na pasta \"programa\" ao lado do banco). Todos os\n"
     "      scripts do layout são marcados e executados em ordem; os arquivos de origem das linhas\n"
@@ -37,7 +37,10 @@ const char* const cAjudaImportar =
     "      que já existem (o histórico do eSocial e o que o layout não traz ficam como estão);\n"
     "      --tipo 1: o cliente já está usando o sistema, nada do que já existe é alterado;\n"
     "      --tipo 2: só relaciona as empresas (roda o script EMPRESAS, sem registro de\n"
-    "      importação). --sim/--nao respondem às perguntas do layout (manual). O relacionamento\n"
+    "      importação). --fichas-a-partir: o primeiro ano das fichas financeiras importadas (de\n"
+    "      2005 a 2050; o padrão é o ano atual menos 3); --calculos-a-partir: o mês a partir do qual\n"
+    "      os cálculos de férias e rescisões são refeitos (\"Cálculos a partir de\"). --sim/--nao\n"
+    "      respondem às perguntas do layout (manual). O relacionamento\n"
     "      das empresas (dorva importar relacao), os parâmetros gerais (dorva importar parametros)\n"
     "      e a mensagem de aniversário 1 precisam estar cadastrados. Código de saída 1 quando a\n"
     "      importação não terminou (o motivo é mostrado; os scripts já executados ficam gravados);\n"
@@ -47,7 +50,9 @@ const char* const cAjudaImportar =
 }  // namespace
 
 int ComandoImportar(const std::vector<std::string>& prArgs) {
-    TLinhaComando wLinha(prArgs, {"--banco", "--pacote", "--layout", "--origem", "--tipo"}, {"--sim", "--nao"}, false);
+    TLinhaComando wLinha(
+        prArgs, {"--banco", "--pacote", "--layout", "--origem", "--tipo", "--fichas-a-partir", "--calculos-a-partir"},
+        {"--sim", "--nao"}, false);
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaImportar, stdout);
         return 0;
@@ -60,6 +65,19 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     if (wTipoTexto != "0" && wTipoTexto != "1" && wTipoTexto != "2")
         throw EUsoInvalido("Tipo inválido: " + wTipoTexto + " (use --tipo 0, 1 ou 2)");
     const int wTipo = wTipoTexto[0] - '0';
+    int wAnoFichas = 0;
+    if (wLinha.Tem("--fichas-a-partir")) {
+        const std::string w = wLinha.Valor("--fichas-a-partir");
+        if (!TryStrToInt(w, wAnoFichas) || w.size() != 4 || wAnoFichas < 2005 || wAnoFichas > 2050)
+            throw EUsoInvalido("Ano inválido em --fichas-a-partir: " + w + " (use um ano de 2005 a 2050)");
+    }
+    const std::string wCalculos = wLinha.Valor("--calculos-a-partir", "");
+    if (wLinha.Tem("--calculos-a-partir")) {
+        int wMes = 0, wAno = 0;
+        if (wCalculos.size() != 7 || wCalculos[2] != '/' || !TryStrToInt(wCalculos.substr(0, 2), wMes) ||
+            !TryStrToInt(wCalculos.substr(3), wAno) || wMes < 1 || wMes > 12 || wAno < 1900)
+            throw EUsoInvalido("Mês inválido em --calculos-a-partir: " + wCalculos + " (use MM/AAAA)");
+    }
     const std::string wPacote = wLinha.Valor("--pacote"), wOrigem = wLinha.Valor("--origem");
     if (!FileExists(wPacote)) throw Exception("O pacote de scripts \"" + wPacote + "\" não existe");
     if (!DirectoryExists(wOrigem)) throw Exception("A pasta de origem \"" + wOrigem + "\" não existe");
@@ -72,6 +90,8 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
 
     TfrImportacaoConcorrentes wForm(nullptr, false);
     wForm.RaizOrigem = wOrigem;
+    if (wAnoFichas > 0) wForm.AnoFichas = wAnoFichas;
+    if (!wCalculos.empty()) wForm.edRefFeriasRescisao->SetText(wCalculos);
     const int wLayout = wForm.cbLayout->Items().IndexOf(wLinha.Valor("--layout"));
     if (wLayout < 0) {
         std::string wLista;

@@ -13,6 +13,10 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
         {"tipo_invalido", Base() + " --layout 'Folha Alfa' --tipo 5"},
         {"palavra_solta", Base() + " --layout 'Folha Alfa' extra"},
         {"opcao_desconhecida", Base() + " --layout 'Folha Alfa' --empresa 2"},
+        {"fichas_antes_de_2005", Base() + " --layout 'Folha Alfa' --fichas-a-partir 2004"},
+        {"fichas_sem_ano", Base() + " --layout 'Folha Alfa' --fichas-a-partir 20x1"},
+        {"calculos_mes_13", Base() + " --layout 'Folha Alfa' --calculos-a-partir 13/2024"},
+        {"calculos_sem_barra", Base() + " --layout 'Folha Alfa' --calculos-a-partir 202401"},
     };
     for (const auto& c : cCasos) EXPECT_EQ(Dorva(c.Args).Codigo, 2) << c.Id;
     const TSaidaDorva r = Dorva("importar --help");
@@ -21,7 +25,8 @@ TEST_F(ComandoImportarTeste, ErrosDeUso) {
 }
 
 TEST_F(ComandoImportarTeste, AmostraNaEmpresa2ComUmaLinhaPorScript) {
-    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
+    const TSaidaDorva r =
+        Dorva(Base() + " --layout 'Folha Alfa' --fichas-a-partir 2019 --calculos-a-partir 01/2024 --nao");
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
     for (const char* l :
          {"[1/11] Importando EMPRESAS\n", "[6/11] Importando VERBAS\n", "[7/11] Importando COLABORADORES\n",
@@ -68,4 +73,16 @@ TEST_F(ComandoImportarTeste, LayoutDesconhecidoEErroDeScript) {
     EXPECT_EQ(r.Codigo, 1) << r.Texto;
     EXPECT_NE(r.Texto.find("Linha : 4"), std::string::npos) << r.Texto;
     EXPECT_EQ(r.Texto.find("sucesso"), std::string::npos) << r.Texto;
+}
+
+// A client's company that the system does not have yet: its company script creates it under the
+// related destination, and the records of the other scripts land under it.
+TEST_F(ComandoImportarTeste, EmpresaNovaCriadaPeloScriptERegistrosNela) {
+    Executar("update TEMPIMP set BDDESTINO = 5 where BDCODORI = '1'");
+    Executar("delete from TEMPRESAS where BDCODEMP = 2");
+    const TSaidaDorva r = Dorva(Base() + " --layout 'Folha Alfa' --nao");
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    EXPECT_EQ(Valor("select count(*) from TEMPRESAS where BDCODEMP = 5").AsInteger(), 1) << r.Texto;
+    EXPECT_EQ(Valor("select count(*) from KRH_EMP_TCOLCON where BDCODEMP = 5").AsInteger(), 3) << r.Texto;
+    EXPECT_NE(r.Texto.find("Importação realizada com sucesso!"), std::string::npos) << r.Texto;
 }

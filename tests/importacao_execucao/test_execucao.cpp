@@ -289,3 +289,24 @@ TEST_F(ExecucaoTeste, RegistroContaDemitidosEComandos) {
     ASSERT_NE(p, std::string::npos) << wCrono[0];
     EXPECT_GT(StrToIntDef(Trim(wCrono[0].substr(p + 18, 6)), 0), 0) << wCrono[0];
 }
+
+// "Fichas a partir de" starts at the host's reference year minus 3 (the current year's when no
+// month is set), within the years the field takes.
+TEST_F(ExecucaoTeste, AnoDasFichasTresAnosAntesDaReferencia) {
+    TContextoHost::TGuarda wGuarda;
+    const struct {
+        int Referencia;
+        TDateTime Hoje;
+        int Ano;
+    } cCasos[] = {
+        {202403, EncodeDate(2030, 1, 1), 2021},
+        {200701, EncodeDate(2030, 1, 1), 2005},
+        {206001, EncodeDate(2030, 1, 1), 2050},
+        {0, EncodeDate(2026, 12, 31), 2023},
+    };
+    for (const auto& c : cCasos) {
+        ContextoHost().WP_REFERENCIA = c.Referencia;
+        ContextoHost().FixarRelogio(c.Hoje);
+        EXPECT_EQ(TfrImportacaoConcorrentes(nullptr, false).AnoFichas, c.Ano) << c.Referencia;
+    }
+}

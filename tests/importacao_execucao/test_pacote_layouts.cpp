@@ -4,9 +4,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "ImportacaoTeste.h"
 #include "uLayoutsImportacao.h"
@@ -55,6 +58,74 @@ const TCasoNome cNomes[] = {
     {"vazio", "", false},
 };
 
+void Le16(std::string& s, unsigned v) {
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+void Le32(std::string& s, uint32_t v) {
+    Le16(s, v & 0xFFFF);
+    Le16(s, v >> 16);
+}
+
+// A zip made by hand: each entry deflated from prTamanho zero bytes, declaring prDeclarado as its
+// size in both headers (a bomb that lies about its size when prDeclarado is small).
+struct TEntradaZip {
+    std::string Nome;
+    uint64_t Tamanho;
+    uint32_t Declarado;
+};
+void ZipFeitoAMao(const std::string& prPacote, const std::vector<TEntradaZip>& prEntradas) {
+    std::string wZip, wCentral;
+    for (const TEntradaZip& x : prEntradas) {
+        z_stream z{};
+        ASSERT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+        std::string wComprimido;
+        std::vector<unsigned char> wZeros(1 << 20, 0), wSaida(1 << 16);
+        uLong wCrc = crc32(0, nullptr, 0);
+        for (uint64_t wFeito = 0; wFeito < x.Tamanho || z.avail_in;) {
+            if (z.avail_in == 0) {
+                const uInt n = static_cast<uInt>(std::min<uint64_t>(wZeros.size(), x.Tamanho - wFeito));
+                wCrc = crc32(wCrc, wZeros.data(), n);
+                z.next_in = wZeros.data();
+                z.avail_in = n;
+                wFeito += n;
+            }
+            z.next_out = wSaida.data();
+            z.avail_out = static_cast<uInt>(wSaida.size());
+            deflate(&z, Z_NO_FLUSH);
+            wComprimido.append(reinterpret_cast<char*>(wSaida.data()), wSaida.size() - z.avail_out);
+        }
+        int r;
+        do {
+            z.next_out = wSaida.data();
+            z.avail_out = static_cast<uInt>(wSaida.size());
+            r = deflate(&z, Z_FINISH);
+            wComprimido.append(reinterpret_cast<char*>(wSaida.data()), wSaida.size() - z.avail_out);
+        } while (r != Z_STREAM_END);
+        deflateEnd(&z);
+        const uint32_t wPosicao = static_cast<uint32_t>(wZip.size());
+        auto Comum = [&](std::string& s) {
+            Le16(s, 20), Le16(s, 0), Le16(s, 8), Le16(s, 0), Le16(s, 0x21);
+            Le32(s, static_cast<uint32_t>(wCrc)), Le32(s, static_cast<uint32_t>(wComprimido.size())),
+                Le32(s, x.Declarado), Le16(s, static_cast<unsigned>(x.Nome.size())), Le16(s, 0);
+        };
+        Le32(wZip, 0x04034b50);
+        Comum(wZip);
+        wZip += x.Nome + wComprimido;
+        Le32(wCentral, 0x02014b50);
+        Le16(wCentral, 20);
+        Comum(wCentral);
+        Le16(wCentral, 0), Le16(wCentral, 0), Le16(wCentral, 0), Le32(wCentral, 0), Le32(wCentral, wPosicao);
+        wCentral += x.Nome;
+    }
+    const uint32_t wInicioCentral = static_cast<uint32_t>(wZip.size());
+    wZip += wCentral;
+    Le32(wZip, 0x06054b50), Le16(wZip, 0), Le16(wZip, 0);
+    Le16(wZip, static_cast<unsigned>(prEntradas.size())), Le16(wZip, static_cast<unsigned>(prEntradas.size()));
+    Le32(wZip, static_cast<uint32_t>(wCentral.size())), Le32(wZip, wInicioCentral), Le16(wZip, 0);
+    std::ofstream(prPacote, std::ios::binary) << wZip;
+}
+
 }  // namespace
 
 TEST(PacoteScripts, NomesDeEntrada) {
@@ -81,6 +152,95 @@ TEST_F(ImportacaoTeste, PacoteCriadoEDesempacotadoSubstituiAPastaScripts) {
     PacoteScripts::Criar(FPrograma + "fonte", FPrograma + "SCRIPTS.PAK", "SCRIPTS");
     PacoteScripts::Desempacotar(FPrograma + "SCRIPTS.PAK", FPrograma);
     EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/alfa/descricao.pas"));
+    EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/velho"));
+}
+
+// A hostile or damaged package is refused naming it, in Portuguese, and the installed scripts stay
+// as they were: nothing is written until the package has been unpacked whole.
+TEST_F(ImportacaoTeste, PacoteRecusadoDeixaOsScriptsInstalados) {
+    Arquivo("fonte/alfa/descricao.pas", "Alfa\ntipo=folha\n");
+    Arquivo("fonte/alfa/EMPRESAS.pas", "//$01\nbegin end.\n");
+    const std::string wBom = FPrograma + "BOM.PAK";
+    PacoteScripts::Criar(FPrograma + "fonte", wBom, "SCRIPTS");
+    std::string wBytes;
+    {
+        std::ifstream f(wBom, std::ios::binary);
+        wBytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    struct TCaso {
+        const char* Id;
+        std::function<void(const std::string&)> Faz;
+        const char* Trecho;
+        PacoteScripts::TLimitesPacote Limites;
+    };
+    const PacoteScripts::TLimitesPacote cPadrao;
+    const PacoteScripts::TLimitesPacote cPequenos{1u << 20, 2u << 20};
+    const TCaso cCasos[] = {
+        // 1 GB of zeros declared as such: refused by its declared size, nothing inflated.
+        {"bomba_declarada",
+         [](const std::string& a) {
+             ZipFeitoAMao(a, {{"SCRIPTS/alfa/x.pas", 1ull << 30, 1u << 30}});
+         },
+         "passa de 64 MB", cPadrao},
+        // 70 MB that declare 10 bytes: refused while inflating, at the limit.
+        {"bomba_mentirosa",
+         [](const std::string& a) {
+             ZipFeitoAMao(a, {{"SCRIPTS/alfa/x.pas", 70u << 20, 10}});
+         },
+         "\"SCRIPTS/alfa/x.pas\" passa de 64 MB", cPadrao},
+        // Entries each under the limit whose sum is past the package's.
+        {"soma_das_entradas",
+         [](const std::string& a) {
+             ZipFeitoAMao(a, {{"SCRIPTS/alfa/a.pas", 900u << 10, 900u << 10},
+                              {"SCRIPTS/alfa/b.pas", 900u << 10, 900u << 10},
+                              {"SCRIPTS/alfa/c.pas", 900u << 10, 900u << 10}});
+         },
+         "passa de 2 MB ao chegar à entrada \"SCRIPTS/alfa/c.pas\"", cPequenos},
+        {"cortado",
+         [&](const std::string& a) { std::ofstream(a, std::ios::binary) << wBytes.substr(0, wBytes.size() / 2); },
+         "danificado", cPadrao},
+        {"dados_trocados",
+         [&](const std::string& a) {
+             std::string w = wBytes;
+             // The first entry's data, after its local header, name and extra field.
+             const auto U16 = [&](size_t p) {
+                 return static_cast<size_t>(static_cast<unsigned char>(w[p]) |
+                                            (static_cast<unsigned char>(w[p + 1]) << 8));
+             };
+             const size_t wDados = 30 + U16(26) + U16(28);
+             for (size_t i = wDados; i < wDados + 4 && i < w.size(); ++i) w[i] = static_cast<char>(w[i] ^ 0x5A);
+             std::ofstream(a, std::ios::binary) << w;
+         },
+         "danificado", cPadrao},
+        {"sai_da_pasta",
+         [](const std::string& a) {
+             ZipComEntradas(a, {"SCRIPTS/alfa/descricao.pas", "../x"});
+         },
+         "\"../x\", que sairia da pasta", cPadrao},
+        {"nao_e_zip", [](const std::string& a) { std::ofstream(a) << "isto não é um zip"; }, "não é um zip", cPadrao},
+    };
+    for (const TCaso& c : cCasos) {
+        Arquivo("SCRIPTS/velho/descricao.pas", "Velho\ntipo=folha\n");
+        const std::string wPak = FPrograma + c.Id + ".PAK";
+        c.Faz(wPak);
+        try {
+            PacoteScripts::Desempacotar(wPak, FPrograma, c.Limites);
+            ADD_FAILURE() << c.Id << ": instalado";
+        } catch (const Exception& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("\"" + wPak + "\""), std::string::npos) << c.Id << ": " << m;
+            EXPECT_NE(m.find(c.Trecho), std::string::npos) << c.Id << ": " << m;
+            EXPECT_NE(m.find("não"), std::string::npos) << c.Id << ": " << m;
+        }
+        EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/velho/descricao.pas")) << c.Id;
+        EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/alfa")) << c.Id;
+        EXPECT_FALSE(fs::exists(FPrograma + "../x")) << c.Id;
+        for (const auto& p : fs::directory_iterator(FPrograma))
+            EXPECT_EQ(p.path().filename().string().rfind(".pacote_", 0), std::string::npos) << c.Id << ": " << p.path();
+    }
+    // The good package still replaces them whole.
+    PacoteScripts::Desempacotar(wBom, FPrograma);
+    EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/alfa/EMPRESAS.pas"));
     EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/velho"));
 }
 

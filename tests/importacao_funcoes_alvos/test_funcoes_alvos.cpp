@@ -274,7 +274,7 @@ TEST_F(FuncoesAlvos, FontesContextoEVerbas) {
     Executar("insert into TVERBAS values ('101', 'SALARIO BASE')");
     const TCaso cCasos[] = {
         {"pCodEmpArquivo", {}, "ERRO: pCodEmpArquivo: Informe o nome do arquivo!"},
-        {"pAnoFichas", {}, "2008"},
+        {"pAnoFichas", {}, std::to_string(FForm->AnoFichas)},
         {"PumpDBSetValor", {"BDCODEMP", "INTEGER"}, "ERRO: PumpDBSetValor: Número de parâmetros inválido!"},
         {"PumpDBSetValor", {"BDCODEMP", "INTEGER", "1"}, "True"},
         {"PumpDB", {}, "ERRO: PumpDB: Número de parâmetros inválido!"},

@@ -123,8 +123,75 @@ TEST_F(ESocialFuncoes, NomeDoArquivoSalvo) {
     // The document found ignoring the case of the folder names, as the older product wrote them.
     const std::string wXML = Admissao();
     std::filesystem::create_directories(FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007");
-    std::ofstream(FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007/S-1200.7.12 (202402) - 1.XML", std::ios::binary) << wXML;
-    EXPECT_EQ(Texto("fBuscaXMLArquivoXMLSalvo", {7, "S-1200", "EMP:7.COL:12", "202402", "", 1}), wXML);
+    std::ofstream(FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007/S-2200.7.12 (202402) - 1.XML", std::ios::binary) << wXML;
+    EXPECT_EQ(Texto("fBuscaXMLArquivoXMLSalvo", {7, "S-2200", "EMP:7.COL:12", "202402", "", 1}), wXML);
+}
+
+// A pending document is checked as every stored document is before it is stored to be sent: one
+// that fails is never stored, and the run names it among its refused records with the reason.
+TEST_F(ESocialFuncoes, DocumentoPendenteRecusadoNaoFicaAEnviar) {
+    const std::string wBom = Admissao();
+    struct TCaso {
+        const char* Id;
+        std::string Documento;
+        const char* Evento;
+        const char* Motivo;
+    };
+    const TCaso cCasos[] = {
+        {"doctype", StrTran(wBom, "<eSocial", "<!DOCTYPE eSocial [<!ENTITY x \"y\">]><eSocial"), "S-2200",
+         "declara um DOCTYPE"},
+        {"fora_do_leiaute", StrTran(wBom, "<ideEvento>", "<ideEvento><intruso>1</intruso>"), "S-2200",
+         "não segue o leiaute publicado do S-2200"},
+        {"mal_formado", wBom.substr(0, wBom.size() / 2), "S-2200", "não é um XML válido"},
+        {"outro_tipo", wBom, "S-2205", "é um S-2200, não o S-2205 informado"},
+        {"nao_e_evento", "<eSocial><nada/></eSocial>", "S-2200", "não é um evento do eSocial"},
+    };
+    const std::string wPasta = FOrigem + "QDR/KMAR/eSOCIAL/AgEnvio/0007/";
+    std::filesystem::create_directories(wPasta);
+    FForm->Gravador.Script = "Pendentes";
+    for (const TCaso& c : cCasos) {
+        const std::string wArquivo =
+            ESocialImportacao::fRetornaNomeArquivoXML(c.Evento, "EMP:7.COL:12", "202402", 1, "") + ".XML";
+        std::ofstream(wPasta + wArquivo, std::ios::binary) << c.Documento;
+        const size_t wAntes = FForm->Gravador.Recusados.size();
+        // The script finds no document to take over, and the run says why.
+        EXPECT_EQ(Texto("fBuscaXMLArquivoXMLSalvo", {7, c.Evento, "EMP:7.COL:12", "202402", "", 1}), "") << c.Id;
+        ASSERT_EQ(FForm->Gravador.Recusados.size(), wAntes + 1) << c.Id;
+        const std::string m = FForm->Gravador.Recusados.back();
+        EXPECT_EQ(m.rfind("Pendentes: ", 0), 0u) << c.Id << ": " << m;
+        EXPECT_NE(m.find(wArquivo), std::string::npos) << c.Id << ": " << m;
+        EXPECT_NE(m.find(c.Motivo), std::string::npos) << c.Id << ": " << m;
+        std::filesystem::remove(wPasta + wArquivo);
+
+        // Given to the store by a script all the same (the kind is the script's to say): the row
+        // reserved for it goes with it.
+        if (std::string(c.Id) == "outro_tipo") continue;
+        const int wCodigo = Inteiro("pCodigoESocialAgRef", {7, cId});
+        Completa(wCodigo);
+        ChamaFuncao(*FForm, "pImpXMLGuia", {c.Documento, wCodigo, 7, "BDXML"});
+        EXPECT_EQ(Contagem("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 7"), 0) << c.Id;
+        ASSERT_EQ(FForm->Gravador.Recusados.size(), wAntes + 2) << c.Id;
+        EXPECT_NE(FForm->Gravador.Recusados.back().find(c.Motivo), std::string::npos)
+            << c.Id << ": " << FForm->Gravador.Recusados.back();
+    }
+
+    // Stored with a sound document, then completed by the pending folder with one outside the
+    // layout: the row taken over goes, and the run names it.
+    const int wCodigo = Inteiro("pCodigoESocialAgRef", {7, cId});
+    Completa(wCodigo);
+    ChamaFuncao(*FForm, "pImpXMLGuia", {wBom, wCodigo, 7, "BDXML"});
+    ASSERT_EQ(Contagem("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 7"), 1);
+    std::ofstream(wPasta + "s2200.xml", std::ios::binary)
+        << StrTran(wBom, "<ideEvento>", "<ideEvento><intruso>1</intruso>");
+    const size_t wAntes = FForm->Gravador.Recusados.size();
+    Texto("pLerXMLsAguardandoRef", {"7"});
+    EXPECT_EQ(Contagem("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 7"), 0);
+    ASSERT_EQ(FForm->Gravador.Recusados.size(), wAntes + 1);
+    EXPECT_NE(FForm->Gravador.Recusados.back().find(std::string(cId) + " da empresa 7 não importado: o documento não "
+                                                                       "segue o leiaute publicado"),
+              std::string::npos)
+        << FForm->Gravador.Recusados.back();
+    EXPECT_TRUE(DocumentosNaoVazios().empty());
 }
 
 // The takeover of a pending document as a script does it: a row reserved, completed, its

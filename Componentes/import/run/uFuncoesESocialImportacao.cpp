@@ -55,6 +55,32 @@ bool NomeSimples(const std::string& prNome) {
     return !prNome.empty() && prNome != "." && prNome != ".." && prNome.find_first_of("/\\:") == std::string::npos;
 }
 
+// A pending document another system left that is not stored: a refused record of the run.
+void RecusaPendente(TfrImportacaoConcorrentes* prForm, const std::string& prDescricao) {
+    if (!prForm) throw Exception(prDescricao);
+    const std::string& wScript = prForm->Gravador.Script;
+    prForm->Gravador.RecusaExterna((wScript.empty() ? std::string() : wScript + ": ") + prDescricao + ".");
+}
+
+// The event row prCodigo of company prEmp that a script took over as waiting to be sent goes,
+// with its document: it was written before its document was found unfit to be sent.
+void ExcluiPendente(int prEmp, int prCodigo) {
+    TUnidadeTrabalho wUnidade;
+    TSQLMGRPool q;
+    const std::string wCondicao =
+        " where BDCODEMP = ? and BDCODIGO = ? and exists (select 1 from KRH_ESOCIAL_TARQUIVO "
+        "A where A.BDCODEMP = ? and A.BDCODIGO = ? and A.BDMOTIVO = ? and A.BDSTATUS = ?)";
+    const std::vector<Variant> wParametros{prEmp,
+                                           prCodigo,
+                                           prEmp,
+                                           prCodigo,
+                                           std::string(ESocialImportacao::cMotivoPendentes),
+                                           ValorStatus(TStatusEvento::seAEnviar)};
+    for (const char* t : {"KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO"})
+        q->CommandTextParams(std::string("delete from ") + t + wCondicao, wParametros, eaExecute);
+    wUnidade.Confirmar();
+}
+
 void LeituraXMLRecursivo(TfrImportacaoConcorrentes* prForm, const std::string& prPasta) {
     TImportacaoESocialConcorrente wLeitor(prForm);
     if (prForm)
@@ -83,6 +109,9 @@ void LeituraXMLRecursivo(TfrImportacaoConcorrentes* prForm, const std::string& p
     for (const auto& f : wLeitor.NaoImportados()) wFalhas += f + "\r";
     for (const auto& f : r.Falhas) wFalhas += f + "\r";
     if (!wFalhas.empty()) DlgInfOk("Arquivos de eventos aguardando envio não importados:\r" + wFalhas);
+    // An event not stored is a record the run did not write: the run says so.
+    if (prForm)
+        for (const auto& f : r.Falhas) RecusaPendente(prForm, f);
 }
 
 int Codigo(const std::string& prSQL, const std::vector<Variant>& prParametros, const char* prColuna) {
@@ -170,8 +199,23 @@ void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
     using namespace ESocialImportacao;
 
     d.Registrar("fBuscaXMLArquivoXMLSalvo", R::Exatamente(6), [](C& c) {
-        Define(c.Value, fBuscaXMLArquivoXMLSalvo(RaizUnidade(c.Form), c.InteiroEstrito(0), c.Texto(1), c.Texto(2),
-                                                 c.Texto(3), c.Texto(4), c.InteiroEstrito(5)));
+        const int wEmpresa = c.InteiroEstrito(0);
+        const std::string wEvento = c.Texto(1);
+        std::string wXML = fBuscaXMLArquivoXMLSalvo(RaizUnidade(c.Form), wEmpresa, wEvento, c.Texto(2), c.Texto(3),
+                                                    c.Texto(4), c.InteiroEstrito(5));
+        // Checked as every stored document is: a script finds no document to take over when it fails.
+        if (!wXML.empty()) {
+            const std::string wMotivo = TImportacaoESocialConcorrente::MotivoRecusaDocumento(wXML, wEvento);
+            if (!wMotivo.empty()) {
+                RecusaPendente(
+                    c.Form,
+                    "evento " + wEvento + " aguardando envio da empresa " + std::to_string(wEmpresa) + " (arquivo \"" +
+                        fRetornaNomeArquivoXML(wEvento, c.Texto(2), c.Texto(3), c.InteiroEstrito(5), c.Texto(4)) +
+                        ".XML\") não importado: " + wMotivo);
+                wXML.clear();
+            }
+        }
+        Define(c.Value, wXML);
     });
     d.Registrar("pLerXMLsAguardandoRef", R::Exatamente(1), [](C& c) {
         Define(c.Value, false);
@@ -210,7 +254,15 @@ void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
         if (wColuna != "BDXML")
             throw Exception("pImpXMLGuia: a coluna '" + c.Texto(3) +
                             "' não é o documento de KRH_ESOCIAL_TARQUIVO_XML (BDXML). Corrija o script.");
-        TImportacaoESocialConcorrente::GravaDocumentoEvento(c.Form, c.InteiroEstrito(2), c.InteiroEstrito(1), wXML);
+        const int wEmp = c.InteiroEstrito(2), wCodigo = c.InteiroEstrito(1);
+        const std::string wMotivo = TImportacaoESocialConcorrente::MotivoRecusaDocumento(wXML);
+        if (!wMotivo.empty()) {
+            ExcluiPendente(wEmp, wCodigo);
+            RecusaPendente(c.Form, "evento aguardando envio " + std::to_string(wCodigo) + " da empresa " +
+                                       std::to_string(wEmp) + " não importado: " + wMotivo);
+            return;
+        }
+        TImportacaoESocialConcorrente::GravaDocumentoEvento(c.Form, wEmp, wCodigo, wXML);
     });
     d.Registrar("pExcluiEvtAgRefSemXML", R::Exatamente(0), [](C& c) {
         Define(c.Value, 0);

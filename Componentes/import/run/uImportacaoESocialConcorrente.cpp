@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesBase/uXMLX_Doc.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
@@ -235,6 +236,41 @@ TDateTime TRetornoEvento::parseDataHora(const std::string& prTexto) {
     if (!TryEncodeDate(a, m, d, wData)) return 0;
     if (h < 24 && n < 60 && s < 60) wData += EncodeTime(h, n, s);
     return wData;
+}
+
+std::string TImportacaoESocialConcorrente::MotivoRecusaDocumento(const std::string& prXML,
+                                                                 const std::string& prCodigoEvento) {
+    if (Trim(prXML).empty()) return "o documento está vazio";
+    if (Maiusculas(prXML).find("<!DOCTYPE") != std::string::npos) return "o documento declara um DOCTYPE";
+    TXMLX_Doc wDoc;
+    try {
+        wDoc.LoadFromText(prXML);
+    } catch (const EXMLX& e) {
+        return "o documento não é um XML válido: " + ExplicaErroXML(e.Message());
+    }
+    const std::vector<TXMLX_Node> wFilhos = wDoc.DocumentElement().Children();
+    const std::string wElemento = wFilhos.empty() ? std::string() : wFilhos.front().LocalName();
+    const TTipoArquivoeSocial wTipo = TipoDoElemento(wElemento);
+    if (wTipo == taesNenhum)
+        return "o documento não é um evento do eSocial" +
+               (wElemento.empty() ? std::string() : " (traz o elemento " + wElemento + ")");
+    const TEventoeSocial* wEsperado =
+        prCodigoEvento.empty() ? nullptr : TTabelaEventoseSocial::PorCodigo(prCodigoEvento);
+    if (wEsperado && wEsperado->Tipo != wTipo)
+        return "o documento é um " + TipoArquivoeSocialToStr(wTipo) + ", não o " + prCodigoEvento + " informado";
+    const TResultadoEsquemaeSocial r = TValidadorEsquemaeSocial::Validar(prXML);
+    if (r.EsquemaIndisponivel)
+        return "não foi possível conferir o documento pelo leiaute publicado (confira a pasta dos esquemas do "
+               "eSocial, " +
+               TValidadorEsquemaeSocial::PastaEsquemas() + ")";
+    if (!r.Valido) {
+        std::string w;
+        for (size_t i = 0; i < r.Erros.size() && i < 3; ++i) w += (i ? "; " : "") + r.Erros[i].Mensagem;
+        if (r.Erros.size() > 3) w += "; e mais " + std::to_string(r.Erros.size() - 3);
+        return "o documento não segue o leiaute publicado do " + TipoArquivoeSocialToStr(wTipo) + ": " +
+               (w.empty() ? r.Texto() : w);
+    }
+    return "";
 }
 
 TImportacaoESocialConcorrente::TImportacaoESocialConcorrente(TComponent* prOwner) : TComponent(prOwner) {

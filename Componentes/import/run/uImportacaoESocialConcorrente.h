@@ -116,6 +116,11 @@ public:
     // Stores prXML as the document of row prCodigo of company prCodEmp (replacing the one it
     // has), compressed as every event document is.
     static void GravaDocumentoEvento(TComponent* prOwner, int prCodEmp, int prCodigo, const std::string& prXML);
+    // Why a document another system left waiting to be sent cannot be stored as an event to send,
+    // in the clerk's words; "" when it can. It is checked as every stored document is: well-formed,
+    // without a DOCTYPE, of the kind prCodigoEvento ("S-2205"; any kind when empty) and within the
+    // published schema of its kind.
+    static std::string MotivoRecusaDocumento(const std::string& prXML, const std::string& prCodigoEvento = "");
 
     // Text helpers.
     static std::string tiraFormatacaoXML(const std::string& prTexto);

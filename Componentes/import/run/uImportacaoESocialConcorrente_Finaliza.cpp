@@ -145,6 +145,21 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
         try {
             TUnidadeTrabalho wUnidade;
             if (prEvtsAgRef) {
+                // A document unfit to be sent is never stored as one to send: the row taken over for it goes.
+                const std::string wMotivo = MotivoRecusaDocumento(wXML);
+                if (!wMotivo.empty()) {
+                    TSQLMGRPool q;
+                    q->CommandTextParams(
+                        "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
+                        "BDCODTIPO = ? and BDSTATUS = ? and BDRECIBO is null",
+                        {Variant(wEmp), Variant(wCol), Variant(wId), Variant(wTipo),
+                         Variant(ValorStatus(TStatusEvento::seAEnviar))},
+                        eaExecute);
+                    wUnidade.Confirmar();
+                    wResultado.Falhas.push_back("Evento aguardando envio " + wId + " da empresa " +
+                                                std::to_string(wEmp) + " não importado: " + wMotivo);
+                    continue;
+                }
                 TSQLMGRPool q;
                 q->CommandTextParams(
                     "update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ?, BDVERSAOXML = ?, BDRECIBO = null, "

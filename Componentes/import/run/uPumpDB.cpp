@@ -19,6 +19,7 @@ extern "C" {
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uCabecalhoParadox.h"
 #include "uUtilImportadorConcorrentes.h"
 
 namespace {
@@ -559,7 +560,8 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         if (Maiusculas(v.Tipo) != "INTEGER") throw Exception("Erro em PumpDB#3502. Faltou tratar tipo de dados");
     }
     ExigeCopiaDeFonte(wNome);
-    ContagemRegistrosParadox(prArqDB);
+    // A damaged table is refused before its copy is touched and before pxlib reads it.
+    const TCabecalhoParadox wCabecalho = VerificaTabelaParadox(prArqDB);
     RegistraTabela(wNome);
 
     // The same file again in this run.
@@ -601,8 +603,14 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
 
     std::vector<TCampo> wCampos;
     const int wN = PX_get_num_fields(wPx.Doc);
+    if (wN != static_cast<int>(wCabecalho.Campos.size()) || PX_get_recordsize(wPx.Doc) != wCabecalho.TamanhoRegistro)
+        throw Exception("A tabela Paradox \"" + prArqDB + "\" não foi lida: o seu cabeçalho não foi entendido.");
     for (int i = 0; i < wN; ++i) {
         pxfield_t* f = PX_get_field(wPx.Doc, i);
+        const TCampoCabecalhoParadox& wVerificado = wCabecalho.Campos[static_cast<size_t>(i)];
+        if (static_cast<unsigned char>(f->px_ftype) != wVerificado.Tipo || f->px_flen != wVerificado.Tamanho)
+            throw Exception("A tabela Paradox \"" + prArqDB + "\" não foi lida: o campo \"" + wVerificado.Nome +
+                            "\" não foi entendido.");
         TCampo c;
         c.Nome = IdentificadorSQL(f->px_fname ? f->px_fname : "");
         c.Tipo = static_cast<unsigned char>(f->px_ftype);

@@ -405,6 +405,16 @@ Variant TfrImportacaoConcorrentes::pCampoImpAux2(const std::string& prField) {
     return CampoDe(wDAOAux2.get(), prField, "pCampoImpAux2");
 }
 
+int TfrImportacaoConcorrentes::AnoFichasPadrao() {
+    const int wReferencia = ContextoHost().WP_REFERENCIA;
+    int wAno = wReferencia / 100;
+    if (wReferencia <= 0) {
+        int m = 0, d = 0;
+        DecodeDate(ContextoHost().Hoje(), wAno, m, d);
+    }
+    return std::clamp(wAno - 3, 2005, 2050);
+}
+
 std::string TfrImportacaoConcorrentes::fRefImpFeriasRescisao() const {
     const std::string w = Trim(edRefFeriasRescisao->Text());
     if (w.size() != 7 || w[2] != '/') return "";

@@ -57,7 +57,10 @@ public:
     int FQtdSitInicial = 0;
     int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
     std::string wFormatoData;
-    int AnoFichas = 2008;  // "Fichas a partir de" (2005 to 2050)
+    // "Fichas a partir de" (2005 to 2050): the first year of the payroll records a script imports;
+    // at creation the host's reference year (the current year when none is set) minus 3.
+    int AnoFichas = AnoFichasPadrao();
+    static int AnoFichasPadrao();
     std::string wpSQL, wpSQLAux, wpSQLAux2;
     // "drop table " + name of the sources already copied in this script; tables copied in the run.
     TStringList wSLListaDrop;
