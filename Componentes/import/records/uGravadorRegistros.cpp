@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uInterrupcao.h"
+#include "QDRPackagesComponents/uPontoFalha.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -424,6 +425,7 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
         }
         wUnidade.Confirmar();
         Fila.clear();
+        PontoDeFalha("importacao.lote");
     }
 }
 
@@ -450,6 +452,7 @@ void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, con
         throw Exception("Não foi possível apagar os dados da empresa " + IntToStr(prCodEmp) + " em " + prTabela +
                         " antes de importá-los: " + e.what());
     }
+    PontoDeFalha("importacao.apagou");
     if (MostrarProgresso) MostrarProgresso(wAnterior);
     wListaTabelasDel.Add(wChave);
 }
