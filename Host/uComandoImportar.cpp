@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ModuloEnlace/uAcessoExclusivo.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "QDRPackagesComponents/uTravaBanco.h"
 #include "uComandoImportarFormularios.h"
 #include "uComandos.h"
 #include "uExecucaoImportacao.h"
@@ -45,7 +48,10 @@ const char* const cAjudaImportar =
     "      e a mensagem de aniversário 1 precisam estar cadastrados. Código de saída 1 quando a\n"
     "      importação não terminou (o motivo é mostrado; os scripts já executados ficam gravados);\n"
     "      3 quando terminou mas recusou registros (cada um é listado com o motivo, por exemplo a\n"
-    "      empresa de origem sem relacionamento) ou não gravou nenhum.\n";
+    "      empresa de origem sem relacionamento) ou não gravou nenhum. Ctrl+C ou o sinal de término\n"
+    "      param a importação no passo seguinte do script, desfazendo o lote em gravação: código\n"
+    "      130 (Ctrl+C) ou 143 (término). Enquanto outra importação roda na máquina ou no banco, a\n"
+    "      importação é recusada antes de desempacotar o pacote (código 1).\n";
 
 }  // namespace
 
@@ -84,6 +90,14 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     const TRespostaLote wLote = TRespondedorTerminal::RespostaDosArgumentos(prArgs);
 
     TSessaoComando wSessao(wLinha, cAjudaImportar, wLote);
+    // Ctrl+C and SIGTERM stop the run at its next step, the batch being written undone; taken
+    // once the database is open, so that the engine's own handlers do not only drop the
+    // connection under a script that goes on.
+    Interrupcao::TCaptura wCaptura;
+    // Nothing of this import is installed while another one runs: the running one reads its
+    // scripts from the program's folder script by script.
+    std::unique_ptr<TAcessoExclusivo> wAcesso = TExecucaoImportacao::TomaAcessoExclusivo();
+    const std::unique_ptr<TTravaBanco> wMigracao = TExecucaoImportacao::TomaTravaMigracao();
     const std::string wPrograma = ContextoHost().PastaPrograma();
     ForceDirectories(wPrograma);
     PacoteScripts::Desempacotar(wPacote, wPrograma);
@@ -114,8 +128,10 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
         std::printf("%s\n", TextoParaTerminal(s, true).c_str());
         std::fflush(stdout);
     };
-    const bool wOk = TExecucaoImportacao(wForm).Executa();
+    const bool wOk = TExecucaoImportacao(wForm, std::move(wAcesso)).Executa();
     std::cout.flush();
+    // Stopped by the user (the run said where): the shell's code of the signal.
+    if (Interrupcao::Pedida()) return 128 + Interrupcao::Sinal();
     // The summary ends every run: what it added, and what it did not write per table.
     std::printf("\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),
                 TextoResumoTerminal(RelatorioImportacao::TextoRegistrosIgnorados(wForm.IgnoradosPorScript)).c_str());

@@ -935,6 +935,7 @@ private:
     void Passo(int prLinha) {
         if (++FPassos > FLimite)
             Erro(prLinha, "O script passou do limite de " + std::to_string(FLimite) + " passos (laço sem fim?)");
+        if ((FPassos & 1023) == 0 && FDono.Interromper && FDono.Interromper()) Erro(prLinha, "Execução interrompida");
     }
 
     static int64_t Inteiro(const Variant& v, int prLinha) {

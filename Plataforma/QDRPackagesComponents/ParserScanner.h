@@ -84,6 +84,9 @@ public:
     // nested statements and expressions (at most 1000). Defaults suit the largest import.
     int64_t LimitePassos = 1'000'000'000;
     int LimiteAninhamento = 200;
+    // Asked every 1024 steps (a few microseconds apart): true ends the run with the error
+    // "Execução interrompida" at the line it was on (a stop the user asked for).
+    std::function<bool()> Interromper;
 
     // Statements and evaluations the last run took (for tests and the log).
     int64_t PassosExecutados() const { return FPassos; }

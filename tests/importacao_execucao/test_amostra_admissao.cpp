@@ -63,9 +63,19 @@ protected:
         TConexaoQDR::Abrir(Banco());
         return r;
     }
-    TSaidaDorva Importar(int prTipo) {
-        return Dorva("importar --banco " + EntreAspas(Banco()) + " --pacote " + EntreAspas(FPacote) + " --origem " +
-                     EntreAspas(FOrigem) + " --layout 'Folha Alfa' --tipo " + std::to_string(prTipo) + " --nao");
+    std::string ArgumentosImportar(int prTipo) const {
+        return "importar --banco " + EntreAspas(Banco()) + " --pacote " + EntreAspas(FPacote) + " --origem " +
+               EntreAspas(FOrigem) + " --layout 'Folha Alfa' --tipo " + std::to_string(prTipo) + " --nao";
+    }
+    TSaidaDorva Importar(int prTipo) { return Dorva(ArgumentosImportar(prTipo)); }
+    // A new import by the test build of the program, ended at once at crash point prFalha
+    // ("name:n"), as a kill -9 would end it there.
+    TSaidaDorva ImportarAteAFalha(const std::string& prFalha) {
+        TConexaoQDR::Fechar();
+        TSaidaDorva r = ExecutaComando("DORVA_TESTE_FALHA=" + EntreAspas(prFalha) + " " + EntreAspas(DORVA_TESTE_EXE) +
+                                       " " + ArgumentosImportar(0));
+        TConexaoQDR::Abrir(Banco());
+        return r;
     }
     // Every row of the worker tables of company 2, each column as text, in order, as one text.
     static std::string Linhas() {
@@ -341,4 +351,35 @@ TEST_F(AmostraAdmissaoTeste, EmpresaTabelasFeriadosEEventoPendenteUmaVezSo) {
     const TSaidaDorva r2 = Importar(1);
     ASSERT_EQ(r2.Codigo, 0) << r2.Texto;
     EXPECT_EQ(TabelasDaAmostra(), wAntes);
+}
+
+// A city table with two rows for one IBGE code (as the demo's São Paulo) gives the holiday one
+// city, the one the next import looks for: importing again records no holiday twice.
+TEST_F(AmostraAdmissaoTeste, ReimportacaoNaoRepeteFeriado) {
+    Executar("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (9101, 'São Paulo', 35, 3550308)");
+    for (int i = 0; i < 3; ++i) {
+        const TSaidaDorva r = Importar(0);
+        ASSERT_EQ(r.Codigo, 0) << r.Texto;
+        EXPECT_EQ(Valor("select list(BDMESDIAFERI || '/' || BDDESCFERI || '/' || coalesce(BDCODUF, '-') || '/' || "
+                        "coalesce(BDCODCID, '-'), ', ') from (select * from TFERIADOSNOVO order by BDCODFERI)")
+                      .AsString(),
+                  "01/25/Aniversário de São Paulo/35/1, 07/09/Revolução Constitucionalista/35/-")
+            << "importação " << i + 1;
+    }
+}
+
+// An import killed in the middle (right after a table's rows of the company were emptied, or
+// after a batch of records was committed) leaves what the next run completes: that run ends
+// with the same rows as an import never interrupted.
+TEST_F(AmostraAdmissaoTeste, ImportacaoMortaNoMeioSeCompletaNaProxima) {
+    ASSERT_EQ(Importar(0).Codigo, 0);
+    ASSERT_EQ(Importar(0).Codigo, 0);
+    const std::string wFim = Linhas() + TabelasDaAmostra();
+    for (const char* f : {"importacao.apagou:1", "importacao.apagou:5", "importacao.lote:2", "importacao.lote:7"}) {
+        const TSaidaDorva m = ImportarAteAFalha(f);
+        EXPECT_EQ(m.Codigo, 86) << f << "\n" << m.Texto;
+        const TSaidaDorva r = Importar(0);
+        ASSERT_EQ(r.Codigo, 0) << f << "\n" << r.Texto;
+        EXPECT_EQ(Linhas() + TabelasDaAmostra(), wFim) << f;
+    }
 }

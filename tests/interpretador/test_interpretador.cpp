@@ -334,6 +334,21 @@ TEST(Interpretador, LimiteDePassosDizOMotivo) {
     EXPECT_NE(r.Erro.find("limite de 1000 passos"), std::string::npos) << r.Erro;
 }
 
+// A stop asked from outside ends an endless loop at the line it is on; a run not asked goes on.
+TEST(Interpretador, InterromperTerminaOLacoNaLinhaEmQueEsta) {
+    TParserProgram p(nullptr);
+    p.Programa().SetText("var i: Integer;\nbegin\n  while true do\n    i := i + 1;\nend.");
+    int wPerguntas = 0;
+    p.Interromper = [&wPerguntas] { return ++wPerguntas == 50; };
+    EXPECT_THROW(p.Run(), EParserError);
+    EXPECT_EQ(p.ErroMensagem(), "Execução interrompida");
+    EXPECT_TRUE(p.ErroLinha() == 3 || p.ErroLinha() == 4) << p.ErroLinha();
+    EXPECT_EQ(wPerguntas, 50);
+    p.Programa().SetText("var i: Integer;\nbegin\n  for i := 1 to 100000 do\n    ;\nend.");
+    p.Interromper = [] { return false; };
+    EXPECT_NO_THROW(p.Run());
+}
+
 // A long sum or concatenation is one level of nesting, not one per operand.
 TEST(Interpretador, CadeiaLongaNaoEAninhamento) {
     EXPECT_EQ(Executa("Saida(1" + Repete(" + 1", 100000) + ")").Saida, "100001");

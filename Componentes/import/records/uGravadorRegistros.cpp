@@ -8,6 +8,8 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
+#include "QDRPackagesComponents/uPontoFalha.h"
 #include "VCL/SysUtils.h"
 
 namespace {
@@ -414,12 +416,16 @@ void TGravadorRegistros::pGrava(bool prAguarda, bool prGravaFim) {
     }
     const int wQtd = static_cast<int>(Fila.size());
     if (wQtd > 0 && ((wQtd > cLimiteFila && wPodeGravarRegistro) || prGravaFim)) {
-        // The whole batch or nothing of it.
+        // The whole batch or nothing of it; a stop the user asks for undoes it.
         TUnidadeTrabalho wUnidade;
         TSQLMGRPool q;
-        for (const TComandoFila& c : Fila) q->CommandTextParams(c.SQL, c.Parametros, eaExecute);
+        for (const TComandoFila& c : Fila) {
+            Interrupcao::Verificar();
+            q->CommandTextParams(c.SQL, c.Parametros, eaExecute);
+        }
         wUnidade.Confirmar();
         Fila.clear();
+        PontoDeFalha("importacao.lote");
     }
 }
 
@@ -446,6 +452,7 @@ void TGravadorRegistros::pTryDeleteDestaEmpresa(const std::string& prTabela, con
         throw Exception("Não foi possível apagar os dados da empresa " + IntToStr(prCodEmp) + " em " + prTabela +
                         " antes de importá-los: " + e.what());
     }
+    PontoDeFalha("importacao.apagou");
     if (MostrarProgresso) MostrarProgresso(wAnterior);
     wListaTabelasDel.Add(wChave);
 }

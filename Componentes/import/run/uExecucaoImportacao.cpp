@@ -14,6 +14,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
 #include "VCL/uRestaura.h"
 #include "uDespachoFuncoesImportacao.h"
@@ -137,9 +138,27 @@ bool TfrImportacaoConcorrentes::btOKClick() {
     return TExecucaoImportacao(*this).Executa();
 }
 
-TExecucaoImportacao::TExecucaoImportacao(TfrImportacaoConcorrentes& prForm) : F(prForm) {}
+TExecucaoImportacao::TExecucaoImportacao(TfrImportacaoConcorrentes& prForm, std::unique_ptr<TAcessoExclusivo> prAcesso)
+    : F(prForm), FAcesso(std::move(prAcesso)) {}
 
 TExecucaoImportacao::~TExecucaoImportacao() = default;
+
+std::unique_ptr<TAcessoExclusivo> TExecucaoImportacao::TomaAcessoExclusivo() {
+    // The folder "update" beside the program's folder: one import at a time on the machine.
+    const fs::path wPrograma = fs::path(ContextoHost().PastaPrograma()).parent_path();
+    std::unique_ptr<TAcessoExclusivo> w(
+        TAcessoExclusivo::TentarCriar(nullptr, (wPrograma.parent_path() / "update").string() + "/"));
+    if (!w) throw Exception("Outra importação está em andamento nesta máquina. Aguarde o término dela.");
+    return w;
+}
+
+std::unique_ptr<TTravaBanco> TExecucaoImportacao::TomaTravaMigracao() {
+    auto w = std::make_unique<TTravaBanco>("importacao.migracao");
+    if (!w->Adquirir(0))
+        throw Exception(
+            "Outra importação está em andamento neste banco de dados. Aguarde o término dela e tente novamente.");
+    return w;
+}
 
 bool TExecucaoImportacao::Prepara() {
     F.FErroExecucao.clear();
@@ -167,16 +186,11 @@ bool TExecucaoImportacao::Executa() {
         return false;
     }
     // Exclusive access of the machine, held for the whole run.
-    const fs::path wPrograma = fs::path(ContextoHost().PastaPrograma()).parent_path();
-    std::unique_ptr<TAcessoExclusivo> wExclusivo;
+    std::unique_ptr<TAcessoExclusivo> wExclusivo = std::move(FAcesso);
     try {
-        wExclusivo.reset(TAcessoExclusivo::TentarCriar(nullptr, (wPrograma.parent_path() / "update").string() + "/"));
+        if (!wExclusivo) wExclusivo = TomaAcessoExclusivo();
     } catch (const std::exception& e) {
         F.FErroExecucao = e.what();
-    }
-    if (!wExclusivo) {
-        if (F.FErroExecucao.empty())
-            F.FErroExecucao = "Outra importação está em andamento nesta máquina. Aguarde o término dela.";
         MsgOK(F.FErroExecucao);
         Reabilita();
         return false;
@@ -226,16 +240,14 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     // wConcluida: every script ran; wSucesso: and the log row was completed (not in the
     // company analysis, which shows no success message).
     bool wSucesso = false, wConcluida = false, wMostrarErro = false;
-    TTravaBanco wMigracao("importacao.migracao");
+    std::unique_ptr<TTravaBanco> wMigracao;
     try {
         // The registry mark: a migration happened on this installation.
         {
             std::ofstream wReg(ContextoHost().ArquivoPrograma("HouveMigracao.qdr"), std::ios::trunc);
             wReg << "[Software\\QDR]\nHouveMigracao=1\n";
         }
-        if (!wMigracao.Adquirir(0))
-            throw Exception(
-                "Outra importação está em andamento neste banco de dados. Aguarde o término dela e tente novamente.");
+        wMigracao = TomaTravaMigracao();
         if (F.OnTrava) F.OnTrava("migração+");
         VerificaPrecondicoes(ContextoHost().TipoImportacaoConcorrentes);
         if (!F.wAnalisandoCodigosEmpresa) AbreLog();
@@ -243,8 +255,12 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
         F.lbTempo->SetCaption("");
         F.pbTotal->Max = F.ckScripts->Count();
         for (int i = 0; i < F.ckScripts->Count(); ++i) {
-            if (F.ckScripts->Checked(i) && (!F.wAnalisandoCodigosEmpresa || F.ckScripts->Items()[i] == "EMPRESAS"))
+            if (F.ckScripts->Checked(i) && (!F.wAnalisandoCodigosEmpresa || F.ckScripts->Items()[i] == "EMPRESAS")) {
+                if (Interrupcao::Pedida())
+                    throw EInterrupcao("Importação interrompida pelo usuário" + Interrupcao::ComoFoiPedida() +
+                                       " antes do script " + F.ckScripts->Items()[i] + ".");
                 ExecutaScript(i);
+            }
             ++F.pbTotal->Position;
         }
         if (!F.wAnalisandoCodigosEmpresa) {
@@ -261,8 +277,8 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
         wMostrarErro = true;
     }
     // Always: the migration lock back, the flag cleared, the controls enabled.
-    if (wMigracao.Adquirida()) {
-        wMigracao.Liberar();
+    if (wMigracao) {
+        wMigracao.reset();
         if (F.OnTrava) F.OnTrava("migração-");
     }
     // A record it was asked to write and did not is no success, nor a run that wrote nothing.
@@ -375,11 +391,18 @@ void TExecucaoImportacao::ExecutaPrograma(const std::string& prNome) {
                         ". A importação foi interrompida; verifique o "
                         "pacote de scripts e importe novamente.");
     F.wQDR->RAI->OnGetValue = F.Despacho->Evento();
+    F.wQDR->RAI->Interromper = [] { return Interrupcao::Pedida(); };
     F.pInicializaComecoImportacao();
     try {
         F.wQDR->RAI->Run();
     } catch (const std::exception& e) {
         const TParserProgram& p = *F.wQDR->RAI;
+        // Asked by the user: the script's statement or step where it stopped, no error of it.
+        if (Interrupcao::Pedida())
+            throw EInterrupcao("Importação interrompida pelo usuário" + Interrupcao::ComoFoiPedida() + " no script " +
+                               prNome + ", linha " + IntToStr(p.ErroLinha()) +
+                               ". O lote de registros em gravação foi desfeito; os scripts anteriores ficam "
+                               "gravados. Importe novamente para concluir.");
         throw Exception("Ocorreu um erro na execusão do Script " + p.ErroTextoFonte() +
                         "\nLinha : " + IntToStr(p.ErroLinha()) +
                         "\nMensagem : " + (p.ErroMensagem().empty() ? e.what() : p.ErroMensagem()));

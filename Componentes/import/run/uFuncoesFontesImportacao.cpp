@@ -12,6 +12,7 @@
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
+#include "uSQLDoScript.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "ufrImportacaoConcorrentes.h"
 
@@ -30,7 +31,8 @@ std::string& Texto(TfrImportacaoConcorrentes& f, TCursor k) {
 }
 
 // Runs the text gathered for cursor k: a select opens on a fresh (main) or reopened
-// (auxiliary) cursor, anything else runs as a statement. Errors are shown, or with the
+// (auxiliary) cursor, anything else runs as a statement; one that reaches outside the
+// database stops the script. Errors are shown, or with the
 // flag False only written to the error output; the result is then an empty text, so a
 // script can tell a failure from true.
 void ExecutaSQL(TChamadaFuncaoImportacao& c, TCursor k) {
@@ -38,6 +40,16 @@ void ExecutaSQL(TChamadaFuncaoImportacao& c, TCursor k) {
     const bool wMostra = c.Args.Count == 0 || Cmp("True", c.Texto(0));
     const std::string wSQL = Texto(f, k);
     Texto(f, k).clear();
+    // Refused before anything runs, and never ignored: a script's statements stay inside the
+    // database being imported into.
+    const std::string wFora = SQLDoScript::ForaDoBanco(wSQL);
+    const int wScript = f.ckScripts->ItemIndex();
+    if (!wFora.empty())
+        throw Exception(c.Nome + ": o script " +
+                        (wScript >= 0 && wScript < f.ckScripts->Count() ? f.ckScripts->Items()[wScript] : "") +
+                        " pede um comando que sai do banco de dados da importação (" + wFora +
+                        "). Um script só lê e grava as tabelas deste banco: o comando não foi executado e a "
+                        "importação foi interrompida; corrija o script.");
     std::string wInicio = UpperCase(Trim(wSQL));
     const bool wCriaIndice = wMostra && wInicio.substr(0, 12) == "CREATE INDEX";
     try {

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uPumpDB.h"
@@ -85,6 +86,7 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
     for (size_t i = 0; i < wRegistros.size();) {
         TUnidadeTrabalho wUnidade;
         for (size_t k = 0; k < 5000 && i < wRegistros.size(); ++k, ++i) {
+            Interrupcao::Verificar();
             std::vector<Variant> p(wColunas);
             for (size_t j = 0; j < wRegistros[i].size(); ++j) p[j] = Variant(wRegistros[i][j]);
             q->CommandTextParams(wInsert, p, eaExecute);

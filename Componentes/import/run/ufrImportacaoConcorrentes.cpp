@@ -5,10 +5,12 @@
 #include <cctype>
 #include <filesystem>
 
+#include "ModuloEnlace/uAcessoExclusivo.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "uDespachoFuncoesImportacao.h"
+#include "uExecucaoImportacao.h"
 #include "uFuncoesFormImportacao.h"
 #include "uLayoutsImportacao.h"
 #include "uMapasChavesImportacao.h"
@@ -153,7 +155,14 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     const std::string wPrograma = ContextoHost().PastaPrograma();
     if (prDesempacotar && !IsProjectDebug()) {
         const std::string wPacote = LayoutsImportacao::EntradaSemCaixa(wPrograma, "SCRIPTS.PAK");
-        if (!wPacote.empty()) PacoteScripts::Desempacotar(wPacote, wPrograma);
+        // A running import reads its scripts from there script by script: they stay until it ends.
+        std::unique_ptr<TAcessoExclusivo> wAcesso;
+        if (!wPacote.empty()) try {
+                wAcesso = TExecucaoImportacao::TomaAcessoExclusivo();
+            } catch (const std::exception& e) {
+                MsgOK(std::string(e.what()) + " Os scripts instalados ficam como estão.");
+            }
+        if (wAcesso) PacoteScripts::Desempacotar(wPacote, wPrograma);
     }
     wDAOFuns.reset(TSQLMGR::CreateMgr(nullptr));
     wDAOFuns->CommandText("select * from KRH_EMP_TCOLCON", eaNone);

@@ -7,9 +7,11 @@ begin
   for i := 0 to ListaArquivosImp - 1 do
     PumpCSV(GetListaArquivosImp(i), ';');
   // New codes after the holidays the product has.
-  pSQL('select F.*, C.BDCODCID as CIDADE, (select coalesce(max(BDCODFERI), 0) from TFERIADOSNOVO) +');
+  // One city per IBGE code, the lowest, as fFoiGravado finds it: a city table with two rows
+  // for one code would otherwise give the holiday twice and record it again on each import.
+  pSQL('select F.*, (select first 1 C.BDCODCID from TCIDADE C where cast(C.BDCODIBGE as varchar(11)) = F.Col4');
+  pSQL('order by C.BDCODCID) as CIDADE, (select coalesce(max(BDCODFERI), 0) from TFERIADOSNOVO) +');
   pSQL('cast(F.Col0 as integer) as CODIGO from FERIADO F');
-  pSQL('left join TCIDADE C on cast(C.BDCODIBGE as varchar(11)) = F.Col4');
   pSQL('where F.Col0 <> ''codigo'' order by F.Col0');
   pExecutaSQL;
   pSetTabelaQDR('TFERIADOSNOVO');

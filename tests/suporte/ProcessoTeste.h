@@ -1,8 +1,10 @@
 // A run of the host program in the background, as a user starts it at the same time as
-// others: its output (stdout and stderr together) goes to a file, read after it ends.
+// others (or stops it with a signal): its output (stdout and stderr together) goes to a file,
+// read after it ends. For the test binaries that set DORVA_EXE.
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,8 @@
 #include "VCL/SysUtils.h"
 
 extern char** environ;
+
+#ifdef DORVA_EXE
 
 class TProcessoDorva {
 public:
@@ -56,6 +60,27 @@ public:
         }
         return FCodigo;
     }
+    // Waits at most prMilissegundos: the exit code, -1 when a signal ended it, -2 while it runs.
+    int EsperarNoMaximo(int prMilissegundos) {
+        for (int i = 0;; i += 20) {
+            if (FTerminado) return FCodigo;
+            int wStatus = 0;
+            if (waitpid(FPid, &wStatus, WNOHANG) == FPid) {
+                FCodigo = WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+                FTerminado = true;
+                return FCodigo;
+            }
+            if (i >= prMilissegundos) return -2;
+            usleep(20 * 1000);
+        }
+    }
+    // Ends a run still going at once (a test that failed while it ran).
+    void Matar() {
+        if (FPid > 0 && !FTerminado) {
+            kill(FPid, SIGKILL);
+            Esperar();
+        }
+    }
     std::string Saida() const { return LerArquivoTexto(FArquivoSaida); }
 
 private:
@@ -93,3 +118,4 @@ private:
     std::string FCaminho;
     int FPipe = -1;
 };
+#endif
