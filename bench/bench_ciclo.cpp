@@ -88,6 +88,8 @@ public:
         a->Grupo("dadosEstab")->Grupo("aliqGilrat")->SetInteiro("aliqRat", 1);
         return wDoc->GetXMLComDeclaracao();
     }
+    // As the establishment generator: each company's event commits beside the next company's.
+    bool ConfirmaTabelaAoFundo() const override { return true; }
     bool ValidaCampos(int prCadastro) override {
         TevtPadraoQDR::ValidaCampos(prCadastro);
         ClearStringList(Inconsistencias());

@@ -161,6 +161,36 @@ TEST_F(S1005, EventoGravadoDaUnidade) {
     EXPECT_FALSE(Existe(EnviadosDaUnidade(taesS1005TabEstab, true, 2, 7, 1)));
 }
 
+// Each company's event commits while the next company's row is read and stored: one refused
+// mid-run loses that event and the one written beside it, ends the run naming it, and the next
+// run stores the rest.
+TEST_F(S1005, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int e = 1; e <= 5; ++e) EmpresaComCnae(e);
+    RecusarConfirmacaoDaEmpresa(3);
+    const auto wChaves = [] {
+        std::string w;
+        for (const TLinha& l : Linhas()) w += l.Chave + ",";
+        return w;
+    };
+    try {
+        Rodar(0, true);
+        ADD_FAILURE() << "a rodada terminou apesar do commit recusado";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find("Não foi possível gravar o evento S-1005 de chave S1005_3_2_1_0_0_201801"),
+                  std::string::npos)
+            << e.Message();
+        EXPECT_NE(e.Message().find("confirmação recusada pelo teste"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(wChaves(), "S1005_1_2_1_0_0_201801,S1005_2_2_1_0_0_201801,");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TESTAB").AsInteger(), 2);
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    Rodar(0, true);
+    EXPECT_EQ(wChaves(),
+              "S1005_1_2_1_0_0_201801,S1005_2_2_1_0_0_201801,S1005_3_2_1_0_0_201801,S1005_4_2_1_0_0_201801,"
+              "S1005_5_2_1_0_0_201801,");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TESTAB").AsInteger(), 5);
+}
+
 TEST_F(S1005, FapOfAProcessInForceIsSentWithItsProcessGroup) {
     EmpresaComCnae(12);
     ProcessoJudAdm(12, 1).Vigencia(201701).Item(1, 2, 5).Criar();

@@ -18,13 +18,25 @@ int ReferenciaDe(TDateTime prData) {
     return wAno * 100 + wMes;
 }
 
-void RecusarConfirmacaoDoColaborador(int prColaborador) {
+namespace {
+// The commit of a transaction that stores an event row whose prColuna is prValor is refused.
+void RecusarConfirmacaoDoEvento(const std::string& prColuna, int prValor) {
     ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
     ExecutarSQL(
         "create trigger TR_TESTE_RODADA_ARQ for KRH_ESOCIAL_TARQUIVO after insert as declare x integer; begin if "
-        "(new.BDCODCOL = " +
-        std::to_string(prColaborador) + ") then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
+        "(new." +
+        prColuna + " = " + std::to_string(prValor) +
+        ") then x = rdb$set_context('USER_TRANSACTION', 'DORVA_RECUSAR', '1'); end");
     ExecutarSQL(
         "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
         "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
+}
+}  // namespace
+
+void RecusarConfirmacaoDoColaborador(int prColaborador) {
+    RecusarConfirmacaoDoEvento("BDCODCOL", prColaborador);
+}
+
+void RecusarConfirmacaoDaEmpresa(int prEmpresa) {
+    RecusarConfirmacaoDoEvento("BDCODEMP", prEmpresa);
 }

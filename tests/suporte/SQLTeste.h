@@ -13,3 +13,5 @@ int ReferenciaDe(TDateTime prData);
 // Has every commit of a transaction that stored an event row of worker prColaborador refused by
 // the database ("confirmação recusada pelo teste"), until the trigger TR_TESTE_RODADA is dropped.
 void RecusarConfirmacaoDoColaborador(int prColaborador);
+// The same for an event row of company prEmpresa.
+void RecusarConfirmacaoDaEmpresa(int prEmpresa);

@@ -30,6 +30,8 @@ public:
     void AfterGravaXML() override;
     void DefineCamposMemoria() override;
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
+    // An establishment's event, its row hooks and its audit read and write only its company's rows.
+    bool ConfirmaTabelaAoFundo() const override { return true; }
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;

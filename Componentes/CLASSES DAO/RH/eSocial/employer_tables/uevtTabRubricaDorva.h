@@ -37,6 +37,8 @@ public:
     void DefineCamposMemoria() override;
     void AfterExecuteTabelas(TDAOFactory* prDao) override;
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
+    // A pay item's event, its row hooks and its audit read and write only its employer's rows.
+    bool ConfirmaTabelaAoFundo() const override { return true; }
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     bool IsCampoTabelaPrincipal(TComponent* prComponent) override;
     bool ValidaCampos(int prCadastro) override;

@@ -707,6 +707,10 @@ protected:
     // Worker and direct runs of a company going on in this object (ExecuteColaboradores,
     // ExecuteDireto): their events may have their commit go on beside the next one's.
     int FRodadasEmpresa = 0;
+    // A table run of this object whose events commit beside the next company's
+    // (ConfirmaTabelaAoFundo): the run waits itself before a row of the company whose commit
+    // goes on, so Execute does not wait for an event of no person.
+    bool FTabelaAoFundo = false;
 
     // A walk over the driver rows ended (however it ended): what was read ahead for it goes.
     virtual void AoFimDasLinhasRodada() {}
@@ -718,7 +722,12 @@ protected:
     // stored), or after an event whose storing stored others (follow-ups, a missing pay item);
     // the worker run also before a worker of the same CPF or registration number; every run
     // at its end.
-    virtual bool ConfirmaEventoAoFundo() { return FRodadasEmpresa > 0; }
+    virtual bool ConfirmaEventoAoFundo() { return FRodadasEmpresa > 0 || FTabelaAoFundo; }
+    // Whether a table run of the kind (ExecuteTabela, outside any unit of work and any other
+    // generator) may have each event's commit go on while the next company's row is read and
+    // its event stored: a kind whose row hooks and audit read and write only the rows of the
+    // row's own employer. A row of the employer whose commit goes on waits for it first.
+    virtual bool ConfirmaTabelaAoFundo() const { return false; }
     // The event whose commit goes on, as its failure names it: kind and worker, else its key.
     std::string DescricaoEventoConfirmando();
     // The bond start a driver row gives: its transfer date, else its admission date.

@@ -439,6 +439,24 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
             }
         }
         if (FValidaCertificado) SetDataEventoCertificado();
+        // Each company's event commits beside the next company's row (ConfirmaTabelaAoFundo);
+        // the run waits for the last one before it ends, and raises its failure.
+        const bool wAoFundo = ConfirmaTabelaAoFundo() && !FTabelaAoFundo && !TConexaoQDR::EmUnidade() &&
+                              dynamic_cast<TevtPadraoQDR*>(Owner()) == nullptr;
+        int wEmpresaConfirmando = 0;  // the employer of the event whose commit goes on
+        if (wAoFundo) {
+            TConexaoQDR::AguardarConfirmacao();
+            FTabelaAoFundo = true;
+        }
+        TAoSair wFimAoFundo([this, wAoFundo] {
+            if (!wAoFundo) return;
+            FTabelaAoFundo = false;
+            // A run that fails for another reason still waits for the commit going on.
+            try {
+                TConexaoQDR::AguardarConfirmacao();
+            } catch (...) {
+            }
+        });
         wDao.reset(TSQLMGR::CreateMgr(this));
         wDao->SetCompentencia(GetRefEvento());
         wDao->CommandText(GetSqlEmpresasUsandoTabela(prDemitidos), eaNone);
@@ -464,6 +482,9 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
             if (wLinhasIgnoradas.count(wEmpresaLinha) > 0) continue;
             const bool wOutraEmpresa = wEmpresaLinha != FDadosEmpresa->BDCODEMP || FCodigoEmpresa == 0;
             if (wOutraEmpresa) FCodigoEmpresa = wEmpregador(wEmpresaLinha);
+            // A row of the employer whose event's commit goes on reads what that one stored.
+            if (wAoFundo && TConexaoQDR::ConfirmacaoPendente() && FCodigoEmpresa == wEmpresaConfirmando)
+                TConexaoQDR::AguardarConfirmacao();
             // Before anything of the employer's events is read. (The company's data may be
             // loaded already, by the choice of the rows: the lock goes by the row all the same.)
             if (wEmpregadoresIgnorados.count(FCodigoEmpresa) > 0 ||
@@ -495,9 +516,12 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
                 FDadosEmpresa->BDESPROCINCONF) {
                 BeforeExecuteTabelas(wDao.get());
                 Execute();
+                if (wAoFundo) wEmpresaConfirmando = TConexaoQDR::ConfirmacaoPendente() ? FCodigoEmpresa : 0;
                 AfterExecuteTabelas(wDao.get());
             }
         }
+        // The run's counts hold once the last event's commit ended.
+        if (wAoFundo) TConexaoQDR::AguardarConfirmacao();
         if (FBarraProgressao != nullptr && FBarraAbertaNaRodada && wEmpresaChamador > 0)
             FBarraProgressao->SetPosicaoPrimario(1);
     } catch (const Exception& e) {

@@ -365,7 +365,8 @@ void TevtPadraoQDR::Execute() {
     const TPessoaEvento wPessoa{FCodigoEmpresa, FCodigoColaborador, FCodigoTerceiro};
     // An event of no person (the employer's, a table's) or of the person whose commit goes on
     // reads what that one stored: it is read once that commit has ended.
-    if (TConexaoQDR::ConfirmacaoPendente() &&
+    // (A table run beside its commits has waited already when the row is of that employer.)
+    if (TConexaoQDR::ConfirmacaoPendente() && !FTabelaAoFundo &&
         (!wPessoa.Alguem() || !tPessoaConfirmando.Alguem() || wPessoa == tPessoaConfirmando))
         TConexaoQDR::AguardarConfirmacao();
     std::optional<TUnidadeTrabalho> wUnidade;
