@@ -261,9 +261,9 @@ private:
     bool PassaRegrasRescisao(TSQLMGR& d, const std::string& prTipo);
     // The date rules of a complementary payroll's row (with or without an agreement).
     bool PassaRegrasComplementares(TSQLMGR& d);
-    // Rows a run never sends: with the marker file, income-tax items other than the vacation
-    // and 13th-salary ones, alimony items of a class not sent and vacation rows of class 4;
-    // for the complementary payrolls (prComplementar) the vacation rows of class 4 always.
+    // Rows a run never sends: with the production marker file, income-tax items of class
+    // 9.010.1 but 9.010.1.2 and 9.010.1.8, alimony items of a class not sent and vacation rows
+    // of class 4; for the complementary payrolls (prComplementar) vacation rows of class 4 always.
     bool LinhaForaDoEnvio(TSQLMGR& d, TTipoFolha prTipoCalc, bool prComplementar);
     // The pay items the system makes up for the 13th-salary complement (and their S-1010).
     void RubricasManuais13(TSQLMGR& d, const std::string& prTipo, const std::string& prClasse4);
