@@ -66,8 +66,13 @@ std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, i
 
 bool ConfereRubricasDeclaradas(TevtPadraoQDR& prGerador, const std::vector<TDemonstrativo*>& prDemonstrativos,
                                int prRef, int prEmpresa, int prColaborador) {
-    // What an earlier run left of this worker goes: the run tells again what still holds.
-    prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
+    // What an earlier run left of this worker goes: the run tells again what still holds. Asked
+    // first, so that a worker without such findings costs no write.
+    if (TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
+                                 "BDEVENTO = ? and BDCOLCON = ? and BDCAMPO = 'Colaborador'",
+                                 {Variant(prEmpresa), Variant(static_cast<int>(prGerador.TipoArquivo())),
+                                  Variant(prColaborador)}))
+        prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
     const std::vector<std::string> wFaltas = RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef);
     if (wFaltas.empty()) return true;
     std::string wTexto;

@@ -659,7 +659,6 @@ const TevtPgtosDorva::TFolhaPgto* TevtPgtosDorva::FolhasPagas(int& prQtd) {
     return cFolhas;
 }
 
-
 const std::vector<int>& TevtPgtosDorva::FolhasDoMes(const TFolhaPgto* prFolhas, int prQtd) {
     TCacheRodada& r = Rodada();
     if (r.FolhasLidas) return r.FolhasDoMes;
