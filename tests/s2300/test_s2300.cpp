@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -502,95 +503,30 @@ TEST(TextosSemVinculo, TituloEDescricaoDoAchado) {
 // The start's field lists whole: on the worker's and the contributor's screens the fields whose
 // change makes no start, on the dependants' screen those that make one.
 TEST(CamposSemVinculo, ListasDoInicioInteiras) {
-    const std::set<std::string> cNaoGeram = {"edDATABAIXACOL",
-                                             "edDATAPAGBAIXACOL",
-                                             "dtDATACADCOL",
-                                             "edRESERVISTACOL",
-                                             "cbCABELOSCOL",
-                                             "cbOLHOSCOL",
-                                             "edPESOCOL",
-                                             "edALTURACOL",
-                                             "ckSINAISCOL",
-                                             "edCODCIDNASCCONJ",
-                                             "edNOMCONJCOL",
-                                             "dtDATANASCCONJCOL",
-                                             "edPERCADISAL",
-                                             "ckCONTSINDICAL",
-                                             "edCODCOLPONTO",
-                                             "edLIVROREGCOL",
-                                             "edCTAFGTSCOL",
-                                             "cbTIPOSANGUECOL",
-                                             "edCODEMP",
-                                             "edCARTAOSALCOL",
-                                             "edCODAG",
-                                             "edCTADEPCOL",
-                                             "edDIGCTADEPCOL",
-                                             "cbMODOPAGTOCOL",
-                                             "edCODBAN",
-                                             "cbTIPOCTACOL",
-                                             "ckCALCADIANTACOL",
-                                             "ckCALCDSRHECOL",
-                                             "ckCALCVALREFCOL",
-                                             "ckCALCVALTRANSCOL",
-                                             "edCARTAOVA",
-                                             "edCARTAOVR",
-                                             "edCARTAOVT",
-                                             "edCODCOL",
-                                             "edCONTRCOL",
-                                             "edNRODEPSALFAMCOL",
-                                             "edNRODEPIRCOL",
-                                             "edEMAILCOL",
-                                             "edEMAIL2COL",
-                                             "edCODCIDNASC",
-                                             "dtDATAADICCOL",
-                                             "edDTAPOSENT",
-                                             "cbCODCLE",
-                                             "ckNATURALIZADOCOL",
-                                             "ckCASADOBR",
-                                             "ckFILHOSBR",
-                                             "edPORTNAT",
-                                             "edDATANATURALIZACAO",
-                                             "edNIF",
-                                             "cbCODREND",
-                                             "ckDISPNIF",
-                                             "ckDISPPAISNIF",
-                                             "edPISCOL",
-                                             "edRGCOL",
-                                             "dtDATAEMIPISCOL",
-                                             "dtDATAEMIRGCOL",
-                                             "edORGEMIRGCOL",
-                                             "edCTPSCOL",
-                                             "cbCODUF",
-                                             "edSERIECTPSCOL",
-                                             "edDSERIECTPSCOL",
-                                             "dtDATAEMICTPSCOL",
-                                             "edTITELEICOL",
-                                             "edZONAELEICOL",
-                                             "edSECAOELEICOL",
-                                             "edCNHCOL",
-                                             "edCATCNHCOL",
-                                             "edDATAEMICNH",
-                                             "dtVENCCNHCOL",
-                                             "edDTPRIMCNH",
-                                             "edSUS",
-                                             "cbTIPOCERTCIVILCOL",
-                                             "edTERMOCERTCIVILCOL",
-                                             "edDATACERTCIVILCOL",
-                                             "edCARTORIOCERTCIVILCOL",
-                                             "edLIVROCERTCIVILCOL",
-                                             "edFOLHACERTCIVILCOL",
-                                             "edCODCIDCERTCIVIL",
-                                             "edNUMRICCOL",
-                                             "edDATAEMIRICCOL",
-                                             "edORGAORICCOL",
-                                             "edREGPROF",
-                                             "edDATAEMIOCCOL",
-                                             "edDATAVALOCCOL",
-                                             "edORGAOOCCOL",
-                                             "edCODCENTRO"};
-    const std::set<std::string> cGeramDependente = {
-        "edNOMEDPN",      "dtDATANASCDPN",  "edCPFDPN",    "ckINVALIDODPN", "cbPARENESCODPN",
-        "dtDATAENTREDPN", "dtDATABAUXADPN", "ckSALFAMDPN", "ckDEPIRDPN",    "edREFIRDPN"};
+    // The lists as space-separated names.
+    const auto Nomes = [](const std::string& prNomes) {
+        std::set<std::string> w;
+        std::istringstream e(prNomes);
+        for (std::string n; e >> n;) w.insert(n);
+        return w;
+    };
+    const std::set<std::string> cNaoGeram = Nomes(
+        "edDATABAIXACOL edDATAPAGBAIXACOL dtDATACADCOL edRESERVISTACOL cbCABELOSCOL cbOLHOSCOL edPESOCOL "
+        "edALTURACOL ckSINAISCOL edCODCIDNASCCONJ edNOMCONJCOL dtDATANASCCONJCOL edPERCADISAL ckCONTSINDICAL "
+        "edCODCOLPONTO edLIVROREGCOL edCTAFGTSCOL cbTIPOSANGUECOL edCODEMP edCARTAOSALCOL edCODAG "
+        "edCTADEPCOL edDIGCTADEPCOL cbMODOPAGTOCOL edCODBAN cbTIPOCTACOL ckCALCADIANTACOL ckCALCDSRHECOL "
+        "ckCALCVALREFCOL ckCALCVALTRANSCOL edCARTAOVA edCARTAOVR edCARTAOVT edCODCOL edCONTRCOL "
+        "edNRODEPSALFAMCOL edNRODEPIRCOL edEMAILCOL edEMAIL2COL edCODCIDNASC dtDATAADICCOL edDTAPOSENT "
+        "cbCODCLE ckNATURALIZADOCOL ckCASADOBR ckFILHOSBR edPORTNAT edDATANATURALIZACAO edNIF cbCODREND "
+        "ckDISPNIF ckDISPPAISNIF edPISCOL edRGCOL dtDATAEMIPISCOL dtDATAEMIRGCOL edORGEMIRGCOL edCTPSCOL "
+        "cbCODUF edSERIECTPSCOL edDSERIECTPSCOL dtDATAEMICTPSCOL edTITELEICOL edZONAELEICOL edSECAOELEICOL "
+        "edCNHCOL edCATCNHCOL edDATAEMICNH dtVENCCNHCOL edDTPRIMCNH edSUS cbTIPOCERTCIVILCOL "
+        "edTERMOCERTCIVILCOL edDATACERTCIVILCOL edCARTORIOCERTCIVILCOL edLIVROCERTCIVILCOL "
+        "edFOLHACERTCIVILCOL edCODCIDCERTCIVIL edNUMRICCOL edDATAEMIRICCOL edORGAORICCOL edREGPROF "
+        "edDATAEMIOCCOL edDATAVALOCCOL edORGAOOCCOL edCODCENTRO");
+    const std::set<std::string> cGeramDependente = Nomes(
+        "edNOMEDPN dtDATANASCDPN edCPFDPN ckINVALIDODPN cbPARENESCODPN dtDATAENTREDPN dtDATABAUXADPN "
+        "ckSALFAMDPN ckDEPIRDPN edREFIRDPN");
     const auto Conjunto = [](TStringList* l) {
         std::set<std::string> w;
         for (int i = 0; i < l->Count(); ++i) w.insert(l->Strings(i));
