@@ -52,6 +52,8 @@ void Verificar() {
 TCaptura::TCaptura() {
     struct sigaction wAcao {};
     wAcao.sa_handler = AoReceber;
+    // The engine's reads and writes under way go on as if nothing happened.
+    wAcao.sa_flags = SA_RESTART;
     sigemptyset(&wAcao.sa_mask);
     sigaction(SIGINT, &wAcao, &FAnteriorInt);
     sigaction(SIGTERM, &wAcao, &FAnteriorTerm);

@@ -10,8 +10,11 @@
 #include <thread>
 
 #include "ComandoImportarTeste.h"
+#include "ModuloEnlace/uAcessoExclusivo.h"
 #include "ProcessoTeste.h"
 #include "VCL/uRestaura.h"
+#include "uExecucaoImportacao.h"
+#include "ufrImportacaoConcorrentes.h"
 
 namespace fs = std::filesystem;
 
@@ -236,4 +239,22 @@ TEST_F(ComandoImportarSeguranca, SegundaImportacaoNaoTocaNosScriptsDaPrimeira) {
     EXPECT_EQ(AguardaFim(wPrimeira), 143) << wPrimeira.Saida();
     fs::remove(wOutroBanco);
     TConexaoQDR::Abrir(Banco());
+}
+
+// The import screen opened while another import holds the machine leaves the installed scripts
+// as they are (the running import reads them) and says why; once it ended, the package goes in.
+TEST_F(ComandoImportarSeguranca, TelaAbertaDuranteOutraImportacaoNaoDesempacota) {
+    Arquivo("fonte/alfa/descricao.pas", "Alfa\ntipo=folha\n");
+    Arquivo("SCRIPTS/velho/descricao.pas", "Velho\ntipo=folha\n");
+    PacoteScripts::Criar(FPrograma + "fonte", FPrograma + "SCRIPTS.PAK", "SCRIPTS");
+    {
+        const std::unique_ptr<TAcessoExclusivo> wOutra = TExecucaoImportacao::TomaAcessoExclusivo();
+        TfrImportacaoConcorrentes f(nullptr, true);
+        EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/velho/descricao.pas"));
+        EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/alfa"));
+        EXPECT_TRUE(Mostrou("Outra importação está em andamento nesta máquina"));
+    }
+    TfrImportacaoConcorrentes f(nullptr, true);
+    EXPECT_TRUE(fs::exists(FPrograma + "SCRIPTS/alfa/descricao.pas"));
+    EXPECT_FALSE(fs::exists(FPrograma + "SCRIPTS/velho"));
 }

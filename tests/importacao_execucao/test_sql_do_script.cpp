@@ -56,6 +56,12 @@ TEST(SQLDoScript, RecusaOQueSaiDoBancoEAceitaOResto) {
          "execute block as declare x integer; begin execute statement 'select 1 from rdb$database' on "
          "external '/tmp/outro.fdb' into :x; end",
          "EXTERNAL"},
+        {"outro_usuario",
+         "execute block as begin execute statement 'select 1 from rdb$database' as user 'SYSDBA' password 'x'; end",
+         "EXECUTE STATEMENT AS USER"},
+        {"monitoramento", "delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION",
+         "DELETE FROM MON$ATTACHMENTS"},
+        {"monitoramento_leitura", "select count(*) from MON$ATTACHMENTS", nullptr},
         // Hidden in a body or in a text run as a statement.
         {"corpo_procedimento", "create procedure P_X as begin\n  alter database add difference file '/tmp/d';\nend",
          "ALTER DATABASE"},

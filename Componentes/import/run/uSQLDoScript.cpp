@@ -144,9 +144,18 @@ std::string Analisa(const std::string& prSQL, int prProfundidade) {
             for (const TRecusa& r : cObjetos)
                 if (EhPalavra(t, j, r.Objeto)) return p + " " + r.Objeto + ": " + r.Motivo;
         }
+        // The monitoring tables reach the other attachments of the server: deleting a row ends
+        // another clerk's connection or statement.
+        if (p == "DELETE" && EhPalavra(t, i + 1, "FROM") && i + 2 < t.size() && t[i + 2].Texto.rfind("MON$", 0) == 0)
+            return "DELETE FROM " + t[i + 2].Texto + ": encerra conexões ou comandos de outros usuários do servidor";
         // A text run as a statement is read as well, when it is one literal; one built at run
         // time cannot be read before it runs.
         if (p == "EXECUTE" && EhPalavra(t, i + 1, "STATEMENT")) {
+            for (size_t k = i + 2; k < t.size() && !EhSimbolo(t, k, ";"); ++k)
+                if (EhPalavra(t, k, "PASSWORD") || EhPalavra(t, k, "ROLE") ||
+                    (EhPalavra(t, k, "USER") && EhPalavra(t, k - 1, "AS")))
+                    return "EXECUTE STATEMENT AS USER: abre outra conexão com as credenciais de um usuário do "
+                           "servidor";
             size_t j = i + 2;
             while (EhSimbolo(t, j, "(")) ++j;
             size_t k = j + 1;
