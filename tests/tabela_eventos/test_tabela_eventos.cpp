@@ -171,6 +171,9 @@ TEST(TabelaEventos, FatosPorTipo) {
          [](auto t) { return T::PorTipo(t)->SeguraExclusaoInicioTSV; },
          {"S-2190", "S-2206", "S-2306"}},
         {"vinculado-nao-aguarda", [](auto t) { return !T::VinculadoAguardaExclusao(t); }, {"S-2230"}},
+        {"regerado-apos-historico",
+         [](auto t) { return T::RegeradoAposHistorico(t); },
+         {"S-2200", "S-2205", "S-2206", "S-2300", "S-2306"}},
         // How the generation screen runs each kind, and what a kind without a document is.
         {"driver-direto",
          [](auto t) { return T::PorTipo(t)->Driver == TDriverEvento::deDireto; },

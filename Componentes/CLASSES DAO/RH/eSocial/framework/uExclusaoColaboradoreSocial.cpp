@@ -58,13 +58,6 @@ int InteiroOuZero(TField& prCampo) {
 }
 
 // The kinds whose events carry the worker's history rows.
-bool EhFamiliaAdmissao(int prTipo) {
-    for (TTipoArquivoeSocial t :
-         {taesS2200Admissao, taesS2205AltCadastral, taesS2206AltContratual, taesS2300TSVInicio, taesS2306TSVAltContr})
-        if (prTipo == static_cast<int>(t)) return true;
-    return false;
-}
-
 // Statuses of a live event (not excluded, not superseded).
 const TStatusEvento cStatusVivos[] = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
                                       TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
@@ -291,7 +284,7 @@ void TevtPadraoQDR::ExecuteExclusaoColCon(int prTela) {
                                 " Nada foi alterado.");
             continue;
         }
-        if (!EhFamiliaAdmissao(c.BDCODTIPO)) continue;
+        if (!TTabelaEventoseSocial::RegeradoAposHistorico(IntToTipoArquivoeSocial(c.BDCODTIPO))) continue;
         std::unique_ptr<TevtPadraoQDR> g(
             TTabelaEventoseSocial::CriarGerador(IntToTipoArquivoeSocial(c.BDCODTIPO), this));
         g->SetCodigoEmpresa(FCodigoEmpresa);

@@ -215,6 +215,12 @@ bool VinculadoAguardaExclusao(TTipoArquivoeSocial prTipo) {
     return prTipo != taesS2230AfastTemp;
 }
 
+// The registration kinds: what they report is read from the registration again.
+bool RegeradoAposHistorico(TTipoArquivoeSocial prTipo) {
+    return Em(prTipo, {taesS2200Admissao, taesS2205AltCadastral, taesS2206AltContratual, taesS2300TSVInicio,
+                       taesS2306TSVAltContr});
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -241,6 +247,7 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.SeguraExclusaoAdmissao = SeguraExclusaoAdmissao(l.Tipo);
         e.SeguraExclusaoInicioTSV = SeguraExclusaoInicioTSV(l.Tipo);
         e.VinculadoAguardaExclusao = VinculadoAguardaExclusao(l.Tipo);
+        e.RegeradoAposHistorico = RegeradoAposHistorico(l.Tipo);
         w.push_back(std::move(e));
     }
     std::sort(w.begin(), w.end(), [](const TEventoeSocial& a, const TEventoeSocial& b) { return a.Codigo < b.Codigo; });
@@ -296,6 +303,11 @@ TFolhaNaExclusao TTabelaEventoseSocial::FolhaNaExclusao(TTipoArquivoeSocial prTi
 TFamiliaEvento TTabelaEventoseSocial::Familia(TTipoArquivoeSocial prTipo) {
     const TEventoeSocial* e = Entrada(prTipo);
     return e ? e->Familia : TFamiliaEvento::feTotalizador;
+}
+
+bool TTabelaEventoseSocial::RegeradoAposHistorico(TTipoArquivoeSocial prTipo) {
+    const TEventoeSocial* e = Entrada(prTipo);
+    return e && e->RegeradoAposHistorico;
 }
 
 bool TTabelaEventoseSocial::AguardaCadastro(TTipoArquivoeSocial prTipo) {

@@ -95,6 +95,7 @@ struct TEventoeSocial {
     bool SeguraExclusaoAdmissao = false;   // its exclusion still to be sent holds back the S-2200's
     bool SeguraExclusaoInicioTSV = false;  // its exclusion still to be sent holds back the S-2300's
     bool VinculadoAguardaExclusao = true;  // the row it links to (BDEVENTOVINC) waits for its exclusion too
+    bool RegeradoAposHistorico = false;    // made again from the registration after a history row is deleted
     TFabricaGeradoreSocial Fabrica;        // empty until the kind's generator is registered
 };
 
@@ -134,6 +135,9 @@ public:
     static std::vector<TTipoArquivoeSocial> SeguramExclusaoDoInicio(TTipoArquivoeSocial prInicio);
     // Whether the row a row of the kind links to waits for its exclusion (true for a kind without code).
     static bool VinculadoAguardaExclusao(TTipoArquivoeSocial prTipo);
+    // Whether a deleted history row's exclusion makes the kind's event again from the
+    // registration (the admission and the registration and contract changes, with and without bond).
+    static bool RegeradoAposHistorico(TTipoArquivoeSocial prTipo);
     // The family's kinds, in code order.
     static std::vector<TTipoArquivoeSocial> DaFamilia(TFamiliaEvento prFamilia);
 
