@@ -440,17 +440,17 @@ void TevtPadraoQDR::ExecuteTabela(bool prDemitidos) {
         }
         if (FValidaCertificado) SetDataEventoCertificado();
         // Each company's event commits beside the next company's row (ConfirmaTabelaAoFundo);
-        // the run waits for the last one before it ends, and raises its failure.
-        const bool wAoFundo = ConfirmaTabelaAoFundo() && !FTabelaAoFundo && !TConexaoQDR::EmUnidade() &&
+        // the run waits for the last one before it ends, and raises its failure. A run of this
+        // object started inside its own table run (from a hook) runs one event after the other.
+        const bool wAoFundoChamador = FTabelaAoFundo;
+        const bool wAoFundo = ConfirmaTabelaAoFundo() && !wAoFundoChamador && !TConexaoQDR::EmUnidade() &&
                               dynamic_cast<TevtPadraoQDR*>(Owner()) == nullptr;
         int wEmpresaConfirmando = 0;  // the employer of the event whose commit goes on
-        if (wAoFundo) {
-            TConexaoQDR::AguardarConfirmacao();
-            FTabelaAoFundo = true;
-        }
-        TAoSair wFimAoFundo([this, wAoFundo] {
+        if (wAoFundo || wAoFundoChamador) TConexaoQDR::AguardarConfirmacao();
+        FTabelaAoFundo = wAoFundo;
+        TAoSair wFimAoFundo([this, wAoFundo, wAoFundoChamador] {
+            FTabelaAoFundo = wAoFundoChamador;
             if (!wAoFundo) return;
-            FTabelaAoFundo = false;
             // A run that fails for another reason still waits for the commit going on.
             try {
                 TConexaoQDR::AguardarConfirmacao();
