@@ -115,6 +115,7 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
         std::fflush(stdout);
     };
     const bool wOk = TExecucaoImportacao(wForm).Executa();
+    wForm.Close();  // as the clerk closes the form after the run (its divergences file is written)
     std::cout.flush();
     // The summary ends every run: what it added, and what it did not write per table.
     std::printf("\n%s%s", TextoResumoTerminal(wForm.pRelatorioImportacao()).c_str(),

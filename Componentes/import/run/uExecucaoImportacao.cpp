@@ -205,6 +205,7 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     F.TabelasCopiadas.Clear();
     F.Pump = TPumpDB();
     F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
+    F.CarregaColaboradoresRenumerados();
     bool wAlgumMarcado = false;
     for (int i = 0; i < F.ckScripts->Count(); ++i) {
         if (!F.ckScripts->Checked(i)) continue;
