@@ -129,6 +129,7 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
         std::fflush(stdout);
     };
     const bool wOk = TExecucaoImportacao(wForm, std::move(wAcesso)).Executa();
+    wForm.Close();  // as the clerk closes the form after the run (its divergences file is written)
     std::cout.flush();
     // Stopped by the user (the run said where): the shell's code of the signal.
     if (Interrupcao::Pedida()) return 128 + Interrupcao::Sinal();

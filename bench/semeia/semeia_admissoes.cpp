@@ -44,9 +44,9 @@ void VerbasDaFolha() {
              "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9201, 'INSS')",
              "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9203, 'IRRF')"})
         ExecutarSQL(c);
-    for (const folha::TVerba& v : {folha::TVerba{10, "1.001.001.001", 0}, folha::TVerba{20, "0.002.0.0.1", 0},
-                                   folha::TVerba{900, "9.010.0.0.1", 1, 1, 1, false, 9201},
-                                   folha::TVerba{910, "9.010.1.1.1", 1, 0, 1, false, 9203}})
+    for (const folha::TVerba& v : {folha::TVerba{10, "1.001.001.001", 0}, folha::TVerba{20, "0.002.0.0.001", 0},
+                                   folha::TVerba{900, "9.010.0.0.001", 1, 1, 1, false, 9201},
+                                   folha::TVerba{910, "9.010.1.1.001", 1, 0, 1, false, 9203}})
         folha::CriaVerba(v);
 }
 

@@ -310,3 +310,30 @@ TEST_F(ExecucaoTeste, AnoDasFichasTresAnosAntesDaReferencia) {
         EXPECT_EQ(TfrImportacaoConcorrentes(nullptr, false).AnoFichas, c.Ano) << c.Referencia;
     }
 }
+
+// The GPS compensation script marked while some chart's GPS compensation has no debit or credit
+// account (or the database has no such configuration): a warning, and the run goes on.
+TEST_F(ExecucaoTeste, CompensacaoGPSSemContabilizacaoAvisa) {
+    PreparaBase();
+    Layout({{"MENSAGENS", cGrava}, {"COMPENSACAO GPS", "begin end.\n"}});
+    const char* const cAviso = "Você selecionou a importação de compensação de GPS portanto deve configurar";
+    const auto Roda = [&](bool prMarcaGPS) {
+        FDialogos->Limpar();
+        auto f = Form();
+        MarcaTodos(*f);
+        if (!prMarcaGPS) f->ckScripts->SetChecked(1, false);
+        f->btOKClick();
+        EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
+        return Mostrou(cAviso);
+    };
+    EXPECT_TRUE(Roda(true)) << "sem configuração";
+    EXPECT_FALSE(Roda(false)) << "script não marcado";
+    Executar(
+        "create table TCONF_GPS_TESTE (BDCLASSIFICACAO varchar(20), BDCONTADEBPROV integer, BDCONTACREDPROV integer)");
+    Executar("create view VW_TCONF_CONTAS_REF as select * from TCONF_GPS_TESTE");
+    Executar("insert into TCONF_GPS_TESTE values ('02.005.000000001', 10, 20)");
+    Executar("insert into TCONF_GPS_TESTE values ('02.001.000000001', 0, 0)");
+    EXPECT_FALSE(Roda(true)) << "contabilizada";
+    Executar("insert into TCONF_GPS_TESTE values ('02.005.000000001', 11, 0)");
+    EXPECT_TRUE(Roda(true)) << "um plano sem a conta de crédito";
+}

@@ -345,3 +345,27 @@ TEST_F(FuncoesAlvos, CriaReferenciaDoDia) {
     EXPECT_EQ(Chama("pCriaReferencia", {"20240306", 10, 0, "TURNOXA"}), "False");
     EXPECT_EQ(Valor("select BDCODQH from KRH_EMP_TCOL_VINCDIA where BDDATACOL = '2024-03-06'").AsInteger(), 1);
 }
+
+// A worker an earlier import renumbered (his import code kept beside his new code) is set by
+// the other system's code, unless a worker of that code exists in the company.
+TEST_F(FuncoesAlvos, ColaboradorRenumeradoPeloCodigoDeImportacao) {
+    Executar("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCODIMP) values (2, 50, 0, 7)");
+    Executar("update KRH_EMP_TCOLCON set BDCODIMP = 10 where BDCODEMP = 2 and BDCODCOL = 20");
+    Executar("insert into KRH_EMP_TCOLCON (BDCODEMP, BDCODCOL, BDCONTRCOL, BDCODIMP) values (2, 51, 0, 7)");
+    FForm->CarregaColaboradoresRenumerados();
+    ASSERT_EQ(Chama("pSetTabelaQDR", {"TEMPRESAS"}), "TEMPRESAS");
+    ASSERT_EQ(Chama("pSetEmpresa", {1, 0}), "True");
+    const struct {
+        int Codigo;
+        const char* Resultado;
+        int Colaborador;
+    } cCasos[] = {
+        {7, "True", 50},   // renumbered: the first worker of that import code
+        {10, "True", 10},  // worker 10 exists: he is the one, not the worker imported as 10
+        {8, "False", 8},   // neither renumbered nor registered
+    };
+    for (const auto& c : cCasos) {
+        EXPECT_EQ(Chama("pSetColaborador", {c.Codigo}), c.Resultado) << c.Codigo;
+        EXPECT_EQ(FForm->wpSetColaborador, c.Colaborador) << c.Codigo;
+    }
+}

@@ -1,10 +1,13 @@
 // Pay items and code mappings through the import form's dispatcher.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "ImportacaoTeste.h"
 #include "QDRPackagesComponents/ParserScanner.h"
+#include "QDRPackagesComponents/uContextoHost.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uMapeamentoCodigosImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -327,4 +330,23 @@ TEST_F(VerbasTeste, ParNaoEscolhidoOferecidoDeNovoNaProximaExecucao) {
     }
     EXPECT_EQ(Mapeado("select BDVERBADORVA from KRH_TASSVERB where BDCODORI = 'COL_20' and BDDESCRICAO = 'OUTRA'", {}),
               20);
+}
+
+// A pay item whose automatic link failed for a different description is a divergence: closing
+// the form writes the divergences file, replacing it, empty when there is none.
+TEST_F(VerbasTeste, DivergenciasGravadasAoFechar) {
+    const std::string wArquivo =
+        IncludeTrailingPathDelimiter(ContextoHost().PastaPrograma()) + "DivergenciasMigracao.txt";
+    ForceDirectories(ContextoHost().PastaPrograma());
+    std::ofstream(wArquivo) << "de uma importação anterior\r\n";
+    FDialogos->Responder(mrNo);
+    Texto("pVerba", {"10", "OUTRO NOME"});
+    FForm->Close();
+    std::ifstream f(wArquivo, std::ios::binary);
+    const std::string wTexto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(wTexto, "Verba 10 - OUTRO NOME: a descrição difere da verba 10 - SALARIO\r\n");
+    // A new form without divergences empties it.
+    TfrImportacaoConcorrentes(nullptr, false).Close();
+    std::ifstream g(wArquivo, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>()), "");
 }

@@ -16,6 +16,8 @@ namespace {
 const size_t cCabecalhoComum = 0x58;
 const size_t cCabecalhoDados = 0x20;
 const size_t cCabecalhoBloco = 6;  // next block, previous block, bytes used minus one record
+// The file kinds that are tables (the others are index files).
+const unsigned cTabelaIndexada = 0, cTabelaSemIndice = 2;
 
 struct TTipoParadox {
     int Tipo;
@@ -80,7 +82,7 @@ TCabecalhoParadox VerificaTabelaParadox(const std::string& prArquivo) {
     TCabecalhoParadox c;
     c.TamanhoRegistro = static_cast<int>(b.U16(0x00));
     c.TamanhoCabecalho = static_cast<int>(b.U16(0x02));
-    const unsigned wTipoArquivo = b.Byte(0x04);
+    const unsigned wEspecie = b.Byte(0x04);
     const unsigned wTamanhoMaximo = b.Byte(0x05);
     c.Registros = static_cast<int>(b.U32(0x06));
     c.Blocos = static_cast<int>(b.U16(0x0C));
@@ -90,8 +92,8 @@ TCabecalhoParadox VerificaTabelaParadox(const std::string& prArquivo) {
     const unsigned wVersao = b.Byte(0x39);
 
     // Only tables (an index file is not a source), in the block sizes and versions Paradox writes.
-    if (wTipoArquivo != 0 && wTipoArquivo != 2)
-        Danificada(prArquivo, "o tipo do arquivo (" + N(wTipoArquivo) + ") não é o de uma tabela");
+    if (wEspecie != cTabelaIndexada && wEspecie != cTabelaSemIndice)
+        Danificada(prArquivo, "o tipo do arquivo (" + N(wEspecie) + ") não é o de uma tabela");
     if (wTamanhoMaximo < 1 || wTamanhoMaximo > 32)
         Danificada(prArquivo, "o tamanho de bloco declarado (" + N(wTamanhoMaximo) + ") não existe");
     if (wVersao < 3 || wVersao > 15) Danificada(prArquivo, "a versão declarada (" + N(wVersao) + ") não existe");

@@ -219,6 +219,7 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     F.TabelasCopiadas.Clear();
     F.Pump = TPumpDB();
     F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
+    F.CarregaColaboradoresRenumerados();
     bool wAlgumMarcado = false;
     for (int i = 0; i < F.ckScripts->Count(); ++i) {
         if (!F.ckScripts->Checked(i)) continue;
@@ -302,6 +303,25 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     return wConcluida;
 }
 
+bool TExecucaoImportacao::MarcadoCompensacaoGPS() const {
+    const int i = F.ckScripts->Items().IndexOf("COMPENSACAO GPS");
+    return i >= 0 && F.ckScripts->Checked(i);
+}
+
+// Whether every chart's GPS compensation (classification 02.005.000000001) has its debit and credit
+// accounts in the host's month; a database without that configuration has none.
+bool TExecucaoImportacao::CompensacaoGPSContabilizada() {
+    if (!TSQLMGRPool::ExisteLinha("select 1 from rdb$relations where rdb$relation_name = 'VW_TCONF_CONTAS_REF'", {}))
+        return false;
+    TSQLMGRPool q;
+    q->SetCompentencia(ContextoHost().WP_REFERENCIA);
+    q->CommandTextParams(
+        "select count(*) as N from VW_TCONF_CONTAS_REF where bdclassificacao = ? and "
+        "(coalesce(BDCONTADEBPROV, 0) = 0 or coalesce(BDCONTACREDPROV, 0) = 0)",
+        {std::string("02.005.000000001")}, eaNone);
+    return q->FN("N").AsInteger() == 0;
+}
+
 void TExecucaoImportacao::VerificaPrecondicoes(int prTipo) {
     if (F.wAnalisandoCodigosEmpresa) return;
     if (!TSQLMGRPool::ExisteLinha("select first 1 1 from TEMPIMP", {})) {
@@ -318,6 +338,10 @@ void TExecucaoImportacao::VerificaPrecondicoes(int prTipo) {
         F.FErroExecucao = "Script de itinerários não marcado.";
         throw EParadaExecucao{};
     }
+    if ((prTipo == 0 || prTipo == 3) && MarcadoCompensacaoGPS() && !CompensacaoGPSContabilizada())
+        MsgOK(
+            "Você selecionou a importação de compensação de GPS portanto deve configurar a contabilização de todos "
+            "os planos de contas em: Folha de pagamento/Lançamentos/Compensação de GPS.");
     // The product's notice to restart its application server (for its backups) has no
     // place here: this installation has no application server.
     if (prTipo != 0) return;

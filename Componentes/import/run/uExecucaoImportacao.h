@@ -39,6 +39,9 @@ private:
     bool Prepara();
     bool ExecutaComAcessoExclusivo();
     void VerificaPrecondicoes(int prTipo);
+    // The script "COMPENSACAO GPS" is marked; its accounting is configured for every chart.
+    bool MarcadoCompensacaoGPS() const;
+    static bool CompensacaoGPSContabilizada();
     void AbreLog();
     void ExecutaScript(int prItem);
     void ExecutaPrograma(const std::string& prNome);

@@ -163,6 +163,14 @@ void SetColaborador(TChamadaFuncaoImportacao& c, TEstadoAlvosImportacao& e) {
     f.wpSetColaborador = c.Inteiro(0);
     Define(c.Value, true);
     if (f.wpSetColaborador <= 0) return Define(c.Value, false);
+    // A worker an earlier import renumbered is found by the code the other system gives him,
+    // unless a worker of that code exists.
+    const auto wRenumerado =
+        f.wSLpColContr.find(IntToStr(int64_t(f.wpSetEmpresa)) + "#" + IntToStr(int64_t(f.wpSetColaborador)));
+    if (wRenumerado != f.wSLpColContr.end() &&
+        !TSQLMGRPool::ExisteLinha("select 1 from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                                  {f.wpSetEmpresa, f.wpSetColaborador}))
+        f.wpSetColaborador = wRenumerado->second;
     // A script that registers workers sets the worker before the row exists.
     const bool wCadastro =
         AlvoE(f, e, "TfrCadColaboradores") || AlvoE(f, e, "TfrCadContribuintes") || AlvoE(f, e, "KRH_EMP_TCOLCON");

@@ -39,7 +39,15 @@ struct TEstadoVerbas {
     std::map<int, Currency> ListaVerbas;  // running total per pay item
     std::vector<std::string> DadosIR;     // "reference#deduction per dependant", sorted
     int Log = 0;                          // the run whose pairs were offered
+    size_t DivergenciasDadas = 0;         // of the mapping's divergences, those handed to the form
 };
+
+// The divergences the mapping found since the last call go to the form's list (its close writes them).
+void PassaDivergencias(TEstadoVerbas& e, const C& c) {
+    const std::vector<std::string>& l = e.Mapeamento.ListaDivergencias();
+    for (; e.DivergenciasDadas < l.size(); ++e.DivergenciasDadas)
+        if (c.Form) c.Form->FListaDivergencias.push_back(l[e.DivergenciasDadas]);
+}
 
 // A strict decimal text (decimal comma or point); raises the function's conversion error.
 Currency DecimalEstrito(const C& c, int i) {
@@ -131,7 +139,9 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pVerbaDSRHE", R::Exatamente(1), [](C& c) { Define(c.Value, c.Texto(0) == "541"); });
     d.Registrar("pVerba", R::Exatamente(2), [e](C& c) {
-        Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1)), "a verba"));
+        const int wVerba = Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1));
+        PassaDivergencias(*e, c);
+        Define(c.Value, SemAssociacao(c, wVerba, "a verba"));
     });
     d.Registrar("pClasse", R::Exatamente(2), [e](C& c) {
         Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pClasse(c.Texto(0), c.Texto(1)), "a classe"));

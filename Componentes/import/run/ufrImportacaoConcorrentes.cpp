@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "VCL/uArquivoSeguro.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecucaoImportacao.h"
 #include "uFuncoesFormImportacao.h"
@@ -414,6 +415,18 @@ Variant TfrImportacaoConcorrentes::pCampoImpAux2(const std::string& prField) {
     return CampoDe(wDAOAux2.get(), prField, "pCampoImpAux2");
 }
 
+void TfrImportacaoConcorrentes::CarregaColaboradoresRenumerados() {
+    wSLpColContr.clear();
+    TSQLMGRPool q;
+    q->CommandText(
+        "select BDCODEMP, BDCODIMP, BDCODCOL from KRH_EMP_TCOLCON where BDCODIMP is not null order by "
+        "BDCODEMP, BDCODCOL",
+        eaNone);
+    for (; !q->Eof(); q->Next())
+        wSLpColContr.emplace(q->FN("BDCODEMP").AsString() + "#" + q->FN("BDCODIMP").AsString(),
+                             q->FN("BDCODCOL").AsInteger());
+}
+
 int TfrImportacaoConcorrentes::AnoFichasPadrao() {
     const int wReferencia = ContextoHost().WP_REFERENCIA;
     int wAno = wReferencia / 100;
@@ -428,6 +441,14 @@ std::string TfrImportacaoConcorrentes::fRefImpFeriasRescisao() const {
     const std::string w = Trim(edRefFeriasRescisao->Text());
     if (w.size() != 7 || w[2] != '/') return "";
     return w.substr(3, 4) + w.substr(0, 2);
+}
+
+void TfrImportacaoConcorrentes::DoClose(TCloseAction& prAcao) {
+    TForm::DoClose(prAcao);
+    std::string wTexto;
+    for (const std::string& l : FListaDivergencias) wTexto += l + "\r\n";
+    GravarArquivoSeguro(IncludeTrailingPathDelimiter(ContextoHost().PastaPrograma()) + "DivergenciasMigracao.txt",
+                        wTexto);
 }
 
 void TfrImportacaoConcorrentes::DoCloseQuery(bool& prPodeFechar) {

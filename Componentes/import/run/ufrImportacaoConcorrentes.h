@@ -56,6 +56,14 @@ public:
     // The workers' situations counted before the import (set by a script, shown in the summary).
     int FQtdSitInicial = 0;
     int wpSetEmpresa = 0, wpSetFilial = 0, wpSetColaborador = 0;
+    // Workers renumbered by an earlier import: "company#import code" -> the worker's code, read at
+    // the start of each run (CarregaColaboradoresRenumerados) from the workers' import code
+    // (BDCODIMP of KRH_EMP_TCOLCON); the first row of a key wins.
+    std::map<std::string, int> wSLpColContr;
+    // The pay items of the other system whose automatic link to a product pay item failed, as
+    // the clerk reads them (one line each), for the divergences file written when the form closes.
+    std::vector<std::string> FListaDivergencias;
+    void CarregaColaboradoresRenumerados();
     std::string wFormatoData;
     // "Fichas a partir de" (2005 to 2050): the first year of the payroll records a script imports;
     // at creation the host's reference year (the current year when none is set) minus 3.
@@ -155,6 +163,9 @@ public:
 protected:
     friend class TExecucaoImportacao;
     void DoCloseQuery(bool& prPodeFechar) override;
+    // Closing writes the pay-item linking divergences (FListaDivergencias) to
+    // "DivergenciasMigracao.txt" in the program folder, replacing it, also when there is none.
+    void DoClose(TCloseAction& prAcao) override;
 
 private:
     void pInicializaForm();
