@@ -193,11 +193,8 @@ int pGetVersaoXML(const std::string& prXML) {
     return 2402;
 }
 
-}  // namespace ESocialImportacao
-
-void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
-    using namespace ESocialImportacao;
-
+// The functions over the events another system left waiting to be sent.
+static void RegistraAguardandoEnvio(TDespachoFuncoesImportacao& d) {
     d.Registrar("fBuscaXMLArquivoXMLSalvo", R::Exatamente(6), [](C& c) {
         const int wEmpresa = c.InteiroEstrito(0);
         const std::string wEvento = c.Texto(1);
@@ -288,6 +285,14 @@ void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
             wUnidade.Confirmar();
         }
     });
+}
+
+}  // namespace ESocialImportacao
+
+void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
+    using namespace ESocialImportacao;
+
+    RegistraAguardandoEnvio(d);
     d.Registrar("pCodigoESocial", R::Exatamente(3), [](C& c) {
         const std::string wId = c.Texto(0), wRecibo = c.Texto(1);
         const int wEmp = c.Inteiro(2);

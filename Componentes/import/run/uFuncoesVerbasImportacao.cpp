@@ -124,79 +124,9 @@ bool AlvoEh(const C& c, const char* prTabela) {
     return c.Form && UpperCase(c.Form->Gravador.Tabela()) == prTabela;
 }
 
-}  // namespace
-
-void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
-    auto e = std::make_shared<TEstadoVerbas>();
-
-    d.Registrar("pPercentualHE", R::Exatamente(1), [](C& c) {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select first 1 BDPERCHEVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? order by "
-            "BDREFVER desc",
-            {c.InteiroEstrito(0)}, eaNone);
-        Define(c.Value, q->IsEmpty() ? Currency(0) : q->FN("BDPERCHEVER").AsCurrency());
-    });
-    d.Registrar("pVerbaDSRHE", R::Exatamente(1), [](C& c) { Define(c.Value, c.Texto(0) == "541"); });
-    d.Registrar("pVerba", R::Exatamente(2), [e](C& c) {
-        const int wVerba = Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1));
-        PassaDivergencias(*e, c);
-        Define(c.Value, SemAssociacao(c, wVerba, "a verba"));
-    });
-    d.Registrar("pClasse", R::Exatamente(2), [e](C& c) {
-        Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pClasse(c.Texto(0), c.Texto(1)), "a classe"));
-    });
-    d.Registrar("pPrefixoVb", R::Qualquer(), [](C& c) {
-        if (!c.Form || c.Form->wpSetEmpresa == 0 || c.Form->wpSetColaborador == 0)
-            throw Exception("pPrefixoVb: wpSetEmpresa/wpSetColaborador não está inicializado");
-        TSQLMGRPool q;
-        q->CommandTextParams("select BDCONTRCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
-                             {c.Form->wpSetEmpresa, c.Form->wpSetColaborador}, eaNone);
-        if (q->IsEmpty()) return;
-        const int k = q->FN("BDCONTRCOL").AsInteger();
-        Define(c.Value, k == 0 ? std::string("COL_") : k == 1 ? std::string("PRO_") : IntToStr(int64_t(k)) + "_");
-    });
-    d.Registrar("pVerbaHE", R::AoMenos(1), [](C& c) {
-        bool wAchou = false;
-        Define(c.Value, ComparaClassificacoes(ClassificacaoVerba(c.InteiroEstrito(0), wAchou), "0.006"));
-    });
-    d.Registrar("pMotRescisao", R::Exatamente(2), [e](C& c) {
-        Define(c.Value,
-               SemAssociacao(c, Mapeamento(*e, c).pMotRescisao(c.Texto(0), c.Texto(1)), "o motivo de rescisão"));
-    });
-    d.Registrar("pMotSituacao", R::Exatamente(2), [e](C& c) {
-        Define(c.Value,
-               SemAssociacao(c, Mapeamento(*e, c).pMotSituacao(c.Inteiro(0), c.Texto(1)), "o motivo de situação"));
-    });
-    d.Registrar("pMotSinTrab", R::Exatamente(3), [e](C& c) {
-        Define(c.Value, Mapeamento(*e, c).pMotSinTrab(c.Inteiro(0), c.Texto(1), c.Texto(2),
-                                                      RelacionaParametro("BDRELACIONASINTRAB"),
-                                                      AlvoEh(c, "KRH_BASE_TSINDTRAB")));
-    });
-    d.Registrar("pMotItiTrab", R::Exatamente(2), [e](C& c) {
-        Define(c.Value,
-               Mapeamento(*e, c).pMotItiTrab(c.Inteiro(0), c.Texto(1), RelacionaParametro("BDRELACIONAITITRAB"),
-                                             AlvoEh(c, "KRHF_BASE_TITINERARIOS")));
-    });
-    d.Registrar("pLancaVerbaAssociadaEmpresaRelatorio", R::Exatamente(2), [](C& c) {
-        const int wEmp = CodEmpTroca(c.InteiroEstrito(0));
-        LancaAssociada(c, 1, "E." + IntToStr(int64_t(wEmp)), c.InteiroEstrito(1));
-    });
-    d.Registrar("pLancaVerbaAssociadaColaboradorRelatorio", R::Exatamente(3), [](C& c) {
-        const int wEmp = CodEmpTroca(c.InteiroEstrito(0));
-        LancaAssociada(c, 2, "E." + IntToStr(int64_t(wEmp)) + "-C." + IntToStr(int64_t(c.InteiroEstrito(1))),
-                       c.InteiroEstrito(2));
-    });
-    d.Registrar("pLancaVerbaAssociadaSindicatoRelatorio", R::Exatamente(2),
-                [](C& c) { LancaAssociada(c, 3, "S." + IntToStr(int64_t(c.InteiroEstrito(0))), c.InteiroEstrito(1)); });
-    d.Registrar("pGetValorVerba", R::Exatamente(2), [e](C& c) {
-        const int wVerba = c.InteiroEstrito(0);
-        const Currency wValor = DecimalEstrito(c, 1);
-        auto [it, novo] = e->ListaVerbas.emplace(wVerba, wValor);
-        if (!novo) it->second += wValor;
-        Define(c.Value, it->second);
-    });
-    d.Registrar("pLimpaGetValorVerba", R::Qualquer(), [e](C&) { e->ListaVerbas.clear(); });
+// A pay item's classes, incidences and bases, the income-tax record's pay items and the
+// dependants' values.
+void RegistraClassesEIncidencias(TDespachoFuncoesImportacao& d, const std::shared_ptr<TEstadoVerbas>& e) {
     d.Registrar("pVerbaDSRHEClass", R::Exatamente(1), [](C& c) {
         bool wAchou = false;
         const std::string s = ClassificacaoVerba(c.InteiroEstrito(0), wAchou);
@@ -277,4 +207,80 @@ void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
     // The source's own description of a pay item (TVERBAS), empty when it has none.
     d.Registrar("pGetDescVerba", R::Qualquer(),
                 [](C& c) { Define(c.Value, Form(c).Consultas->getDescricaoVerba(c.Texto(0))); });
+}
+
+}  // namespace
+
+void RegistraFuncoesVerbas(TDespachoFuncoesImportacao& d) {
+    auto e = std::make_shared<TEstadoVerbas>();
+
+    d.Registrar("pPercentualHE", R::Exatamente(1), [](C& c) {
+        TSQLMGRPool q;
+        q->CommandTextParams(
+            "select first 1 BDPERCHEVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? order by "
+            "BDREFVER desc",
+            {c.InteiroEstrito(0)}, eaNone);
+        Define(c.Value, q->IsEmpty() ? Currency(0) : q->FN("BDPERCHEVER").AsCurrency());
+    });
+    d.Registrar("pVerbaDSRHE", R::Exatamente(1), [](C& c) { Define(c.Value, c.Texto(0) == "541"); });
+    d.Registrar("pVerba", R::Exatamente(2), [e](C& c) {
+        const int wVerba = Mapeamento(*e, c).pVerba(c.Texto(0), c.Texto(1));
+        PassaDivergencias(*e, c);
+        Define(c.Value, SemAssociacao(c, wVerba, "a verba"));
+    });
+    d.Registrar("pClasse", R::Exatamente(2), [e](C& c) {
+        Define(c.Value, SemAssociacao(c, Mapeamento(*e, c).pClasse(c.Texto(0), c.Texto(1)), "a classe"));
+    });
+    d.Registrar("pPrefixoVb", R::Qualquer(), [](C& c) {
+        if (!c.Form || c.Form->wpSetEmpresa == 0 || c.Form->wpSetColaborador == 0)
+            throw Exception("pPrefixoVb: wpSetEmpresa/wpSetColaborador não está inicializado");
+        TSQLMGRPool q;
+        q->CommandTextParams("select BDCONTRCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = ?",
+                             {c.Form->wpSetEmpresa, c.Form->wpSetColaborador}, eaNone);
+        if (q->IsEmpty()) return;
+        const int k = q->FN("BDCONTRCOL").AsInteger();
+        Define(c.Value, k == 0 ? std::string("COL_") : k == 1 ? std::string("PRO_") : IntToStr(int64_t(k)) + "_");
+    });
+    d.Registrar("pVerbaHE", R::AoMenos(1), [](C& c) {
+        bool wAchou = false;
+        Define(c.Value, ComparaClassificacoes(ClassificacaoVerba(c.InteiroEstrito(0), wAchou), "0.006"));
+    });
+    d.Registrar("pMotRescisao", R::Exatamente(2), [e](C& c) {
+        Define(c.Value,
+               SemAssociacao(c, Mapeamento(*e, c).pMotRescisao(c.Texto(0), c.Texto(1)), "o motivo de rescisão"));
+    });
+    d.Registrar("pMotSituacao", R::Exatamente(2), [e](C& c) {
+        Define(c.Value,
+               SemAssociacao(c, Mapeamento(*e, c).pMotSituacao(c.Inteiro(0), c.Texto(1)), "o motivo de situação"));
+    });
+    d.Registrar("pMotSinTrab", R::Exatamente(3), [e](C& c) {
+        Define(c.Value, Mapeamento(*e, c).pMotSinTrab(c.Inteiro(0), c.Texto(1), c.Texto(2),
+                                                      RelacionaParametro("BDRELACIONASINTRAB"),
+                                                      AlvoEh(c, "KRH_BASE_TSINDTRAB")));
+    });
+    d.Registrar("pMotItiTrab", R::Exatamente(2), [e](C& c) {
+        Define(c.Value,
+               Mapeamento(*e, c).pMotItiTrab(c.Inteiro(0), c.Texto(1), RelacionaParametro("BDRELACIONAITITRAB"),
+                                             AlvoEh(c, "KRHF_BASE_TITINERARIOS")));
+    });
+    d.Registrar("pLancaVerbaAssociadaEmpresaRelatorio", R::Exatamente(2), [](C& c) {
+        const int wEmp = CodEmpTroca(c.InteiroEstrito(0));
+        LancaAssociada(c, 1, "E." + IntToStr(int64_t(wEmp)), c.InteiroEstrito(1));
+    });
+    d.Registrar("pLancaVerbaAssociadaColaboradorRelatorio", R::Exatamente(3), [](C& c) {
+        const int wEmp = CodEmpTroca(c.InteiroEstrito(0));
+        LancaAssociada(c, 2, "E." + IntToStr(int64_t(wEmp)) + "-C." + IntToStr(int64_t(c.InteiroEstrito(1))),
+                       c.InteiroEstrito(2));
+    });
+    d.Registrar("pLancaVerbaAssociadaSindicatoRelatorio", R::Exatamente(2),
+                [](C& c) { LancaAssociada(c, 3, "S." + IntToStr(int64_t(c.InteiroEstrito(0))), c.InteiroEstrito(1)); });
+    d.Registrar("pGetValorVerba", R::Exatamente(2), [e](C& c) {
+        const int wVerba = c.InteiroEstrito(0);
+        const Currency wValor = DecimalEstrito(c, 1);
+        auto [it, novo] = e->ListaVerbas.emplace(wVerba, wValor);
+        if (!novo) it->second += wValor;
+        Define(c.Value, it->second);
+    });
+    d.Registrar("pLimpaGetValorVerba", R::Qualquer(), [e](C&) { e->ListaVerbas.clear(); });
+    RegistraClassesEIncidencias(d, e);
 }

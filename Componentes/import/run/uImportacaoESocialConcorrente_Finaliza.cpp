@@ -86,6 +86,87 @@ void ExcluiImportacaoAnterior(int prCodEmp, const std::string& prId) {
                          {Variant(prCodEmp), Variant(prId), Variant(std::string(cMotivo))}, eaExecute);
 }
 
+// One joined row of the work tables: the event sent and what the row of its return keeps.
+struct TEventoRetornado {
+    int Empresa, Colaborador, Tipo, Centro, TPCC, Versao;
+    bool ComCentro;
+    std::string Id, XML;
+};
+// An event another system left waiting to be sent: its taken-over row gets its centre, version
+// and document, or goes when the document is unfit to be sent (never stored as one to send).
+void FinalizaAguardandoEnvio(TComponent* prDono, const TEventoRetornado& e, TResultadoImportacaoESocial& prResultado) {
+    TUnidadeTrabalho wUnidade;
+    const std::string wMotivo = TImportacaoESocialConcorrente::MotivoRecusaDocumento(e.XML);
+    TSQLMGRPool q;
+    if (!wMotivo.empty()) {
+        q->CommandTextParams(
+            "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
+            "BDCODTIPO = ? and BDSTATUS = ? and BDRECIBO is null",
+            {Variant(e.Empresa), Variant(e.Colaborador), Variant(e.Id), Variant(e.Tipo),
+             Variant(ValorStatus(TStatusEvento::seAEnviar))},
+            eaExecute);
+        wUnidade.Confirmar();
+        prResultado.Falhas.push_back("Evento aguardando envio " + e.Id + " da empresa " + std::to_string(e.Empresa) +
+                                     " não importado: " + wMotivo);
+        return;
+    }
+    q->CommandTextParams(
+        "update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ?, BDVERSAOXML = ?, BDRECIBO = null, "
+        "BDEVENTOVINC = null, BDORIGEM = ? where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
+        "BDCODTIPO = ?",
+        {e.ComCentro ? Variant(e.Centro) : Variant(), e.ComCentro ? Variant(e.TPCC) : Variant(), Variant(e.Versao),
+         Variant(std::string("TImportacaoESocialConcorrente")), Variant(e.Empresa), Variant(e.Colaborador),
+         Variant(e.Id), Variant(e.Tipo)},
+        eaExecute);
+    q->CommandTextParams(
+        "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? "
+        "and BDCODTIPO = ? order by BDCODIGO desc",
+        {Variant(e.Empresa), Variant(e.Colaborador), Variant(e.Id), Variant(e.Tipo)}, eaNone);
+    if (q->IsEmpty()) {
+        wUnidade.Confirmar();
+        return;
+    }
+    TImportacaoESocialConcorrente::GravaDocumentoEvento(prDono, e.Empresa, q->FN("BDCODIGO").AsInteger(), e.XML);
+    wUnidade.Confirmar();
+    ++prResultado.EventosGravados;
+}
+
+// The totalisers of an event's return (prCodRet), each written once (prFeitos), linked to the
+// event's row prCodigo; how many were written.
+int GravaTotalizadores(TComponent* prDono, int prCodRet, const TEventoRetornado& e, const TDadosComuns& prComuns,
+                       int prCodigo, std::set<std::string>& prFeitos) {
+    int wTotais = 0;
+    TSQLMGRPool t;
+    t->CommandTextParams(
+        "select tot.BDCODRET, tot.BDCODTOT, tot.BDRETORNOXMLTOT, tot.BDTIPOTOT, tot.BDCHAVE, tot.BDID, "
+        "tot.BDVALORTOTALCALC, tot.BDVALORTOTALENC from XTEMP_TOTALIZADORES_ESOCIAL tot where tot.BDCODRET = "
+        "? order by tot.BDCODTOT",
+        {Variant(prCodRet)}, eaNone);
+    for (t->First(); !t->Eof(); t->Next()) {
+        const std::string wIdTot = t->FN("BDID").AsString();
+        const std::string wChaveTot = t->FN("BDCHAVE").AsString();
+        if (!prFeitos.insert(std::to_string(e.Empresa) + "|" + e.Id + "|" + wChaveTot + "|" + wIdTot).second) continue;
+        if (!wIdTot.empty()) ExcluiImportacaoAnterior(e.Empresa, wIdTot);
+        const int wCodTot = TImportacaoESocialConcorrente::NovoCodigoEvento(e.Empresa);
+        std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> r(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(prDono, true));
+        r->Append();
+        r->SetCODIGO(wCodTot);
+        r->SetCODTIPO(t->FN("BDTIPOTOT").AsInteger());
+        r->SetCHAVE(wChaveTot + "_" + std::to_string(e.Empresa) + "_" + std::to_string(prComuns.Id.Referencia));
+        PreencheComuns(*r, prComuns);
+        r->SetIDEVENTO(wIdTot);
+        r->SetCODEVENTOORIG(prCodigo);
+        r->SetENVVALORTOTAL(t->FN("BDVALORTOTALENC").AsCurrency());
+        r->SetRECVALORTOTAL(t->FN("BDVALORTOTALCALC").AsCurrency());
+        r->Post();
+        r->CommitRetanning();
+        TImportacaoESocialConcorrente::GravaDocumentoEvento(prDono, e.Empresa, wCodTot,
+                                                            t->FN("BDRETORNOXMLTOT").AsString());
+        ++wTotais;
+    }
+    return wTotais;
+}
+
 }  // namespace
 
 int TImportacaoESocialConcorrente::NovoCodigoEvento(int prCodEmp) {
@@ -142,48 +223,14 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
         const bool wComCentro =
             (wTipo == static_cast<int>(taesS1005TabEstab) || wTipo == static_cast<int>(taesS1020TabLotacao)) &&
             wCentro > 0 && wTPCC > 0;
+        const TEventoRetornado wEvento{wEmp,       wCol, wTipo, wCentro, wTPCC, wLinhas->FN("BDVERSAO").AsInteger(),
+                                       wComCentro, wId,  wXML};
         try {
-            TUnidadeTrabalho wUnidade;
             if (prEvtsAgRef) {
-                // A document unfit to be sent is never stored as one to send: the row taken over for it goes.
-                const std::string wMotivo = MotivoRecusaDocumento(wXML);
-                if (!wMotivo.empty()) {
-                    TSQLMGRPool q;
-                    q->CommandTextParams(
-                        "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
-                        "BDCODTIPO = ? and BDSTATUS = ? and BDRECIBO is null",
-                        {Variant(wEmp), Variant(wCol), Variant(wId), Variant(wTipo),
-                         Variant(ValorStatus(TStatusEvento::seAEnviar))},
-                        eaExecute);
-                    wUnidade.Confirmar();
-                    wResultado.Falhas.push_back("Evento aguardando envio " + wId + " da empresa " +
-                                                std::to_string(wEmp) + " não importado: " + wMotivo);
-                    continue;
-                }
-                TSQLMGRPool q;
-                q->CommandTextParams(
-                    "update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ?, BDVERSAOXML = ?, BDRECIBO = null, "
-                    "BDEVENTOVINC = null, BDORIGEM = ? where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
-                    "BDCODTIPO = ?",
-                    {wComCentro ? Variant(wCentro) : Variant(), wComCentro ? Variant(wTPCC) : Variant(),
-                     Variant(wLinhas->FN("BDVERSAO").AsInteger()),
-                     Variant(std::string("TImportacaoESocialConcorrente")), Variant(wEmp), Variant(wCol), Variant(wId),
-                     Variant(wTipo)},
-                    eaExecute);
-                q->CommandTextParams(
-                    "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? "
-                    "and BDCODTIPO = ? order by BDCODIGO desc",
-                    {Variant(wEmp), Variant(wCol), Variant(wId), Variant(wTipo)}, eaNone);
-                if (q->IsEmpty()) {
-                    wUnidade.Confirmar();
-                    continue;
-                }
-                GravaDocumentoEvento(this, wEmp, q->FN("BDCODIGO").AsInteger(), wXML);
-                wUnidade.Confirmar();
-                ++wResultado.EventosGravados;
+                FinalizaAguardandoEnvio(this, wEvento, wResultado);
                 continue;
             }
-
+            TUnidadeTrabalho wUnidade;
             const std::string wIdRet = wLinhas->FN("BDIDRETORNO").AsString();
             const TDadosId wDadosId = DadosDoId(wIdRet);
             ExcluiImportacaoAnterior(wEmp, wId);
@@ -229,37 +276,8 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             a->CommitRetanning();
             GravaDocumentoEvento(this, wEmp, wCodigo, wXML);
 
-            // The totalisers of this event's return, each written once.
-            int wTotais = 0;
-            TSQLMGRPool t;
-            t->CommandTextParams(
-                "select tot.BDCODRET, tot.BDCODTOT, tot.BDRETORNOXMLTOT, tot.BDTIPOTOT, tot.BDCHAVE, tot.BDID, "
-                "tot.BDVALORTOTALCALC, tot.BDVALORTOTALENC from XTEMP_TOTALIZADORES_ESOCIAL tot where tot.BDCODRET = "
-                "? order by tot.BDCODTOT",
-                {Variant(wLinhas->FN("BDCODRET").AsInteger())}, eaNone);
-            for (t->First(); !t->Eof(); t->Next()) {
-                const std::string wIdTot = t->FN("BDID").AsString();
-                const std::string wChaveTot = t->FN("BDCHAVE").AsString();
-                if (!wTotalizadoresFeitos.insert(std::to_string(wEmp) + "|" + wId + "|" + wChaveTot + "|" + wIdTot)
-                         .second)
-                    continue;
-                if (!wIdTot.empty()) ExcluiImportacaoAnterior(wEmp, wIdTot);
-                const int wCodTot = NovoCodigoEvento(wEmp);
-                std::unique_ptr<TKRH_ESOCIAL_TARQUIVOMGR> r(TKRH_ESOCIAL_TARQUIVOMGR::CreateMgr(this, true));
-                r->Append();
-                r->SetCODIGO(wCodTot);
-                r->SetCODTIPO(t->FN("BDTIPOTOT").AsInteger());
-                r->SetCHAVE(wChaveTot + "_" + std::to_string(wEmp) + "_" + std::to_string(wDadosId.Referencia));
-                PreencheComuns(*r, wComuns);
-                r->SetIDEVENTO(wIdTot);
-                r->SetCODEVENTOORIG(wCodigo);
-                r->SetENVVALORTOTAL(t->FN("BDVALORTOTALENC").AsCurrency());
-                r->SetRECVALORTOTAL(t->FN("BDVALORTOTALCALC").AsCurrency());
-                r->Post();
-                r->CommitRetanning();
-                GravaDocumentoEvento(this, wEmp, wCodTot, t->FN("BDRETORNOXMLTOT").AsString());
-                ++wTotais;
-            }
+            const int wTotais = GravaTotalizadores(this, wLinhas->FN("BDCODRET").AsInteger(), wEvento, wComuns, wCodigo,
+                                                   wTotalizadoresFeitos);
             wUnidade.Confirmar();
             ++wResultado.EventosGravados;
             wResultado.TotalizadoresGravados += wTotais;
