@@ -316,6 +316,31 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
     }
 }
 
+// The days an intermittent call lists are the days worked: a call from Monday 2024-01-08 to
+// Sunday 2024-01-14 whose weekly rest day is Sunday (1) and whose compensated day is Saturday
+// (7) lists the 8th to the 12th.
+TEST_F(S1200, IntermitenteSemDescansoNemDiaCompensado) {
+    Intermitente();
+    ExecutarSQL(
+        "update KRH_EMP_TINTERMITENTE set BDDATAFIMSERVTI = ?, BDDIADESCANSO = 1, BDDIACOMPENSADO = 7 where "
+        "BDCODCOL = 1",
+        {Variant::FromDate(EncodeDate(2024, 1, 14))});
+    for (const bool wLeiaute12 : {false, true}) {
+        SCOPED_TRACE(wLeiaute12 ? "1.2" : "1.3");
+        LimpaRemuneracoes();
+        UsarLeiaute12(wLeiaute12);
+        Gerar(1);
+        const std::vector<TLinhaS1200> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        std::vector<int> wDias;
+        const std::string& x = w[0].XML;
+        for (size_t k = x.find("<dia>"); k != std::string::npos; k = x.find("<dia>", k + 1))
+            wDias.push_back(std::stoi(x.substr(k + 5)));
+        EXPECT_EQ(wDias, (std::vector<int>{8, 9, 10, 11, 12})) << x;
+    }
+    UsarLeiaute12(false);
+}
+
 // The run's summary counts the findings of its own worker and month only.
 TEST_F(S1200, ResumoContaAsInconformidadesDaRodada) {
     CriaVerba({75, "1.001.001.002", 0});
