@@ -282,6 +282,11 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
          "update KRH_BASE_TVERBAS_REF set BDREFVER = 202401 where BDCODVER = 75"},
         {"sem_natureza", "A verba 75 - VERBA 75 não tem a natureza da rubrica do eSocial",
          "insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (75, 1000)"},
+        // A loan item whose only S-1010 sent starts in 2025-05, named in 2024-01.
+        {"s1010_posterior",
+         "A verba 75 - VERBA 75 só tem evento S-1010 gravado com início de validade em 05/2025 (gere o S-1010 da "
+         "verba com a vigência de 01/2024)",
+         "insert into KRH_ESOCIAL_TRUBRICAS (BDCODEMP, BDCODVERBA, BDREFVER) values (1, 75, 201801)"},
     };
     for (const TCaso& c : cCasos) {
         SCOPED_TRACE(c.Nome);
@@ -290,11 +295,14 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
         ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
         ExecutarSQL("delete from KRH_BASE_TVERBAS_REF where BDCODVER = 75");
         ExecutarSQL("delete from KRH_BASE_TVERBAS where BDCODVER = 75");
+        ExecutarSQL("delete from KRH_ESOCIAL_TRUBRICAS");
         CriaVerba({75, "1.001.001.002", 0});
         if (std::string(c.Nome) == "sem_vigencia")
             ExecutarSQL("update KRH_BASE_TVERBAS_REF set BDREFVER = 202402 where BDCODVER = 75");
-        else
+        else if (std::string(c.Nome) == "sem_natureza")
             ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
+        else
+            ExecutarSQL("insert into KRH_ESOCIAL_TRUBRICAS (BDCODEMP, BDCODVERBA, BDREFVER) values (1, 75, 202505)");
         if (Valor("select count(*) from KRH_EMP_TCOLCON where BDCODCOL = 1").AsInteger() == 0) Mensalista(1);
         ExecutarSQL("delete from KRHF_EMP_TVERBAFN where BDCODVER = 75");
         ItemFN(1, cRef, 75, 80);
@@ -314,6 +322,31 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
         EXPECT_EQ(r2.EventosBarrados, 0);
         EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1").AsInteger(), 0);
     }
+}
+
+// The days an intermittent call lists are the days worked: a call from Monday 2024-01-08 to
+// Sunday 2024-01-14 whose weekly rest day is Sunday (1) and whose compensated day is Saturday
+// (7) lists the 8th to the 12th.
+TEST_F(S1200, IntermitenteSemDescansoNemDiaCompensado) {
+    Intermitente();
+    ExecutarSQL(
+        "update KRH_EMP_TINTERMITENTE set BDDATAFIMSERVTI = ?, BDDIADESCANSO = 1, BDDIACOMPENSADO = 7 where "
+        "BDCODCOL = 1",
+        {Variant::FromDate(EncodeDate(2024, 1, 14))});
+    for (const bool wLeiaute12 : {false, true}) {
+        SCOPED_TRACE(wLeiaute12 ? "1.2" : "1.3");
+        LimpaRemuneracoes();
+        UsarLeiaute12(wLeiaute12);
+        Gerar(1);
+        const std::vector<TLinhaS1200> w = Linhas();
+        ASSERT_EQ(w.size(), 1u);
+        std::vector<int> wDias;
+        const std::string& x = w[0].XML;
+        for (size_t k = x.find("<dia>"); k != std::string::npos; k = x.find("<dia>", k + 1))
+            wDias.push_back(std::stoi(x.substr(k + 5)));
+        EXPECT_EQ(wDias, (std::vector<int>{8, 9, 10, 11, 12})) << x;
+    }
+    UsarLeiaute12(false);
 }
 
 // The run's summary counts the findings of its own worker and month only.

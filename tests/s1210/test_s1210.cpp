@@ -550,9 +550,8 @@ void FimDeContrato(int prCategoria) {
     ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = ?", {Variant(prCategoria)});
     ExecutarSQL("update KRHF_EMP_TFOLHANORMAL set BDTIPOEVT = ?", {Variant(static_cast<int>(taesS2399TSVTermino))});
 }
-// An RRA complement paid on 2024-02-05 to a worker with a deduction dependant (prPensao: with
-// 50.00 of alimony to one beneficiary).
-void RRA(bool prPensao) {
+// Worker 1 (category 101) with a deduction dependant.
+void TrabalhadorComDependente() {
     Trabalhador(1);
     ExecutarSQL(
         "update or insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL) values (?, 1, 202001, "
@@ -560,6 +559,11 @@ void RRA(bool prPensao) {
         {Variant(cEmpresa)});
     TabelaIR();
     Dependente(1, 1, "111.444.777-35", EncodeDate(1990, 3, 10), 1);
+}
+// An RRA complement paid on 2024-02-05 to a worker with a deduction dependant (prPensao: with
+// 50.00 of alimony to one beneficiary).
+void RRA(bool prPensao) {
+    TrabalhadorComDependente();
     Acordo(6, EncodeDate(2023, 12, 1), EncodeDate(2024, 2, 5));
     FolhaComplementar(1, 202212, 202402, 1, 6, EncodeDate(2024, 2, 5), 1);
     ItemFC(1, 202212, 202402, 600, 300);
@@ -571,6 +575,14 @@ void RRA(bool prPensao) {
         "insert into KRHF_EMP_TFCPENSAO_DEP (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODVER, BDCODBENEF, BDVALPEND) "
         "values (?, 1, 202212, 202402, 30, 1, 50)",
         {Variant(cEmpresa)});
+}
+// A profit share: a casual-worker calculation of type 1 paid on 2024-02-05 to a category-101
+// worker with a deduction dependant.
+void ParticipacaoLucros() {
+    TrabalhadorComDependente();
+    FolhaAvulsa(1, 1, EncodeDate(2024, 2, 5));
+    ItemFA(1, 1, EncodeDate(2024, 2, 5), 10, 800);
+    Reportado("KRHF_EMP_TFOLHAAVULSA", 1, "FA_240205_1");
 }
 struct TCasoBorda {
     const char* Nome;
@@ -598,6 +610,7 @@ const TCasoBorda cCasosBorda[] = {
     {"rra_sem_pensao_1_3", [] { RRA(false); }, cRefPgto, false, "<tpCR>188901</tpCR>", false},
     {"rra_sem_pensao_1_2", [] { RRA(false); }, cRefPgto, true, "<tpCR>188901</tpCR>", true},
     {"rra_com_pensao_1_3", [] { RRA(true); }, cRefPgto, false, "<tpCR>188901</tpCR>", true},
+    {"participacao_lucros_1_2", ParticipacaoLucros, cRefPgto, true, "<tpCR>356201</tpCR>", true},
 };
 
 class S1210Borda : public S1210, public testing::WithParamInterface<int> {};

@@ -345,6 +345,43 @@ TEST_F(Desligamento, TransferenciaComDemonstrativoSemVerba) {
               1);
 }
 
+// A termination whose pay item no pay-item table event can declare in its month (no version in
+// force, or no eSocial nature) is held back with the worker's finding and stores nothing; once
+// the item has what its S-1010 needs, the next run stores it and the finding goes.
+TEST_F(Desligamento, RubricaSemDeclaracaoPossivelSeguraATerminacao) {
+    struct TCaso {
+        const char* Nome;
+        const char* Tira;     // what keeps item 10 out of every S-1010 of January 2024
+        const char* Corrige;  // what gives it back
+    };
+    const TCaso cCasos[] = {
+        {"sem_vigencia", "update KRH_BASE_TVERBAS_REF set BDREFVER = 202402 where BDCODVER = 10",
+         "update KRH_BASE_TVERBAS_REF set BDREFVER = 202401 where BDCODVER = 10"},
+        {"sem_natureza", "delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 10",
+         "insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (10, 1000)"},
+    };
+    Rescindido(1, EncodeDate(2024, 1, 20));
+    VerbasRescisao(1);
+    const std::string wAchados =
+        "select count(*) as N from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1 and BDCAMPO = 'Colaborador' and "
+        "BDEVENTO = ?";
+    const std::vector<Variant> wTipo = {Variant(static_cast<int>(taesS2299Deslig))};
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Nome);
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO_XML");
+        ExecutarSQL("delete from KRH_ESOCIAL_TDMDEVREMUN");
+        ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO");
+        ExecutarSQL(c.Tira);
+        EXPECT_EQ(Rodar(1).QtdEventosBarrados(), 1) << Mensagens();
+        EXPECT_EQ(ContarTipo(taesS2299Deslig), 0);
+        EXPECT_EQ(Contar(wAchados, wTipo), 1);
+        ExecutarSQL(c.Corrige);
+        EXPECT_EQ(Rodar(1).QtdEventosBarrados(), 0) << Mensagens();
+        EXPECT_EQ(ContarTipo(taesS2299Deslig), 1) << Mensagens();
+        EXPECT_EQ(Contar(wAchados, wTipo), 0);
+    }
+}
+
 // Without the month's payroll, a dismissal is not exported.
 TEST_F(Desligamento, DispensaSemFolhaNaoEExportada) {
     Rescindido(1, EncodeDate(2024, 1, 20));

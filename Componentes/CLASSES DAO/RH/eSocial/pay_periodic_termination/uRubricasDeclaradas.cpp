@@ -43,15 +43,20 @@ std::set<int> CodigosDasRubricas(const std::vector<TDemonstrativo*>& prDemonstra
     return w;
 }
 
-std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef) {
+std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef, int prEmpresa) {
     std::vector<std::string> w;
     TSQLMGRPool q;
     for (const int c : prCodigos) {
+        // The earliest S-1010 validity the company or its head office sent of the item, and
+        // whether any starts by the month.
         q->CommandTextParams(
             "select V.BDDESCVER, (select first 1 R.BDREFVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = "
-            "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE from KRH_BASE_TVERBAS V "
-            "left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = V.BDCODVER where V.BDCODVER = ?",
-            {Variant(prRef), Variant(c)}, eaNone);
+            "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE, (select min(T.BDREFVER) "
+            "from KRH_ESOCIAL_TRUBRICAS T where T.BDCODVERBA = V.BDCODVER and T.BDCODEMP in (select E.BDCODEMP from "
+            "TEMPRESAS E where E.BDCODEMP = ? union select E.BDCODMATRIZ from TEMPRESAS E where E.BDCODEMP = ?)) "
+            "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
+            "V.BDCODVER where V.BDCODVER = ?",
+            {Variant(prRef), Variant(prEmpresa), Variant(prEmpresa), Variant(c)}, eaNone);
         const std::string wVerba = "a verba " + std::to_string(c) +
                                    (q->IsEmpty() ? std::string() : " - " + q->FN("BDDESCVER").AsString());
         if (q->IsEmpty())
@@ -60,6 +65,10 @@ std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, i
             w.push_back(wVerba + " não tem vigência até " + MesAno(prRef) + " na Tabela de Verbas");
         else if (q->FN("BDCHAVE").IsNull())
             w.push_back(wVerba + " não tem a natureza da rubrica do eSocial");
+        else if (prEmpresa > 0 && !q->FN("BDINIENVIADO").IsNull() && q->FN("BDINIENVIADO").AsInteger() > prRef)
+            w.push_back(wVerba + " só tem evento S-1010 gravado com início de validade em " +
+                        MesAno(q->FN("BDINIENVIADO").AsInteger()) + " (gere o S-1010 da verba com a vigência de " +
+                        MesAno(prRef) + ")");
     }
     return w;
 }
@@ -73,7 +82,8 @@ bool ConfereRubricasDeclaradas(TevtPadraoQDR& prGerador, const std::vector<TDemo
                                  {Variant(prEmpresa), Variant(static_cast<int>(prGerador.TipoArquivo())),
                                   Variant(prColaborador)}))
         prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
-    const std::vector<std::string> wFaltas = RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef);
+    const std::vector<std::string> wFaltas =
+        RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef, prEmpresa);
     if (wFaltas.empty()) return true;
     std::string wTexto;
     for (size_t i = 0; i < wFaltas.size(); ++i)

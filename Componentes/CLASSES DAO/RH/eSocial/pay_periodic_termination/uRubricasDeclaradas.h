@@ -19,8 +19,11 @@ std::set<int> CodigosDasRubricas(const std::vector<TDemonstrativo*>& prDemonstra
 
 // One sentence per item of prCodigos, in code order, that no S-1010 can declare in month prRef
 // (YYYYMM): without a version of the item (KRH_BASE_TVERBAS_REF) in force then, or without its
-// eSocial nature (KRH_BASE_TRUBRICAESOCIAL_VER). Empty when every item can be declared.
-std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef);
+// eSocial nature (KRH_BASE_TRUBRICAESOCIAL_VER); with prEmpresa above 0, also an item whose
+// S-1010 validities the company (or its head office) sent (KRH_ESOCIAL_TRUBRICAS) all start
+// after prRef: the table event of the month's version was never sent. Empty when every item
+// can be declared.
+std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef, int prEmpresa = 0);
 
 // The guard a pay event runs once its demonstratives are built, before it writes a document:
 // true when every item they name can be declared in month prRef; else the event is held back

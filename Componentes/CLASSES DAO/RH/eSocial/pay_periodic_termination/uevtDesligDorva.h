@@ -100,7 +100,9 @@ private:
     // One ideEstabLot of a demonstrative (prPerApur: inside infoPerApur, else infoPerAnt).
     template <bool L13, class TEl>
     void EscreveEstabLot(TEl& el, TEstabelecimento& es, bool prPerApur, TDemonstrativo& d, bool prIndApurIR);
-    void PreparaDemonstrativos();
+    // Builds the termination's demonstratives; false when the pay-item guard holds the event
+    // back (its finding recorded), so that no document is written.
+    bool PreparaDemonstrativos();
     void CarregaDiasIntermitente();
     void CarregaSucessora();
     void ExcluiAlteracoesPosteriores();

@@ -16,6 +16,7 @@
 #include "QDReSocialPackagesComponents/Uevtdeslig_1_3.h"
 #include "uCreditoConsignado.h"
 #include "uItensDocumentoVerbas.h"
+#include "uRubricasDeclaradas.h"
 #include "uevtDesligDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -42,7 +43,7 @@ bool Em(int prValor, const std::vector<int>& prLista) {
 
 }  // namespace
 
-void TevtDesligDorva::PreparaDemonstrativos() {
+bool TevtDesligDorva::PreparaDemonstrativos() {
     LimpaVinculosCreditoTrab();
     const TDateTime wPeriodico = DateOf(FDadosEmpresa->BDDATAINIPERIOD);
     if (wPeriodico > 0 && wPeriodico <= FDataRescisao && !Em(Motivo(), cMotivosSemDemonstrativos) &&
@@ -54,12 +55,16 @@ void TevtDesligDorva::PreparaDemonstrativos() {
             FDemonstrativosList.clear();
         }
         MontarMultiplosVinculos();
-        return;
+    } else {
+        // Whatever an earlier worker of the run left: this termination carries none.
+        FDemonstrativos.Clear();
+        FDemonstrativosList.clear();
+        FInfoMV.reset();
     }
-    // Whatever an earlier worker of the run left: this termination carries none.
-    FDemonstrativos.Clear();
-    FDemonstrativosList.clear();
-    FInfoMV.reset();
+    // An item no pay-item table event can declare in the termination's month holds the event
+    // back, with a finding (and clears the finding an earlier run left once it passes).
+    return verbas::ConfereRubricasDeclaradas(*this, DemonstrativosList(), RefDe(FDataRescisao), FCodigoEmpresa,
+                                             FCodigoColaborador);
 }
 
 template <bool L13, class TInfo>
@@ -210,7 +215,7 @@ void TevtDesligDorva::EscreveVerbasResc(TInfo& prInfo, bool prIndApurIR) {
 
 template <bool L13, class TDoc>
 std::string TevtDesligDorva::MontaXML(TDoc& prDoc) {
-    PreparaDemonstrativos();
+    if (!PreparaDemonstrativos()) return "";
     const bool wIndApurIR = fExportarIndApurIf(GetRefEvento());
     auto* e = prDoc.Get_EvtDeslig();
     PreencheCabecalho(*this, *e);

@@ -181,6 +181,7 @@ struct TevtPgtosDorva::TDemonstrativoPago {
     bool Terceiro = false;             // a third party's calculation: Col is the third party's code
     bool RRA = false, Isento = false;  // an RRA complement, and its exempt part
     std::string Id, IdPar;             // IdPar: the other part of an RRA split
+    std::string TipoCalculo;           // a casual-worker calculation's type (BDCODTCA), else empty
     TDateTime Data = 0;
     Currency Liquido, Proventos, Descontos;
     std::vector<std::pair<std::string, int>> Incidencias;  // class, income-tax incidence
@@ -748,6 +749,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
                            std::string(wTipo == "COMPFT" ? "BDREFTOMADOR" : "BDREFFN") + " as integer) BDREFCALC, "
                      : "cast(null as varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) "
                        "BDREFCALC, ") +
+                // A casual-worker calculation's type (the profit share is type 1).
+                "cast(" + (wTipo == "FA" ? "H.BDCODTCA" : "null") + " as varchar(10)) BDTIPOCALC, " +
                 "R.BDRENDISENTOIRVER, R.BDINDRESC, " + f.Enviado + " BDENVIADO from " +
                 f.Tabela + " H left join " + f.Itens +
                 " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
@@ -789,7 +792,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerce
         "numeric(18,4)) BDLIQUIDO, cast(null as integer) BDTIPOEVT, I.BDCODVER, cast(I.BDVALOR as numeric(18,4)) "
         "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
         "coalesce(FG.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, 0 BDCODTIPO, 0 BDCODMOTESRESC, cast(null as "
-        "varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) BDREFCALC, R.BDRENDISENTOIRVER, "
+        "varchar(60)) BDIDISENTO, cast(0 as integer) BDVERCALCRRA, cast(0 as integer) BDREFCALC, cast(null as "
+        "varchar(10)) BDTIPOCALC, R.BDRENDISENTOIRVER, "
         "R.BDINDRESC, coalesce(C.BDENVIOUPGTOESOCIAL, false) BDENVIADO "
         "from KRHF_BASE_CALC_TERC C join TTERCEIRO T on T.BDCODTER = C.BDCODTER "
         "join KRH_BASE_TSERVTERC S on S.BDCODEMP = C.BDCODEMP and S.BDCODTER = C.BDCODTER and S.BDCODSERV = "
@@ -859,6 +863,7 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
             x.CodTipo = q->FN("BDCODTIPO").AsInteger();
             x.Motivo = q->FN("BDCODMOTESRESC").AsInteger();
+            x.TipoCalculo = q->FN("BDTIPOCALC").IsNull() ? "" : Trim(q->FN("BDTIPOCALC").AsString());
             // An RRA complement's value is the sum of its own items, not the header's net.
             x.RRA = wRRA;
             x.Isento = wIsento;
@@ -918,7 +923,7 @@ void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& p
         p.Detalhes.push_back({wTipo, std::to_string(x.Ref), x.Id, wLiq});
         // Income-tax supplement: the revenue code of the payment and the income types of its items.
         const std::string wReceita =
-            GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, "", x.Cat, x.RRA && !x.Isento, FResidExt,
+            GetCodigoReceita(wTipo == "FER" ? "FN" : wTipo, x.TipoCalculo, x.Cat, x.RRA && !x.Isento, FResidExt,
                              FDadosEmpresa->BDCODCLATRI, x.Terceiro ? 0 : FDataRescisao, FCodPais);
         if (wReceita.empty()) continue;
         TDadosReceita& r = FDeducoes->GetObjReceita(wReceita);

@@ -130,6 +130,8 @@ public:
     // "_" + the CPF digits.
     std::string GetInfoChave() override;
     bool PodeExportar(bool prDeveOlharSemExpInicial) override;
+    // A monthly pay event: sent from the first day of its month (the base's rule).
+    TDateTime GetDataEnviarEvt() override { return TevtVerbasPadrao::DataEnviarMesReferencia(*this); }
     std::string GerarXML_eSocial_1_2() override;
     std::string GerarXML_eSocial_1_3() override;
     std::string GetSelectPosteriores() override;

@@ -83,8 +83,6 @@ private:
     int TpInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscEstab(const std::string& prNrInscricao, bool prPerApur);
     std::string NrInscObra();
-    // "DD" of each day of the month within the contract's intermittent service periods.
-    TStringList DiasIntermitente(int prEmpresa, int prColaborador);
     // The third party prCodTer (above 0: a run of the third party, whose CPF, name and birth
     // date become the person's), or else the first third party of the person's CPF with a
     // service in the month: its stored document, occupation and nature of activity.

@@ -77,33 +77,6 @@ Currency& EmAberto(TObjItemRemunCredTrab& prParcela, const std::string& prNivel4
 
 }  // namespace
 
-TStringList TevtRemunDorva::DiasIntermitente(int prEmpresa, int prColaborador) {
-    int a, m, d;
-    DecodeDate(GetDataEvento(), a, m, d);
-    const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select BDDATAINISERVTI, BDDATAFIMSERVTI from KRH_EMP_TINTERMITENTE where BDCODEMP = ? and "
-        "BDCODCOL = ? and BDDATAINISERVTI <= ? and coalesce(BDDATAFIMSERVTI, BDDATAINISERVTI) >= ? "
-        "order by BDDATAINISERVTI",
-        {Variant(prEmpresa), Variant(prColaborador), Variant::FromDate(wFim), Variant::FromDate(wIni)}, eaNone);
-    std::set<int> wDias;
-    for (q->First(); !q->Eof(); q->Next()) {
-        TDateTime i = q->FN("BDDATAINISERVTI").AsDateTime();
-        TDateTime f = q->FN("BDDATAFIMSERVTI").IsNull() ? i : q->FN("BDDATAFIMSERVTI").AsDateTime();
-        if (i < wIni) i = wIni;
-        if (f > wFim) f = wFim;
-        for (TDateTime x = DateOf(i); x <= DateOf(f); x = x + 1) {
-            int aa, mm, dd;
-            DecodeDate(x, aa, mm, dd);
-            wDias.insert(dd);
-        }
-    }
-    TStringList w;
-    for (const int n : wDias) w.Add((n < 10 ? "0" : "") + std::to_string(n));
-    return w;
-}
-
 bool TevtRemunDorva::PreparaDemonstrativos() {
     TDateTime wRescisao = 0;
     if (FCalculosEmpresa) {
@@ -188,10 +161,11 @@ void TevtRemunDorva::MontaTrabalhadorXML(TEvento& prEvento) {
         }
     }
 
-    // The days an intermittent worker worked (one entry of day 0 without any).
+    // The days an intermittent worker worked, without the calls' rest and compensated days (one
+    // entry of day 0 without any).
     for (TDemonstrativo* d : DemonstrativosList()) {
         if (d->FCategoria != 111 || (L13 && d->FEstabelecimentosList.Count() == 0)) continue;
-        TStringList wDias = DiasIntermitente(d->FCodigoEmpresa, d->FCodigoColaborador);
+        TStringList wDias = GetListaDiasTrabalhados(d->FCodigoEmpresa, d->FCodigoColaborador);
         const bool wHoras = L13 && FDadosEmpresa->BDCODCLATRI == 22;
         if (wHoras) GetHorasTrabalhadasIntermitente(wDias, GetRefEvento());
         if (wDias.Count() == 0) t->Get_InfoInterm()->Add()->Set_Dia(0);
