@@ -164,7 +164,10 @@ void TRespondedorTerminal::Progresso(const TEstadoProgresso& prEstado) {
     };
     Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoPrimario), true), prEstado.PosicaoPrimario,
           prEstado.TotalPrimario);
-    if (prEstado.Tipo == tspDoubleProgress)
+    // A secondary line not started yet (no text, no step) has no count to show in a written line:
+    // its total is not known before the run's first item.
+    const bool wSecundarioNaoIniciado = prEstado.TextoSecundario.empty() && prEstado.PosicaoSecundario == 0;
+    if (prEstado.Tipo == tspDoubleProgress && (wBarra || !wSecundarioNaoIniciado))
         Parte(TextoParaTerminal(TextoSemMarcas(prEstado.TextoSecundario), true), prEstado.PosicaoSecundario,
               prEstado.TotalSecundario);
     if (!wBarra) {

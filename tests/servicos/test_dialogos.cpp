@@ -258,6 +258,9 @@ TEST_F(Dialogos, ForaDoTerminalProgressoEmPoucasLinhas) {
         EXPECT_GE(wLinhas.size(), 3u) << c.Id << ": start, some steps, end\n" << s;
         ASSERT_FALSE(wLinhas.empty()) << c.Id;
         EXPECT_EQ(wLinhas.front().rfind("Geração do evento S-2200", 0), 0u) << c.Id << ": " << wLinhas.front();
+        // The workers' line has no total before its first worker: the first line shows no count of it.
+        EXPECT_EQ(wLinhas.front().find(" | ", wLinhas.front().find(" | ") + 3), std::string::npos)
+            << c.Id << ": " << wLinhas.front();
         EXPECT_NE(wLinhas.back().find(c.Ultima), std::string::npos) << c.Id << ": " << wLinhas.back();
         EXPECT_EQ(s.back(), '\n') << c.Id;
     }
