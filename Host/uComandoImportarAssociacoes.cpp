@@ -131,7 +131,9 @@ int ComandoImportarAssociacoes(const std::vector<std::string>& prArgs) {
         for (const auto& t : cTabelas) {
             if (t.Verbas) continue;
             const TResultadoTela r = DirigeTela(t, wLayout, wLinha);
-            std::printf("Tela de %s: %d associação(ões) do layout%s\n", t.Nome, r.Linhas,
+            // The screen by its caption, as the clerk knows it.
+            std::printf("Tela \"%s\": %d associação(ões) do layout%s\n",
+                        GetTextoSubstituindoSistema(MembroMapeamentoCodigos(t.Tipo).Caption).c_str(), r.Linhas,
                         r.Recusou ? "; a conferência recusou" : "");
             wRecusou = wRecusou || r.Recusou;
         }

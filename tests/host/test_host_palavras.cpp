@@ -1,7 +1,8 @@
 // What a clerk reads in the lists: the events list keeps its columns under their headers
 // (an accented header is one column a letter, not a byte), an exclusion names what it did
 // once, a return of a CPF nobody has names no worker "0", a manual exclusion is listed in the
-// excluded event's month and a screen's message of several lines keeps them.
+// excluded event's month, a screen's message of several lines keeps them, and the association
+// screens are named by their captions.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -119,4 +120,15 @@ TEST_F(HostPalavras, MensagemDaTelaEmVariasLinhas) {
     EXPECT_NE(a, std::string::npos) << r.Texto;
     EXPECT_NE(b, std::string::npos) << r.Texto;
     EXPECT_LT(a, b) << r.Texto;
+}
+
+// The check of every association screen names each by its caption, not by the option's word.
+TEST_F(HostPalavras, ConferenciaDasTelasPelaLegenda) {
+    const TSaidaDorva r = Dorva("importar associacoes --banco @B --layout 'Folha Alfa' --verificar < /dev/null");
+    EXPECT_EQ(r.Codigo, 0) << r.Texto;
+    for (const char* t :
+         {"Tela \"Associação de motivos de rescisão\": ", "Tela \"Associação de itinerários dos colaboradores\": ",
+          "Tela \"Associação de classe dos colaboradores\": "})
+        EXPECT_NE(r.Texto.find(t), std::string::npos) << t << "\n" << r.Texto;
+    EXPECT_EQ(r.Texto.find("Tela de itinerarios"), std::string::npos) << r.Texto;
 }

@@ -91,8 +91,9 @@ TEST_F(TextosImportarTeste, AssociacoesRecusadasNaOrdemDasLinhasEConferenciaDeTo
     // Without --tabela, the check of every screen that has one.
     r = Dorva("importar associacoes" + Banco_() + " --layout 'Folha Alfa' --verificar");
     EXPECT_NE(r.Codigo, 2) << r.Texto;
-    for (const char* t : {"rescisao", "situacao", "sindicatos", "itinerarios", "classes"})
-        EXPECT_TRUE(Tem(r, std::string("Tela de ") + t + ": ")) << t << "\n" << r.Texto;
+    for (const char* t : {"motivos de rescisão", "motivos de situação", "sindicatos dos colaboradores",
+                          "itinerários dos colaboradores", "classe dos colaboradores"})
+        EXPECT_TRUE(Tem(r, std::string("Tela \"Associação de ") + t + "\": ")) << t << "\n" << r.Texto;
     // Verifying the pay items, which have no check, stays bad usage.
     EXPECT_EQ(Dorva("importar associacoes" + Banco_() + " --layout 'Folha Alfa' --verificar --tabela verbas").Codigo,
               2);
