@@ -348,6 +348,9 @@ public:
     TIndexFieldsKey GetArrayFKInconsistencia(bool prPorEvento);
     // The history column a screen's deleted row is keyed by ("" for an unknown screen).
     static std::string ColunaHistoricoDaTela(int prTela);
+    // Whether a worker of the eSocial category has an employment bond (false for the categories
+    // of workers without bond: 401, 7XX and 90X).
+    static bool CategoriaComVinculo(int prCategoria);
 
     // ---- remuneration exclusion and payroll re-send marks (uExclusaoRemuneracaoeSocial.cpp) ----
     // The remuneration (S-1200, S-2299, S-2399) and payment (S-1210) events built from the

@@ -40,6 +40,29 @@ const char* const cErroAutomacao = "Erro ao gravar o disparo da automação de g
 
 }  // namespace
 
+bool TevtPadraoQDR::CategoriaComVinculo(int prCategoria) {
+    switch (prCategoria) {
+        case 401:
+        case 701:
+        case 711:
+        case 712:
+        case 721:
+        case 722:
+        case 723:
+        case 741:
+        case 751:
+        case 761:
+        case 771:
+        case 781:
+        case 901:
+        case 902:
+        case 903:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool TevtPadraoQDR::CarregaDAOLancPrevCompl(int prCodEmp, int prCodCol, int prRef) {
     const std::string wSQL =
         "select LAN.BDCODEMP, LAN.BDCODCOL, LAN.BDCODCADPREV, CAD.BDNATPREV, CAD.BDCNPJ,"

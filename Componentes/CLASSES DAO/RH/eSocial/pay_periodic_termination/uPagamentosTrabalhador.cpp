@@ -3,6 +3,7 @@
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uevtPadraoQDR.h"
 
 namespace verbas {
 
@@ -11,26 +12,7 @@ bool GetIsPLR(const std::string& prTipo, const std::string& prCodTCA) {
 }
 
 bool FTrabalhadorComVinculo(int prCategoria) {
-    switch (prCategoria) {
-        case 401:
-        case 701:
-        case 711:
-        case 712:
-        case 721:
-        case 722:
-        case 723:
-        case 741:
-        case 751:
-        case 761:
-        case 771:
-        case 781:
-        case 901:
-        case 902:
-        case 903:
-            return false;
-        default:
-            return true;
-    }
+    return TevtPadraoQDR::CategoriaComVinculo(prCategoria);
 }
 
 int fGetCodCTPpenAlim(int prEmpresa, int prColaborador, const std::string& prCpfBenef) {

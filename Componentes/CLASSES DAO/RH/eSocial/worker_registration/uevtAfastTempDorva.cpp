@@ -104,26 +104,7 @@ TVersaoLayout TevtAfastTempDorva::VersaoLayoutGerar() {
 }
 
 bool TevtAfastTempDorva::FTrabalhadorComVinculo(int prCategoria) {
-    switch (prCategoria) {
-        case 401:
-        case 701:
-        case 711:
-        case 712:
-        case 721:
-        case 722:
-        case 723:
-        case 741:
-        case 751:
-        case 761:
-        case 771:
-        case 781:
-        case 901:
-        case 902:
-        case 903:
-            return false;
-        default:
-            return true;
-    }
+    return CategoriaComVinculo(prCategoria);
 }
 
 // ---- rows ----
