@@ -5,6 +5,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtexcproctrab_1_2.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -163,10 +164,12 @@ std::string TevtExclusaoProcRT::GerarXML_eSocial_1_2(const std::string& prNrInsc
     int wChave = FChaveProcRT;
     int wRef = FRefArquivoS2501;
     {
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        f.Colunas = {{"BDCODIGO", Variant(FCodigoExcluido)}};
+        const ArquivoEventos::TConsultaEvento c = ArquivoEventos::Consulta(f, "EVT.BDCHAVEPROCRT, EVT.BDREFARQ");
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select BDCHAVEPROCRT, BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-            {Variant(FCodigoEmpresa), Variant(FCodigoExcluido)}, eaNone);
+        q->CommandTextParams(c.Texto, c.Parametros, eaNone);
         if (q->FN("BDCHAVEPROCRT").AsInteger() > 0) wChave = q->FN("BDCHAVEPROCRT").AsInteger();
         if (q->FN("BDREFARQ").AsInteger() > 0) wRef = q->FN("BDREFARQ").AsInteger();
     }
