@@ -757,6 +757,37 @@ TEST_F(FragmentosSQL, FiltroDaPessoaStatusForaEPrimeiroDocumento) {
     }
 }
 
+// The rows no exclusion of a kind in a status names: an exclusion of another kind, or in another
+// status, leaves the row in.
+TEST_F(FragmentosSQL, SemExclusaoDoTipoEStatus) {
+    Empresa(1).Criar();
+    const int a = EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(2).Criar();
+    const int b = EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(2).Criar();
+    const int x = EventoArquivo(1).Tipo(taesS3500ExcProcTrab).Status(2).Criar();
+    const int y = EventoArquivo(1).Tipo(taesS3500ExcProcTrab).Status(0).Criar();
+    const int z = EventoArquivo(1).Tipo(taesS3000Exclusao).Status(2).Criar();
+    for (const auto& [wExclusao, wExcluido] : {std::pair{x, a}, std::pair{y, b}, std::pair{z, b}})
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDEVTEXCLUIDO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                 {Variant(wExcluido), Variant(wExclusao)});
+    const std::string wSelect =
+        "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, cast(null as blob) as BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
+        "where ARQ.BDCODEMP = 1 and ARQ.BDCODTIPO = " +
+        TipoSQL(taesS2500ProcTrab) + " and ";
+    auto Codigos = [&](TTipoArquivoeSocial prExclusao, const std::vector<TStatusEvento>& prStatus) {
+        std::vector<std::string> w;
+        for (const std::string& l : Linhas(wSelect + ArquivoEventos::SemExclusaoSQL("ARQ", prExclusao, prStatus)))
+            w.push_back(l.substr(0, l.find('/')));
+        return w;
+    };
+    const std::string A = std::to_string(a), B = std::to_string(b);
+    std::vector<std::string> wAmbas{A, B};
+    std::sort(wAmbas.begin(), wAmbas.end());
+    EXPECT_EQ(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seIntegrado}), std::vector<std::string>{B});
+    EXPECT_TRUE(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seAEnviar, TStatusEvento::seIntegrado}).empty());
+    EXPECT_EQ(Codigos(taesS3000Exclusao, {TStatusEvento::seIntegrado}), std::vector<std::string>{A});
+    EXPECT_EQ(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seExcluido}), wAmbas);
+}
+
 // The linked-row condition with shared columns: a linked row of another kind (an exclusion's)
 // hides the row only when the kind need not match.
 TEST_F(FragmentosSQL, SemVinculadaDaMesmaChave) {

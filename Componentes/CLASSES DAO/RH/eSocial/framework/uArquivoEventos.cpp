@@ -3,6 +3,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uFragmentosSQL.h"
 
 namespace ArquivoEventos {
 
@@ -27,6 +28,13 @@ std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatu
     return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO VINC where VINC.BDCODEMP = " + prAlias + ".BDCODEMP" +
            wIguais + " and VINC.BDEVENTOVINC = " + prAlias + ".BDCODIGO and VINC.BDSTATUS in " +
            ListaStatusSQL(prStatus) + ")";
+}
+
+std::string SemExclusaoSQL(const std::string& prAlias, TTipoArquivoeSocial prExclusao,
+                           const std::vector<TStatusEvento>& prStatus) {
+    return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = " + prAlias +
+           ".BDCODEMP and EXC.BDEVTEXCLUIDO = " + prAlias + ".BDCODIGO and EXC.BDCODTIPO = " + TipoSQL(prExclusao) +
+           " and EXC.BDSTATUS in " + ListaStatusSQL(prStatus) + ")";
 }
 
 std::string OrigemComRetificadaSQL(const std::string& prAlias) {

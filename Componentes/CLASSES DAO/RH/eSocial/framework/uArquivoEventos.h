@@ -21,6 +21,12 @@ namespace ArquivoEventos {
 std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatusEvento>& prStatus,
                             const std::vector<std::string>& prIguais = {});
 
+// "not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = A.BDCODEMP and
+// EXC.BDEVTEXCLUIDO = A.BDCODIGO and EXC.BDCODTIPO = <kind> and EXC.BDSTATUS in (...))": no
+// exclusion of kind prExclusao in a status of prStatus names the row of alias prAlias.
+std::string SemExclusaoSQL(const std::string& prAlias, TTipoArquivoeSocial prExclusao,
+                           const std::vector<TStatusEvento>& prStatus);
+
 // "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO <prAlias> on ...": each row ARQ with the
 // row that stands for it, under alias prAlias: the row it rectifies while ARQ is pending (held,
 // to send, selected or to exclude, with a link), else ARQ itself. A from clause for
