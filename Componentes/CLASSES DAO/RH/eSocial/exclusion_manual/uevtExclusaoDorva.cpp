@@ -24,16 +24,10 @@ namespace {
 
 // Event-row statuses, always handed to SQL as parameters.
 constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
-constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
 constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
-constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seSelecionado);
 constexpr int cStatusAExcluir = ValorStatus(TStatusEvento::seAExcluir);
 constexpr int cStatusExcluido = ValorStatus(TStatusEvento::seExcluido);
-constexpr int cStatusSubstituido = ValorStatus(TStatusEvento::seSubstituido);
-constexpr int cStatusExcluidoIntegrado = ValorStatus(TStatusEvento::seExcluidoAposIntegracao);
-constexpr int cStatusSubstituidoPendente = ValorStatus(TStatusEvento::seSubstituidoPendente);
 constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardandoCadastro);
-constexpr int cStatusSubstituidoTransmissao = ValorStatus(TStatusEvento::seSubstituidoEmTransmissao);
 
 const char* const cAguardandoS3000 = " - Evento excluído aguardando S-3000.";
 const char* const cAguardandoS3500 = " - Evento excluído aguardando S-3500.";
