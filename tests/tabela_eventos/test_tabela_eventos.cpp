@@ -697,6 +697,97 @@ TEST_F(FragmentosSQL, FiltroConsultaEEscrita) {
     EXPECT_EQ(wLinhas, wEsperado);
 }
 
+// The filter's person (a third party on its own column, a worker without one), the statuses left
+// out, and the first document in the caller's order: each against the rows it must see.
+TEST_F(FragmentosSQL, FiltroDaPessoaStatusForaEPrimeiroDocumento) {
+    using namespace ArquivoEventos;
+    Empresa(1).Criar();
+    const int a =
+        EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(5).Status(0).Referencia(202401).Documento("<a/>").Criar();
+    const int b = EventoArquivo(1)
+                      .Tipo(taesS2306TSVAltContr)
+                      .Colaborador(5)
+                      .Status(5)
+                      .Referencia(202403)
+                      .Documento("<b/>")
+                      .Criar();
+    const int t =
+        EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(5).Status(2).Referencia(202402).Documento("<t/>").Criar();
+    const int o = EventoArquivo(1).Tipo(taesS2300TSVInicio).Colaborador(6).Status(0).Referencia(202404).Criar();
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 5 where BDCODEMP = 1 and BDCODIGO = ?", {Variant(t)});
+    auto Codigos = [](const TFiltroEvento& f) {
+        const TConsultaEvento k = ArquivoEventos::Consulta(f, "EVT.BDCODIGO", "EVT.BDCODIGO");
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandTextParams(k.Texto, k.Parametros, eaNone);
+        std::vector<int> w;
+        for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDCODIGO").AsInteger());
+        return w;
+    };
+    struct Caso {
+        const char* Id;
+        TPessoaEvento Pessoa;
+        std::vector<TStatusEvento> Fora;
+        std::vector<int> Esperado;
+        const char* Primeiro;           // by month, newest first; "" when none
+        std::vector<int> ComDocumento;  // by month, newest first
+    };
+    const Caso wCasos[] = {
+        {"trabalhador sem o terceiro", {5, 0}, {}, {a, b}, "<b/>", {b, a}},
+        {"terceiro do mesmo codigo", {0, 5}, {}, {t}, "<t/>", {t}},
+        {"status fora", {5, 0}, {TStatusEvento::seExcluido, TStatusEvento::seSubstituido}, {a}, "<a/>", {a}},
+        {"sem documento", {6, 0}, {}, {o}, "", {}},
+        {"ninguem", {7, 0}, {}, {}, "", {}},
+    };
+    for (const Caso& k : wCasos) {
+        SCOPED_TRACE(k.Id);
+        TFiltroEvento f = DaPessoa(1, k.Pessoa, taesS2300TSVInicio, {taesS2306TSVAltContr});
+        f.StatusFora = k.Fora;
+        EXPECT_EQ(Codigos(f), k.Esperado);
+        std::string wDoc;
+        EXPECT_EQ(PrimeiroDocumento(f, "EVT.BDREFARQ desc", wDoc), *k.Primeiro != 0);
+        if (*k.Primeiro) {
+            EXPECT_EQ(UnZipBlob(wDoc), k.Primeiro);
+        }
+        std::vector<int> wComDocumento;
+        for (const auto& [wCodigo, wDocumento] : Documentos(f, "EVT.BDREFARQ desc")) {
+            wComDocumento.push_back(wCodigo);
+            EXPECT_FALSE(UnZipBlob(wDocumento).empty());
+        }
+        EXPECT_EQ(wComDocumento, k.ComDocumento);
+    }
+}
+
+// The rows no exclusion of a kind in a status names: an exclusion of another kind, or in another
+// status, leaves the row in.
+TEST_F(FragmentosSQL, SemExclusaoDoTipoEStatus) {
+    Empresa(1).Criar();
+    const int a = EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(2).Criar();
+    const int b = EventoArquivo(1).Tipo(taesS2500ProcTrab).Status(2).Criar();
+    const int x = EventoArquivo(1).Tipo(taesS3500ExcProcTrab).Status(2).Criar();
+    const int y = EventoArquivo(1).Tipo(taesS3500ExcProcTrab).Status(0).Criar();
+    const int z = EventoArquivo(1).Tipo(taesS3000Exclusao).Status(2).Criar();
+    for (const auto& [wExclusao, wExcluido] : {std::pair{x, a}, std::pair{y, b}, std::pair{z, b}})
+        Executar("update KRH_ESOCIAL_TARQUIVO set BDEVTEXCLUIDO = ? where BDCODEMP = 1 and BDCODIGO = ?",
+                 {Variant(wExcluido), Variant(wExclusao)});
+    const std::string wSelect =
+        "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, cast(null as blob) as BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
+        "where ARQ.BDCODEMP = 1 and ARQ.BDCODTIPO = " +
+        TipoSQL(taesS2500ProcTrab) + " and ";
+    auto Codigos = [&](TTipoArquivoeSocial prExclusao, const std::vector<TStatusEvento>& prStatus) {
+        std::vector<std::string> w;
+        for (const std::string& l : Linhas(wSelect + ArquivoEventos::SemExclusaoSQL("ARQ", prExclusao, prStatus)))
+            w.push_back(l.substr(0, l.find('/')));
+        return w;
+    };
+    const std::string A = std::to_string(a), B = std::to_string(b);
+    std::vector<std::string> wAmbas{A, B};
+    std::sort(wAmbas.begin(), wAmbas.end());
+    EXPECT_EQ(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seIntegrado}), std::vector<std::string>{B});
+    EXPECT_TRUE(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seAEnviar, TStatusEvento::seIntegrado}).empty());
+    EXPECT_EQ(Codigos(taesS3000Exclusao, {TStatusEvento::seIntegrado}), std::vector<std::string>{A});
+    EXPECT_EQ(Codigos(taesS3500ExcProcTrab, {TStatusEvento::seExcluido}), wAmbas);
+}
+
 // The linked-row condition with shared columns: a linked row of another kind (an exclusion's)
 // hides the row only when the kind need not match.
 TEST_F(FragmentosSQL, SemVinculadaDaMesmaChave) {

@@ -5,6 +5,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "VCL/SysUtils.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_TARQUIVODB.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -297,12 +298,13 @@ void TevtTabRubricaDorva::AfterGravaXML() {
     if (FCodVerbaNeg > 0) return;
     const std::string wEmpresa = IntSQL(FDadosEmpresa->BDCODEMP);
     if (FNatRubr == 1619) {
-        TSQLMGRPool q;
-        q->CommandText(
-            "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + wEmpresa + " and BDCODVER = " + IntSQL(FCodVerba) +
-                " and BDSTATUS in " + ListaStatusSQL({TStatusEvento::seSelecionado, TStatusEvento::seAExcluir}) +
-                " and BDREFARQ < 202004 and BDREFARQ <> " + IntSQL(TDateTime_QDR::GetAnoMes(GetDataEvento())),
-            eaExecute);
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FDadosEmpresa->BDCODEMP;
+        f.Colunas = {{"BDCODVER", Variant(FCodVerba)}};
+        f.Status = {TStatusEvento::seSelecionado, TStatusEvento::seAExcluir};
+        f.Condicao = "EVT.BDREFARQ < ? and EVT.BDREFARQ <> ?";
+        f.ParametrosCondicao = {Variant(202004), Variant(TDateTime_QDR::GetAnoMes(GetDataEvento()))};
+        ArquivoEventos::Apagar(f);
     }
     const bool wAlteracao = FEventoVincAtual != nullptr && FEventoVincAtual->BDRETALT;
     if (!FDelete && !wAlteracao && !FRubricaManual) {

@@ -7,11 +7,11 @@
 #include "QDReSocial2PackagesComponents/Uevttabrubrica_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttabrubrica_1_3.h"
 #include "VCL/SysUtils.h"
+#include "uArquivoEventos.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtTabRubricaDorva.h"
-#include "uArquivoEventos.h"
 
 namespace {
 
@@ -190,15 +190,17 @@ std::string TevtTabRubricaDorva::GerarXML() {
 }
 
 std::string TevtTabRubricaDorva::GetTetoRemunRub() {
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FCodigoEmpresa;
+    f.Tipo = taesS1010TabRubrica;
+    f.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                TStatusEvento::seAExcluir};
+    f.Colunas = {{"BDCODVER", Variant(FCodVerba)}, {"BDREFARQ", Variant(GetRefEvento())}};
+    f.Condicao = "EVT.BDTETOREMUNRUB is not null";
+    const ArquivoEventos::TConsultaEvento c =
+        ArquivoEventos::Consulta(f, "EVT.BDTETOREMUNRUB", "EVT.BDCODIGO desc", true);
     TSQLMGRPool q;
-    q->CommandText(
-        "select first 1 BDTETOREMUNRUB from KRH_ESOCIAL_TARQUIVO where BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-            " and BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) + " and BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
-                            TStatusEvento::seAExcluir}) +
-            " and BDCODVER = " + IntSQL(FCodVerba) + " and BDREFARQ = " + IntSQL(GetRefEvento()) +
-            " and BDTETOREMUNRUB is not null order by BDCODIGO desc",
-        eaNone);
+    q->CommandTextParams(c.Texto, c.Parametros, eaNone);
     if (q->IsEmpty()) return "";
     const std::string w = q->FN("BDTETOREMUNRUB").AsBoolean() ? "S" : "N";
     if (!FTetoRecuperado) {

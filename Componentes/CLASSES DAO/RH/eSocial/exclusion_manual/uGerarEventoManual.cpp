@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uRestaura.h"
+#include "uArquivoEventos.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -305,20 +306,21 @@ bool TGerarEvento::BeforeGerarEvento() {
     if (!GetEmpresaAtivaESocial()) return false;
     if (!(Delete && Evento == TEvento::S1020)) return true;
     try {
-        std::vector<Variant> p = {Variant(static_cast<int>(taesS1020TabLotacao)), Variant(CodigoEmpresa),
-                                  Variant(AnoMes(DataEvento)), Variant(std::string(cMotivoExclusaoManual))};
-        for (const Variant& s : StatusVivos()) p.push_back(s);
-        std::string wSQL =
-            "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODEMP = ? and BDREFARQ = ? "
-            "and coalesce(BDMOTIVO, '') <> ? and BDSTATUS in (?, ?, ?) and ";
+        ArquivoEventos::TFiltroEvento f;
+        f.Tipo = taesS1020TabLotacao;
+        f.Empresa = CodigoEmpresa;
+        f.Colunas = {{"BDREFARQ", Variant(AnoMes(DataEvento))}};
+        f.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+        f.Condicao = "coalesce(EVT.BDMOTIVO, '') <> ?";
+        f.ParametrosCondicao = {Variant(std::string(cMotivoExclusaoManual))};
+        // The tax unit: a taker's centre and type, or the company's own (no type).
         if (CodTpcc != 0) {
-            wSQL += "BDCODCENTRO = ? and BDCODTPCC = ?";
-            p.push_back(Variant(CodCentroCusto));
-            p.push_back(Variant(CodTpcc));
+            f.Colunas.emplace_back("BDCODCENTRO", Variant(CodCentroCusto));
+            f.Colunas.emplace_back("BDCODTPCC", Variant(CodTpcc));
         } else {
-            wSQL += "coalesce(BDCODTPCC, 0) = 0";
+            f.Condicao += " and coalesce(EVT.BDCODTPCC, 0) = 0";
         }
-        return TSQLMGRPool::ExisteLinha(wSQL + " order by BDCODIGO desc", p);
+        return ArquivoEventos::Existe(f);
     } catch (const std::exception&) {
         return false;
     }

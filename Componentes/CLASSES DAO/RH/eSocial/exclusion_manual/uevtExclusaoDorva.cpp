@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
+#include "uArquivoEventos.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -23,16 +24,10 @@ namespace {
 
 // Event-row statuses, always handed to SQL as parameters.
 constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
-constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
 constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
-constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seSelecionado);
 constexpr int cStatusAExcluir = ValorStatus(TStatusEvento::seAExcluir);
 constexpr int cStatusExcluido = ValorStatus(TStatusEvento::seExcluido);
-constexpr int cStatusSubstituido = ValorStatus(TStatusEvento::seSubstituido);
-constexpr int cStatusExcluidoIntegrado = ValorStatus(TStatusEvento::seExcluidoAposIntegracao);
-constexpr int cStatusSubstituidoPendente = ValorStatus(TStatusEvento::seSubstituidoPendente);
 constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardandoCadastro);
-constexpr int cStatusSubstituidoTransmissao = ValorStatus(TStatusEvento::seSubstituidoEmTransmissao);
 
 const char* const cAguardandoS3000 = " - Evento excluído aguardando S-3000.";
 const char* const cAguardandoS3500 = " - Evento excluído aguardando S-3500.";
@@ -52,33 +47,49 @@ TTipoArquivoeSocial TipoOuNenhum(int c) {
 }
 
 // The statuses a selection takes: never sent, sent, integrated, selected, to exclude, waiting.
-std::vector<Variant> StatusSelecionaveis() {
-    return {Variant(cStatusAEnviar),     Variant(cStatusEnviado),  Variant(cStatusIntegrado),
-            Variant(cStatusSelecionado), Variant(cStatusAExcluir), Variant(cStatusAguardandoCadastro)};
+const std::vector<TStatusEvento> cStatusSelecionaveis{TStatusEvento::seAEnviar,   TStatusEvento::seEnviado,
+                                                      TStatusEvento::seIntegrado, TStatusEvento::seSelecionado,
+                                                      TStatusEvento::seAExcluir,  TStatusEvento::seAguardandoCadastro};
+
+// The event-file row prCodigo of company prEmpresa.
+ArquivoEventos::TFiltroEvento DaLinha(int prEmpresa, int prCodigo) {
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = prEmpresa;
+    f.Colunas = {{"BDCODIGO", Variant(prCodigo)}};
+    return f;
 }
 
-// The company, the exclusion kinds, the excluded row and the statuses of an exclusion that no
-// longer stands, for "BDCODEMP = ? and BDCODTIPO in (?, ?) and BDEVTEXCLUIDO = ? and BDSTATUS
-// not in (?, ?, ?, ?, ?)".
-std::vector<Variant> ParametrosExclusaoViva(int prEmpresa, int prExcluido) {
-    return {Variant(prEmpresa),
-            Variant(C(taesS3000Exclusao)),
-            Variant(C(taesS3500ExcProcTrab)),
-            Variant(prExcluido),
-            Variant(cStatusExcluido),
-            Variant(cStatusSubstituido),
-            Variant(cStatusExcluidoIntegrado),
-            Variant(cStatusSubstituidoPendente),
-            Variant(cStatusSubstituidoTransmissao)};
+// The person's rows: a third party's by his code (BDCODTER), a worker's by his without one (a
+// third party and a worker may share a code).
+void FiltrarPessoa(ArquivoEventos::TFiltroEvento& prFiltro, bool prTerceiro, int prCodigo) {
+    if (prTerceiro)
+        prFiltro.Colunas.emplace_back("BDCODTER", Variant(prCodigo));
+    else
+        prFiltro.Pessoa = ArquivoEventos::TPessoaEvento{prCodigo, 0};
+}
+
+// Opens the data layer's select on q.
+void Abrir(TSQLMGRPool& q, const ArquivoEventos::TConsultaEvento& prConsulta) {
+    q->CommandTextParams(prConsulta.Texto, prConsulta.Parametros, eaNone);
+}
+
+// Company prEmpresa's exclusions (S-3000, S-3500) that still stand.
+ArquivoEventos::TFiltroEvento ExclusoesVivas(int prEmpresa) {
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = prEmpresa;
+    f.Tipo = taesS3000Exclusao;
+    f.OutrosTipos = {taesS3500ExcProcTrab};
+    f.StatusFora = {TStatusEvento::seExcluido, TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao,
+                    TStatusEvento::seSubstituidoPendente, TStatusEvento::seSubstituidoEmTransmissao};
+    return f;
 }
 
 // The code of a standing exclusion of the archived row prExcluido; 0 when none.
 int ExclusaoDaLinha(int prEmpresa, int prExcluido) {
+    ArquivoEventos::TFiltroEvento f = ExclusoesVivas(prEmpresa);
+    f.Colunas = {{"BDEVTEXCLUIDO", Variant(prExcluido)}};
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (?, ?) and "
-        "BDEVTEXCLUIDO = ? and BDSTATUS not in (?, ?, ?, ?, ?) order by BDCODIGO desc",
-        ParametrosExclusaoViva(prEmpresa, prExcluido), eaNone);
+    Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO", "EVT.BDCODIGO desc", true));
     return q->IsEmpty() ? 0 : q->FN("BDCODIGO").AsInteger();
 }
 
@@ -86,15 +97,10 @@ int ExclusaoDaLinha(int prEmpresa, int prExcluido) {
 // the receipt prRecibo; 0 when none. The receipt is only in the (compressed) document.
 int ExclusaoManualDoRecibo(int prEmpresa, const std::string& prRecibo) {
     const std::string wProcurado = "<nrRecEvt>" + prRecibo + "</nrRecEvt>";
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select A.BDCODIGO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
-        "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = ? and A.BDCODTIPO in (?, ?) and "
-        "coalesce(A.BDEVTEXCLUIDO, 0) = ? and A.BDSTATUS not in (?, ?, ?, ?, ?) order by A.BDCODIGO desc",
-        ParametrosExclusaoViva(prEmpresa, 0), eaNone);
-    for (q->First(); !q->Eof(); q->Next())
-        if (UnZipBlob(q->FN("BDXML").AsString()).find(wProcurado) != std::string::npos)
-            return q->FN("BDCODIGO").AsInteger();
+    ArquivoEventos::TFiltroEvento f = ExclusoesVivas(prEmpresa);
+    f.Condicao = "coalesce(EVT.BDEVTEXCLUIDO, 0) = 0";
+    for (const auto& [wCodigo, wDocumento] : ArquivoEventos::Documentos(f, "EVT.BDCODIGO desc"))
+        if (UnZipBlob(wDocumento).find(wProcurado) != std::string::npos) return wCodigo;
     return 0;
 }
 
@@ -262,17 +268,17 @@ TVersaoeSocial TevtExclusaoDorva::GetVersaoeSocial() {
 }
 
 bool TevtExclusaoDorva::EventoNReferenciado(int prCodigo) {
-    return !TSQLMGRPool::ExisteLinha(
-        "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDEVENTOVINC = ? and BDSTATUS in (?, "
-        "?)",
-        {Variant(FCodigoEmpresa), Variant(prCodigo), Variant(cStatusIntegrado), Variant(cStatusExcluidoIntegrado)});
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FCodigoEmpresa;
+    f.Colunas = {{"BDEVENTOVINC", Variant(prCodigo)}};
+    f.Status = {TStatusEvento::seIntegrado, TStatusEvento::seExcluidoAposIntegracao};
+    return !ArquivoEventos::Existe(f);
 }
 
 int TevtExclusaoDorva::ExclusaoGravada(int prCodigo) {
     if (const int w = ExclusaoDaLinha(FCodigoEmpresa, prCodigo)) return w;
     TSQLMGRPool q;
-    q->CommandTextParams("select BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-                         {Variant(FCodigoEmpresa), Variant(prCodigo)}, eaNone);
+    Abrir(q, ArquivoEventos::Consulta(DaLinha(FCodigoEmpresa, prCodigo), "EVT.BDRECIBO"));
     const std::string wRecibo = q->IsEmpty() ? std::string() : Trim(q->FN("BDRECIBO").AsString());
     return wRecibo.empty() ? 0 : ExclusaoManualDoRecibo(FCodigoEmpresa, wRecibo);
 }
@@ -282,9 +288,11 @@ int TevtExclusaoDorva::ExclusaoDoRecibo(const std::string& prRecibo) {
     if (wRecibo.empty()) return 0;
     std::vector<int> wLinhas;
     {
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        f.Colunas = {{"BDRECIBO", Variant(wRecibo)}};
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDRECIBO = ?",
-                             {Variant(FCodigoEmpresa), Variant(wRecibo)}, eaNone);
+        Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO"));
         for (q->First(); !q->Eof(); q->Next()) wLinhas.push_back(q->FN("BDCODIGO").AsInteger());
     }
     for (const int l : wLinhas)
@@ -297,13 +305,11 @@ std::string TevtExclusaoDorva::RecursoTrava(int prCodigoEmpresa) {
 }
 
 std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPorCodigo(int prCodigo) {
-    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(prCodigo)};
-    for (const Variant& s : StatusSelecionaveis()) p.push_back(s);
+    ArquivoEventos::TFiltroEvento f = DaLinha(FCodigoEmpresa, prCodigo);
+    f.Status = cStatusSelecionaveis;
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select BDCODIGO, BDSTATUS, BDEVENTOVINC, BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
-        "BDCODIGO = ? and BDSTATUS in (?, ?, ?, ?, ?, ?) order by BDDATARETORNO desc, BDHORARETORNO desc",
-        p, eaNone);
+    Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO, EVT.BDSTATUS, EVT.BDEVENTOVINC, EVT.BDCODTIPO",
+                                      "EVT.BDDATARETORNO desc, EVT.BDHORARETORNO desc"));
     std::vector<TLinhaSelecionada> w;
     for (q->First(); !q->Eof(); q->Next())
         w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(), q->FN("BDEVENTOVINC").AsInteger(),
@@ -480,24 +486,19 @@ std::vector<TevtExclusaoDorva::TLinhaSelecionada> TevtExclusaoDorva::SelecionaPo
     const int c = C(prTipoEvt);
     const bool wComColaborador = TTabelaEventoseSocial::SelecaoExclusao(prTipoEvt) != TSelecaoExclusao::sxMes;
     const TCondicaoChave k = CondicaoDaChave(prTipoEvt, wComColaborador ? InfoColaborador(c) : std::string());
-    std::string wSQL =
-        "select BDCODIGO, BDSTATUS, BDEVENTOVINC, BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and "
-        "BDCODTIPO = ? and " +
-        k.Condicao + " and BDSTATUS in (?, ?, ?, ?, ?, ?)";
-    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(c)};
-    p.insert(p.end(), k.Chaves.begin(), k.Chaves.end());
-    for (const Variant& s : StatusSelecionaveis()) p.push_back(s);
-    if (FCodigoColaborador > 0) {
-        wSQL += " and BDCODCOL = ?";
-        p.emplace_back(FCodigoColaborador);
-    }
-    if (k.DiasDoMes && FReferencia > 0) {
-        wSQL += " and BDREFARQ = ?";
-        p.emplace_back(FReferencia);
-    }
-    wSQL += " order by BDDATARETORNO desc, BDHORARETORNO desc";
+    // No kind: no rows (the filter would take every kind).
+    if (prTipoEvt == taesNenhum) return {};
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FCodigoEmpresa;
+    f.Tipo = prTipoEvt;
+    f.Condicao = k.Condicao;
+    f.ParametrosCondicao = k.Chaves;
+    f.Status = cStatusSelecionaveis;
+    f.Colaborador = FCodigoColaborador > 0 ? FCodigoColaborador : 0;
+    if (k.DiasDoMes && FReferencia > 0) f.Colunas = {{"BDREFARQ", Variant(FReferencia)}};
     TSQLMGRPool q;
-    q->CommandTextParams(wSQL, p, eaNone);
+    Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO, EVT.BDSTATUS, EVT.BDEVENTOVINC, EVT.BDCODTIPO",
+                                      "EVT.BDDATARETORNO desc, EVT.BDHORARETORNO desc"));
     for (q->First(); !q->Eof(); q->Next())
         w.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(), q->FN("BDEVENTOVINC").AsInteger(),
                      q->FN("BDCODTIPO").AsInteger()});
@@ -526,9 +527,7 @@ void TevtExclusaoDorva::TrataLinhas(const std::vector<TLinhaSelecionada>& prLinh
     for (const TLinhaSelecionada& l : prLinhas) {
         if (l.Status == cStatusAExcluir) {
             if (FNaoVincular) continue;
-            TSQLMGRPool q;
-            q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ? where BDCODEMP = ? and BDCODIGO = ?",
-                                 {Variant(cStatusExcluido), Variant(FCodigoEmpresa), Variant(l.Codigo)}, eaExecute);
+            ArquivoEventos::Atualizar(DaLinha(FCodigoEmpresa, l.Codigo), {{"BDSTATUS", Variant(cStatusExcluido)}});
             AddItem(l.Codigo, l.Tipo, TAcaoExclusao::aeMarcadoExcluido, "marcado como excluído antes do envio");
             continue;
         }
@@ -555,21 +554,20 @@ void TevtExclusaoDorva::AtualizaMotivo(int prCodigo, int prEventoVinc, int prTip
     const int wVinc = (prEventoVinc > 0 && TTabelaEventoseSocial::VinculadoAguardaExclusao(wTipo)) ? prEventoVinc : -1;
     std::vector<std::pair<int, std::string>> wLinhas;
     {
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        f.Status = {TStatusEvento::seIntegrado};
+        f.Condicao = "EVT.BDCODIGO = ? or EVT.BDCODIGO = ? or EVT.BDCODEVENTOORIG = ?";
+        f.ParametrosCondicao = {Variant(prCodigo), Variant(wVinc), Variant(prCodigo)};
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select BDCODIGO, BDMOTIVO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDSTATUS = ? and (BDCODIGO = ? "
-            "or BDCODIGO = ? or BDCODEVENTOORIG = ?)",
-            {Variant(FCodigoEmpresa), Variant(cStatusIntegrado), Variant(prCodigo), Variant(wVinc), Variant(prCodigo)},
-            eaNone);
+        Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO, EVT.BDMOTIVO"));
         for (q->First(); !q->Eof(); q->Next())
             wLinhas.emplace_back(q->FN("BDCODIGO").AsInteger(), q->FN("BDMOTIVO").AsString());
     }
     for (const auto& [wCodigo, wMotivo] : wLinhas) {
         if (wMotivo.find(wTexto) != std::string::npos) continue;
         const std::string wNovo = CortaCaracteres(wMotivo, cTamanhoMotivo - QtdCaracteres(wTexto)) + wTexto;
-        TSQLMGRPool q;
-        q->CommandTextParams("update KRH_ESOCIAL_TARQUIVO set BDMOTIVO = ? where BDCODEMP = ? and BDCODIGO = ?",
-                             {Variant(wNovo), Variant(FCodigoEmpresa), Variant(wCodigo)}, eaExecute);
+        ArquivoEventos::Atualizar(DaLinha(FCodigoEmpresa, wCodigo), {{"BDMOTIVO", Variant(wNovo)}});
     }
 }
 
@@ -648,11 +646,11 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     bool wAnual = false;
     {
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select BDCODIGO, BDCODCOL, BDRECIBO, BDREFARQ, BDCODTIPO, BDSTATUS, BDDATAEVENTO, BDDATAENVIAREVT, "
-            "BDCODTER, BDEVENTOVINC, coalesce(BDAPURACAOANUAL, 'FALSE') as BDAPURACAOANUAL from KRH_ESOCIAL_TARQUIVO "
-            "where BDCODEMP = ? and BDCODIGO = ?",
-            {Variant(FCodigoEmpresa), Variant(prEventoOriginal)}, eaNone);
+        Abrir(q,
+              ArquivoEventos::Consulta(DaLinha(FCodigoEmpresa, prEventoOriginal),
+                                       "EVT.BDCODIGO, EVT.BDCODCOL, EVT.BDRECIBO, EVT.BDREFARQ, EVT.BDCODTIPO, "
+                                       "EVT.BDSTATUS, EVT.BDDATAEVENTO, EVT.BDDATAENVIAREVT, EVT.BDCODTER, "
+                                       "EVT.BDEVENTOVINC, coalesce(EVT.BDAPURACAOANUAL, 'FALSE') as BDAPURACAOANUAL"));
         if (q->IsEmpty()) return;
         wCodCol = q->FN("BDCODCOL").AsInteger();
         wCodTer = q->FN("BDCODTER").AsInteger();
@@ -670,10 +668,9 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     // government, the row goes (its document with it).
     if (wStatus == cStatusAEnviar || wStatus == cStatusAguardandoCadastro) {
         try {
-            TSQLMGRPool q;
-            q->CommandTextParams(
-                "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ? and BDSTATUS = ?",
-                {Variant(FCodigoEmpresa), Variant(prEventoOriginal), Variant(wStatus)}, eaExecute);
+            ArquivoEventos::TFiltroEvento f = DaLinha(FCodigoEmpresa, prEventoOriginal);
+            f.Colunas.emplace_back("BDSTATUS", Variant(wStatus));
+            ArquivoEventos::Apagar(f);
             AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeApagado, "apagado (o evento não tinha sido enviado)");
         } catch (const Exception& e) {
             AddItem(prEventoOriginal, wTipo, TAcaoExclusao::aeNaoFeito,
@@ -765,18 +762,13 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
         TTabelaEventoseSocial::SeguramExclusaoDoInicio(TipoOuNenhum(wTipo));
     if (!wSeguram.empty()) {
         // The same person's: a third party's exclusions carry his code (BDCODTER).
-        std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(wComoTerceiro ? wCodTer : wCodCol),
-                               Variant(C(taesS3000Exclusao)), Variant(cStatusAEnviar), Variant(cStatusEnviado)};
-        std::string wIn;
-        for (const TTipoArquivoeSocial t : wSeguram) {
-            wIn += wIn.empty() ? "?" : ", ?";
-            p.emplace_back(C(t));
-        }
-        const std::string wSQL =
-            std::string("select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and ") +
-            (wComoTerceiro ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0") +
-            " and BDCODTIPO = ? and BDSTATUS in (?, ?) and BDEVENTOEXCLUSAO in (" + wIn + ")";
-        wPendenteCadastro = TSQLMGRPool::ExisteLinha(wSQL, p);
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        FiltrarPessoa(f, wComoTerceiro, wComoTerceiro ? wCodTer : wCodCol);
+        f.Tipo = taesS3000Exclusao;
+        f.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado};
+        f.ExclusaoDe = wSeguram;
+        wPendenteCadastro = ArquivoEventos::Existe(f);
     }
     const std::string wMotivo = FExclusaoAmbiente ? "Geração manual - Exclusão" : "Exclusão";
     const int wColTexto = wTerc ? wCodTer : (wCodCol > 0 ? wCodCol : FCodigoColaborador);
@@ -796,26 +788,20 @@ void TevtExclusaoDorva::ExcluiEventosDependentes(int prTipoEvt, int prReferencia
     int wCol = FCodigoColaborador;
     if (wCol <= 0 && FCodigoExcluido > 0) {
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODCOL from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-                             {Variant(FCodigoEmpresa), Variant(FCodigoExcluido)}, eaNone);
+        Abrir(q, ArquivoEventos::Consulta(DaLinha(FCodigoEmpresa, FCodigoExcluido), "EVT.BDCODCOL"));
         wCol = q->FN("BDCODCOL").AsInteger();
     }
-    // The person's own events: a third party and an employee may share a code.
-    const std::string wPessoa = prTerceiro > 0 ? "BDCODTER = ?" : "BDCODCOL = ? and coalesce(BDCODTER, 0) = 0";
-    std::string wIn;
-    std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(prTerceiro > 0 ? prTerceiro : wCol),
-                           Variant(cStatusAEnviar), Variant(cStatusEnviado), Variant(cStatusIntegrado)};
-    for (const TTipoArquivoeSocial t : wTipos) {
-        wIn += wIn.empty() ? "?" : ", ?";
-        p.emplace_back(C(t));
-    }
+    ArquivoEventos::TFiltroEvento f;
+    f.Empresa = FCodigoEmpresa;
+    FiltrarPessoa(f, prTerceiro > 0, prTerceiro > 0 ? prTerceiro : wCol);
+    f.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
+    f.Tipo = wTipos.front();
+    f.OutrosTipos.assign(wTipos.begin() + 1, wTipos.end());
     std::vector<int> wCodigos;
     {
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and " + wPessoa +
-                                 " and BDSTATUS in (?, ?, ?) and BDCODTIPO in (" + wIn +
-                                 ") order by BDDATARETORNO desc, BDHORARETORNO desc, BDCODIGO desc",
-                             p, eaNone);
+        Abrir(q, ArquivoEventos::Consulta(f, "EVT.BDCODIGO",
+                                          "EVT.BDDATARETORNO desc, EVT.BDHORARETORNO desc, EVT.BDCODIGO desc"));
         for (q->First(); !q->Eof(); q->Next()) wCodigos.push_back(q->FN("BDCODIGO").AsInteger());
     }
     for (const int c : wCodigos) {
@@ -913,8 +899,7 @@ void TevtExclusaoDorva::ExecuteManual(TComponent* prOwner, int prCodigoEmpresa, 
     }
     if (const int wExistente = ExclusaoDoRecibo(prRecibo)) {
         TSQLMGRPool q;
-        q->CommandTextParams("select BDCODTIPO, BDSTATUS from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-                             {Variant(prCodigoEmpresa), Variant(wExistente)}, eaNone);
+        Abrir(q, ArquivoEventos::Consulta(DaLinha(prCodigoEmpresa, wExistente), "EVT.BDCODTIPO, EVT.BDSTATUS"));
         AddItem(0, prCodTipo, TAcaoExclusao::aeNaoFeito,
                 "já existe um " + CodigoTipoTexto(q->FN("BDCODTIPO").AsInteger()) + " gravado para o recibo " +
                     Trim(prRecibo) + " (evento " + std::to_string(wExistente) + ", situação " +

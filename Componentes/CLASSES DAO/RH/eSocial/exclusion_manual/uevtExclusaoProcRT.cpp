@@ -5,18 +5,12 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtexcproctrab_1_2.h"
+#include "uArquivoEventos.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 
 namespace {
-
-constexpr int cStatusAEnviar = ValorStatus(TStatusEvento::seAEnviar);
-constexpr int cStatusEnviado = ValorStatus(TStatusEvento::seEnviado);
-constexpr int cStatusIntegrado = ValorStatus(TStatusEvento::seIntegrado);
-constexpr int cStatusSelecionado = ValorStatus(TStatusEvento::seSelecionado);
-constexpr int cStatusAExcluir = ValorStatus(TStatusEvento::seAExcluir);
-constexpr int cStatusAguardandoCadastro = ValorStatus(TStatusEvento::seAguardandoCadastro);
 
 int C(TTipoArquivoeSocial t) {
     return static_cast<int>(t);
@@ -67,26 +61,19 @@ void TevtExclusaoProcRT::Execute(TTipoArquivoeSocial prTipoEvt) {
                     "O evento de código " + std::to_string(FCodigoEvento) +
                         " não existe nesta empresa ou não está numa situação que se exclua.");
     } else {
-        std::vector<Variant> p{Variant(FCodigoEmpresa), Variant(FChaveProcRT),
-                               Variant(C(FEhEvt_S2501 ? taesS2501ValoresProcTrabahistas : taesS2500ProcTrab))};
-        std::string wSQL =
-            "select A.BDCODIGO, A.BDSTATUS, A.BDEVENTOVINC, A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
-            "? and A.BDCHAVEPROCRT = ? and A.BDCODTIPO = ?";
-        if (FEhEvt_S2501) {
-            wSQL += " and A.BDREFARQ = ?";
-            p.emplace_back(FRefArquivoS2501);
-        }
-        wSQL +=
-            " and A.BDSTATUS in (?, ?, ?, ?, ?, ?) and not exists (select 1 from KRH_ESOCIAL_TARQUIVO X where "
-            "X.BDCODEMP = A.BDCODEMP and X.BDEVTEXCLUIDO = A.BDCODIGO and X.BDCODTIPO = ? and X.BDSTATUS = ?) order by "
-            "A.BDCODIGO";
-        for (const int s : {cStatusAEnviar, cStatusEnviado, cStatusIntegrado, cStatusSelecionado, cStatusAExcluir,
-                            cStatusAguardandoCadastro})
-            p.emplace_back(s);
-        p.emplace_back(C(taesS3500ExcProcTrab));
-        p.emplace_back(cStatusIntegrado);
+        // Rows of the claim (and the S-2501's payment month) that no integrated S-3500 excluded.
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        f.Tipo = FEhEvt_S2501 ? taesS2501ValoresProcTrabahistas : taesS2500ProcTrab;
+        f.Colunas = {{"BDCHAVEPROCRT", Variant(FChaveProcRT)}};
+        if (FEhEvt_S2501) f.Colunas.emplace_back("BDREFARQ", Variant(FRefArquivoS2501));
+        f.Status = {TStatusEvento::seAEnviar,     TStatusEvento::seEnviado,  TStatusEvento::seIntegrado,
+                    TStatusEvento::seSelecionado, TStatusEvento::seAExcluir, TStatusEvento::seAguardandoCadastro};
+        f.Condicao = ArquivoEventos::SemExclusaoSQL("EVT", taesS3500ExcProcTrab, {TStatusEvento::seIntegrado});
+        const ArquivoEventos::TConsultaEvento c =
+            ArquivoEventos::Consulta(f, "EVT.BDCODIGO, EVT.BDSTATUS, EVT.BDEVENTOVINC, EVT.BDCODTIPO", "EVT.BDCODIGO");
         TSQLMGRPool q;
-        q->CommandTextParams(wSQL, p, eaNone);
+        q->CommandTextParams(c.Texto, c.Parametros, eaNone);
         for (q->First(); !q->Eof(); q->Next())
             wLinhas.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDSTATUS").AsInteger(),
                                q->FN("BDEVENTOVINC").AsInteger(), q->FN("BDCODTIPO").AsInteger()});
@@ -163,10 +150,12 @@ std::string TevtExclusaoProcRT::GerarXML_eSocial_1_2(const std::string& prNrInsc
     int wChave = FChaveProcRT;
     int wRef = FRefArquivoS2501;
     {
+        ArquivoEventos::TFiltroEvento f;
+        f.Empresa = FCodigoEmpresa;
+        f.Colunas = {{"BDCODIGO", Variant(FCodigoExcluido)}};
+        const ArquivoEventos::TConsultaEvento c = ArquivoEventos::Consulta(f, "EVT.BDCHAVEPROCRT, EVT.BDREFARQ");
         TSQLMGRPool q;
-        q->CommandTextParams(
-            "select BDCHAVEPROCRT, BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-            {Variant(FCodigoEmpresa), Variant(FCodigoExcluido)}, eaNone);
+        q->CommandTextParams(c.Texto, c.Parametros, eaNone);
         if (q->FN("BDCHAVEPROCRT").AsInteger() > 0) wChave = q->FN("BDCHAVEPROCRT").AsInteger();
         if (q->FN("BDREFARQ").AsInteger() > 0) wRef = q->FN("BDREFARQ").AsInteger();
     }

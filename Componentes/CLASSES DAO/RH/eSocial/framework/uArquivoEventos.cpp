@@ -3,6 +3,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uFragmentosSQL.h"
 
 namespace ArquivoEventos {
 
@@ -27,6 +28,13 @@ std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatu
     return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO VINC where VINC.BDCODEMP = " + prAlias + ".BDCODEMP" +
            wIguais + " and VINC.BDEVENTOVINC = " + prAlias + ".BDCODIGO and VINC.BDSTATUS in " +
            ListaStatusSQL(prStatus) + ")";
+}
+
+std::string SemExclusaoSQL(const std::string& prAlias, TTipoArquivoeSocial prExclusao,
+                           const std::vector<TStatusEvento>& prStatus) {
+    return "not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = " + prAlias +
+           ".BDCODEMP and EXC.BDEVTEXCLUIDO = " + prAlias + ".BDCODIGO and EXC.BDCODTIPO = " + TipoSQL(prExclusao) +
+           " and EXC.BDSTATUS in " + ListaStatusSQL(prStatus) + ")";
 }
 
 std::string OrigemComRetificadaSQL(const std::string& prAlias) {
@@ -96,6 +104,7 @@ std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prPara
         w += " and EVT.BDCODCOL = ?";
         prParametros.emplace_back(prFiltro.Colaborador);
     }
+    if (prFiltro.Pessoa) w += " and " + CondicaoPessoa(*prFiltro.Pessoa, prParametros);
     if (prFiltro.RefAte != 0) {
         w += " and EVT.BDREFARQ <= ?";
         prParametros.emplace_back(prFiltro.RefAte);
@@ -105,6 +114,11 @@ std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prPara
         prParametros.emplace_back(ValorStatus(prFiltro.Status[i]));
     }
     if (!prFiltro.Status.empty()) w += ")";
+    for (size_t i = 0; i < prFiltro.StatusFora.size(); ++i) {
+        w += i ? ", ?" : " and EVT.BDSTATUS not in (?";
+        prParametros.emplace_back(ValorStatus(prFiltro.StatusFora[i]));
+    }
+    if (!prFiltro.StatusFora.empty()) w += ")";
     for (const auto& [wColuna, wValor] : prFiltro.Colunas) {
         w += " and EVT." + wColuna + " = ?";
         prParametros.push_back(wValor);
@@ -122,6 +136,16 @@ std::string Condicao(const TFiltroEvento& prFiltro, std::vector<Variant>& prPara
 }
 
 }  // namespace
+
+TFiltroEvento DaPessoa(int prEmpresa, const TPessoaEvento& prPessoa, TTipoArquivoeSocial prTipo,
+                       const std::vector<TTipoArquivoeSocial>& prOutros) {
+    TFiltroEvento f;
+    f.Empresa = prEmpresa;
+    f.Pessoa = prPessoa;
+    f.Tipo = prTipo;
+    f.OutrosTipos = prOutros;
+    return f;
+}
 
 bool Existe(const TFiltroEvento& prFiltro) {
     std::vector<Variant> p;
@@ -196,17 +220,39 @@ void Atualizar(const TFiltroEvento& prFiltro, const std::vector<std::pair<std::s
 }
 
 bool DocumentoEmVigor(const TFiltroEvento& prFiltro, std::string& prDocumento) {
+    return PrimeiroDocumento(prFiltro, "EVT.BDREFARQ desc, EVT.BDCODIGO desc", prDocumento);
+}
+
+namespace {
+
+// The code and document of the rows that pass the filter and have one, in order prOrdem; the
+// first only when prPrimeira.
+std::vector<std::pair<int, std::string>> LerDocumentos(const TFiltroEvento& prFiltro, const std::string& prOrdem,
+                                                       bool prPrimeira) {
     std::vector<Variant> p;
     const std::string wOnde = Condicao(prFiltro, p);
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO EVT join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "EVT.BDCODEMP and XML.BDCODIGO = EVT.BDCODIGO where " +
-            wOnde + " order by EVT.BDREFARQ desc, EVT.BDCODIGO desc",
-        p, eaNone);
-    if (q->IsEmpty()) return false;
-    prDocumento = q->FN("BDXML").AsString();
+    q->CommandTextParams(std::string("select ") + (prPrimeira ? "first 1 " : "") +
+                             "EVT.BDCODIGO, XML.BDXML from KRH_ESOCIAL_TARQUIVO EVT join KRH_ESOCIAL_TARQUIVO_XML "
+                             "XML on XML.BDCODEMP = EVT.BDCODEMP and XML.BDCODIGO = EVT.BDCODIGO where " +
+                             wOnde + " order by " + prOrdem,
+                         p, eaNone);
+    std::vector<std::pair<int, std::string>> w;
+    for (q->First(); !q->Eof(); q->Next()) w.emplace_back(q->FN("BDCODIGO").AsInteger(), q->FN("BDXML").AsString());
+    return w;
+}
+
+}  // namespace
+
+bool PrimeiroDocumento(const TFiltroEvento& prFiltro, const std::string& prOrdem, std::string& prDocumento) {
+    std::vector<std::pair<int, std::string>> w = LerDocumentos(prFiltro, prOrdem, true);
+    if (w.empty()) return false;
+    prDocumento = std::move(w.front().second);
     return true;
+}
+
+std::vector<std::pair<int, std::string>> Documentos(const TFiltroEvento& prFiltro, const std::string& prOrdem) {
+    return LerDocumentos(prFiltro, prOrdem, false);
 }
 
 }  // namespace ArquivoEventos

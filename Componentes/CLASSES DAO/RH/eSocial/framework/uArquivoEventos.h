@@ -3,6 +3,7 @@
 // framework asks here instead of writing its own SQL over the file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ namespace ArquivoEventos {
 // columns (BDCODCOL, BDCODTIPO, BDREFARQ) the linked row must share with it as well.
 std::string SemVinculadaSQL(const std::string& prAlias, const std::vector<TStatusEvento>& prStatus,
                             const std::vector<std::string>& prIguais = {});
+
+// "not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = A.BDCODEMP and
+// EXC.BDEVTEXCLUIDO = A.BDCODIGO and EXC.BDCODTIPO = <kind> and EXC.BDSTATUS in (...))": no
+// exclusion of kind prExclusao in a status of prStatus names the row of alias prAlias.
+std::string SemExclusaoSQL(const std::string& prAlias, TTipoArquivoeSocial prExclusao,
+                           const std::vector<TStatusEvento>& prStatus);
 
 // "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO <prAlias> on ...": each row ARQ with the
 // row that stands for it, under alias prAlias: the row it rectifies while ARQ is pending (held,
@@ -44,7 +51,8 @@ bool DocumentoDaChave(int prEmpresa, TTipoArquivoeSocial prTipo, const std::stri
                       std::string& prDocumento);
 
 // Rows of company Empresa (0: one of Empresas; none either: any company) of kind Tipo or one of OutrosTipos (taesNenhum
-// and none: any kind): of the worker Colaborador (0: any), in one of the statuses (none: any), of month RefAte or
+// and none: any kind): of the worker Colaborador (0: any), of the person Pessoa when given (a third party or a worker,
+// as ExisteDaPessoa matches them), in one of the statuses (none: any) and none of StatusFora, of month RefAte or
 // before (0: any month), whose event-file columns Colunas (BDCODVER, BDCODCENTRO, ...) hold the values given, that
 // exclude (S-3000's BDEVENTOEXCLUSAO) one of the kinds ExclusaoDe (none: any row), and that meet Condicao: a further
 // condition on alias EVT written by the caller ("coalesce(EVT.BDCANCELAMENTO, 'FALSE') = 'FALSE'"), whose values are
@@ -55,13 +63,18 @@ struct TFiltroEvento {
     TTipoArquivoeSocial Tipo{};
     std::vector<TTipoArquivoeSocial> OutrosTipos;
     int Colaborador = 0;
+    std::optional<TPessoaEvento> Pessoa;
     std::vector<TStatusEvento> Status;
+    std::vector<TStatusEvento> StatusFora;
     int RefAte = 0;
     std::vector<std::pair<std::string, Variant>> Colunas;
     std::vector<TTipoArquivoeSocial> ExclusaoDe;
     std::string Condicao;
     std::vector<Variant> ParametrosCondicao;
 };
+// The filter of company prEmpresa's rows of person prPessoa of kind prTipo or one of prOutros.
+TFiltroEvento DaPessoa(int prEmpresa, const TPessoaEvento& prPessoa, TTipoArquivoeSocial prTipo,
+                       const std::vector<TTipoArquivoeSocial>& prOutros = {});
 // Whether a row passes the filter.
 bool Existe(const TFiltroEvento& prFiltro);
 
@@ -102,5 +115,11 @@ void Atualizar(const TFiltroEvento& prFiltro, const std::vector<std::pair<std::s
 // The event in force at month RefAte: the stored document (BDXML as stored) of the newest row
 // that has one (the newest month, then the newest code); false when none.
 bool DocumentoEmVigor(const TFiltroEvento& prFiltro, std::string& prDocumento);
+// The stored document (BDXML as stored) of the first row, in the order prOrdem (columns of alias
+// EVT), that passes the filter and has one; false when none.
+bool PrimeiroDocumento(const TFiltroEvento& prFiltro, const std::string& prOrdem, std::string& prDocumento);
+// The code (BDCODIGO) and stored document of every row that passes the filter and has one, in the
+// order prOrdem: for a caller that looks inside the documents.
+std::vector<std::pair<int, std::string>> Documentos(const TFiltroEvento& prFiltro, const std::string& prOrdem);
 
 }  // namespace ArquivoEventos

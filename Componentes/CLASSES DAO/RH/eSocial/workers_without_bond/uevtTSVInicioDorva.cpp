@@ -25,6 +25,12 @@ namespace {
 
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
+const std::vector<TStatusEvento> cStatusForaEvt{TStatusEvento::seAExcluir,
+                                                TStatusEvento::seExcluido,
+                                                TStatusEvento::seSubstituido,
+                                                TStatusEvento::seExcluidoAposIntegracao,
+                                                TStatusEvento::seSubstituidoPendente,
+                                                TStatusEvento::seSubstituidoEmTransmissao};
 
 std::string StatusFora() {
     std::string w;
@@ -272,7 +278,8 @@ void PreencheImigranteDeficiencia(const TPessoaSemVinculo& p, const std::string&
 // The registration field the address lacks (empty: none lacks).
 std::string FaltaNoEndereco(const TPessoaSemVinculo& p) {
     if (SemEndereco(p.Categoria)) return "";
-    if (p.DscLograd.empty()) return p.MoraExterior ? "o logradouro do endereço no exterior" : "o logradouro do endereço";
+    if (p.DscLograd.empty())
+        return p.MoraExterior ? "o logradouro do endereço no exterior" : "o logradouro do endereço";
     if (p.MoraExterior) return p.NmCid.empty() ? "a cidade do endereço no exterior" : "";
     if (p.Cep.empty()) return "o CEP do endereço";
     if (p.CodMunic <= 0) return "a cidade do endereço (com o seu código do IBGE)";
@@ -480,9 +487,9 @@ void TevtTSVInicioDorva::SetSQLEvento() {
             RefEmVigorSQL("TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
             " as BDREFCOL "
             "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
-        "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
-        "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
-        "where T.BDCODTER = ?",
+            "left join TLOGRADOURO LOG on LOG.BDDESCLOGR = T.BDLOGRTER "
+            "left join TCIDADE CID on CID.BDCODCID = T.BDCODCID left join TUF UF on UF.BDCODUF = CID.BDCODUF "
+            "where T.BDCODTER = ?",
         {Variant(FCodigoEmpresa), Variant(GetRefEvento()), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
     LePessoa();
 }
@@ -1053,10 +1060,10 @@ bool TevtTSVInicioDorva::ValidacaoDadoMensalouDiario(TComponent* prComponent) {
     if (prComponent == nullptr || !(IsCadastroColaborador() || IsCadastroContribuinte())) return wHerdado;
     // The name is not among them: a start carries the name of its month.
     static const char* const cMensais[] = {
-        "edBAICOL",  "edCODCID",    "edDDDCOL",  "edENDCOL",     "cbLOGRCOL",    "edCOMPLCOL",  "edNUMCOL",
-        "edEMAILCOL", "edDDDCELCOL", "edCODPAISRES", "edCODPOSTESTRCOL", "edEMAIL2COL", "edFONECOL", "edCELCOL",
-        "edCNHCOL",  "cbUFCNH",     "edDATAEMICNH", "edCATCNHCOL", "dtVENCCNHCOL", "edDTPRIMCNH", "edCEPCOL",
-        "cbGRAUINSTCOL", "cbESTCIVCOL", "cbTIPOCOL"};
+        "edBAICOL",     "edCODCID",    "edDDDCOL",    "edENDCOL",      "cbLOGRCOL",        "edCOMPLCOL",
+        "edNUMCOL",     "edEMAILCOL",  "edDDDCELCOL", "edCODPAISRES",  "edCODPOSTESTRCOL", "edEMAIL2COL",
+        "edFONECOL",    "edCELCOL",    "edCNHCOL",    "cbUFCNH",       "edDATAEMICNH",     "edCATCNHCOL",
+        "dtVENCCNHCOL", "edDTPRIMCNH", "edCEPCOL",    "cbGRAUINSTCOL", "cbESTCIVCOL",      "cbTIPOCOL"};
     for (const char* n : cMensais)
         if (prComponent->Name() == n) return AnoMes(GetDataEvento()) <= FRefInicioValidacaoAlteracao;
     return wHerdado;
@@ -1138,17 +1145,18 @@ std::string ConteudoAlteracao(const std::string& prXML) {
 }  // namespace
 
 bool TevtTSVAltContratualDorva::CarregaAlteracao() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 XML.BDXML from KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO_XML XML on XML.BDCODEMP = "
-        "ARQ.BDCODEMP and XML.BDCODIGO = ARQ.BDCODIGO where ARQ.BDCODEMP = ? and " +
-            CondicaoPessoa("ARQ") + " and ARQ.BDCODTIPO in (?, ?) and ARQ.BDSTATUS not in (" + StatusFora() +
-            ") and ARQ.BDDATAEVENTO < ? order by ARQ.BDDATAEVENTO desc, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc",
-        {Variant(FCodigoEmpresa), Variant(static_cast<int>(taesS2300TSVInicio)),
-         Variant(static_cast<int>(taesS2306TSVAltContr)), Variant::FromDate(DateOf(GetDataEvento()))},
-        eaNone);
-    if (q->IsEmpty()) return true;
-    const std::string wAnterior = UnZipBlob(q->FN("BDXML").AsString());
+    // No person: no earlier event to compare with.
+    if (FCodigoTerceiro <= 0 && FCodigoColaborador <= 0) return true;
+    ArquivoEventos::TFiltroEvento f = ArquivoEventos::DaPessoa(FCodigoEmpresa, {FCodigoColaborador, FCodigoTerceiro},
+                                                               taesS2300TSVInicio, {taesS2306TSVAltContr});
+    f.StatusFora = cStatusForaEvt;
+    f.Condicao = "EVT.BDDATAEVENTO < ?";
+    f.ParametrosCondicao = {Variant::FromDate(DateOf(GetDataEvento()))};
+    std::string wDocumento;
+    if (!ArquivoEventos::PrimeiroDocumento(f, "EVT.BDDATAEVENTO desc, EVT.BDDATAGERADO desc, EVT.BDHORAGERADO desc",
+                                           wDocumento))
+        return true;
+    const std::string wAnterior = UnZipBlob(wDocumento);
     if (wAnterior.empty()) return true;
     auto wDoc = Uevttsvaltcontr_1_2::NeweSocial();
     auto* a = wDoc->Get_EvtTSVAltContr()->Get_InfoTSVAlteracao();
@@ -1160,11 +1168,11 @@ bool TevtTSVAltContratualDorva::CarregaAlteracao() {
 void TevtTSVAltContratualDorva::DefineCamposMemoria() {
     TevtTSVInicioDorva::DefineCamposMemoria();
     if (!(IsCadastroColaborador() || IsCadastroContribuinte())) return;
-    for (const char* c : {"edNOMCOL",    "edCNHCOL",   "cbUFCNH",     "edCATCNHCOL",  "dtVENCCNHCOL",     "edDTPRIMCNH",
-                          "edDATAEMICNH", "cbCORCOL",  "edBAICOL",    "edCODCID",     "edDDDCOL",         "edENDCOL",
-                          "cbLOGRCOL",   "edCOMPLCOL", "edNUMCOL",    "edCEPCOL",     "edEMAILCOL",       "edDDDCELCOL",
-                          "edCODPAISRES", "edCODPOSTESTRCOL", "edEMAIL2COL", "edFONECOL", "edCELCOL",   "edNOMMAECOL",
-                          "cbESTCIVCOL", "edNRODEPIRCOL"})
+    for (const char* c :
+         {"edNOMCOL",  "edCNHCOL", "cbUFCNH",     "edCATCNHCOL", "dtVENCCNHCOL", "edDTPRIMCNH",      "edDATAEMICNH",
+          "cbCORCOL",  "edBAICOL", "edCODCID",    "edDDDCOL",    "edENDCOL",     "cbLOGRCOL",        "edCOMPLCOL",
+          "edNUMCOL",  "edCEPCOL", "edEMAILCOL",  "edDDDCELCOL", "edCODPAISRES", "edCODPOSTESTRCOL", "edEMAIL2COL",
+          "edFONECOL", "edCELCOL", "edNOMMAECOL", "cbESTCIVCOL", "edNRODEPIRCOL"})
         ListaCamposNAODevemGerarEventos()->Add(c);
     ExcluiCamposDocumentosColaborador();
     ExcluiCamposRegistrosColaborador();

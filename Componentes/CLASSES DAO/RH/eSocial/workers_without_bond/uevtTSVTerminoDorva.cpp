@@ -15,11 +15,11 @@
 #include "QDRPackagesComponents/uVinculo.h"
 #include "QDReSocial2PackagesComponents/Uevttsvtermino_1_2.h"
 #include "QDReSocialPackagesComponents/Uevttsvtermino_1_3.h"
+#include "uArquivoEventos.h"
 #include "uCreditoConsignado.h"
+#include "uFragmentosSQL.h"
 #include "uGeracaoeSocial.h"
 #include "uItensDocumentoVerbas.h"
-#include "uArquivoEventos.h"
-#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSeguimentosDesligamento.h"
 #include "uaudTSVTerminoDorva.h"
@@ -39,8 +39,10 @@ using ItensDocumentoVerbas::IdentificaItem;
 
 // Rows that no longer stand for the person's event: excluded (4, 5, 7) or superseded (6, 8, 11).
 constexpr int cStatusFora[] = {4, 5, 6, 7, 8, 11};
-// The later changes a termination excludes: pending, with error, sent, integrated, validated.
-constexpr int cStatusExcluir[] = {0, -1, 1, 2, 9};
+// The later changes a termination excludes: pending, held, sent, integrated, waiting for the registration.
+const std::vector<TStatusEvento> cStatusExcluir{TStatusEvento::seAEnviar, TStatusEvento::seRetido,
+                                                TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
+                                                TStatusEvento::seAguardandoCadastro};
 // The eSocial termination reason that is not reported here.
 constexpr int cMotivoNaoInformado = 99;
 
@@ -249,15 +251,17 @@ void TevtTSVTerminoDorva::BeforeGerarXML() {
     TevtVerbasPadrao::BeforeGerarXML();
     // An audit stores nothing: the exclusions wait for the real run.
     if (FProcessoAuditor || FDataRescisao <= 0) return;
+    // No person: nothing of his to exclude.
+    if (FCodigoTerceiro <= 0 && FCodigoColaborador <= 0) return;
+    ArquivoEventos::TFiltroEvento f = ArquivoEventos::DaPessoa(FCodigoEmpresa, {FCodigoColaborador, FCodigoTerceiro},
+                                                               taesS2205AltCadastral, {taesS2206AltContratual});
+    f.Status = cStatusExcluir;
+    f.Condicao = "EVT.BDDATAEVENTO > ?";
+    f.ParametrosCondicao = {Variant::FromDate(DateOf(FDataRescisao))};
+    const ArquivoEventos::TConsultaEvento c =
+        ArquivoEventos::Consulta(f, "EVT.BDCODEMP, EVT.BDCODCOL, EVT.BDCODIGO, EVT.BDCODTIPO", "EVT.BDCODIGO");
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODIGO, ARQ.BDCODTIPO from KRH_ESOCIAL_TARQUIVO ARQ where "
-        "ARQ.BDCODEMP = ? and " +
-            CondicaoPessoa("ARQ") + " and ARQ.BDDATAEVENTO > ? and ARQ.BDSTATUS in (" + Lista(cStatusExcluir) +
-            ") and ARQ.BDCODTIPO in (?, ?) order by ARQ.BDCODIGO",
-        {Variant(FCodigoEmpresa), Variant::FromDate(DateOf(FDataRescisao)),
-         Variant(static_cast<int>(taesS2205AltCadastral)), Variant(static_cast<int>(taesS2206AltContratual))},
-        eaNone);
+    q->CommandTextParams(c.Texto, c.Parametros, eaNone);
     std::vector<TEventoAExcluir> wEventos;
     for (q->First(); !q->Eof(); q->Next())
         wEventos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
