@@ -222,10 +222,10 @@ void SemearContratos(TStringList& s) {
               ", " + p + ");");
         s.Add("insert into KRH_EMP_TCOL_ADM (BDCODEMP, BDCODCOL, BDTIPOADMCOL, BDINDADMCOL, BDCODTIPOPROV) values (" +
               v + ", 2, 0, " + (t.Estatutario ? "1" : "null") + ");");
-        s.Add("insert into KRH_EMP_TCOL_ADMREF (BDCODEMP, BDCODCOL, BDREFCOL, BDVINCEMPCOL) values (" + v +
-              ", " + ref + ", 0);");
-        s.Add("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (" + v +
-              ", " + ref + ", 1);");
+        s.Add("insert into KRH_EMP_TCOL_ADMREF (BDCODEMP, BDCODCOL, BDREFCOL, BDVINCEMPCOL) values (" + v + ", " + ref +
+              ", 0);");
+        s.Add("insert into KRH_EMP_TCOL_VINC (BDCODEMP, BDCODCOL, BDREFCOL, BDCODSINTRAB) values (" + v + ", " + ref +
+              ", 1);");
         s.Add(
             "insert into KRHF_EMP_TCOLCON_FGTSGPS (BDCODEMP, BDCODCOL, BDREFCOL, BDCATEGORIAESOCIAL, BDREGPREV, "
             "BDDATAOPCAOFGTSCOL, BDREGIMETRAB, BDPLANOSEGREGACAO, BDTETORGPS, BDABONOPERMANENCIA) values (" +

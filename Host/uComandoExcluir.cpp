@@ -134,9 +134,9 @@ std::string TextoAcao(TAcaoExclusao prAcao) {
 int Relata(const TevtExclusaoDorva& prGerador, bool prManual) {
     int wExcluidos = 0, wApagados = 0, wAguardando = 0, wNaoFeitos = 0;
     for (const TItemExclusao& i : prGerador.Itens()) {
-        std::string wEvento = i.Codigo > 0                           ? "evento " + std::to_string(i.Codigo)
+        std::string wEvento = i.Codigo > 0                                      ? "evento " + std::to_string(i.Codigo)
                               : prManual || i.Acao == TAcaoExclusao::aeExcluido ? std::string("exclusão manual")
-                                                                                 : std::string("seleção");
+                                                                                : std::string("seleção");
         if (i.Tipo != taesNenhum) wEvento += " (" + TipoArquivoeSocialToStr(i.Tipo) + ")";
         // A text that already starts with the action ("apagado (…)") says it once.
         const std::string wAcao = TextoAcao(i.Acao);

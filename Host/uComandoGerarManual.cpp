@@ -178,7 +178,9 @@ int ComandoGerarManual(const std::vector<std::string>& prArgs) {
     ListaInconformidades(wInconformidades);
     if (wGerador.GerouEventoBanco) {
         const int a = wGerador.TipoAmbiente;
-        const std::string wAmbiente = a == 1 ? " (ambiente de produção)" : a == 2 ? " (ambiente de produção restrita)" : "";
+        const std::string wAmbiente = a == 1   ? " (ambiente de produção)"
+                                      : a == 2 ? " (ambiente de produção restrita)"
+                                               : "";
         std::printf("%s %s: evento gravado%s\n", wCodigo.c_str(), wGerador.Delete ? "excluído" : "gerado",
                     wAmbiente.c_str());
         return 0;
@@ -242,7 +244,8 @@ int ComandoEventosCadastrais(const std::vector<std::string>& prArgs) {
         const int wNovos = n - (it == wAntes.end() ? 0 : it->second);
         if (wNovos <= 0) continue;
         wGravados += wNovos;
-        wTipos += (wTipos.empty() ? ": " : ", ") + CodigoDoTipo(t) + (wNovos > 1 ? " (" + std::to_string(wNovos) + ")" : "");
+        wTipos +=
+            (wTipos.empty() ? ": " : ", ") + CodigoDoTipo(t) + (wNovos > 1 ? " (" + std::to_string(wNovos) + ")" : "");
     }
     std::printf("Eventos cadastrais do colaborador %d (%s): %d evento(s) gravado(s)%s\n", wColaborador,
                 wTipoTexto.c_str(), wGravados, wTipos.c_str());

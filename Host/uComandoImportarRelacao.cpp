@@ -162,9 +162,9 @@ int ComandoImportarRelacao(const std::vector<std::string>& prArgs) {
         Imprime("Empresas: " + wForm->lbTotEmps->Caption() + "; empresas selecionadas: " + wForm->lbEmpsSel->Caption());
     };
     // Only listing: nothing typed, nothing to save, so no close and none of its checks.
-    const bool wSoLista = !wLinha.Tem("--importar") && !wLinha.Tem("--importar-novo") && !wLinha.Tem("--filtro-codigo") &&
-                          !wLinha.Tem("--filtro-nome") && !wLinha.Tem("--preencher") && !wLinha.Tem("--definir") &&
-                          !wLinha.Tem("--exportar");
+    const bool wSoLista = !wLinha.Tem("--importar") && !wLinha.Tem("--importar-novo") &&
+                          !wLinha.Tem("--filtro-codigo") && !wLinha.Tem("--filtro-nome") &&
+                          !wLinha.Tem("--preencher") && !wLinha.Tem("--definir") && !wLinha.Tem("--exportar");
     if (wSoLista) {
         Lista();
         return 0;

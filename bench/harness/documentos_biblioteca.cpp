@@ -107,7 +107,8 @@ std::string LerArquivo(const std::string& prArquivo) {
 std::string AssinaturaOpcional(std::string prTexto) {
     const std::string cRef = "<xs:element ref=\"ds:Signature\"";
     for (size_t p = prTexto.find(cRef); p != std::string::npos; p = prTexto.find(cRef, p + cRef.size()))
-        if (prTexto.compare(p + cRef.size(), 11, " minOccurs=") != 0) prTexto.insert(p + cRef.size(), " minOccurs=\"0\"");
+        if (prTexto.compare(p + cRef.size(), 11, " minOccurs=") != 0)
+            prTexto.insert(p + cRef.size(), " minOccurs=\"0\"");
     return prTexto;
 }
 
@@ -217,8 +218,8 @@ int main(int argc, char** argv) {
     xmlSetGenericErrorFunc(nullptr, SemMensagens);
     try {
         TEsquemas wEsquemas;
-        std::printf("%-16s %7s %6s %12s %12s %14s %14s\n", "evento", "eventos", "bytes", "cpu_ms_evento",
-                    "ms_evento", "cpu_ms_montar", "cpu_ms_checar");
+        std::printf("%-16s %7s %6s %12s %12s %14s %14s\n", "evento", "eventos", "bytes", "cpu_ms_evento", "ms_evento",
+                    "cpu_ms_montar", "cpu_ms_checar");
         for (const std::string& wArquivo : wArquivos) {
             pugi::xml_document wOriginal;
             if (!wOriginal.load_string(LerArquivo(wArquivo).c_str()))

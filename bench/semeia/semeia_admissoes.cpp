@@ -29,20 +29,20 @@ const int cRefFolha = 202402;
 // seeds it), the pay items, and the company's tax unit and establishment that the payroll names.
 void VerbasDaFolha() {
     PersonalizacaoTeste(123);
-    for (const char* c : {
-             "insert into KRH_BASE_TTERCEIROS (BDCODIGO, BDCODTERC, BDDESCRICAO) values (1, 115, 'TERCEIROS')",
-             "insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPASTERC, BDCODFPAS, BDCODTERC) values (1, 515, 1)",
-             "insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '1091-1/02', '2.00')",
-             "update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1",
-             "update TEMPRESAS set BDCODLOTACAO = 'LOT01', BDCODESTAB = BDCNPJEMP where BDCODEMP = 1",
-             "insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, "
-             "201801, 99, 1)",
-             "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) "
-             "values (1, 201801, 515, 1, 0, 1.0000, 2)",
-             "insert into KRH_ESOCIAL_TINCID_IRRF (BDCODIRRF, BDDESCIRRF, BDDESCAUXIRRF) values ('11', 'MENSAL', '')",
-             "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'SALARIO')",
-             "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9201, 'INSS')",
-             "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9203, 'IRRF')"})
+    for (const char* c :
+         {"insert into KRH_BASE_TTERCEIROS (BDCODIGO, BDCODTERC, BDDESCRICAO) values (1, 115, 'TERCEIROS')",
+          "insert into KRH_BASE_TFPAS_TERCEIROS (BDCODFPASTERC, BDCODFPAS, BDCODTERC) values (1, 515, 1)",
+          "insert into TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDTAXACNAE) values (1, '1091-1/02', '2.00')",
+          "update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1",
+          "update TEMPRESAS set BDCODLOTACAO = 'LOT01', BDCODESTAB = BDCNPJEMP where BDCODEMP = 1",
+          "insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values (1, "
+          "201801, 99, 1)",
+          "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) "
+          "values (1, 201801, 515, 1, 0, 1.0000, 2)",
+          "insert into KRH_ESOCIAL_TINCID_IRRF (BDCODIRRF, BDDESCIRRF, BDDESCAUXIRRF) values ('11', 'MENSAL', '')",
+          "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'SALARIO')",
+          "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9201, 'INSS')",
+          "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (9203, 'IRRF')"})
         ExecutarSQL(c);
     for (const folha::TVerba& v : {folha::TVerba{10, "1.001.001.001", 0}, folha::TVerba{20, "0.002.0.0.001", 0},
                                    folha::TVerba{900, "9.010.0.0.001", 1, 1, 1, false, 9201},

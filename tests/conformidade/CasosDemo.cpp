@@ -21,9 +21,9 @@ namespace {
 const int cEmpresa = 1;
 const int cMes = 202401;
 const int cInicioESocial = 201801;  // the demo sends its employer record at its first month
-const int cDesligado = 20;  // dismissed on 2024-01-12
-const int cDiretor = 7;     // director without bond, term ended 2024-04-30
-const int cAutonomo = 1;    // self-employed third party
+const int cDesligado = 20;          // dismissed on 2024-01-12
+const int cDiretor = 7;             // director without bond, term ended 2024-04-30
+const int cAutonomo = 1;            // self-employed third party
 const int cProcesso = cChaveProcessoDemo;
 const int cMesProcesso = cMesPagamentoProcessoDemo;
 
@@ -101,8 +101,9 @@ void ExclusaoDaAlteracao() {
 
 // The claim's S-2501, sent and integrated, excluded by its S-3500.
 void ContribuicoesIntegradas() {
-    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000002501' where BDCODTIPO = ?",
-                {Variant(static_cast<int>(taesS2501ValoresProcTrabahistas))});
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.0000000000000002501' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(taesS2501ValoresProcTrabahistas))});
 }
 
 void ExclusaoContribuicoes() {

@@ -51,10 +51,14 @@ void RegistrarModulo() {
 // S-1030 and S-1050 go into the workers' events, which their screens regenerate; S-1060 is
 // only the screen's memory of the table; the others have no document in the layouts in force.
 const std::map<std::string, TSemDocumento> cSemDocumento = {
-    {"S-1030", TSemDocumento::sdRegeneraTrabalhadores}, {"S-1050", TSemDocumento::sdRegeneraTrabalhadores},
-    {"S-1060", TSemDocumento::sdMemoriaTela},           {"S-1250", TSemDocumento::sdSemLeiaute},
-    {"S-1295", TSemDocumento::sdSemLeiaute},            {"S-1300", TSemDocumento::sdSemLeiaute},
-    {"S-2250", TSemDocumento::sdSemLeiaute},            {"S-2260", TSemDocumento::sdSemLeiaute},
+    {"S-1030", TSemDocumento::sdRegeneraTrabalhadores},
+    {"S-1050", TSemDocumento::sdRegeneraTrabalhadores},
+    {"S-1060", TSemDocumento::sdMemoriaTela},
+    {"S-1250", TSemDocumento::sdSemLeiaute},
+    {"S-1295", TSemDocumento::sdSemLeiaute},
+    {"S-1300", TSemDocumento::sdSemLeiaute},
+    {"S-2250", TSemDocumento::sdSemLeiaute},
+    {"S-2260", TSemDocumento::sdSemLeiaute},
 };
 
 // The cross-event findings the demonstration's own documents are known to have, by kind and
@@ -201,7 +205,8 @@ void EsperarCoerencia(const std::string& prCodigo, const std::vector<std::string
     }
     EXPECT_EQ(wNovos, "") << prCodigo << ": achados da verificação entre eventos";
     for (const std::string& c : wConhecidos)
-        EXPECT_TRUE(wVistos.count(c)) << prCodigo << ": o achado conhecido " << c << " não ocorre mais; tire-o da lista";
+        EXPECT_TRUE(wVistos.count(c)) << prCodigo << ": o achado conhecido " << c
+                                      << " não ocorre mais; tire-o da lista";
 }
 
 class ConformidadeComDocumento : public TesteComContexto, public testing::WithParamInterface<TCasoConformidade> {

@@ -557,10 +557,10 @@ TEST_F(Regras, ParticipacaoVinculoEPensaoDoTrabalhador) {
         int Codigo;
         bool ComVinculo;
     };
-    for (const TCategoria& c : {TCategoria{101, true}, TCategoria{111, true}, TCategoria{410, true},
-                                TCategoria{731, true}, TCategoria{401, false}, TCategoria{701, false},
-                                TCategoria{723, false}, TCategoria{781, false}, TCategoria{901, false},
-                                TCategoria{903, false}, TCategoria{904, true}})
+    for (const TCategoria& c :
+         {TCategoria{101, true}, TCategoria{111, true}, TCategoria{410, true}, TCategoria{731, true},
+          TCategoria{401, false}, TCategoria{701, false}, TCategoria{723, false}, TCategoria{781, false},
+          TCategoria{901, false}, TCategoria{903, false}, TCategoria{904, true}})
         EXPECT_EQ(verbas::FTrabalhadorComVinculo(c.Codigo), c.ComVinculo) << c.Codigo;
 
     Trabalhador(7);

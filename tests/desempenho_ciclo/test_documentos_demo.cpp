@@ -63,10 +63,9 @@ TEST(DocumentosDemo, IguaisAosGuardadosAMenosDoId) {
         wGuardados.insert(wElemento);
         ASSERT_TRUE(wDocumentos.count(wElemento)) << wElemento << " não foi gravado";
         const std::string wGuardado = LerArquivo(a.path());
-        EXPECT_EQ(wDocumentos[wElemento].count(wGuardado), 1u)
-            << wElemento << ": guardado\n"
-            << wGuardado << "\ngravado(s)\n"
-            << *wDocumentos[wElemento].begin();
+        EXPECT_EQ(wDocumentos[wElemento].count(wGuardado), 1u) << wElemento << ": guardado\n"
+                                                               << wGuardado << "\ngravado(s)\n"
+                                                               << *wDocumentos[wElemento].begin();
     }
     for (const auto& [wElemento, wTexto] : wDocumentos) {
         const bool wTabela = wElemento.rfind("evtTab", 0) == 0 || wElemento == "evtInfoEmpregador";

@@ -192,7 +192,8 @@ const TCasoRecusado cRecusados[] = {
                        "<dscRubr>" + cCem + "a</dscRubr>");
      },
      "dscRubr", "/eSocial/evtTabRubrica/infoRubrica/inclusao/dadosRubrica/dscRubr",
-     "O campo descrição da verba tem o valor \"" + cCem + "…\" com 101 caractere(s), e o leiaute aceita no máximo 100.", 1},
+     "O campo descrição da verba tem o valor \"" + cCem + "…\" com 101 caractere(s), e o leiaute aceita no máximo 100.",
+     1},
     {"tamanho_do_atributo",
      [] {
          return Trocar(S1070_12(), "Id=\"ID1123456780000002023010112000000009\"",
@@ -204,21 +205,23 @@ const TCasoRecusado cRecusados[] = {
      2},
     // Structure: missing, misplaced and unknown elements and attributes.
     {"falta_obrigatorio", [] { return Trocar(S1010_13(), "<nrInsc>12345678</nrInsc>", ""); }, "nrInsc",
-     "/eSocial/evtTabRubrica/ideEmpregador/nrInsc", "Falta o campo número de inscrição, exigido pelo leiaute.",
-     1},
+     "/eSocial/evtTabRubrica/ideEmpregador/nrInsc", "Falta o campo número de inscrição, exigido pelo leiaute.", 1},
     // Missing with a later sibling: libxml2 reports the sibling, and the message names the missing one.
     {"falta_obrigatorio_antes_de_outro", [] { return Trocar(S1005_12(), "<iniValid>2024-01</iniValid>", ""); },
      "fimValid", "/eSocial/evtTabEstab/infoEstab/inclusao/ideEstab/fimValid",
      "O campo fim da validade não é aceito nesta posição de ideEstab; o leiaute espera ali o campo início da "
-     "validade.", 1},
+     "validade.",
+     1},
     {"elemento_inesperado", [] { return Trocar(S1000_12(), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><xpto>1</xpto>"); },
      "xpto", "/eSocial/evtInfoEmpregador/ideEvento/xpto",
      "O elemento xpto não é aceito nesta posição de ideEvento; o leiaute espera ali o campo processo de "
-     "emissão.", 1},
+     "emissão.",
+     1},
     {"elemento_repetido", [] { return Trocar(S1005_12(), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>2</tpAmb>"); },
      "tpAmb", "/eSocial/evtTabEstab/ideEvento/tpAmb[2]",
      "O campo ambiente do eSocial não é aceito nesta posição de ideEvento; o leiaute espera ali o campo "
-     "processo de emissão.", 1},
+     "processo de emissão.",
+     1},
     {"falta_atributo", [] { return Trocar(S1070_12(), " Id=\"ID1123456780000002023010112000000009\"", ""); }, "Id",
      "/eSocial/evtTabProcesso/@Id", "Falta o atributo Id do elemento evtTabProcesso, exigido pelo leiaute.", 1},
     {"atributo_estranho", [] { return Trocar(S1070_13(), "<evtTabProcesso ", "<evtTabProcesso versao=\"1\" "); },

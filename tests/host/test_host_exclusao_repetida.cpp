@@ -26,9 +26,10 @@ protected:
 
 TEST_F(HostExclusaoRepetida, SegundaExclusaoDoMesmoReciboNaoGrava) {
     // The integrated S-2210 of the demo, excluded by its code: its receipt has an S-3000.
-    const int wCat = Valor("select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
-                           "BDSTATUS = 2 order by BDCODIGO",
-                           {Variant(static_cast<int>(taesS2210CAT))})
+    const int wCat = Valor(
+                         "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODTIPO = ? and "
+                         "BDSTATUS = 2 order by BDCODIGO",
+                         {Variant(static_cast<int>(taesS2210CAT))})
                          .AsInteger();
     ASSERT_GT(wCat, 0);
     const std::string wReciboCat =

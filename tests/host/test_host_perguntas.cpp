@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "RetornosTeste.h"
 #include "DorvaTeste.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "RetornosTeste.h"
 #include "VCL/SysUtils.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "CoerenciaTeste.h"
 #include "DorvaTeste.h"
 #include "EsquemaeSocialTeste.h"
-#include "SQLTeste.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
+#include "SQLTeste.h"
 
 namespace {
 

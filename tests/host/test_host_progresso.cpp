@@ -42,16 +42,19 @@ TEST_F(HostProgresso, LinhasNomeiamColaboradorEmpresasEOProprioEvento) {
     struct TCaso {
         const char* Id;
         std::string Args;
-        std::string Evento;                  // the run's kind
-        std::vector<std::string> Nomes;      // worker parts some line must show
-        std::string EmpresasNoFim;           // the closing line's company count
+        std::string Evento;              // the run's kind
+        std::vector<std::string> Nomes;  // worker parts some line must show
+        std::string EmpresasNoFim;       // the closing line's company count
     };
     const std::string wGerar = "esocial gerar --banco @B --sim --evento ";
     const std::string w7 = " - 7 - RENATA DIRETORA PRADO ", w8 = " - 8 - TIAGO ESTAGIÁRIO REIS ";
     const std::vector<TCaso> wCasos = {
         {"pagamentos antes do cadastro", wGerar + "S-1210 --empresa 1 --referencia 202401", "S-1210", {w7, w8}, "1/1"},
         {"desligamento com rubrica", wGerar + "S-2299 --empresa 1 --referencia 202401", "S-2299", {w7}, "1/1"},
-        {"todas as empresas", wGerar + "S-1210 --referencia 202401", "S-1210", {w7, w8},
+        {"todas as empresas",
+         wGerar + "S-1210 --referencia 202401",
+         "S-1210",
+         {w7, w8},
          std::to_string(wEmpresas202401) + "/" + std::to_string(wEmpresas202401)},
         {"tabela de uma empresa", wGerar + "S-1010 --empresa 1", "S-1010", {}, "1/1"},
     };

@@ -59,8 +59,8 @@ TEST_F(HostReadme, CadaExemploRodaComoEscritoNoBancoDaDemonstracao) {
     TConexaoQDR::Fechar();
     for (const TExemplo& e : wExemplos) {
         ASSERT_GE(e.Codigo, 0) << "the exit code after #: " << e.Linha;
-        const TSaidaDorva r =
-            ExecutaComando("cd " + EntreAspas(FPasta) + " && " + std::string(DORVA_EXE) + e.Argumentos + " < /dev/null");
+        const TSaidaDorva r = ExecutaComando("cd " + EntreAspas(FPasta) + " && " + std::string(DORVA_EXE) +
+                                             e.Argumentos + " < /dev/null");
         EXPECT_EQ(r.Codigo, e.Codigo) << e.Linha << "\n" << r.Texto;
         if (!e.Texto.empty()) {
             EXPECT_NE(r.Texto.find(e.Texto), std::string::npos) << e.Linha << "\n" << r.Texto;

@@ -11,8 +11,9 @@ namespace {
 class HostRelacaoDemo : public HostDemo {
 protected:
     static std::string Planos() {
-        return Valor("select coalesce(BDPLATRIB, 0) || '/' || coalesce(BDCODPLACONT, 0) from TEMPIMP where BDCODORI = "
-                     "'1' and BDMATORI = '0'")
+        return Valor(
+                   "select coalesce(BDPLATRIB, 0) || '/' || coalesce(BDCODPLACONT, 0) from TEMPIMP where BDCODORI = "
+                   "'1' and BDMATORI = '0'")
             .AsString();
     }
 };

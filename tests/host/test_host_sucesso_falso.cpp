@@ -35,8 +35,8 @@ TEST_F(HostSucessoFalso, ExclusaoManualSoDizConcluidaQuandoApagouOuGravouAlgo) {
         {"S-1010 sem rubrica", wManual + "--evento S-1010", taesS1010TabRubrica, 3,
          "S-1010: nada foi excluído: nenhum evento de exclusão gravado e nenhum evento apagado", 0},
         // Worker 3 has no leave at all.
-        {"S-2230 de quem não tem", wManual + "--evento S-2230 --propriedade CodigoColaborador=3", taesS2230AfastTemp,
-         3, "S-2230: nada foi excluído", 0},
+        {"S-2230 de quem não tem", wManual + "--evento S-2230 --propriedade CodigoColaborador=3", taesS2230AfastTemp, 3,
+         "S-2230: nada foi excluído", 0},
         // Worker 2's leave was never sent: deleted, with no exclusion event.
         {"S-2230 a enviar", wManual + "--evento S-2230 --propriedade CodigoColaborador=2", taesS2230AfastTemp, 0,
          "S-2230: exclusão concluída: 1 evento(s) nunca enviado(s) apagado(s), sem evento de exclusão", -1},

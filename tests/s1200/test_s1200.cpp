@@ -22,9 +22,9 @@
 #include "TesteComContexto.h"
 #include "uCalculosEmpresa.h"
 #include "uGeracaoeSocial.h"
+#include "uRubricasDeclaradas.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
-#include "uRubricasDeclaradas.h"
 #include "uevtRemunDorva.h"
 
 using namespace folha;
@@ -313,9 +313,8 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
         std::string wAchados;
         for (const std::string& m : r.Mensagens) wAchados += m + "\n";
         EXPECT_NE(wAchados.find(c.Falta), std::string::npos) << wAchados;
-        EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1 and BDTIPO = 1")
-                      .AsInteger(),
-                  1);
+        EXPECT_EQ(
+            Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDCOLCON = 1 and BDTIPO = 1").AsInteger(), 1);
         ExecutarSQL(c.Corrige);
         const TResultadoGeracaoeSocial r2 = Gerar(1);
         EXPECT_EQ(r2.EventosGravados, 1);
@@ -508,8 +507,8 @@ TEST_F(S1200, FolhaDoMesDoDesligamentoPorMotivo) {
                     {Variant(c.Motivo), Variant(cEmpresa), Variant(wCol)});
         Gerar(wCol);
         const std::vector<TLinhaS1200> w = Linhas();
-        const bool wTem = !w.empty() && w.back().Colaborador == wCol &&
-                          w.back().XML.find("<ideDmDev>FN_2401") != std::string::npos;
+        const bool wTem =
+            !w.empty() && w.back().Colaborador == wCol && w.back().XML.find("<ideDmDev>FN_2401") != std::string::npos;
         EXPECT_EQ(wTem, c.NoS1200) << (w.empty() ? "" : w.back().XML);
     }
 }

@@ -468,71 +468,82 @@ const TCasoFolha cCasosFolha[] = {
     {"intermitente_tomador",
      [] {
          Convocacao();
-         ExecutarSQL("insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
-                     "BDIDDEMONSTRATIVO, BDTIPOEVT) values (?, 1, 202401, 2, 1, 'FTINT_240108_1_2', ?)",
-                     {Variant(cEmpresa), Variant(static_cast<int>(taesS1200Remun))});
-         ExecutarSQL("insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
-                     "BDCODVER, BDVALVFT) values (?, 1, 202401, 2, 1, 10, 380)",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLHATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
+             "BDIDDEMONSTRATIVO, BDTIPOEVT) values (?, 1, 202401, 2, 1, 'FTINT_240108_1_2', ?)",
+             {Variant(cEmpresa), Variant(static_cast<int>(taesS1200Remun))});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBATOMINT (BDCODEMP, BDCODCOL, BDREFTOMADOR, BDORDEM, BDCODCONTTI, "
+             "BDCODVER, BDVALVFT) values (?, 1, 202401, 2, 1, 10, 380)",
+             {Variant(cEmpresa)});
      },
      "<tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FTINT_240108_1_2</ideDmDev><vrLiq>380.00</vrLiq>"},
     {"complemento_intermitente",
      [] {
          Convocacao();
-         ExecutarSQL("insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
-                     "BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202312, 202401, 1, 1, '2024-02-05', "
-                     "'FCINT_240205_1223_1')",
-                     {Variant(cEmpresa)});
-         ExecutarSQL("insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
-                     "BDVALVFC) values (?, 1, 202312, 202401, 1, 600, 55)",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
+             "BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202312, 202401, 1, 1, '2024-02-05', "
+             "'FCINT_240205_1223_1')",
+             {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
+             "BDVALVFC) values (?, 1, 202312, 202401, 1, 600, 55)",
+             {Variant(cEmpresa)});
      },
      "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>FCINT_240205_1223_1</ideDmDev><vrLiq>55.00</vrLiq>"},
     {"complemento_intermitente_acordo",
      [] {
          Convocacao();
          Acordo(1, EncodeDate(2023, 11, 20), EncodeDate(2024, 1, 25));
-         ExecutarSQL("insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
-                     "BDCODTIPOFC, BDCODACCONV, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202310, 202401, 1, 3, "
-                     "1, '2024-02-05', 'FCINT_240205_1_1')",
-                     {Variant(cEmpresa)});
-         ExecutarSQL("insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
-                     "BDVALVFC) values (?, 1, 202310, 202401, 1, 600, 40)",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLHACOMPINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, "
+             "BDCODTIPOFC, BDCODACCONV, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 202310, 202401, 1, 3, "
+             "1, '2024-02-05', 'FCINT_240205_1_1')",
+             {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBAFCINT (BDCODEMP, BDCODCOL, BDREFFN, BDREFFC, BDCODCONTTI, BDCODVER, "
+             "BDVALVFC) values (?, 1, 202310, 202401, 1, 600, 40)",
+             {Variant(cEmpresa)});
      },
      "<tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FCINT_240205_1_1</ideDmDev><vrLiq>40.00</vrLiq>"},
     {"complemento_intermitente_tomador",
      [] {
          Convocacao();
-         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMPINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
-                     "BDCODCONTTI, BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
-                     "1, '2024-02-05', 'FCTOMINT_240205_1223_1')",
-                     {Variant(cEmpresa)});
-         ExecutarSQL("insert into KRHF_EMP_TVERBAFCTOMINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
-                     "BDCODCONTTI, BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 1, 600, 35)",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLTOMCOMPINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+             "BDCODCONTTI, BDCODTIPOFC, BDDATAPAGFC, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
+             "1, '2024-02-05', 'FCTOMINT_240205_1223_1')",
+             {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBAFCTOMINT (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+             "BDCODCONTTI, BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 1, 600, 35)",
+             {Variant(cEmpresa)});
      },
      "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>FCTOMINT_240205_1223_1</ideDmDev><vrLiq>35.00</vrLiq>"},
     {"complemento_tomador",
      [] {
          Mensal();
-         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
-                     "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
-                     "'2024-02-05', 94, 'COMPFT_240205_1223')",
-                     {Variant(cEmpresa)});
-         ExecutarSQL("insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
-                     "BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 600, 94)",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+             "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 1, "
+             "'2024-02-05', 94, 'COMPFT_240205_1223')",
+             {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TVERBAFCTOMADOR (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+             "BDCODVER, BDVALVFC) values (?, 1, 2, 202312, 202401, 600, 94)",
+             {Variant(cEmpresa)});
      },
      "<tpPgto>1</tpPgto><perRef>2023-12</perRef><ideDmDev>COMPFT_240205_1223</ideDmDev><vrLiq>94.00</vrLiq>"},
     // A complement of kind 3 without its agreement is never reported: nothing pays it.
     {"complemento_tomador_sem_acordo",
      [] {
          Mensal();
-         ExecutarSQL("insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
-                     "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 3, "
-                     "'2024-02-05', 94, 'COMPFT_240205_1223')",
-                     {Variant(cEmpresa)});
+         ExecutarSQL(
+             "insert into KRHF_EMP_TFOLTOMCOMP (BDCODEMP, BDCODCOL, BDORDEM, BDREFTOMADOR, BDREFFC, "
+             "BDCODTIPOFC, BDDATAPAGFC, BDLIQUIDO, BDIDDEMONSTRATIVO) values (?, 1, 2, 202312, 202401, 3, "
+             "'2024-02-05', 94, 'COMPFT_240205_1223')",
+             {Variant(cEmpresa)});
      },
      ""},
 };
@@ -732,8 +743,9 @@ TEST_F(S1210, MesmaDataETipoDeDuasFolhasUmPagamento) {
 TEST_F(S1210, PagamentoExcluidoNaoEhRetificado) {
     Mensal();
     EXPECT_EQ(Gerar(1).EventosGravados, 1);
-    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000001210' where BDCODTIPO = ?",
-                {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1210Pgtos))});
+    ExecutarSQL(
+        "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = ?, BDRECIBO = '1.1.0000000000000001210' where BDCODTIPO = ?",
+        {Variant(static_cast<int>(TStatusEvento::seIntegrado)), Variant(static_cast<int>(taesS1210Pgtos))});
     const int wPago = Linhas()[0].Codigo;
     ExecutarSQL("update KRHF_EMP_TVERBAFN set BDVALVFN = 3100 where BDCODEMP = 1 and BDCODCOL = 1 and BDCODVER = 10");
     for (const auto& [wStatusExclusao, wOriginal] :

@@ -128,7 +128,7 @@ TEST_F(S1299, MesReabertoFechaDeNovo) {
     const struct {
         TTipoArquivoeSocial Tipo;
         int Fechamentos, Reaberturas;
-    } cPassos[] = {{taesS1299FechaEvPer, 1, 0}, {taesS1299FechaEvPer, 1, 0}, {taesS1298ReabreEvPer, 1, 1},
+    } cPassos[] = {{taesS1299FechaEvPer, 1, 0},  {taesS1299FechaEvPer, 1, 0}, {taesS1298ReabreEvPer, 1, 1},
                    {taesS1298ReabreEvPer, 1, 1}, {taesS1299FechaEvPer, 2, 1}, {taesS1299FechaEvPer, 2, 1},
                    {taesS1298ReabreEvPer, 2, 2}};
     int wPasso = 0;

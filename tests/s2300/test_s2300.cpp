@@ -407,16 +407,15 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, AlteracaoCarrega,
     testing::Values(
         TCasoCarrega{"diretor_nada_mudou", false, "", 0},
-        TCasoCarrega{"diretor_salario",
-                     false,
+        TCasoCarrega{"diretor_salario", false,
                      "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDSALBASECOL) values (1, 1, "
                      "'2024-02-15', 8800)",
                      1},
         TCasoCarrega{"diretor_cargo", false, "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'", 1},
         TCasoCarrega{"diretor_so_nome", false, "update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'ANA DIRETORA SILVA'", 0},
         TCasoCarrega{"diretor_regerado", false, "", 1, true},
-        TCasoCarrega{"diretor_depois_nada_mais", false,
-                     "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'", 1, false, true},
+        TCasoCarrega{"diretor_depois_nada_mais", false, "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'DIRETORA GERAL'", 1,
+                     false, true},
         TCasoCarrega{"terceiro_nada_mudou", true, "", 0},
         TCasoCarrega{"terceiro_servico", true, "update TTERCEIRO set BDDESCSERVTER = 'CONSULTOR SENIOR'", 1},
         TCasoCarrega{"terceiro_natureza", true, "update TTERCEIRO set BDNATOCUPTER = 2", 1},
@@ -581,8 +580,8 @@ TEST_F(SemVinculo, DiretorSemMotivoDoTermino) {
     struct TCaso {
         const char* Id;
         int Categoria;
-        bool Baixa;          // the documents' term end 2024-03-31
-        const char* Motivo;  // the documents' reason (nullptr: none)
+        bool Baixa;             // the documents' term end 2024-03-31
+        const char* Motivo;     // the documents' reason (nullptr: none)
         bool MotivoNaRescisao;  // a termination on 2024-03-31 with a reason of its own
         int Achados;
     };
@@ -842,15 +841,42 @@ const TCasoGrupos cCasosGrupos[] = {
       "<contato><fonePrinc>1133334444</fonePrinc><emailPrinc>maria@exemplo.com.br</emailPrinc></contato>"},
      {"<exterior>", "<nmSoc>", "<trabImig>", "<infoDeficiencia>", "<afastamento>"},
      nullptr},
-    {"sem_cep", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCEPCOL = null"); }, {}, {},
+    {"sem_cep",
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCEPCOL = null");
+     },
+     {},
+     {},
      "falta o CEP do endereço"},
-    {"sem_logradouro", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDENDCOL = null"); }, {},
-     {}, "falta o logradouro do endereço"},
-    {"sem_cidade", [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null"); }, {}, {},
+    {"sem_logradouro",
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDENDCOL = null");
+     },
+     {},
+     {},
+     "falta o logradouro do endereço"},
+    {"sem_cidade",
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null");
+     },
+     {},
+     {},
      "falta a cidade do endereço"},
-    {"terceiro", [] { TerceiroComServico(7); }, {"<brasil>", "<dscLograd>DAS PALMEIRAS</dscLograd>"},
-     {"<contato>", "<trabImig>"}, nullptr},
-    {"terceiro_sem_cep", [] { TerceiroComServico(7); ExecutarSQL("update TTERCEIRO set BDCEPTER = null"); }, {}, {},
+    {"terceiro",
+     [] { TerceiroComServico(7); },
+     {"<brasil>", "<dscLograd>DAS PALMEIRAS</dscLograd>"},
+     {"<contato>", "<trabImig>"},
+     nullptr},
+    {"terceiro_sem_cep",
+     [] {
+         TerceiroComServico(7);
+         ExecutarSQL("update TTERCEIRO set BDCEPTER = null");
+     },
+     {},
+     {},
      "falta o CEP do endereço"},
     {"exterior",
      Estrangeira,
@@ -858,13 +884,29 @@ const TCasoGrupos cCasosGrupos[] = {
       "<trabImig><tmpResid>1</tmpResid><condIng>1</condIng></trabImig>", "<paisNac>063</paisNac>"},
      {"<brasil>"},
      nullptr},
-    {"exterior_sem_cidade", [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null"); },
-     {}, {}, "falta a cidade do endereço no exterior"},
+    {"exterior_sem_cidade",
+     [] {
+         Estrangeira();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCODCID = null");
+     },
+     {},
+     {},
+     "falta a cidade do endereço no exterior"},
     {"imigrante_sem_condicao",
-     [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCONDICAOINGRESSO = null"); }, {}, {},
+     [] {
+         Estrangeira();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDCONDICAOINGRESSO = null");
+     },
+     {},
+     {},
      "falta a condição de ingresso do trabalhador imigrante"},
     {"imigrante_sem_tempo",
-     [] { Estrangeira(); ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDTEMPORESIDENCIA = null"); }, {}, {},
+     [] {
+         Estrangeira();
+         ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDTEMPORESIDENCIA = null");
+     },
+     {},
+     {},
      "falta o tempo de residência do trabalhador imigrante"},
     {"nome_social",
      [] {
@@ -875,8 +917,13 @@ const TCasoGrupos cCasosGrupos[] = {
      {},
      nullptr},
     {"nome_social_sem_enviar",
-     [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDNMSOCIAL = 'ANA SOCIAL'"); }, {},
-     {"<nmSoc>"}, nullptr},
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDNMSOCIAL = 'ANA SOCIAL'");
+     },
+     {},
+     {"<nmSoc>"},
+     nullptr},
     {"deficiencia",
      [] {
          DiretoraPadrao();
@@ -889,8 +936,13 @@ const TCasoGrupos cCasosGrupos[] = {
      {},
      nullptr},
     {"deficiencia_sem_marca",
-     [] { DiretoraPadrao(); ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDDEFFIS = 'TRUE'"); }, {},
-     {"<infoDeficiencia>"}, nullptr},
+     [] {
+         DiretoraPadrao();
+         ExecutarSQL("update KRH_EMP_TCOLCON_FIS set BDDEFFIS = 'TRUE'");
+     },
+     {},
+     {"<infoDeficiencia>"},
+     nullptr},
     {"contato_alternativo",
      [] {
          AdmissaoTeste(1, 1)
@@ -902,17 +954,31 @@ const TCasoGrupos cCasosGrupos[] = {
      {"<contato><fonePrinc>21988887777</fonePrinc><emailPrinc>alt@exemplo.com.br</emailPrinc></contato>"},
      {},
      nullptr},
-    {"telefone_curto", [] { AdmissaoTeste(1, 1).Categoria(721).Telefones("11", "1234", "", "").Criar(); }, {}, {},
+    {"telefone_curto",
+     [] { AdmissaoTeste(1, 1).Categoria(721).Telefones("11", "1234", "", "").Criar(); },
+     {},
+     {},
      "o telefone do contato (DDD e número: 111234) deve ter de 8 a 13 dígitos"},
-    {"email_sem_arroba", [] { AdmissaoTeste(1, 1).Categoria(721).Emails("maria.exemplo.com", "").Criar(); }, {}, {},
+    {"email_sem_arroba",
+     [] { AdmissaoTeste(1, 1).Categoria(721).Emails("maria.exemplo.com", "").Criar(); },
+     {},
+     {},
      "o e-mail do contato (maria.exemplo.com) deve ter de 6 a 60 caracteres, com @"},
-    {"sem_contato", [] { AdmissaoTeste(1, 1).Categoria(721).Telefones("", "", "", "").Emails("", "").Criar(); }, {},
-     {"<contato>"}, nullptr},
-    {"afastada_no_inicio_da_fase", [] { Afastada(EncodeDate(2018, 1, 10), 0); },
+    {"sem_contato",
+     [] { AdmissaoTeste(1, 1).Categoria(721).Telefones("", "", "", "").Emails("", "").Criar(); },
+     {},
+     {"<contato>"},
+     nullptr},
+    {"afastada_no_inicio_da_fase",
+     [] { Afastada(EncodeDate(2018, 1, 10), 0); },
      {"<cadIni>S</cadIni>", "<afastamento><dtIniAfast>2018-01-10</dtIniAfast><codMotAfast>01</codMotAfast>"},
-     {}, nullptr},
-    {"afastamento_encerrado_antes_da_fase", [] { Afastada(EncodeDate(2017, 8, 1), EncodeDate(2017, 9, 1)); },
-     {"<cadIni>S</cadIni>"}, {"<afastamento>"}, nullptr},
+     {},
+     nullptr},
+    {"afastamento_encerrado_antes_da_fase",
+     [] { Afastada(EncodeDate(2017, 8, 1), EncodeDate(2017, 9, 1)); },
+     {"<cadIni>S</cadIni>"},
+     {"<afastamento>"},
+     nullptr},
 };
 
 void PrintTo(const TCasoGrupos& prCaso, std::ostream* prSaida) {
@@ -1010,9 +1076,8 @@ TEST_F(SemVinculo, AlteracaoDiariaDoMes) {
     EXPECT_EQ(wDatas, (std::vector<std::string>{"2024-03-01", "2024-03-20"}));
     // In the start's month a daily change would go on the start day, which the start carries.
     wDiaria(EncodeDate(2024, 2, 20));
-    EXPECT_EQ(Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDREFARQ = 202402",
-                     {wS2306}),
-              0)
+    EXPECT_EQ(
+        Contar("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDREFARQ = 202402", {wS2306}), 0)
         << Mensagens();
 }
 

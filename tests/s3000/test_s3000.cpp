@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ConexaoBruta.h"
 #include "BancoTeste.h"
 #include "ComparacaoXMLTeste.h"
+#include "ConexaoBruta.h"
 #include "ConstrutoresEventos.h"
 #include "ModuloEnlace/uZipBlob.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
@@ -558,12 +558,9 @@ TEST_F(Exclusao, UmaExclusaoPorRecibo) {
         bool Grava;
     };
     const TCaso wCasos[] = {
-        {"manual-repetida", ManualPendente, false},
-        {"manual-ja-integrada", ManualIntegrada, false},
-        {"apos-exclusao-da-linha", AutomaticaDaLinha, false},
-        {"anterior-excluida", ManualExcluida, true},
-        {"anterior-substituida", ManualSubstituida, true},
-        {"outro-recibo", OutroRecibo, true},
+        {"manual-repetida", ManualPendente, false},           {"manual-ja-integrada", ManualIntegrada, false},
+        {"apos-exclusao-da-linha", AutomaticaDaLinha, false}, {"anterior-excluida", ManualExcluida, true},
+        {"anterior-substituida", ManualSubstituida, true},    {"outro-recibo", OutroRecibo, true},
     };
     Trabalhador(10, "M10");
     // The worker's integrated S-2206 of receipt cRecibo.
@@ -594,8 +591,8 @@ TEST_F(Exclusao, UmaExclusaoPorRecibo) {
             g->ExecuteManual(FDono.get(), 1, 10, C(taesS2206AltContratual), c.Antes == OutroRecibo ? cRecibo2 : cRecibo,
                              "2024", "02", 0);
             ASSERT_EQ(g->Itens().back().Acao, TAcaoExclusao::aeExcluido) << g->Itens().back().Texto;
-            const int wStatus = c.Antes == ManualIntegrada  ? 2
-                                : c.Antes == ManualExcluida ? 5
+            const int wStatus = c.Antes == ManualIntegrada     ? 2
+                                : c.Antes == ManualExcluida    ? 5
                                 : c.Antes == ManualSubstituida ? 6
                                                                : -99;
             if (wStatus != -99)

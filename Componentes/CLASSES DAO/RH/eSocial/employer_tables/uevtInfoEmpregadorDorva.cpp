@@ -11,13 +11,13 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtinfoempregador_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
+#include "uArquivoEventos.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uaudInfoEmpregadorDorva.h"
 #include "uevtPadraoQDR_Cabecalho.h"
-#include "uFragmentosSQL.h"
-#include "uArquivoEventos.h"
 
 namespace {
 
@@ -332,8 +332,7 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
     AvisaSemCadastro(wRefRun);
     if (FDelete) {
         return "select R.BDCODEMP, R.BDREFEMP, R.BDREFEMP as BDMAXREFEMP from TEMPRESAS_REF R where R.BDCODEMP = " +
-               IntSQL(FCodigoEmpresa) +
-               " and R.BDREFEMP = " +
+               IntSQL(FCodigoEmpresa) + " and R.BDREFEMP = " +
                RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = R.BDCODEMP", IntSQL(wRefRun));
     }
     std::string wRef = IntSQL(wRefRun);
@@ -361,20 +360,19 @@ std::string TevtInfoEmpregadorDorva::GetSqlEmpresasUsandoTabela(bool) {
     std::string w =
         "select distinct EMP.BDCODEMP,"
         " maxvalue(coalesce(REF.BDREFEMP, 0), coalesce(SOCR.BDREFSOC, 0)) as BDREFEMP,"
-        " " + RefEmVigorSQL("TEMPRESAS_REF", "R3", "BDREFEMP", "R3.BDCODEMP = EMP.BDCODEMP", wRef) +
+        " " +
+        RefEmVigorSQL("TEMPRESAS_REF", "R3", "BDREFEMP", "R3.BDCODEMP = EMP.BDCODEMP", wRef) +
         " as BDMAXREFEMP"
         " from TEMPRESAS EMP"
         " join TEMPRESAS_REF REF on REF.BDCODEMP = EMP.BDCODEMP and REF.BDREFEMP " +
-        wOp +
-        " " + RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = EMP.BDCODEMP", wRef) +
+        wOp + " " + RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = EMP.BDCODEMP", wRef) +
         " left join EMPRESAS_TSOC SOC on SOC.BDCODEMP = EMP.BDCODEMP and SOC.BDRESPONSAVELSOC = 'TRUE'";
     if (FCodigoEmpresa > 0) w += " and SOC.BDCODEMP = " + IntSQL(FCodigoEmpresa);
     w += " left join EMPRESAS_TSOC_REF SOCR on SOCR.BDCODEMP = SOC.BDCODEMP and SOCR.BDCODSOC = SOC.BDCODSOC"
          " and SOCR.BDREFSOC " +
-         wOp +
-         " " +
-         RefEmVigorSQL("EMPRESAS_TSOC_REF", "S2", "BDREFSOC", "S2.BDCODEMP = SOC.BDCODEMP and S2.BDCODSOC = SOC.BDCODSOC",
-                       wRef);
+         wOp + " " +
+         RefEmVigorSQL("EMPRESAS_TSOC_REF", "S2", "BDREFSOC",
+                       "S2.BDCODEMP = SOC.BDCODEMP and S2.BDCODSOC = SOC.BDCODSOC", wRef);
     if (FCodigoEmpresa > 0) w += " where EMP.BDCODEMP = " + IntSQL(FCodigoEmpresa);
     return w + " order by 1, 2";
 }

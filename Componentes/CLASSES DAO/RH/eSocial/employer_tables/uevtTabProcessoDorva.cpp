@@ -6,9 +6,9 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabprocesso_1_2.h"
+#include "uArquivoEventos.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR_Cabecalho.h"
-#include "uArquivoEventos.h"
 
 namespace {
 

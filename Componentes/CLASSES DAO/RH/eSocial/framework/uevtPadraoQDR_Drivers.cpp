@@ -748,8 +748,8 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
                           std::to_string(FDadosEmpresa->BDCODEMP) + " - " + FDadosEmpresa->BDNOMEMP);
             std::string wNome = FDadosColaborador->BDNOMCOL;
             if (Trim(wNome).empty() && !GetIsTerceiro())
-                wNome = NomeMaisProximo(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL,
-                                        MesDasLinhas(GetRefEvento()));
+                wNome =
+                    NomeMaisProximo(FDadosEmpresa->BDCODEMP, FDadosColaborador->BDCODCOL, MesDasLinhas(GetRefEvento()));
             FBarraProgressao->SetSecundario(
                 GetDescricaoEvento() + " - " + std::to_string(FDadosColaborador->BDCODCOL) + " - " + wNome, wLinha,
                 wTotal);

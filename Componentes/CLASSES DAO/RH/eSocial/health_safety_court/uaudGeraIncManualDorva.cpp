@@ -4,9 +4,9 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
-#include "uFragmentosSQL.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void TaudGeraIncManualDorva::SetSQLConfigEventoSSTTR() {
         "CFG.BDCODEMP and R.BDREFEMP = coalesce(" +
             RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = CFG.BDCODEMP", "?") +
             ", (select min(R3.BDREFEMP) from TEMPRESAS_REF R3 where R3.BDCODEMP = "
-        "CFG.BDCODEMP)) where CFG.BDCODEMP = ?",
+            "CFG.BDCODEMP)) where CFG.BDCODEMP = ?",
         {Variant(wRef), Variant(FCodigoEmpresa)}, eaNone);
 }
 

@@ -68,7 +68,8 @@ std::string TevtExpRiscoDorva::GetSqlColCon(bool prDemitidos) {
     FChavePPP = FChavePPPChamador;
     FChavePPPAtribuida = -1;
 
-    std::string wSql = SelectColConComEntradas(prDemitidos, "CA.BDCHAVE as BDCHAVECONDAMB", "KSST_EMP_CONDAMB CA", "CA");
+    std::string wSql =
+        SelectColConComEntradas(prDemitidos, "CA.BDCHAVE as BDCHAVECONDAMB", "KSST_EMP_CONDAMB CA", "CA");
     if (FChavePPPChamador != 0) {
         wSql += " where CA.BDCHAVE = " + IntSQL(FChavePPPChamador);
     } else if (FDataEvento > 0) {

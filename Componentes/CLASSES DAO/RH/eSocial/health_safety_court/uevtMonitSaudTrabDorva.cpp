@@ -78,7 +78,8 @@ std::string TMonitSaudTrabDorva::GetSqlColCon(bool prDemitidos) {
     FChaveASO = FChaveASOChamador;
     FChaveASOAtribuida = -1;
 
-    std::string wSql = SelectColConComEntradas(prDemitidos, "ASO.BDCODASO as BDCHAVEASOROW", "KRH_EMP_TCOL_ASO ASO", "ASO");
+    std::string wSql =
+        SelectColConComEntradas(prDemitidos, "ASO.BDCODASO as BDCHAVEASOROW", "KRH_EMP_TCOL_ASO ASO", "ASO");
     if (FChaveASOChamador != 0) {
         wSql += " where ASO.BDCODASO = " + IntSQL(FChaveASOChamador);
     } else {

@@ -46,8 +46,8 @@ protected:
                                                 TStatusEvento::seIntegrado};
         TSelectEventosAnteriores s;
         s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) +
-                 " and ARQ." + prColunaChave + " = " + IntSQL(prChave) + " and ARQ.BDCODTIPO = " +
-                 TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in " +
+                 " and ARQ." + prColunaChave + " = " + IntSQL(prChave) +
+                 " and ARQ.BDCODTIPO = " + TipoSQL(FTipoArquivoeSocial) + " and ARQ.BDSTATUS not in " +
                  ListaStatusSQL({TStatusEvento::seAExcluir, TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
                                  TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente}) +
                  " and ((coalesce(ARQ.BDEVENTOVINC, 0) > 0 and ARQ.BDSTATUS in " + ListaStatusSQL(wVivos) +

@@ -58,11 +58,12 @@ void TevtToxicDorva::ConsultaDAO() {
         "left join KRH_EMP_TCOLCON COLCON on COLCON.BDCODEMP = TOX.BDCODEMP and COLCON.BDCODCOL = TOX.BDCODCOL "
         "left join KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = TOX.BDCODEMP and CAD.BDCODCOL = TOX.BDCODCOL and "
         "CAD.BDREFCOL = " +
-        RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "C", "BDREFCOL", "C.BDCODEMP = TOX.BDCODEMP and C.BDCODCOL = TOX.BDCODCOL",
-                      "extract(year from TOX.BDDTEXAME) * 100 + extract(month from TOX.BDDTEXAME)") +
-        " left join KRH_ESOCIAL_TFASEAMENTO FASE on FASE.BDCODEMP = TOX.BDCODEMP left join "
-        "KRH_BASE_TMEDICOS MED on MED.BDCODMED = TOX.BDCODMED left join TUF UF on UF.BDCODUF = MED.BDCODUF where "
-        "TOX.BDCODEMP = ? and TOX.BDCODCOL = ? and TOX.BDCODIGO = ?",
+            RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "C", "BDREFCOL",
+                          "C.BDCODEMP = TOX.BDCODEMP and C.BDCODCOL = TOX.BDCODCOL",
+                          "extract(year from TOX.BDDTEXAME) * 100 + extract(month from TOX.BDDTEXAME)") +
+            " left join KRH_ESOCIAL_TFASEAMENTO FASE on FASE.BDCODEMP = TOX.BDCODEMP left join "
+            "KRH_BASE_TMEDICOS MED on MED.BDCODMED = TOX.BDCODMED left join TUF UF on UF.BDCODUF = MED.BDCODUF where "
+            "TOX.BDCODEMP = ? and TOX.BDCODCOL = ? and TOX.BDCODIGO = ?",
         {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(FChaveEToxic)}, eaNone);
     if (!Aberta(FExamToxic)) return;
     if (Inteiro(FExamToxic, "BDCODCOL") > 0) {

@@ -18,9 +18,9 @@ enum class TRegraTransferencia { Geral, Complementar, Adiantamento13 };
 std::string ColunaTransferida(const std::string& prDestino, const std::string& prProprio, const std::string& prNome,
                               const std::string& prRef, const std::string& prEmpresas, TRegraTransferencia prRegra) {
     const bool wComp = prRegra == TRegraTransferencia::Complementar;
-    const std::string wValor = wComp ? "case when TRAN.BDCODPTRAN in (302, 303) then TRAN." + prDestino +
-                                           " else COL2." + prProprio + " end"
-                                     : "coalesce(TRAN." + prDestino + ", COL2." + prProprio + ")";
+    const std::string wValor =
+        wComp ? "case when TRAN.BDCODPTRAN in (302, 303) then TRAN." + prDestino + " else COL2." + prProprio + " end"
+              : "coalesce(TRAN." + prDestino + ", COL2." + prProprio + ")";
     const std::string wSaida = std::string(prRegra == TRegraTransferencia::Adiantamento13 ? " < " : " = ") + prRef +
                                (wComp ? " and SAI.BDCODPTRAN in (302, 303)" : "");
     // A registration without a contract of the same registration in the group (none
@@ -49,8 +49,7 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
            ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT", wRef, prEmpresas, TRegraTransferencia::Geral);
 }
 
-std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef,
-                                  const std::string& prEmpresas) {
+std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef, const std::string& prEmpresas) {
     const std::string wRef = prFolha + "." + prRef;
     const TRegraTransferencia wRegra = (prFolha == "FC" || prFolha == "FCT") ? TRegraTransferencia::Complementar
                                        : prFolha == "FAD13"                  ? TRegraTransferencia::Adiantamento13

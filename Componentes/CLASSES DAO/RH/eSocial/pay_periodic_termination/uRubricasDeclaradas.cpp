@@ -57,8 +57,8 @@ std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, i
             "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
             "V.BDCODVER where V.BDCODVER = ?",
             {Variant(prRef), Variant(prEmpresa), Variant(prEmpresa), Variant(c)}, eaNone);
-        const std::string wVerba = "a verba " + std::to_string(c) +
-                                   (q->IsEmpty() ? std::string() : " - " + q->FN("BDDESCVER").AsString());
+        const std::string wVerba =
+            "a verba " + std::to_string(c) + (q->IsEmpty() ? std::string() : " - " + q->FN("BDDESCVER").AsString());
         if (q->IsEmpty())
             w.push_back(wVerba + " não está na Tabela de Verbas");
         else if (q->FN("BDREFVER").IsNull())
@@ -77,10 +77,10 @@ bool ConfereRubricasDeclaradas(TevtPadraoQDR& prGerador, const std::vector<TDemo
                                int prRef, int prEmpresa, int prColaborador) {
     // What an earlier run left of this worker goes: the run tells again what still holds. Asked
     // first, so that a worker without such findings costs no write.
-    if (TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
-                                 "BDEVENTO = ? and BDCOLCON = ? and BDCAMPO = 'Colaborador'",
-                                 {Variant(prEmpresa), Variant(static_cast<int>(prGerador.TipoArquivo())),
-                                  Variant(prColaborador)}))
+    if (TSQLMGRPool::ExisteLinha(
+            "select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
+            "BDEVENTO = ? and BDCOLCON = ? and BDCAMPO = 'Colaborador'",
+            {Variant(prEmpresa), Variant(static_cast<int>(prGerador.TipoArquivo())), Variant(prColaborador)}))
         prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
     const std::vector<std::string> wFaltas =
         RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef, prEmpresa);

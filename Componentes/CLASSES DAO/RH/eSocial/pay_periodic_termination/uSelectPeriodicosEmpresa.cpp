@@ -22,16 +22,18 @@ std::string SelectAnterioresPeriodicoEmpresa(TevtPadraoQDR& prGerador, TTipoArqu
              wEnviados + ")";
     // A closing followed by a reopening of its period (or a reopening by a new closing) is no
     // longer the period's: the month closes, or reopens, again.
-    const TTipoArquivoeSocial wOposto = prTipo == taesS1299FechaEvPer   ? taesS1298ReabreEvPer
+    const TTipoArquivoeSocial wOposto = prTipo == taesS1299FechaEvPer    ? taesS1298ReabreEvPer
                                         : prTipo == taesS1298ReabreEvPer ? taesS1299FechaEvPer
                                                                          : prTipo;
     if (wOposto != prTipo)
-        s.Onde += " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO O where O.BDCODEMP = ARQ.BDCODEMP and "
-                  "O.BDCODTIPO = " +
-                  TipoSQL(wOposto) + " and O.BDREFARQ = ARQ.BDREFARQ and O.BDCODIGO > ARQ.BDCODIGO and "
-                  "coalesce(O.BDAPURACAOANUAL, 'FALSE') = coalesce(ARQ.BDAPURACAOANUAL, 'FALSE') and O.BDSTATUS not "
-                  "in " +
-                  wFora + ")";
+        s.Onde +=
+            " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO O where O.BDCODEMP = ARQ.BDCODEMP and "
+            "O.BDCODTIPO = " +
+            TipoSQL(wOposto) +
+            " and O.BDREFARQ = ARQ.BDREFARQ and O.BDCODIGO > ARQ.BDCODIGO and "
+            "coalesce(O.BDAPURACAOANUAL, 'FALSE') = coalesce(ARQ.BDAPURACAOANUAL, 'FALSE') and O.BDSTATUS not "
+            "in " +
+            wFora + ")";
     s.Ordem = " order by ARQ.BDSTATUS, ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return TevtPadraoQDR::SelectEventosAnteriores(s);
 }

@@ -114,8 +114,7 @@ void TevtDesligDorva::EscreveEstabLot(TEl& el, TEstabelecimento& es, bool prPerA
             if constexpr (L13 && wTemDescFolha) {
                 if (prPerApur) {
                     const std::string w4 = ClaVerNivel(r->FClaVer, 4);
-                    const bool wSimples =
-                        (r->FValor > Currency() && r->FNatRubr != "9253") || !EhClasseConsignado(w4);
+                    const bool wSimples = (r->FValor > Currency() && r->FNatRubr != "9253") || !EhClasseConsignado(w4);
                     if (wSimples) {
                         // Layout 1.3 sends a zero or negative pay item as it stands.
                         wItemSimples(el, *r);
@@ -127,8 +126,7 @@ void TevtDesligDorva::EscreveEstabLot(TEl& el, TEstabelecimento& es, bool prPerA
                                                                 d.FCodigoEmpresa, d.FCodigoColaborador);
                     std::vector<TObjItemRemunCredTrab*> wParcelas;
                     for (int p = 0; p < wLista.Count(); ++p)
-                        if (auto* x = dynamic_cast<TObjItemRemunCredTrab*>(wLista.Objects(p)))
-                            wParcelas.push_back(x);
+                        if (auto* x = dynamic_cast<TObjItemRemunCredTrab*>(wLista.Objects(p))) wParcelas.push_back(x);
                     for (const TDescontoConsignado& c : DistribuirConsignado(r->FValor, w4, wParcelas)) {
                         auto* it = el.Get_DetVerbas()->Add();
                         IdentificaItem(*it, *r, true);

@@ -751,8 +751,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
                        "BDREFCALC, ") +
                 // A casual-worker calculation's type (the profit share is type 1).
                 "cast(" + (wTipo == "FA" ? "H.BDCODTCA" : "null") + " as varchar(10)) BDTIPOCALC, " +
-                "R.BDRENDISENTOIRVER, R.BDINDRESC, " + f.Enviado + " BDENVIADO from " +
-                f.Tabela + " H left join " + f.Itens +
+                "R.BDRENDISENTOIRVER, R.BDINDRESC, " + f.Enviado + " BDENVIADO from " + f.Tabela + " H left join " +
+                f.Itens +
                 " left join KRH_BASE_TVERBAS VER on VER.BDCODVER = V.BDCODVER "
                 "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER "
                 "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = H.BDCODEMP and RES.BDCODCOL = H.BDCODCOL "
@@ -1023,14 +1023,14 @@ void TevtPgtosDorva::RegistraNaoReportados(const std::vector<TDemonstrativoPago>
         wInc.FEventoDescReduz = GetTpArquivo();
         wInc.FReferencia = GetRefEvento();
         wInc.FCampo = "Pagamento";
-        wInc.FChave = (wChaveEvento + "#" + wTipo + "_" + std::to_string(x.Ref) + "_" + FormatDateTime("yyyymmdd", x.Data) +
-                       "_" + std::to_string(x.Emp) + "." + std::to_string(x.Col))
+        wInc.FChave = (wChaveEvento + "#" + wTipo + "_" + std::to_string(x.Ref) + "_" +
+                       FormatDateTime("yyyymmdd", x.Data) + "_" + std::to_string(x.Emp) + "." + std::to_string(x.Col))
                           .substr(0, 200);
         wInc.FInconformidade = cAchadoNaoReportado;
         wInc.FTipo = TInconformidade::cErro;
         wInc.FTitulo = "Pagamento fora do evento " + wInc.FEventoDescReduz;
-        wInc.FDescricao = wPessoa + ": o pagamento de " + DateToStr(x.Data) + " da " +
-                          NomeDaFolha(wTipo, x.Terceiro) + " de " + MesAnoDe(x.Ref) +
+        wInc.FDescricao = wPessoa + ": o pagamento de " + DateToStr(x.Data) + " da " + NomeDaFolha(wTipo, x.Terceiro) +
+                          " de " + MesAnoDe(x.Ref) +
                           " não foi informado em evento de remuneração (S-1200, S-2299 ou S-2399) e ficou fora do " +
                           wInc.FEventoDescReduz + ".";
         wInc.FAcao = "Gere o evento de remuneração da folha (S-1200, ou o S-2299/S-2399 do desligamento) e gere o " +

@@ -77,7 +77,8 @@ std::string GetCodigoReceita(const std::string& prTipoFolha, const std::string& 
     if (Em(prCategoria, {201, 202, 701, 711, 712, 731, 734, 738, 741, 751, 761, 771, 781}) && !prRRA && wResidente)
         return "058806";
     if (prCategoria == 712 && prCodPais == 586) return "061001";
-    if (verbas::GetIsPLR(prTipoFolha, prTipoCalculo) && prCategoria >= 100 && prCategoria <= 199 && !prRRA && wResidente)
+    if (verbas::GetIsPLR(prTipoFolha, prTipoCalculo) && prCategoria >= 100 && prCategoria <= 199 && !prRRA &&
+        wResidente)
         return "356201";
     if (wResidente && prRRA) return "188901";
     const bool wCat8 = Em(prCategoria, {101, 102, 103, 105, 106, 107, 108, 111, 201, 202, 401,

@@ -164,10 +164,8 @@ void TevtRemunDorva::SetSQLEvento() {
         "left join VW_KRH_EMP_TCOLCON_DOCREF DOC on DOC.BDCODEMP = COL2.BDCODEMP and DOC.BDCODCOL = "
         "COL2.BDCODCOL ";
     if (FCalculosEmpresa) {
-        const std::string& wBloco =
-            FCalculosEmpresa->Texto("CONTRATOSCPF|" + std::to_string(FCodigoEmpresa) + "|" + FEmpresas + "|" +
-                                        std::to_string(wRef),
-                                    [&] {
+        const std::string& wBloco = FCalculosEmpresa->Texto(
+            "CONTRATOSCPF|" + std::to_string(FCodigoEmpresa) + "|" + FEmpresas + "|" + std::to_string(wRef), [&] {
                 return wSelect + "where COL.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
                        " and COL.BDCODCOL between ? and ? order by COL.BDCODCOL, COL2.BDCODEMP, COL2.BDCODCOL";
             });

@@ -17,9 +17,9 @@
 #include "QDReSocial2PackagesComponents/Uevtremun_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtremun_1_3.h"
 #include "uItensDocumentoVerbas.h"
+#include "uRubricasDeclaradas.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
-#include "uRubricasDeclaradas.h"
 #include "uevtRemunDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
 
@@ -234,8 +234,8 @@ void TevtRemunDorva::MontaPerApurXML(TDm& prDm, TDemonstrativo& prDemonstrativo,
                     if constexpr (L13) {
                         if (r->FNatRubr == "9253" && ClasseConsignado(w4)) {
                             // One item per loan instalment, each up to its open amount.
-                            TStringList& wParcelas = GetQtdRubrEConsignado(
-                                w4, *v, CodigoInteiro(r->FCodigoRubrica), d->FCodigoEmpresa, d->FCodigoColaborador);
+                            TStringList& wParcelas = GetQtdRubrEConsignado(w4, *v, CodigoInteiro(r->FCodigoRubrica),
+                                                                           d->FCodigoEmpresa, d->FCodigoColaborador);
                             Currency wResta = r->FValor;
                             for (int p = 0; p < wParcelas.Count() && wResta > Currency(); ++p) {
                                 auto* wParc = dynamic_cast<TObjItemRemunCredTrab*>(wParcelas.Objects(p));

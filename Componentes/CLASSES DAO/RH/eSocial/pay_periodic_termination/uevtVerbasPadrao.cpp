@@ -121,16 +121,16 @@ TTipoCalculo TipoCalculoComplementar(const std::string& prTag, int prRef, bool p
                 ", FCINTV.BDREFFN, FCINTV.BDREFFC, FCINTV.BDCODCONTTI"};
     // FCTOMINT
     return {"FCTOMINT",
-                TTipoFolha::tfNormal,
-                "KRHF_EMP_TVERBAFCTOMINT",
-                "FCTOMINTV",
-                "BDREFTOMADOR",
-                "BDDATAPGTOFT",
-                jFCTI,
-                true,
-                !prAcordo,
-                prAcordo ? acordoInt("FCTOMINT") : semAcordo("FCTOMINT"),
-                ", FCTOMINTV.BDORDEM, FCTOMINTV.BDREFTOMADOR, FCTOMINTV.BDREFFC, FCTOMINTV.BDCODCONTTI"};
+            TTipoFolha::tfNormal,
+            "KRHF_EMP_TVERBAFCTOMINT",
+            "FCTOMINTV",
+            "BDREFTOMADOR",
+            "BDDATAPGTOFT",
+            jFCTI,
+            true,
+            !prAcordo,
+            prAcordo ? acordoInt("FCTOMINT") : semAcordo("FCTOMINT"),
+            ", FCTOMINTV.BDORDEM, FCTOMINTV.BDREFTOMADOR, FCTOMINTV.BDREFFC, FCTOMINTV.BDCODCONTTI"};
 }
 
 // The calculation kinds by tag; prAcordo selects the agreement-paid variant of a

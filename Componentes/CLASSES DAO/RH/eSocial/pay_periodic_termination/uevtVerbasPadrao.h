@@ -273,8 +273,7 @@ private:
     TChavesDemonstrativo ChavesDaLinha(TSQLMGR& d, const std::string& prTipo);
     // The RRA twin of prId, when the tree holds it, joins prPares as (RRA id, IS id).
     void ParRRA(const std::string& prId, bool prIsento, std::vector<std::pair<std::string, std::string>>& prPares);
-    TDemonstrativo& ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento, int prCodEmp,
-                                       int prCodCol);
+    TDemonstrativo& ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento, int prCodEmp, int prCodCol);
     void MatriculaDoDemonstrativo(TSQLMGR& d, TDemonstrativo& prDem);
     // The link of an agreement's period (agreement and period created when missing).
     TVinculo& VinculoDoPeriodo(TSQLMGR& d, TDemonstrativo& prDem);

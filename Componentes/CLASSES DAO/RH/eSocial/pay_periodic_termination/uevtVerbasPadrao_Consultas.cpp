@@ -65,8 +65,7 @@ std::pair<std::string, std::string> AliasesDaTabela(const std::string& A, TTipoF
 }
 
 // The order of the calculation (the service taker's allocation order), by kind.
-std::string ColunaOrdem(const std::string& A, const std::string& H, TTipoFolha prTipoCalc, bool wFerias,
-                        bool wAvulsa) {
+std::string ColunaOrdem(const std::string& A, const std::string& H, TTipoFolha prTipoCalc, bool wFerias, bool wAvulsa) {
     if (wFerias) return "FE.BDORDEM";
     if (A == "FN" || A == "FC" || A == "FCINTV" || A == "FINT") return "null";
     if (wAvulsa) return "F.BDORDEM";

@@ -244,8 +244,8 @@ void TevtVerbasPadrao::ParRRA(const std::string& prId, bool prIsento,
     if (FDemonstrativos.ContainsKey(wGemeo)) prPares.emplace_back(prIsento ? wGemeo : prId, prIsento ? prId : wGemeo);
 }
 
-TDemonstrativo& TevtVerbasPadrao::ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento,
-                                                     int prCodEmp, int prCodCol) {
+TDemonstrativo& TevtVerbasPadrao::ObtemDemonstrativo(TSQLMGR& d, const std::string& prId, bool prIsento, int prCodEmp,
+                                                     int prCodCol) {
     if (TDemonstrativo* dem = FDemonstrativos.Find(prId)) {
         DemonstrativoRRA(true, d, *dem);
         return *dem;
