@@ -318,6 +318,31 @@ TEST_F(ImportacaoTeste, FormularioRecusaTipoInvalidoENomeLongo) {
     EXPECT_EQ(f.ckScripts->Count(), 0);
 }
 
+// A layout with its manual asks whether to show it (and says where it is); one without asks nothing.
+TEST_F(ImportacaoTeste, ManualDoLayoutOferecido) {
+    Arquivo("SCRIPTS/a/descricao.pas", "Layout A\ntipo=folha\nmsg=Leia antes de importar.\n");
+    Arquivo("SCRIPTS/a/EMPRESAS.pas", "//$01\n");
+    Arquivo("SCRIPTS/a/manual.PDF", "%PDF-1.4\n");
+    Arquivo("SCRIPTS/b/descricao.pas", "Layout B\ntipo=folha\n");
+    Arquivo("SCRIPTS/b/EMPRESAS.pas", "//$01\n");
+    FDialogos->Responder(mrYes);
+    TfrImportacaoConcorrentes f(nullptr, false);
+    const std::vector<std::string> t = FDialogos->Textos();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "Leia antes de importar.");  // the description's notices first
+    EXPECT_EQ(t[1], "Existe um manual disponível para esta importação. Gostaria de exibi-lo?");
+    EXPECT_NE(t[2].find("SCRIPTS/a/manual.PDF"), std::string::npos) << t[2];
+    FDialogos->Limpar();
+    FDialogos->Responder(mrNo);
+    f.cbLayoutChange();
+    EXPECT_EQ(FDialogos->Textos().size(), 2u) << "no answer: nothing more shown";
+    FDialogos->Limpar();
+    f.cbLayout->SetItemIndex(1);
+    f.cbLayoutChange();
+    EXPECT_TRUE(FDialogos->Textos().empty());
+    EXPECT_EQ(f.ckScripts->Count(), 1);
+}
+
 TEST_F(ImportacaoTeste, SemLayoutOKDesabilitadoMasFormFecha) {
     TfrImportacaoConcorrentes f(nullptr, false);
     EXPECT_FALSE(f.btOK->Enabled());

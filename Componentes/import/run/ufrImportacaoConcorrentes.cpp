@@ -230,6 +230,11 @@ void TfrImportacaoConcorrentes::cbLayoutChange() {
         const int wTipo = LayoutsImportacao::TipoImportacao(wDesc.Tipo);
         ContextoHost().TipoImportacaoConcorrentes = wTipo;
         for (const auto& m : wDesc.Mensagens) DlgInfOk(m);
+        // The layout's own manual. Nothing here opens a PDF viewer: the clerk is told where it is.
+        const std::string wManual = LayoutsImportacao::EntradaSemCaixa(wPasta, "Manual.pdf");
+        if (!wManual.empty() &&
+            DlgConfSimNao("Existe um manual disponível para esta importação. Gostaria de exibi-lo?") == mrYes)
+            DlgInfOk("O manual desta importação está em " + wManual + ".");
         if (cbLayout->Items()[cbLayout->ItemIndex()].size() > 30)
             throw Exception("Nome do layout não pode ter mais de 30 posições");
     } catch (const std::exception& e) {
