@@ -587,6 +587,26 @@ void RRA(bool prPensao) {
         "values (?, 1, 202212, 202402, 30, 1, 50)",
         {Variant(cEmpresa)});
 }
+// The RRA complement without alimony, and an RRA payment of the month taken over from the
+// previous system with a complementary pension deduction under the RRA revenue code.
+void RRAComPrevidenciaAssumida() {
+    RRA(false);
+    PagaNoMesSeguinte();
+    std::string wCpf;
+    {
+        TSQLMGRPool q;
+        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
+    }
+    ExecutarSQL(
+        "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
+        "BDVALORLIQUIDO, BDDEMDEV, BDINDRRA) values (1, ?, 1, ?, 202402, '2024-02-05', 1, 100, 'ANT-RRA-1', true)",
+        {Variant(cEmpresa), Variant(wCpf)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TPREVCOMPLEMENTAR (BDEMPRESA, BDCPFCOLAB, BDSEQ, BDCODRECEITA, BDTPPREVCOMPL, "
+        "BDCNPJENTIDADE, BDVALORDEDPC) values (?, ?, 1, '188901', 1, '11.222.333/0001-81', 120)",
+        {Variant(cEmpresa), Variant(wCpf)});
+}
 // A profit share: a casual-worker calculation of type 1 paid on 2024-02-05 to a category-101
 // worker with a deduction dependant.
 void ParticipacaoLucros() {
@@ -621,6 +641,7 @@ const TCasoBorda cCasosBorda[] = {
     {"rra_sem_pensao_1_3", [] { RRA(false); }, cRefPgto, false, "<tpCR>188901</tpCR>", false},
     {"rra_sem_pensao_1_2", [] { RRA(false); }, cRefPgto, true, "<tpCR>188901</tpCR>", true},
     {"rra_com_pensao_1_3", [] { RRA(true); }, cRefPgto, false, "<tpCR>188901</tpCR>", true},
+    {"rra_com_previdencia_1_3", RRAComPrevidenciaAssumida, cRefPgto, false, "<tpCR>188901</tpCR>", true},
     {"participacao_lucros_1_2", ParticipacaoLucros, cRefPgto, true, "<tpCR>356201</tpCR>", true},
 };
 
