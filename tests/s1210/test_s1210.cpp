@@ -209,18 +209,20 @@ void PagaNoMesSeguinte() {
         {Variant(cEmpresa)});
 }
 
+// Worker 1's CPF, digits only.
+std::string CpfTrabalhador1() {
+    TSQLMGRPool q;
+    q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+    return SemPontuacao(q->FN("BDCPFCOL").AsString());
+}
+
 // January's salary reported by the previous system and taken over without its pay date, with a
 // dependant that came with it; the CPF stored with its mask. This system's own January payroll
 // of the worker is then not paid again.
 void ImportadoSemData() {
     Mensal();
     PagaNoMesSeguinte();
-    std::string wCpf;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
-        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    }
+    const std::string wCpf = CpfTrabalhador1();
     ExecutarSQL(
         "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
         "BDVALORLIQUIDO, BDDEMDEV) values (1, ?, 1, ?, 202401, null, 1, 2750.10, 'ANT-2401-77')",
@@ -239,12 +241,7 @@ void ImportadoSemData() {
 // (not a month paid here: left out).
 void ImportadoComSuplemento() {
     ImportadoSemData();
-    std::string wCpf;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
-        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    }
+    const std::string wCpf = CpfTrabalhador1();
     const Variant E(cEmpresa), C(wCpf);
     for (const auto& [wSeq, wRubrica, wValor] : {std::tuple<int, const char*, double>{1, "SAL", 3000}, {2, "PEN", 300}})
         ExecutarSQL(
@@ -592,12 +589,7 @@ void RRA(bool prPensao) {
 void RRAComPrevidenciaAssumida() {
     RRA(false);
     PagaNoMesSeguinte();
-    std::string wCpf;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
-        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    }
+    const std::string wCpf = CpfTrabalhador1();
     ExecutarSQL(
         "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
         "BDVALORLIQUIDO, BDDEMDEV, BDINDRRA) values (1, ?, 1, ?, 202402, '2024-02-05', 1, 100, 'ANT-RRA-1', true)",
