@@ -209,18 +209,20 @@ void PagaNoMesSeguinte() {
         {Variant(cEmpresa)});
 }
 
+// Worker 1's CPF, digits only.
+std::string CpfTrabalhador1() {
+    TSQLMGRPool q;
+    q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
+    return SemPontuacao(q->FN("BDCPFCOL").AsString());
+}
+
 // January's salary reported by the previous system and taken over without its pay date, with a
 // dependant that came with it; the CPF stored with its mask. This system's own January payroll
 // of the worker is then not paid again.
 void ImportadoSemData() {
     Mensal();
     PagaNoMesSeguinte();
-    std::string wCpf;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
-        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    }
+    const std::string wCpf = CpfTrabalhador1();
     ExecutarSQL(
         "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
         "BDVALORLIQUIDO, BDDEMDEV) values (1, ?, 1, ?, 202401, null, 1, 2750.10, 'ANT-2401-77')",
@@ -239,12 +241,7 @@ void ImportadoSemData() {
 // (not a month paid here: left out).
 void ImportadoComSuplemento() {
     ImportadoSemData();
-    std::string wCpf;
-    {
-        TSQLMGRPool q;
-        q->CommandText("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODCOL = 1", eaNone);
-        wCpf = SemPontuacao(q->FN("BDCPFCOL").AsString());
-    }
+    const std::string wCpf = CpfTrabalhador1();
     const Variant E(cEmpresa), C(wCpf);
     for (const auto& [wSeq, wRubrica, wValor] : {std::tuple<int, const char*, double>{1, "SAL", 3000}, {2, "PEN", 300}})
         ExecutarSQL(
@@ -587,6 +584,21 @@ void RRA(bool prPensao) {
         "values (?, 1, 202212, 202402, 30, 1, 50)",
         {Variant(cEmpresa)});
 }
+// The RRA complement without alimony, and an RRA payment of the month taken over from the
+// previous system with a complementary pension deduction under the RRA revenue code.
+void RRAComPrevidenciaAssumida() {
+    RRA(false);
+    PagaNoMesSeguinte();
+    const std::string wCpf = CpfTrabalhador1();
+    ExecutarSQL(
+        "insert into TFOLHAPGTOESOCIAL (BDCODIGO, BDCODEMP, BDCODCOL, BDCPF, BDREF, BDDATAPGTO, BDTIPOPAGAMENTO, "
+        "BDVALORLIQUIDO, BDDEMDEV, BDINDRRA) values (1, ?, 1, ?, 202402, '2024-02-05', 1, 100, 'ANT-RRA-1', true)",
+        {Variant(cEmpresa), Variant(wCpf)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TPREVCOMPLEMENTAR (BDEMPRESA, BDCPFCOLAB, BDSEQ, BDCODRECEITA, BDTPPREVCOMPL, "
+        "BDCNPJENTIDADE, BDVALORDEDPC) values (?, ?, 1, '188901', 1, '11.222.333/0001-81', 120)",
+        {Variant(cEmpresa), Variant(wCpf)});
+}
 // A profit share: a casual-worker calculation of type 1 paid on 2024-02-05 to a category-101
 // worker with a deduction dependant.
 void ParticipacaoLucros() {
@@ -621,6 +633,7 @@ const TCasoBorda cCasosBorda[] = {
     {"rra_sem_pensao_1_3", [] { RRA(false); }, cRefPgto, false, "<tpCR>188901</tpCR>", false},
     {"rra_sem_pensao_1_2", [] { RRA(false); }, cRefPgto, true, "<tpCR>188901</tpCR>", true},
     {"rra_com_pensao_1_3", [] { RRA(true); }, cRefPgto, false, "<tpCR>188901</tpCR>", true},
+    {"rra_com_previdencia_1_3", RRAComPrevidenciaAssumida, cRefPgto, false, "<tpCR>188901</tpCR>", true},
     {"participacao_lucros_1_2", ParticipacaoLucros, cRefPgto, true, "<tpCR>356201</tpCR>", true},
 };
 

@@ -390,6 +390,7 @@ struct TCasoAchado {
     int Tipo;
     const char* Valor;
     std::vector<int> Achados;
+    int IndComerc = 0;  // when set, the stored document's kind of sale
 };
 
 class S1260Achados : public S1299, public testing::WithParamInterface<TCasoAchado> {};
@@ -405,12 +406,17 @@ TEST_P(S1260Achados, RegrasDaPrimeiraNota) {
     for (q->First(); !q->Eof(); q->Next()) w.push_back(q->FN("BDNUMEROINC").AsInteger());
     EXPECT_EQ(w, c.Achados) << c.Id << Textos();
     EXPECT_EQ(Linhas(taesS1260ComProd), c.Achados.empty() ? 1 : 0) << c.Id;
+    if (c.IndComerc == 0) return;
+    const auto d = DocumentosDoTipo(taesS1260ComProd);
+    ASSERT_EQ(d.size(), 1u) << c.Id;
+    EXPECT_NE(d[0].find("<indComerc>" + std::to_string(c.IndComerc) + "</indComerc>"), std::string::npos) << d[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, S1260Achados,
                          testing::Values(TCasoAchado{"tipo_0_regra_60", 0, "10.00", {60}},
                                          TCasoAchado{"valor_0_regra_61", 1, "0.00", {61}},
-                                         TCasoAchado{"valor_1_centavo", 1, "0.01", {}}),
+                                         TCasoAchado{"valor_1_centavo", 1, "0.01", {}},
+                                         TCasoAchado{"tipo_3_indcomerc_7", 3, "10.00", {}, 7}),
                          [](const auto& i) { return std::string(i.param.Id); });
 
 // A CPF producer of classification 21.

@@ -72,6 +72,16 @@ const TCaso cCasos[] = {
          g.SetDataRetorno2298(Date() + 5);
      },
      {300}},
+    // Ten days after the termination the limit has passed: no finding.
+    {"dez_dias_depois_da_rescisao_reintegrado",
+     [](TDesligTeste& g) {
+         g.Colaborador()->BDTIPOADMCOL = 6;
+         g.SetDataDeslig(Date() - 10);
+         g.SetDataNotif(Date() - 10);
+         g.SetDataProjecaoFimAPI(Date() + 30);
+         g.SetDataRetorno2298(Date() + 5);
+     },
+     {}},
     {"notificacao_depois_da_rescisao", [](TDesligTeste& g) { g.SetDataNotif(EncodeDate(2024, 1, 25)); }, {301}},
     {"notificacao_vazia", [](TDesligTeste& g) { g.SetDataNotif(0); }, {301}},
     {"sem_aviso_nem_projecao",

@@ -45,6 +45,8 @@ public:
     std::vector<int> Pedidos;
     bool Real = false;
     std::vector<int> Referencias;  // the calculation month each worker was loaded with
+    std::string Documento;         // the last document built, whether stored or not
+    std::string GerarXML() override { return Documento = TevtDesligDorva::GerarXML(); }
     void BeforeExecuteColCon(TDAOFactory* prDao) override {
         TevtDesligDorva::BeforeExecuteColCon(prDao);
         Referencias.push_back(ReferenciaCalculo());
@@ -379,6 +381,35 @@ TEST_F(Desligamento, RubricaSemDeclaracaoPossivelSeguraATerminacao) {
         EXPECT_EQ(Rodar(1).QtdEventosBarrados(), 0) << Mensagens();
         EXPECT_EQ(ContarTipo(taesS2299Deslig), 1) << Mensagens();
         EXPECT_EQ(Contar(wAchados, wTipo), 0);
+    }
+}
+
+// The alimony of the document: the percentage only when above 0. (A percentage of 0 is also an
+// audit error, so the document is built but not stored.)
+TEST_F(Desligamento, PensaoAlimenticiaNoDocumento) {
+    struct TCaso {
+        const char* Id;
+        int Indicativo;
+        int Percentual, Valor;
+        const char *PercAliment, *VrAlim;  // "" when absent
+    };
+    const TCaso cCasos[] = {{"indicativo_1_percentual_0", 1, 0, 450, "", ""}};
+    Rescindido(1, EncodeDate(2024, 1, 20));
+    VerbasRescisao(1);
+    const auto wGrupo = [](const std::string& prDoc, const std::string& prTag) {
+        const size_t i = prDoc.find("<" + prTag + ">");
+        if (i == std::string::npos) return std::string();
+        const size_t j = i + prTag.size() + 2;
+        return prDoc.substr(j, prDoc.find('<', j) - j);
+    };
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        ExecutarSQL("update KRH_EMP_TRESCISAO set BDINDPENALIM = ?, BDPERFGTSRESC = ?, BDVALFGTSRESC = ?",
+                    {Variant(c.Indicativo), Variant(c.Percentual), Variant(c.Valor)});
+        const std::string d = Rodar(1).Documento;
+        ASSERT_NE(d.find("<pensAlim>" + std::to_string(c.Indicativo) + "</pensAlim>"), std::string::npos) << d;
+        EXPECT_EQ(wGrupo(d, "percAliment"), c.PercAliment) << d;
+        EXPECT_EQ(wGrupo(d, "vrAlim"), c.VrAlim) << d;
     }
 }
 
