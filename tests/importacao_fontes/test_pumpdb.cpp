@@ -237,6 +237,54 @@ TEST_F(PumpDB, RepumparOMesmoArquivoSoTocaAsSuasLinhas) {
     EXPECT_EQ(Valor("select count(*) from IMPFOL where BDCODEMP = 2").AsInteger(), 1);
 }
 
+// A copy that exists with every field is filled again only for a related company (folder
+// emp0001 here; the shared folder, company 0, always), with the customisation box, or when it
+// lacks a column; never from an empty file.
+TEST_F(PumpDB, CopiaCompletaSoRecebeEmpresaRelacionada) {
+    enum TAntes { Nenhuma, Completa, SemColuna };
+    struct TCaso {
+        const char* Nome;
+        TAntes Antes;
+        const char* Pasta;
+        bool Marcada;
+        bool Vazio;
+        bool Copiado;
+        int Linhas;  // rows of the copy afterwards
+    };
+    const TCaso cCasos[] = {
+        {"tabela nova", Nenhuma, "emp0002", false, false, true, 3},
+        {"coluna nova", SemColuna, "emp0002", false, false, true, 3},
+        {"empresa sem relacao", Completa, "emp0002", false, false, false, 3},
+        {"empresa relacionada", Completa, "emp0001", false, false, true, 6},
+        {"recursos de personalizacao", Completa, "emp0002", true, false, true, 6},
+        {"arquivo vazio", Completa, "emp0001", false, true, false, 3},
+    };
+    int wCaso = 0;
+    for (const TCaso& k : cCasos) {
+        SCOPED_TRACE(k.Nome);
+        const std::string t = "COPIA" + std::to_string(++wCaso);
+        TPumpDB p;
+        p.EmpresaMigra = [](int e) { return e == 1; };
+        p.UsarRecursos = k.Marcada;
+        fs::create_directories(FPasta + "/geral");
+        fs::create_directories(FPasta + "/" + k.Pasta);
+        if (k.Antes == Completa) {
+            const std::string a = FPasta + "/geral/IMPFOL.DB";
+            EscreveTabela(a, cTres);
+            p.PumpDB(a, t, false);
+        } else if (k.Antes == SemColuna) {
+            Executar("create table " + t + " (BDNOME varchar(20))");
+            Executar("comment on table " + t + " is 'Cópia de fonte da importação'");
+            Executar("insert into " + t + " (BDNOME) values ('ANTES')");
+        }
+        const std::string b = FPasta + "/" + k.Pasta + "/IMPFOL.DB";
+        EscreveTabela(b, k.Vazio ? std::vector<TRegistroFixture>{} : cTres);
+        p.PumpDB(b, t, false);
+        EXPECT_EQ(Valor("select count(*) from " + t).AsInteger(), k.Linhas);
+        EXPECT_EQ(p.Convertidos(b) >= 0, k.Copiado);
+    }
+}
+
 TEST_F(PumpDB, TabelaDoProdutoNuncaEsvaziada) {
     Executar("insert into TBANCOS (BDCODBAN, BDNOMBAN) values (1, 'X')");
     EXPECT_THROW(FPump.PumpDB(Tabela("TBANCOS.DB", cTres), "", false), Exception);

@@ -20,6 +20,7 @@ extern "C" {
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCabecalhoParadox.h"
+#include "uFuncoesCodigosImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
 namespace {
@@ -618,6 +619,22 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         c.Decimais = f->px_fdc;
         c.TipoSQL = TipoDoCampo(c);
         wCampos.push_back(c);
+    }
+
+    // A complete copy is filled again only for a company the run imports, and not from an
+    // empty file.
+    if (TabelaExiste(wNome)) {
+        bool wCompleta = true;
+        for (const TCampo& c : wCampos) {
+            bool wExiste = false;
+            ComprimentoColuna(wNome, c.Nome, wExiste);
+            if (!wExiste) wCompleta = false;
+        }
+        if (wCompleta) {
+            const int wEmpresa = CodigosImportacao::CodEmpArquivo(prArqDB);
+            const bool wMigra = UsarRecursos || wEmpresa == 0 || !EmpresaMigra || EmpresaMigra(wEmpresa);
+            if (!wMigra || wCabecalho.Registros <= 0) return;
+        }
     }
 
     ExigeEstruturaMinima(prArqDB, wN);
