@@ -84,6 +84,24 @@ void EscreveTabelaDeUmCampo(const std::string& prArquivo, const char* prNome, ch
     PX_delete(d);
 }
 
+// A pay table of one integer field BDVERBA holding prVerbas.
+void EscreveVerbas(const std::string& prArquivo, const std::vector<int>& prVerbas) {
+    pxdoc_t* d = PX_new();
+    pxfield_t* f = static_cast<pxfield_t*>(d->malloc(d, sizeof(pxfield_t), "campos"));
+    f[0].px_fname = PX_strdup(d, "BDVERBA");
+    f[0].px_ftype = pxfLong;
+    f[0].px_flen = 4;
+    f[0].px_fdc = 0;
+    ASSERT_EQ(PX_create_file(d, f, 1, prArquivo.c_str(), pxfFileTypNonIndexDB), 0);
+    char r[4];
+    for (int v : prVerbas) {
+        PX_put_data_long(d, r, 4, v);
+        PX_put_record(d, r);
+    }
+    PX_close(d);
+    PX_delete(d);
+}
+
 long Dia(int a, int m, int d) {
     return PX_GregorianToSdn(a, m, d) - 1721425;
 }
@@ -283,6 +301,36 @@ TEST_F(PumpDB, CopiaCompletaSoRecebeEmpresaRelacionada) {
         EXPECT_EQ(Valor("select count(*) from " + t).AsInteger(), k.Linhas);
         EXPECT_EQ(p.Convertidos(b) >= 0, k.Copiado);
     }
+}
+
+// In the pay-item mapping mode each pay-item code of a pay table is offered once per run, with
+// its description from the copied TVERBAS; a code not linked is kept with pay item 0, one
+// already mapped and one the older product does not know are not offered.
+TEST_F(PumpDB, VerbasDasTabelasDePagamentoOferecidasAoVinculo) {
+    Executar("create table TVERBAS (BDCODIGO integer, BDDESCRICAO varchar(40))");
+    Executar("insert into TVERBAS values (7, 'SALÁRIO')");
+    Executar("insert into TVERBAS values (8, 'HORAS')");
+    Executar("insert into TVERBAS values (10, 'OUTRA')");
+    Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L', '8', 'HORAS', 5)");
+    std::vector<std::string> wOferecidas;
+    FPump.LayoutVerbas = "L";
+    FPump.VinculaVerba = [&](const std::string& c, const std::string& d) {
+        wOferecidas.push_back(c + "=" + d);
+        return false;
+    };
+    EscreveVerbas(FPasta + "/IMPFOL.DB", {7, 7, 8, 9});
+    FPump.PumpDB(FPasta + "/IMPFOL.DB", "", false);
+    EscreveVerbas(FPasta + "/TFHN.DB", {7});
+    FPump.PumpDB(FPasta + "/TFHN.DB", "", false);
+    EscreveVerbas(FPasta + "/TOUTRA.DB", {10});
+    FPump.PumpDB(FPasta + "/TOUTRA.DB", "", false);
+    EXPECT_EQ(wOferecidas, std::vector<std::string>{"7=SALARIO"});
+    EXPECT_EQ(Valor("select BDVERBADORVA from KRH_TASSVERB where BDLAYOUT = 'L' and BDCODORI = '7' and "
+                    "BDDESCRICAO = 'SALARIO'")
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(Valor("select count(*) from KRH_TASSVERB").AsInteger(), 2);
+    EXPECT_EQ(Valor("select count(*) from IMPFOL").AsInteger(), 4);
 }
 
 TEST_F(PumpDB, TabelaDoProdutoNuncaEsvaziada) {

@@ -59,6 +59,13 @@ public:
     // relation: a destination above 0). Unset, every company's files do.
     std::function<bool(int)> EmpresaMigra;
 
+    // The pay-item mapping mode: each code of a BDVERBA* field of a pay table, met once in the
+    // run, found in the copied TVERBAS and not yet in the layout's mapping, is offered to
+    // VinculaVerba (code, description); a code it does not link is kept in KRH_TASSVERB with pay
+    // item 0, for the clerk to map. Unset, nothing is linked.
+    std::string LayoutVerbas;
+    std::function<bool(const std::string&, const std::string&)> VinculaVerba;
+
     // A field already given has its type and value replaced.
     void SetValor(const TValorPumpDB& prValor);
     // A new script: the first pumping of each name empties its table again.
@@ -69,6 +76,8 @@ public:
 
 private:
     void RegistraTabela(const std::string& prNome);
+    void OfereceVerba(const std::string& prCodigo);
+    std::set<std::string> FVerbasOferecidas;
     std::vector<TValorPumpDB> FValores;
     std::set<std::string> FListaDrop;
     std::vector<std::string> FImportTablesList;
