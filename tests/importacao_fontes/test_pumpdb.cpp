@@ -84,6 +84,24 @@ void EscreveTabelaDeUmCampo(const std::string& prArquivo, const char* prNome, ch
     PX_delete(d);
 }
 
+// A pay table of one integer field BDVERBA holding prVerbas.
+void EscreveVerbas(const std::string& prArquivo, const std::vector<int>& prVerbas) {
+    pxdoc_t* d = PX_new();
+    pxfield_t* f = static_cast<pxfield_t*>(d->malloc(d, sizeof(pxfield_t), "campos"));
+    f[0].px_fname = PX_strdup(d, "BDVERBA");
+    f[0].px_ftype = pxfLong;
+    f[0].px_flen = 4;
+    f[0].px_fdc = 0;
+    ASSERT_EQ(PX_create_file(d, f, 1, prArquivo.c_str(), pxfFileTypNonIndexDB), 0);
+    char r[4];
+    for (int v : prVerbas) {
+        PX_put_data_long(d, r, 4, v);
+        PX_put_record(d, r);
+    }
+    PX_close(d);
+    PX_delete(d);
+}
+
 long Dia(int a, int m, int d) {
     return PX_GregorianToSdn(a, m, d) - 1721425;
 }
@@ -235,6 +253,84 @@ TEST_F(PumpDB, RepumparOMesmoArquivoSoTocaAsSuasLinhas) {
     FPump.PumpDB(a, "", false);
     EXPECT_EQ(Valor("select count(*) from IMPFOL where BDCODEMP = 1").AsInteger(), 2);
     EXPECT_EQ(Valor("select count(*) from IMPFOL where BDCODEMP = 2").AsInteger(), 1);
+}
+
+// A copy that exists with every field is filled again only for a related company (folder
+// emp0001 here; the shared folder, company 0, always), with the customisation box, or when it
+// lacks a column; never from an empty file.
+TEST_F(PumpDB, CopiaCompletaSoRecebeEmpresaRelacionada) {
+    enum TAntes { Nenhuma, Completa, SemColuna };
+    struct TCaso {
+        const char* Nome;
+        TAntes Antes;
+        const char* Pasta;
+        bool Marcada;
+        bool Vazio;
+        bool Copiado;
+        int Linhas;  // rows of the copy afterwards
+    };
+    const TCaso cCasos[] = {
+        {"tabela nova", Nenhuma, "emp0002", false, false, true, 3},
+        {"coluna nova", SemColuna, "emp0002", false, false, true, 3},
+        {"empresa sem relacao", Completa, "emp0002", false, false, false, 3},
+        {"empresa relacionada", Completa, "emp0001", false, false, true, 6},
+        {"recursos de personalizacao", Completa, "emp0002", true, false, true, 6},
+        {"arquivo vazio", Completa, "emp0001", false, true, false, 3},
+    };
+    int wCaso = 0;
+    for (const TCaso& k : cCasos) {
+        SCOPED_TRACE(k.Nome);
+        const std::string t = "COPIA" + std::to_string(++wCaso);
+        TPumpDB p;
+        p.EmpresaMigra = [](int e) { return e == 1; };
+        p.UsarRecursos = k.Marcada;
+        fs::create_directories(FPasta + "/geral");
+        fs::create_directories(FPasta + "/" + k.Pasta);
+        if (k.Antes == Completa) {
+            const std::string a = FPasta + "/geral/IMPFOL.DB";
+            EscreveTabela(a, cTres);
+            p.PumpDB(a, t, false);
+        } else if (k.Antes == SemColuna) {
+            Executar("create table " + t + " (BDNOME varchar(20))");
+            Executar("comment on table " + t + " is 'Cópia de fonte da importação'");
+            Executar("insert into " + t + " (BDNOME) values ('ANTES')");
+        }
+        const std::string b = FPasta + "/" + k.Pasta + "/IMPFOL.DB";
+        EscreveTabela(b, k.Vazio ? std::vector<TRegistroFixture>{} : cTres);
+        p.PumpDB(b, t, false);
+        EXPECT_EQ(Valor("select count(*) from " + t).AsInteger(), k.Linhas);
+        EXPECT_EQ(p.Convertidos(b) >= 0, k.Copiado);
+    }
+}
+
+// In the pay-item mapping mode each pay-item code of a pay table is offered once per run, with
+// its description from the copied TVERBAS; a code not linked is kept with pay item 0, one
+// already mapped and one the older product does not know are not offered.
+TEST_F(PumpDB, VerbasDasTabelasDePagamentoOferecidasAoVinculo) {
+    Executar("create table TVERBAS (BDCODIGO integer, BDDESCRICAO varchar(40))");
+    Executar("insert into TVERBAS values (7, 'SALÁRIO')");
+    Executar("insert into TVERBAS values (8, 'HORAS')");
+    Executar("insert into TVERBAS values (10, 'OUTRA')");
+    Executar("insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) values ('L', '8', 'HORAS', 5)");
+    std::vector<std::string> wOferecidas;
+    FPump.LayoutVerbas = "L";
+    FPump.VinculaVerba = [&](const std::string& c, const std::string& d) {
+        wOferecidas.push_back(c + "=" + d);
+        return false;
+    };
+    EscreveVerbas(FPasta + "/IMPFOL.DB", {7, 7, 8, 9});
+    FPump.PumpDB(FPasta + "/IMPFOL.DB", "", false);
+    EscreveVerbas(FPasta + "/TFHN.DB", {7});
+    FPump.PumpDB(FPasta + "/TFHN.DB", "", false);
+    EscreveVerbas(FPasta + "/TOUTRA.DB", {10});
+    FPump.PumpDB(FPasta + "/TOUTRA.DB", "", false);
+    EXPECT_EQ(wOferecidas, std::vector<std::string>{"7=SALARIO"});
+    EXPECT_EQ(Valor("select BDVERBADORVA from KRH_TASSVERB where BDLAYOUT = 'L' and BDCODORI = '7' and "
+                    "BDDESCRICAO = 'SALARIO'")
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(Valor("select count(*) from KRH_TASSVERB").AsInteger(), 2);
+    EXPECT_EQ(Valor("select count(*) from IMPFOL").AsInteger(), 4);
 }
 
 TEST_F(PumpDB, TabelaDoProdutoNuncaEsvaziada) {

@@ -206,8 +206,8 @@ bool TExecucaoImportacao::Executa() {
 }
 
 void TExecucaoImportacao::HabilitaControles(bool prHabilitar) {
-    for (TControl* c : std::vector<TControl*>{F.cbTipoImportacao, F.cbLayout, F.ckSelectAllEmp, F.edRefFeriasRescisao,
-                                              F.ckScripts, F.lbArqScript, F.btOK, F.btFechar})
+    for (TControl* c : std::vector<TControl*>{F.cbTipoImportacao, F.cbLayout, F.ckSelectAllEmp, F.ckUsarRecursos,
+                                              F.edRefFeriasRescisao, F.ckScripts, F.lbArqScript, F.btOK, F.btFechar})
         c->SetEnabled(prHabilitar);
 }
 
@@ -218,6 +218,14 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     F.Consultas->pInicializa();
     F.TabelasCopiadas.Clear();
     F.Pump = TPumpDB();
+    F.Pump.UsarRecursos = F.ckUsarRecursos->Checked();
+    F.Pump.EmpresaMigra = [](int prEmpresa) {
+        TSQLMGRPool q;
+        q->CommandText("select BDCODORI from TEMPIMP where BDDESTINO > 0", eaNone);
+        for (; !q->Eof(); q->Next())
+            if (StrToIntDef(Trim(q->FN("BDCODORI").AsString()), -1) == prEmpresa) return true;
+        return false;
+    };
     F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
     F.CarregaColaboradoresRenumerados();
     bool wAlgumMarcado = false;

@@ -16,10 +16,12 @@ extern "C" {
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uString_QDR.h"
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
 #include "uCabecalhoParadox.h"
+#include "uFuncoesCodigosImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
 
 namespace {
@@ -551,6 +553,43 @@ void TPumpDB::RegistraTabela(const std::string& prNome) {
     FImportTablesList.push_back(prNome);
 }
 
+// The pay tables whose BDVERBA* fields hold pay-item codes of the older product.
+bool TabelaDeVerbas(const std::string& prNome) {
+    static const char* const cTabelas[] = {"IMPFOL",   "IMPFER",   "IMPFCN", "TADI13",   "TADIANTAN",
+                                           "TFOLINTA", "TCTERAUX", "T13SAL", "TFICHAHE", "TFHN",
+                                           "TFICHARV", "TVERBASC", "TVSEMP", "IMPTVSU",  "TVSSIND"};
+    for (const char* t : cTabelas)
+        if (Maiusculas(prNome) == t) return true;
+    return false;
+}
+
+void TPumpDB::OfereceVerba(const std::string& prCodigo) {
+    const std::string wCodigo = Trim(prCodigo);
+    if (wCodigo.empty() || wCodigo == "HE_" || wCodigo == "RV_" || wCodigo == "HE_0" || wCodigo == "RV_0") return;
+    if (!FVerbasOferecidas.insert(wCodigo).second || !TabelaExiste("TVERBAS")) return;
+    TSQLMGRPool q;
+    q->CommandTextParams(
+        "select first 1 BDCODIGO, BDDESCRICAO from TVERBAS where trim(cast(BDCODIGO as varchar(60))) = ?",
+        {Variant(wCodigo)}, eaNone);
+    if (q->IsEmpty()) return;
+    const std::string wCod = Trim(q->FN("BDCODIGO").AsString());
+    const std::string wDescOrigem = Trim(q->FN("BDDESCRICAO").AsString());
+    if (TSQLMGRPool::ExisteLinha("select 1 from KRH_TASSVERB where BDLAYOUT = ? and BDCODORI = ? and BDDESCRICAO = ? "
+                                 "and BDVERBADORVA >= 0",
+                                 {Variant(LayoutVerbas), Variant(wCod), Variant(wDescOrigem)}))
+        return;
+    std::string wDesc = Trim(TString_QDR::GetTiraAcentos(wDescOrigem));
+    if (wDesc.empty()) wDesc = wCod;
+    for (char& c : wDesc)
+        if (static_cast<unsigned char>(c) >= 128) c = ' ';
+    if (VinculaVerba(wCod, wDesc)) return;
+    TSQLMGRPool w;
+    w->CommandTextParams(
+        "update or insert into KRH_TASSVERB (BDLAYOUT, BDCODORI, BDDESCRICAO, BDVERBADORVA) "
+        "values (?, ?, ?, 0) matching (BDLAYOUT, BDCODORI, BDDESCRICAO)",
+        {Variant(LayoutVerbas), Variant(wCod), Variant(wDesc)}, eaExecute);
+}
+
 void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV) {
     const std::vector<TValorPumpDB> wValores = FValores;
     FValores.clear();
@@ -620,6 +659,22 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         wCampos.push_back(c);
     }
 
+    // A complete copy is filled again only for a company the run imports, and not from an
+    // empty file.
+    if (TabelaExiste(wNome)) {
+        bool wCompleta = true;
+        for (const TCampo& c : wCampos) {
+            bool wExiste = false;
+            ComprimentoColuna(wNome, c.Nome, wExiste);
+            if (!wExiste) wCompleta = false;
+        }
+        if (wCompleta) {
+            const int wEmpresa = CodigosImportacao::CodEmpArquivo(prArqDB);
+            const bool wMigra = UsarRecursos || wEmpresa == 0 || !EmpresaMigra || EmpresaMigra(wEmpresa);
+            if (!wMigra || wCabecalho.Registros <= 0) return;
+        }
+    }
+
     ExigeEstruturaMinima(prArqDB, wN);
 
     // The target: created, or completed with the missing columns and widened.
@@ -673,6 +728,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     }
     wInsert += ") values (" + wMarcas + ")";
 
+    const bool wVincula = VinculaVerba && TabelaDeVerbas(wNome);
     const int wRegistros = PX_get_num_records(wPx.Doc);
     std::vector<char> wDados(static_cast<size_t>(std::max(PX_get_recordsize(wPx.Doc), 1)));
     int wLidos = 0;
@@ -689,6 +745,10 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
                 wParams.push_back(ValorDoCampo(wPx.Doc, c, wDados.data() + wDeslocamento, wMemo));
                 wDeslocamento += c.Tamanho;
             }
+            if (wVincula)
+                for (size_t i = 0; i < wCampos.size(); ++i)
+                    if (Maiusculas(wCampos[i].Nome).rfind("BDVERBA", 0) == 0 && !wParams[i].IsNull())
+                        OfereceVerba(wParams[i].AsString());
             for (size_t i = 0; i < wValores.size(); ++i) wParams.push_back(wParamsCondicao[i]);
             try {
                 q->CommandTextParams(wInsert, wParams, eaExecute);

@@ -4,6 +4,7 @@
 // identifiers; a target that is a product table (not made by this pumping) is never touched.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ public:
     // table (<name>CSV, with the sequence xxSEQ, counted per bdFILIAL for an 11-character TLAN
     // file) and copied with one statement; when the server does not allow that file, the rows go
     // by insert statements as in the other mode.
+    // A target that exists with every source field as a column is filled again only when
+    // UsarRecursos is set or EmpresaMigra takes the file's company (the number of its folder; 0
+    // is always taken), and the file holds records; otherwise it is left as it is.
     // Raises Exception with a Portuguese message; a failed batch leaves the batches before it.
     void PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
     // Copies a delimited file (UTF-8, or else Windows-1252) into a table of its file name with
@@ -48,6 +52,20 @@ public:
     // Widens the text columns Col0.. of a copy already made where a field of prLarguras needs it.
     static void AlargaColunasTexto(const std::string& prTabela, const std::vector<size_t>& prLarguras);
 
+    // The form's "Usar recursos de personalização": complete targets are filled again whatever
+    // the company of the file.
+    bool UsarRecursos = false;
+    // Whether the files of an origin company go into complete targets (the run's company
+    // relation: a destination above 0). Unset, every company's files do.
+    std::function<bool(int)> EmpresaMigra;
+
+    // The pay-item mapping mode: each code of a BDVERBA* field of a pay table, met once in the
+    // run, found in the copied TVERBAS and not yet in the layout's mapping, is offered to
+    // VinculaVerba (code, description); a code it does not link is kept in KRH_TASSVERB with pay
+    // item 0, for the clerk to map. Unset, nothing is linked.
+    std::string LayoutVerbas;
+    std::function<bool(const std::string&, const std::string&)> VinculaVerba;
+
     // A field already given has its type and value replaced.
     void SetValor(const TValorPumpDB& prValor);
     // A new script: the first pumping of each name empties its table again.
@@ -58,6 +76,8 @@ public:
 
 private:
     void RegistraTabela(const std::string& prNome);
+    void OfereceVerba(const std::string& prCodigo);
+    std::set<std::string> FVerbasOferecidas;
     std::vector<TValorPumpDB> FValores;
     std::set<std::string> FListaDrop;
     std::vector<std::string> FImportTablesList;

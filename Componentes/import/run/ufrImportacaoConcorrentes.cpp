@@ -122,6 +122,8 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     cbLayout = new TComboBox(this);
     ckSelectAllEmp = new TCheckBox(this);
     ckSelectAllEmp->SetCaption("Marcar/desmarcar todos scripts");
+    ckUsarRecursos = new TCheckBox(this);
+    ckUsarRecursos->SetCaption("Usar recursos de personalização");
     edRefFeriasRescisao = new TEdit(this);
     ckScripts = new TCheckListBox(this);
     lbArqScript = new TListBox(this);
@@ -252,7 +254,8 @@ void TfrImportacaoConcorrentes::cbTipoImportacaoChange() {
 
 void TfrImportacaoConcorrentes::pControlaEnableCamposTela(bool prHabilitarCampos) {
     if (prHabilitarCampos == ckScripts->Enabled()) return;
-    for (TControl* c : std::vector<TControl*>{ckScripts, cbLayout, edRefFeriasRescisao, ckSelectAllEmp, btOK, btFechar})
+    for (TControl* c : std::vector<TControl*>{ckScripts, cbLayout, edRefFeriasRescisao, ckSelectAllEmp, ckUsarRecursos,
+                                              btOK, btFechar})
         c->SetEnabled(prHabilitarCampos);
 }
 

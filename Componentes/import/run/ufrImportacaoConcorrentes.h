@@ -35,6 +35,9 @@ public:
     TComboBox* cbTipoImportacao;  // 0 "Importação nova", 1 "Cliente já está usando o #SISTEMA#"
     TComboBox* cbLayout;
     TCheckBox* ckSelectAllEmp;
+    // "Usar recursos de personalização": sources already copied whole are copied again for
+    // every company, related or not.
+    TCheckBox* ckUsarRecursos;
     TEdit* edRefFeriasRescisao;  // "MM/AAAA"
     TCheckListBox* ckScripts;
     TListBox* lbArqScript;
