@@ -103,6 +103,7 @@ int ComandoImportar(const std::vector<std::string>& prArgs) {
     PacoteScripts::Desempacotar(wPacote, wPrograma);
 
     TfrImportacaoConcorrentes wForm(nullptr, false);
+    wForm.Show();  // as the clerk opens it (the temporary-table marker is read then)
     wForm.RaizOrigem = wOrigem;
     if (wAnoFichas > 0) wForm.AnoFichas = wAnoFichas;
     if (!wCalculos.empty()) wForm.edRefFeriasRescisao->SetText(wCalculos);

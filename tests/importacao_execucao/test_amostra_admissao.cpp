@@ -145,6 +145,8 @@ protected:
 }  // namespace
 
 TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsandoNaoMudaNada) {
+    // The copies as ordinary tables, whose rows are read here after the run.
+    const TMarcadorTabelasComuns wComuns(Banco());
     EXPECT_EQ(FTabelasParadox, 2);
     const TSaidaDorva r = Importar(0);
     ASSERT_EQ(r.Codigo, 0) << r.Texto;
@@ -211,6 +213,29 @@ TEST_F(AmostraAdmissaoTeste, CadaColaboradorImportadoGanhaS2200ValidoEClienteUsa
         "2990");
     // The three admissions and the change the previous system had left to send.
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 2").AsInteger(), 4);
+}
+
+// Without the marker the sources are copied into global temporary tables: the scripts read them
+// on the run's connection (every worker is imported from them) and another connection finds them
+// empty. A later run empties them and fills them again.
+TEST_F(AmostraAdmissaoTeste, CopiasTemporariasSohNaConexaoDaImportacao) {
+    for (int i = 1; i <= 2; ++i) {
+        const TSaidaDorva r = Importar(0);
+        ASSERT_EQ(r.Codigo, 0) << r.Texto;
+        for (const char* t : {"ALFA_CONTRATO", "FUNC"}) {
+            EXPECT_EQ(Valor("select rdb$relation_type from rdb$relations where rdb$relation_name = ?",
+                            {Variant(std::string(t))})
+                          .AsInteger(),
+                      4)
+                << t << " importação " << i;
+            EXPECT_EQ(Valor(std::string("select count(*) from ") + t).AsInteger(), 0) << t << " importação " << i;
+        }
+        EXPECT_EQ(Valor("select list(BDCODCOL, ' ') from (select BDCODCOL from KRH_EMP_TCOLCON where BDCODEMP = 2 "
+                        "order by BDCODCOL)")
+                      .AsString(),
+                  "101 102 103")
+            << "importação " << i;
+    }
 }
 
 // The previous system had already sent worker 103's admission: taken over from its files (the

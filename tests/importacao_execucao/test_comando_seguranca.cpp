@@ -174,6 +174,8 @@ TEST_F(ComandoImportarSeguranca, PumpCSVSohDentroDaOrigem) {
         {"pasta_ligada", FOrigem + "pastaligada/SEGREDO2.csv", false},
         {"ligacao_interna", FOrigem + "INTERNO.csv", true},
     };
+    // The copies as ordinary tables, whose rows are read here after the run.
+    const TMarcadorTabelasComuns wComuns(Banco());
     for (const auto& c : cCasos) {
         Pacote(FPacote, "Fontes", "begin\n  PumpCSV(" + LiteralPascal(c.Caminho) + ", ';');\nend.\n");
         const TSaidaDorva r = Dorva(Importar("Fontes"));

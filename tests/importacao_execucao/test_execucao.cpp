@@ -312,11 +312,36 @@ TEST_F(ExecucaoTeste, AnoDasFichasTresAnosAntesDaReferencia) {
 }
 
 // The GPS compensation script marked while some chart's GPS compensation has no debit or credit
-// account (or the database has no such configuration): a warning, and the run goes on.
+// account in the host's month (none configured, or the database has no such configuration): a
+// warning, and the run goes on. The configuration in force is the chart's latest month up to
+// the host's reference month.
 TEST_F(ExecucaoTeste, CompensacaoGPSSemContabilizacaoAvisa) {
     PreparaBase();
     Layout({{"MENSAGENS", cGrava}, {"COMPENSACAO GPS", "begin end.\n"}});
     const char* const cAviso = "Você selecionou a importação de compensação de GPS portanto deve configurar";
+    struct TLinha {
+        int Plano, Referencia, Debito, Credito;
+        const char* Classificacao = "02.005.000000001";
+    };
+    const struct {
+        const char* Id;
+        std::vector<TLinha> Linhas;
+        bool MarcaGPS;
+        bool Avisa;
+    } cCasos[] = {
+        {"sem_configuracao", {}, true, true},
+        {"nao_marcado", {{1, 202401, 0, 0}}, false, false},
+        {"contabilizada",
+         {{1, 202401, 10, 20}, {2, 202403, 11, 21}, {1, 202401, 0, 0, "02.001.000000001"}},
+         true,
+         false},
+        {"plano_sem_credito", {{1, 202401, 10, 20}, {2, 202401, 11, 0}}, true, true},
+        {"plano_sem_debito", {{1, 202401, 0, 20}}, true, true},
+        {"zerada_antes_e_configurada_no_mes", {{1, 202301, 0, 0}, {1, 202403, 10, 20}}, true, false},
+        {"configurada_so_depois_do_mes", {{1, 202301, 0, 0}, {1, 202404, 10, 20}}, true, true},
+        {"so_outra_classificacao", {{1, 202401, 10, 20, "02.001.000000001"}}, true, true},
+    };
+    ContextoHost().WP_REFERENCIA = 202403;
     const auto Roda = [&](bool prMarcaGPS) {
         FDialogos->Limpar();
         auto f = Form();
@@ -326,14 +351,19 @@ TEST_F(ExecucaoTeste, CompensacaoGPSSemContabilizacaoAvisa) {
         EXPECT_TRUE(Mostrou("Importação realizada com sucesso!"));
         return Mostrou(cAviso);
     };
-    EXPECT_TRUE(Roda(true)) << "sem configuração";
-    EXPECT_FALSE(Roda(false)) << "script não marcado";
-    Executar(
-        "create table TCONF_GPS_TESTE (BDCLASSIFICACAO varchar(20), BDCONTADEBPROV integer, BDCONTACREDPROV integer)");
-    Executar("create view VW_TCONF_CONTAS_REF as select * from TCONF_GPS_TESTE");
-    Executar("insert into TCONF_GPS_TESTE values ('02.005.000000001', 10, 20)");
-    Executar("insert into TCONF_GPS_TESTE values ('02.001.000000001', 0, 0)");
-    EXPECT_FALSE(Roda(true)) << "contabilizada";
-    Executar("insert into TCONF_GPS_TESTE values ('02.005.000000001', 11, 0)");
-    EXPECT_TRUE(Roda(true)) << "um plano sem a conta de crédito";
+    for (const auto& c : cCasos) {
+        Executar("delete from TCONF_CONTAS_REF");
+        for (const TLinha& l : c.Linhas)
+            Executar(
+                "insert into TCONF_CONTAS_REF (BDCODPLAPADRAO, BDCLASSIFICACAO, BDREFCONF, BDCONTADEBPROV, "
+                "BDCONTACREDPROV) values (?, ?, ?, ?, ?)",
+                {Variant(l.Plano), Variant(std::string(l.Classificacao)), Variant(l.Referencia), Variant(l.Debito),
+                 Variant(l.Credito)});
+        EXPECT_EQ(Roda(c.MarcaGPS), c.Avisa) << c.Id;
+    }
+    // A database without the configuration's view.
+    Executar("insert into TCONF_CONTAS_REF values (1, '02.005.000000001', 202401, 10, 20)");
+    EXPECT_FALSE(Roda(true)) << "contabilizada, antes de apagar a visão";
+    Executar("drop view VW_TCONF_CONTAS_REF");
+    EXPECT_TRUE(Roda(true)) << "sem a visão";
 }

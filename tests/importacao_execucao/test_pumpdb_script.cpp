@@ -23,13 +23,7 @@ protected:
         Arquivo("SCRIPTS/teste/CARGAS.pas", "//$01\n" + prTexto);
         TfrImportacaoConcorrentes f(nullptr, false);
         f.RaizOrigem = FOrigem;
-        f.cbTipoImportacao->SetItemIndex(0);
-        f.cbTipoImportacaoChange();
-        f.ckSelectAllEmp->SetChecked(true);
-        f.ckSelectAllEmpClick();
-        const bool r = f.btOKClick();
-        FErro = f.ErroExecucao();
-        return r;
+        return RodaTodosComoNova(f, FErro);
     }
     std::string FErro;
 };

@@ -1,12 +1,15 @@
 // Headless controls of the import form that the form model of Plataforma/VCL lacks: the
-// check-list of scripts, the list of source files and the progress bars.
+// check-list of scripts, the list of source files, a label whose caption has a colour and the
+// progress bars.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "VCL/Classes.h"
 #include "VCL/Controls.h"
+#include "VCL/StdCtrls.h"
 
 // A list of items, each marked or not, with one selected item (-1: none).
 class TCheckListBox : public TControl {
@@ -49,6 +52,18 @@ public:
 
 private:
     TStringList FItems;
+};
+
+// The host's colour values (BGR; system colours with the high byte set) the form uses.
+using TColor = uint32_t;
+constexpr TColor clRed = 0x000000FF;
+constexpr TColor clBtnFace = 0xFF00000F;
+
+// A label whose caption is drawn in a colour of its own.
+class TLabelCor : public TLabel {
+public:
+    explicit TLabelCor(TComponent* prOwner) : TLabel(prOwner) {}
+    TColor CorTexto = clBtnFace;
 };
 
 class TProgressBar : public TControl {

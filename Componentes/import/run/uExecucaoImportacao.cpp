@@ -219,6 +219,7 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     F.TabelasCopiadas.Clear();
     F.Pump = TPumpDB();
     F.Pump.UsarRecursos = F.ckUsarRecursos->Checked();
+    F.Pump.TabelaTemporaria = F.wUsaFBTabelaTemporaria;
     F.Pump.EmpresaMigra = [](int prEmpresa) {
         TSQLMGRPool q;
         q->CommandText("select BDCODORI from TEMPIMP where BDDESTINO > 0", eaNone);
@@ -317,17 +318,18 @@ bool TExecucaoImportacao::MarcadoCompensacaoGPS() const {
 }
 
 // Whether every chart's GPS compensation (classification 02.005.000000001) has its debit and credit
-// accounts in the host's month; a database without that configuration has none.
+// accounts in the host's month. A database without that configuration, or whose configuration
+// has no chart's row for the month, has none: the compensation would be imported unaccounted.
 bool TExecucaoImportacao::CompensacaoGPSContabilizada() {
     if (!TSQLMGRPool::ExisteLinha("select 1 from rdb$relations where rdb$relation_name = 'VW_TCONF_CONTAS_REF'", {}))
         return false;
     TSQLMGRPool q;
     q->SetCompentencia(ContextoHost().WP_REFERENCIA);
     q->CommandTextParams(
-        "select count(*) as N from VW_TCONF_CONTAS_REF where bdclassificacao = ? and "
-        "(coalesce(BDCONTADEBPROV, 0) = 0 or coalesce(BDCONTACREDPROV, 0) = 0)",
+        "select count(*) as N, coalesce(sum(iif(coalesce(BDCONTADEBPROV, 0) = 0 or coalesce(BDCONTACREDPROV, 0) = 0, "
+        "1, 0)), 0) as SEM from VW_TCONF_CONTAS_REF where bdclassificacao = ?",
         {std::string("02.005.000000001")}, eaNone);
-    return q->FN("N").AsInteger() == 0;
+    return q->FN("N").AsInteger() > 0 && q->FN("SEM").AsInteger() == 0;
 }
 
 void TExecucaoImportacao::VerificaPrecondicoes(int prTipo) {

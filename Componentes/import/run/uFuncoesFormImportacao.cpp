@@ -70,10 +70,10 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
     if (prForm.wSLListaDrop.IndexOf("drop table " + wTabela) < 0) {
         prForm.wSLListaDrop.Add("drop table " + wTabela);
         UtilidadesImportacao::pDropTableOrView(wTabela, true);
-        std::string wDDL = "create table " + wTabela + "(";
+        std::string wDefinicoes;
         for (size_t i = 0; i < wColunas; ++i)
-            wDDL += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " " + TPumpDB::TipoColunaTexto(wLargura[i]);
-        q->CommandText(wDDL + ")", eaExecute);
+            wDefinicoes += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " " + TPumpDB::TipoColunaTexto(wLargura[i]);
+        q->CommandText(TPumpDB::CriacaoTabela(wTabela, wDefinicoes, prForm.wUsaFBTabelaTemporaria), eaExecute);
         prForm.TabelasCopiadas.Add(wTabela);
     } else {
         // Another file of the same name in this script, with longer fields.
@@ -116,6 +116,7 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
         Define(c.Value, true);
     });
     Reg("PumpDB", R::Entre(1, 3), [f](TChamadaFuncaoImportacao& c) {
+        f->Pump.TabelaTemporaria = f->wUsaFBTabelaTemporaria;
         f->Pump.PumpDB(ArquivoDaOrigem(*f, c.Texto(0)), c.Texto(1), UpperCase(Trim(c.Texto(2))) == "TRUE");
         Define(c.Value, true);
     });

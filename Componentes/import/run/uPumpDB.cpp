@@ -681,11 +681,11 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     {
         TSQLMGRPool q;
         if (!TabelaExiste(wNome)) {
-            std::string wDDL = "create table " + wNome + " (";
+            std::string wColunas;
             for (size_t i = 0; i < wCampos.size(); ++i)
-                wDDL += (i ? ", " : "") + wCampos[i].Nome + " " + wCampos[i].TipoSQL;
-            for (const TValorPumpDB& v : wValores) wDDL += ", " + v.Campo + " integer";
-            q->CommandText(wDDL + ")", eaExecute);
+                wColunas += (i ? ", " : "") + wCampos[i].Nome + " " + wCampos[i].TipoSQL;
+            for (const TValorPumpDB& v : wValores) wColunas += ", " + v.Campo + " integer";
+            q->CommandText(CriacaoTabela(wNome, wColunas, TabelaTemporaria), eaExecute);
             MarcaCopia(wNome);
         } else {
             for (const TCampo& c : wCampos) {
@@ -762,6 +762,11 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
     FListaConvertidos[prArqDB] = wRegistros;
 }
 
+std::string TPumpDB::CriacaoTabela(const std::string& prNome, const std::string& prColunas, bool prTemporaria) {
+    return std::string("create ") + (prTemporaria ? "global temporary " : "") + "table " + prNome + " (" + prColunas +
+           ")" + (prTemporaria ? " on commit preserve rows" : "");
+}
+
 std::vector<std::string> TPumpDB::LinhasDeFonte(const std::string& prArquivo) {
     std::string wTexto = LerArquivoTexto(prArquivo);
     if (wTexto.rfind("\xEF\xBB\xBF", 0) == 0) wTexto.erase(0, 3);
@@ -829,10 +834,10 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     auto Tipo = [&](size_t k) { return TipoColunaTexto(wLargura[k]); };
     TSQLMGRPool q;
     if (!TabelaExiste(wNome)) {
-        std::string wDDL = "create table " + wNome + " (";
+        std::string wDefinicoes;
         for (size_t k = 0; k < wColunas; ++k)
-            wDDL += (k ? ", " : "") + std::string("Col") + std::to_string(k) + " " + Tipo(k);
-        q->CommandText(wDDL + ")", eaExecute);
+            wDefinicoes += (k ? ", " : "") + std::string("Col") + std::to_string(k) + " " + Tipo(k);
+        q->CommandText(CriacaoTabela(wNome, wDefinicoes, TabelaTemporaria), eaExecute);
         MarcaCopia(wNome);
     } else {
         AlargaColunasTexto(wNome, wLargura);

@@ -55,6 +55,12 @@ public:
     // The form's "Usar recursos de personalização": complete targets are filled again whatever
     // the company of the file.
     bool UsarRecursos = false;
+    // The form's temporary-table mode: a target made now is a global temporary table whose rows
+    // stay until the connection ends; a target that already exists keeps its kind.
+    bool TabelaTemporaria = false;
+    // The statement that makes a copy's table of prColunas ("A integer, B varchar(5)"): a global
+    // temporary table keeping its rows across commits when prTemporaria, else an ordinary one.
+    static std::string CriacaoTabela(const std::string& prNome, const std::string& prColunas, bool prTemporaria);
     // Whether the files of an origin company go into complete targets (the run's company
     // relation: a destination above 0). Unset, every company's files do.
     std::function<bool(int)> EmpresaMigra;

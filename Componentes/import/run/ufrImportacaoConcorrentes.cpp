@@ -126,6 +126,9 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
     ckUsarRecursos->SetCaption("Usar recursos de personalização");
     edRefFeriasRescisao = new TEdit(this);
     ckScripts = new TCheckListBox(this);
+    lbArqScriptX = new TLabelCor(this);
+    lbArqScriptX->SetCaption("Arquivos a importar do script selecionado (pressione DELETE para excluir)");
+    lbArqScriptX->OnClick = [this](TObject*) { lbArqScriptXClick(); };
     lbArqScript = new TListBox(this);
     mnDesc = new TMemo(this);
     mnDesc->SetEnabled(false);
@@ -167,6 +170,9 @@ TfrImportacaoConcorrentes::TfrImportacaoConcorrentes(TComponent* prOwner, bool p
             }
         if (wAcesso) PacoteScripts::Desempacotar(wPacote, wPrograma);
     }
+    // A developer's installation copies into ordinary tables, whose rows can be looked at
+    // from another connection after the run.
+    if (IsProjectDebug()) lbArqScriptXClick();
     wDAOFuns.reset(TSQLMGR::CreateMgr(nullptr));
     wDAOFuns->CommandText("select * from KRH_EMP_TCOLCON", eaNone);
     wDAODependentes.reset(TSQLMGR::CreateMgr(nullptr));
@@ -198,6 +204,23 @@ std::string TfrImportacaoConcorrentes::PastaLayout() const {
 
 std::string TfrImportacaoConcorrentes::ScriptSelecionado() const {
     return ckScripts->Selecionado();
+}
+
+void TfrImportacaoConcorrentes::lbArqScriptXClick() {
+    wUsaFBTabelaTemporaria = !wUsaFBTabelaTemporaria;
+    lbArqScriptX->CorTexto = wUsaFBTabelaTemporaria ? clBtnFace : clRed;
+}
+
+std::string TfrImportacaoConcorrentes::MarcadorTabelaTemporaria() {
+    return ContextoHost().CaminhoLocal("c:\\bdcli\\tabela.qdr");
+}
+
+void TfrImportacaoConcorrentes::DoShow() {
+    TForm::DoShow();
+    SetLeft(0);
+    SetTop(0);
+    if (cbTipoImportacao->ItemIndex() < 0) pControlaEnableCamposTela(false);
+    if (FileExists(MarcadorTabelaTemporaria())) lbArqScriptXClick();
 }
 
 void TfrImportacaoConcorrentes::MostraProgresso(const std::string& prTexto) {

@@ -40,6 +40,9 @@ public:
     TCheckBox* ckUsarRecursos;
     TEdit* edRefFeriasRescisao;  // "MM/AAAA"
     TCheckListBox* ckScripts;
+    // "Arquivos a importar do script selecionado …": a click on it toggles the temporary-table
+    // mode (lbArqScriptXClick); its caption turns red while the mode is off.
+    TLabelCor* lbArqScriptX;
     TListBox* lbArqScript;
     TMemo* mnDesc;
     TLabel* lbpb;
@@ -78,6 +81,14 @@ public:
     TStringList TabelasCopiadas;
     // The Paradox tables copied in the run (PumpDB of the scripts).
     TPumpDB Pump;
+    // The sources are copied into global temporary tables (rows kept until the connection
+    // ends, seen by this connection only); off, into ordinary tables whose rows stay.
+    bool wUsaFBTabelaTemporaria = true;
+    // Toggles the temporary-table mode and colours lbArqScriptX's caption (red when off).
+    void lbArqScriptXClick();
+    // The marker file whose presence turns the mode over when the form is shown: "c:\bdcli\tabela.qdr"
+    // of the host, under the folder that stands for drive C: (ContextoHost).
+    static std::string MarcadorTabelaTemporaria();
     // The record writer (table mode); its target is the script's last table.
     TGravadorRegistros Gravador;
     // The lookups and the rules each record passes before the writer queues it.
@@ -165,6 +176,9 @@ public:
 
 protected:
     friend class TExecucaoImportacao;
+    // FormShow: the form at the top-left corner, the selection controls disabled while no kind
+    // of import is chosen, and the temporary-table mode toggled when its marker file exists.
+    void DoShow() override;
     void DoCloseQuery(bool& prPodeFechar) override;
     // Closing writes the pay-item linking divergences (FListaDivergencias) to
     // "DivergenciasMigracao.txt" in the program folder, replacing it, also when there is none.

@@ -9,6 +9,17 @@
 
 namespace fs = std::filesystem;
 
+TMarcadorTabelasComuns::TMarcadorTabelasComuns(const std::string& prBanco)
+    : FArquivo(fs::path(prBanco).parent_path() / "unidade_c" / "bdcli" / "tabela.qdr") {
+    fs::create_directories(FArquivo.parent_path());
+    std::ofstream(FArquivo) << "";
+}
+
+TMarcadorTabelasComuns::~TMarcadorTabelasComuns() {
+    std::error_code ec;
+    fs::remove(FArquivo, ec);
+}
+
 void ImportacaoTeste::SetUp() {
     TesteComBanco::SetUp();
     FContexto = std::make_unique<TContextoHost::TGuarda>();
@@ -58,6 +69,16 @@ std::unique_ptr<TfrImportacaoConcorrentes> ImportacaoTeste::FormDeUmScript(const
     f->cbTipoImportacao->SetItemIndex(0);
     f->cbTipoImportacaoChange();
     return f;
+}
+
+bool ImportacaoTeste::RodaTodosComoNova(TfrImportacaoConcorrentes& prForm, std::string& prErro) {
+    prForm.cbTipoImportacao->SetItemIndex(0);
+    prForm.cbTipoImportacaoChange();
+    prForm.ckSelectAllEmp->SetChecked(true);
+    prForm.ckSelectAllEmpClick();
+    const bool r = prForm.btOKClick();
+    prErro = prForm.ErroExecucao();
+    return r;
 }
 
 Variant ImportacaoTeste::ChamaFuncao(TfrImportacaoConcorrentes& prForm, const std::string& prNome,

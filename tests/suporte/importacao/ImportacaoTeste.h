@@ -14,8 +14,6 @@
 
 class TfrImportacaoConcorrentes;
 
-class TfrImportacaoConcorrentes;
-
 // One call of a script function and what it must give.
 struct TCasoFuncaoImportacao {
     const char* Nome;
@@ -24,6 +22,20 @@ struct TCasoFuncaoImportacao {
     const char* Erro = nullptr;    // a part of the error text instead of a result
     const char* Depois = nullptr;  // a query of one value run after the call
     const char* Deixou = "";       // what that query must answer
+};
+
+// The marker of the import form's temporary-table mode where the host program run on prBanco
+// looks for it (the drive-C folder beside the database): the command then copies the sources
+// into ordinary tables, which a test reads after the run. Removed when it goes.
+class TMarcadorTabelasComuns {
+public:
+    explicit TMarcadorTabelasComuns(const std::string& prBanco);
+    ~TMarcadorTabelasComuns();
+    TMarcadorTabelasComuns(const TMarcadorTabelasComuns&) = delete;
+    TMarcadorTabelasComuns& operator=(const TMarcadorTabelasComuns&) = delete;
+
+private:
+    std::filesystem::path FArquivo;
 };
 
 class ImportacaoTeste : public TesteComBanco {
@@ -39,6 +51,9 @@ protected:
     // An import form on a payroll layout "teste" of one script prNome (body prCorpo, numbered
     // 01), the kind of import chosen.
     std::unique_ptr<TfrImportacaoConcorrentes> FormDeUmScript(const std::string& prNome, const std::string& prCorpo);
+    // Runs every script of prForm as a new import (OK button); false when the run stopped, its
+    // error then in prErro.
+    static bool RodaTodosComoNova(TfrImportacaoConcorrentes& prForm, std::string& prErro);
     // Runs the cases in order, each under a trace of its name and position.
     static void VerificaCasos(TfrImportacaoConcorrentes& prForm, const std::vector<TCasoFuncaoImportacao>& prCasos);
     // Whether some recorded dialog holds prTrecho.
