@@ -17,6 +17,7 @@
 #include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uDemoDesligamento.h"
 #include "uDemoFechamento.h"
@@ -335,10 +336,8 @@ std::string DocumentoS1000(const std::string& prCnpj, int prNatJur, const std::s
 // The event rows of the demo's companies (the demo company and those imported), by event
 // code (in code order).
 std::map<std::string, int> EventosPorTipo() {
-    TSQLMGRPool q;
-    q->CommandText("select BDCODTIPO, count(*) as N from KRH_ESOCIAL_TARQUIVO group by BDCODTIPO", eaNone);
     std::map<std::string, int> w;
-    for (q->First(); !q->Eof(); q->Next()) w[CodigoDoTipo(q->FN("BDCODTIPO").AsInteger())] += q->FN("N").AsInteger();
+    for (const auto& [wTipo, wQtd] : ArquivoEventos::QuantosPorTipo({})) w[CodigoDoTipo(wTipo)] += wQtd;
     return w;
 }
 
@@ -637,18 +636,14 @@ std::vector<std::string> GerarEventosDaEmpresa() {
 // Each stored event's document, as "dorva esocial xml" writes them, in a folder that holds
 // only this run's: the documents of an earlier demo go first (nothing but them). Answers how
 // many were written.
-int GravarDocumentos(TSQLMGR& q, const std::string& prPastaEventos) {
+int GravarDocumentos(const std::string& prPastaEventos) {
     ForceDirectories(prPastaEventos);
     RemoverDocumentosAnteriores(prPastaEventos);
-    q.CommandText(
-        "select A.BDIDEVENTO, X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on "
-        "X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO order by A.BDCODEMP, A.BDCODIGO",
-        eaNone);
     int wDocumentos = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const std::string wId = q.FN("BDIDEVENTO").AsString();
-        if (wId.empty()) continue;
-        GravarArquivoSeguro(prPastaEventos + NomeArquivoDoId(wId) + ".xml", UnZipBlob(q.FN("BDXML").AsString()));
+    for (const ArquivoEventos::TDocumentoEvento& d :
+         ArquivoEventos::DocumentosComId({}, "EVT.BDCODEMP, EVT.BDCODIGO")) {
+        if (d.Id.empty()) continue;
+        GravarArquivoSeguro(prPastaEventos + NomeArquivoDoId(d.Id) + ".xml", UnZipBlob(d.Documento));
         ++wDocumentos;
     }
     return wDocumentos;
@@ -710,7 +705,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const std::string wImportacaoESocial =
         wLinha.Tem("--concorrente") ? DemoImportacaoESocial(wPasta, cEmpresa, 1) : "";
     const std::string wPastaEventos = wPasta + "eventos/";
-    const int wDocumentos = GravarDocumentos(*q, wPastaEventos);
+    const int wDocumentos = GravarDocumentos(wPastaEventos);
     std::string wPorTipo;
     for (const auto& [wCodigo, wQtd] : EventosPorTipo())
         wPorTipo += (wPorTipo.empty() ? "" : ", ") + wCodigo + " " + std::to_string(wQtd);

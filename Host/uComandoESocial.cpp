@@ -20,6 +20,7 @@
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uGeracaoeSocial.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -234,11 +235,10 @@ TFiltroXml FiltroXml(const TLinhaComando& prLinha) {
 // A --codigo that names no event row (of the company, when given) is a failure, not "0 documents".
 void ExigirEvento(int prEmpresa, int prCodigo) {
     if (prCodigo == 0) return;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ? and (BDCODEMP = ? or ? = 0)",
-        {Variant(prCodigo), Variant(prEmpresa), Variant(prEmpresa)}, eaNone);
-    if (q->FN("N").AsInteger() == 0)
+    ArquivoEventos::TFiltroEvento wFiltro;
+    wFiltro.Empresa = prEmpresa;  // 0: any company
+    wFiltro.Colunas.emplace_back("BDCODIGO", Variant(prCodigo));
+    if (!ArquivoEventos::Existe(wFiltro))
         throw Exception("O evento de código " + std::to_string(prCodigo) + " não existe" +
                         (prEmpresa != 0 ? " na empresa " + std::to_string(prEmpresa) : std::string()) +
                         " (veja esocial eventos)");

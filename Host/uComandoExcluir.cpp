@@ -11,6 +11,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uLinhaComando.h"
 #include "uTabelaEventoseSocial.h"
@@ -104,13 +105,13 @@ int ChaveDaOpcao(const TLinhaComando& prLinha, TTipoArquivoeSocial prTipo) {
 
 // The kind of the row --codigo of the company; raises Exception (exit 1) when there is none.
 TTipoArquivoeSocial TipoDoEvento(int prEmpresa, int prCodigo) {
-    TSQLMGRPool q;
-    q->CommandTextParams("select BDCODTIPO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODIGO = ?",
-                         {Variant(prEmpresa), Variant(prCodigo)}, eaNone);
-    if (q->IsEmpty())
+    ArquivoEventos::TFiltroEvento wFiltro = ArquivoEventos::DaEmpresa(prEmpresa);
+    wFiltro.Colunas.emplace_back("BDCODIGO", Variant(prCodigo));
+    const std::vector<ArquivoEventos::TLinhaEvento> wLinhas = ArquivoEventos::Linhas(wFiltro);
+    if (wLinhas.empty())
         throw Exception("O evento de código " + std::to_string(prCodigo) + " não existe na empresa " +
                         std::to_string(prEmpresa) + " (veja esocial eventos)");
-    const int c = q->FN("BDCODTIPO").AsInteger();
+    const int c = wLinhas.front().Tipo;
     return c >= 0 && c < cQuantidadeTiposArquivoeSocial ? IntToTipoArquivoeSocial(c) : taesNenhum;
 }
 

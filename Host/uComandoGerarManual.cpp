@@ -13,6 +13,7 @@
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uRespondedorTerminal.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uGerarEventoManual.h"
 #include "uLinhaComando.h"
@@ -110,21 +111,12 @@ int PositivoObrigatorio(const TLinhaComando& prLinha, const std::string& prOpcao
 }
 
 int QtdEventos(int prEmpresa) {
-    TSQLMGRPool q;
-    q->CommandTextParams("select count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ?", {Variant(prEmpresa)},
-                         eaNone);
-    return q->FN("QTD").AsInteger();
+    return ArquivoEventos::Quantos(ArquivoEventos::DaEmpresa(prEmpresa));
 }
 
 // The company's event rows by kind code.
 std::map<int, int> EventosPorTipo(int prEmpresa) {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select BDCODTIPO, count(*) as QTD from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? group by BDCODTIPO",
-        {Variant(prEmpresa)}, eaNone);
-    std::map<int, int> w;
-    for (; !q->Eof(); q->Next()) w[q->FN("BDCODTIPO").AsInteger()] = q->FN("QTD").AsInteger();
-    return w;
+    return ArquivoEventos::QuantosPorTipo(ArquivoEventos::DaEmpresa(prEmpresa));
 }
 
 void ListaInconformidades(const TInconsistencias_QDR& prLista) {

@@ -3,6 +3,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uArquivoEventosConsultas.h"
 #include "uGeracaoeSocial.h"
 
 namespace {
@@ -13,12 +14,6 @@ const int cDesligado = 20;
 void Executar(const std::string& prSQL, const std::vector<Variant>& prParametros = {}) {
     TSQLMGRPool q;
     q->CommandTextParams(prSQL, prParametros, eaExecute);
-}
-
-int Contar(const std::string& prSQL, const std::vector<Variant>& prParametros) {
-    TSQLMGRPool q;
-    q->CommandTextParams(prSQL, prParametros, eaNone);
-    return q->FN("N").AsInteger();
 }
 
 // Copies the model worker's rows of prTabela to the new worker, column by column.
@@ -106,9 +101,10 @@ std::vector<std::string> DemoDesligamento(int prEmpresa) {
          Variant::FromDate(EncodeDate(2024, 2, 14)), Variant::FromDate(EncodeDate(2024, 1, 12)),
          Variant::FromDate(EncodeDate(2024, 1, 12))});
 
-    const std::string wContar =
-        "select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDCODTIPO = ?";
-    const int wS1200Antes = Contar(wContar, {E, C, Variant(static_cast<int>(taesS1200Remun))});
+    ArquivoEventos::TFiltroEvento wS1200s = ArquivoEventos::DaEmpresa(prEmpresa);
+    wS1200s.Colaborador = cDesligado;
+    wS1200s.Tipo = taesS1200Remun;
+    const int wS1200Antes = ArquivoEventos::Quantos(wS1200s);
     TParametrosGeracaoeSocial p;
     p.Tipo = taesS2299Deslig;
     p.Empresa = prEmpresa;
@@ -117,7 +113,7 @@ std::vector<std::string> DemoDesligamento(int prEmpresa) {
     p.Usuario = 1;
     const TResultadoGeracaoeSocial r = TGeracaoeSocial::Executar(p);
     if (!r.Concluida) return {"S-2299: falhou: " + r.Falha};
-    const int wS1200 = Contar(wContar, {E, C, Variant(static_cast<int>(taesS1200Remun))}) - wS1200Antes;
+    const int wS1200 = ArquivoEventos::Quantos(wS1200s) - wS1200Antes;
     return {"S-2299: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s) (dispensa do colaborador " +
             std::to_string(cDesligado) + " em 2024-01-12, e o S-1200 de 2023-12 que ela pede: " +
             std::to_string(wS1200) + "), " + std::to_string(r.DocumentosRejeitados) + " recusado(s), " +

@@ -2,7 +2,7 @@
 #include "uDemoFechamento.h"
 
 #include "ModuloEnlace/uZipBlob.h"
-#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uArquivoEventosConsultas.h"
 #include "uGeracaoeSocial.h"
 
 namespace {
@@ -29,14 +29,12 @@ std::string DemoFechamento(int prEmpresa, int prReferencia) {
     std::string w = "S-1299: " + std::to_string(r.EventosGravados) + " evento(s) gravado(s), fechamento de " +
                     std::to_string(prReferencia / 100) + "-" + (prReferencia % 100 < 10 ? "0" : "") +
                     std::to_string(prReferencia % 100);
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 X.BDXML from KRH_ESOCIAL_TARQUIVO A join KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = "
-        "A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDCODEMP = ? and A.BDCODTIPO = ? and A.BDREFARQ = ? order "
-        "by A.BDCODIGO desc",
-        {Variant(prEmpresa), Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(prReferencia)}, eaNone);
-    if (!q->IsEmpty()) {
-        const std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
+    ArquivoEventos::TFiltroEvento wFechamento = ArquivoEventos::DaEmpresa(prEmpresa);
+    wFechamento.Tipo = taesS1299FechaEvPer;
+    wFechamento.Colunas.emplace_back("BDREFARQ", Variant(prReferencia));
+    std::string wGuardado;
+    if (ArquivoEventos::PrimeiroDocumento(wFechamento, "EVT.BDCODIGO desc", wGuardado)) {
+        const std::string wXML = UnZipBlob(wGuardado);
         std::string wIndicadores;
         for (const char* e : {"evtRemun", "evtPgtos", "evtComProd", "evtContratAvNP", "evtInfoComplPer"}) {
             const std::string i = Indicador(wXML, e);

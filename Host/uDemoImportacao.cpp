@@ -14,6 +14,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/Uutilesocial.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uDemoImportacaoESocial.h"
 #include "uEscritaParadox.h"
@@ -36,6 +37,15 @@ int Contagem(const std::string& prSQL) {
     TSQLMGRPool q;
     q->CommandText(prSQL, eaNone);
     return q->FieldByName("N").AsInteger();
+}
+
+// How many event rows pass the filter, and their workers in worker order, ", " between them.
+std::pair<std::string, std::string> ColaboradoresDasLinhas(const ArquivoEventos::TFiltroEvento& prFiltro) {
+    const std::vector<ArquivoEventos::TLinhaEvento> wLinhas = ArquivoEventos::Linhas(prFiltro, "EVT.BDCODCOL");
+    std::string wLista;
+    for (const ArquivoEventos::TLinhaEvento& l : wLinhas)
+        wLista += (wLista.empty() ? "" : ", ") + std::to_string(l.Colaborador);
+    return {std::to_string(wLinhas.size()), wLista};
 }
 
 }  // namespace
@@ -123,30 +133,26 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
             " feriado(s) importados"};
     {
         // The change the previous system had generated and not sent, taken over to be sent.
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select count(*) as N, list(BDCODCOL, ', ') as L from (select BDCODCOL from KRH_ESOCIAL_TARQUIVO where "
-            "BDCODEMP = ? and BDCODTIPO = ? and BDSTATUS = ? and BDMOTIVO = ? order by BDCODCOL)",
-            {Variant(prEmpresa), Variant(static_cast<int>(taesS2205AltCadastral)),
-             Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(std::string(ESocialImportacao::cMotivoPendentes))},
-            eaNone);
-        w.push_back("S-2205: " + q->FN("N").AsString() +
+        ArquivoEventos::TFiltroEvento f = ArquivoEventos::DaEmpresa(prEmpresa);
+        f.Tipo = taesS2205AltCadastral;
+        f.Status = {TStatusEvento::seAEnviar};
+        f.Colunas.emplace_back("BDMOTIVO", Variant(std::string(ESocialImportacao::cMotivoPendentes)));
+        const auto [wQtd, wLista] = ColaboradoresDasLinhas(f);
+        w.push_back("S-2205: " + wQtd +
                     " evento(s) assumido(s) a enviar (o que a Folha Alfa deixou aguardando envio, do colaborador " +
-                    q->FN("L").AsString() + ")");
+                    wLista + ")");
     }
 
     // The admission the previous system had already sent, with the return that accepted it.
     const std::string wFalha = AssumirEventosDeOutroSistema(prEmpresa, wOrigem + "alfa/esocial/");
     if (wFalha.empty()) {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select first 1 BDCODCOL, BDRECIBO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ? and "
-            "BDSTATUS = ?",
-            {Variant(prEmpresa), Variant(static_cast<int>(taesS2200Admissao)),
-             Variant(ValorStatus(TStatusEvento::seIntegrado))},
-            eaNone);
+        ArquivoEventos::TFiltroEvento f = ArquivoEventos::DaEmpresa(prEmpresa);
+        f.Tipo = taesS2200Admissao;
+        f.Status = {TStatusEvento::seIntegrado};
+        const std::vector<ArquivoEventos::TLinhaEvento> l = ArquivoEventos::Linhas(f);
         w.push_back("S-2200: 1 evento(s) assumido(s) como integrado(s) (o que a Folha Alfa enviou do colaborador " +
-                    q->FN("BDCODCOL").AsString() + ", recibo " + q->FN("BDRECIBO").AsString() + ")");
+                    (l.empty() ? std::string() : std::to_string(l.front().Colaborador)) + ", recibo " +
+                    (l.empty() ? std::string() : l.front().Recibo) + ")");
     } else {
         w.push_back("Admissão enviada pela Folha Alfa não assumida: " + wFalha);
     }
@@ -159,15 +165,12 @@ std::vector<std::string> DemoImportacao(int prEmpresa, const std::string& prPast
         w.push_back("Admissões dos colaboradores importados: falharam: " + r.Falha);
         return w;
     }
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select count(*) as N, list(BDCODCOL, ', ') as L from (select BDCODCOL from KRH_ESOCIAL_TARQUIVO where "
-        "BDCODEMP = ? and BDCODTIPO = ? and BDSTATUS = ? order by BDCODCOL)",
-        {Variant(prEmpresa), Variant(static_cast<int>(taesS2200Admissao)),
-         Variant(ValorStatus(TStatusEvento::seAEnviar))},
-        eaNone);
-    w.push_back("S-2200: " + q->FN("N").AsString() + " evento(s) gravado(s) (os colaboradores importados " +
-                q->FN("L").AsString() + "), " + std::to_string(r.DocumentosRejeitados) + " recusado(s), " +
-                std::to_string(r.EventosBarrados) + " barrado(s)");
+    ArquivoEventos::TFiltroEvento wAdmissoes = ArquivoEventos::DaEmpresa(prEmpresa);
+    wAdmissoes.Tipo = taesS2200Admissao;
+    wAdmissoes.Status = {TStatusEvento::seAEnviar};
+    const auto [wQtd, wLista] = ColaboradoresDasLinhas(wAdmissoes);
+    w.push_back("S-2200: " + wQtd + " evento(s) gravado(s) (os colaboradores importados " + wLista + "), " +
+                std::to_string(r.DocumentosRejeitados) + " recusado(s), " + std::to_string(r.EventosBarrados) +
+                " barrado(s)");
     return w;
 }

@@ -7,6 +7,7 @@
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "VCL/SysUtils.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uArquivoEventosConsultas.h"
 #include "uImportacaoESocialConcorrente.h"
 
 namespace {
@@ -62,15 +63,19 @@ std::string AssumirEventosDeOutroSistema(int prEmpresa, const std::string& prPas
 }
 
 std::string DemoImportacaoESocial(const std::string& prPasta, int prEmpresaModelo, int prColaboradorModelo) {
+    ArquivoEventos::TFiltroEvento wModelo = ArquivoEventos::DaEmpresa(prEmpresaModelo);
+    wModelo.Colunas.emplace_back("BDCODCOL", Variant(prColaboradorModelo));
+    wModelo.Tipo = taesS2200Admissao;
+    std::string wGuardado;
+    const bool wTemModelo = ArquivoEventos::PrimeiroDocumento(wModelo, "EVT.BDCODIGO", wGuardado);
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select first 1 X.BDXML, E.BDCNPJEMP, C.BDCPFCOL, C.BDMATRICULA from KRH_ESOCIAL_TARQUIVO A join "
-        "KRH_ESOCIAL_TARQUIVO_XML X on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO join TEMPRESAS E on "
-        "E.BDCODEMP = A.BDCODEMP join KRH_EMP_TCOLCON C on C.BDCODEMP = A.BDCODEMP and C.BDCODCOL = A.BDCODCOL where "
-        "A.BDCODEMP = ? and A.BDCODCOL = ? and A.BDCODTIPO = ? order by A.BDCODIGO",
-        {Variant(prEmpresaModelo), Variant(prColaboradorModelo), Variant(static_cast<int>(taesS2200Admissao))}, eaNone);
-    if (q->IsEmpty()) return "Importação de outro sistema: a admissão modelo não foi gerada; nada assumido";
-    std::string wXML = UnZipBlob(q->FN("BDXML").AsString());
+        "select E.BDCNPJEMP, C.BDCPFCOL, C.BDMATRICULA from TEMPRESAS E join KRH_EMP_TCOLCON C on C.BDCODEMP = "
+        "E.BDCODEMP where E.BDCODEMP = ? and C.BDCODCOL = ?",
+        {Variant(prEmpresaModelo), Variant(prColaboradorModelo)}, eaNone);
+    if (!wTemModelo || q->IsEmpty())
+        return "Importação de outro sistema: a admissão modelo não foi gerada; nada assumido";
+    std::string wXML = UnZipBlob(wGuardado);
     const std::string wRaizModelo = SemPontuacao(q->FN("BDCNPJEMP").AsString());
     const std::string wCpf = q->FN("BDCPFCOL").AsString();
     const std::string wMatricula = q->FN("BDMATRICULA").AsString();

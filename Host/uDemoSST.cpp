@@ -2,6 +2,7 @@
 #include "uDemoSST.h"
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uArquivoEventosConsultas.h"
 #include "uGeracaoeSocial.h"
 
 namespace {
@@ -196,10 +197,11 @@ std::string Acidente(TParametrosGeracaoeSocial p) {
     TResultadoGeracaoeSocial a = TGeracaoeSocial::Executar(p);
     if (a.Concluida) {
         wCATs += a.EventosGravados;
-        Executar(
-            "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = ? where BDCODEMP = ? and BDCODCOL = ? and "
-            "BDCODTIPO = ? and BDCHAVECAT = 1",
-            {Variant(std::string("1.1.0000000000000002210")), E, C, Variant(static_cast<int>(taesS2210CAT))});
+        ArquivoEventos::TFiltroEvento wCAT = ArquivoEventos::DaEmpresa(p.Empresa);
+        wCAT.Tipo = taesS2210CAT;
+        wCAT.Colunas.insert(wCAT.Colunas.end(), {{"BDCODCOL", C}, {"BDCHAVECAT", Variant(1)}});
+        ArquivoEventos::Atualizar(wCAT, {{"BDSTATUS", Variant(ValorStatus(TStatusEvento::seIntegrado))},
+                                         {"BDRECIBO", Variant(std::string("1.1.0000000000000002210"))}});
         p.ChaveCAT = 2;
         a = TGeracaoeSocial::Executar(p);
         wCATs += a.Concluida ? a.EventosGravados : 0;

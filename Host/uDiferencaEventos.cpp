@@ -2,21 +2,14 @@
 
 #include <cstdio>
 
-#include "QDRPackagesComponents/Usqldbmgr.h"
+#include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
 #include "uStatusEventoeSocial.h"
 
 std::map<int, TLinhaEventoFoto> FotoEventos(int prEmpresa) {
     std::map<int, TLinhaEventoFoto> w;
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select BDCODIGO, BDCODTIPO, BDCODCOL, BDSTATUS, BDEVTEXCLUIDO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ?",
-        {Variant(prEmpresa)}, eaNone);
-    for (q->First(); !q->Eof(); q->Next())
-        w[q->FN("BDCODIGO").AsInteger()] = {q->FN("BDCODTIPO").AsInteger(),
-                                            q->FN("BDCODCOL").IsNull() ? 0 : q->FN("BDCODCOL").AsInteger(),
-                                            q->FN("BDSTATUS").IsNull() ? 0 : q->FN("BDSTATUS").AsInteger(),
-                                            q->FN("BDEVTEXCLUIDO").IsNull() ? 0 : q->FN("BDEVTEXCLUIDO").AsInteger()};
+    for (const ArquivoEventos::TLinhaEvento& l : ArquivoEventos::Linhas(ArquivoEventos::DaEmpresa(prEmpresa)))
+        w[l.Codigo] = {l.Tipo, l.Colaborador, l.Status, l.Excluido};
     return w;
 }
 

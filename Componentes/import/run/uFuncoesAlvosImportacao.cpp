@@ -11,6 +11,7 @@
 #include "QDRPackagesComponents/uPackagesUtil.h"
 #include "VCL/Buttons.h"
 #include "VCL/StdCtrls.h"
+#include "uArquivoEventosImportacao.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uUtilImportadorConcorrentes.h"
@@ -337,8 +338,6 @@ void RegistraFuncoesAlvosImportacao(TDespachoFuncoesImportacao& prDespacho) {
     });
     prDespacho.Registrar("pCloseTela", R::Exatamente(1),
                          [e](TChamadaFuncaoImportacao& c) { CloseTela(Form(c), *e, c.Texto(0)); });
-    prDespacho.Registrar("pSetZeroCol", R::Qualquer(), [](TChamadaFuncaoImportacao&) {
-        TSQLMGRPool q;
-        q->CommandText("update KRH_ESOCIAL_TARQUIVO set bdcodcol = 0 where bdcodcol is null", eaExecute);
-    });
+    prDespacho.Registrar("pSetZeroCol", R::Qualquer(),
+                         [](TChamadaFuncaoImportacao&) { ArquivoEventos::ColaboradorNuloParaZero(); });
 }

@@ -11,10 +11,10 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "uArquivoEventosImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uImportacaoESocialConcorrente.h"
 #include "uLayoutsImportacao.h"
-#include "uStatusEventoeSocial.h"
 #include "ufrImportacaoConcorrentes.h"
 
 namespace ESocialImportacao {
@@ -66,18 +66,7 @@ void RecusaPendente(TfrImportacaoConcorrentes* prForm, const std::string& prDesc
 // with its document: it was written before its document was found unfit to be sent.
 void ExcluiPendente(int prEmp, int prCodigo) {
     TUnidadeTrabalho wUnidade;
-    TSQLMGRPool q;
-    const std::string wCondicao =
-        " where BDCODEMP = ? and BDCODIGO = ? and exists (select 1 from KRH_ESOCIAL_TARQUIVO "
-        "A where A.BDCODEMP = ? and A.BDCODIGO = ? and A.BDMOTIVO = ? and A.BDSTATUS = ?)";
-    const std::vector<Variant> wParametros{prEmp,
-                                           prCodigo,
-                                           prEmp,
-                                           prCodigo,
-                                           std::string(ESocialImportacao::cMotivoPendentes),
-                                           ValorStatus(TStatusEvento::seAEnviar)};
-    for (const char* t : {"KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO"})
-        q->CommandTextParams(std::string("delete from ") + t + wCondicao, wParametros, eaExecute);
+    ArquivoEventos::ApagarPendenteImportado(prEmp, prCodigo, ESocialImportacao::cMotivoPendentes);
     wUnidade.Confirmar();
 }
 
@@ -228,17 +217,12 @@ static void RegistraAguardandoEnvio(TDespachoFuncoesImportacao& d) {
     d.Registrar("pCodigoESocialAgRef", R::Exatamente(2), [](C& c) {
         const int wEmp = c.InteiroEstrito(0);
         const std::string wId = c.Texto(1);
-        int wCodigo = Codigo("select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ?",
-                             {wEmp, wId}, "BDCODIGO");
+        int wCodigo = ArquivoEventos::CodigoDoId(wEmp, wId);
         if (wCodigo == 0) {
             // The code is the generated events' own: a later generated row never takes it.
             wCodigo = TImportacaoESocialConcorrente::NovoCodigoEvento(wEmp);
             TUnidadeTrabalho wUnidade;
-            TSQLMGRPool q;
-            for (const char* t : {"KRH_ESOCIAL_TARQUIVO", "KRH_ESOCIAL_TARQUIVO_XML"})
-                q->CommandTextParams(std::string("update or insert into ") + t +
-                                         " (BDCODIGO, BDCODEMP) values (?, ?) matching (BDCODIGO, BDCODEMP)",
-                                     {wCodigo, wEmp}, eaExecute);
+            ArquivoEventos::ReservarCodigo(wEmp, wCodigo);
             wUnidade.Confirmar();
         }
         Define(c.Value, wCodigo);
@@ -263,25 +247,14 @@ static void RegistraAguardandoEnvio(TDespachoFuncoesImportacao& d) {
     });
     d.Registrar("pExcluiEvtAgRefSemXML", R::Exatamente(0), [](C& c) {
         Define(c.Value, 0);
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select A.BDCODIGO, A.BDCODEMP, X.BDXML from KRH_ESOCIAL_TARQUIVO A left join KRH_ESOCIAL_TARQUIVO_XML X "
-            "on X.BDCODEMP = A.BDCODEMP and X.BDCODIGO = A.BDCODIGO where A.BDMOTIVO = ? and A.BDSTATUS = ? and "
-            "A.BDVERSAOXML is null and A.BDDATAGERADO is not null and A.BDHORAGERADO is not null and "
-            "A.BDCODSTATUS is null and A.BDDESCSTATUS is null order by A.BDCODEMP, A.BDCODIGO",
-            {std::string(cMotivoPendentes), ValorStatus(TStatusEvento::seAEnviar)}, eaNone);
         std::vector<std::pair<int, int>> wSemDocumento;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const std::string wTexto = UnZipBlob(q->FN("BDXML").AsString());
-            if (wTexto.empty() || wTexto == "<esocial></esocial>")
-                wSemDocumento.emplace_back(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODIGO").AsInteger());
+        for (const ArquivoEventos::TPendenteImportado& p : ArquivoEventos::PendentesSemVersao(cMotivoPendentes)) {
+            const std::string wTexto = UnZipBlob(p.Documento);
+            if (wTexto.empty() || wTexto == "<esocial></esocial>") wSemDocumento.emplace_back(p.Empresa, p.Codigo);
         }
-        TSQLMGRPool x;
         for (const auto& [wEmp, wCodigo] : wSemDocumento) {
             TUnidadeTrabalho wUnidade;
-            for (const char* t : {"KRH_ESOCIAL_TARQUIVO_XML", "KRH_ESOCIAL_TARQUIVO"})
-                x->CommandTextParams(std::string("delete from ") + t + " where BDCODEMP = ? and BDCODIGO = ?",
-                                     {wEmp, wCodigo}, eaExecute);
+            ArquivoEventos::ApagarComDocumento(wEmp, wCodigo);
             wUnidade.Confirmar();
         }
     });
@@ -297,16 +270,9 @@ void RegistraFuncoesESocialImportacao(TDespachoFuncoesImportacao& d) {
         const std::string wId = c.Texto(0), wRecibo = c.Texto(1);
         const int wEmp = c.Inteiro(2);
         int wCodigo = 0;
-        if (!wId.empty())
-            wCodigo = Codigo(
-                "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ? order by "
-                "BDCODIGO",
-                {wEmp, wId}, "BDCODIGO");
+        if (!wId.empty()) wCodigo = ArquivoEventos::CodigoDoId(wEmp, wId);
         if (!wRecibo.empty()) {
-            const int wDoRecibo = Codigo(
-                "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDRECIBO = ? order by "
-                "BDCODIGO",
-                {wEmp, wRecibo}, "BDCODIGO");
+            const int wDoRecibo = ArquivoEventos::CodigoDoRecibo(wEmp, wRecibo, false);
             if (wDoRecibo != 0) wCodigo = wDoRecibo;
         }
         Define(c.Value, wCodigo);

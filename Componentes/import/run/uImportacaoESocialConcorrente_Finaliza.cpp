@@ -10,6 +10,7 @@
 #include "ModuloEnlace/udmQDRConnection.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "uArquivoEventosImportacao.h"
 #include "uImportacaoESocialConcorrente.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
@@ -80,10 +81,7 @@ void PreencheComuns(TKRH_ESOCIAL_TARQUIVOMGR& r, const TDadosComuns& c) {
 }
 
 void ExcluiImportacaoAnterior(int prCodEmp, const std::string& prId) {
-    // The documents go with their rows (cascading key).
-    TSQLMGRPool q;
-    q->CommandTextParams("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDIDEVENTO = ? and BDMOTIVO = ?",
-                         {Variant(prCodEmp), Variant(prId), Variant(std::string(cMotivo))}, eaExecute);
+    ArquivoEventos::ApagarImportados(prCodEmp, prId, cMotivo);
 }
 
 // One joined row of the work tables: the event sent and what the row of its return keeps.
@@ -97,36 +95,22 @@ struct TEventoRetornado {
 void FinalizaAguardandoEnvio(TComponent* prDono, const TEventoRetornado& e, TResultadoImportacaoESocial& prResultado) {
     TUnidadeTrabalho wUnidade;
     const std::string wMotivo = TImportacaoESocialConcorrente::MotivoRecusaDocumento(e.XML);
-    TSQLMGRPool q;
+    const ArquivoEventos::TEventoAssumido wAssumido{e.Empresa, e.Colaborador, e.Tipo, e.Id};
     if (!wMotivo.empty()) {
-        q->CommandTextParams(
-            "delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
-            "BDCODTIPO = ? and BDSTATUS = ? and BDRECIBO is null",
-            {Variant(e.Empresa), Variant(e.Colaborador), Variant(e.Id), Variant(e.Tipo),
-             Variant(ValorStatus(TStatusEvento::seAEnviar))},
-            eaExecute);
+        ArquivoEventos::ApagarAssumidoAEnviar(wAssumido);
         wUnidade.Confirmar();
         prResultado.Falhas.push_back("Evento aguardando envio " + e.Id + " da empresa " + std::to_string(e.Empresa) +
                                      " não importado: " + wMotivo);
         return;
     }
-    q->CommandTextParams(
-        "update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = ?, BDCODTPCC = ?, BDVERSAOXML = ?, BDRECIBO = null, "
-        "BDEVENTOVINC = null, BDORIGEM = ? where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? and "
-        "BDCODTIPO = ?",
-        {e.ComCentro ? Variant(e.Centro) : Variant(), e.ComCentro ? Variant(e.TPCC) : Variant(), Variant(e.Versao),
-         Variant(std::string("TImportacaoESocialConcorrente")), Variant(e.Empresa), Variant(e.Colaborador),
-         Variant(e.Id), Variant(e.Tipo)},
-        eaExecute);
-    q->CommandTextParams(
-        "select BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and BDIDEVENTO = ? "
-        "and BDCODTIPO = ? order by BDCODIGO desc",
-        {Variant(e.Empresa), Variant(e.Colaborador), Variant(e.Id), Variant(e.Tipo)}, eaNone);
-    if (q->IsEmpty()) {
+    const int wCodigo = ArquivoEventos::CompletarAssumido(wAssumido, e.ComCentro ? Variant(e.Centro) : Variant(),
+                                                          e.ComCentro ? Variant(e.TPCC) : Variant(), e.Versao,
+                                                          "TImportacaoESocialConcorrente");
+    if (wCodigo == 0) {
         wUnidade.Confirmar();
         return;
     }
-    TImportacaoESocialConcorrente::GravaDocumentoEvento(prDono, e.Empresa, q->FN("BDCODIGO").AsInteger(), e.XML);
+    TImportacaoESocialConcorrente::GravaDocumentoEvento(prDono, e.Empresa, wCodigo, e.XML);
     wUnidade.Confirmar();
     ++prResultado.EventosGravados;
 }
@@ -262,13 +246,9 @@ TResultadoImportacaoESocial TImportacaoESocialConcorrente::pFinalizaImportacao(b
             bool wRetificou = false;
             const std::string wReciboRetif = wLinhas->FN("BDRECIBORETIF").AsString();
             if (wLinhas->FN("BDISRETIF").AsBoolean() && !wReciboRetif.empty()) {
-                TSQLMGRPool q;
-                q->CommandTextParams(
-                    "select first 1 BDCODIGO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDRECIBO = ? order by "
-                    "BDCODIGO desc",
-                    {Variant(wEmp), Variant(wReciboRetif)}, eaNone);
-                if (!q->IsEmpty()) {
-                    a->SetEVENTOVINC(q->FN("BDCODIGO").AsInteger());
+                const int wRetificado = ArquivoEventos::CodigoDoRecibo(wEmp, wReciboRetif, true);
+                if (wRetificado != 0) {
+                    a->SetEVENTOVINC(wRetificado);
                     wRetificou = true;
                 }
             }
