@@ -1,8 +1,9 @@
-// Cases of the payroll month the demo itself does not seed, run through the host program on
-// the demo database: the annual 13th salary (its S-1200 of the year and the S-1210 that pays
-// it), a dismissal by transfer, whose final month's pay stays in the S-1200, and an
-// intermittent worker's call (its payroll in S-1200 and S-1210). Every document passes the
-// schema and the cross-event check, and each company run again stores nothing.
+// The demo's payroll cases beside the monthly payroll, through the host program: the annual
+// 13th salary (its S-1200 of the year and the S-1210 that pays it), a dismissal by transfer,
+// whose final month's pay stays in the S-1200, and an intermittent worker's call (its payroll
+// in S-1200 and S-1210); then, on the demo database, a call reported after the month was
+// closed (the month reopened and closed again). Each company run again stores nothing, and
+// every document passes the schema and the cross-event check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,126 +37,100 @@ public:
         return i == std::string::npos ? -1 : std::atoi(r.Texto.c_str() + i + cRotulo.size());
     }
     using HostDemo::DocumentosParaEnviar;
-    // Copies contract prDe's rows of the worker tables to a new contract prPara, column by column.
-    static void CopiaContrato(int prDe, int prPara) {
-        for (const char* t : {"KRH_EMP_TCOLCON", "KRH_EMP_TCOLCON_CAD", "KRH_EMP_TCOLCON_FIS", "KRH_EMP_TCOL_HIST",
-                              "KRH_EMP_TCOL_ADM", "KRH_EMP_TCOL_ADMREF", "KRH_EMP_TCOL_VINC", "KRHF_EMP_TCOLCON_FGTSGPS",
-                              "KRH_EMP_TCOL_VINCDIA", "KRH_EMP_TCOLCON_CALCDIA", "KRHF_EMP_TCOL_CALC",
-                              "KRH_EMP_TCOLCON_PARTIDA", "KRHF_EMP_TPREPFN"}) {
-            auto q = Consulta(
-                "select trim(RDB$FIELD_NAME) as C from RDB$RELATION_FIELDS where RDB$RELATION_NAME = ? order by "
-                "RDB$FIELD_POSITION",
-                {Variant(std::string(t))});
-            std::string wColunas, wValores;
-            for (q->First(); !q->Eof(); q->Next()) {
-                const std::string c = q->FN("C").AsString();
-                wColunas += (wColunas.empty() ? "" : ", ") + c;
-                wValores += (wValores.empty() ? "" : ", ") + (c == "BDCODCOL" ? std::to_string(prPara) : c);
-            }
-            ExecutarSQL(std::string("insert into ") + t + " (" + wColunas + ") select " + wValores + " from " + t +
-                            " where BDCODEMP = 1 and BDCODCOL = ?",
-                        {Variant(prDe)});
-        }
-    }
 };
+
+const int cIntermitente = 9;  // the demo's intermittent worker
 
 std::string SemBrancos(std::string prTexto) {
     std::erase_if(prTexto, [](char c) { return c == ' ' || c == '\n'; });
     return prTexto;
 }
 
-// The company runs again, each storing nothing; then what the office would send passes the
-// schema and refers only to what the others declare.
+// The company runs again, each storing nothing (the demo's months and prRodadas); then what
+// the office would send passes the schema and refers only to what the others declare.
 void ConfereMes(HostFolhaCasos& prTeste, const std::vector<std::string>& prRodadas);
-
 
 }  // namespace
 
-TEST_F(HostFolhaCasos, DecimoTerceiroEDesligamentoPorTransferencia) {
-    // The 13th salary of 2023 of worker 20 (hired in June 2023), paid on 2023-12-20.
-    ExecutarSQL(
-        "insert into KRHF_EMP_T13SAL (BDCODEMP, BDCODCOL, BDREF13, BDDATAPGTO13) values (1, 20, 202312, "
-        "'2023-12-20')");
-    ExecutarSQL(
-        "insert into KRHF_EMP_TVERBA13 (BDCODEMP, BDCODCOL, BDREF13, BDCODVER, BDVALV13, BDREFV13, BDREFAUXV13) "
-        "values (1, 20, 202312, 500, 1370.83, 0, 0)");
-    EXPECT_EQ(Gerar("--evento S-1200 --empresa 1 --colaborador 20 --referencia 202312 --anual"), 1);
-    const std::string wAnual = SemBrancos(Ultimo(taesS1200Remun, 20));
+TEST_F(HostFolhaCasos, DecimoTerceiroTransferenciaEConvocacaoDaDemo) {
+    for (const char* l :
+         {"S-1200: 1 evento(s) gravado(s) (13º salário de 2023 da colaboradora 5), 0 recusado(s)",
+          "S-1210: 1 evento(s) gravado(s) (pagamento do 13º salário em 2023-12-20), 0 recusado(s)",
+          "S-2299: 1 evento(s) gravado(s) (transferência da colaboradora 6 para empresa do grupo em 2024-01-31, a "
+          "folha do mês no S-1200), 0 recusado(s)",
+          "Folha de 2024-01: 10 demonstrativo(s) de 7 colaborador(es) (COMPFN 1, FAD13 1, FER 1, FN 6, FNINT 1)"})
+        EXPECT_NE(FSaidaDemo.find(l), std::string::npos) << l << "\n" << FSaidaDemo;
+    // The 13th salary: the remuneration of the year, paid in December under the year.
+    const std::string wAnual = SemBrancos(Ultimo(taesS1200Remun, 5));
     EXPECT_NE(wAnual.find("<indApuracao>2</indApuracao><perApur>2023</perApur>"), std::string::npos) << wAnual;
-    EXPECT_NE(wAnual.find("<vrRubr>1370.83</vrRubr>"), std::string::npos) << wAnual;
-    EXPECT_EQ(Gerar("--evento S-1210 --empresa 1 --colaborador 20 --referencia 202312"), 1);
-    const std::string wPgto = SemBrancos(Ultimo(taesS1210Pgtos, 20));
-    EXPECT_NE(wPgto.find("<perApur>2023-12</perApur>"), std::string::npos) << wPgto;
-    EXPECT_NE(wPgto.find("<dtPgto>2023-12-20</dtPgto><tpPgto>1</tpPgto><perRef>2023</perRef>"), std::string::npos)
-        << wPgto;
-
-    // Worker 6 leaves on 2024-01-31, transferred to another company of the group: the
-    // termination carries no pay, January's payroll stays in his S-1200.
-    ExecutarSQL(
-        "update or insert into KRH_BASE_TPREPRESC (BDCODPRES, BDDESCRICAO, BDCODMOTESRESC, BDINIPRES, BDAVPREPRES) "
-        "values (11, 'Transferência para empresa do grupo', 11, 1, 0) matching (BDCODPRES)");
-    ExecutarSQL(
-        "insert into KRH_EMP_TRESCISAO (BDCODEMP, BDCODCOL, BDDATARESCISAO, BDDATAPAGRESCISAO, BDCODPRES, "
-        "BDDIASINDENIZADOS, BDDIASTRABALHADOS, BDPROJECAOAVISO, BDDATAAVPREVIO, BDDATANOTIF, BDINDPENALIM, "
-        "BDPERFGTSRESC, BDVALFGTSRESC) values (1, 6, '2024-01-31', '2024-01-31', 11, 0, 31, '2024-01-31', "
-        "'2024-01-31', '2024-01-31', 0, 0, 0)");
-    EXPECT_EQ(Gerar("--evento S-2299 --empresa 1 --colaborador 6 --referencia 202401"), 1);
+    EXPECT_NE(wAnual.find("<vrRubr>470.00</vrRubr>"), std::string::npos) << wAnual;
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODCOL = 5 and BDREFARQ = "
+                    "202312",
+                    {Variant(static_cast<int>(taesS1210Pgtos))})
+                  .AsInteger(),
+              1);
+    // The transfer: no pay in the termination, January's payroll in the S-1200.
     const std::string wDeslig = SemBrancos(Ultimo(taesS2299Deslig, 6));
-    EXPECT_NE(wDeslig.find("<mtvDeslig>11</mtvDeslig><dtDeslig>2024-01-31</dtDeslig>"), std::string::npos)
-        << wDeslig;
+    EXPECT_NE(wDeslig.find("<mtvDeslig>11</mtvDeslig><dtDeslig>2024-01-31</dtDeslig>"), std::string::npos) << wDeslig;
     EXPECT_EQ(wDeslig.find("<ideDmDev>"), std::string::npos) << wDeslig;
-    const std::string wRemun = SemBrancos(Ultimo(taesS1200Remun, 6));
-    EXPECT_NE(wRemun.find("<perApur>2024-01</perApur>"), std::string::npos) << wRemun;
-    EXPECT_NE(wRemun.find("<codRubr>10</codRubr>"), std::string::npos) << wRemun;
-
-    ConfereMes(*this, {"--evento S-1200 --empresa 1 --referencia 202312 --anual",
-                        "--evento S-1210 --empresa 1 --referencia 202312"});
+    EXPECT_NE(SemBrancos(Ultimo(taesS1200Remun, 6)).find("<ideDmDev>FN_2401_1</ideDmDev>"), std::string::npos);
+    // The call: reported with the days worked and paid on its payment date.
+    const std::string wRemun = SemBrancos(Ultimo(taesS1200Remun, cIntermitente));
+    EXPECT_NE(wRemun.find("<infoInterm><dia>15</dia></infoInterm>"), std::string::npos) << wRemun;
+    EXPECT_NE(wRemun.find("<ideDmDev>FNINT_240115_1_1</ideDmDev><codCateg>111</codCateg>"), std::string::npos)
+        << wRemun;
+    const std::string wPgto = SemBrancos(Ultimo(taesS1210Pgtos, cIntermitente));
+    EXPECT_NE(wPgto.find("<dtPgto>2024-01-25</dtPgto><tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FNINT_"
+                         "240115_1_1</ideDmDev><vrLiq>249.75</vrLiq>"),
+              std::string::npos)
+        << wPgto;
+    ConfereMes(*this, {"--evento S-2299 --empresa 1", "--evento S-1299 --empresa 1 --referencia 202401"});
 }
 
-// An intermittent worker (category 111, hired with the others) called for 2024-01-15 to
-// 2024-01-17, the call paid on 2024-01-25, reported after the demo closed January: the office
-// reopens the month, reports the call and closes the month again.
-TEST_F(HostFolhaCasos, ConvocacaoDoIntermitente) {
+// A second call, 2024-01-29 to 2024-01-30, paid on 2024-02-05 but reported after the demo
+// closed January: the office reopens the month, reports the call and closes it again.
+TEST_F(HostFolhaCasos, ConvocacaoDepoisDoFechamento) {
     // Everything the demo stored went to the government and came back integrated.
     ExecutarSQL(
         "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 2, BDRECIBO = '1.1.' || lpad(BDCODIGO, 19, '0') where BDSTATUS "
         "in (0, 1, 9)");
     EXPECT_EQ(Gerar("--evento S-1298 --empresa 1 --referencia 202401"), 1);
-    CopiaContrato(6, 21);
-    ExecutarSQL(
-        "update KRH_EMP_TCOLCON set BDCPFCOL = '472.618.305-26', BDMATRICULA = 'DEMO-21' where BDCODEMP = 1 and "
-        "BDCODCOL = 21");
-    ExecutarSQL("update KRH_EMP_TCOLCON_CAD set BDNOMCOL = 'PAULO INTERMITENTE' where BDCODEMP = 1 and BDCODCOL = 21");
-    ExecutarSQL("update KRHF_EMP_TCOLCON_FGTSGPS set BDCATEGORIAESOCIAL = 111 where BDCODEMP = 1 and BDCODCOL = 21");
-    EXPECT_EQ(Gerar("--evento S-2200 --empresa 1 --colaborador 21"), 1);
     ExecutarSQL(
         "insert into KRH_EMP_TINTERMITENTE (BDCODEMP, BDCODCOL, BDCODCONTTI, BDCODCONTESOCIAL, BDDATAINISERVTI, "
-        "BDDATAFIMSERVTI, BDDATAPAGTI) values (1, 21, 1, 'CONV-1', '2024-01-15', '2024-01-17', '2024-01-25')");
-    ExecutarSQL("insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI) values (1, 21, 202401, 1)");
-    for (const char* v : {"10, 270, 24", "900, 20.25, 7.5"})
-        ExecutarSQL(std::string("insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCODVER, "
-                                "BDVALVFN, BDREFVFN, BDREFAUXVFN) values (1, 21, 202401, 1, ") +
-                    v + ", 0)");
-    EXPECT_EQ(Gerar("--evento S-1200 --empresa 1 --colaborador 21 --referencia 202401"), 1);
-    const std::string wRemun = SemBrancos(Ultimo(taesS1200Remun, 21));
-    EXPECT_NE(wRemun.find("<ideDmDev>FNINT_240115_1_1</ideDmDev><codCateg>111</codCateg>"), std::string::npos)
-        << wRemun;
-    EXPECT_EQ(Gerar("--evento S-1210 --empresa 1 --colaborador 21 --referencia 202401"), 1);
-    const std::string wPgto = SemBrancos(Ultimo(taesS1210Pgtos, 21));
-    EXPECT_NE(wPgto.find("<dtPgto>2024-01-25</dtPgto><tpPgto>1</tpPgto><perRef>2024-01</perRef><ideDmDev>FNINT_"
-                         "240115_1_1</ideDmDev><vrLiq>249.75</vrLiq>"),
-              std::string::npos)
-        << wPgto;
+        "BDDATAFIMSERVTI, BDDATAPAGTI) values (1, ?, 2, 'CONV-2024-02', '2024-01-29', '2024-01-30', '2024-02-05')",
+        {Variant(cIntermitente)});
+    ExecutarSQL("insert into KRHF_EMP_TFOLHAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI) values (1, ?, 202401, 2)",
+                {Variant(cIntermitente)});
+    ExecutarSQL(
+        "insert into KRHF_EMP_TVERBAINT (BDCODEMP, BDCODCOL, BDREFFN, BDCODCONTTI, BDCODVER, BDVALVFN, BDREFVFN, "
+        "BDREFAUXVFN) values (1, ?, 202401, 2, 10, 180, 16, 0)",
+        {Variant(cIntermitente)});
+    // The remuneration rectified with both calls, and the payment of the first excluded with
+    // it: January's payment goes again as an original, then the month closes; the second call is
+    // paid in February.
+    EXPECT_EQ(Gerar("--evento S-1200 --empresa 1 --colaborador 9 --referencia 202401"), 2);
+    const std::string wRemun = SemBrancos(Ultimo(taesS1200Remun, cIntermitente));
+    EXPECT_NE(wRemun.find("<indRetif>2</indRetif>"), std::string::npos) << wRemun;
+    EXPECT_NE(wRemun.find("<ideDmDev>FNINT_240129_2_1</ideDmDev>"), std::string::npos) << wRemun;
+    EXPECT_EQ(Gerar("--evento S-1210 --empresa 1 --colaborador 9 --referencia 202401"), 1);
+    EXPECT_NE(SemBrancos(Ultimo(taesS1210Pgtos, cIntermitente)).find("<indRetif>1</indRetif>"), std::string::npos);
     EXPECT_EQ(Gerar("--evento S-1299 --empresa 1 --referencia 202401"), 1);
-    ConfereMes(*this, {"--evento S-1299 --empresa 1 --referencia 202401"});
+    EXPECT_EQ(Gerar("--evento S-1210 --empresa 1 --colaborador 9 --referencia 202402"), 1);
+    EXPECT_NE(SemBrancos(Ultimo(taesS1210Pgtos, cIntermitente)).find("<ideDmDev>FNINT_240129_2_1</ideDmDev>"),
+              std::string::npos);
+    ConfereMes(*this, {"--evento S-1299 --empresa 1 --referencia 202401",
+                       "--evento S-1210 --empresa 1 --colaborador 9 --referencia 202402"});
 }
 
 namespace {
 
 void ConfereMes(HostFolhaCasos& prTeste, const std::vector<std::string>& prRodadas) {
-    std::vector<std::string> wRodadas = {"--evento S-2200 --empresa 1", "--evento S-2300 --empresa 1",
+    std::vector<std::string> wRodadas = {"--evento S-2200 --empresa 1",
+                                         "--evento S-2300 --empresa 1",
                                          "--evento S-1200 --empresa 1 --referencia 202401",
-                                         "--evento S-1210 --empresa 1 --referencia 202401"};
+                                         "--evento S-1210 --empresa 1 --referencia 202401",
+                                         "--evento S-1200 --empresa 1 --referencia 202312 --anual",
+                                         "--evento S-1210 --empresa 1 --referencia 202312"};
     wRodadas.insert(wRodadas.end(), prRodadas.begin(), prRodadas.end());
     for (const std::string& k : wRodadas) EXPECT_EQ(prTeste.Gerar(k), 0) << k;
     const std::vector<std::string> wDocumentos = prTeste.DocumentosParaEnviar();
