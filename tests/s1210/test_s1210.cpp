@@ -895,6 +895,12 @@ TEST_F(S1210, SincronizacaoComOsPagamentosTomados) {
         return std::pair<bool, bool>{g.TevePgtoSincroniza(), g.IgnoraMesmaRef()};
     };
     EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    // A third party of the same code: his remuneration of the month before is not the worker's.
+    const int wDoTerceiro =
+        EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 1 where BDCODIGO = ?", {Variant(wDoTerceiro)});
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(wDoTerceiro)});
     const int wS1200 =
         EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
     EXPECT_EQ(flags(), (std::pair<bool, bool>{false, false}));
