@@ -19,6 +19,7 @@
 #include "VCL/uArquivoSeguro.h"
 #include "uArquivoEventosConsultas.h"
 #include "uComandos.h"
+#include "uDemoCasosFolha.h"
 #include "uDemoDesligamento.h"
 #include "uDemoFechamento.h"
 #include "uDemoImportacaoESocial.h"
@@ -190,12 +191,14 @@ void SemearContratos(TStringList& s) {
     const int cBrasil = 30;
     // The temporary worker came for the year-end orders, before the others.
     const TDateTime cJaneiro = EncodeDate(2024, 1, 8), cOutubro = EncodeDate(2023, 10, 2);
-    const TTrab cTrabalhadores[] = {{1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, cBrasil, false, 0, cJaneiro},
-                                    {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0, cJaneiro},
-                                    {3, "HELENA CASTRO", "390.533.447-05", 301, cBrasil, true, 0, cJaneiro},
-                                    {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, cBrasil, false, 0, cJaneiro},
-                                    {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, cBrasil, false, 0, cOutubro},
-                                    {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, cBrasil, false, 4, cJaneiro}};
+    const TTrab cTrabalhadores[] = {
+        {1, "JOSÉ D'ÁVILA DOS SANTOS", "529.982.247-25", 101, cBrasil, false, 0, cJaneiro},
+        {2, "MARTÍN GONZÁLEZ", "111.444.777-35", 101, 63, false, 0, cJaneiro},
+        {3, "HELENA CASTRO", "390.533.447-05", 301, cBrasil, true, 0, cJaneiro},
+        {4, "LUCAS APRENDIZ LIMA", "153.509.460-56", 103, cBrasil, false, 0, cJaneiro},
+        {5, "CARLA TEMPORÁRIA", "935.411.347-80", 106, cBrasil, false, 0, cOutubro},
+        {6, "PROFA. RITA CONFEITEIRA", "282.263.760-10", 101, cBrasil, false, 4, cJaneiro},
+        {cDemoIntermitente, "PAULO INTERMITENTE", "472.618.305-26", 111, cBrasil, false, 0, cJaneiro}};
     const std::string e = IntSQL(cEmpresa);
     for (const TTrab& t : cTrabalhadores) {
         const std::string c = IntSQL(t.Codigo), p = IntSQL(t.Pais);
@@ -509,7 +512,7 @@ void SemearFolhaDoMes() {
 std::string MontarDemonstrativosDaFolha() {
     int wDemonstrativos = 0, wColaboradores = 0;
     std::map<std::string, int> wPorTipo;
-    for (int c = 1; c <= 6; ++c) {
+    for (const int c : {1, 2, 3, 4, 5, 6, cDemoIntermitente}) {
         TevtVerbasPadrao g(nullptr);
         g.SetTipoArquivo(taesS1200Remun);
         g.SetCodigoEmpresa(cEmpresa);
@@ -518,6 +521,14 @@ std::string MontarDemonstrativosDaFolha() {
         g.SetReferenciaCalculo(cReferencia);
         g.SetPeriodico(true);
         g.SetSQLEmpregador();
+        // The termination motive the remuneration event loads: a transfer's final month stays in it.
+        TSQLMGRPool m;
+        m->CommandTextParams(
+            "select first 1 MOT.BDCODMOTESRESC from KRH_EMP_TRESCISAO RES join KRH_BASE_TPREPRESC MOT on "
+            "MOT.BDCODPRES = RES.BDCODPRES where RES.BDCODEMP = ? and RES.BDCODCOL = ?",
+            {Variant(cEmpresa), Variant(c)}, eaNone);
+        if (!m->IsEmpty() && !m->FN("BDCODMOTESRESC").IsNull())
+            g.SetMotivoDesligamento(m->FN("BDCODMOTESRESC").AsString());
         g.MontarDemonstrativos(0);
         if (!g.DemonstrativosList().empty()) ++wColaboradores;
         for (const TDemonstrativo* d : g.DemonstrativosList()) {
@@ -674,19 +685,25 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     const int wTipos = q->FN("N").AsInteger();
     const std::vector<std::string> wLinhasGeracao = GerarEventosDaEmpresa();
     SemearFolhaDoMes();
+    SemearCasosDaFolha(cEmpresa);
     // The pay items the month's payroll uses go to the pay-item table before the month is reported.
     const std::string wRubricas =
         GerarDemo({.Tipo = taesS1010TabRubrica, .Referencia = cReferencia}, " (as verbas da folha do mês)");
     const std::string wFolha = MontarDemonstrativosDaFolha();
     const std::string wRemuneracoes = GerarDemo({.Tipo = taesS1200Remun, .Referencia = cReferencia});
-    const std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
+    std::vector<std::string> wLinhasDesligamento = DemoDesligamento(cEmpresa);
+    // The teacher's transfer, whose termination carries no pay.
+    wLinhasDesligamento.push_back(DemoTransferencia(cEmpresa));
     // The company's admission run again, as the office runs it after the month's changes: the
     // dismissed worker's admission (after the others' in the run, with the termination as its
     // follow-up) and the vacation leave of the month.
     const std::string wAdmissoesDoMes =
         GerarDemo({.Tipo = taesS2200Admissao}, " (o colaborador 20, admitido em 2023-06-01 e desligado em 2024-01-12)");
-    // The payments of January (the vacation, the 13th-salary advance and the agreement's
-    // difference; the monthly payroll is paid in February) of the demonstratives just reported.
+    // The 13th salary of 2023 and its payment in December.
+    const std::vector<std::string> wCasos = DemoDecimoTerceiro(cEmpresa);
+    // The payments of January (the vacation, the 13th-salary advance, the agreement's
+    // difference and the intermittent call; the monthly payroll is paid in February) of the
+    // demonstratives just reported.
     const std::string wPagamentos = GerarDemo({.Tipo = taesS1210Pgtos, .Referencia = cReferencia});
     // The month closes after its remuneration and payment events.
     const std::string wFechamento = DemoFechamento(cEmpresa, cReferencia);
@@ -726,6 +743,7 @@ int ComandoDemo(const std::vector<std::string>& prArgs) {
     std::printf("    %s\n", wRemuneracoes.c_str());
     for (const std::string& l : wLinhasDesligamento) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wAdmissoesDoMes.c_str());
+    for (const std::string& l : wCasos) std::printf("    %s\n", l.c_str());
     std::printf("    %s\n", wPagamentos.c_str());
     std::printf("    %s\n", wFechamento.c_str());
     std::printf("  Eventos no arquivo por tipo: %s\n", wPorTipo.c_str());

@@ -102,10 +102,10 @@ TEST_F(Host, DemoGravaUmS1000Valido) {
     // file by kind shows them where the admission run's own count does not.
     // The health and safety events come between them in code order: the CAT and its reopening
     // (S-2210), the health certificate (S-2220) and the toxicology exam (S-2221).
-    // Company 2's admissions (two generated, one taken over) count with the demo company's seven
-    // (the dismissed worker's among them), and the change its previous system had left to send
-    // with the demo company's two; the month's vacation leave with the first worker's leave.
-    EXPECT_NE(r.Saida.find("S-2200 10, S-2205 3, S-2206 1, S-2210 2, S-2220 1, S-2221 1, S-2230 2"), std::string::npos)
+    // Company 2's admissions (two generated, one taken over) count with the demo company's eight
+    // (the dismissed worker's and the intermittent worker's among them), and the change its previous system had left to
+    // send with the demo company's two; the month's vacation leave with the first worker's leave.
+    EXPECT_NE(r.Saida.find("S-2200 11, S-2205 3, S-2206 1, S-2210 2, S-2220 1, S-2221 1, S-2230 2"), std::string::npos)
         << r.Saida;
     // The manual exclusion of a remuneration the previous system sent: its S-3000 is stored
     // (and its document written and schema-checked above with the others).

@@ -16,7 +16,8 @@ protected:
 
 TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
     EXPECT_NE(
-        FSaidaDemo.find("Folha de 2024-01: 9 demonstrativo(s) de 6 colaborador(es) (COMPFN 1, FAD13 1, FER 1, FN 6)"),
+        FSaidaDemo.find(
+            "Folha de 2024-01: 10 demonstrativo(s) de 7 colaborador(es) (COMPFN 1, FAD13 1, FER 1, FN 6, FNINT 1)"),
         std::string::npos)
         << FSaidaDemo;
     // The six workers' and the one dismissed on 2024-01-12 (worker 20, whose pay is its S-2299's).
@@ -31,14 +32,14 @@ TEST_F(HostFolha, DemoTemAFolhaDeJaneiroESeusDemonstrativos) {
                     "A.BDCODACCONV = F.BDCODACCONV where F.BDCODCOL = 5"),
               1);
     // The month's remuneration events: one per worker, each demonstrative linked to its event's
-    // row and its id written back into the payroll headers (the nine of January and the
-    // dismissed worker's December).
-    EXPECT_NE(FSaidaDemo.find("S-1200: 6 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
+    // row and its id written back into the payroll headers (the ten of January, the dismissed
+    // worker's December and the temporary worker's 13th salary of 2023).
+    EXPECT_NE(FSaidaDemo.find("S-1200: 7 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVREMUN D join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = "
                     "D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ?",
                     {Variant(static_cast<int>(taesS1200Remun))})
                   .AsInteger(),
-              10);
+              12);
     // The January payroll of the six and of the dismissed worker (its termination demonstrative),
     // and the dismissed worker's December, which the S-1200 its termination asked for reports.
     EXPECT_EQ(Conta("select count(*) from KRHF_EMP_TFOLHANORMAL where BDIDDEMONSTRATIVO is not null"), 8);

@@ -17,7 +17,7 @@ namespace {
 
 using HostLinha = HostDemo;
 
-// The events per kind that the demo's run lines say were stored: "    S-2200: 6 evento(s)
+// The events per kind that the demo's run lines say were stored: "    S-2200: 7 evento(s)
 // gravado(s) (e os que o seguem: S-2205 1, S-2230 1), ...".
 std::map<std::string, int> GravadosNasLinhas(const std::string& prSaida) {
     std::map<std::string, int> w;
@@ -307,7 +307,7 @@ TEST_F(HostLinha, DemoDuasVezesDeixaUmArquivoPorDocumento) {
         const int wNasLinhas = GravadosNasLinhas(r.Texto)[wCodigo];
         EXPECT_EQ(wNasLinhas, wNoArquivo) << wCodigo << "\n" << r.Texto;
     }
-    EXPECT_NE(r.Texto.find("    S-2200: 6 evento(s) gravado(s) (e os que o seguem: S-2205 1, S-2230 1)"),
+    EXPECT_NE(r.Texto.find("    S-2200: 7 evento(s) gravado(s) (e os que o seguem: S-2205 1, S-2230 1)"),
               std::string::npos)
         << r.Texto;
     const std::string wAmbiente = "<tpAmb>" + Valor("select BDOPCAOESOCIAL from KRH_ESOCIAL_TFASEAMENTO").AsString();

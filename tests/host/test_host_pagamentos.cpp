@@ -23,18 +23,19 @@ protected:
 }  // namespace
 
 TEST_F(HostPagamentos, DemoGravaOsPagamentosDeJaneiro) {
-    // The vacation, the 13th-salary advance and the agreement's difference were paid in January,
-    // and so was the termination of worker 20.
-    EXPECT_NE(FSaidaDemo.find("S-1210: 4 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
+    // The vacation, the 13th-salary advance, the agreement's difference and the intermittent call
+    // were paid in January, and so was the termination of worker 20; the 13th salary of 2023 in
+    // December.
+    EXPECT_NE(FSaidaDemo.find("S-1210: 5 evento(s) gravado(s), 0 recusado(s)"), std::string::npos) << FSaidaDemo;
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TDMDEVPAG D join KRH_ESOCIAL_TARQUIVO A on A.BDCODEMP = "
                     "D.BDCODEMP and A.BDCODIGO = D.BDCODEVT where A.BDCODTIPO = ?",
                     {Variant(static_cast<int>(taesS1210Pgtos))})
                   .AsInteger(),
-              5);
+              7);
     const TSaidaDorva r = Dorva("esocial gerar --banco @B --evento S-1210 --empresa 1 --referencia 202401 --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_NE(r.Texto.find("Eventos gravados: 0"), std::string::npos) << r.Texto;
-    EXPECT_EQ(Pagamentos(), 4);
+    EXPECT_EQ(Pagamentos(), 6);
 }
 
 TEST_F(HostPagamentos, ExportacaoParaPasta) {
@@ -45,7 +46,7 @@ TEST_F(HostPagamentos, ExportacaoParaPasta) {
         EntreAspas(wPasta) + " --nao");
     EXPECT_EQ(r.Codigo, 0) << r.Texto;
     EXPECT_TRUE(std::filesystem::exists(wPasta + "/XML_S1210_Dorva_Emp_1_Col_1 Ref(202402).xml")) << r.Texto;
-    EXPECT_EQ(Pagamentos(), 4) << "nothing stored in the database";
+    EXPECT_EQ(Pagamentos(), 6) << "nothing stored in the database";
     // The summary says what was written, and where, not only that nothing was stored.
     EXPECT_NE(r.Texto.find("Documentos exportados: 1 em " + wPasta + " (não gravados no banco)"), std::string::npos)
         << r.Texto;

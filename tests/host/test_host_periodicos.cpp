@@ -121,16 +121,7 @@ TEST_F(HostPeriodicos, CorrecaoDepoisDoFechamentoReabreEFechaDeNovo) {
     }
     // What the office would send: every document passes the schema and refers only to what
     // the others declare.
-    const std::string wPasta = FPasta + "/enviar";
-    r = Dorva("esocial xml --banco @B --saida " + wPasta);
-    ASSERT_EQ(r.Codigo, 0) << r.Texto;
-    std::vector<std::string> wDocumentos;
-    for (const auto& f : std::filesystem::directory_iterator(wPasta)) {
-        std::ifstream i(f.path());
-        std::stringstream ss;
-        ss << i.rdbuf();
-        wDocumentos.push_back(ss.str());
-    }
+    const std::vector<std::string> wDocumentos = DocumentosParaEnviar();
     EXPECT_GE(wDocumentos.size(), 60u);
     EXPECT_EQ(ChecarEsquemaeSocial(wDocumentos).Saida, "");
     const TResultadoCoerencia c = ChecarCoerencia(wDocumentos);

@@ -714,6 +714,39 @@ TEST_P(S1210Borda, CasoDeBorda) {
 INSTANTIATE_TEST_SUITE_P(Casos, S1210Borda, testing::Range(0, static_cast<int>(std::size(cCasosBorda))),
                          [](const testing::TestParamInfo<int>& i) { return std::string(cCasosBorda[i.param].Nome); });
 
+// A worker transferred in January from the head office to its branch (contract 1 of company 1
+// to contract 5 of company 2, the same CPF and registration) is paid on the origin's January
+// payroll with alimony: the payment goes under the destination contract, whose dependant is
+// deducted, while the alimony split stays the origin calculation's own.
+TEST_F(S1210, TransferidoPagoPeloContratoDeDestinoComAPensaoDaOrigem) {
+    PensaoDoisBeneficiarios();
+    Empresa(2).Matriz(cEmpresa).Cnpj("11.222.333/0002-62").Criar();
+    Faseamento(2).Criar();
+    auto q = Consulta("select BDCPFCOL from KRH_EMP_TCOLCON where BDCODEMP = ? and BDCODCOL = 1", {Variant(cEmpresa)});
+    Colaborador(2, 5).Cpf(q->FN("BDCPFCOL").AsString()).Matricula("MAT-1").Admissao(EncodeDate(2024, 1, 16)).Criar();
+    ExecutarSQL(
+        "insert into KRH_EMP_TTRANSCOL (BDCODEMPORIG, BDCODCOLORIG, BDCODEMPDEST, BDCODCOLDEST, BDDATATRF, BDREFTRF) "
+        "values (?, 1, 2, 5, '2024-01-16', 202401)",
+        {Variant(cEmpresa)});
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP (BDCODEMP, BDCODCOL, BDCODDPN, BDNOMEDPN, BDDATANASCDPN, BDCPFDPN, BDPARENESCODPN) "
+        "values (2, 5, 1, 'FILHO NO DESTINO', '2014-06-01', '111.444.777-35', 4)");
+    ExecutarSQL(
+        "insert into KRH_EMP_TDEP_REF (BDCODEMP, BDCODCOL, BDCODDPN, BDREFDPN, BDDEPIRDPN, BDINVALIDODPN) values "
+        "(2, 5, 1, 202001, 'TRUE', 'FALSE')");
+    EXPECT_EQ(Gerar(1).EventosGravados, 1);
+    const auto w = Linhas();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(ChecarEsquemaeSocial(w[0].XML).Saida, "");
+    std::string x = w[0].XML;
+    x.erase(std::remove_if(x.begin(), x.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), x.end());
+    EXPECT_NE(x.find("<ideDmDev>FN_2401_1</ideDmDev>"), std::string::npos) << w[0].XML;
+    EXPECT_NE(x.find("<dedDepen><tpRend>11</tpRend><cpfDep>11144477735</cpfDep>"), std::string::npos) << w[0].XML;
+    for (const char* wPensao : {"<cpfDep>39053344705</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim>",
+                                "<cpfDep>04851393080</cpfDep><vlrDedPenAlim>150.00</vlrDedPenAlim>"})
+        EXPECT_NE(x.find(wPensao), std::string::npos) << w[0].XML;
+}
+
 TEST_F(S1210, SegundaRodadaSemMudancaNaoGrava) {
     MensalDependentes();
     EXPECT_EQ(Gerar(1).EventosGravados, 1);
@@ -862,6 +895,12 @@ TEST_F(S1210, SincronizacaoComOsPagamentosTomados) {
         return std::pair<bool, bool>{g.TevePgtoSincroniza(), g.IgnoraMesmaRef()};
     };
     EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    // A third party of the same code: his remuneration of the month before is not the worker's.
+    const int wDoTerceiro =
+        EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
+    ExecutarSQL("update KRH_ESOCIAL_TARQUIVO set BDCODTER = 1 where BDCODIGO = ?", {Variant(wDoTerceiro)});
+    EXPECT_EQ(flags(), (std::pair<bool, bool>{true, false}));
+    ExecutarSQL("delete from KRH_ESOCIAL_TARQUIVO where BDCODIGO = ?", {Variant(wDoTerceiro)});
     const int wS1200 =
         EventoArquivo(cEmpresa).Tipo(taesS1200Remun).Colaborador(1).Status(2).Referencia(202401).Motivo("").Criar();
     EXPECT_EQ(flags(), (std::pair<bool, bool>{false, false}));

@@ -72,6 +72,16 @@ const TCaso cCasos[] = {
          g.SetDataRetorno2298(Date() + 5);
      },
      {300}},
+    // Nine days after the termination the limit still runs: the finding stays.
+    {"nove_dias_depois_da_rescisao_reintegrado",
+     [](TDesligTeste& g) {
+         g.Colaborador()->BDTIPOADMCOL = 6;
+         g.SetDataDeslig(Date() - 9);
+         g.SetDataNotif(Date() - 9);
+         g.SetDataProjecaoFimAPI(Date() + 30);
+         g.SetDataRetorno2298(Date() + 5);
+     },
+     {300}},
     // Ten days after the termination the limit has passed: no finding.
     {"dez_dias_depois_da_rescisao_reintegrado",
      [](TDesligTeste& g) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ExecucaoTeste.h"
 #include "TesteComBanco.h"
@@ -59,6 +62,22 @@ protected:
         const TSaidaDorva r = ExecutaDorva(wArgs);
         TConexaoQDR::Abrir(FDemo);
         return r;
+    }
+    // What the office would send: the document "esocial xml" writes of each stored event (in
+    // FPasta/enviar).
+    std::vector<std::string> DocumentosParaEnviar() {
+        const std::string wPasta = FPasta + "/enviar";
+        const TSaidaDorva r = Dorva("esocial xml --banco @B --saida " + wPasta);
+        EXPECT_EQ(r.Codigo, 0) << r.Texto;
+        std::vector<std::string> w;
+        if (!std::filesystem::is_directory(wPasta)) return w;
+        for (const auto& f : std::filesystem::directory_iterator(wPasta)) {
+            std::ifstream i(f.path());
+            std::stringstream ss;
+            ss << i.rdbuf();
+            w.push_back(ss.str());
+        }
+        return w;
     }
     std::string FPasta, FDemo, FSaidaDemo;
 

@@ -15,12 +15,14 @@ enum class TRegraTransferencia { Geral, Complementar, Adiantamento13 };
 
 // One correlated column: the company (prDestino BDCODEMPDEST, prProprio BDCODEMP) or worker of
 // the contract the row of COL2 is reported under, named prNome.
+// prReg: the calling statement's alias of the row's registration (company and worker columns).
 std::string ColunaTransferida(const std::string& prDestino, const std::string& prProprio, const std::string& prNome,
-                              const std::string& prRef, const std::string& prEmpresas, TRegraTransferencia prRegra) {
+                              const std::string& prRef, const std::string& prEmpresas, TRegraTransferencia prRegra,
+                              const std::string& prReg = "COL2") {
     const bool wComp = prRegra == TRegraTransferencia::Complementar;
-    const std::string wValor =
-        wComp ? "case when TRAN.BDCODPTRAN in (302, 303) then TRAN." + prDestino + " else COL2." + prProprio + " end"
-              : "coalesce(TRAN." + prDestino + ", COL2." + prProprio + ")";
+    const std::string wValor = wComp ? "case when TRAN.BDCODPTRAN in (302, 303) then TRAN." + prDestino + " else " +
+                                           prReg + "." + prProprio + " end"
+                                     : "coalesce(TRAN." + prDestino + ", " + prReg + "." + prProprio + ")";
     const std::string wSaida = std::string(prRegra == TRegraTransferencia::Adiantamento13 ? " < " : " = ") + prRef +
                                (wComp ? " and SAI.BDCODPTRAN in (302, 303)" : "");
     // A registration without a contract of the same registration in the group (none
@@ -31,11 +33,11 @@ std::string ColunaTransferida(const std::string& prDestino, const std::string& p
            "KRH_EMP_TTRANSCOL TRAN on ((TRAN.BDCODEMPORIG = COL4.BDCODEMP and TRAN.BDCODCOLORIG = "
            "COL4.BDCODCOL) or (TRAN.BDCODEMPDEST = COL4.BDCODEMP and TRAN.BDCODCOLDEST = COL4.BDCODCOL)) and "
            "TRAN.BDREFTRF = " +
-           prRef +
-           " where COL3.BDCODEMP = COL2.BDCODEMP and COL3.BDCODCOL = COL2.BDCODCOL and not exists (select 1 "
+           prRef + " where COL3.BDCODEMP = " + prReg + ".BDCODEMP and COL3.BDCODCOL = " + prReg +
+           ".BDCODCOL and not exists (select 1 "
            "from KRH_EMP_TTRANSCOL SAI where SAI.BDCODEMPORIG = COL4.BDCODEMP and SAI.BDCODCOLORIG = "
            "COL4.BDCODCOL and SAI.BDREFTRF" +
-           wSaida + " and coalesce(SAI.BDCODEMPDEST, 0) > 0) order by TRAN.BDDATATRF desc nulls last), COL2." +
+           wSaida + " and coalesce(SAI.BDCODEMPDEST, 0) > 0) order by TRAN.BDDATATRF desc nulls last), " + prReg + "." +
            prProprio + ") " + prNome + ", ";
 }
 
@@ -49,13 +51,14 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
            ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOLEVT", wRef, prEmpresas, TRegraTransferencia::Geral);
 }
 
-std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef, const std::string& prEmpresas) {
-    const std::string wRef = prFolha + "." + prRef;
+std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef, const std::string& prEmpresas,
+                                  const std::string& prTabela, const std::string& prRegistro) {
+    const std::string wRef = (prTabela.empty() ? prFolha : prTabela) + "." + prRef;
     const TRegraTransferencia wRegra = (prFolha == "FC" || prFolha == "FCT") ? TRegraTransferencia::Complementar
                                        : prFolha == "FAD13"                  ? TRegraTransferencia::Adiantamento13
                                                                              : TRegraTransferencia::Geral;
-    return ColunaTransferida("BDCODEMPDEST", "BDCODEMP", "BDCODEMP", wRef, prEmpresas, wRegra) +
-           ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOL", wRef, prEmpresas, wRegra);
+    return ColunaTransferida("BDCODEMPDEST", "BDCODEMP", "BDCODEMP", wRef, prEmpresas, wRegra, prRegistro) +
+           ColunaTransferida("BDCODCOLDEST", "BDCODCOL", "BDCODCOL", wRef, prEmpresas, wRegra, prRegistro);
 }
 
 std::string AlocacaoDaOrdem(const std::string& prH, const std::string& prRef) {

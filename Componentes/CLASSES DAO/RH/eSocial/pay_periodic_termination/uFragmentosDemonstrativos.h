@@ -22,7 +22,10 @@ std::string ColunasVinculoTransferido(const std::string& prFolha, const std::str
 // whose reference column is prRef): the complementary payrolls FC and FCT follow only a
 // transfer of reason 302 or 303, and a registration transferred out before the month keeps no
 // 13th-salary advance (FAD13). prEmpresas: the group's company codes (built by the module).
-std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef, const std::string& prEmpresas);
+// prTabela: the payroll table's alias when it is not the kind's name; prRegistro: the alias
+// whose BDCODEMP and BDCODCOL are the row's own registration.
+std::string GetColaboradorEmpresa(const std::string& prFolha, const std::string& prRef, const std::string& prEmpresas,
+                                  const std::string& prTabela = "", const std::string& prRegistro = "COL2");
 
 // Whether any transfer leaves or enters a company of the group prEmpresas (a list of codes).
 bool GrupoTemTransferencias(const std::string& prEmpresas);

@@ -14,6 +14,8 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "VCL/uArquivoSeguro.h"
+#include "uArquivoEventosPagamentos.h"
+#include "uFragmentosDemonstrativos.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -176,7 +178,10 @@ struct TevtPgtosDorva::TFolhaPgto {
 
 // One demonstrative read for payment, with what its pay items give the supplement.
 struct TevtPgtosDorva::TDemonstrativoPago {
-    int Folha = 0, Emp = 0, Col = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
+    // Emp, Col: the calculation's own contract (its alimony split and beneficiaries); EmpPago,
+    // ColPago: the contract it is paid under after a transfer inside the group (dependants,
+    // health plans, reimbursements and complementary pension).
+    int Folha = 0, Emp = 0, Col = 0, EmpPago = 0, ColPago = 0, Ref = 0, Cat = 0, TipoEvt = 0, CodTipo = 0, Motivo = 0;
     bool TemTipoEvt = false, LiquidoInformado = false;
     bool Terceiro = false;             // a third party's calculation: Col is the third party's code
     bool RRA = false, Isento = false;  // an RRA complement, and its exempt part
@@ -392,16 +397,18 @@ void TevtPgtosDorva::SetSQLEvento() {
         "BDTRIBUTACAOEXTERIOR, H.BDENDEXTLOGRAD, H.BDENDEXTNUMERO, H.BDENDEXTCIDADE, H.BDCODPOSTESTRCOL, "
         "RES.BDDATARESCISAO, MOT.BDCODMOTESRESC, FGTS.BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL "
         "left join KRH_EMP_TCOLCON_CAD CAD on CAD.BDCODEMP = COL.BDCODEMP and CAD.BDCODCOL = COL.BDCODCOL and "
-        "CAD.BDREFCOL = (select max(C2.BDREFCOL) from KRH_EMP_TCOLCON_CAD C2 where C2.BDCODEMP = COL.BDCODEMP and "
-        "C2.BDCODCOL = COL.BDCODCOL and C2.BDREFCOL <= ?) "
-        "left join TPAIS P on P.BDCODPAIS = CAD.BDCODPAISRES "
-        "left join KRH_EMP_TCOL_HIST H on H.BDCODEMP = COL.BDCODEMP and H.BDCODCOL = COL.BDCODCOL "
-        "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
-        "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
-        "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL "
-        "and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where X.BDCODEMP = "
-        "COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL and X.BDREFCOL <= ?) "
-        "where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+        "CAD.BDREFCOL = " +
+            RefEmVigorSQL("KRH_EMP_TCOLCON_CAD", "C2", "BDREFCOL",
+                          "C2.BDCODEMP = COL.BDCODEMP and C2.BDCODCOL = COL.BDCODCOL", "?") +
+            " left join TPAIS P on P.BDCODPAIS = CAD.BDCODPAISRES "
+            "left join KRH_EMP_TCOL_HIST H on H.BDCODEMP = COL.BDCODEMP and H.BDCODCOL = COL.BDCODCOL "
+            "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = COL.BDCODEMP and RES.BDCODCOL = COL.BDCODCOL "
+            "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
+            "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = COL.BDCODEMP and FGTS.BDCODCOL = COL.BDCODCOL "
+            "and FGTS.BDREFCOL = " +
+            RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL",
+                          "X.BDCODEMP = COL.BDCODEMP and X.BDCODCOL = COL.BDCODCOL", "?") +
+            " where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
         {Variant(wRef), Variant(wRef), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)}, eaNone);
     if (q->IsEmpty()) return;
     FNmTrab = q->FN("BDNOMCOL").AsString();
@@ -472,19 +479,8 @@ std::string TevtPgtosDorva::GetSelectPosteriores() {
     }
     s.Onde = "(" + wChaves + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
              " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
-             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
-             "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
-             ")"
-             // A payment an exclusion takes away is no earlier event: the next one is an original.
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO EXC where EXC.BDCODEMP = ARQ.BDCODEMP and "
-             "EXC.BDCODTIPO = " +
-             TipoSQL(taesS3000Exclusao) + " and EXC.BDEVTEXCLUIDO = ARQ.BDCODIGO and EXC.BDSTATUS not in " +
-             ListaStatusSQL({TStatusEvento::seExcluido, TStatusEvento::seSubstituido,
-                             TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente,
-                             TStatusEvento::seSubstituidoEmTransmissao}) +
-             ")";
+             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") + " and " +
+             ArquivoEventos::PagamentoAindaVigenteSQL("ARQ");
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -570,6 +566,16 @@ std::string RefComplemento(const std::string& prRefCalculo) {
     return "coalesce(iif(H.BDCODTIPOFC in (1, 3), (select AAAAMM(AC.BDDTPGTOBRICONV) from KRH_EMP_TACCONV AC where "
            "AC.BDCODEMP = H.BDCODEMP and AC.BDCODACCONV = H.BDCODACCONV), null), " +
            prRefCalculo + ")";
+}
+// The header's reference column of a payroll kind, which a transfer's month is compared with.
+std::string ColunaReferencia(const std::string& prTipo) {
+    if (prTipo == "FT" || prTipo == "COMPFT" || prTipo == "FTOMINT" || prTipo == "FCTOMINT") return "BDREFTOMADOR";
+    if (prTipo == "FAD") return "BDREFAD";
+    if (prTipo == "FAD13") return "BDREFA13";
+    if (prTipo == "F13") return "BDREF13";
+    if (prTipo == "FC13") return "BDREFC13";
+    if (prTipo == "FA") return "BDREF";
+    return "BDREFFN";
 }
 // A complement of kind 3 is paid only under its agreement.
 const char* const cComplementoPago = " and (coalesce(H.BDCODTIPOFC, 0) <> 3 or H.BDCODACCONV is not null)";
@@ -712,7 +718,6 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
     int a, m, d;
     DecodeDate(GetDataEvento(), a, m, d);
     const TDateTime wIni = EncodeDate(a, m, 1), wFim = EncodeDate(a, m, DaysInMonth(a, m));
-    const std::string wTipos = TipoArquivoeSocialToIntStr({taesS2299Deslig, taesS2399TSVTermino});
     // One row per pay item of every demonstrative paid in the month, of every contract of the
     // person in the group, every kind in one statement (BDFOLHA: its place in prFolhas); the
     // linked termination event of the demonstrative's month gives its payment kind.
@@ -724,6 +729,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
     std::string wDoContrato;
     for (size_t i = 0; i < wContratos.size(); ++i)
         wDoContrato += std::string(i ? " or " : "") + "(H.BDCODEMP = ? and H.BDCODCOL = ?)";
+    TCacheRodada& wRodada = Rodada();
+    if (wRodada.ComTransferencias < 0) wRodada.ComTransferencias = GrupoTemTransferencias(FEmpresas) ? 1 : 0;
     std::string wSQL;
     std::vector<Variant> wParametros;
     for (const int k : FolhasDoMes(prFolhas, prQtd)) {
@@ -731,16 +738,22 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
         // The complements that may be RRA calculations, and the month each complements.
         const std::string wTipo = f.Tipo;
         const bool wComplementar = wTipo == "COMPFN" || wTipo == "COMPFT";
+        // The contract the row is paid under; a vacation receipt is its own contract's.
+        const std::string wPagoComo = f.Ferias || wRodada.ComTransferencias == 0
+                                          ? std::string("H.BDCODEMP BDCODEMP, H.BDCODCOL BDCODCOL, ")
+                                          : GetColaboradorEmpresa(wTipo == "COMPFN"   ? "FC"
+                                                                  : wTipo == "COMPFT" ? "FCT"
+                                                                                      : wTipo,
+                                                                  ColunaReferencia(wTipo), FEmpresas, "H", "H");
         if (!wSQL.empty()) wSQL += " union all ";
-        wSQL += "select " + std::to_string(k) + " BDFOLHA, H.BDCODEMP, H.BDCODCOL, " + f.Data + " BDDATAPGTO, " +
-                f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido + " as numeric(18,4)) BDLIQUIDO, cast(" +
-                f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" + f.Valor +
+        wSQL += "select " + std::to_string(k) + " BDFOLHA, H.BDCODEMP BDCODEMPFOLHA, H.BDCODCOL BDCODCOLFOLHA, " +
+                wPagoComo + f.Data + " BDDATAPGTO, " + f.Ref + " BDREF, H.BDIDDEMONSTRATIVO, cast(" + f.Liquido +
+                " as numeric(18,4)) BDLIQUIDO, cast(" + f.TipoEvt + " as integer) BDTIPOEVT, V.BDCODVER, cast(" +
+                f.Valor +
                 " as numeric(18,4)) BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) "
-                "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, coalesce((select first 1 "
-                "A.BDCODTIPO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = H.BDCODEMP and A.BDCODCOL = H.BDCODCOL "
-                "and A.BDCODTIPO in (" +
-                wTipos + ") and A.BDSTATUS = " + StatusSQL(TStatusEvento::seIntegrado) + " and A.BDREFARQ = " + f.Ref +
-                " order by A.BDDATAGERADO desc, A.BDHORAGERADO desc, A.BDCODIGO desc), 0) BDCODTIPO, "
+                "BDTIPOCODVER, coalesce(FGTS.BDCATEGORIAESOCIAL, 0) BDCATEGORIAESOCIAL, " +
+                ArquivoEventos::TipoDesligamentoIntegradoSQL("H", f.Ref) +
+                " BDCODTIPO, "
                 "coalesce(MOT.BDCODMOTESRESC, 0) BDCODMOTESRESC, " +
                 // An RRA complement's exempt part has its own demonstrative.
                 (wComplementar
@@ -758,17 +771,17 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerFolhas(
                 "left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = H.BDCODEMP and RES.BDCODCOL = H.BDCODCOL "
                 "left join KRH_BASE_TPREPRESC MOT on MOT.BDCODPRES = RES.BDCODPRES "
                 "left join KRHF_EMP_TCOLCON_FGTSGPS FGTS on FGTS.BDCODEMP = H.BDCODEMP and FGTS.BDCODCOL = "
-                "H.BDCODCOL and FGTS.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
-                "X.BDCODEMP = H.BDCODEMP and X.BDCODCOL = H.BDCODCOL and X.BDREFCOL <= ?) "
-                "where (" +
-                wDoContrato + ") and " + f.Data + " between ? and ?" + f.Filtro;
+                "H.BDCODCOL and FGTS.BDREFCOL = " +
+                RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL",
+                              "X.BDCODEMP = H.BDCODEMP and X.BDCODCOL = H.BDCODCOL", "?") +
+                " where (" + wDoContrato + ") and " + f.Data + " between ? and ?" + f.Filtro;
         wParametros.push_back(Variant(GetRefEvento()));
         for (const auto& [e, c] : wContratos) wParametros.insert(wParametros.end(), {Variant(e), Variant(c)});
         wParametros.insert(wParametros.end(), {Variant::FromDate(wIni), Variant::FromDate(wFim)});
     }
     if (wSQL.empty()) return {};
     // Explicit order: kind, contract, date, demonstrative, pay item.
-    wSQL += " order by 1, 2, 3, 4, 6, 9";
+    wSQL += " order by 1, 2, 3, 6, 8, 11";
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(wSQL, wParametros, eaNone);
@@ -787,7 +800,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerce
     TSQLMGRPool q;
     q->SetCompentencia(GetRefEvento());
     q->CommandTextParams(
-        "select 0 BDFOLHA, C.BDCODEMP, C.BDCODTER BDCODCOL, C.BDDATAIRRFESOCIAL BDDATAPGTO, extract(year from "
+        "select 0 BDFOLHA, C.BDCODEMP BDCODEMPFOLHA, C.BDCODTER BDCODCOLFOLHA, C.BDCODEMP, C.BDCODTER BDCODCOL, "
+        "C.BDDATAIRRFESOCIAL BDDATAPGTO, extract(year from "
         "S.BDDATASERV) * 100 + extract(month from S.BDDATASERV) BDREF, C.BDIDDEMONSTRATIVO, cast(C.BDLIQUIDO as "
         "numeric(18,4)) BDLIQUIDO, cast(null as integer) BDTIPOEVT, I.BDCODVER, cast(I.BDVALOR as numeric(18,4)) "
         "BDVAL, VER.BDCLAVER, coalesce(R.BDIRVER, 0) BDIRVER, coalesce(R.BDTIPOCODVER, 0) BDTIPOCODVER, "
@@ -802,9 +816,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerCalculosTerce
         "I.BDCODSERV = C.BDCODSERV "
         "left join KRH_BASE_TVERBAS VER on VER.BDCODVER = I.BDCODVER "
         "left join VW_KRH_BASE_TVERBAS_REF R on R.BDCODVER = I.BDCODVER "
-        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = (select "
-        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = C.BDCODTER and X.BDREFTERC <= ?) "
-        "where " +
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = " +
+            RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "X", "BDREFTERC", "X.BDCODTER = C.BDCODTER", "?") + " where " +
             terceiros::FiltroCpf() + " and C.BDCODEMP in (" + FEmpresas +
             ") and C.BDDATAIRRFESOCIAL between ? and ? "
             "order by C.BDCODEMP, C.BDCODTER, C.BDDATAIRRFESOCIAL, C.BDIDDEMONSTRATIVO, I.BDCODVER",
@@ -836,8 +849,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             TDemonstrativoPago x;
             x.Terceiro = prTerceiro;
             x.Folha = wFolha;
-            x.Emp = q->FN("BDCODEMP").AsInteger();
-            x.Col = q->FN("BDCODCOL").AsInteger();
+            x.Emp = q->FN("BDCODEMPFOLHA").AsInteger();
+            x.Col = q->FN("BDCODCOLFOLHA").AsInteger();
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
             const bool wVisto = std::any_of(prNaoReportados.begin(), prNaoReportados.end(), [&](const auto& n) {
@@ -853,8 +866,10 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             TDemonstrativoPago x;
             x.Terceiro = prTerceiro;
             x.Folha = wFolha;
-            x.Emp = q->FN("BDCODEMP").AsInteger();
-            x.Col = q->FN("BDCODCOL").AsInteger();
+            x.Emp = q->FN("BDCODEMPFOLHA").AsInteger();
+            x.Col = q->FN("BDCODCOLFOLHA").AsInteger();
+            x.EmpPago = q->FN("BDCODEMP").AsInteger();
+            x.ColPago = q->FN("BDCODCOL").AsInteger();
             x.Id = wId;
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
@@ -934,14 +949,15 @@ void TevtPgtosDorva::PagaDemonstrativos(const std::vector<TDemonstrativoPago>& p
             CarregaDependentesTerceiro(x.Col, ValidaCategoriaInfoDep(std::to_string(x.Cat)));
             continue;
         }
-        CarregaDependentes(x.Emp, x.Col);
+        CarregaDependentes(x.EmpPago, x.ColPago);
         if (f.Mensal || wTipo == "FT") {
-            CarregaPlanoSaude(x.Emp, x.Col, x.Ref);
-            CarregaReembolsos(x.Emp, x.Col, x.Ref);
+            CarregaPlanoSaude(x.EmpPago, x.ColPago, x.Ref);
+            CarregaReembolsos(x.EmpPago, x.ColPago, x.Ref);
         }
+        // The alimony split is the calculation's own, under its own contract.
         if (!x.Pensoes.empty()) LerPensoes(x.Emp, x.Col, f, x.Id, wReceita, x.Pensoes, x.TipoRendPensao);
         if (wTipo == "FN" || wTipo == "FT" || wTipo == "FINT" || wTipo == "FTOMINT" || wTipo == "F13")
-            AplicaPrevidenciaComplementar(x.Emp, x.Col, x.Ref, wReceita, wTipo != "F13",
+            AplicaPrevidenciaComplementar(x.EmpPago, x.ColPago, x.Ref, wReceita, wTipo != "F13",
                                           wTipo == "F13" || wTpPgto == 2 || wTpPgto == 3);
     }
     // Both parts of a split RRA complement in one payment: a negative part is folded into the
@@ -1263,23 +1279,11 @@ void TevtPgtosDorva::SincronizaPagamentos() {
     // The previous month's S-1200 generated here paid through this system: nothing taken over.
     // A third party's events carry its code as worker and as third party.
     const int wCodigo = wTerceiro ? FCodigoTerceiro : FCodigoColaborador;
+    const ArquivoEventos::TPessoaEvento wPessoa =
+        wTerceiro ? ArquivoEventos::TPessoaEvento{0, wCodigo} : ArquivoEventos::TPessoaEvento{wCodigo, 0};
     auto wEventoProprio = [&](TTipoArquivoeSocial prTipo, int prRefArq) {
-        q->CommandTextParams(
-            "select first 1 X.BDCODIGO from KRH_ESOCIAL_TARQUIVO X where X.BDCODEMP = ? and X.BDCODCOL = ? and "
-            "X.BDCODTIPO = ? and X.BDSTATUS = ? and coalesce(X.BDMOTIVO, '') <> ? and coalesce(X.BDMOTIVO, '') <> ? "
-            "and X.BDREFARQ = ?" +
-                std::string(wTerceiro ? " and X.BDCODTER = ?" : ""),
-            wTerceiro
-                ? std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
-                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
-                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
-                                       Variant(prRefArq), Variant(wCodigo)}
-                : std::vector<Variant>{Variant(FCodigoEmpresa), Variant(wCodigo), Variant(static_cast<int>(prTipo)),
-                                       Variant(ValorStatus(TStatusEvento::seIntegrado)),
-                                       Variant(std::string(cMotivoConcorrentes)), Variant(std::string(cMotivoPortal)),
-                                       Variant(prRefArq)},
-            eaNone);
-        return !q->IsEmpty();
+        return ArquivoEventos::IntegradoNoMes(FCodigoEmpresa, wPessoa, prTipo, prRefArq,
+                                              {cMotivoConcorrentes, cMotivoPortal});
     };
     if (wEventoProprio(taesS1200Remun, wRefAnt)) return;
     FIgnoraMesmaRef = wEventoProprio(taesS2299Deslig, wRef);

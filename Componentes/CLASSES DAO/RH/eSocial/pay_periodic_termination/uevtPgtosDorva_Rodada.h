@@ -24,4 +24,5 @@ struct TevtPgtosDorva::TCacheRodada {
     // in any company of the group; empty until read.
     std::vector<int> FolhasDoMes;
     bool FolhasLidas = false;
+    int ComTransferencias = -1;  // whether any transfer leaves or enters the group; -1: not read
 };
