@@ -4,6 +4,7 @@
 // unit gets its S-1020.
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uArquivoEventosGeradores.h"
 #include "uListaValoresPrevCompl.h"
 #include "uevtVerbasPadrao.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -20,13 +21,7 @@ TStringList& TevtVerbasPadrao::GetListaVerbasRetificadas1010() {
 
 void TevtVerbasPadrao::InlcuiVerbaRetifica1010(int prCodEmp, int prCodVer, int prRef) {
     if (GetListaVerbasRetificadas1010().IndexOf(IntToStr(prCodVer) + "." + IntToStr(prCodEmp)) >= 0) return;
-    const int wPendentes[] = {0, 1, 2};
-    if (TSQLMGRPool::ExisteLinha(
-            "select BDCODVER from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODTIPO = ? "
-            "and A.BDSTATUS in (?, ?, ?) and A.BDCODVER = ?",
-            {Variant(prCodEmp), Variant(static_cast<int>(taesS1010TabRubrica)), Variant(wPendentes[0]),
-             Variant(wPendentes[1]), Variant(wPendentes[2]), Variant(prCodVer)}))
-        return;
+    if (ArquivoEventos::ExisteRubricaPendente(prCodEmp, prCodVer)) return;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 BDCODVER, BDREFVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? and BDREFVER "
