@@ -86,8 +86,9 @@ TEST_F(ArquivoGeradores, EventosDoMesComoAntes) {
                                           IntSQL(wMatriz) + " or E.BDCODEMP = " + IntSQL(wEmp) +
                                           " or E.BDCODMATRIZ = " + IntSQL(wEmp) + ") ";
                             if (g == 2)
-                                wAntes += "join TEMPRESAS A on A.BDCODEMP = ARQ.BDCODEMP and (A.BDCODEMP = " +
-                                          IntSQL(wEmp) + " or A.BDCODMATRIZ = " + IntSQL(wEmp) + ") ";
+                                wAntes +=
+                                    "join TEMPRESAS A on A.BDCODEMP = ARQ.BDCODEMP and (A.BDCODEMP = " + IntSQL(wEmp) +
+                                    " or A.BDCODMATRIZ = " + IntSQL(wEmp) + ") ";
                             std::string wLista;
                             for (TTipoArquivoeSocial k : t) wLista += (wLista.empty() ? "" : ", ") + TipoSQL(k);
                             wAntes += "where ARQ.BDREFARQ = " + IntSQL(wRef) + " and ARQ.BDCODTIPO in (" + wLista + ")";
@@ -138,9 +139,10 @@ TEST_F(ArquivoGeradores, SemPosteriorDoTipoComoAntes) {
     for (TTipoArquivoeSocial t : {taesS1299FechaEvPer, taesS1298ReabreEvPer}) {
         const TTipoArquivoeSocial wOposto = t == taesS1299FechaEvPer ? taesS1298ReabreEvPer : taesS1299FechaEvPer;
         SCOPED_TRACE(TipoSQL(t));
-        const std::string wSelect = "select ARQ.BDCODIGO, ARQ.BDREFARQ from KRH_ESOCIAL_TARQUIVO ARQ where "
-                                    "ARQ.BDCODEMP = 1 and ARQ.BDCODTIPO = " +
-                                    TipoSQL(t) + " and ";
+        const std::string wSelect =
+            "select ARQ.BDCODIGO, ARQ.BDREFARQ from KRH_ESOCIAL_TARQUIVO ARQ where "
+            "ARQ.BDCODEMP = 1 and ARQ.BDCODTIPO = " +
+            TipoSQL(t) + " and ";
         const std::string wAntes =
             "not exists (select 1 from KRH_ESOCIAL_TARQUIVO O where O.BDCODEMP = ARQ.BDCODEMP and O.BDCODTIPO = " +
             TipoSQL(wOposto) +
@@ -238,8 +240,9 @@ TEST_F(ArquivoGeradores, PartesDasSelecoesComoAntes) {
         bool Vazio = false;  // the fixture leaves this select without rows
     };
     const std::string wUmaLinha = "select 1 as X from RDB$DATABASE where ";
-    const std::string wCodigos = "select C.BDCODIGO from (select 1 as BDCODIGO from RDB$DATABASE union select 30 from "
-                                 "RDB$DATABASE union select 31 from RDB$DATABASE) C";
+    const std::string wCodigos =
+        "select C.BDCODIGO from (select 1 as BDCODIGO from RDB$DATABASE union select 30 from "
+        "RDB$DATABASE union select 31 from RDB$DATABASE) C";
     const Caso wCasos[] = {
         {"cargos em uso",
          "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = "
@@ -271,8 +274,7 @@ TEST_F(ArquivoGeradores, PartesDasSelecoesComoAntes) {
         {"tomadores do mes",
          "select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ from KRH_ESOCIAL_TARQUIVO ARQ where "
          "ARQ.BDREFARQ = 202401 and ARQ.BDCODCENTRO > 0 and ARQ.BDCODTPCC > 0",
-         "select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ from " + SubselectSQL(wTomadores) +
-             " ARQ"},
+         "select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ from " + SubselectSQL(wTomadores) + " ARQ"},
         {"rubricas integradas",
          "select A.BDCODEMP, A.BDCODVER, min(A.BDREFARQ) from KRH_ESOCIAL_TARQUIVO A where A.BDCODVER is not null "
          "and A.BDCODVER <> 0 and A.BDCODEMP = 1 group by 1, 2",
@@ -298,17 +300,20 @@ TEST_F(ArquivoGeradores, PartesDasSelecoesComoAntes) {
          "RDB$DATABASE union select 102, 1 from RDB$DATABASE union select 100, 2 from RDB$DATABASE) X where not " +
              ExisteSQL(wRubricaPendente, {{"BDCODEMP", "X.BDCODEMP"}, {"BDCODVER", "X.BDCODVER"}})},
         {"CAT sem evento",
-         wCodigos + " where not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = 1 and A.BDCODCOL = 5 "
-                    "and A.BDCHAVECAT = C.BDCODIGO and A.BDCODTIPO = " +
+         wCodigos +
+             " where not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = 1 and A.BDCODCOL = 5 "
+             "and A.BDCHAVECAT = C.BDCODIGO and A.BDCODTIPO = " +
              TipoSQL(taesS2210CAT) + ")",
-         wCodigos + " where not " + ExisteSQL(wCAT, {{"BDCODEMP", "1"}, {"BDCODCOL", "5"}, {"BDCHAVECAT", "C.BDCODIGO"}})},
+         wCodigos + " where not " +
+             ExisteSQL(wCAT, {{"BDCODEMP", "1"}, {"BDCODCOL", "5"}, {"BDCHAVECAT", "C.BDCODIGO"}})},
         {"recibo da CAT de origem",
          "select C.BDCODIGO, (select first 1 A.BDRECIBO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = 1 and "
          "A.BDCODCOL = 5 and A.BDCODTIPO = " +
-             TipoSQL(taesS2210CAT) + " and A.BDSTATUS = 2 and A.BDCHAVECAT = C.BDCODIGO order by A.BDCODIGO desc) from (" +
-             wCodigos + ") C",
+             TipoSQL(taesS2210CAT) +
+             " and A.BDSTATUS = 2 and A.BDCHAVECAT = C.BDCODIGO order by A.BDCODIGO desc) from (" + wCodigos + ") C",
          "select C.BDCODIGO, " +
-             DaNovaSQL("BDRECIBO", wCATIntegrada, {{"BDCODEMP", "1"}, {"BDCODCOL", "5"}, {"BDCHAVECAT", "C.BDCODIGO"}}) +
+             DaNovaSQL("BDRECIBO", wCATIntegrada,
+                       {{"BDCODEMP", "1"}, {"BDCODCOL", "5"}, {"BDCHAVECAT", "C.BDCODIGO"}}) +
              " from (" + wCodigos + ") C"},
         {"S-1010 mais nova do mes",
          "select A.BDCODIGO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = 1 and A.BDCODTIPO = " +
@@ -335,7 +340,8 @@ TEST_F(ArquivoGeradores, LotacaoVivaPorMes) {
     const std::string wManual = "Geração manual - Exclusão";
     Empresa(1).Criar();
     const auto Linha = [&](int prRef, int prStatus, const std::string& prMotivo, bool prTomador) {
-        const int c = EventoArquivo(1).Tipo(taesS1020TabLotacao).Status(prStatus).Referencia(prRef).Motivo(prMotivo).Criar();
+        const int c =
+            EventoArquivo(1).Tipo(taesS1020TabLotacao).Status(prStatus).Referencia(prRef).Motivo(prMotivo).Criar();
         if (prTomador) Colunas(1, c, "BDCODCENTRO = 4, BDCODTPCC = 1");
     };
     struct Caso {

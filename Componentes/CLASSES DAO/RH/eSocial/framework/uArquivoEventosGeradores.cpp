@@ -109,10 +109,11 @@ bool FechamentoTransmiteDCTFWeb(int prEmpresa, int prRef) {
 
 std::optional<int> UltimoMesDosTipos(int prEmpresa, const std::vector<TTipoArquivoeSocial>& prTipos) {
     TSQLMGRPool q;
-    q->CommandTextParams("select first 1 EVT.BDREFARQ from KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP = ? and "
-                         "EVT.BDCODTIPO in (" +
-                             ListaTiposSQL(prTipos) + ") group by EVT.BDREFARQ order by EVT.BDREFARQ desc",
-                         {Variant(prEmpresa)}, eaNone);
+    q->CommandTextParams(
+        "select first 1 EVT.BDREFARQ from KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP = ? and "
+        "EVT.BDCODTIPO in (" +
+            ListaTiposSQL(prTipos) + ") group by EVT.BDREFARQ order by EVT.BDREFARQ desc",
+        {Variant(prEmpresa)}, eaNone);
     if (q->IsEmpty()) return std::nullopt;
     return q->FN("BDREFARQ").AsInteger();
 }
@@ -264,8 +265,7 @@ std::string SubselectSQL(const TSubselectEvento& prSubselect) {
 
 std::string ExisteSQL(const TSubselectEvento& prFiltro,
                       const std::vector<std::pair<std::string, std::string>>& prIguaisA) {
-    return "exists (select 1 from KRH_ESOCIAL_TARQUIVO EVT where " + CondicaoTexto(prFiltro) + IguaisA(prIguaisA) +
-           ")";
+    return "exists (select 1 from KRH_ESOCIAL_TARQUIVO EVT where " + CondicaoTexto(prFiltro) + IguaisA(prIguaisA) + ")";
 }
 
 std::string DaNovaSQL(const std::string& prColuna, const TSubselectEvento& prFiltro,
@@ -274,8 +274,8 @@ std::string DaNovaSQL(const std::string& prColuna, const TSubselectEvento& prFil
            IguaisA(prIguaisA) + " order by EVT.BDCODIGO desc)";
 }
 
-std::string NovaDoMesSQL(const std::string& prAlias, TTipoArquivoeSocial prTipo, const std::vector<TStatusEvento>& prStatus,
-                         const std::vector<std::string>& prIguais) {
+std::string NovaDoMesSQL(const std::string& prAlias, TTipoArquivoeSocial prTipo,
+                         const std::vector<TStatusEvento>& prStatus, const std::vector<std::string>& prIguais) {
     std::string wIguais;
     for (const std::string& c : prIguais) wIguais += " and N." + c + " = " + prAlias + "." + c;
     return prAlias + ".BDCODIGO = (select max(N.BDCODIGO) from KRH_ESOCIAL_TARQUIVO N where N.BDCODEMP = " + prAlias +

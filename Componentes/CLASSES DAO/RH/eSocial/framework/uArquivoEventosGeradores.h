@@ -115,9 +115,9 @@ struct TSubselectEvento {
     std::vector<TStatusEvento> Status;
     std::vector<std::pair<std::string, int>> Iguais;
     std::string Condicao;
-    bool ForaExclusoes = false;  // leaves out the rows an exclusion wrote
-    bool SoTomadores = false;    // only a taker's rows (a centre and a type)
-    bool DeRubrica = false;      // only the rows that name a pay item
+    bool ForaExclusoes = false;       // leaves out the rows an exclusion wrote
+    bool SoTomadores = false;         // only a taker's rows (a centre and a type)
+    bool DeRubrica = false;           // only the rows that name a pay item
     std::optional<TUnidade> Unidade;  // only a table unit's rows (UnidadeSQL)
 };
 std::string SubselectSQL(const TSubselectEvento& prSubselect);
@@ -137,8 +137,8 @@ std::string DaNovaSQL(const std::string& prColuna, const TSubselectEvento& prFil
 // "<alias>.BDCODIGO = (select max(N.BDCODIGO) from KRH_ESOCIAL_TARQUIVO N where ...)": the row
 // of alias prAlias is the newest of its company and month of kind prTipo in a status of
 // prStatus that shares its columns prIguais (BDCODVER, ...).
-std::string NovaDoMesSQL(const std::string& prAlias, TTipoArquivoeSocial prTipo, const std::vector<TStatusEvento>& prStatus,
-                         const std::vector<std::string>& prIguais);
+std::string NovaDoMesSQL(const std::string& prAlias, TTipoArquivoeSocial prTipo,
+                         const std::vector<TStatusEvento>& prStatus, const std::vector<std::string>& prIguais);
 
 // The rows of table kind prTipo in use: to send, sent, integrated or to exclude.
 TSubselectEvento TabelaEmUso(TTipoArquivoeSocial prTipo);

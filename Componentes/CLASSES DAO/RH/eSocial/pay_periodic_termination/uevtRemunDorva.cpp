@@ -229,9 +229,8 @@ void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
         "RH.BDCODCBO, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
         "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, FG.BDCATEGORIAESOCIAL, FG.BDVINCEMPTER "
         "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
-        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = (select "
-        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = T.BDCODTER and X.BDREFTERC <= ?) "
-        "where " +
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = " +
+            RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "X", "BDREFTERC", "X.BDCODTER = T.BDCODTER", "?") + " where " +
             wOnde + " order by T.BDCODTER",
         p, eaNone);
     if (q->IsEmpty()) return;
