@@ -5,6 +5,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "Udadoscacheeventosesocial.h"
 #include "uArquivoEventosGeradores.h"
+#include "uFragmentosSQL.h"
 #include "uListaValoresPrevCompl.h"
 #include "uevtVerbasPadrao.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -75,10 +76,10 @@ TStringList& TevtVerbasPadrao::CarregaPrimeiraVerbaPrevCompl() {
     for (const TTipo& t : cTipos) {
         q->CommandTextParams(
             "select first 1 ver.BDCODVER from KRH_BASE_TVERBAS ver join KRH_BASE_TVERBAS_REF ref on ref.BDCODVER = "
-            "ver.BDCODVER and ref.BDREFVER = (select first 1 r2.BDREFVER from KRH_BASE_TVERBAS_REF r2 where "
-            "r2.BDCODVER = ver.BDCODVER and r2.BDREFVER <= ? order by r2.BDREFVER desc) where (ver.BDCLAVER starting "
-            "with ?) and ((ref.BDTIPOCODVER = 2) or (ref.BDTIPOCODVER = 3)) and (ref.BDCODINCIDIRRF = ?) order by "
-            "ver.BDCODVER",
+            "ver.BDCODVER and ref.BDREFVER = " +
+                RefEmVigorSQL("KRH_BASE_TVERBAS_REF", "r2", "BDREFVER", "r2.BDCODVER = ver.BDCODVER", "?") +
+                " where (ver.BDCLAVER starting with ?) and ((ref.BDTIPOCODVER = 2) or (ref.BDTIPOCODVER = 3)) and "
+                "(ref.BDCODINCIDIRRF = ?) order by ver.BDCODVER",
             {Variant(GetRefEvento()), Variant(std::string(t.Prefixo)), Variant(std::string(t.Incidencia))}, eaNone);
         if (!q->IsEmpty()) wLista.Add(IntToStr(t.Tipo) + "=" + q->FN("BDCODVER").AsString());
     }
