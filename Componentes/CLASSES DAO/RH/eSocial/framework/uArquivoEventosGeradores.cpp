@@ -23,12 +23,6 @@ std::string Marcas(size_t prQuantos) {
     return w;
 }
 
-std::string ListaTiposSQL(const std::vector<TTipoArquivoeSocial>& prTipos) {
-    std::string w;
-    for (TTipoArquivoeSocial t : prTipos) w += (w.empty() ? "" : ", ") + TipoSQL(t);
-    return w;
-}
-
 // The subselect's condition on alias EVT; "1 = 1" when it has none.
 std::string CondicaoTexto(const TSubselectEvento& prFiltro) {
     std::string w;  // each term starts " and "
@@ -108,12 +102,14 @@ bool FechamentoTransmiteDCTFWeb(int prEmpresa, int prRef) {
 }
 
 std::optional<int> UltimoMesDosTipos(int prEmpresa, const std::vector<TTipoArquivoeSocial>& prTipos) {
+    std::vector<Variant> p{Variant(prEmpresa)};
+    for (TTipoArquivoeSocial t : prTipos) p.emplace_back(static_cast<int>(t));
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 EVT.BDREFARQ from KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP = ? and "
         "EVT.BDCODTIPO in (" +
-            ListaTiposSQL(prTipos) + ") group by EVT.BDREFARQ order by EVT.BDREFARQ desc",
-        {Variant(prEmpresa)}, eaNone);
+            Marcas(prTipos.size()) + ") group by EVT.BDREFARQ order by EVT.BDREFARQ desc",
+        p, eaNone);
     if (q->IsEmpty()) return std::nullopt;
     return q->FN("BDREFARQ").AsInteger();
 }
