@@ -6,6 +6,7 @@
 // stores an event row of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -175,6 +176,38 @@ TEST_F(S1030, SelecionaCargosEmUsoArquivadosECboDeCooperados) {
         g->SetCodigoCargo(c.Cargo);
         EXPECT_EQ(Selecao(*g), c.Esperadas);
     }
+}
+
+// An exclusion of a job selects the job's own archived rows of the company, one per key: not the
+// worker events that name the job, nor another job's or another company's rows.
+TEST_F(S1030, ExclusaoSelecionaAsLinhasDoCargo) {
+    Empresa(2).Referencia(201801).Criar();
+    const auto Linha = [](int prEmp, TTipoArquivoeSocial prTipo, int prCargo, const std::string& prChave) {
+        const int c = EventoArquivo(prEmp).Tipo(prTipo).Status(2).Referencia(201801).Criar();
+        ExecutarSQL(
+            "update KRH_ESOCIAL_TARQUIVO set BDCODPLAFUC = 1, BDCODTFUC = ?, BDCHAVETABELA = ? where "
+            "BDCODEMP = ? and BDCODIGO = ?",
+            {Variant(prCargo), Variant(prChave), Variant(prEmp), Variant(c)});
+    };
+    Linha(1, taesS1030TabCargo, 10, "C10");
+    Linha(1, taesS1030TabCargo, 10, "C10");  // the same key again
+    Linha(1, taesS1030TabCargo, 10, "C10B");
+    Linha(1, taesS2200Admissao, 10, "A10");
+    Linha(1, taesS1030TabCargo, 20, "C20");
+    Linha(2, taesS1030TabCargo, 10, "E2");
+    auto g = Gerador();
+    g->SetDelete(true);
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoPlano(1);
+    g->SetCodigoCargo(10);
+    auto q = Consulta(g->GetSqlEmpresasUsandoTabela(false), {}, 202403);
+    std::vector<std::string> w;
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back(q->FN("BDCODEMP").AsString() + "/" + q->FN("BDCODPLAFUC").AsString() + "/" +
+                    q->FN("BDCODTFUC").AsString() + "/" + q->FN("BDCHAVETABELA").AsString() + "/" +
+                    q->FN("BDCODCBO").AsString());
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"1/1/10/C10/252105", "1/1/10/C10B/252105"}));
 }
 
 TEST_F(S1030, CodigoDaTabela) {

@@ -4,6 +4,7 @@
 // key. No run stores an event row of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,37 @@ TEST_F(S1050, SelecionaHorariosDeVinculosIntermitentesEArquivados) {
         g->SetCodigoColaborador(c.Colaborador);
         EXPECT_EQ(Selecao(*g), c.Esperadas);
     }
+}
+
+// An exclusion of a schedule selects its own archived rows of the company, one per key and
+// description: not the worker events that name it, nor another schedule's or company's rows.
+TEST_F(S1050, ExclusaoSelecionaAsLinhasDoHorario) {
+    Empresa(2).Referencia(201801).Criar();
+    const auto Linha = [](int prEmp, TTipoArquivoeSocial prTipo, int prHorario, const std::string& prChave) {
+        const int c = EventoArquivo(prEmp).Tipo(prTipo).Status(2).Referencia(201801).Criar();
+        ExecutarSQL(
+            "update KRH_ESOCIAL_TARQUIVO set BDCODQHH = ?, BDCODPQUA = 1, BDCHAVETABELA = ?, BDDESCRICAO = "
+            "'TURNO' where BDCODEMP = ? and BDCODIGO = ?",
+            {Variant(prHorario), Variant(prChave), Variant(prEmp), Variant(c)});
+    };
+    Linha(1, taesS1050TabHorTur, 2, "H2");
+    Linha(1, taesS1050TabHorTur, 2, "H2");  // the same key again
+    Linha(1, taesS1050TabHorTur, 2, "H2B");
+    Linha(1, taesS2200Admissao, 2, "A2");
+    Linha(1, taesS1050TabHorTur, 1, "H1");
+    Linha(2, taesS1050TabHorTur, 2, "E2");
+    auto g = Gerador("TfrProcessoGerarEventos");
+    g->SetDelete(true);
+    g->SetCodigoEmpresa(1);
+    g->SetCodigoHorario(2);
+    auto q = Consulta(g->GetSqlEmpresasUsandoTabela(false), {}, 202403);
+    std::vector<std::string> w;
+    for (q->First(); !q->Eof(); q->Next())
+        w.push_back(q->FN("BDCODEMP").AsString() + "/" + q->FN("BDCODQHH").AsString() + "/" +
+                    q->FN("BDCHAVETABELA").AsString() + "/" + q->FN("BDDESQHH").AsString() + "/" +
+                    q->FN("BDCODPQUA").AsString());
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"1/2/H2/TURNO/1", "1/2/H2B/TURNO/1"}));
 }
 
 TEST_F(S1050, HorasECodigoDaTabela) {

@@ -12,6 +12,7 @@
 #include "QDReSocial2PackagesComponents/Uevtinfoempregador_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtinfoempregador_1_3.h"
 #include "uArquivoEventos.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -158,28 +159,8 @@ void TevtInfoEmpregadorDorva::GravaLinhaReservada() {
         auto wServidor = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
         wCodigo = wServidor->GetChaveEvtESocial(wEmpresa);
     }
-    // Matched by its own key ("S1000_" + company, which no event row carries: theirs end in
-    // the month), so the company's real S-1000 rows stay as they are.
-    const std::string wSQL =
-        "update or insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO, BDCHAVE, BDCODCOL, BDSTATUS, "
-        "BDMOTIVO, BDDATAGERADO, BDHORAGERADO, BDDATAENVIADO, BDHORAENVIADO, BDDATARETORNO, BDHORARETORNO, "
-        "BDIDEVENTO, BDCODLOTE, BDCODSTATUS, BDDESCSTATUS, BDRECIBO, BDREFARQ, BDCODCENTRO, BDCODTPCC, BDCODVER, "
-        "BDCODPLAFUC, BDCODTFUC, BDCODQHH, BDCODPROC, BDDESCRICAO, BDEVENTOEXCLUSAO, BDEVTEXCLUIDO, "
-        "BDDATAENVIAREVT, BDDATAEVENTO, BDEVENTOVINC, BDCHAVETABELA, BDCANCELAMENTO, BDCHAVEEVTORIGINAL, BDORIGEM, "
-        "BDVERSAOXML, BDCODEVENTOORIG, BDTIPOPROC, BDENVVALORTOTAL, BDRECVALORTOTAL, BDCODTER, BDAPURACAOANUAL, "
-        "BDERRODCTFWEB) values (" +
-        IntSQL(wCodigo) + ", " + IntSQL(wEmpresa) + ", " + IntSQL(cCodigoEvento) + ", " +
-        QuotedStr("S1000_" + std::to_string(wEmpresa)) +
-        ", 0, 1000, null, null, null, null, null, null, null, null, null, null, null, null, " + IntSQL(GetRefEvento()) +
-        ", null, null, null, null, null, null, null, null, null, null, null, " + DataSQL(Date()) +
-        ", null, null, null, null, null, null, null, null, null, null, null, null, null) "
-        "matching (BDCODEMP, BDCODTIPO, BDCHAVE)";
-    TStringList wScript;
-    wScript.Add(wSQL);
-    const std::string wErro = TDAOFactory::Executa_Script(wScript, false, false, "", 0, false);
-    if (!wErro.empty())
-        throw EDatabaseError("Não foi possível gravar o registro do S-1000 da empresa " + std::to_string(wEmpresa) +
-                             " fora do eSocial: " + wErro);
+    // Its own key leaves the company's real S-1000 rows as they are.
+    ArquivoEventos::GravarMarcaForaDoESocial(wEmpresa, wCodigo, GetRefEvento());
 }
 
 TVersaoLayout TevtInfoEmpregadorDorva::VersaoLayoutGerar() {

@@ -5,6 +5,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -128,12 +129,15 @@ bool TevtTabCargoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
     if (FDelete) {
         // Only the job's own archived rows (not the worker events that also name the job).
-        return "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO from "
-               "KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP join KRH_FUNCOES_TFUC FUC on "
-               "FUC.BDCODPLAFUC = A.BDCODPLAFUC and FUC.BDCODTFUC = A.BDCODTFUC where A.BDCODTIPO = " +
-               TipoSQL(taesS1030TabCargo) + " and A.BDCODPLAFUC = " + IntSQL(FCodigoPlano) +
-               " and A.BDCODTFUC = " + IntSQL(FCodigoCargo) + " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-               " group by A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO";
+        ArquivoEventos::TSubselectEvento wProprias;
+        wProprias.Colunas = "EVT.BDCODEMP, EVT.BDCODPLAFUC, EVT.BDCODTFUC, EVT.BDCHAVETABELA";
+        wProprias.Tipo = taesS1030TabCargo;
+        wProprias.Iguais = {{"BDCODPLAFUC", FCodigoPlano}, {"BDCODTFUC", FCodigoCargo}, {"BDCODEMP", FCodigoEmpresa}};
+        return "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO from " +
+               ArquivoEventos::SubselectSQL(wProprias) +
+               " A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP join KRH_FUNCOES_TFUC FUC on FUC.BDCODPLAFUC = "
+               "A.BDCODPLAFUC and FUC.BDCODTFUC = A.BDCODTFUC group by A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC, "
+               "A.BDCHAVETABELA, FUC.BDDESCTFUC, FUC.BDCODCBO";
     }
     const bool wCargoDado = FCodigoPlano > 0 && FCodigoCargo > 0;
 
@@ -150,17 +154,14 @@ std::string TevtTabCargoDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
         wVinculos += " and V.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and V.BDCODTFUC = " + IntSQL(FCodigoCargo);
     std::string wUsados = wVinculos;
     if (FCodigoColaborador <= 0) {
-        std::string wArquivados =
-            "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP "
-            "= A.BDCODEMP where A.BDCODTIPO = " +
-            TipoSQL(taesS1030TabCargo) + " and A.BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
-                            TStatusEvento::seAExcluir}) +
-            " and A.BDMOTIVO is distinct from " + QuotedStr("Exclusão");
+        ArquivoEventos::TSubselectEvento wEmUso = ArquivoEventos::TabelaEmUso(taesS1030TabCargo);
+        wEmUso.Colunas = "EVT.BDCODEMP, EVT.BDCODPLAFUC, EVT.BDCODTFUC";
+        wEmUso.ForaExclusoes = true;
+        if (wCargoDado) wEmUso.Iguais = {{"BDCODPLAFUC", FCodigoPlano}, {"BDCODTFUC", FCodigoCargo}};
+        std::string wArquivados = "select A.BDCODEMP, A.BDCODPLAFUC, A.BDCODTFUC from " +
+                                  ArquivoEventos::SubselectSQL(wEmUso) +
+                                  " A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP where 1 = 1";
         if (FCodigoEmpresa > 0) wArquivados += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
-        if (wCargoDado)
-            wArquivados +=
-                " and A.BDCODPLAFUC = " + IntSQL(FCodigoPlano) + " and A.BDCODTFUC = " + IntSQL(FCodigoCargo);
         wUsados += " union " + wArquivados;
     }
     const std::string wSinonimo = ColunaOuNula("KRH_FUNCOES_TFUC", "FUC", "BDCODCBOTSIN", "integer");

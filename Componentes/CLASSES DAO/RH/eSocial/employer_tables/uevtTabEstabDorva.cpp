@@ -11,6 +11,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabestab_1_2.h"
 #include "uArquivoEventos.h"
+#include "uArquivoEventosGeradores.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uMesEventoTabelaGravado.h"
@@ -407,20 +408,25 @@ std::string TevtTabEstabDorva::GetSqlEmpresasUsandoTabela(bool) {
 // The stored row an exclusion of the establishment (or taker) of month prRef replaces.
 std::string TevtTabEstabDorva::SelectExclusao(int prRef) {
     const bool wTom = FCodTpcc > 0;
+    ArquivoEventos::TSubselectEvento a;
+    a.Colunas = "EVT.BDCODIGO, EVT.BDCODEMP, EVT.BDCODCENTRO, EVT.BDCODTPCC";
+    a.Tipo = taesS1005TabEstab;
+    a.Iguais = {{"BDCODEMP", FCodigoEmpresa}, {"BDREFARQ", prRef}};
+    a.Unidade = ArquivoEventos::TUnidade{wTom, FCodCentroCusto, FCodTpcc};
+    const std::string wArquivo = ArquivoEventos::SubselectSQL(a);
     std::string w = "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ";
     if (wTom)
         // The taker's own CNPJ is its registration number, also when it is excluded.
         w += "cast(TOM.BDCNPJTOM as varchar(20)) as BDINSCESTAB, 0 as BDTIPOCAEPF, cast(TOM.BDCNPJTOM as "
              "varchar(20)) as BDDOCPRINCIPAL, cast('' as varchar(20)) as BDDOCAUX, cast('' as varchar(20)) as "
-             "BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = "
-             "ARQ.BDCODCENTRO and TOM.BDCODTPCC = ARQ.BDCODTPCC";
+             "BDCAEPF from " +
+             wArquivo +
+             " ARQ join KRH_BASE_TCUSTOM TOM on TOM.BDCODCENTRO = ARQ.BDCODCENTRO and TOM.BDCODTPCC = "
+             "ARQ.BDCODTPCC";
     else
         w += "cast(E.BDCNPJEMP as varchar(20)) as BDDOCPRINCIPAL, cast(E.BDDOCAUXILIAR as varchar(20)) as BDDOCAUX, "
-             "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from KRH_ESOCIAL_TARQUIVO ARQ "
-             "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
-    w += " where ARQ.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) + " and ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-         " and ARQ.BDREFARQ = " + IntSQL(prRef);
-    w += " and " + ArquivoEventos::UnidadeSQL("ARQ", wTom, FCodCentroCusto, FCodTpcc);
+             "E.BDTIPOCAEPF, cast(E.BDDOCAUXILIARCAEPF as varchar(20)) as BDCAEPF from " +
+             wArquivo + " ARQ join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP";
     return w + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
 }
 

@@ -7,6 +7,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -119,13 +120,17 @@ bool TevtTabHorTurDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
     if (FDelete) {
         // Only the schedule's own archived rows (not the worker events that also name it).
+        ArquivoEventos::TSubselectEvento wProprias;
+        wProprias.Colunas =
+            "EVT.BDCODEMP, EVT.BDCODQHH, EVT.BDCHAVETABELA, EVT.BDDESCRICAO, EVT.BDDATAEVENTO, EVT.BDCODPQUA";
+        wProprias.Tipo = taesS1050TabHorTur;
+        wProprias.Iguais = {{"BDCODQHH", FCodigoHorario}, {"BDCODEMP", FCodigoEmpresa}};
         return "select A.BDCODEMP, A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO as BDDESQHH, A.BDDATAEVENTO, "
-               "A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP left join "
-               "KRH_BASE_TQH_HORARIO H on H.BDCODQHH = A.BDCODQHH left join KRH_ESOCIAL_TFASEAMENTO F on "
-               "F.BDCODEMP = A.BDCODEMP where A.BDCODTIPO = " +
-               TipoSQL(taesS1050TabHorTur) + " and A.BDCODQHH = " + IntSQL(FCodigoHorario) +
-               " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa) +
-               " group by A.BDCODEMP, A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO, A.BDDATAEVENTO, A.BDCODPQUA";
+               "A.BDCODPQUA from " +
+               ArquivoEventos::SubselectSQL(wProprias) +
+               " A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP left join KRH_BASE_TQH_HORARIO H on H.BDCODQHH = "
+               "A.BDCODQHH left join KRH_ESOCIAL_TFASEAMENTO F on F.BDCODEMP = A.BDCODEMP group by A.BDCODEMP, "
+               "A.BDCODQHH, A.BDCHAVETABELA, A.BDDESCRICAO, A.BDDATAEVENTO, A.BDCODPQUA";
     }
     const bool wQuadro = IsQuadroHorario();
 
@@ -171,16 +176,13 @@ std::string TevtTabHorTurDorva::GetSqlEmpresasUsandoTabela(bool prDemitidos) {
 
     // 3. Schedules of archived S-1050 rows, when no worker is given.
     if (FCodigoColaborador <= 0) {
-        std::string wArq =
-            "select A.BDCODEMP, A.BDCODQHH, A.BDCODPQUA from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS E on E.BDCODEMP = "
-            "A.BDCODEMP where A.BDCODTIPO = " +
-            TipoSQL(taesS1050TabHorTur) + " and A.BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado,
-                            TStatusEvento::seAExcluir}) +
-            " and E.BDSITUACAOESOCIAL = 1";
+        ArquivoEventos::TSubselectEvento wEmUso = ArquivoEventos::TabelaEmUso(taesS1050TabHorTur);
+        wEmUso.Colunas = "EVT.BDCODEMP, EVT.BDCODQHH, EVT.BDCODPQUA";
+        if (FCodigoHorario > 0) wEmUso.Iguais.emplace_back("BDCODQHH", FCodigoHorario);
+        if (FCodigoPlano > 0 && (wQuadro || FCodigoHorario <= 0)) wEmUso.Iguais.emplace_back("BDCODPQUA", FCodigoPlano);
+        std::string wArq = "select A.BDCODEMP, A.BDCODQHH, A.BDCODPQUA from " + ArquivoEventos::SubselectSQL(wEmUso) +
+                           " A join TEMPRESAS E on E.BDCODEMP = A.BDCODEMP where E.BDSITUACAOESOCIAL = 1";
         if (FCodigoEmpresa > 0) wArq += SqlDaEmpresaOuFiliais("A.BDCODEMP", FCodigoEmpresa);
-        if (FCodigoHorario > 0) wArq += " and A.BDCODQHH = " + IntSQL(FCodigoHorario);
-        if (FCodigoPlano > 0 && (wQuadro || FCodigoHorario <= 0)) wArq += " and A.BDCODPQUA = " + IntSQL(FCodigoPlano);
         wUniao += " union select " + SqlEmpresaTabelas("U3.BDCODEMP") +
                   " as BDCODEMP, U3.BDCODQHH, U3.BDCODPQUA from (" + wArq + ") U3";
     }

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttablotacao_1_2.h"
 #include "VCL/SysUtils.h"
+#include "uArquivoEventosGeradores.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uMesEventoTabelaGravado.h"
 #include "uaudTabLotacaoDorva.h"
@@ -445,19 +446,22 @@ bool TevtTabLotacaoDorva::PodeExportar(bool prDeveOlharSemExpInicial) {
 
 std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
     SetSQLEmpregador();
-    const std::string wMes = IntSQL(GetRefEvento());
+    const int wRefMes = GetRefEvento();
+    const std::string wMes = IntSQL(wRefMes);
     // A run for a process starts at the month its caller gave, which the rows must not move back.
     FDataProcesso = 0;
     if (FCodProcesso > 0 && !FDelete && FDataEvento > 0)
         FDataProcesso = EncodeDate(TDateTime_QDR::GetAno(FDataEvento), TDateTime_QDR::GetMes(FDataEvento), 1);
     if (FDelete) {
-        std::string wSql =
-            "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC from KRH_ESOCIAL_TARQUIVO ARQ "
-            "where ARQ.BDCODEMP = " +
-            IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + IntSQL(static_cast<int>(taesS1020TabLotacao)) +
-            " and ARQ.BDREFARQ = " + wMes;
-        wSql += " and " + ArquivoEventos::UnidadeSQL("ARQ", FCodTpcc >= 1, FCodCentroCusto, FCodTpcc);
-        return wSql + " order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, ARQ.BDCODTPCC";
+        ArquivoEventos::TSubselectEvento a;
+        a.Colunas = "EVT.BDCODIGO, EVT.BDCODEMP, EVT.BDCODCENTRO, EVT.BDCODTPCC";
+        a.Tipo = taesS1020TabLotacao;
+        a.Iguais = {{"BDCODEMP", FCodigoEmpresa}, {"BDREFARQ", wRefMes}};
+        a.Unidade = ArquivoEventos::TUnidade{FCodTpcc >= 1, FCodCentroCusto, FCodTpcc};
+        return "select first 1 ARQ.BDCODIGO, ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC from " +
+               ArquivoEventos::SubselectSQL(a) +
+               " ARQ order by ARQ.BDCODEMP, ARQ.BDCODIGO desc, ARQ.BDCODCENTRO, "
+               "ARQ.BDCODTPCC";
     }
 
     const bool wTodosMeses = FExportacaoInicial || FProcessoAuditor;
@@ -518,7 +522,8 @@ std::string TevtTabLotacaoDorva::GetSqlEmpresasUsandoTabela(bool) {
 // allocations, services of other providers, event rows, process items and casual work.
 std::string TevtTabLotacaoDorva::SqlTomadores() {
     const bool wTodosMeses = FExportacaoInicial || FProcessoAuditor;
-    const std::string wMes = IntSQL(GetRefEvento());
+    const int wRefMes = GetRefEvento();
+    const std::string wMes = IntSQL(wRefMes);
     const std::string wRef = wTodosMeses ? IntSQL(TContextoHost::Atual().WP_REFERENCIA) : wMes;
     const std::string wEmpresa = IntSQL(FCodigoEmpresa);
     const bool wDoTomador = FCodCentroCusto > 0 && FCodTpcc > 0;
@@ -526,6 +531,10 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
     const auto wDaEmpresa = [&](const std::string& a) {
         return FCodigoEmpresa > 0 ? a + ".BDCODEMP = " + wEmpresa : std::string("1 = 1");
     };
+    ArquivoEventos::TSubselectEvento wTomadoresDoMes;
+    wTomadoresDoMes.Colunas = "EVT.BDCODEMP, EVT.BDCODCENTRO, EVT.BDCODTPCC, EVT.BDREFARQ";
+    wTomadoresDoMes.Iguais = {{"BDREFARQ", wRefMes}};
+    wTomadoresDoMes.SoTomadores = true;
     // An allocation lasts until the worker's next allocation elsewhere.
     const std::string wAlocacoes =
         "select A.BDCODEMP, A.BDCODCOL, A.BDCODCENTRO, A.BDCODTPCC, A.BDREFFN as BDREFENT, (select min(A2.BDREFFN) "
@@ -545,13 +554,11 @@ std::string TevtTabLotacaoDorva::SqlTomadores() {
         // A provider with a registration row: the one in force at the run's month, else its
         // first row (one that starts later still counts).
         " and exists (select 1 from KRHF_BASE_TTERC_FGTSGPS TF where TF.BDCODTER = S.BDCODTER)"
-        " union all select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ, ARQ.BDREFARQ from "
-        "KRH_ESOCIAL_TARQUIVO ARQ where " +
-        wDaEmpresa("ARQ") + " and ARQ.BDREFARQ = " + wMes +
-        " and ARQ.BDCODCENTRO > 0 and ARQ.BDCODTPCC > 0"
-        " union all select PI.BDCODEMP, PI.BDCODCENTRO, PI.BDCODTPCC, " +
-        MesDeSQL("PI.BDDTPROCESSO") + ", " + MesDeSQL("PI.BDDTPROCESSO") + " from TPROCESSO_JUDADM_ITEM PI where " +
-        wDaEmpresa("PI") + " and PI.BDCODEVT = " + IntSQL(cCodEvtProcessoLotacao) +
+        " union all select ARQ.BDCODEMP, ARQ.BDCODCENTRO, ARQ.BDCODTPCC, ARQ.BDREFARQ, ARQ.BDREFARQ from " +
+        ArquivoEventos::SubselectSQL(wTomadoresDoMes) + " ARQ where " + wDaEmpresa("ARQ") +
+        " union all select PI.BDCODEMP, PI.BDCODCENTRO, PI.BDCODTPCC, " + MesDeSQL("PI.BDDTPROCESSO") + ", " +
+        MesDeSQL("PI.BDDTPROCESSO") + " from TPROCESSO_JUDADM_ITEM PI where " + wDaEmpresa("PI") +
+        " and PI.BDCODEVT = " + IntSQL(cCodEvtProcessoLotacao) +
         " and PI.BDCODCENTRO > 0 and PI.BDCODTPCC > 0"
         " union all select AV.BDCODEMP, AV.BDCODCENTRO, AV.BDCODTPCC, AV.BDREFAVULSO, AV.BDREFAVULSO from "
         "KRH_EMP_TTRABAVULSO AV where " +

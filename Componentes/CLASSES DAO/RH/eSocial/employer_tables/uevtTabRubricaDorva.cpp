@@ -6,7 +6,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "VCL/SysUtils.h"
 #include "uArquivoEventos.h"
-#include "uKRH_ESOCIAL_TARQUIVODB.h"
+#include "uArquivoEventosGeradores.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
 #include "uaudTabRubricaDorva.h"
@@ -136,18 +136,14 @@ std::string TevtTabRubricaDorva::GetSelectPosteriores() {
     if (wInicial > GetDataEvento()) wRef = TDateTime_QDR::GetAnoMes(wInicial);
     const std::string wCondRef = std::string(FAltPosteriores ? " >= " : " = ") + IntSQL(wRef);
     // Only S-1010 rows: other kinds may name a pay item too.
-    const std::string wTipo = TipoSQL(taesS1010TabRubrica);
-    const std::string wStatus =
-        ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
+    const std::vector<TStatusEvento> wStatus = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado,
+                                                TStatusEvento::seIntegrado};
     TSelectEventosAnteriores s;
-    s.Origem = "KRH_ESOCIAL_TARQUIVO A";
-    s.Linha = s.Chave = "A";
-    s.Onde = "A.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and A.BDCODTIPO = " + wTipo + " and A.BDSTATUS in " +
-             wStatus + " and A.BDCODVER = " + IntSQL(FCodVerba) + " and A.BDREFARQ" + wCondRef +
-             " and A.BDCODIGO = (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where A2.BDCODEMP = A.BDCODEMP "
-             "and A2.BDCODTIPO = " +
-             wTipo + " and A2.BDREFARQ = A.BDREFARQ and A2.BDSTATUS in " + wStatus + " and A2.BDCODVER = A.BDCODVER)";
-    s.Ordem = " order by A.BDCODIGO desc";
+    s.Onde = "ARQ.BDCODEMP = " + IntSQL(FCodigoEmpresa) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
+             " and ARQ.BDSTATUS in " + ListaStatusSQL(wStatus) + " and ARQ.BDCODVER = " + IntSQL(FCodVerba) +
+             " and ARQ.BDREFARQ" + wCondRef + " and " +
+             ArquivoEventos::NovaDoMesSQL("ARQ", taesS1010TabRubrica, wStatus, {"BDCODVER"});
+    s.Ordem = " order by ARQ.BDCODIGO desc";
     const std::string wSQL = SelectEventosAnteriores(s);
     GeraLog("SQLVerbas_" + std::to_string(FCodVerba), wSQL);
     return wSQL;

@@ -6,6 +6,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "VCL/SysUtils.h"
+#include "uArquivoEventosGeradores.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtTabRubricaDorva.h"
 
@@ -47,14 +48,15 @@ std::string TevtTabRubricaDorva::GetSqlEmpresasUsandoTabela(bool) {
 }
 
 std::string TevtTabRubricaDorva::SqlSintetica() {
+    // The synthetic pay item's own row (pay item 0, keyed by its code).
+    ArquivoEventos::TSubselectEvento a;
+    a.Iguais = {{"BDCODEMP", FCodigoEmpresa}, {"BDCODVER", 0}};
+    a.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seRetido,
+                TStatusEvento::seIntegrado};
     return "select " + IntSQL(FCodigoEmpresa) +
            " as BDCODEMP, cast(null as integer) as BDCODVER, cast(null as integer) as BDCODVER_NEG, "
-           "cast(null as integer) as BDREFVER from RDB$DATABASE where not exists (select 1 from "
-           "KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = " +
-           IntSQL(FCodigoEmpresa) + " and A.BDCODVER = 0 and A.BDSTATUS in " +
-           ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seRetido,
-                           TStatusEvento::seIntegrado}) +
-           " and A.BDCHAVETABELA = " + QuotedStr(FCodRubr) + ")";
+           "cast(null as integer) as BDREFVER from RDB$DATABASE where not " +
+           ArquivoEventos::ExisteSQL(a, {{"BDCHAVETABELA", QuotedStr(FCodRubr)}});
 }
 
 std::string TevtTabRubricaDorva::SqlExclusao() {
@@ -71,23 +73,24 @@ std::string TevtTabRubricaDorva::SqlExclusao() {
 
 std::string TevtTabRubricaDorva::SqlIntegradas() {
     const int wP = FCodVerba;
-    std::string wCond = "A.BDCODVER is not null and A.BDCODVER <> 0";
-    if (wP > 0)
-        wCond += " and A.BDCODVER = " + IntSQL(wP);
-    else if (!FFiltroVerbaPreAuditor.empty())
-        wCond +=
-            " and exists (select 1 from KRH_ESOCIAL_RUBRICAS_PREAUDITOR PA where PA.BDCODEMP = A.BDCODEMP "
+    ArquivoEventos::TSubselectEvento a;
+    a.Colunas = "EVT.BDCODEMP, EVT.BDCODVER, EVT.BDREFARQ";
+    a.DeRubrica = true;
+    a.Empresa = FCodigoEmpresa > 0 ? FCodigoEmpresa : 0;
+    a.Colaborador = FCodigoColaborador > 0 ? FCodigoColaborador : 0;
+    if (wP > 0) a.Iguais.emplace_back("BDCODVER", wP);
+    std::string wCond = "1 = 1";
+    if (wP <= 0 && !FFiltroVerbaPreAuditor.empty())
+        wCond =
+            "exists (select 1 from KRH_ESOCIAL_RUBRICAS_PREAUDITOR PA where PA.BDCODEMP = A.BDCODEMP "
             "and PA.BDCODVER = A.BDCODVER)";
-    if (FCodigoColaborador > 0) wCond += " and A.BDCODCOL = " + IntSQL(FCodigoColaborador);
-    if (FCodigoEmpresa > 0) wCond += " and A.BDCODEMP = " + IntSQL(FCodigoEmpresa);
     return "select I.BDCODEMP, V.BDCODVER, " + IntSQL(wP) +
            " as BDCODVER_NEG, I.BDREFARQ as BDREFVER, "
            "V.BDDESCVER, V.BDCLAVER, " +
            std::string(cColunasEstado) +
            " from (select coalesce(nullif(EMP.BDCODMATRIZ, 0), A.BDCODEMP) as BDCODEMP, A.BDCODVER, "
-           "min(A.BDREFARQ) as BDREFARQ from KRH_ESOCIAL_TARQUIVO A join TEMPRESAS EMP on EMP.BDCODEMP = A.BDCODEMP "
-           "where " +
-           wCond +
+           "min(A.BDREFARQ) as BDREFARQ from " +
+           ArquivoEventos::SubselectSQL(a) + " A join TEMPRESAS EMP on EMP.BDCODEMP = A.BDCODEMP where " + wCond +
            " group by 1, 2) I join KRH_BASE_TVERBAS V on V.BDCODVER = I.BDCODVER "
            "left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = I.BDCODEMP "
            "join KRH_BASE_TVERBAS_REF R on R.BDCODVER = V.BDCODVER and R.BDREFVER = " +
@@ -225,6 +228,12 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     int wM = FDataEvento > 0 ? TDateTime_QDR::GetAnoMes(FDataEvento) : GetRefEvento();
     if (wM < 201601) wM = 201601;
 
+    // The event rows of pay item W (every row when none is given).
+    ArquivoEventos::TSubselectEvento wDaVerba;
+    wDaVerba.Colunas = "EVT.BDCODEMP, EVT.BDCODVER, EVT.BDREFARQ, EVT.BDCODCOL, EVT.BDSTATUS";
+    if (wW > 0) wDaVerba.Iguais.emplace_back("BDCODVER", wW);
+    const std::string wArquivo = ArquivoEventos::SubselectSQL(wDaVerba);
+
     // 4.1 usage of the pay items
     std::string wUso;
     if (FIncVerbaNegat || IsEventoManual() || FRegerandoEvento || FVerbaSendoIncluidaPorControleInterno) {
@@ -232,9 +241,7 @@ std::string TevtTabRubricaDorva::SqlGeral() {
                " as BDREFFN from KRH_BASE_TVERBAS V where V.BDCODVER = " + IntSQL(wW);
     } else {
         if (!FApenasRubricasIntegradas) wUso = SqlUsoFolha(wW, wP) + " union ";
-        std::string wArq = "select A.BDCODVER, A.BDCODEMP, " + wR + " as BDREFFN from " +
-                           (wW > 0 ? "(select * from KRH_ESOCIAL_TARQUIVO where BDCODVER = " + IntSQL(wW) + ")"
-                                   : std::string("KRH_ESOCIAL_TARQUIVO")) +
+        std::string wArq = "select A.BDCODVER, A.BDCODEMP, " + wR + " as BDREFFN from " + wArquivo +
                            " A join TEMPRESAS EMP on EMP.BDCODEMP = A.BDCODEMP where EMP.BDSITUACAOESOCIAL = 1 and " +
                            (wP > 0 ? "A.BDCODVER = " + IntSQL(wP) : std::string("A.BDCODVER <> 0"));
         if (wK > 0) wArq += " and A.BDCODCOL = " + IntSQL(wK);
@@ -303,9 +310,7 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     // 7: the stored event rows of the month
     std::string wArq =
         " union all select A.BDCODEMP, V.BDCODVER, A.BDREFARQ as BDREFVER, V.BDDESCVER, V.BDCLAVER, " +
-        std::string(cColunasEstado) + " from " +
-        (wW > 0 ? "(select * from KRH_ESOCIAL_TARQUIVO where BDCODVER = " + IntSQL(wW) + ")"
-                : std::string("KRH_ESOCIAL_TARQUIVO")) +
+        std::string(cColunasEstado) + " from " + wArquivo +
         " A join TEMPRESAS EMP on EMP.BDCODEMP = A.BDCODEMP join KRH_BASE_TVERBAS V on V.BDCODVER = A.BDCODVER" +
         (wW > 0 ? " and V.BDCODVER = " + IntSQL(wW) : std::string()) +
         " left join KRH_ESOCIAL_TFASEAMENTO FAS on FAS.BDCODEMP = A.BDCODEMP "
@@ -328,13 +333,14 @@ std::string TevtTabRubricaDorva::SqlGeral() {
         wFiltros.push_back("X.BDREFVER >= coalesce(" + VigenciaEm(IntSQL(wW), wR, "R7") + ", 0)");
     // A closing run over every company looks at each row's own company: company 0 has no rows,
     // so the test would let every pay item through again.
-    if (Owner() != nullptr && Owner()->ClassName() == cTelaFechamentoPeriodicos)
+    if (Owner() != nullptr && Owner()->ClassName() == cTelaFechamentoPeriodicos) {
+        ArquivoEventos::TSubselectEvento wPendente;
+        wPendente.Tipo = taesS1010TabRubrica;
+        wPendente.Status = {TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado};
         wFiltros.push_back(
-            "not exists (select 1 from KRH_ESOCIAL_TARQUIVO F1 where F1.BDCODEMP = " +
-            (wC > 0 ? IntSQL(wC) : std::string("X.BDCODEMP")) + " and F1.BDCODTIPO = " + TipoSQL(taesS1010TabRubrica) +
-            " and F1.BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) +
-            " and F1.BDCODVER = X.BDCODVER)");
+            "not " + ArquivoEventos::ExisteSQL(
+                         wPendente, {{"BDCODEMP", wC > 0 ? IntSQL(wC) : "X.BDCODEMP"}, {"BDCODVER", "X.BDCODVER"}}));
+    }
     std::string wOnde;
     for (const std::string& f : wFiltros) wOnde += (wOnde.empty() ? " where " : " and ") + f;
 

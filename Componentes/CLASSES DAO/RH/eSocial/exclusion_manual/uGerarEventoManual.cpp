@@ -9,6 +9,7 @@
 #include "VCL/SysUtils.h"
 #include "VCL/uRestaura.h"
 #include "uArquivoEventos.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
@@ -21,11 +22,6 @@ const char* const cMotivoExclusaoManual = "Geração manual - Exclusão";
 
 int AnoMes(TDateTime prData) {
     return prData > 0 ? TDateTime_QDR::GetAnoMes(prData) : 0;
-}
-
-std::vector<Variant> StatusVivos() {
-    return {Variant(ValorStatus(TStatusEvento::seAEnviar)), Variant(ValorStatus(TStatusEvento::seEnviado)),
-            Variant(ValorStatus(TStatusEvento::seIntegrado))};
 }
 
 // The generator's environment; 0 before it read its company (a run that selected nothing).
@@ -331,22 +327,7 @@ bool TGerarEvento::AfterGerarEvento() {
     try {
         // The newest S-1020 row of the tax unit per month; the unit still has a live event
         // when one of them is not this manual exclusion.
-        std::vector<Variant> p = {Variant(static_cast<int>(taesS1020TabLotacao)), Variant(CodigoEmpresa)};
-        for (const Variant& s : StatusVivos()) p.push_back(s);
-        std::string wFiltro = "A.BDCODTIPO = ? and A.BDCODEMP = ? and A.BDSTATUS in (?, ?, ?) and ";
-        if (CodTpcc != 0) {
-            wFiltro += "A.BDCODCENTRO = ? and A.BDCODTPCC = ?";
-            p.push_back(Variant(CodCentroCusto));
-            p.push_back(Variant(CodTpcc));
-        } else {
-            wFiltro += "coalesce(A.BDCODTPCC, 0) = 0";
-        }
-        p.push_back(Variant(std::string(cMotivoExclusaoManual)));
-        const bool wVivo = TSQLMGRPool::ExisteLinha(
-            "select first 1 1 from KRH_ESOCIAL_TARQUIVO X where X.BDCODIGO in (select max(A.BDCODIGO) from "
-            "KRH_ESOCIAL_TARQUIVO A where " +
-                wFiltro + " group by A.BDREFARQ) and coalesce(X.BDMOTIVO, '') <> ?",
-            p);
+        const bool wVivo = ArquivoEventos::LotacaoViva(CodigoEmpresa, CodCentroCusto, CodTpcc, cMotivoExclusaoManual);
         return wVivo ? false : UpdateS1020();
     } catch (const std::exception&) {
         return false;

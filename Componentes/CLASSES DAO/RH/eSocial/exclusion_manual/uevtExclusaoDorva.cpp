@@ -14,6 +14,7 @@
 #include "QDRPackagesComponents/uTravaBanco.h"
 #include "QDReSocial2PackagesComponents/Uevtexclusao_1_2.h"
 #include "uArquivoEventos.h"
+#include "uArquivoEventosGeradores.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -1043,36 +1044,9 @@ void TevtExclusaoDorva::ExecuteFolhasPosteriores(std::string& prCompFechada) {
     int a, m, d;
     DecodeDate(FDataEvento, a, m, d);
     const int wRef = a * 100 + m;
-    struct TLinha {
-        int Codigo, Tipo, Ref;
-        TDateTime Data;
-        bool Fechado, Reaberto;
-    };
-    std::vector<TLinha> wLinhas;
-    {
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select A1.BDCODIGO, A1.BDCODTIPO, A1.BDREFARQ, A1.BDDATAEVENTO, (select first 1 F.BDSTATUS from "
-            "KRH_ESOCIAL_TARQUIVO F where F.BDCODEMP = A1.BDCODEMP and F.BDCODTIPO = ? and F.BDREFARQ = A1.BDREFARQ "
-            "order by F.BDCODIGO desc) as BDSTATUSFECHA, (select first 1 R.BDDATAREAB from KRH_ESOCIAL_FECHAMENTO R "
-            "where R.BDCODEMP = A1.BDCODEMP and R.BDREF = A1.BDREFARQ order by R.BDCODIGO desc) as BDDATAREAB "
-            "from KRH_ESOCIAL_TARQUIVO A1 where A1.BDCODEMP = ? and A1.BDCODCOL = ? and A1.BDCODTIPO in (?, ?) and "
-            "A1.BDSTATUS = ? and ((A1.BDREFARQ >= ? and upper(coalesce(A1.BDAPURACAOANUAL, 'FALSE')) = 'FALSE') or "
-            "(A1.BDREFARQ > ? and upper(A1.BDAPURACAOANUAL) = 'TRUE')) "
-            "order by A1.BDCODEMP, A1.BDCODCOL, A1.BDREFARQ, A1.BDCODTIPO desc, A1.BDRECIBO desc, A1.BDCODIGO",
-            {Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(FCodigoEmpresa), Variant(FCodigoColaborador),
-             Variant(static_cast<int>(taesS1200Remun)), Variant(static_cast<int>(taesS1210Pgtos)),
-             Variant(ValorStatus(TStatusEvento::seIntegrado)), Variant(wRef), Variant(wRef)},
-            eaNone);
-        for (q->First(); !q->Eof(); q->Next())
-            wLinhas.push_back({q->FN("BDCODIGO").AsInteger(), q->FN("BDCODTIPO").AsInteger(),
-                               q->FN("BDREFARQ").AsInteger(),
-                               q->FN("BDDATAEVENTO").IsNull() ? TDateTime(0) : q->FN("BDDATAEVENTO").AsDateTime(),
-                               !q->FN("BDSTATUSFECHA").IsNull() &&
-                                   q->FN("BDSTATUSFECHA").AsInteger() == ValorStatus(TStatusEvento::seIntegrado),
-                               !q->FN("BDDATAREAB").IsNull()});
-    }
-    for (const TLinha& l : wLinhas) {
+    const std::vector<ArquivoEventos::TFolhaPosterior> wLinhas =
+        ArquivoEventos::FolhasPosteriores(FCodigoEmpresa, FCodigoColaborador, wRef);
+    for (const ArquivoEventos::TFolhaPosterior& l : wLinhas) {
         std::unique_ptr<TevtExclusaoDorva> g(static_cast<TevtExclusaoDorva*>(Criar(Owner())));
         g->SetCodigoEmpresa(FCodigoEmpresa);
         g->SetCodigoColaborador(FCodigoColaborador);

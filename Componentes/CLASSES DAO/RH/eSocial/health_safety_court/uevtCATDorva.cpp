@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtcat_1_2.h"
+#include "uArquivoEventosGeradores.h"
 #include "uCamposConsultaSST.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uOpcaoEnvioSST.h"
@@ -88,10 +89,11 @@ std::string TevtCATDorva::GetSqlColCon(bool prDemitidos) {
         wSql += " and CAT.BDCHAVE = " + IntSQL(FChaveCATChamador);
     } else if (!ProcessoAuditor()) {
         // An entry whose event is stored goes again only by its key; an audit sees every entry.
-        wSql +=
-            " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = CAT.BDCODEMP and "
-            "A.BDCODCOL = CAT.BDCODCOL and A.BDCHAVECAT = CAT.BDCHAVE and A.BDCODTIPO = " +
-            IntSQL(static_cast<int>(taesS2210CAT)) + ")";
+        ArquivoEventos::TSubselectEvento wDaCAT;
+        wDaCAT.Tipo = taesS2210CAT;
+        wSql += " and not " + ArquivoEventos::ExisteSQL(wDaCAT, {{"BDCODEMP", "CAT.BDCODEMP"},
+                                                                 {"BDCODCOL", "CAT.BDCODCOL"},
+                                                                 {"BDCHAVECAT", "CAT.BDCHAVE"}});
         if (FDataEvento > 0)
             wSql += " and (CAT.BDDATAACIDENTE is null or CAT.BDDATAACIDENTE <= " +
                     DataSQL(DateOf(TDateTime_QDR::GetDataUltimoDia(FDataEvento))) + ")";
@@ -123,8 +125,10 @@ void TevtCATDorva::SetSQLEvento() {
     FSQLCAT.reset();
     FSQLCATPAtingidas.reset();
     FSQLCATAgtCausador.reset();
-    const std::string wIntegrado = IntSQL(ValorStatus(TStatusEvento::seIntegrado));
-    const std::string wTipo = IntSQL(static_cast<int>(taesS2210CAT));
+    // The receipt of the integrated CAT an entry reopens.
+    ArquivoEventos::TSubselectEvento wOrigemIntegrada;
+    wOrigemIntegrada.Tipo = taesS2210CAT;
+    wOrigemIntegrada.Status = {TStatusEvento::seIntegrado};
     FSQLCAT = NovaConsulta(
         "select CAT.BDCODCOL, CAT.BDEMITENTE, CAT.BDCHAVE, CAT.BDDATAACIDENTE, CAT.BDDATAULTIMODIA, "
         "CAT.BDHORAACIDENTE, CAT.BDTIPOCAT, CAT.BDTIPOAFAST, CAT.BDDATAOBITO, CAT.BDINICIATIVA, CAT.BDDESCACIDENTE, "
@@ -140,10 +144,11 @@ void TevtCATDorva::SetSQLEvento() {
         "ATE.BDDIAGNOSTICO, ATE.BDOBSERVACAO, coalesce(ATE.BDINDINTERN, 'FALSE') as BDINDINTERN, ATE.BDORDEM as "
         "BDVALIDAATEST, NAT.BDCODNATLESAOESOC, DOE.BDCODTCID, MED.BDNOMMED, MED.BDORGAOCLASSE, MED.BDNUMMED, "
         "MED.BDCPFMED, UFM.BDSIGLAUF as BDUFMED, ORIG.BDDATAACIDENTE as BDDTCATORIGEM, ORIG.BDHORAACIDENTE as "
-        "BDHORAACIDENTEORIGEM, (select first 1 A.BDRECIBO from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = "
-        "CAT.BDCODEMP and A.BDCODCOL = CAT.BDCODCOL and A.BDCODTIPO = " +
-            wTipo + " and A.BDSTATUS = " + wIntegrado +
-            " and A.BDCHAVECAT = ORIG.BDCHAVE order by A.BDCODIGO desc) as BDRECIBOCATORIGEM, case CAT.BDEMITENTE "
+        "BDHORAACIDENTEORIGEM, " +
+            ArquivoEventos::DaNovaSQL(
+                "BDRECIBO", wOrigemIntegrada,
+                {{"BDCODEMP", "CAT.BDCODEMP"}, {"BDCODCOL", "CAT.BDCODCOL"}, {"BDCHAVECAT", "ORIG.BDCHAVE"}}) +
+            " as BDRECIBOCATORIGEM, case CAT.BDEMITENTE "
             "when 0 then EMP.BDCNPJEMP when 1 then SIND.BDCNPJSINTRAB when 2 then MEDA.BDCPFMED when 3 then "
             "DOC.BDCPFCOL when 5 then DEP.BDCPFDPN when 4 then AUT.BDCNPJAUTPUB end as BDINSCREG, "
             "EMP.BDDOCAUXILIARCAEPF, (select first 1 CC.BDCNPJTOM from KRHF_EMP_TPREPFN P join KRH_BASE_TCUSTOM CC on "

@@ -7,6 +7,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSeguimentosDesligamento.h"
@@ -196,18 +197,9 @@ void TevtDesligDorva::BeforeExecuteColCon(TDAOFactory* prDao) {
     FIntermitente = FCategoria == cCategoriaIntermitente;
     FQtdDiasInterm = 0;
     FDataRetorno2298 = 0;
-    if (Dat(d, "BDDTEFEITORET") > 0) {
-        // The return the government acknowledged: the latest integrated reinstatement.
-        TSQLMGRPool q;
-        q->CommandTextParams(
-            "select first 1 BDDATARETORNO from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? and "
-            "BDCODTIPO = ? and BDSTATUS = ? order by BDDATARETORNO desc, BDCODIGO desc",
-            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2298Reintegr)),
-             Variant(ValorStatus(TStatusEvento::seIntegrado))},
-            eaNone);
-        if (!q->IsEmpty() && !q->FN("BDDATARETORNO").IsNull())
-            FDataRetorno2298 = DateOf(q->FN("BDDATARETORNO").AsDateTime());
-    }
+    // The return the government acknowledged: the latest integrated reinstatement.
+    if (Dat(d, "BDDTEFEITORET") > 0)
+        FDataRetorno2298 = ArquivoEventos::DataRetornoIntegrada(FCodigoEmpresa, FCodigoColaborador);
     FDiasContratoInterm.Clear();
     if (FIntermitente) CarregaDiasIntermitente();
 
@@ -348,18 +340,11 @@ std::string TevtDesligDorva::GetSelectPosteriores() {
                               TStatusEvento::seExcluidoAposIntegracao, TStatusEvento::seSubstituidoPendente});
     TSelectEventosAnteriores s;
     s.Primeiros = "first 1 ";
-    s.Origem =
-        "KRH_ESOCIAL_TARQUIVO ARQ join KRH_ESOCIAL_TARQUIVO R on R.BDCODEMP = ARQ.BDCODEMP and R.BDCODIGO = "
-        "case when ARQ.BDSTATUS in " +
-        ListaStatusSQL({TStatusEvento::seRetido, TStatusEvento::seAEnviar, TStatusEvento::seSelecionado,
-                        TStatusEvento::seAExcluir}) +
-        " and ARQ.BDEVENTOVINC > 0 then ARQ.BDEVENTOVINC else ARQ.BDCODIGO end";
+    s.Origem = ArquivoEventos::OrigemComRetificadaSQL("R");
     s.Linha = "R";
     s.Onde = "ARQ.BDCODEMP = " + IntSQL(FDadosEmpresa->BDCODEMP) + " and ARQ.BDCODTIPO = " + TipoSQL(taesS2299Deslig) +
-             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDSTATUS not in " + wStatus +
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO V where V.BDCODEMP = ARQ.BDCODEMP and V.BDEVENTOVINC "
-             "= ARQ.BDCODIGO and V.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+             " and ARQ.BDCODCOL = " + IntSQL(FCodigoColaborador) + " and ARQ.BDSTATUS not in " + wStatus + " and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", {TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -402,39 +387,20 @@ void TevtDesligDorva::VinculaSemVerba() {
     if (!(FDataRescisao < wPeriodico || Em(Motivo(), cMotivosSemVerba))) return;
     // Every S-2299 row of the worker without a demonstrative gets the month's mark, in the
     // event's unit of work: a failure leaves no event without it.
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select A.BDCODEMP, A.BDCODCOL, A.BDCODIGO from KRH_ESOCIAL_TARQUIVO A left join KRH_ESOCIAL_TDMDEVREMUN R on "
-        "R.BDCODEMP = A.BDCODEMP and R.BDCODEVT = A.BDCODIGO where A.BDCODEMP = ? and A.BDCODCOL = ? and "
-        "A.BDCODTIPO = ? and R.BDIDDEMONSTRATIVO is null order by A.BDCODIGO",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(static_cast<int>(taesS2299Deslig))}, eaNone);
     TScriptParametrizado s;
     const int wRef = RefDe(FDataRescisao);
-    for (q->First(); !q->Eof(); q->Next())
-        VinculaDemonstrativoSemVerba(s, q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(),
-                                     q->FN("BDCODIGO").AsInteger(), wRef);
+    for (int wCodigo : ArquivoEventos::CodigosSemDemonstrativo(FCodigoEmpresa, FCodigoColaborador, taesS2299Deslig))
+        VinculaDemonstrativoSemVerba(s, FCodigoEmpresa, FCodigoColaborador, wCodigo, wRef);
     s.Executar();
 }
 
 void TevtDesligDorva::ExcluiAlteracoesPosteriores() {
     // A change in force on or after the termination (by its effect date, else its event date)
     // describes a contract that no longer exists.
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select ARQ.BDCODEMP, ARQ.BDCODCOL, ARQ.BDCODIGO, ARQ.BDCODTIPO from KRH_ESOCIAL_TARQUIVO ARQ where "
-        "ARQ.BDCODEMP = ? and ARQ.BDCODCOL = ? and ((ARQ.BDDATAEFEITO is not null and ARQ.BDDATAEFEITO >= ?) or "
-        "(ARQ.BDDATAEFEITO is null and ARQ.BDDATAEVENTO >= ?)) and ARQ.BDSTATUS in " +
-            ListaStatusSQL({TStatusEvento::seAEnviar, TStatusEvento::seRetido, TStatusEvento::seEnviado,
-                            TStatusEvento::seIntegrado, TStatusEvento::seAguardandoCadastro}) +
-            " and ARQ.BDCODTIPO in (?, ?) order by ARQ.BDCODIGO",
-        {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant::FromDate(FDataRescisao),
-         Variant::FromDate(FDataRescisao), Variant(static_cast<int>(taesS2205AltCadastral)),
-         Variant(static_cast<int>(taesS2206AltContratual))},
-        eaNone);
     std::vector<TEventoAExcluir> wEventos;
-    for (q->First(); !q->Eof(); q->Next())
-        wEventos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
-                            q->FN("BDCODTIPO").AsInteger()});
+    for (const ArquivoEventos::TLinhaEvento& l : ArquivoEventos::EmVigorDesde(
+             FCodigoEmpresa, FCodigoColaborador, FDataRescisao, {taesS2205AltCadastral, taesS2206AltContratual}))
+        wEventos.push_back({l.Empresa, l.Colaborador, l.Codigo, l.Tipo});
     ExcluirEventos(this, wEventos);
 }
 
@@ -455,11 +421,7 @@ void TevtDesligDorva::GeraEventoS1200(int prCodEmp, int prCodCol, TDateTime prDa
             wCol = q->FN("BDCODCOLORIG").AsInteger();
         }
     }
-    if (TSQLMGRPool::ExisteLinha(
-            "select first 1 1 as X from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODCOL = ? "
-            "and BDCODTIPO = ? and BDREFARQ = ?",
-            {Variant(wEmp), Variant(wCol), Variant(static_cast<int>(taesS1200Remun)), Variant(wAnterior.Referencia)}))
-        return;
+    if (ArquivoEventos::ExisteDoColaboradorNoMes(wEmp, wCol, taesS1200Remun, wAnterior.Referencia)) return;
     ExecutarS1200(wEmp, wCol, wAnterior.PrimeiroDia, wAnterior.Referencia);
 }
 

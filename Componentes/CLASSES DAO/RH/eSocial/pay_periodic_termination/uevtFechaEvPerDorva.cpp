@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtfechaevper_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtfechaevper_1_3.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uSelectPeriodicosEmpresa.h"
@@ -20,33 +21,18 @@ namespace {
 const char* const cSim = "S";
 const char* const cNao = "N";
 
-std::string Booleano(bool prValor) {
-    return prValor ? "'TRUE'" : "'FALSE'";
-}
-
-// "S" when a row of the kinds exists for the period and the companies, whose status is none of prExcluidos.
-std::string ExisteEvento(const std::string& prTipos, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool prGrupo,
-                         std::initializer_list<TStatusEvento> prExcluidos, const std::string& prFiltro) {
-    std::string wSQL = "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ ";
-    if (prGrupo)
-        wSQL += "join TEMPRESAS E on E.BDCODEMP = ARQ.BDCODEMP and (E.BDCODEMP = " + IntSQL(prCodMatriz) +
-                " or E.BDCODEMP = " + IntSQL(prCodEmp) + " or E.BDCODMATRIZ = " + IntSQL(prCodEmp) + ") ";
-    wSQL += "where ARQ.BDREFARQ = " + IntSQL(prReferenciaArq) + " and ARQ.BDCODTIPO in (" + prTipos + ")";
-    if (!prGrupo) wSQL += " and ARQ.BDCODEMP = " + IntSQL(prCodEmp);
-    wSQL += " and not (ARQ.BDSTATUS in " + ListaStatusSQL(prExcluidos) + ")" + prFiltro;
-    TSQLMGRPool q;
-    q->CommandText(wSQL, eaNone);
-    return q->IsEmpty() ? cNao : cSim;
-}
-
-std::string FiltroAnual(bool prAnual) {
-    return " and upper(coalesce(ARQ.BDAPURACAOANUAL, 'FALSE')) = " + Booleano(prAnual);
-}
-
-std::string Tipos(std::initializer_list<TTipoArquivoeSocial> prTipos) {
-    std::string w;
-    for (const TTipoArquivoeSocial t : prTipos) w += (w.empty() ? "" : ", ") + TipoSQL(t);
-    return w;
+// "S" when a row of the kinds exists for the period and the companies (with prGrupo, the
+// head office, the company and its branches), whose status is none of prExcluidos.
+std::string ExisteEvento(std::vector<TTipoArquivoeSocial> prTipos, int prCodMatriz, int prCodEmp, int prReferenciaArq,
+                         bool prGrupo, std::vector<TStatusEvento> prExcluidos, std::optional<bool> prAnual) {
+    ArquivoEventos::TEventosDoMes e;
+    e.Empresas = prGrupo ? std::vector<int>{prCodMatriz, prCodEmp} : std::vector<int>{prCodEmp};
+    e.FiliaisDe = prGrupo ? prCodEmp : 0;
+    e.Tipos = std::move(prTipos);
+    e.Ref = prReferenciaArq;
+    e.StatusFora = std::move(prExcluidos);
+    e.Anual = prAnual;
+    return ArquivoEventos::ExisteNoMes(e) ? cSim : cNao;
 }
 
 // "YYYY-MM" of a YYYYMM reference.
@@ -187,59 +173,48 @@ bool TevtFechaEvPerDorva::EstaFechado(TComponent*, int prCodEmp, int prRef, bool
 
 std::string TevtFechaEvPerDorva::GetEvtRemun(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool,
                                              bool prAnual) {
-    return ExisteEvento(Tipos({taesS1200Remun, taesS2299Deslig, taesS2399TSVTermino}), prCodMatriz, prCodEmp,
-                        prReferenciaArq, true, {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao},
-                        FiltroAnual(prAnual));
+    return ExisteEvento({taesS1200Remun, taesS2299Deslig, taesS2399TSVTermino}, prCodMatriz, prCodEmp, prReferenciaArq,
+                        true, {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, prAnual);
 }
 
 std::string TevtFechaEvPerDorva::GetEvtPgtos(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
     return ExisteEvento(
-        Tipos({taesS1210Pgtos}), prCodMatriz, prCodEmp, prReferenciaArq, true,
-        {TStatusEvento::seExcluido, TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao}, "");
+        {taesS1210Pgtos}, prCodMatriz, prCodEmp, prReferenciaArq, true,
+        {TStatusEvento::seExcluido, TStatusEvento::seSubstituido, TStatusEvento::seExcluidoAposIntegracao}, {});
 }
 
 std::string TevtFechaEvPerDorva::GetEvtAqProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
-    return ExisteEvento(Tipos({taesS1250AqProd}), prCodMatriz, prCodEmp, prReferenciaArq, true,
-                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+    return ExisteEvento({taesS1250AqProd}, prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, {});
 }
 
 std::string TevtFechaEvPerDorva::GetEvtComProd(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq, bool) {
-    return ExisteEvento(Tipos({taesS1260ComProd}), prCodMatriz, prCodEmp, prReferenciaArq, true,
-                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+    return ExisteEvento({taesS1260ComProd}, prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, {});
 }
 
 std::string TevtFechaEvPerDorva::GetEvtContratAvNP(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq,
                                                    bool) {
-    return ExisteEvento(Tipos({taesS1270ContratAvNP}), prCodMatriz, prCodEmp, prReferenciaArq, true,
-                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, "");
+    return ExisteEvento({taesS1270ContratAvNP}, prCodMatriz, prCodEmp, prReferenciaArq, true,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, {});
 }
 
 std::string TevtFechaEvPerDorva::GetEvtInfoComplPer(TComponent*, int prCodMatriz, int prCodEmp, int prReferenciaArq,
                                                     bool, bool prAnual) {
-    return ExisteEvento(Tipos({taesS1280InfoComplPer}), prCodMatriz, prCodEmp, prReferenciaArq, false,
-                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, FiltroAnual(prAnual));
+    return ExisteEvento({taesS1280InfoComplPer}, prCodMatriz, prCodEmp, prReferenciaArq, false,
+                        {TStatusEvento::seExcluido, TStatusEvento::seExcluidoAposIntegracao}, prAnual);
 }
 
 bool TevtFechaEvPerDorva::GetTransmitirDCTFWEB() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 coalesce(ARQ.BDINDTRANSDCTFWEB, 'FALSE') as BDINDTRANSDCTFWEB from KRH_ESOCIAL_TARQUIVO "
-        "ARQ where ARQ.BDCODEMP = ? and ARQ.BDCODTIPO = ? and ARQ.BDREFARQ = ? order by ARQ.BDCODIGO desc",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(taesS1299FechaEvPer)), Variant(GetRefEvento())},
-        eaNone);
-    return !q->IsEmpty() && q->FN("BDINDTRANSDCTFWEB").AsBoolean();
+    return ArquivoEventos::FechamentoTransmiteDCTFWeb(FDadosEmpresa->BDCODEMP, GetRefEvento());
 }
 
 std::string TevtFechaEvPerDorva::GetUlimatRefComMovimentacao() {
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDREFARQ from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO in (" +
-            Tipos({taesS1200Remun, taesS1202RmnRPPS, taesS1210Pgtos, taesS1250AqProd, taesS1260ComProd,
-                   taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig, taesS2399TSVTermino}) +
-            ") group by BDREFARQ order by BDREFARQ desc",
-        {Variant(FDadosEmpresa->BDCODEMP)}, eaNone);
-    if (!q->IsEmpty()) {
-        const int r = q->FN("BDREFARQ").AsInteger();
+    const std::optional<int> wUltimo = ArquivoEventos::UltimoMesDosTipos(
+        FDadosEmpresa->BDCODEMP, {taesS1200Remun, taesS1202RmnRPPS, taesS1210Pgtos, taesS1250AqProd, taesS1260ComProd,
+                                  taesS1270ContratAvNP, taesS1280InfoComplPer, taesS2299Deslig, taesS2399TSVTermino});
+    if (wUltimo) {
+        const int r = *wUltimo;
         return MesFormatado(r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1);
     }
     TSQLMGRPool f;
@@ -251,18 +226,11 @@ std::string TevtFechaEvPerDorva::GetUlimatRefComMovimentacao() {
 
 std::string TevtFechaEvPerDorva::GetUltimaRefSemMovimentacao() {
     const std::string wEvento = MesFormatado(GetRefEvento());
-    TSQLMGRPool q;
-    q->CommandTextParams(
-        "select ARQ.BDCODEMP, ARQ.BDREFARQ, ARQ.BDSEMMOVIMENTO from KRH_ESOCIAL_TARQUIVO ARQ where ARQ.BDCODEMP = ? "
-        "and ARQ.BDCODTIPO = ? and ARQ.BDSTATUS = ? order by ARQ.BDCODEMP, ARQ.BDREFARQ",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(taesS1299FechaEvPer)),
-         Variant(ValorStatus(TStatusEvento::seIntegrado))},
-        eaNone);
     std::string w;
     bool wAnteriorComMovimento = true;
-    for (q->First(); !q->Eof(); q->Next()) {
-        if (q->FN("BDSEMMOVIMENTO").AsBoolean()) {
-            if (wAnteriorComMovimento) w = MesFormatado(q->FN("BDREFARQ").AsInteger());
+    for (const auto& [wRef, wSemMovimento] : ArquivoEventos::FechamentosIntegrados(FDadosEmpresa->BDCODEMP)) {
+        if (wSemMovimento) {
+            if (wAnteriorComMovimento) w = MesFormatado(wRef);
             wAnteriorComMovimento = false;
         } else {
             w.clear();

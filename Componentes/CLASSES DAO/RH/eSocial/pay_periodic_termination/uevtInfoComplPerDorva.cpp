@@ -6,6 +6,7 @@
 
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtinfocomplper_1_2.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uSelectPeriodicosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
@@ -179,13 +180,14 @@ std::string TevtInfoComplPerDorva::GetFator13() const {
 
 bool TevtInfoComplPerDorva::TemRemuneracaoOuPagamento() {
     const int wRef = FApuracaoAnual ? (GetRefEvento() / 100) * 100 + 12 : GetRefEvento();
-    const std::string wAnual = FApuracaoAnual ? "TRUE" : "FALSE";
-    return TSQLMGRPool::ExisteLinha(
-        "select first 1 ARQ.BDCODIGO from KRH_ESOCIAL_TARQUIVO ARQ join TEMPRESAS A on A.BDCODEMP = ARQ.BDCODEMP "
-        "where (A.BDCODEMP = ? or A.BDCODMATRIZ = ?) and ARQ.BDCODTIPO in (" +
-            TipoSQL(taesS1200Remun) + ", " + TipoSQL(taesS1210Pgtos) +
-            ") and upper(coalesce(ARQ.BDAPURACAOANUAL, 'FALSE')) = ? and ARQ.BDREFARQ = ?",
-        {Variant(FDadosEmpresa->BDCODEMP), Variant(FDadosEmpresa->BDCODEMP), Variant(wAnual), Variant(wRef)});
+    // The company's or its branches' pay or payment of the month.
+    ArquivoEventos::TEventosDoMes e;
+    e.Empresas = {FDadosEmpresa->BDCODEMP};
+    e.FiliaisDe = FDadosEmpresa->BDCODEMP;
+    e.Tipos = {taesS1200Remun, taesS1210Pgtos};
+    e.Ref = wRef;
+    e.Anual = FApuracaoAnual;
+    return ArquivoEventos::ExisteNoMes(e);
 }
 
 bool TevtInfoComplPerDorva::PodeExportar(bool prDeveOlharSemExpInicial) {

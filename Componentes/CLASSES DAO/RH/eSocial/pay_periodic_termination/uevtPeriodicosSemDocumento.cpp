@@ -4,6 +4,7 @@
 
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uSelectPeriodicosEmpresa.h"
 
 namespace {
@@ -58,10 +59,9 @@ void TevtAqProdDorva::SetSQLEvento() {
             " = 'TRUE' and char_length(TER.BDCGCTER) = 18 then 3 else 0 end as BDTPAQ "
             "from KRHF_EMP_TNFPRODRURAL NF left outer join TTERCEIRO TER on NF.BDCODTER = TER.BDCODTER "
             "left outer join TEMPRESAS E on E.BDCODEMP = NF.BDCODEMP "
-            "left outer join TTERCEIRO_REF TERREF on TERREF.BDCODTER = TER.BDCODTER and TERREF.BDREFEMP = (select "
-            "max(TERREF2.BDREFEMP) from TTERCEIRO_REF TERREF2 where TERREF2.BDCODTER = TERREF.BDCODTER and "
-            "TERREF2.BDREFEMP <= ?) where " +
-            wOnde + "NF.BDREFNF = ? and ((coalesce(NF.BDCODAQUIRUR, 0) <> 0) or (" + wPaa +
+            "left outer join TTERCEIRO_REF TERREF on TERREF.BDCODTER = TER.BDCODTER and TERREF.BDREFEMP = " +
+            RefEmVigorSQL("TTERCEIRO_REF", "TERREF2", "BDREFEMP", "TERREF2.BDCODTER = TERREF.BDCODTER", "?") +
+            " where " + wOnde + "NF.BDREFNF = ? and ((coalesce(NF.BDCODAQUIRUR, 0) <> 0) or (" + wPaa +
             " = 'FALSE' and (char_length(TER.BDCGCTER) = 14 or char_length(TERREF.BDCPFPROD) = 14)) or (" + wPaa +
             " = 'TRUE' and (char_length(TER.BDCGCTER) in (14, 18) or char_length(TERREF.BDCPFPROD) = 14)))) "
             "order by BDTPAQ, BDCODTER",

@@ -7,6 +7,7 @@
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uArquivoEventosGeradores.h"
 #include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -101,10 +102,8 @@ std::string TevtRemunDorva::GetSelectPosteriores() {
     s.Onde = "ARQ.BDCODEMP in (" + FEmpresas + ") and ARQ.BDSTATUS in " + StatusAnteriores() +
              " and ARQ.BDCODTIPO = " + TipoSQL(taesS1200Remun) + " and ARQ.BDREFARQ = " + IntSQL(GetRefEvento()) +
              " and (" + wChaves + ")" +
-             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") +
-             " and not exists (select 1 from KRH_ESOCIAL_TARQUIVO POS where POS.BDCODEMP = ARQ.BDCODEMP and "
-             "POS.BDEVENTOVINC = ARQ.BDCODIGO and POS.BDSTATUS in " +
-             ListaStatusSQL({TStatusEvento::seEnviado, TStatusEvento::seIntegrado}) + ")";
+             " and upper(ARQ.BDAPURACAOANUAL) = " + QuotedStr(FApuracaoAnual ? "TRUE" : "FALSE") + " and " +
+             ArquivoEventos::SemVinculadaSQL("ARQ", {TStatusEvento::seEnviado, TStatusEvento::seIntegrado});
     s.Ordem = " order by ARQ.BDDATAGERADO desc, ARQ.BDHORAGERADO desc, ARQ.BDCODIGO desc";
     return SelectEventosAnteriores(s);
 }
@@ -230,9 +229,8 @@ void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
         "RH.BDCODCBO, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
         "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, FG.BDCATEGORIAESOCIAL, FG.BDVINCEMPTER "
         "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
-        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = (select "
-        "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = T.BDCODTER and X.BDREFTERC <= ?) "
-        "where " +
+        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = " +
+            RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "X", "BDREFTERC", "X.BDCODTER = T.BDCODTER", "?") + " where " +
             wOnde + " order by T.BDCODTER",
         p, eaNone);
     if (q->IsEmpty()) return;
@@ -341,9 +339,10 @@ std::string TevtRemunDorva::GetFiltroPeriodico(const std::string& prTabela, cons
            " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "
            "COL2.BDCODCOL"
            " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
-           "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
-           "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
-           wRef + ") left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
+           "COL2.BDCODCOL and FGTS2.BDREFCOL = " +
+           RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL",
+                         "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL", wRef) +
+           " left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
 }
 
 bool TevtRemunDorva::ValidaCategoria(const std::string& prCategoria) {

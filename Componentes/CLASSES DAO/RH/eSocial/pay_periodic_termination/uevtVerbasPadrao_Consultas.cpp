@@ -29,8 +29,8 @@ std::string RegraSimples(const std::string& x) {
 // The row of a monthly table of company prEmp in force at prRef ("join ... on" condition).
 std::string NoMes(const std::string& prAlias, const std::string& prTabela, const std::string& prEmp,
                   const std::string& prRef) {
-    return prAlias + ".BDCODEMP = " + prEmp + " and " + prAlias + ".BDREFEMP = (select max(X.BDREFEMP) from " +
-           prTabela + " X where X.BDCODEMP = " + prEmp + " and X.BDREFEMP <= " + prRef + ")";
+    return prAlias + ".BDCODEMP = " + prEmp + " and " + prAlias +
+           ".BDREFEMP = " + RefEmVigorSQL(prTabela, "X", "BDREFEMP", "X.BDCODEMP = " + prEmp, prRef);
 }
 
 // The header alias (first) and the column suffix (second) of the pay-item table A.
@@ -130,9 +130,10 @@ std::string TevtVerbasPadrao::GetFiltroPeriodico(const std::string& prTabela, co
            " left outer join KRH_EMP_TRESCISAO RESC on RESC.BDCODEMP = COL2.BDCODEMP and RESC.BDCODCOL = "
            "COL2.BDCODCOL"
            " left outer join KRHF_EMP_TCOLCON_FGTSGPS FGTS2 on FGTS2.BDCODEMP = COL2.BDCODEMP and FGTS2.BDCODCOL = "
-           "COL2.BDCODCOL and FGTS2.BDREFCOL = (select max(X.BDREFCOL) from KRHF_EMP_TCOLCON_FGTSGPS X where "
-           "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL and X.BDREFCOL <= " +
-           wRef + ") left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
+           "COL2.BDCODCOL and FGTS2.BDREFCOL = " +
+           RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "X", "BDREFCOL",
+                         "X.BDCODEMP = COL2.BDCODEMP and X.BDCODCOL = COL2.BDCODCOL", wRef) +
+           " left outer join KRH_BASE_TOCORRENCIAFGTS OC on OC.BDCODIGO = FGTS2.BDOCORRENCIACOL ";
 }
 
 std::string TevtVerbasPadrao::getSqlCalculos(TTipoFolha prTipoCalc, const std::string& prTipoCalculo,

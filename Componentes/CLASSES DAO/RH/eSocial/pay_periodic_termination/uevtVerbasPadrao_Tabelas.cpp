@@ -4,6 +4,8 @@
 // unit gets its S-1020.
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "Udadoscacheeventosesocial.h"
+#include "uArquivoEventosGeradores.h"
+#include "uFragmentosSQL.h"
 #include "uListaValoresPrevCompl.h"
 #include "uevtVerbasPadrao.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -20,13 +22,7 @@ TStringList& TevtVerbasPadrao::GetListaVerbasRetificadas1010() {
 
 void TevtVerbasPadrao::InlcuiVerbaRetifica1010(int prCodEmp, int prCodVer, int prRef) {
     if (GetListaVerbasRetificadas1010().IndexOf(IntToStr(prCodVer) + "." + IntToStr(prCodEmp)) >= 0) return;
-    const int wPendentes[] = {0, 1, 2};
-    if (TSQLMGRPool::ExisteLinha(
-            "select BDCODVER from KRH_ESOCIAL_TARQUIVO A where A.BDCODEMP = ? and A.BDCODTIPO = ? "
-            "and A.BDSTATUS in (?, ?, ?) and A.BDCODVER = ?",
-            {Variant(prCodEmp), Variant(static_cast<int>(taesS1010TabRubrica)), Variant(wPendentes[0]),
-             Variant(wPendentes[1]), Variant(wPendentes[2]), Variant(prCodVer)}))
-        return;
+    if (ArquivoEventos::ExisteRubricaPendente(prCodEmp, prCodVer)) return;
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 BDCODVER, BDREFVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? and BDREFVER "
@@ -80,10 +76,10 @@ TStringList& TevtVerbasPadrao::CarregaPrimeiraVerbaPrevCompl() {
     for (const TTipo& t : cTipos) {
         q->CommandTextParams(
             "select first 1 ver.BDCODVER from KRH_BASE_TVERBAS ver join KRH_BASE_TVERBAS_REF ref on ref.BDCODVER = "
-            "ver.BDCODVER and ref.BDREFVER = (select first 1 r2.BDREFVER from KRH_BASE_TVERBAS_REF r2 where "
-            "r2.BDCODVER = ver.BDCODVER and r2.BDREFVER <= ? order by r2.BDREFVER desc) where (ver.BDCLAVER starting "
-            "with ?) and ((ref.BDTIPOCODVER = 2) or (ref.BDTIPOCODVER = 3)) and (ref.BDCODINCIDIRRF = ?) order by "
-            "ver.BDCODVER",
+            "ver.BDCODVER and ref.BDREFVER = " +
+                RefEmVigorSQL("KRH_BASE_TVERBAS_REF", "r2", "BDREFVER", "r2.BDCODVER = ver.BDCODVER", "?") +
+                " where (ver.BDCLAVER starting with ?) and ((ref.BDTIPOCODVER = 2) or (ref.BDTIPOCODVER = 3)) and "
+                "(ref.BDCODINCIDIRRF = ?) order by ver.BDCODVER",
             {Variant(GetRefEvento()), Variant(std::string(t.Prefixo)), Variant(std::string(t.Incidencia))}, eaNone);
         if (!q->IsEmpty()) wLista.Add(IntToStr(t.Tipo) + "=" + q->FN("BDCODVER").AsString());
     }
