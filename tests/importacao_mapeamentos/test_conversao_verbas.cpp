@@ -13,6 +13,8 @@
 #include "QDRPackagesComponents/Uobjectdao.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "VCL/uRestaura.h"
+#include "uBarraImportacao.h"
 #include "uEscritaParadox.h"
 #include "ufrAssociaVerbasImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
@@ -47,8 +49,8 @@ protected:
     // The import form on layout L1 and its pay-item mapping form over the layout's pairs.
     void NovasTelas() {
         FImportacao.reset();
-        FQuery.reset(TDAOFactory::Criar<TDAOFactory>(nullptr, "dm", "cds", "KRH_TASSVERB", dtFireBird, tpTable,
-                                                     std::string()));
+        FQuery.reset(
+            TDAOFactory::Criar<TDAOFactory>(nullptr, "dm", "cds", "KRH_TASSVERB", dtFireBird, tpTable, std::string()));
         FQuery->CommandText("select * from KRH_TASSVERB where BDLAYOUT = 'L1'", eaNone);
         FImportacao = std::make_unique<TfrImportacaoConcorrentes>(nullptr, false);
         FImportacao->RaizOrigem = FOrigem;
@@ -138,6 +140,30 @@ TEST_F(ConversaoVerbas, VerbasDasTabelasVinculadasUmaVezCada) {
     EXPECT_EQ(FImportacao->FListaDivergencias.size(), 1u);
 }
 
+// The clerk's path: the import form's pay-item button opens the form on the layout's pairs
+// (the kinds' table TVERBAUX, copied by an earlier conversion, switching their filling on), and
+// the conversion made there shows the pairs it linked.
+TEST_F(ConversaoVerbas, PeloBotaoDaTelaDeImportacao) {
+    FForm->ConverteTabelasOrigem();
+    Executar("delete from KRH_TASSVERB");
+    auto* wBarra = new TBarraImportacao(*FImportacao);
+    bool wAux = false;
+    int wLinhas = -1;
+    TBarraImportacao::AoAguardar = [&](TForm& f) {
+        auto& m = dynamic_cast<TfrAssociaVerbasImportacao&>(f);
+        wAux = m.FExistTabelTverbaAux && m.FPreencherInfoProvDesc;
+        EXPECT_EQ(m.ConverteTabelasOrigem(), 4);
+        wLinhas = m.DBGrid->DataSet()->RecordCount();
+        m.Close();
+    };
+    TAoSair wSemUsuario([] { TBarraImportacao::AoAguardar = nullptr; });
+    wBarra->spConfiguraVerbas->Click();
+    EXPECT_TRUE(wAux);
+    EXPECT_EQ(wLinhas, 3);
+    EXPECT_EQ(Pares(), (std::vector<std::string>{"7=7", "8=0", "9=0"}));
+    EXPECT_FALSE(FImportacao->FAssociandoVerbas);
+}
+
 // Once companies are related, only their folders are converted.
 TEST_F(ConversaoVerbas, SoAsEmpresasRelacionadas) {
     Executar("insert into TEMPIMP (BDCODORI, BDMATORI, BDDESTINO) values ('2', '0', 5)");
@@ -158,7 +184,8 @@ TEST_F(ConversaoVerbas, FonteRecusadaSemNadaGravado) {
         std::function<void()> Prepara;
         std::string Trecho;
     } cCasos[] = {
-        {"sem_tverbas", [&] { fs::remove(FOrigem + "QDR/KMAR/Base/TVERBAS.DB"); }, "QDR/KMAR/Base/TVERBAS.DB\" não foi"},
+        {"sem_tverbas", [&] { fs::remove(FOrigem + "QDR/KMAR/Base/TVERBAS.DB"); },
+         "QDR/KMAR/Base/TVERBAS.DB\" não foi"},
         {"danificada", [&] { fs::resize_file(wImpfer, 60); }, wImpfer},
         {"fora_da_origem",
          [&] {
@@ -185,9 +212,9 @@ TEST_F(ConversaoVerbas, FonteRecusadaSemNadaGravado) {
             EXPECT_NE(e.Message().find(c.Trecho), std::string::npos) << e.Message();
         }
         EXPECT_TRUE(Pares().empty());
-        EXPECT_EQ(Valor("select count(*) from rdb$relations where rdb$relation_name in ('TVERBAS', 'IMPFOL')")
-                      .AsInteger(),
-                  0);
+        EXPECT_EQ(
+            Valor("select count(*) from rdb$relations where rdb$relation_name in ('TVERBAS', 'IMPFOL')").AsInteger(),
+            0);
         ModoDesligado();
         EXPECT_TRUE(FDialogos->Progressos().empty());  // refused before the copy began
     }

@@ -51,6 +51,18 @@ TfrAssociaVerbasImportacao::TfrAssociaVerbasImportacao(TComponent* prOwner)
     DBGrid->Columns().push_back({"BDDESCRICAO", "Descrição", true});
     lbDataHoraInicio->SetName("lbDataHoraInicio");
     FInicio = ContextoHost().Agora();
+    // What the import form's tool bar sets, calls and waits on by name.
+    for (auto [wNome, wCampo] : {std::pair<const char*, bool*>{"FPreencherInfoProvDesc", &FPreencherInfoProvDesc},
+                                 {"FExistTabelTverbaAux", &FExistTabelTverbaAux},
+                                 {"FCloseForm", &FCloseForm}})
+        PublishProperty(
+            wNome, [wCampo] { return Variant(*wCampo); }, [wCampo](const Variant& v) { *wCampo = v.AsBoolean(); });
+    PublishMethod("BuscaInfoProvDesc", [this](const std::vector<Variant>&) {
+        BuscaInfoProvDesc();
+        return Variant();
+    });
+    PublishMethod("ConverteTabelasOrigem",
+                  [this](const std::vector<Variant>&) { return Variant(ConverteTabelasOrigem()); });
 }
 
 void TfrAssociaVerbasImportacao::SetDataSource(TDAOFactory* prQuery) {
