@@ -47,6 +47,8 @@ const char* const cAjuda =
     "  dorva importar associacoes --banco ARQ --layout NOME (--exportar ARQ | --importar ARQ |\n"
     "                 --verificar) [--tabela NOME]\n"
     "                                  exporta, importa e confere as associações (De-Para) do layout\n"
+    "  dorva importar associacoes --banco ARQ --layout NOME --origem PASTA\n"
+    "                                  associa as verbas das tabelas do sistema anterior\n"
     "\n"
     "Cada comando aceita --help.\n";
 

@@ -146,9 +146,9 @@ TEST_F(TabelaTemporaria, CopiaLidaPeloComandoSeguinteEComTipoDoModo) {
             if (f->wUsaFBTabelaTemporaria != (wModo == 1)) f->lbArqScriptXClick();
             ASSERT_TRUE(Roda(*f)) << FErro;
             f.reset();
-            EXPECT_EQ(Valor("select list(CODIGO || '/' || DESCRICAO, ' ') from (select * from LIDOS order by 1)")
-                          .AsString(),
-                      "1/CONFEITEIRA 2/GERENTE");
+            EXPECT_EQ(
+                Valor("select list(CODIGO || '/' || DESCRICAO, ' ') from (select * from LIDOS order by 1)").AsString(),
+                "1/CONFEITEIRA 2/GERENTE");
             OutraConexao();
         }
         EXPECT_EQ(Tipo(UpperCase(wTabela)), c.TipoEsperado);

@@ -217,16 +217,7 @@ bool TExecucaoImportacao::ExecutaComAcessoExclusivo() {
     F.Regras->InicioExecucao();
     F.Consultas->pInicializa();
     F.TabelasCopiadas.Clear();
-    F.Pump = TPumpDB();
-    F.Pump.UsarRecursos = F.ckUsarRecursos->Checked();
-    F.Pump.TabelaTemporaria = F.wUsaFBTabelaTemporaria;
-    F.Pump.EmpresaMigra = [](int prEmpresa) {
-        TSQLMGRPool q;
-        q->CommandText("select BDCODORI from TEMPIMP where BDDESTINO > 0", eaNone);
-        for (; !q->Eof(); q->Next())
-            if (StrToIntDef(Trim(q->FN("BDCODORI").AsString()), -1) == prEmpresa) return true;
-        return false;
-    };
+    F.NovaCopiaDeFontes();
     F.Gravador.ClienteJaUsa = F.cbTipoImportacao->ItemIndex() == 1;
     F.CarregaColaboradoresRenumerados();
     bool wAlgumMarcado = false;

@@ -9,11 +9,14 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uInterrupcao.h"
+#include "VCL/uRestaura.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
+#include "uMapeamentoCodigosImportacao.h"
 #include "uPumpDB.h"
 #include "uUtilImportadorConcorrentes.h"
 #include "uUtilidadesImportacao.h"
+#include "ufrAssociaVerbasImportacao.h"
 #include "ufrImportacaoConcorrentes.h"
 #include "ufrMapeamentoCodigos.h"
 
@@ -22,13 +25,12 @@ namespace {
 using FuncoesImportacao::Define;
 using FuncoesImportacao::Form;
 
-// A source file the script names: only a file under the source root is read (prFuncao names
-// the script function in the refusal).
-std::string ArquivoDaOrigem(const TfrImportacaoConcorrentes& prForm, const std::string& prArquivo,
-                            const char* prFuncao = "PumpDB") {
+}  // namespace
+
+std::string TfrImportacaoConcorrentes::ArquivoDaOrigem(const std::string& prArquivo, const char* prFuncao) const {
     namespace fs = std::filesystem;
-    const fs::path wRaiz = fs::weakly_canonical(
-        prForm.RaizOrigem.empty() ? ContextoHost().PastaUnidadeC() : IncludeTrailingPathDelimiter(prForm.RaizOrigem));
+    const fs::path wRaiz = fs::weakly_canonical(RaizOrigem.empty() ? ContextoHost().PastaUnidadeC()
+                                                                   : IncludeTrailingPathDelimiter(RaizOrigem));
     const fs::path wArquivo = fs::weakly_canonical(prArquivo);
     const auto [r, a] = std::mismatch(wRaiz.begin(), wRaiz.end(), wArquivo.begin(), wArquivo.end());
     if (r != wRaiz.end() && !(std::next(r) == wRaiz.end() && r->empty()))
@@ -37,7 +39,49 @@ std::string ArquivoDaOrigem(const TfrImportacaoConcorrentes& prForm, const std::
     return wArquivo.string();
 }
 
-}  // namespace
+void TfrImportacaoConcorrentes::NovaCopiaDeFontes() {
+    Pump = TPumpDB();
+    Pump.UsarRecursos = ckUsarRecursos->Checked();
+    Pump.TabelaTemporaria = wUsaFBTabelaTemporaria;
+    Pump.EmpresaMigra = [](int prEmpresa) {
+        TSQLMGRPool q;
+        q->CommandText("select BDCODORI from TEMPIMP where BDDESTINO > 0", eaNone);
+        for (; !q->Eof(); q->Next())
+            if (StrToIntDef(Trim(q->FN("BDCODORI").AsString()), -1) == prEmpresa) return true;
+        return false;
+    };
+}
+
+void TfrImportacaoConcorrentes::pPumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV) {
+    const std::string wArquivo = ArquivoDaOrigem(prArqDB);
+    Pump.TabelaTemporaria = wUsaFBTabelaTemporaria;
+    if (!FAssociandoVerbas) {
+        Pump.PumpDB(wArquivo, prNomeFDB, prModoCSV);
+        return;
+    }
+    const std::string wLayout = cbLayout->Text();
+    Pump.LayoutVerbas = wLayout;
+    Pump.VinculaVerba = [this, wLayout](const std::string& c, const std::string& d) {
+        return TentaVincular(wLayout, c, d);
+    };
+    if (FSel) Pump.AoProgredir = [this](const std::string& t, int l, int n) { FSel->ProgressoConversao(t, l, n); };
+    // Whatever ended the copy, the next one is not linked unless asked again, and the file counts as done.
+    TAoSair wFim([this] {
+        Pump.VinculaVerba = nullptr;
+        Pump.AoProgredir = nullptr;
+        Pump.LayoutVerbas.clear();
+        if (FSel) FSel->ArquivoConvertido();
+    });
+    Pump.PumpDB(wArquivo, prNomeFDB, prModoCSV);
+}
+
+bool TfrImportacaoConcorrentes::TentaVincular(const std::string& prLayout, const std::string& prCodigo,
+                                              const std::string& prNome) {
+    TMapeamentoCodigosImportacao wMapeamento(prLayout);
+    const bool wVinculou = wMapeamento.TentaVincular(prLayout, prCodigo, prNome);
+    for (const std::string& d : wMapeamento.ListaDivergencias()) FListaDivergencias.push_back(d);
+    return wVinculou;
+}
 
 void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, const std::string& prSeparador) {
     const std::string wTabela = UpperCase(IdentificadorSQL(std::filesystem::path(prArqCSV).stem().string()));
@@ -51,7 +95,7 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
                                  {wTabela}))
         throw Exception("PumpCSV: o arquivo " + prArqCSV + " tem o nome da tabela " + wTabela +
                         " do sistema. Renomeie o arquivo de origem.");
-    const std::vector<std::string> wLinhas = TPumpDB::LinhasDeFonte(ArquivoDaOrigem(prForm, prArqCSV, "PumpCSV"));
+    const std::vector<std::string> wLinhas = TPumpDB::LinhasDeFonte(prForm.ArquivoDaOrigem(prArqCSV, "PumpCSV"));
     if (wLinhas.empty()) return;
     std::vector<std::vector<std::string>> wRegistros;
     for (const std::string& l : wLinhas) wRegistros.push_back(CamposDelimitados(l, prSeparador[0]));
@@ -116,8 +160,7 @@ void RegistraFuncoesFormImportacao(TDespachoFuncoesImportacao& prDespacho, TfrIm
         Define(c.Value, true);
     });
     Reg("PumpDB", R::Entre(1, 3), [f](TChamadaFuncaoImportacao& c) {
-        f->Pump.TabelaTemporaria = f->wUsaFBTabelaTemporaria;
-        f->Pump.PumpDB(ArquivoDaOrigem(*f, c.Texto(0)), c.Texto(1), UpperCase(Trim(c.Texto(2))) == "TRUE");
+        f->pPumpDB(c.Texto(0), c.Texto(1), UpperCase(Trim(c.Texto(2))) == "TRUE");
         Define(c.Value, true);
     });
     Reg("PumpDBSetValor", R::Exatamente(3), [f](TChamadaFuncaoImportacao& c) {

@@ -6,6 +6,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -542,6 +543,10 @@ void TPumpDB::SetValor(const TValorPumpDB& prValor) {
     FValores.push_back(prValor);
 }
 
+void TPumpDB::ExigeDestinoDeCopia(const std::string& prNome) {
+    ExigeCopiaDeFonte(IdentificadorSQL(prNome));
+}
+
 int TPumpDB::Convertidos(const std::string& prArquivo) const {
     const auto it = FListaConvertidos.find(prArquivo);
     return it == FListaConvertidos.end() ? -1 : it->second;
@@ -553,14 +558,16 @@ void TPumpDB::RegistraTabela(const std::string& prNome) {
     FImportTablesList.push_back(prNome);
 }
 
-// The pay tables whose BDVERBA* fields hold pay-item codes of the older product.
+const std::vector<std::string>& TabelasDeVerbas() {
+    static const std::vector<std::string> cTabelas = {"IMPFOL",   "IMPFER",   "IMPFCN", "TADI13",   "TADIANTAN",
+                                                      "TFOLINTA", "TCTERAUX", "T13SAL", "TFICHAHE", "TFHN",
+                                                      "TFICHARV", "TVERBASC", "TVSEMP", "IMPTVSU",  "TVSSIND"};
+    return cTabelas;
+}
+
 bool TabelaDeVerbas(const std::string& prNome) {
-    static const char* const cTabelas[] = {"IMPFOL",   "IMPFER",   "IMPFCN", "TADI13",   "TADIANTAN",
-                                           "TFOLINTA", "TCTERAUX", "T13SAL", "TFICHAHE", "TFHN",
-                                           "TFICHARV", "TVERBASC", "TVSEMP", "IMPTVSU",  "TVSSIND"};
-    for (const char* t : cTabelas)
-        if (Maiusculas(prNome) == t) return true;
-    return false;
+    const auto& t = TabelasDeVerbas();
+    return std::find(t.begin(), t.end(), Maiusculas(prNome)) != t.end();
 }
 
 void TPumpDB::OfereceVerba(const std::string& prCodigo) {
@@ -658,6 +665,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         c.TipoSQL = TipoDoCampo(c);
         wCampos.push_back(c);
     }
+    if (AoProgredir) AoProgredir(wNome, 0, PX_get_num_records(wPx.Doc));
 
     // A complete copy is filled again only for a company the run imports, and not from an
     // empty file.
@@ -756,6 +764,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
                 throw Exception("Erro em PumpDB (" + prArqDB + ", registro " + std::to_string(wLidos + 1) +
                                 "): " + e.Message());
             }
+            if (AoProgredir) AoProgredir(wNome, wLidos + 1, wRegistros);
         }
         wUnidade.Confirmar();
     }

@@ -71,6 +71,13 @@ public:
     // item 0, for the clerk to map. Unset, nothing is linked.
     std::string LayoutVerbas;
     std::function<bool(const std::string&, const std::string&)> VinculaVerba;
+    // Progress of a Paradox copy: called with (target, 0, records) once the source is open, then
+    // after each record copied in the insert mode. Unset, nothing is reported.
+    std::function<void(const std::string&, int, int)> AoProgredir;
+
+    // Raises the pumping's refusal when prNome is not a name a copy may take (not an SQL
+    // identifier, or a table of the system's own).
+    static void ExigeDestinoDeCopia(const std::string& prNome);
 
     // A field already given has its type and value replaced.
     void SetValor(const TValorPumpDB& prValor);
@@ -89,6 +96,9 @@ private:
     std::vector<std::string> FImportTablesList;
     std::map<std::string, int> FListaConvertidos;
 };
+
+// The older product's pay tables whose BDVERBA* fields hold its pay-item codes (upper case).
+const std::vector<std::string>& TabelasDeVerbas();
 
 // One field of a source record as the external-file copy writes it: a text padded with blanks
 // (cut) to its width, an integer in 11 zero-filled digits, a Boolean as "TRUE " or "FALSE", a

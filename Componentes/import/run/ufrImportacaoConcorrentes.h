@@ -23,6 +23,7 @@ class TSQLMGR;
 class TImportadorQDR;
 class TDespachoFuncoesImportacao;
 class TfrAssociaCodigos;
+class TfrAssociaVerbasImportacao;
 
 class TfrImportacaoConcorrentes : public TForm {
 public:
@@ -89,6 +90,21 @@ public:
     // The marker file whose presence turns the mode over when the form is shown: "c:\bdcli\tabela.qdr"
     // of the host, under the folder that stands for drive C: (ContextoHost).
     static std::string MarcadorTabelaTemporaria();
+    // A new run of the copying: what the pumping kept of earlier copies emptied, the box
+    // "Usar recursos de personalização" and the company relation applied.
+    void NovaCopiaDeFontes();
+    // The copying of one Paradox source (the scripts' PumpDB): only a file under the source root
+    // is read. In the pay-item mapping mode (FAssociandoVerbas) each pay-item code of a pay table
+    // is offered to TentaVincular and the progress goes to the open mapping form (FSel).
+    void pPumpDB(const std::string& prArqDB, const std::string& prNomeFDB, bool prModoCSV);
+    // The source file prArquivo names, resolved; raises Exception, naming prFuncao and the file,
+    // when it is outside the source root.
+    std::string ArquivoDaOrigem(const std::string& prArquivo, const char* prFuncao = "PumpDB") const;
+    bool FAssociandoVerbas = false;
+    TfrAssociaVerbasImportacao* FSel = nullptr;  // the pay-item mapping form pumping now (not owned)
+    // Links the origin pay item to the product's item of the same code and description (the
+    // pair written); false, writing nothing, otherwise, a divergence going to FListaDivergencias.
+    bool TentaVincular(const std::string& prLayout, const std::string& prCodigo, const std::string& prNome);
     // The record writer (table mode); its target is the script's last table.
     TGravadorRegistros Gravador;
     // The lookups and the rules each record passes before the writer queues it.

@@ -17,8 +17,9 @@ TFiltroEvento DaEmpresaCom(int prEmpresa, std::vector<std::pair<std::string, Var
 }
 
 TFiltroEvento DoAssumido(const TEventoAssumido& e) {
-    return DaEmpresaCom(e.Empresa,
-                        {{"BDCODCOL", Variant(e.Colaborador)}, {"BDIDEVENTO", Variant(e.Id)}, {"BDCODTIPO", Variant(e.Tipo)}});
+    return DaEmpresaCom(
+        e.Empresa,
+        {{"BDCODCOL", Variant(e.Colaborador)}, {"BDIDEVENTO", Variant(e.Id)}, {"BDCODTIPO", Variant(e.Tipo)}});
 }
 
 }  // namespace
