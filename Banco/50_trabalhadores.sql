@@ -15,4 +15,7 @@ CREATE TABLE KRH_EMP_TCOLCON (
   CONSTRAINT PK_KRH_EMP_TCOLCON PRIMARY KEY (BDCODEMP, BDCODCOL)
 );
 
-CREATE INDEX IX_KRH_EMP_TCOLCON_CPF ON KRH_EMP_TCOLCON (BDCPFCOL);
+-- A person's contracts in the run's companies (CPF and company): with the CPF alone the engine
+-- also walked the company's part of the registration-number index for every lookup, so that
+-- each worker of a pay run cost more the bigger the company.
+CREATE INDEX IX_KRH_EMP_TCOLCON_CPF ON KRH_EMP_TCOLCON (BDCPFCOL, BDCODEMP);

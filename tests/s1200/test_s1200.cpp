@@ -323,6 +323,28 @@ TEST_F(S1200, RubricaSemDeclaracaoPossivelSeguraOEvento) {
     }
 }
 
+// A company run asks each item's declaration once: every worker naming the undeclared item is
+// still held back with a finding of his own, and the next run, after the fix, stores them all.
+TEST_F(S1200, RubricaSemDeclaracaoSeguraCadaTrabalhadorDaRodadaDaEmpresa) {
+    CriaVerba({75, "1.001.001.002", 0});
+    ExecutarSQL("delete from KRH_BASE_TRUBRICAESOCIAL_VER where BDCODVER = 75");
+    for (const int c : {1, 2, 3}) Mensalista(c);
+    ItemFN(1, cRef, 75, 80);
+    ItemFN(3, cRef, 75, 90);
+    const TResultadoGeracaoeSocial r = Gerar(0);
+    EXPECT_EQ(r.EventosGravados, 1);
+    EXPECT_EQ(r.EventosBarrados, 2);
+    EXPECT_EQ(Valor("select list(BDCOLCON) from (select BDCOLCON from KRH_ESOCIAL_INCONFORMIDADES where BDTIPO = 1 "
+                    "order by BDCOLCON)")
+                  .AsString(),
+              "1,3");
+    ExecutarSQL("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (75, 1000)");
+    const TResultadoGeracaoeSocial r2 = Gerar(0);
+    EXPECT_EQ(r2.EventosGravados, 2);
+    EXPECT_EQ(r2.EventosBarrados, 0);
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_INCONFORMIDADES where BDTIPO = 1").AsInteger(), 0);
+}
+
 // The days an intermittent call lists are the days worked: a call from Monday 2024-01-08 to
 // Sunday 2024-01-14 whose weekly rest day is Sunday (1) and whose compensated day is Saturday
 // (7) lists the 8th to the 12th.

@@ -807,6 +807,39 @@ TEST_F(FragmentosSQL, SemVinculadaDaMesmaChave) {
                 2u);
 }
 
+// The newest row of each status of a key (company, kind, month), also where the filter holds a
+// unit's columns and another kind, month or unit has newer rows.
+TEST_F(FragmentosSQL, NovaDeCadaStatusDaChave) {
+    Empresa(1).Criar();
+    Empresa(2).Criar();
+    const auto wNovo = [](int prEmp, TTipoArquivoeSocial prTipo, int prStatus, int prRef) {
+        return EventoArquivo(prEmp).Tipo(prTipo).Status(prStatus).Referencia(prRef).Chave("K").Criar();
+    };
+    wNovo(1, taesS1005TabEstab, 0, 202403);
+    const int wPendente = wNovo(1, taesS1005TabEstab, 0, 202403);
+    wNovo(1, taesS1005TabEstab, 2, 202403);
+    const int wIntegrado = wNovo(1, taesS1005TabEstab, 2, 202403);
+    wNovo(1, taesS1005TabEstab, 2, 202404);
+    wNovo(1, taesS1020TabLotacao, 2, 202403);
+    wNovo(2, taesS1005TabEstab, 2, 202403);
+    const int wDoCentro = wNovo(1, taesS1005TabEstab, 2, 202403);
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDCODCENTRO = 7, BDCODTPCC = 0 where BDCODEMP = 1 and BDCODIGO = ?",
+             {Variant(wDoCentro)});
+    const std::string wSelect =
+        "select ARQ.BDCODIGO, ARQ.BDSTATUS, ARQ.BDCHAVE, cast(null as blob) as BDXML from KRH_ESOCIAL_TARQUIVO ARQ "
+        "where ARQ.BDCODEMP = 1 and ";
+    const std::string wFiltro = "A2.BDCODEMP = 1 and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
+                                " and A2.BDREFARQ = 202403 and A2.BDSTATUS in (0, 1, 2) and " +
+                                ArquivoEventos::UnidadeSQL("A2", false, 0, 0);
+    std::vector<std::string> wEsperado{std::to_string(wPendente) + "/0/K/-", std::to_string(wIntegrado) + "/2/K/-"};
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(Linhas(wSelect + ArquivoEventos::NovaDeCadaStatusSQL(wFiltro)), wEsperado);
+    EXPECT_EQ(Linhas(wSelect + ArquivoEventos::NovaDeCadaStatusSQL(
+                                   "A2.BDCODEMP = 1 and A2.BDCODTIPO = " + TipoSQL(taesS1005TabEstab) +
+                                   " and A2.BDREFARQ = 202403 and " + ArquivoEventos::UnidadeSQL("A2", true, 7, 0))),
+              (std::vector<std::string>{std::to_string(wDoCentro) + "/2/K/-"}));
+}
+
 // Each row with the one that stands for it, against the join the leave generator wrote by hand.
 TEST_F(FragmentosSQL, RetificadaComoAntes) {
     Empresa(1).Criar();

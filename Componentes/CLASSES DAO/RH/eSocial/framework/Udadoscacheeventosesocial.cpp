@@ -197,4 +197,5 @@ void TCacheDadosEventos::NovaRodada() {
     wPersonalizacao = -1;
     if (wVerbasGeradas) wVerbasGeradas->Clear();
     if (wListaVerbasRetificadas1010) wListaVerbasRetificadas1010->Clear();
+    wRubricasConferidas.clear();
 }

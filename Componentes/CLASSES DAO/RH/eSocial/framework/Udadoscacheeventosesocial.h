@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "Udadoscolaboradoresesocial.h"
@@ -91,6 +92,11 @@ public:
     TStringList* GetVerbasGeradas();
     TStringList* GetListaVerbasRetificadas1010();
 
+    // The pay items' declaration check of the pay runs (verbas::RubricasSemDeclaracao), per
+    // (item, month, company): the item's sentence, "" when it can be declared. The pay-item
+    // tables it reads are not written by a pay run, so one answer serves all its workers.
+    std::map<std::tuple<int, int, int>, std::string>& RubricasConferidas() { return wRubricasConferidas; }
+
     // A new run of the generator that owns the cache: the facts read for the last run (the
     // employer, company and worker facts, the personalisation, the run's lists) are forgotten,
     // so that registrations changed between runs are read again. The registered queries stay
@@ -116,4 +122,5 @@ private:
     std::unique_ptr<TSQLMGR> wDaoCadColCon;
     std::unique_ptr<TStringList> wVerbasGeradas;
     std::unique_ptr<TStringList> wListaVerbasRetificadas1010;
+    std::map<std::tuple<int, int, int>, std::string> wRubricasConferidas;
 };

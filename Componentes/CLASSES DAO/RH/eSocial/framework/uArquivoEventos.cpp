@@ -1,6 +1,8 @@
 // The event file's questions.
 #include "uArquivoEventos.h"
 
+#include <cctype>
+
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "uFragmentosSQL.h"
@@ -170,8 +172,22 @@ void FiltrarUnidade(TFiltroEvento& prFiltro, bool prTomador, int prCentro, int p
 }
 
 std::string NovaDeCadaStatusSQL(const std::string& prFiltro) {
-    return "ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " + prFiltro +
-           " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
+    // The newest row of a key is one of the rows the filter selects: ARQ is narrowed by the same
+    // filter, so that the engine reaches its rows through an index instead of testing every row
+    // of the company's event file against the group (a cost that grew with the company).
+    std::string wDeARQ;
+    for (size_t i = 0; i < prFiltro.size(); ++i) {
+        const bool wInicioNome = i == 0 || !(std::isalnum(static_cast<unsigned char>(prFiltro[i - 1])) ||
+                                             prFiltro[i - 1] == '_' || prFiltro[i - 1] == '$');
+        if (wInicioNome && prFiltro.compare(i, 3, "A2.") == 0) {
+            wDeARQ += "ARQ.";
+            i += 2;
+        } else {
+            wDeARQ += prFiltro[i];
+        }
+    }
+    return "(" + wDeARQ + ") and ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where " +
+           prFiltro + " group by A2.BDCODEMP, A2.BDCODTIPO, A2.BDREFARQ, A2.BDSTATUS)";
 }
 
 bool ExisteVivoOuExclusao(int prEmpresa, int prColaborador, const std::vector<TTipoArquivoeSocial>& prVivos,

@@ -87,7 +87,8 @@ void FiltrarUnidade(TFiltroEvento& prFiltro, bool prTomador, int prCentro, int p
 
 // "ARQ.BDCODIGO in (select max(A2.BDCODIGO) from KRH_ESOCIAL_TARQUIVO A2 where <prFiltro> group
 // by company, kind, month and status)": the newest row of each status of every key (company,
-// kind, month) among the rows of alias A2 that prFiltro selects.
+// kind, month) among the rows of alias A2 that prFiltro selects. Every column of prFiltro is
+// written "A2.<column>": ARQ is also held to the same filter.
 std::string NovaDeCadaStatusSQL(const std::string& prFiltro);
 
 // Whether worker prColaborador of company prEmpresa has a live row (to send, sent or

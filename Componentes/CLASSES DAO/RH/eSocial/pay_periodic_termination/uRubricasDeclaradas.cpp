@@ -1,6 +1,8 @@
 // The pay events' guard against pay items no pay-item table event can declare.
 #include "uRubricasDeclaradas.h"
 
+#include <optional>
+
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uComplementar.h"
 #include "QDRPackagesComponents/uDemonstrativo.h"
@@ -8,6 +10,7 @@
 #include "QDRPackagesComponents/uPeriodo.h"
 #include "QDRPackagesComponents/uRubrica.h"
 #include "QDRPackagesComponents/uVinculo.h"
+#include "Udadoscacheeventosesocial.h"
 #include "uevtPadraoQDR.h"
 
 namespace verbas {
@@ -43,32 +46,51 @@ std::set<int> CodigosDasRubricas(const std::vector<TDemonstrativo*>& prDemonstra
     return w;
 }
 
-std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef, int prEmpresa) {
+namespace {
+
+// The sentence of item prCodigo that no S-1010 can declare at prRef, "" when one can.
+std::string RubricaSemDeclaracao(TSQLMGR& prQ, int prCodigo, int prRef, int prEmpresa) {
+    // The earliest S-1010 validity the company or its head office sent of the item, and
+    // whether any starts by the month.
+    prQ.CommandTextParams(
+        "select V.BDDESCVER, (select first 1 R.BDREFVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = "
+        "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE, (select min(T.BDREFVER) "
+        "from KRH_ESOCIAL_TRUBRICAS T where T.BDCODVERBA = V.BDCODVER and T.BDCODEMP in (select E.BDCODEMP from "
+        "TEMPRESAS E where E.BDCODEMP = ? union select E.BDCODMATRIZ from TEMPRESAS E where E.BDCODEMP = ?)) "
+        "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
+        "V.BDCODVER where V.BDCODVER = ?",
+        {Variant(prRef), Variant(prEmpresa), Variant(prEmpresa), Variant(prCodigo)}, eaNone);
+    const std::string wVerba = "a verba " + std::to_string(prCodigo) +
+                               (prQ.IsEmpty() ? std::string() : " - " + prQ.FN("BDDESCVER").AsString());
+    if (prQ.IsEmpty()) return wVerba + " não está na Tabela de Verbas";
+    if (prQ.FN("BDREFVER").IsNull()) return wVerba + " não tem vigência até " + MesAno(prRef) + " na Tabela de Verbas";
+    if (prQ.FN("BDCHAVE").IsNull()) return wVerba + " não tem a natureza da rubrica do eSocial";
+    if (prEmpresa > 0 && !prQ.FN("BDINIENVIADO").IsNull() && prQ.FN("BDINIENVIADO").AsInteger() > prRef)
+        return wVerba + " só tem evento S-1010 gravado com início de validade em " +
+               MesAno(prQ.FN("BDINIENVIADO").AsInteger()) + " (gere o S-1010 da verba com a vigência de " +
+               MesAno(prRef) + ")";
+    return std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef, int prEmpresa,
+                                               std::map<std::tuple<int, int, int>, std::string>* prConferidas) {
     std::vector<std::string> w;
-    TSQLMGRPool q;
+    std::optional<TSQLMGRPool> q;
     for (const int c : prCodigos) {
-        // The earliest S-1010 validity the company or its head office sent of the item, and
-        // whether any starts by the month.
-        q->CommandTextParams(
-            "select V.BDDESCVER, (select first 1 R.BDREFVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = "
-            "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE, (select min(T.BDREFVER) "
-            "from KRH_ESOCIAL_TRUBRICAS T where T.BDCODVERBA = V.BDCODVER and T.BDCODEMP in (select E.BDCODEMP from "
-            "TEMPRESAS E where E.BDCODEMP = ? union select E.BDCODMATRIZ from TEMPRESAS E where E.BDCODEMP = ?)) "
-            "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
-            "V.BDCODVER where V.BDCODVER = ?",
-            {Variant(prRef), Variant(prEmpresa), Variant(prEmpresa), Variant(c)}, eaNone);
-        const std::string wVerba =
-            "a verba " + std::to_string(c) + (q->IsEmpty() ? std::string() : " - " + q->FN("BDDESCVER").AsString());
-        if (q->IsEmpty())
-            w.push_back(wVerba + " não está na Tabela de Verbas");
-        else if (q->FN("BDREFVER").IsNull())
-            w.push_back(wVerba + " não tem vigência até " + MesAno(prRef) + " na Tabela de Verbas");
-        else if (q->FN("BDCHAVE").IsNull())
-            w.push_back(wVerba + " não tem a natureza da rubrica do eSocial");
-        else if (prEmpresa > 0 && !q->FN("BDINIENVIADO").IsNull() && q->FN("BDINIENVIADO").AsInteger() > prRef)
-            w.push_back(wVerba + " só tem evento S-1010 gravado com início de validade em " +
-                        MesAno(q->FN("BDINIENVIADO").AsInteger()) + " (gere o S-1010 da verba com a vigência de " +
-                        MesAno(prRef) + ")");
+        const auto wChave = std::make_tuple(c, prRef, prEmpresa);
+        if (prConferidas) {
+            const auto it = prConferidas->find(wChave);
+            if (it != prConferidas->end()) {
+                if (!it->second.empty()) w.push_back(it->second);
+                continue;
+            }
+        }
+        if (!q) q.emplace();
+        std::string wFalta = RubricaSemDeclaracao(**q, c, prRef, prEmpresa);
+        if (prConferidas) prConferidas->emplace(wChave, wFalta);
+        if (!wFalta.empty()) w.push_back(std::move(wFalta));
     }
     return w;
 }
@@ -82,8 +104,8 @@ bool ConfereRubricasDeclaradas(TevtPadraoQDR& prGerador, const std::vector<TDemo
             "BDEVENTO = ? and BDCOLCON = ? and BDCAMPO = 'Colaborador'",
             {Variant(prEmpresa), Variant(static_cast<int>(prGerador.TipoArquivo())), Variant(prColaborador)}))
         prGerador.ApagaColaboradoresNaoTomados(prEmpresa, prColaborador);
-    const std::vector<std::string> wFaltas =
-        RubricasSemDeclaracao(CodigosDasRubricas(prDemonstrativos), prRef, prEmpresa);
+    const std::vector<std::string> wFaltas = RubricasSemDeclaracao(
+        CodigosDasRubricas(prDemonstrativos), prRef, prEmpresa, &prGerador.GetDadosCache()->RubricasConferidas());
     if (wFaltas.empty()) return true;
     std::string wTexto;
     for (size_t i = 0; i < wFaltas.size(); ++i)

@@ -3,8 +3,10 @@
 // demonstrative whose item is in no S-1010 valid in its period.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class TDemonstrativo;
@@ -23,7 +25,11 @@ std::set<int> CodigosDasRubricas(const std::vector<TDemonstrativo*>& prDemonstra
 // S-1010 validities the company (or its head office) sent (KRH_ESOCIAL_TRUBRICAS) all start
 // after prRef: the table event of the month's version was never sent. Empty when every item
 // can be declared.
-std::vector<std::string> RubricasSemDeclaracao(const std::set<int>& prCodigos, int prRef, int prEmpresa = 0);
+// prConferidas, when given, keeps each item's answer (its sentence, "" when none) by (item,
+// prRef, prEmpresa), so that a run asks the database once an item.
+std::vector<std::string> RubricasSemDeclaracao(
+    const std::set<int>& prCodigos, int prRef, int prEmpresa = 0,
+    std::map<std::tuple<int, int, int>, std::string>* prConferidas = nullptr);
 
 // The guard a pay event runs once its demonstratives are built, before it writes a document:
 // true when every item they name can be declared in month prRef; else the event is held back
