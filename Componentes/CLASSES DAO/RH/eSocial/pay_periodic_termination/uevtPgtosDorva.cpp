@@ -844,8 +844,8 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
                              !q->FN("BDRENDISENTOIRVER").IsNull() && q->FN("BDRENDISENTOIRVER").AsBoolean(),
                              q->FN("BDCLAVER").AsString(), q->FN("BDIRVER").AsInteger());
         const std::string wId = wIsento ? wIdIsento : wIdPrincipal;
-        if (wId.empty()) {
-            // Reported by no event yet: nothing to pay, and the clerk is told (once per calculation).
+        // The calculation's own keys, read alike for a payment and for an unreported one.
+        auto wDaLinha = [&] {
             TDemonstrativoPago x;
             x.Terceiro = prTerceiro;
             x.Folha = wFolha;
@@ -853,6 +853,11 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
             x.Col = q->FN("BDCODCOLFOLHA").AsInteger();
             x.Data = q->FN("BDDATAPGTO").AsDateTime();
             x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
+            return x;
+        };
+        if (wId.empty()) {
+            // Reported by no event yet: nothing to pay, and the clerk is told (once per calculation).
+            TDemonstrativoPago x = wDaLinha();
             const bool wVisto = std::any_of(prNaoReportados.begin(), prNaoReportados.end(), [&](const auto& n) {
                 return n.Folha == x.Folha && n.Emp == x.Emp && n.Col == x.Col && n.Terceiro == x.Terceiro &&
                        n.Ref == x.Ref && DateOf(n.Data) == DateOf(x.Data);
@@ -863,16 +868,10 @@ std::vector<TevtPgtosDorva::TDemonstrativoPago> TevtPgtosDorva::LerDemonstrativo
         auto wDem = std::find_if(wDems.rbegin(), wDems.rend(),
                                  [&](const TDemonstrativoPago& x) { return x.Id == wId && x.Folha == wFolha; });
         if (wDem == wDems.rend()) {
-            TDemonstrativoPago x;
-            x.Terceiro = prTerceiro;
-            x.Folha = wFolha;
-            x.Emp = q->FN("BDCODEMPFOLHA").AsInteger();
-            x.Col = q->FN("BDCODCOLFOLHA").AsInteger();
+            TDemonstrativoPago x = wDaLinha();
             x.EmpPago = q->FN("BDCODEMP").AsInteger();
             x.ColPago = q->FN("BDCODCOL").AsInteger();
             x.Id = wId;
-            x.Data = q->FN("BDDATAPGTO").AsDateTime();
-            x.Ref = q->FN("BDREF").IsNull() ? RefDe(x.Data) : q->FN("BDREF").AsInteger();
             x.Cat = q->FN("BDCATEGORIAESOCIAL").AsInteger();
             x.TemTipoEvt = !prTerceiro && std::string(prFolhas[wFolha].TipoEvt) != "null";
             x.TipoEvt = q->FN("BDTIPOEVT").IsNull() ? 0 : q->FN("BDTIPOEVT").AsInteger();
