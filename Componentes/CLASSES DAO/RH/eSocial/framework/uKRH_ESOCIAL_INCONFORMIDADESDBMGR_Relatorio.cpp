@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 
 namespace {
@@ -223,10 +224,10 @@ bool TKRH_ESOCIAL_INCONFORMIDADESMGR::GetEmpresaeSocial(TComponent* Sender, int 
     wMgr->SetCompentencia(wRef);
     wMgr->CommandText(
         "select E.BDEXPINIESOCIAL, E.BDDATAFIMATIVEMP, R.BDSITEMP, GPS.BDCODFPAS from TEMPRESAS E "
-        "join TEMPRESAS_REF R on R.BDCODEMP = E.BDCODEMP and R.BDREFEMP = (select max(R2.BDREFEMP) "
-        "from TEMPRESAS_REF R2 where R2.BDCODEMP = E.BDCODEMP and R2.BDREFEMP <= " +
-            IntSQL(wRef > 0 ? wRef : 999999) +
-            ") "
+        "join TEMPRESAS_REF R on R.BDCODEMP = E.BDCODEMP and R.BDREFEMP = " +
+            RefEmVigorSQL("TEMPRESAS_REF", "R2", "BDREFEMP", "R2.BDCODEMP = E.BDCODEMP",
+                          IntSQL(wRef > 0 ? wRef : 999999)) +
+            " "
             "left join VW_KRHF_BASE_TEMPGPS GPS on GPS.BDCODEMP = E.BDCODEMP "
             "where E.BDCODEMP = " +
             IntSQL(CODEMP),

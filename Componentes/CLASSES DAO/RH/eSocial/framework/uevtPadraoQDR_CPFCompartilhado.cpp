@@ -10,6 +10,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uStatusEventoeSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -77,10 +78,9 @@ void TValidacaoCPF::SetSQL(TSQLMGR& prQuery, const std::string& prFiltro, const 
         "(select M.BDCODMATRIZ from TEMPRESAS M where M.BDCODEMP = Z.BDCODEMP) as BDCODMATRIZ "
         "from VW_TEMPRESAS_REF Z "
         "join TEMPRESAS B on B.BDCODEMP = Z.BDCODEMP "
-        "left join KRHF_BASE_TEMPGPS G on G.BDCODEMP = Z.BDCODEMP and G.BDREFEMP = (select max(G2.BDREFEMP) "
-        "from KRHF_BASE_TEMPGPS G2 where G2.BDCODEMP = Z.BDCODEMP and G2.BDREFEMP <= " +
-        wRef +
-        ") "
+        "left join KRHF_BASE_TEMPGPS G on G.BDCODEMP = Z.BDCODEMP and G.BDREFEMP = " +
+        RefEmVigorSQL("KRHF_BASE_TEMPGPS", "G2", "BDREFEMP", "G2.BDCODEMP = Z.BDCODEMP", wRef) +
+        " "
         "left join KRH_BASE_TFPAS_TERCEIROS F on F.BDCODFPASTERC = G.BDCODFPASTERC "
         "where coalesce(B.BDTIPOCAEPF, 0) in (0, 1, 2) and coalesce(F.BDCODFPAS, G.BDCODFPAS, 0) <> 868";
     if (!prFiltro.empty()) wSQL += " and " + prFiltro;

@@ -1158,8 +1158,10 @@ void TevtPgtosDorva::CarregaDependentesTerceiro(int prCodTer, bool prCadastro) {
         "select R.BDCPFDPNTERC, R.BDDATANASCDPNTERC, R.BDNOMEDPNTERC, R.BDPARENESCODPNTERC, R.BDDESCRDEPTERC, "
         "R.BDINVALIDODPNTERC, R.BDDATABAUXADPNTERC, D.BDDATAENTREDPNTERC, D.BDREFIRDPNTERC from KRH_BASE_TTERC_TDEP D "
         "join KRH_BASE_TTERC_TDEP_REF R on R.BDCODTER = D.BDCODTER and R.BDCODDPNTERC = D.BDCODDPNTERC and "
-        "R.BDREFDPN = (select max(X.BDREFDPN) from KRH_BASE_TTERC_TDEP_REF X where X.BDCODTER = D.BDCODTER and "
-        "X.BDCODDPNTERC = D.BDCODDPNTERC and X.BDREFDPN <= ?) where D.BDCODTER = ? order by D.BDCODDPNTERC",
+        "R.BDREFDPN = " +
+            RefEmVigorSQL("KRH_BASE_TTERC_TDEP_REF", "X", "BDREFDPN",
+                          "X.BDCODTER = D.BDCODTER and X.BDCODDPNTERC = D.BDCODDPNTERC", "?") +
+            " where D.BDCODTER = ? order by D.BDCODDPNTERC",
         {Variant(wRef), Variant(prCodTer)}, eaNone);
     for (q->First(); !q->Eof(); q->Next()) {
         // The same age and kinship rule as a contract's dependant; a third party's dependant

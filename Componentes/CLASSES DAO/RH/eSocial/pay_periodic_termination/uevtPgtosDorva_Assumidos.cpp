@@ -6,6 +6,7 @@
 
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPgtosDorva.h"
 #include "uevtVerbasPadrao_Interno.h"
@@ -56,10 +57,11 @@ void TevtPgtosDorva::CarregaSuplementoAssumido(const std::vector<TPagamentoAssum
         "select X.BDCODEMP, X.BDCODIGO, Y.BDVALOR, Z.BDNATRUBRICA, coalesce(Z.BDINCIDENCIAIR, 0) BDINCIDENCIAIR, "
         "coalesce(X.BDINDRRA, false) BDINDRRA from TFOLHAPGTOESOCIAL X join TVERBASDEMONSTANTERIOR Y on Y.BDCODIGO = "
         "X.BDCODIGO and Y.BDCODEMP = X.BDCODEMP left join TRUBRICASESOCIAL Z on Z.BDCODEMP = X.BDCODEMP and "
-        "Z.BDCODRUBR = Y.BDCODRUBRICA and Z.BDPERREF = (select max(W.BDPERREF) from TRUBRICASESOCIAL W where "
-        "W.BDCODEMP = X.BDCODEMP and W.BDCODRUBR = Y.BDCODRUBRICA and W.BDPERREF <= coalesce(X.BDREF, 999999)) "
-        "where X.BDCODEMP in (" +
-            FEmpresas + ") and (X.BDCPF = ? or X.BDCPF = ?) order by X.BDCODEMP, X.BDCODIGO, Y.BDSEQ",
+        "Z.BDCODRUBR = Y.BDCODRUBRICA and Z.BDPERREF = " +
+            RefEmVigorSQL("TRUBRICASESOCIAL", "W", "BDPERREF",
+                          "W.BDCODEMP = X.BDCODEMP and W.BDCODRUBR = Y.BDCODRUBRICA", "coalesce(X.BDREF, 999999)") +
+            " where X.BDCODEMP in (" + FEmpresas +
+            ") and (X.BDCPF = ? or X.BDCPF = ?) order by X.BDCODEMP, X.BDCODIGO, Y.BDSEQ",
         wCpf, eaNone);
     std::vector<std::tuple<std::string, int, Currency>> wTotais;  // revenue code, income type, alimony
     auto wTotal = [&](const std::string& prReceita, int prCodigo) -> Currency& {
