@@ -79,15 +79,48 @@ CREATE INDEX IX_KRH_ESOCIAL_TARQUIVO_VINC ON KRH_ESOCIAL_TARQUIVO (BDCODEMP, BDE
 
 -- The document of an event row, zlib-compressed. It goes with its row: deleting or
 -- renumbering the row does the same to the document, so no orphan document is left for a
--- later row of the same code to inherit.
+-- later row of the same code to inherit, and a document needs its row. Triggers keep that
+-- instead of a foreign key, whose index would repeat the primary key's and be written with
+-- every document stored.
 CREATE TABLE KRH_ESOCIAL_TARQUIVO_XML (
   BDCODIGO  INTEGER NOT NULL,
   BDCODEMP  INTEGER NOT NULL,
   BDXML     BLOB SUB_TYPE 0,
-  CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO_XML PRIMARY KEY (BDCODEMP, BDCODIGO),
-  CONSTRAINT FK_KRH_ESOCIAL_TARQUIVO_XML FOREIGN KEY (BDCODEMP, BDCODIGO)
-    REFERENCES KRH_ESOCIAL_TARQUIVO (BDCODEMP, BDCODIGO) ON DELETE CASCADE ON UPDATE CASCADE
+  CONSTRAINT PK_KRH_ESOCIAL_TARQUIVO_XML PRIMARY KEY (BDCODEMP, BDCODIGO)
 );
+
+CREATE EXCEPTION EX_KRH_ESOCIAL_XML_SEM_EVENTO 'O documento não tem a sua linha no arquivo de eventos do eSocial';
+
+SET TERM ^ ;
+
+CREATE TRIGGER TR_KRH_ESOCIAL_TARQUIVO_XML_AD FOR KRH_ESOCIAL_TARQUIVO AFTER DELETE AS
+BEGIN
+  DELETE FROM KRH_ESOCIAL_TARQUIVO_XML WHERE BDCODEMP = OLD.BDCODEMP AND BDCODIGO = OLD.BDCODIGO;
+END^
+
+CREATE TRIGGER TR_KRH_ESOCIAL_TARQUIVO_XML_AU FOR KRH_ESOCIAL_TARQUIVO AFTER UPDATE AS
+BEGIN
+  IF (NEW.BDCODEMP <> OLD.BDCODEMP OR NEW.BDCODIGO <> OLD.BDCODIGO) THEN
+    UPDATE KRH_ESOCIAL_TARQUIVO_XML SET BDCODEMP = NEW.BDCODEMP, BDCODIGO = NEW.BDCODIGO
+      WHERE BDCODEMP = OLD.BDCODEMP AND BDCODIGO = OLD.BDCODIGO;
+END^
+
+-- The row is read with a lock, as the key's check did: a row another transaction is deleting
+-- or renumbering turns the document away instead of leaving it orphaned when that one commits.
+CREATE TRIGGER TR_KRH_ESOCIAL_TARQUIVO_XML_BIU FOR KRH_ESOCIAL_TARQUIVO_XML BEFORE INSERT OR UPDATE AS
+DECLARE VARIABLE X INTEGER;
+BEGIN
+  IF (INSERTING OR NEW.BDCODEMP <> OLD.BDCODEMP OR NEW.BDCODIGO <> OLD.BDCODIGO) THEN
+  BEGIN
+    FOR SELECT 1 FROM KRH_ESOCIAL_TARQUIVO WHERE BDCODEMP = NEW.BDCODEMP AND BDCODIGO = NEW.BDCODIGO
+      WITH LOCK INTO :X DO
+    BEGIN
+    END
+    IF (X IS NULL) THEN EXCEPTION EX_KRH_ESOCIAL_XML_SEM_EVENTO;
+  END
+END^
+
+SET TERM ; ^
 
 -- Event kinds: code (ordinal of the kind list), description opening with the code text,
 -- phase group (1 tables, 2 non-periodic, 3 periodic, 4 labour court, 0 none) and order

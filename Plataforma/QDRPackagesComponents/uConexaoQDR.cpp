@@ -1576,11 +1576,13 @@ TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prPara
     }
 }
 
-void ExecutarScript(const std::vector<std::string>& prComandos) {
+namespace {
+// A script of a unit written beside the commit going on that one of that commit's rows turned
+// away: undone whole, it runs again once that commit has ended.
+struct TScriptBarrado {};
+
+void ExecutarScriptUmaVez(const std::vector<std::string>& prComandos, bool prAoLado) {
     TEstado& e = Estado();
-    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
-    ExigeConexao();
-    AguardaConfirmacao();
     TStatus st;
     const bool wNaUnidade = e.NivelUnidade > 0;
     ITransaction* t = nullptr;
@@ -1619,8 +1621,28 @@ void ExecutarScript(const std::vector<std::string>& prComandos) {
         } else if (!wNaUnidade) {
             Desfazer(t);
         }
+        if (prAoLado && BarradoPelaConfirmacao(ex)) throw TScriptBarrado{};
         throw i < prComandos.size() ? ComComando(wErro, prComandos[i]) : wErro;
     }
+}
+}  // namespace
+
+void ExecutarScript(const std::vector<std::string>& prComandos) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    ExigeConexao();
+    // In a unit written beside the commit going on, a script goes on beside it as the unit's
+    // other statements do (an audit's findings of the next company).
+    const bool wAoLado = e.NivelUnidade > 0 && e.UnidadeAoLado && AoLadoDaConfirmacao();
+    if (wAoLado) {
+        try {
+            ExecutarScriptUmaVez(prComandos, true);
+            return;
+        } catch (const TScriptBarrado&) {
+        }
+    }
+    AguardaConfirmacao();
+    ExecutarScriptUmaVez(prComandos, false);
 }
 
 std::vector<std::string> ChavePrimaria(const std::string& prTabela) {

@@ -48,7 +48,8 @@ public:
 
     // Explicit unit of work: statements run between Iniciar and Confirmar/Desfazer share one
     // transaction; outside it every statement commits on its own (a query in a read-only
-    // transaction). Units nest by counting. A unit opened prAoLado writes while the commit
+    // transaction). Units nest by counting. A unit opened prAoLado writes (its statements and
+    // scripts) while the commit
     // handed before it goes on (ConfirmarUnidadeAoFundo), on the other attachment: only for an
     // owner whose unit touches none of that unit's rows (a statement turned away by one of them
     // runs again once that commit has ended); its commit still waits for that one, and is

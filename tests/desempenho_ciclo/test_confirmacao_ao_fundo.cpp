@@ -1,11 +1,12 @@
 // A unit whose commit goes on beside the caller: the statements go on meanwhile on the other
-// attachment, where queries read and a unit opened beside writes; whatever else writes waits for
-// the commit; its owner learns how it ended on its own thread, and a failed commit keeps being
-// raised until the owner has taken it.
+// attachment, where queries read and a unit opened beside writes (its scripts too); whatever
+// else writes waits for the commit; its owner learns how it ended on its own thread, and a
+// failed commit keeps being raised until the owner has taken it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "QDRPackagesComponents/Uobjectdao.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
 #include "TesteComBanco.h"
@@ -216,6 +217,39 @@ TEST_F(ConfirmacaoAoFundo, LinhaPresaPelaConfirmacaoRodaDeNovoDepoisDela) {
     }
     TConexaoQDR::AguardarConfirmacao();
     EXPECT_EQ(Valor("select list(BDNOME) from TESTE_FUNDO where BDCODIGO = 61").AsString(), "I");
+}
+
+// A script of a unit beside goes on beside the commit too; one that meets a row the commit still
+// holds is undone whole and runs again once that commit has ended.
+TEST_F(ConfirmacaoAoFundo, ScriptDaUnidadeAoLadoVaiAoLadoEDeNovoQuandoBarrado) {
+    const auto wScript = [](std::initializer_list<const char*> prComandos) {
+        TStringList l;
+        for (const char* c : prComandos) l.Add(c);
+        return TDAOFactory::Executa_Script(l, false, false, "", 0, false);
+    };
+    GravaAoFundo(70);
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        EXPECT_EQ(wScript({"insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (71, 'S')",
+                           "update TESTE_FUNDO set BDNOME = 'T' where BDCODIGO = 71"}),
+                  "");
+        EXPECT_TRUE(TConexaoQDR::ConfirmacaoPendente()) << "the script did not wait";
+        u.Confirmar();
+    }
+    GravaAoFundoLento("update TESTE_FUNDO set BDNOME = 'A' where BDCODIGO = 1");
+    {
+        TUnidadeTrabalho u{TUnidadeTrabalho::TAoLado{}};
+        EXPECT_EQ(wScript({"insert into TESTE_FUNDO (BDCODIGO, BDNOME) values (72, 'S')",
+                           "update TESTE_FUNDO set BDNOME = BDNOME || 'B' where BDCODIGO = 1"}),
+                  "");
+        u.Confirmar();
+    }
+    EXPECT_EQ(Valor("select list(BDNOME, '.') from (select BDNOME from TESTE_FUNDO where BDCODIGO in (1, 71, 72) "
+                    "order by BDCODIGO)")
+                  .AsString(),
+              "AB.T.S");
+    EXPECT_EQ(FConfirmadas, 2);
+    EXPECT_EQ(FDesfeitas, 0);
 }
 
 TEST_F(ConfirmacaoAoFundo, FecharEsperaOFimDoQueFoiEntregue) {

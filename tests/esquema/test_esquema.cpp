@@ -137,8 +137,16 @@ TEST_F(Esquema, DocumentoDoEventoSaiComSuaLinha) {
     // A document needs its row: company 2 has no row 10.
     EXPECT_THROW(Executar("insert into KRH_ESOCIAL_TARQUIVO_XML (BDCODIGO, BDCODEMP, BDXML) values (10, 2, ?)", {"x"}),
                  EDatabaseError);
+    EXPECT_THROW(Executar("update KRH_ESOCIAL_TARQUIVO_XML set BDCODEMP = 2 where BDCODIGO = 10"), EDatabaseError);
     EXPECT_EQ(Valor("select extract(hour from BDHORAGERADO) from KRH_ESOCIAL_TARQUIVO").AsInteger(), 10);
-    Executar("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODIGO = 10");
+    // Renumbering the row renumbers its document; a change of anything else leaves it alone.
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDCODIGO = 11 where BDCODEMP = 1 and BDCODIGO = 10");
+    Executar("update KRH_ESOCIAL_TARQUIVO set BDSTATUS = 1 where BDCODEMP = 1 and BDCODIGO = 11");
+    EXPECT_EQ(Valor("select list(BDCODEMP || '.' || BDCODIGO || '.' || cast(BDXML as varchar(10))) from "
+                    "KRH_ESOCIAL_TARQUIVO_XML")
+                  .AsString(),
+              "1.11.xyz");
+    Executar("delete from KRH_ESOCIAL_TARQUIVO where BDCODEMP = 1 and BDCODIGO = 11");
     EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO_XML").AsInteger(), 0);
 }
 

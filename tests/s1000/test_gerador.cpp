@@ -1,6 +1,7 @@
 // The S-1000 generator through its table driver: inclusion in both layouts, nothing stored
 // again without a change, alteration with a new validity, exclusion, the exemption
-// certificate, the responsible partner and the placeholder of a company outside eSocial.
+// certificate, the responsible partner and the placeholder of a company outside eSocial; each
+// company's commit beside the next.
 #include <gtest/gtest.h>
 
 #include "EmpresaRefTeste.h"
@@ -8,6 +9,7 @@
 #include "FaseamentoTeste.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "S1000Teste.h"
+#include "SQLTeste.h"
 
 namespace {
 
@@ -61,6 +63,26 @@ TEST_F(GeradorS1000, SegundaExecucaoSemAlteracaoNaoGrava) {
         Gerar(wEmpresa, 202403);
         EXPECT_EQ(Linhas(wEmpresa).size(), 1u);
     }
+}
+
+// Each employer's event commits while the next company's row is read and stored: one refused
+// mid-run loses that event and the one written beside it, ends the run naming it, and the next
+// run stores the rest.
+TEST_F(GeradorS1000, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int e = 1; e <= 5; ++e) EmpresaPadrao(e);
+    RecusarConfirmacaoDaEmpresa(3);
+    AnotarEventosEscritos();
+    const std::string wFalha = FalhaDaRodada([] { Gerar(0, 202403); });
+    EXPECT_TRUE(Contem(wFalha, "Não foi possível gravar o evento S-1000 de chave S1000_3_202403")) << wFalha;
+    EXPECT_TRUE(Contem(wFalha, "confirmação recusada pelo teste")) << wFalha;
+    EXPECT_EQ(EventosPorEmpresa(taesS1000InfoEmpregador, 5), "11000");
+    // The fourth company's event was written beside the third's commit, not after it.
+    EXPECT_EQ(EmpresasDosEventosEscritos(), "1,2,3,4");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TEMPREGADOR").AsInteger(), 2);
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    Gerar(0, 202403);
+    EXPECT_EQ(EventosPorEmpresa(taesS1000InfoEmpregador, 5), "11111");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TEMPREGADOR").AsInteger(), 5);
 }
 
 TEST_F(GeradorS1000, AlteracaoComNovaValidade) {

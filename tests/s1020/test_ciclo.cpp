@@ -1,11 +1,12 @@
 // The S-1020 run through its table driver: the company's tax unit included, a second run
 // with nothing changed storing nothing, an alteration once the event was integrated, an
-// exclusion; the code made up and written back once.
+// exclusion; the code made up and written back once; each company's commit beside the next.
 #include <gtest/gtest.h>
 
 #include "DadosEmpregadorTeste.h"
 #include "LotacaoTeste.h"
 #include "ProcessoJudAdmTeste.h"
+#include "SQLTeste.h"
 
 namespace {
 
@@ -240,6 +241,28 @@ TEST_F(CicloLotacao, TodasAsEmpresas) {
     EXPECT_EQ(Linhas(1).size(), 1u);
     EXPECT_EQ(Linhas(2).size(), 1u);
     EXPECT_EQ(CodLotacaoGravado(2), "QDRDV000123MATRIZ000002");
+}
+
+// Each company's unit commits while the next company's row is read and stored: one refused
+// mid-run loses that event and the one written beside it with its code written back, ends the
+// run naming it, and the next run stores the rest.
+TEST_F(CicloLotacao, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int e = 1; e <= 5; ++e) EmpresaLotacao(e);
+    RecusarConfirmacaoDaEmpresa(3);
+    AnotarEventosEscritos();
+    const std::string wFalha = FalhaDaRodada([this] { Executar(0, 202403); });
+    EXPECT_TRUE(Contem(wFalha, "Não foi possível gravar o evento S-1020 de chave S1020_3_")) << wFalha;
+    EXPECT_TRUE(Contem(wFalha, "confirmação recusada pelo teste")) << wFalha;
+    EXPECT_EQ(EventosPorEmpresa(taesS1020TabLotacao, 5), "11000");
+    // The fourth company's event was written beside the third's commit, not after it.
+    EXPECT_EQ(EmpresasDosEventosEscritos(), "1,2,3,4");
+    EXPECT_EQ(CodLotacaoGravado(2), "QDRDV000123MATRIZ000002");
+    EXPECT_EQ(CodLotacaoGravado(3), "");
+    EXPECT_EQ(CodLotacaoGravado(4), "");
+    Executar("drop trigger TR_TESTE_RODADA");
+    Executar(0, 202403);
+    EXPECT_EQ(EventosPorEmpresa(taesS1020TabLotacao, 5), "11111");
+    EXPECT_EQ(CodLotacaoGravado(4), "QDRDV000123MATRIZ000004");
 }
 
 }  // namespace

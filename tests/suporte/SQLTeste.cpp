@@ -40,3 +40,36 @@ void RecusarConfirmacaoDoColaborador(int prColaborador) {
 void RecusarConfirmacaoDaEmpresa(int prEmpresa) {
     RecusarConfirmacaoDoEvento("BDCODEMP", prEmpresa);
 }
+
+void AnotarEventosEscritos() {
+    ExecutarSQL("create table TESTE_ESCRITAS (BDCODEMP integer)");
+    ExecutarSQL(
+        "create trigger TR_TESTE_ESCRITAS for KRH_ESOCIAL_TARQUIVO after insert as begin in autonomous transaction "
+        "do insert into TESTE_ESCRITAS values (new.BDCODEMP); end");
+}
+
+std::string EmpresasDosEventosEscritos() {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select list(BDCODEMP) as L from (select BDCODEMP from TESTE_ESCRITAS order by 1)", eaNone);
+    return q->FN("L").AsString();
+}
+
+std::string EventosPorEmpresa(int prTipo, int prEmpresas) {
+    std::string w;
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    for (int e = 1; e <= prEmpresas; ++e) {
+        q->CommandTextParams("select count(*) as N from KRH_ESOCIAL_TARQUIVO where BDCODEMP = ? and BDCODTIPO = ?",
+                             {Variant(e), Variant(prTipo)}, eaNone);
+        w += q->FN("N").AsString();
+    }
+    return w;
+}
+
+std::string FalhaDaRodada(const std::function<void()>& prRodar) {
+    try {
+        prRodar();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "";
+}

@@ -1,6 +1,7 @@
 // Statement helpers common to the test-row builders.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,13 @@ int ReferenciaDe(TDateTime prData);
 void RecusarConfirmacaoDoColaborador(int prColaborador);
 // The same for an event row of company prEmpresa.
 void RecusarConfirmacaoDaEmpresa(int prEmpresa);
+// From now on keeps the company (BDCODEMP) of every event row inserted, even when its unit is
+// undone afterwards: which events a run wrote beside a commit that was refused.
+void AnotarEventosEscritos();
+// The companies of the event rows inserted since AnotarEventosEscritos, in order ("1,2,3").
+std::string EmpresasDosEventosEscritos();
+// The number of event rows of kind prTipo of each company from 1 to prEmpresas, one digit each
+// ("11000").
+std::string EventosPorEmpresa(int prTipo, int prEmpresas);
+// The message of the failure prRodar raised; "" when it ended without one.
+std::string FalhaDaRodada(const std::function<void()>& prRodar);

@@ -33,6 +33,9 @@ public:
     void AfterGravaXML() override;
     void DefineCamposMemoria() override;
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
+    // The employer's event, its placeholder row, its write-backs and its audit read and write
+    // only the employer's rows.
+    bool ConfirmaTabelaAoFundo() const override { return true; }
     void PreencheEvento(TKRH_ESOCIAL_TARQUIVOMGR* prEvento) override;
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;

@@ -4,6 +4,7 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttablotacao_1_2.h"
@@ -278,6 +279,8 @@ void TevtTabLotacaoDorva::CarregaLinha(TDAOFactory* prDao) {
     FCodigoEmpresa = Inteiro(prDao, "BDCODEMP");
     FCodCentroCusto = Inteiro(prDao, "BDCODCENTRO");
     FCodTpcc = Inteiro(prDao, "BDCODTPCC");
+    // The taker's code (KRH_BASE_TCUSTOM) is read and written by every company of its plan.
+    if (GetTomador() && TConexaoQDR::ConfirmacaoPendente()) TConexaoQDR::AguardarConfirmacao();
     if (FDadosEmpresa->BDCODEMP != FCodigoEmpresa) SetSQLEmpregador();
     if (FDelete) return;
 

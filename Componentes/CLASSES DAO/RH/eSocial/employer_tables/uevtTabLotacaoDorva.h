@@ -47,6 +47,10 @@ public:
     std::string GetDescBarra(TDAOFactory* prDao) override;
     void DefineCamposMemoria() override;
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
+    // A unit's event, its write-back and its audit touch only its company's rows, but for a
+    // service taker's registration row, which a shared plan gives other companies too: a
+    // taker's row waits for the commit going on (CarregaLinha).
+    bool ConfirmaTabelaAoFundo() const override { return true; }
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;
 
