@@ -153,8 +153,8 @@ std::vector<int> CodigosSemDemonstrativo(int prEmpresa, int prColaborador, TTipo
     return w;
 }
 
-std::vector<TLinhaEvento> EmVigorDesde(int prEmpresa, int prColaborador, TDateTime prData,
-                                       const std::vector<TTipoArquivoeSocial>& prTipos) {
+std::vector<TLinhaVigente> EmVigorDesde(int prEmpresa, int prColaborador, TDateTime prData,
+                                        const std::vector<TTipoArquivoeSocial>& prTipos) {
     TFiltroEvento f;
     f.Empresa = prEmpresa;
     f.Colaborador = prColaborador;
@@ -169,7 +169,7 @@ std::vector<TLinhaEvento> EmVigorDesde(int prEmpresa, int prColaborador, TDateTi
     const TConsultaEvento c = Consulta(f, "EVT.BDCODEMP, EVT.BDCODCOL, EVT.BDCODIGO, EVT.BDCODTIPO", "EVT.BDCODIGO");
     TSQLMGRPool q;
     q->CommandTextParams(c.Texto, c.Parametros, eaNone);
-    std::vector<TLinhaEvento> w;
+    std::vector<TLinhaVigente> w;
     for (q->First(); !q->Eof(); q->Next())
         w.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODCOL").AsInteger(), q->FN("BDCODIGO").AsInteger(),
                      q->FN("BDCODTIPO").AsInteger()});

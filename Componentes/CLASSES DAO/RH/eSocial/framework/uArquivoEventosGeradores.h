@@ -50,7 +50,7 @@ TDateTime DataRetornoIntegrada(int prEmpresa, int prColaborador);
 std::vector<int> CodigosSemDemonstrativo(int prEmpresa, int prColaborador, TTipoArquivoeSocial prTipo);
 
 // A row of the event file: its company, worker, code and kind.
-struct TLinhaEvento {
+struct TLinhaVigente {
     int Empresa = 0;
     int Colaborador = 0;
     int Codigo = 0;
@@ -59,8 +59,8 @@ struct TLinhaEvento {
 // The worker's live rows (to send, held, sent, integrated or waiting for the registration) of
 // one of the kinds prTipos in force on or after prData (by the effect date, else the event
 // date), by code.
-std::vector<TLinhaEvento> EmVigorDesde(int prEmpresa, int prColaborador, TDateTime prData,
-                                       const std::vector<TTipoArquivoeSocial>& prTipos);
+std::vector<TLinhaVigente> EmVigorDesde(int prEmpresa, int prColaborador, TDateTime prData,
+                                        const std::vector<TTipoArquivoeSocial>& prTipos);
 
 // The worker's pay (S-1200) and payment (S-1210) rows in status prStatus from month prRef on
 // (a yearly one after it), with the status of the newest closing of its month and whether the

@@ -398,7 +398,7 @@ void TevtDesligDorva::ExcluiAlteracoesPosteriores() {
     // A change in force on or after the termination (by its effect date, else its event date)
     // describes a contract that no longer exists.
     std::vector<TEventoAExcluir> wEventos;
-    for (const ArquivoEventos::TLinhaEvento& l : ArquivoEventos::EmVigorDesde(
+    for (const ArquivoEventos::TLinhaVigente& l : ArquivoEventos::EmVigorDesde(
              FCodigoEmpresa, FCodigoColaborador, FDataRescisao, {taesS2205AltCadastral, taesS2206AltContratual}))
         wEventos.push_back({l.Empresa, l.Colaborador, l.Codigo, l.Tipo});
     ExcluirEventos(this, wEventos);
