@@ -119,16 +119,13 @@ void TaudGeraIncManualDorva::SQLColaboradorSST() {
         "COL.BDCPFCOL, (" +
             LinhaEmVigorSQL("CAD.BDNOMCOL", "KRH_EMP_TCOLCON_CAD", "CAD", "BDREFCOL",
                             "CAD.BDCODEMP = F.BDCODEMP and CAD.BDCODCOL = F.BDCODCOL", "?") +
-            ") as BDNOMCOL, CA.BDCHAVE, "
-            "CA.BDDATAINI, RES.BDDATARESCISAO, SIT.BDCODSIT, (select first 1 P.BDCODMOTESSIT from "
-            "KRH_BASE_TPREPSIT_DIA "
-            "P where P.BDCODSIT = SIT.BDCODSIT and P.BDDATASTD <= ? order by P.BDDATASTD desc) as BDCODMOTESSIT from "
-            "KRHF_EMP_TCOLCON_FGTSGPS F join KRH_EMP_TCOLCON COL on COL.BDCODEMP = F.BDCODEMP and COL.BDCODCOL = "
-            "F.BDCODCOL left join KSST_EMP_CONDAMB CA on CA.BDCODEMP = F.BDCODEMP and CA.BDCODCOL = F.BDCODCOL left "
-            "join "
-            "KRH_EMP_TRESCISAO RES on RES.BDCODEMP = F.BDCODEMP and RES.BDCODCOL = F.BDCODCOL left join "
-            "KRH_EMP_TSITCOL "
-            "SIT on SIT.BDCODEMP = F.BDCODEMP and SIT.BDCODCOL = F.BDCODCOL and SIT.BDDATAINISIT <= ? and "
+            ") as BDNOMCOL, CA.BDCHAVE, CA.BDDATAINI, RES.BDDATARESCISAO, SIT.BDCODSIT, (select first 1 "
+            "P.BDCODMOTESSIT from KRH_BASE_TPREPSIT_DIA P where P.BDCODSIT = SIT.BDCODSIT and P.BDDATASTD <= ? order "
+            "by P.BDDATASTD desc) as BDCODMOTESSIT from KRHF_EMP_TCOLCON_FGTSGPS F join KRH_EMP_TCOLCON COL on "
+            "COL.BDCODEMP = F.BDCODEMP and COL.BDCODCOL = F.BDCODCOL left join KSST_EMP_CONDAMB CA on CA.BDCODEMP = "
+            "F.BDCODEMP and CA.BDCODCOL = F.BDCODCOL left join KRH_EMP_TRESCISAO RES on RES.BDCODEMP = F.BDCODEMP "
+            "and RES.BDCODCOL = F.BDCODCOL left join KRH_EMP_TSITCOL SIT on SIT.BDCODEMP = F.BDCODEMP and SIT.BDCODCOL "
+            "= F.BDCODCOL and SIT.BDDATAINISIT <= ? and "
             "(SIT.BDDATAFIMSIT is null or SIT.BDDATAFIMSIT >= ?) where F.BDCODEMP = ? and F.BDREFCOL = " +
             RefEmVigorSQL("KRHF_EMP_TCOLCON_FGTSGPS", "F2", "BDREFCOL",
                           "F2.BDCODEMP = F.BDCODEMP and F2.BDCODCOL = F.BDCODCOL", "?") +
