@@ -408,6 +408,61 @@ TEST_F(FragmentosSQL, LinhaEmVigorNoMes) {
     }
 }
 
+// A column of the row in force, read on its own (parameters), with no alias, and as a subselect.
+TEST_F(FragmentosSQL, ColunaDaLinhaEmVigor) {
+    Empresa(1).Referencia(202301).Criar();
+    EmpresaRef(1, 202306).Nome("SEGUNDA").Criar();
+    EmpresaRef(1, 202401).Nome("TERCEIRA").Criar();
+    Empresa(2).Referencia(202305).Criar();
+    struct Caso {
+        int Empresa;
+        int Ref;
+        const char* Nome;  // "" when no row is in force yet
+    };
+    const Caso wCasos[] = {{1, 202212, ""},
+                           {1, 202301, "EMPRESA 1 LTDA"},
+                           {1, 202305, "EMPRESA 1 LTDA"},
+                           {1, 202306, "SEGUNDA"},
+                           {1, 202412, "TERCEIRA"},
+                           {2, 202304, ""},
+                           {2, 202305, "EMPRESA 2 LTDA"}};
+    auto Nome = [](const std::string& prSQL, const std::vector<Variant>& prParametros) {
+        const std::unique_ptr<TSQLMGR> q = Consulta(prSQL, prParametros);
+        return q->Eof() || q->FN("BDNOMEMP").IsNull() ? std::string() : q->FN("BDNOMEMP").AsString();
+    };
+    for (const Caso& c : wCasos) {
+        SCOPED_TRACE(std::to_string(c.Empresa) + "/" + std::to_string(c.Ref));
+        const std::vector<Variant> p{Variant(c.Empresa), Variant(c.Ref)};
+        EXPECT_EQ(Nome(LinhaEmVigorSQL("R.BDNOMEMP", "TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = ?", "?"), p),
+                  c.Nome);
+        EXPECT_EQ(Nome(LinhaEmVigorSQL("BDNOMEMP", "TEMPRESAS_REF", "", "BDREFEMP", "BDCODEMP = ?", "?"), p), c.Nome);
+        EXPECT_EQ(Nome("select (" +
+                           LinhaEmVigorSQL("R.BDNOMEMP", "TEMPRESAS_REF", "R", "BDREFEMP", "R.BDCODEMP = E.BDCODEMP",
+                                           std::to_string(c.Ref)) +
+                           ") as BDNOMEMP from TEMPRESAS E where E.BDCODEMP = ?",
+                       {Variant(c.Empresa)}),
+                  c.Nome);
+    }
+}
+
+// A table of the whole system has no key to filter by: the latest month not after the one asked.
+TEST_F(FragmentosSQL, EmVigorSemFiltro) {
+    Empresa(1).Referencia(202301).Criar();
+    EmpresaRef(1, 202306).Criar();
+    Empresa(2).Referencia(202305).Criar();
+    const std::pair<int, int> wCasos[] = {{202212, 0}, {202304, 202301}, {202305, 202305}, {202312, 202306}};
+    for (const auto& [wRef, wEsperado] : wCasos) {
+        SCOPED_TRACE(wRef);
+        const Variant wMax =
+            Valor("select " + RefEmVigorSQL("TEMPRESAS_REF", "R", "BDREFEMP", "", std::to_string(wRef)) +
+                  " from RDB$DATABASE");
+        EXPECT_EQ(wMax.IsNull() ? 0 : wMax.AsInteger(), wEsperado);
+        const std::unique_ptr<TSQLMGR> q =
+            Consulta(LinhaEmVigorSQL("BDREFEMP", "TEMPRESAS_REF", "", "BDREFEMP", "", "?"), {Variant(wRef)});
+        EXPECT_EQ(q->Eof() ? 0 : q->FN("BDREFEMP").AsInteger(), wEsperado);
+    }
+}
+
 namespace {
 
 // Codes, statuses and document presence of a select's rows, in code order.

@@ -283,8 +283,10 @@ std::string TevtTabRubricaDorva::SqlGeral() {
     // 5: only the pay ceiling changed on the host's screen
     const bool wSoTeto = ListaDiferencas()->Count() == 1 && ListaDiferencas()->Strings(0) == "cbTETOREMUN";
     auto wNatJur = [](const std::string& prEmpresa, const std::string& prRef) {
-        return " and (select first 1 ER.BDCODNATJUR from TEMPRESAS_REF ER where ER.BDCODEMP = " + prEmpresa +
-               " and ER.BDREFEMP <= " + prRef + " order by ER.BDREFEMP desc) between 1000 and 1999";
+        return " and (" +
+               LinhaEmVigorSQL("ER.BDCODNATJUR", "TEMPRESAS_REF", "ER", "BDREFEMP", "ER.BDCODEMP = " + prEmpresa,
+                               prRef) +
+               ") between 1000 and 1999";
     };
     // 6: the company that sends the tables; the company itself when the procedure knows none.
     const std::string wEnvia =

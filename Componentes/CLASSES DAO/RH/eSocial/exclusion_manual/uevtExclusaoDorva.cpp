@@ -323,11 +323,10 @@ std::string TevtExclusaoDorva::InfoColaborador(int prTipo) {
     const bool wMatricula = TTabelaEventoseSocial::ChaveDoGeradorComMatricula(TipoOuNenhum(prTipo));
     if (wMatricula) {
         q->CommandTextParams(
-            "select COL.BDMATRICULA, COL.BDMATRICULASEMVINC, coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first "
-            "1 "
-            "F.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = "
-            "COL.BDCODCOL and F.BDREFCOL <= ? order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL "
-            "where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
+            "select COL.BDMATRICULA, COL.BDMATRICULASEMVINC, coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (" +
+                LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "F", "BDREFCOL",
+                                "F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL", "?") +
+                ") as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
             {Variant(FReferencia > 0 ? FReferencia : 999912), Variant(FCodigoEmpresa), Variant(FCodigoColaborador)},
             eaNone);
         const int wCategoria = q->FN("BDCATEGORIAESOCIAL").AsInteger();
@@ -694,9 +693,11 @@ void TevtExclusaoDorva::GerarEventoExclusao(int prEventoOriginal) {
     if (wCodTer > 0 && wCodCol > 0 && wCodCol != wCodTer) {
         TSQLMGRPool q;
         q->CommandTextParams(
-            "select (select first 1 C.BDNOMCOL from KRH_EMP_TCOLCON_CAD C where C.BDCODEMP = ? and C.BDCODCOL = ? "
-            "and C.BDREFCOL <= ? order by C.BDREFCOL desc) as BDNOMCOL, (select first 1 T.BDNOMETER from "
-            "TTERCEIRO_REF T where T.BDCODTER = ? order by T.BDREFEMP desc) as BDNOMETER from RDB$DATABASE",
+            "select (" +
+                LinhaEmVigorSQL("C.BDNOMCOL", "KRH_EMP_TCOLCON_CAD", "C", "BDREFCOL",
+                                "C.BDCODEMP = ? and C.BDCODCOL = ?", "?") +
+                ") as BDNOMCOL, (select first 1 T.BDNOMETER from TTERCEIRO_REF T where T.BDCODTER = ? order by "
+                "T.BDREFEMP desc) as BDNOMETER from RDB$DATABASE",
             {Variant(FCodigoEmpresa), Variant(wCodCol),
              Variant(FReferencia > 0 ? FReferencia : (wRef > 0 ? wRef : 999912)), Variant(wCodTer)},
             eaNone);
@@ -987,10 +988,10 @@ void TevtExclusaoDorva::CategoriaAtual(int prCodigoEmpresa, int prCodigoColCon, 
     const int wRef = ContextoHost().WP_REFERENCIA > 0 ? ContextoHost().WP_REFERENCIA : 999912;
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
-        "KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= ? "
-        "order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and "
-        "COL.BDCODCOL = ?",
+        "select coalesce(COL.BDCONTRCOL, 0) as BDCONTRCOL, (" +
+            LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "F", "BDREFCOL",
+                            "F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL", "?") +
+            ") as BDCATEGORIAESOCIAL from KRH_EMP_TCOLCON COL where COL.BDCODEMP = ? and COL.BDCODCOL = ?",
         {Variant(wRef), Variant(prCodigoEmpresa), Variant(prCodigoColCon)}, eaNone);
     prExiste = !q->IsEmpty() && !q->FN("BDCATEGORIAESOCIAL").IsNull();
     prCategoria = q->FN("BDCATEGORIAESOCIAL").AsInteger();

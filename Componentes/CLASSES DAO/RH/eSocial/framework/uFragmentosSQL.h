@@ -17,9 +17,17 @@ std::string MesDeSQL(const std::string& prData);
 
 // The reference (prColunaRef) of the row of a monthly table in force at prRef: the latest
 // one not after it, among the rows of prTabela (alias prAlias) that prFiltro selects.
-// "(select max(A.REF) from TABELA A where <filtro> and A.REF <= <ref>)".
+// "(select max(A.REF) from TABELA A where <filtro> and A.REF <= <ref>)"; prFiltro may be empty
+// (a table of the whole system, one row set a month).
 std::string RefEmVigorSQL(const std::string& prTabela, const std::string& prAlias, const std::string& prColunaRef,
                           const std::string& prFiltro, const std::string& prRef);
+
+// The select of prColunas from the row of a monthly table in force at prRef, for lookups that
+// read a column and may meet several rows of the same reference (one of them is taken):
+// "select first 1 <colunas> from TABELA A where <filtro> and A.REF <= <ref> order by A.REF desc".
+// prAlias and prFiltro may be empty; a subselect wraps it in parentheses.
+std::string LinhaEmVigorSQL(const std::string& prColunas, const std::string& prTabela, const std::string& prAlias,
+                            const std::string& prColunaRef, const std::string& prFiltro, const std::string& prRef);
 
 // What a generator says of the select of its key's earlier events; the generator base
 // (TevtPadraoQDR::SelectEventosAnteriores) writes the columns it reads.

@@ -11,6 +11,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "uFragmentosSQL.h"
 #include "uGravacaoArquivoExclusao.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
@@ -296,10 +297,8 @@ std::string DescricaoPropria(TTipoArquivoeSocial prTipo, const TTextoChaveExclus
     };
     switch (prTipo) {
         case taesS1000InfoEmpregador:
-            return Ler(
-                "select first 1 BDNOMEMP as BDDESC from VW_TEMPRESAS_REF where BDCODEMP = ? and BDREFEMP <= ? order by "
-                "BDREFEMP desc",
-                {Variant(t.Empresa), Variant(prRef > 0 ? prRef : 999912)});
+            return Ler(LinhaEmVigorSQL("BDNOMEMP as BDDESC", "VW_TEMPRESAS_REF", "", "BDREFEMP", "BDCODEMP = ?", "?"),
+                       {Variant(t.Empresa), Variant(prRef > 0 ? prRef : 999912)});
         case taesS1005TabEstab:
         case taesS1020TabLotacao:
             return Ler("select BDNOMETOM as BDDESC from KRH_BASE_TCUSTOM where BDCODCENTRO = ? and BDCODTPCC = ?",

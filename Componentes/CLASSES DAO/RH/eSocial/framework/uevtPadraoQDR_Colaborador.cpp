@@ -132,8 +132,7 @@ bool TevtPadraoQDR::GetIsTerceiroCooperEvt(const std::string& prCPF, int prCateg
     if (!prValidaCateg) return true;
     const int wTerceiro = wDao->FN("BDCODTER").AsInteger();
     wDao->CommandTextParams(
-        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS FG where FG.BDCODTER = ? and "
-        "FG.BDREFTERC <= ? order by FG.BDREFTERC desc",
+        LinhaEmVigorSQL("FG.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "FG", "BDREFTERC", "FG.BDCODTER = ?", "?"),
         {Variant(wTerceiro), Variant(GetRefEvento())}, eaNone);
     return !wDao->IsEmpty() && wDao->FN("BDCATEGORIAESOCIAL").AsInteger() == prCategoria;
 }
@@ -279,10 +278,9 @@ void TevtPadraoQDR::GeraMatricula() {
 
     // Category at the event reference (the worker row's when payroll has none).
     const Variant e(wEmpresa), w(c.BDCODCOL);
-    wDao->CommandTextParams(
-        "select first 1 FG.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS FG where FG.BDCODEMP = ? and "
-        "FG.BDCODCOL = ? and FG.BDREFCOL <= ? order by FG.BDREFCOL desc",
-        {e, w, Variant(GetRefEvento())}, eaNone);
+    wDao->CommandTextParams(LinhaEmVigorSQL("FG.BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "FG", "BDREFCOL",
+                                            "FG.BDCODEMP = ? and FG.BDCODCOL = ?", "?"),
+                            {e, w, Variant(GetRefEvento())}, eaNone);
     const int wCategoria = wDao->IsEmpty() ? c.BDCATEGORIAESOCIAL : wDao->FN("BDCATEGORIAESOCIAL").AsInteger();
     // One column rule for reading and writing: interns, category 401 and further contracts
     // keep their number in BDMATRICULASEMVINC.

@@ -338,14 +338,12 @@ bool TevtPadraoQDR::fSemEventoS2200() {
         TSQLMGRPool q;
         if (wTerceiro)
             q->CommandTextParams(
-                "select first 1 BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
-                "order by BDREFTERC desc",
+                LinhaEmVigorSQL("BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "", "BDREFTERC", "BDCODTER = ?", "?"),
                 {Variant(wTrab), Variant(wRef)}, eaNone);
         else
-            q->CommandTextParams(
-                "select first 1 BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL = ? "
-                "and BDREFCOL <= ? order by BDREFCOL desc",
-                {Variant(FCodigoEmpresa), Variant(wTrab), Variant(wRef)}, eaNone);
+            q->CommandTextParams(LinhaEmVigorSQL("BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "", "BDREFCOL",
+                                                 "BDCODEMP = ? and BDCODCOL = ?", "?"),
+                                 {Variant(FCodigoEmpresa), Variant(wTrab), Variant(wRef)}, eaNone);
         wCategoria = Trim(q->FN("BDCATEGORIAESOCIAL").AsString());
     }
     for (const std::string& c : CategoriasAutonomos)

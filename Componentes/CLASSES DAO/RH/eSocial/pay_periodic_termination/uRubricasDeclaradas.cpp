@@ -53,12 +53,13 @@ std::string RubricaSemDeclaracao(TSQLMGR& prQ, int prCodigo, int prRef, int prEm
     // The earliest S-1010 validity the company or its head office sent of the item, and
     // whether any starts by the month.
     prQ.CommandTextParams(
-        "select V.BDDESCVER, (select first 1 R.BDREFVER from KRH_BASE_TVERBAS_REF R where R.BDCODVER = "
-        "V.BDCODVER and R.BDREFVER <= ? order by R.BDREFVER desc) BDREFVER, N.BDCHAVE, (select min(T.BDREFVER) "
-        "from KRH_ESOCIAL_TRUBRICAS T where T.BDCODVERBA = V.BDCODVER and T.BDCODEMP in (select E.BDCODEMP from "
-        "TEMPRESAS E where E.BDCODEMP = ? union select E.BDCODMATRIZ from TEMPRESAS E where E.BDCODEMP = ?)) "
-        "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
-        "V.BDCODVER where V.BDCODVER = ?",
+        "select V.BDDESCVER, " +
+            RefEmVigorSQL("KRH_BASE_TVERBAS_REF", "R", "BDREFVER", "R.BDCODVER = V.BDCODVER", "?") +
+            " BDREFVER, N.BDCHAVE, (select min(T.BDREFVER) "
+            "from KRH_ESOCIAL_TRUBRICAS T where T.BDCODVERBA = V.BDCODVER and T.BDCODEMP in (select E.BDCODEMP from "
+            "TEMPRESAS E where E.BDCODEMP = ? union select E.BDCODMATRIZ from TEMPRESAS E where E.BDCODEMP = ?)) "
+            "BDINIENVIADO from KRH_BASE_TVERBAS V left join KRH_BASE_TRUBRICAESOCIAL_VER N on N.BDCODVER = "
+            "V.BDCODVER where V.BDCODVER = ?",
         {Variant(prRef), Variant(prEmpresa), Variant(prEmpresa), Variant(prCodigo)}, eaNone);
     const std::string wVerba = "a verba " + std::to_string(prCodigo) +
                                (prQ.IsEmpty() ? std::string() : " - " + prQ.FN("BDDESCVER").AsString());

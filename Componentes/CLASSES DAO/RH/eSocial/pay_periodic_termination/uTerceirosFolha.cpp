@@ -6,6 +6,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uCNPJ_CPF_CEI_CAEPF_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
+#include "uFragmentosSQL.h"
 
 namespace terceiros {
 
@@ -123,9 +124,8 @@ std::string SqlCalculosDoCpf(const std::string& prEmpresas) {
            "left join KRH_BASE_TVERBAS VER on VER.BDCODVER = I.BDCODVER "
            "left join VW_KRH_BASE_TVERBAS_REF VERR on VERR.BDCODVER = I.BDCODVER "
            "left join KRH_BASE_TRUBRICAESOCIAL_VER RUB on RUB.BDCODVER = I.BDCODVER "
-           "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = (select "
-           "max(X.BDREFTERC) from KRHF_BASE_TTERC_FGTSGPS X where X.BDCODTER = C.BDCODTER and X.BDREFTERC <= ?) "
-           "where " +
+           "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = C.BDCODTER and FG.BDREFTERC = " +
+           RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "X", "BDREFTERC", "X.BDCODTER = C.BDCODTER", "?") + " where " +
            FiltroCpf() + " and C.BDCODEMP in (" + prEmpresas +
            ") and S.BDDATASERV between ? and ? "
            "order by C.BDCODEMP, C.BDCODTER, S.BDDATASERV, S.BDCODSERV, I.BDCODVER";

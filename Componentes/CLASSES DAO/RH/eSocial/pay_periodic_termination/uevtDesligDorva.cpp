@@ -99,14 +99,13 @@ std::string TevtDesligDorva::GetSqlColCon(bool /*prDemitidos*/) {
         "RES.BDDATANOTIF, RES.BDNRCERTOBITO, RES.BDREFRESCISAO, RES.BDINDPENALIM, RES.BDVALFGTSRESC, "
         "RES.BDPERFGTSRESC, RES.BDNUMEROPROCESSORT, RES.BDNOVOCODPRES, RES.BDNOVADATARESCISAO, "
         "RES.BDNOVAPROJECAOAVISO, ADM.BDTIPOADMCOL, "
-        "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and "
-        "F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= " +
-        wRefResc +
-        " order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL, "
-        "(select first 1 F.BDOCORRENCIACOL from KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP and "
-        "F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= " +
-        wRefResc +
-        " order by F.BDREFCOL desc) as BDOCORRENCIACOL, "
+        "(" +
+        LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "F", "BDREFCOL",
+                        "F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL", wRefResc) +
+        ") as BDCATEGORIAESOCIAL, (" +
+        LinhaEmVigorSQL("F.BDOCORRENCIACOL", "KRHF_EMP_TCOLCON_FGTSGPS", "F", "BDREFCOL",
+                        "F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL", wRefResc) +
+        ") as BDOCORRENCIACOL, "
         "(select first 1 P.BDCODCENTRO from KRHF_EMP_TPREPFN P where P.BDCODEMP = COL.BDCODEMP and "
         "P.BDCODCOL = COL.BDCODCOL and P.BDREFFN <= " +
         wRefResc +

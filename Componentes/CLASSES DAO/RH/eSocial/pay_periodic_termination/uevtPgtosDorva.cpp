@@ -440,10 +440,12 @@ void TevtPgtosDorva::SetSQLTerceiro() {
     if (FEmpresaDoEvento == 0) FEmpresaDoEvento = FCodigoEmpresa;
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select T.BDNOMETER, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
-        "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, (select first 1 F.BDCATEGORIAESOCIAL from "
-        "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= ? order by F.BDREFTERC desc) "
-        "BDCATEGORIAESOCIAL from TTERCEIRO T where T.BDCODTER = ?",
+        "select T.BDNOMETER, (" +
+            LinhaEmVigorSQL("R.BDNOMETER", "TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
+            ") BDNOMEREF, (" +
+            LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "F", "BDREFTERC",
+                            "F.BDCODTER = T.BDCODTER", "?") +
+            ") BDCATEGORIAESOCIAL from TTERCEIRO T where T.BDCODTER = ?",
         {Variant(GetRefEvento()), Variant(GetRefEvento()), Variant(FCodigoTerceiro)}, eaNone);
     if (q->IsEmpty()) return;
     const std::string wNomeRef = q->FN("BDNOMEREF").AsString();

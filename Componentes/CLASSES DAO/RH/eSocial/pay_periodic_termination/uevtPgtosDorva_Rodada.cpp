@@ -55,9 +55,8 @@ int TevtPgtosDorva::PagamentoDaEmpresa(int prEmpresa, int prRef) {
     const auto it = r.PagamentoEmpresa.find({prEmpresa, prRef});
     if (it != r.PagamentoEmpresa.end()) return it->second;
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDPAGEMP from KRHF_BASE_TEMPCALC where BDCODEMP = ? and BDREFEMP <= ? order by BDREFEMP desc",
-        {Variant(prEmpresa), Variant(prRef)}, eaNone);
+    q->CommandTextParams(LinhaEmVigorSQL("BDPAGEMP", "KRHF_BASE_TEMPCALC", "", "BDREFEMP", "BDCODEMP = ?", "?"),
+                         {Variant(prEmpresa), Variant(prRef)}, eaNone);
     const int w = q->IsEmpty() || q->FN("BDPAGEMP").IsNull() ? -1 : q->FN("BDPAGEMP").AsInteger();
     r.PagamentoEmpresa[{prEmpresa, prRef}] = w;
     return w;
@@ -79,9 +78,8 @@ Currency TevtPgtosDorva::GetDeducaoDep() {
     const auto it = r.DeducaoDep.find(wRef);
     if (it != r.DeducaoDep.end()) return it->second;
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDVALDEPIR from KRHF_TABELAS_TIRDADOS where BDREFIR <= ? order by BDREFIR desc",
-        {Variant(wRef)}, eaNone);
+    q->CommandTextParams(LinhaEmVigorSQL("BDVALDEPIR", "KRHF_TABELAS_TIRDADOS", "", "BDREFIR", "", "?"),
+                         {Variant(wRef)}, eaNone);
     const Currency w = q->IsEmpty() || q->FN("BDVALDEPIR").IsNull() ? Currency() : q->FN("BDVALDEPIR").AsCurrency();
     r.DeducaoDep[wRef] = w;
     return w;

@@ -226,10 +226,11 @@ void TevtRemunDorva::CarregaTerceiro(int prCodTer) {
     TSQLMGRPool q;
     q->CommandTextParams(
         "select first 1 T.BDCODTER, T.BDCGCTER, T.BDCPFMEITER, T.BDNOMETER, T.BDDATANASCTER, T.BDEXPINIESOCIALTER, "
-        "RH.BDCODCBO, (select first 1 R.BDNOMETER from TTERCEIRO_REF R where R.BDCODTER = T.BDCODTER and "
-        "R.BDREFEMP <= ? order by R.BDREFEMP desc) BDNOMEREF, FG.BDCATEGORIAESOCIAL, FG.BDVINCEMPTER "
-        "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
-        "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = " +
+        "RH.BDCODCBO, (" +
+            LinhaEmVigorSQL("R.BDNOMETER", "TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
+            ") BDNOMEREF, FG.BDCATEGORIAESOCIAL, FG.BDVINCEMPTER "
+            "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "
+            "left join KRHF_BASE_TTERC_FGTSGPS FG on FG.BDCODTER = T.BDCODTER and FG.BDREFTERC = " +
             RefEmVigorSQL("KRHF_BASE_TTERC_FGTSGPS", "X", "BDREFTERC", "X.BDCODTER = T.BDCODTER", "?") + " where " +
             wOnde + " order by T.BDCODTER",
         p, eaNone);

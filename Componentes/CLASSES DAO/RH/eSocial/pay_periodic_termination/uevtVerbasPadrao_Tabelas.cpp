@@ -25,8 +25,7 @@ void TevtVerbasPadrao::InlcuiVerbaRetifica1010(int prCodEmp, int prCodVer, int p
     if (ArquivoEventos::ExisteRubricaPendente(prCodEmp, prCodVer)) return;
     TSQLMGRPool q;
     q->CommandTextParams(
-        "select first 1 BDCODVER, BDREFVER from KRH_BASE_TVERBAS_REF where BDCODVER = ? and BDREFVER "
-        "<= ? order by BDREFVER desc",
+        LinhaEmVigorSQL("BDCODVER, BDREFVER", "KRH_BASE_TVERBAS_REF", "", "BDREFVER", "BDCODVER = ?", "?"),
         {Variant(prCodVer), Variant(prRef)}, eaNone);
     if (q->IsEmpty()) return;
     const int wRefVer = q->FN("BDREFVER").AsInteger();
@@ -43,9 +42,9 @@ void TevtVerbasPadrao::Retifica1010(int prCodEmp, int prCodVer, bool prRecarrega
         "VERREF.BDRENDISENTOIRVER, VERREF.BDCODINCIDINSS, VERREF.BDCODINCIDIRRF, VERREF.BDCODINCIDFGTS, "
         "VERREF.BDINCIDPISVER, VERREF.BDCODINCIDPIS FROM KRH_ESOCIAL_RETIFICA_S_1010 RET JOIN KRH_BASE_TVERBAS VER ON "
         "VER.BDCODVER = RET.BDCODVER JOIN KRH_BASE_TVERBAS_REF VERREF ON VERREF.BDCODVER = RET.BDCODVER AND "
-        "VERREF.BDREFVER = (SELECT FIRST 1 BDREFVER FROM KRH_BASE_TVERBAS_REF WHERE BDCODVER = VERREF.BDCODVER AND "
-        "BDREFVER <= RET.BDREF ORDER BY BDREFVER DESC) WHERE RET.BDCODEMP = " +
-        IntSQL(prCodEmp) + " ORDER BY RET.BDCODEMP, RET.BDCODVER, BDREFVER";
+        "VERREF.BDREFVER = " +
+        RefEmVigorSQL("KRH_BASE_TVERBAS_REF", "R2", "BDREFVER", "R2.BDCODVER = VERREF.BDCODVER", "RET.BDREF") +
+        " WHERE RET.BDCODEMP = " + IntSQL(prCodEmp) + " ORDER BY RET.BDCODEMP, RET.BDCODVER, BDREFVER";
     TSQLMGR& q = *FDaoVerbasRetifica1010;
     if (q.GetCommandText() != wSQL || prRecarregaDao) q.CommandText(wSQL, eaNone);
     TStringList& wFeitas = GetListaVerbasRetificadas1010();

@@ -50,11 +50,9 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     Currency wTeto;
     {
         TSQLMGRPool t;
-        t->CommandTextParams(
-            "select max(BDFAIXAINSS) BDFAIXAINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS = "
-            "(select first 1 BDREFINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS <= ? order by "
-            "BDREFINSS desc)",
-            {Variant(wRef)}, eaNone);
+        t->CommandTextParams("select max(BDFAIXAINSS) BDFAIXAINSS from KRHF_TABELAS_TINSSFAIXAS where BDREFINSS = " +
+                                 RefEmVigorSQL("KRHF_TABELAS_TINSSFAIXAS", "F2", "BDREFINSS", "", "?"),
+                             {Variant(wRef)}, eaNone);
         wTeto = t->FN("BDFAIXAINSS").AsCurrency();
     }
     Currency wComContrib, wSemContrib;
@@ -83,14 +81,12 @@ void TevtVerbasPadrao::MontarMultiplosVinculos() {
     TSQLMGRPool o;
     if (wSemVinculo)
         o->CommandTextParams(
-            "select first 1 BDCODMULTVINC from KRHF_BASE_TTERC_FGTSGPS where BDCODTER = ? and BDREFTERC <= ? "
-            "order by BDREFTERC desc",
+            LinhaEmVigorSQL("BDCODMULTVINC", "KRHF_BASE_TTERC_FGTSGPS", "", "BDREFTERC", "BDCODTER = ?", "?"),
             {Variant(FCodigoTerceiro), Variant(wRef)}, eaNone);
     else
-        o->CommandTextParams(
-            "select first 1 BDCODMULTVINC from KRHF_EMP_TCOLCON_FGTSGPS where BDCODEMP = ? and BDCODCOL "
-            "= ? and BDREFCOL <= ? order by BDREFCOL desc",
-            {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
+        o->CommandTextParams(LinhaEmVigorSQL("BDCODMULTVINC", "KRHF_EMP_TCOLCON_FGTSGPS", "", "BDREFCOL",
+                                             "BDCODEMP = ? and BDCODCOL = ?", "?"),
+                             {Variant(FCodigoEmpresa), Variant(FCodigoColaborador), Variant(wRef)}, eaNone);
     const int wProprio = o->IsEmpty() ? 0 : o->FN("BDCODMULTVINC").AsInteger();
     if (wProprio >= 1 && wProprio <= 3) FInfoMV->FIndMV = wProprio;
 }

@@ -176,10 +176,8 @@ bool TevtAdmPrelimDorva::DeveGerarNatAtividade() const {
 
 int TevtAdmPrelimDorva::GetNatAtividade() {
     TSQLMGRPool q;
-    q->CommandTextParams(
-        "select first 1 BDCATSEFIPEMP from KRHF_BASE_TEMPSEFIP where BDCODEMP = ? and BDREFEMP <= ? order by "
-        "BDREFEMP desc",
-        {Variant(FCodigoEmpresa), Variant(ContextoHost().WP_REFERENCIA)}, eaNone);
+    q->CommandTextParams(LinhaEmVigorSQL("BDCATSEFIPEMP", "KRHF_BASE_TEMPSEFIP", "", "BDREFEMP", "BDCODEMP = ?", "?"),
+                         {Variant(FCodigoEmpresa), Variant(ContextoHost().WP_REFERENCIA)}, eaNone);
     if (q->IsEmpty()) return 1;
     const int wCategoria = q->FN("BDCATSEFIPEMP").AsInteger();
     return (wCategoria == 4 || wCategoria == 5) ? 2 : 1;

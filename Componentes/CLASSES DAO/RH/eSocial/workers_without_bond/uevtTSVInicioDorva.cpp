@@ -346,9 +346,11 @@ std::string TevtTSVInicioDorva::GetSqlColCon(bool prDemitidos) {
            "cast(null as varchar(30)) as BDMATRICULA, X.BDDATAADMCOL, cast(null as date) as BDDATATRFCOL, "
            "X.BDEXPINIESOCIALCOL, 0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, X.BDCATEGORIAESOCIAL "
            "from (select S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') "
-           "as BDEXPINIESOCIALCOL, min(S.BDDATASERV) as BDDATAADMCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
-           "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= extract(year from "
-           "min(S.BDDATASERV)) * 100 + extract(month from min(S.BDDATASERV)) order by F.BDREFTERC desc) as "
+           "as BDEXPINIESOCIALCOL, min(S.BDDATASERV) as BDDATAADMCOL, (" +
+           LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "F", "BDREFTERC",
+                           "F.BDCODTER = T.BDCODTER",
+                           "extract(year from min(S.BDDATASERV)) * 100 + extract(month from min(S.BDDATASERV))") +
+           ") as "
            "BDCATEGORIAESOCIAL from TTERCEIRO T join KRH_BASE_TSERVTERC S on S.BDCODTER = T.BDCODTER where "
            "S.BDCODEMP = " +
            IntSQL(FCodigoEmpresa) + " and T.BDCODTER = " + IntSQL(FCodigoTerceiro) +
@@ -482,8 +484,10 @@ void TevtTSVInicioDorva::SetSQLEvento() {
         "T.BDNATOCUPTER, "
         "(select min(S.BDDATASERV) from KRH_BASE_TSERVTERC S where S.BDCODTER = T.BDCODTER and S.BDCODEMP = ?) "
         "as BDDATAINICIO, "
-        "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and "
-        "F.BDREFTERC <= ? order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, " +
+        "(" +
+            LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "F", "BDREFTERC",
+                            "F.BDCODTER = T.BDCODTER", "?") +
+            ") as BDCATEGORIAESOCIAL, " +
             RefEmVigorSQL("TTERCEIRO_REF", "R", "BDREFEMP", "R.BDCODTER = T.BDCODTER", "?") +
             " as BDREFCOL "
             "from TTERCEIRO T left join TTERCEIRO_RH RH on RH.BDCODTER = T.BDCODTER "

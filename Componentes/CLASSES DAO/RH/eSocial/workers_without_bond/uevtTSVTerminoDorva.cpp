@@ -107,10 +107,10 @@ std::string TevtTSVTerminoDorva::GetSqlColCon(bool /*prDemitidos*/) {
         return "select S.BDCODEMP, T.BDCODTER as BDCODCOL, T.BDCODTER, T.BDCGCTER as BDCPFCOL, T.BDNOMETER as "
                "BDNOMCOL, cast(null as varchar(30)) as BDMATRICULA, min(S.BDDATASERV) as BDDATAADMCOL, "
                "cast(null as date) as BDDATATRFCOL, coalesce(T.BDEXPINIESOCIALTER, 'FALSE') as BDEXPINIESOCIALCOL, "
-               "0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, (select first 1 F.BDCATEGORIAESOCIAL from "
-               "KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = T.BDCODTER and F.BDREFTERC <= " +
-               IntSQL(wFim > 0 ? RefDe(wFim) : 999999) +
-               " order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL from TTERCEIRO T join KRH_BASE_TSERVTERC S on "
+               "0 as BDCONTRCOL, cast(null as varchar(20)) as BDPISCOL, (" +
+               LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "F", "BDREFTERC",
+                               "F.BDCODTER = T.BDCODTER", IntSQL(wFim > 0 ? RefDe(wFim) : 999999)) +
+               ") as BDCATEGORIAESOCIAL from TTERCEIRO T join KRH_BASE_TSERVTERC S on "
                "S.BDCODTER = T.BDCODTER where S.BDCODEMP = " +
                IntSQL(FCodigoEmpresa) + " and T.BDCODTER = " + IntSQL(FCodigoTerceiro) +
                " group by S.BDCODEMP, T.BDCODTER, T.BDCGCTER, T.BDNOMETER, T.BDEXPINIESOCIALTER";
@@ -125,10 +125,10 @@ std::string TevtTSVTerminoDorva::GetSqlColCon(bool /*prDemitidos*/) {
         "BDMATRICULA_VINC, COL.BDMATRICULASEMVINC, DOC.BDPISCOL, CAD.BDNOMCOL, PAR.BDDATATRFCOL, "
         "RES.BDDATARESCISAO, RES.BDNUMEROPROCESSORT, CON.BDCODMOTBAIXA, CON.BDINDPENALIM, CON.BDPERFGTSRESC, "
         "CON.BDVALFGTSRESC, coalesce(ESOC.BDCODMOTESRESC, 0) as BDCODMOTESRESC, "
-        "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_EMP_TCOLCON_FGTSGPS F where F.BDCODEMP = COL.BDCODEMP "
-        "and F.BDCODCOL = COL.BDCODCOL and F.BDREFCOL <= " +
-        wRefResc +
-        " order by F.BDREFCOL desc) as BDCATEGORIAESOCIAL, "
+        "(" +
+        LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_EMP_TCOLCON_FGTSGPS", "F", "BDREFCOL",
+                        "F.BDCODEMP = COL.BDCODEMP and F.BDCODCOL = COL.BDCODCOL", wRefResc) +
+        ") as BDCATEGORIAESOCIAL, "
         "case when exists (select 1 from KRHF_EMP_TFOLHANORMAL FN where FN.BDCODEMP = COL.BDCODEMP and "
         "FN.BDCODCOL = COL.BDCODCOL and FN.BDREFFN = " +
         wRefResc +
@@ -158,13 +158,13 @@ std::string TevtTSVTerminoDorva::GetSqlTerceiros() {
     const TDateTime wFim = DateOf(FDataTermino);
     const int wRef = RefDe(wFim);
     return "select TER.*, RH.BDCPFMEITER, RH.BDNIF, RH.BDDISPNIF, RH.BDDISPPAISNIF, RH.BDTRIBUTACAOEXTERIOR, "
-           "(select first 1 F.BDCATEGORIAESOCIAL from KRHF_BASE_TTERC_FGTSGPS F where F.BDCODTER = TER.BDCODTER and "
-           "F.BDREFTERC <= " +
-           IntSQL(wRef) +
-           " order by F.BDREFTERC desc) as BDCATEGORIAESOCIAL, (select first 1 D.BDPISTER from "
-           "KRH_BASE_TTERC_DOCREF D where D.BDCODTER = TER.BDCODTER and D.BDREFTERC <= " +
-           IntSQL(wRef) +
-           " order by D.BDREFTERC desc) as BDPISTER from VW_TTERCEIRO TER left join TTERCEIRO_RH RH on "
+           "(" +
+           LinhaEmVigorSQL("F.BDCATEGORIAESOCIAL", "KRHF_BASE_TTERC_FGTSGPS", "F", "BDREFTERC",
+                           "F.BDCODTER = TER.BDCODTER", IntSQL(wRef)) +
+           ") as BDCATEGORIAESOCIAL, (" +
+           LinhaEmVigorSQL("D.BDPISTER", "KRH_BASE_TTERC_DOCREF", "D", "BDREFTERC", "D.BDCODTER = TER.BDCODTER",
+                           IntSQL(wRef)) +
+           ") as BDPISTER from VW_TTERCEIRO TER left join TTERCEIRO_RH RH on "
            "RH.BDCODTER = TER.BDCODTER where TER.BDCODTER = " +
            IntSQL(FCodigoTerceiro);
 }
