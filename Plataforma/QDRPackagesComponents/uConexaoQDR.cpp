@@ -15,7 +15,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -23,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -30,6 +33,7 @@
 #include "../VCL/uRestaura.h"
 #include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
+#include "uInterrupcao.h"
 #include "uPastaTravasFirebird.h"
 
 using namespace Firebird;
@@ -150,6 +154,67 @@ private:
     IStatus* FStatus;
     ThrowStatusWrapper FWrapper;
 };
+
+// The statement the engine is running for the process, for TCorteComandos to cut from its own
+// thread; a lock of its own, since the run holds TEstado::Trava while the statement runs.
+struct TComandosEmCurso {
+    std::mutex Trava;
+    IAttachment* Conexao = nullptr;  // while a statement runs on it
+    int Nivel = 0;
+    bool Cortado = false;  // the engine was asked to cancel it
+    int Cortados = 0;
+};
+
+TComandosEmCurso& EmCurso() {
+    static TComandosEmCurso w;
+    return w;
+}
+
+// Marks the statement run in its scope. A cancel that reached the engine only after the
+// statement ended would fail the attachment's next call (a rollback among them): once the
+// statement was cut, turning cancels off and on again drops it.
+class TComandoEmCurso {
+public:
+    explicit TComandoEmCurso(IAttachment* prConexao) {
+        TComandosEmCurso& c = EmCurso();
+        std::lock_guard<std::mutex> g(c.Trava);
+        if (c.Nivel++ == 0) {
+            c.Conexao = prConexao;
+            c.Cortado = false;
+        }
+    }
+    ~TComandoEmCurso() {
+        TComandosEmCurso& c = EmCurso();
+        std::lock_guard<std::mutex> g(c.Trava);
+        if (--c.Nivel > 0) return;
+        if (c.Cortado) try {
+                TStatus st;
+                c.Conexao->cancelOperation(&st, fb_cancel_disable);
+                c.Conexao->cancelOperation(&st, fb_cancel_enable);
+            } catch (...) {
+                // The attachment is gone: nothing is left to cancel.
+            }
+        c.Conexao = nullptr;
+        c.Cortado = false;
+    }
+    TComandoEmCurso(const TComandoEmCurso&) = delete;
+    TComandoEmCurso& operator=(const TComandoEmCurso&) = delete;
+};
+
+// Asks the engine, once per statement, to cancel the one running.
+void CortaComandoEmCurso() {
+    TComandosEmCurso& c = EmCurso();
+    std::lock_guard<std::mutex> g(c.Trava);
+    if (!c.Conexao || c.Cortado) return;
+    c.Cortado = true;
+    ++c.Cortados;
+    try {
+        TStatus st;
+        c.Conexao->cancelOperation(&st, fb_cancel_raise);
+    } catch (...) {
+        // Nothing running on it any more: the statement has ended by itself.
+    }
+}
 
 void Credenciais(std::string& prUsuario, std::string& prSenha) {
     TEstado& e = Estado();
@@ -1070,6 +1135,7 @@ fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, c
     IMessageMetadata* wSaida = nullptr;
     IResultSet* wCursor = nullptr;
     try {
+        const TComandoEmCurso wEmCurso(e.Ativa->Conexao);
         TMensagemEntrada wEntrada;
         if (prParametros && !prParametros->empty())
             MontaEntrada(prStatus, prTransacao, wPreparado, wDoCache, *prParametros, wEntrada);
@@ -1148,6 +1214,7 @@ void ExecutarSemResultado(TStatus& prStatus, ITransaction* prTransacao, const st
         ++Estado().Contadores.Comandos;
         ++Estado().Contadores.Imediatos;
         ++Estado().Contadores.Escritas;
+        const TComandoEmCurso wEmCurso(Estado().Ativa->Conexao);
         Estado().Ativa->Conexao->execute(&prStatus, prTransacao, 0, prSQL.c_str(), SQL_DIALECT_V6, nullptr, nullptr,
                                          nullptr, nullptr);
     } catch (const FbException& ex) {
@@ -1483,6 +1550,37 @@ void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
 
 TContadoresBanco TConexaoQDR::Contadores() {
     return Estado().Contadores;
+}
+
+struct TCorteComandos::TVigia {
+    std::mutex Trava;
+    std::condition_variable Fim;
+    bool Encerrar = false;
+    std::thread Linha;
+};
+
+TCorteComandos::TCorteComandos() : FVigia(std::make_unique<TVigia>()) {
+    TVigia& v = *FVigia;
+    v.Linha = std::thread([&v] {
+        std::unique_lock<std::mutex> g(v.Trava);
+        while (!v.Fim.wait_for(g, std::chrono::milliseconds(100), [&v] { return v.Encerrar; }))
+            if (Interrupcao::Pedida()) CortaComandoEmCurso();
+    });
+}
+
+TCorteComandos::~TCorteComandos() {
+    {
+        std::lock_guard<std::mutex> g(FVigia->Trava);
+        FVigia->Encerrar = true;
+    }
+    FVigia->Fim.notify_one();
+    FVigia->Linha.join();
+}
+
+int TCorteComandos::Cortados() {
+    TComandosEmCurso& c = EmCurso();
+    std::lock_guard<std::mutex> g(c.Trava);
+    return c.Cortados;
 }
 
 TUnidadeTrabalho::~TUnidadeTrabalho() {

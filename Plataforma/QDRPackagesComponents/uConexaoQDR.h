@@ -88,6 +88,25 @@ public:
     static void DescartarComandosSobre(const std::string& prTabela);
 };
 
+// While one lives, a stop the user asks (Interrupcao) also cuts the statement the engine is
+// running for the process: a thread of its own looks at the note every tenth of a second and
+// cancels that statement, which then fails with the engine's "operation was cancelled" (what
+// the caller does with any failed statement: the unit is undone). Only statements are cut,
+// never a commit or a rollback; outside one nothing is cut.
+class TCorteComandos {
+public:
+    TCorteComandos();
+    ~TCorteComandos();
+    TCorteComandos(const TCorteComandos&) = delete;
+    TCorteComandos& operator=(const TCorteComandos&) = delete;
+    // How many statements were cut since the process started.
+    static int Cortados();
+
+private:
+    struct TVigia;
+    std::unique_ptr<TVigia> FVigia;
+};
+
 // A unit of work that rolls back unless committed.
 class TUnidadeTrabalho {
 public:

@@ -5,20 +5,25 @@
 // on the embedded engine.
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "BancoDAO.h"
 #include "ConexaoBruta.h"
 #include "QDRPackagesComponents/uFirebirdInterno.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "QDRPackagesComponents/uPastaTravasFirebird.h"
 #include "QDRPackagesComponents/uTravaBanco.h"
+#include "VCL/uRestaura.h"
 
 namespace {
 
@@ -238,6 +243,44 @@ TEST_F(FalhasDoBanco, ScriptDevolveAFraseODetalheEOComando) {
 
 // Status vectors as the engine (or a server on another system) builds them for failures that a
 // test machine cannot produce on demand.
+// A stop asked while a TCorteComandos lives cuts the statement the engine is busy with (one that
+// would run for minutes), in a unit of work or on its own: it fails, its rows and the unit's
+// are undone, and the attachment goes on as before (no cancel left for the next calls).
+TEST_F(FalhasDoBanco, ParadaCortaOComandoQueOBancoExecuta) {
+    const std::string cLongo =
+        "execute block as declare i integer = 0; begin while (i < 2000000000) do begin if (i < 100) then insert "
+        "into TLOG values ('corte'); i = i + 1; end end";
+    const TAoSair wLimpa([] { Interrupcao::Limpar(); });
+    for (const bool wNaUnidade : {false, true}) {
+        Interrupcao::Limpar();
+        const int wAntes = TCorteComandos::Cortados();
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            const TCorteComandos wCorte;
+            std::thread wPede([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Interrupcao::Pedir(SIGINT);
+            });
+            const TAoSair wEspera([&] { wPede.join(); });
+            const EDatabaseError e = Erro([&] {
+                TUnidadeTrabalho u;
+                if (wNaUnidade) Rodar("insert into TLOG values ('corte')");
+                Rodar(cLongo);
+                u.Confirmar();
+            });
+            EXPECT_TRUE(Contem(e.Detalhe(), "cancel")) << wNaUnidade << ": " << e.Message();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << wNaUnidade;
+        EXPECT_EQ(TCorteComandos::Cortados(), wAntes + 1) << wNaUnidade;
+        EXPECT_EQ(Contar("TLOG where BDLINHA = 'corte'"), 0) << wNaUnidade;
+        // With the stop still noted but none alive, statements and units run as usual.
+        TUnidadeTrabalho u;
+        Rodar("update TPESSOA set BDNOME = 'Ana' where BDCODIGO = 1");
+        u.Confirmar();
+        EXPECT_EQ(Contar("TPESSOA"), 1);
+    }
+}
+
 TEST(VetorDeStatus, CadaFalhaTemSuaFraseECodigo) {
     const char* cArquivo = "/dados/escritorio.fdb";
     const char* cHost = "servidor";

@@ -214,6 +214,36 @@ TEST_F(ComandoImportarSeguranca, SinalParaUmLacoSemFim) {
     }
 }
 
+// Ctrl+C while the engine runs one long statement of the script (minutes, uncut) cuts that
+// statement: the run ends soon after with the stop's message and exit code, not with an error
+// of the statement, and the rows the statement had written are not kept.
+TEST_F(ComandoImportarSeguranca, SinalCortaUmComandoLongoDoScript) {
+    Pacote(FPacote, "Longo",
+           "begin\n"
+           "  pSQL('create table ALFA_LONGA (A integer)');\n"
+           "  pExecutaSQL;\n"
+           "  pSQL('execute block as declare i integer = 0; begin while (i < 2000000000) do begin if (i < 1000) then "
+           "insert into ALFA_LONGA values (:i); i = i + 1; end end');\n"
+           "  pExecutaSQL;\n"
+           "end.\n");
+    TConexaoQDR::Fechar();
+    const std::string wSaida = Pasta() + "longo.txt";
+    TProcessoDorva wRun(Argumentos(Banco(), FPacote, "Longo"), wSaida);
+    TAoSair wMata([&] { wRun.Matar(); });
+    ASSERT_TRUE(AguardaSaida(wSaida, "[1/1] Importando X")) << LerArquivoTexto(wSaida);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto wSinal = std::chrono::steady_clock::now();
+    kill(wRun.Pid(), SIGINT);
+    EXPECT_EQ(AguardaFim(wRun), 130) << wRun.Saida();
+    EXPECT_LT(std::chrono::steady_clock::now() - wSinal, std::chrono::seconds(20));
+    TConexaoQDR::Abrir(Banco());
+    const std::string t = wRun.Saida();
+    EXPECT_NE(t.find("Importação interrompida pelo usuário (Ctrl+C) no script X, linha "), std::string::npos) << t;
+    EXPECT_EQ(t.find("Erro executando SQL"), std::string::npos) << t;
+    EXPECT_EQ(t.find("sucesso"), std::string::npos) << t;
+    EXPECT_EQ(Valor("select count(*) from ALFA_LONGA").AsInteger(), 0);
+}
+
 // A second import on the machine (here another database of the same folder, which shares the
 // program's folder) is refused before it unpacks its package: the running import's scripts
 // stay, and it goes on until it is stopped.

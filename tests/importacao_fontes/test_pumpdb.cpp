@@ -3,6 +3,7 @@
 // pxlib declares its functions without C linkage.
 extern "C" {
 #include <paradox.h>
+#include <signal.h>
 }
 
 #include <cmath>
@@ -11,6 +12,8 @@ extern "C" {
 #include <fstream>
 
 #include "BancoTeste.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
+#include "VCL/uRestaura.h"
 #include "uPumpDB.h"
 
 namespace {
@@ -188,6 +191,42 @@ TEST_F(PumpDB, ModoArquivoExternoDaAsMesmasLinhas) {
         RecordProperty("copia", "arquivo externo");
     } else {
         RecordProperty("copia", "insert");
+    }
+}
+
+// A stop asked while a source is copied ends the copy at one of its next records with
+// EInterrupcao, in either mode and for a delimited file: the batch under way is not kept.
+TEST_F(PumpDB, ParadaNoMeioDaCopiaDesfazOLote) {
+    const TAoSair wLimpa([] { Interrupcao::Limpar(); });
+    std::vector<TRegistroFixture> wMuitos;
+    for (int i = 0; i < 300; ++i) wMuitos.push_back(cTres[i % 3]);
+    std::string wCSV;
+    for (int i = 0; i < 300; ++i) wCSV += "a" + std::to_string(i) + ";b\n";
+    std::ofstream(FPasta + "/LINHAS.csv") << wCSV;
+    const struct {
+        const char* Id;
+        std::function<void()> Copiar;
+        const char* Tabela;
+    } cCasos[] = {
+        {"insercoes", [&] { FPump.PumpDB(Tabela("TMUITOS.DB", wMuitos), "", false); }, "TMUITOS"},
+        {"arquivo_externo", [&] { FPump.PumpDB(Tabela("TEXTERNO.DB", wMuitos), "", true); }, "TEXTERNO"},
+        {"delimitado", [&] { FPump.PumpCSV(FPasta + "/LINHAS.csv", ";"); }, "LINHAS"},
+    };
+    for (const auto& c : cCasos) {
+        Interrupcao::Limpar();
+        // The first records go by before the stop (the insert mode tells each one).
+        int wVistos = 0;
+        FPump.AoProgredir = [&](const std::string&, int, int) {
+            if (++wVistos == 10) Interrupcao::Pedir(SIGINT);
+        };
+        if (std::string(c.Id) != "insercoes") Interrupcao::Pedir(SIGINT);
+        EXPECT_THROW(c.Copiar(), EInterrupcao) << c.Id;
+        const bool wExiste =
+            Valor("select count(*) from rdb$relations where rdb$relation_name = ?", {Variant(c.Tabela)}).AsInteger() ==
+            1;
+        if (wExiste) {
+            EXPECT_EQ(Valor(std::string("select count(*) from ") + c.Tabela).AsInteger(), 0) << c.Id;
+        }
     }
 }
 

@@ -419,6 +419,8 @@ void TExecucaoImportacao::ExecutaPrograma(const std::string& prNome) {
     F.wQDR->RAI->Interromper = [] { return Interrupcao::Pedida(); };
     F.pInicializaComecoImportacao();
     try {
+        // A stop asked also cuts the statement the engine is busy with.
+        const TCorteComandos wCorte;
         F.wQDR->RAI->Run();
     } catch (const std::exception& e) {
         const TParserProgram& p = *F.wQDR->RAI;

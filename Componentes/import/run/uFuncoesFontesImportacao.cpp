@@ -9,6 +9,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDialogosQDR.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "uChamadasImportacao.h"
 #include "uDespachoFuncoesImportacao.h"
 #include "uExecutaScriptBanco.h"
@@ -77,6 +78,8 @@ void ExecutaSQL(TChamadaFuncaoImportacao& c, TCursor k) {
         }
         Define(c.Value, true);
     } catch (const std::exception& e) {
+        // A statement cut short by the user's stop is the stop, not an error of the script.
+        if (Interrupcao::Pedida()) throw;
         Define(c.Value, std::string());
         const std::string wErro = e.what();
         if (!wMostra) {

@@ -17,6 +17,7 @@ extern "C" {
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uInterrupcao.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "VCL/Currency.h"
 #include "VCL/SysUtils.h"
@@ -29,6 +30,8 @@ namespace {
 
 const char* const cMarcaCopia = "Cópia de fonte da importação";
 const size_t cLote = 500;
+// A stop the user asks is looked at every so many records of a source.
+const size_t cRegistrosEntreParadas = 64;
 
 std::string Maiusculas(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -371,6 +374,7 @@ bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std
     std::vector<char> wDados(static_cast<size_t>(std::max(PX_get_recordsize(prDoc), 1)));
     const int wRegistros = PX_get_num_records(prDoc);
     for (int r = 0; r < wRegistros; ++r) {
+        if (static_cast<size_t>(r) % cRegistrosEntreParadas == 0) Interrupcao::Verificar();
         if (!PX_get_record(prDoc, r, wDados.data()))
             throw Exception("PumpDB: não foi possível ler o registro " + std::to_string(r + 1) + " de " + prArqDB);
         int wDeslocamento = 0;
@@ -410,6 +414,8 @@ bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std
         q->CommandText(wDDL, eaExecute);
     } catch (const Exception&) {
         DeleteFile(wArquivo);  // the records of the other system go with the copy they were for
+        // The user's stop ends the copy; any other refusal falls back to inserts.
+        if (Interrupcao::Pedida()) throw;
         return false;
     }
     try {
@@ -421,11 +427,13 @@ bool CopiaPorArquivoExterno(pxdoc_t* prDoc, const std::string& prMemo, const std
                            "cast(xxSEQ as integer) from " + wExterna,
                        eaExecute);
     } catch (const Exception&) {
+        const bool wParada = Interrupcao::Pedida();
         try {
             q->CommandText("drop table " + wExterna, eaExecute);
         } catch (const Exception&) {
         }
         DeleteFile(wArquivo);
+        if (wParada) throw;
         return false;
     }
     return true;
@@ -744,6 +752,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
         TUnidadeTrabalho wUnidade;
         TSQLMGRPool q;
         for (size_t k = 0; k < cLote && wLidos < wRegistros; ++k, ++wLidos) {
+            if (static_cast<size_t>(wLidos) % cRegistrosEntreParadas == 0) Interrupcao::Verificar();
             if (!PX_get_record(wPx.Doc, wLidos, wDados.data()))
                 throw Exception("PumpDB: não foi possível ler o registro " + std::to_string(wLidos + 1) + " de " +
                                 prArqDB);
@@ -859,6 +868,7 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
     while (i < wLinhas.size()) {
         TUnidadeTrabalho wUnidade;
         for (size_t k = 0; k < 5000 && i < wLinhas.size(); ++k, ++i) {
+            if (i % cRegistrosEntreParadas == 0) Interrupcao::Verificar();
             const std::vector<std::string> wCampos = Divide(wLinhas[i], prSeparador);
             if (wCampos.size() != wColunas)
                 throw Exception("PumpCSV: a linha " + std::to_string(i + 1) + " de " + prArqCSV + " tem " +
