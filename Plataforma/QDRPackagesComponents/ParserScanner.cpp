@@ -56,6 +56,68 @@ void AcrescentaUtf8(std::string& s, unsigned prCodigo) {
     }
 }
 
+// A number from prFonte[i] on (decimal, real with '.' or an exponent, or $hex) into t; the
+// position after it.
+size_t LeNumero(const std::string& prFonte, size_t i, int wLinha, TToken& t) {
+    const size_t n = prFonte.size();
+    auto olha = [&](size_t k) -> char { return i + k < n ? prFonte[i + k] : '\0'; };
+    const char c = prFonte[i];
+    const size_t wIni = i;
+    if (c == '$') {
+        ++i;
+        uint64_t v = 0;
+        size_t wDigitos = 0;
+        while (i < n && std::isxdigit(static_cast<unsigned char>(prFonte[i]))) {
+            if (v > (uint64_t(INT64_MAX) >> 4)) Erro(wLinha, "Número grande demais");
+            const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(prFonte[i])));
+            v = v * 16 + static_cast<uint64_t>(d <= '9' ? d - '0' : d - 'a' + 10);
+            ++i;
+            ++wDigitos;
+        }
+        if (wDigitos == 0) Erro(wLinha, "Número hexadecimal inválido");
+        t.Tipo = TTok::Inteiro;
+        t.Inteiro = static_cast<int64_t>(v);
+    } else {
+        while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
+        bool wReal = false;
+        if (olha(0) == '.' && std::isdigit(static_cast<unsigned char>(olha(1)))) {
+            wReal = true;
+            ++i;
+            while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
+        }
+        if (olha(0) == 'e' || olha(0) == 'E') {
+            size_t k = 1;
+            if (olha(k) == '+' || olha(k) == '-') ++k;
+            if (std::isdigit(static_cast<unsigned char>(olha(k)))) {
+                wReal = true;
+                i += k;
+                while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
+            }
+        }
+        const std::string wTexto = prFonte.substr(wIni, i - wIni);
+        if (wReal) {
+            t.Tipo = TTok::Real;
+            // whatever the process locale, "." is the decimal point of the language
+            const auto [wAte, wErro] = std::from_chars(wTexto.data(), wTexto.data() + wTexto.size(), t.Real);
+            if (wErro == std::errc::result_out_of_range) Erro(wLinha, "Número grande demais: " + wTexto);
+            if (wErro != std::errc() || wAte != wTexto.data() + wTexto.size())
+                Erro(wLinha, "Número inválido: " + wTexto);
+            if (!std::isfinite(t.Real)) Erro(wLinha, "Número grande demais: " + wTexto);
+        } else {
+            t.Tipo = TTok::Inteiro;
+            int64_t v = 0;
+            for (char d : wTexto) {
+                if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
+                    Erro(wLinha, "Número grande demais: " + wTexto);
+            }
+            t.Inteiro = v;
+        }
+    }
+    if (i < n && (std::isalpha(static_cast<unsigned char>(prFonte[i])) || prFonte[i] == '_'))
+        Erro(wLinha, "Número inválido: " + prFonte.substr(wIni, i - wIni + 1));
+    return i;
+}
+
 std::vector<TToken> Tokeniza(const std::string& prFonte) {
     std::vector<TToken> wTokens;
     size_t i = 0;
@@ -105,59 +167,7 @@ std::vector<TToken> Tokeniza(const std::string& prFonte) {
             t.Tipo = TTok::Nome;
             t.Texto = prFonte.substr(wIni, i - wIni);
         } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '$') {
-            const size_t wIni = i;
-            if (c == '$') {
-                ++i;
-                uint64_t v = 0;
-                size_t wDigitos = 0;
-                while (i < n && std::isxdigit(static_cast<unsigned char>(prFonte[i]))) {
-                    if (v > (uint64_t(INT64_MAX) >> 4)) Erro(wLinha, "Número grande demais");
-                    const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(prFonte[i])));
-                    v = v * 16 + static_cast<uint64_t>(d <= '9' ? d - '0' : d - 'a' + 10);
-                    ++i;
-                    ++wDigitos;
-                }
-                if (wDigitos == 0) Erro(wLinha, "Número hexadecimal inválido");
-                t.Tipo = TTok::Inteiro;
-                t.Inteiro = static_cast<int64_t>(v);
-            } else {
-                while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
-                bool wReal = false;
-                if (olha(0) == '.' && std::isdigit(static_cast<unsigned char>(olha(1)))) {
-                    wReal = true;
-                    ++i;
-                    while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
-                }
-                if (olha(0) == 'e' || olha(0) == 'E') {
-                    size_t k = 1;
-                    if (olha(k) == '+' || olha(k) == '-') ++k;
-                    if (std::isdigit(static_cast<unsigned char>(olha(k)))) {
-                        wReal = true;
-                        i += k;
-                        while (i < n && std::isdigit(static_cast<unsigned char>(prFonte[i]))) ++i;
-                    }
-                }
-                const std::string wTexto = prFonte.substr(wIni, i - wIni);
-                if (wReal) {
-                    t.Tipo = TTok::Real;
-                    // whatever the process locale, "." is the decimal point of the language
-                    const auto [wAte, wErro] = std::from_chars(wTexto.data(), wTexto.data() + wTexto.size(), t.Real);
-                    if (wErro == std::errc::result_out_of_range) Erro(wLinha, "Número grande demais: " + wTexto);
-                    if (wErro != std::errc() || wAte != wTexto.data() + wTexto.size())
-                        Erro(wLinha, "Número inválido: " + wTexto);
-                    if (!std::isfinite(t.Real)) Erro(wLinha, "Número grande demais: " + wTexto);
-                } else {
-                    t.Tipo = TTok::Inteiro;
-                    int64_t v = 0;
-                    for (char d : wTexto) {
-                        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
-                            Erro(wLinha, "Número grande demais: " + wTexto);
-                    }
-                    t.Inteiro = v;
-                }
-            }
-            if (i < n && (std::isalpha(static_cast<unsigned char>(prFonte[i])) || prFonte[i] == '_'))
-                Erro(wLinha, "Número inválido: " + prFonte.substr(wIni, i - wIni + 1));
+            i = LeNumero(prFonte, i, wLinha, t);
         } else if (c == '\'' || c == '#') {
             // 'text' with '' for a quote, #nn for a character by its code, joined when adjacent.
             t.Tipo = TTok::Texto;

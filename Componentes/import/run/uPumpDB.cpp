@@ -472,6 +472,39 @@ void ExigeEstruturaMinima(const std::string& prArqDB, int prCampos) {
                         "modificar a estrutura deste arquivo e ficar tudo correto.");
 }
 
+// The target: created, or completed with the missing columns and widened.
+void PreparaDestino(const std::string& prNome, const std::vector<TCampo>& prCampos,
+                    const std::vector<TValorPumpDB>& prValores, bool prTemporaria) {
+    TSQLMGRPool q;
+    if (!TabelaExiste(prNome)) {
+        std::string wColunas;
+        for (size_t i = 0; i < prCampos.size(); ++i)
+            wColunas += (i ? ", " : "") + prCampos[i].Nome + " " + prCampos[i].TipoSQL;
+        for (const TValorPumpDB& v : prValores) wColunas += ", " + v.Campo + " integer";
+        q->CommandText(TPumpDB::CriacaoTabela(prNome, wColunas, prTemporaria), eaExecute);
+        MarcaCopia(prNome);
+    } else {
+        for (const TCampo& c : prCampos) {
+            bool wExiste = false;
+            const int wLen = ComprimentoColuna(prNome, c.Nome, wExiste);
+            if (!wExiste)
+                q->CommandText("alter table " + prNome + " add " + Maiusculas(c.Nome) + " " + c.TipoSQL, eaExecute);
+            else if (EhTexto(c.Tipo) && wLen < (c.Tipo == pxfAlpha ? c.Tamanho : 4000))
+                q->CommandText("alter table " + prNome + " alter column " + Maiusculas(c.Nome) + " type " + c.TipoSQL,
+                               eaExecute);
+            else if (c.Tipo == pxfLogical && wLen > 0 && wLen <= 4)
+                q->CommandText("alter table " + prNome + " alter column " + Maiusculas(c.Nome) + " type varchar(5)",
+                               eaExecute);
+        }
+        for (const TValorPumpDB& v : prValores) {
+            bool wExiste = false;
+            ComprimentoColuna(prNome, v.Campo, wExiste);
+            if (!wExiste)
+                q->CommandText("alter table " + prNome + " add " + Maiusculas(v.Campo) + " integer", eaExecute);
+        }
+    }
+}
+
 }  // namespace
 
 int LarguraCampoExterno(int prTipo, int prTamanho) {
@@ -693,38 +726,7 @@ void TPumpDB::PumpDB(const std::string& prArqDB, const std::string& prNomeFDB, b
 
     ExigeEstruturaMinima(prArqDB, wN);
 
-    // The target: created, or completed with the missing columns and widened.
-    {
-        TSQLMGRPool q;
-        if (!TabelaExiste(wNome)) {
-            std::string wColunas;
-            for (size_t i = 0; i < wCampos.size(); ++i)
-                wColunas += (i ? ", " : "") + wCampos[i].Nome + " " + wCampos[i].TipoSQL;
-            for (const TValorPumpDB& v : wValores) wColunas += ", " + v.Campo + " integer";
-            q->CommandText(CriacaoTabela(wNome, wColunas, TabelaTemporaria), eaExecute);
-            MarcaCopia(wNome);
-        } else {
-            for (const TCampo& c : wCampos) {
-                bool wExiste = false;
-                const int wLen = ComprimentoColuna(wNome, c.Nome, wExiste);
-                if (!wExiste)
-                    q->CommandText("alter table " + wNome + " add " + Maiusculas(c.Nome) + " " + c.TipoSQL, eaExecute);
-                else if (EhTexto(c.Tipo) && wLen < (c.Tipo == pxfAlpha ? c.Tamanho : 4000))
-                    q->CommandText(
-                        "alter table " + wNome + " alter column " + Maiusculas(c.Nome) + " type " + c.TipoSQL,
-                        eaExecute);
-                else if (c.Tipo == pxfLogical && wLen > 0 && wLen <= 4)
-                    q->CommandText("alter table " + wNome + " alter column " + Maiusculas(c.Nome) + " type varchar(5)",
-                                   eaExecute);
-            }
-            for (const TValorPumpDB& v : wValores) {
-                bool wExiste = false;
-                ComprimentoColuna(wNome, v.Campo, wExiste);
-                if (!wExiste)
-                    q->CommandText("alter table " + wNome + " add " + Maiusculas(v.Campo) + " integer", eaExecute);
-            }
-        }
-    }
+    PreparaDestino(wNome, wCampos, wValores, TabelaTemporaria);
 
     if (prModoCSV && CopiaPorArquivoExterno(wPx.Doc, wMemo, wCampos, wValores, wParamsCondicao, wNome, prArqDB)) {
         RegistraTabela(wNome + "CSV");
