@@ -42,7 +42,7 @@ const char* const cAjudaGerar =
     "                      [--referencia AAAAMM | --data-evento AAAA-MM-DD] [--usuario N]\n"
     "                      [--somente-auditar] [--aumento --data-efeito AAAA-MM-DD] [--cancelar]\n"
     "                      [--terceiro N] [--processo N] [--anual] [--exportar-xml DIR] [--cat N]\n"
-    "                      [--exame-toxicologico N] [--sim|--nao]\n"
+    "                      [--exame-toxicologico N] [--sim|--nao] [--refazer]\n"
     "      gera os eventos do tipo pelo seu roteiro (empresa 0 ou ausente: todas as empresas que\n"
     "      usam a tabela ou, nos eventos de trabalhador, todas as empresas do mês, com\n"
     "      --referencia obrigatória; colaborador 0 ou ausente: todos os colaboradores da empresa)\n"
@@ -70,7 +70,10 @@ const char* const cAjudaGerar =
     "      do S-2240 quando a empresa não a informou); sem terminal e sem elas, uma pergunta é uso\n"
     "      inválido (código de saída 2). Código de saída 3: algum documento foi recusado (veja as\n"
     "      inconformidades), algum evento foi barrado pela auditoria ou alguma empresa ficou de\n"
-    "      fora porque outro usuário gerava o mesmo evento\n";
+    "      fora porque outro usuário gerava o mesmo evento. Uma geração que repete a última completa\n"
+    "      com as mesmas opções, no mesmo dia e pelo mesmo programa, sem que nada do que ela lê tenha\n"
+    "      mudado no banco desde então, não é refeita: mostra as mensagens daquela e uma linha que o\n"
+    "      diz (Eventos gravados: 0). --refazer gera tudo de novo assim mesmo\n";
 
 const char* const cAjudaEventos =
     "Uso:\n"
@@ -384,6 +387,7 @@ TParametrosGeracaoeSocial ParametrosGerar(const TLinhaComando& prLinha, const TE
     p.DataEvento = DataDaOpcao(prLinha, "--data-evento");
     p.Usuario = CodigoOpcional(prLinha, "--usuario");
     p.SomenteAuditar = prLinha.Tem("--somente-auditar");
+    p.PularSemMudanca = !prLinha.Tem("--refazer");
     OpcoesDoTipo(prLinha, prEvento, p);
     if (p.Referencia != 0 && p.DataEvento > 0)
         throw EUsoInvalido("Informe o mês (--referencia) ou o dia do evento (--data-evento), não os dois");
@@ -415,7 +419,7 @@ int Gerar(const std::vector<std::string>& prArgs) {
         prArgs,
         {"--banco", "--evento", "--empresa", "--colaborador", "--referencia", "--usuario", "--data-evento",
          "--data-efeito", "--terceiro", "--processo", "--exportar-xml", "--cat", "--exame-toxicologico"},
-        {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual"});
+        {"--somente-auditar", "--sim", "--nao", "--aumento", "--cancelar", "--anual", "--refazer"});
     if (wLinha.PediuAjuda()) {
         std::fputs(cAjudaGerar, stdout);
         return 0;

@@ -94,6 +94,7 @@ struct TLigacao {
     // Context variables of the session are not undone with a transaction, so the value holds
     // until another is set (0: not set).
     int CompetenciaDefinida = 0;
+    int64_t RodadaDefinida = 0;  // DORVA_RODADA as last set on the attachment (0: none)
 };
 
 struct TEstado {
@@ -125,6 +126,7 @@ struct TEstado {
     std::string DescricaoConfirmacao;  // what the unit kept, for the message of its failure
     std::exception_ptr FalhaConfirmacao;
     TContadoresBanco Contadores;
+    int64_t Rodada = 0;  // the generation run every attachment is marked with (DefinirRodada)
     std::string Banco;
     std::string Usuario;
     std::string Senha;
@@ -1102,6 +1104,24 @@ bool ComoParametros(TStatus& prStatus, ITransaction* prTransacao, const std::str
     return true;
 }
 
+// Marks the attachment with the run going on (TConexaoQDR::DefinirRodada) before its next
+// statement, so that every attachment the run writes on carries it.
+void MarcaRodada(TStatus& prStatus, ITransaction* prTransacao) {
+    TEstado& e = Estado();
+    if (e.Ativa->RodadaDefinida == e.Rodada) return;
+    e.Ativa->RodadaDefinida = e.Rodada;
+    static const std::string cSQL =
+        "execute block (p varchar(20) = ?) as declare variable x integer; begin x = rdb$set_context('USER_SESSION', "
+        "'DORVA_RODADA', :p); end";
+    const std::vector<Variant> wParametros{e.Rodada != 0 ? Variant(std::to_string(e.Rodada)) : Variant::Null()};
+    try {
+        ExecutarEm(prStatus, prTransacao, cSQL, &wParametros);
+    } catch (...) {
+        e.Ativa->RodadaDefinida = -1;  // unknown: set again at the next statement
+        throw;
+    }
+}
+
 // Sets W_ANOMES on the attachment unless it already holds prCompetencia.
 void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompetencia) {
     TEstado& e = Estado();
@@ -1116,6 +1136,7 @@ void DefineCompetencia(TStatus& prStatus, ITransaction* prTransacao, int prCompe
 
 fbinterno::TResultado ExecutarEm(TStatus& prStatus, ITransaction* prTransacao, const std::string& prSQL,
                                  const std::vector<Variant>* prParametros) {
+    MarcaRodada(prStatus, prTransacao);
     if (!prParametros || prParametros->empty()) {
         TTextoParametrizado p;
         if (ComoParametros(prStatus, prTransacao, prSQL, p))
@@ -1363,6 +1384,8 @@ void TConexaoQDR::Fechar() {
     LiberarComandos();
     e.Principal.CompetenciaDefinida = 0;
     e.Segunda.CompetenciaDefinida = 0;
+    e.Principal.RodadaDefinida = 0;
+    e.Segunda.RodadaDefinida = 0;
     ++e.Geracao;
     ++e.GeracaoEstrutura;
     if (e.Unidade) Desfazer(e.Unidade);
@@ -1546,6 +1569,18 @@ void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
                 ++c;
             }
         }
+}
+
+void TConexaoQDR::DefinirRodada(int64_t prRodada) {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    e.Rodada = prRodada;
+}
+
+int64_t TConexaoQDR::Rodada() {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    return e.Rodada;
 }
 
 TContadoresBanco TConexaoQDR::Contadores() {

@@ -82,6 +82,12 @@ public:
     // what is known of the tables' columns and keys holds only while it stays the same.
     static uint64_t GeracaoEstrutura();
     static TContadoresBanco Contadores();
+    // The generation run the process is in (0: none). Every attachment gets it as the session
+    // variable DORVA_RODADA before its next statement: the database's triggers then stamp the
+    // event rows with it and leave the run's writes out of the change journal. Kept across
+    // Fechar; the run sets 0 when it ends.
+    static void DefinirRodada(int64_t prRodada);
+    static int64_t Rodada();
     // Drops the kept prepared statements whose text names prTabela, so that their next use
     // prepares them again: after its index statistics are refreshed ("set statistics index",
     // which keeps every other statement), their plans take the new figures.

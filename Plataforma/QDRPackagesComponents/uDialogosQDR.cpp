@@ -2,12 +2,14 @@
 #include "uDialogosQDR.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "uContextoHost.h"
 
 namespace {
 
 TDialogosQDR* gInterface = nullptr;
+std::atomic<uint64_t> sMostrados{0};
 
 TDialogoQDR NovoDialogo(const char* prFuncao, TMsgDlgType prTipo, const std::string& prTexto, TMsgDlgButtons prBotoes) {
     TDialogoQDR d;
@@ -90,6 +92,10 @@ TDialogosQDR* TDialogosQDR::Atual() {
     return gInterface;
 }
 
+uint64_t TDialogosQDR::Mostrados() {
+    return sMostrados.load();
+}
+
 TDialogosQDR* TDialogosQDR::Instalar(TDialogosQDR* prInterface) {
     TDialogosQDR* wAnterior = gInterface;
     gInterface = prInterface;
@@ -103,6 +109,7 @@ int RespostaPadrao(const TMsgDlgButtons& prBotoes) {
 }
 
 int MostrarDialogoQDR(TDialogoQDR prDialogo) {
+    ++sMostrados;
     std::sort(prDialogo.Botoes.begin(), prDialogo.Botoes.end());
     prDialogo.Botoes.erase(std::unique(prDialogo.Botoes.begin(), prDialogo.Botoes.end()), prDialogo.Botoes.end());
     if (prDialogo.Botoes.empty()) prDialogo.Botoes.push_back(mbOK);

@@ -4,6 +4,7 @@
 // one is asked: every dialog gets its default answer at once and nothing blocks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // The interface in use (nullptr: none) and its replacement; Instalar returns the previous
     // one. The caller keeps ownership of what it installs.
     static TDialogosQDR* Atual();
+    // Dialogs shown (asked or answered without asking) since the process started: a run that
+    // asked something depended on its answer.
+    static uint64_t Mostrados();
     static TDialogosQDR* Instalar(TDialogosQDR* prInterface);
 
     // Installs an interface for the length of a scope and puts the previous one back.

@@ -169,6 +169,19 @@ void TEsquemaBanco::ExecutarScript(const std::string& prTexto, const std::string
     }
 }
 
+void TEsquemaBanco::IncluirNoDiario(const std::string& prTabela) noexcept {
+    try {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandTextParams(
+            "select 1 as X from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'SP_KRH_ESOCIAL_DIARIO_TABELA'", {}, eaNone);
+        if (q->IsEmpty()) return;
+        q->CommandTextParams("execute procedure SP_KRH_ESOCIAL_DIARIO_TABELA (?)", {Variant(UpperCase(prTabela))},
+                             eaExecute);
+    } catch (...) {
+        // The table stays without its trigger: the runs are full.
+    }
+}
+
 std::vector<std::string> TEsquemaBanco::ArquivosDoEsquema(const std::string& prPastaBanco) {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -35,6 +35,12 @@ public:
     // its caller fills further and switches itself, or a test's).
     static void CriarBanco(const std::string& prBanco, const std::string& prPastaBanco, bool prEscritaForcada = true);
 
+    // Gives a persistent table created after the schema (an import's copies) its change-journal
+    // trigger, as the schema's last script gives every table: without one, no generation run
+    // can prove that nothing changed. Never raises (an older database has no such procedure:
+    // its runs are simply full).
+    static void IncluirNoDiario(const std::string& prTabela) noexcept;
+
     // The *.sql files of the folder, with their paths, in file-name order.
     static std::vector<std::string> ArquivosDoEsquema(const std::string& prPastaBanco);
 };

@@ -321,8 +321,8 @@ TEST_F(HostLinha, DemoDuasVezesDeixaUmArquivoPorDocumento) {
 // Under a file-size limit (ulimit -f) a document too big to write is an ordinary write
 // failure: a Portuguese message and code 1, no partial file, not a kill by SIGXFSZ.
 TEST_F(HostLinha, LimiteDeTamanhoDeArquivoEFalhaDeGravacaoComMensagem) {
-    // The stored S-1000 padded with 24 MB of blanks before its root's end: still the same
-    // valid document, too big for a 20 MB limit that the database (a few MB) stays under.
+    // The stored S-1000 padded with 32 MB of blanks before its root's end: still the same
+    // valid document, too big for a 28 MB limit that the database (under 20 MB) stays under.
     const int wCodigo = Valor("select min(BDCODIGO) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ?",
                               {Variant(static_cast<int>(taesS1000InfoEmpregador))})
                             .AsInteger();
@@ -331,14 +331,14 @@ TEST_F(HostLinha, LimiteDeTamanhoDeArquivoEFalhaDeGravacaoComMensagem) {
         Valor("select BDXML from KRH_ESOCIAL_TARQUIVO_XML where BDCODIGO = ?", {Variant(wCodigo)}).AsString(), wXml));
     const size_t wFim = wXml.rfind("</eSocial>");
     ASSERT_NE(wFim, std::string::npos);
-    wXml.insert(wFim, std::string(24u << 20, ' '));
+    wXml.insert(wFim, std::string(32u << 20, ' '));
     Executar("update KRH_ESOCIAL_TARQUIVO_XML set BDXML = ? where BDCODIGO = ?",
              {Variant(ZipBlob(wXml)), Variant(wCodigo)});
-    ASSERT_LT(std::filesystem::file_size(FDemo), 16u << 20);
+    ASSERT_LT(std::filesystem::file_size(FDemo), 20u << 20);
 
     const std::string wPasta = FPasta + "/xml";
     TConexaoQDR::Fechar();
-    const TSaidaDorva r = ExecutaComando("bash -c \"ulimit -f 20480 && exec " + std::string(DORVA_EXE) +
+    const TSaidaDorva r = ExecutaComando("bash -c \"ulimit -f 28672 && exec " + std::string(DORVA_EXE) +
                                          " esocial xml --banco " + EntreAspas(FDemo) + " --saida " +
                                          EntreAspas(wPasta) + " --codigo " + std::to_string(wCodigo) + "\"");
     TConexaoQDR::Abrir(FDemo);

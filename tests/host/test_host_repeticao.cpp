@@ -1,5 +1,5 @@
 // Each company run of the demo's kinds, as the office runs it, twice on the demo database:
-// both complete (exit 0) and the second stores nothing. The demo company runs its dismissed
+// both complete (exit 0) and the second, a full one (--refazer), stores nothing. The demo company runs its dismissed
 // worker (with the termination that follows his admission) after the others.
 #include <regex>
 
@@ -63,8 +63,10 @@ TEST_F(HostRepeticao, CadaRodadaDaEmpresaCompletaEARepeticaoNaoGravaNada) {
         const TSaidaDorva a = Dorva(wArgs);
         EXPECT_EQ(a.Codigo, 0) << wArgs << "\n" << a.Texto;
         EXPECT_NE(a.Texto.find("Geração concluída."), std::string::npos) << wArgs << "\n" << a.Texto;
-        const TSaidaDorva b = Dorva(wArgs);
+        // A full repeat (not the skip of an unchanged one), then the skip.
+        const TSaidaDorva b = Dorva(wArgs + " --refazer");
         EXPECT_EQ(b.Codigo, 0) << wArgs << " (repeated)\n" << b.Texto;
         EXPECT_EQ(Gravados(b.Texto), 0) << wArgs << " (repeated)\n" << b.Texto;
+        EXPECT_EQ(b.Texto.find("Nada mudou desde"), std::string::npos) << wArgs << " (repeated)\n" << b.Texto;
     }
 }

@@ -236,6 +236,45 @@ TEST(TabelaEventos, DependentesDoInicioDoVinculo) {
     }
 }
 
+// What a repeat of a kind's run may ignore: the kinds after it in the month's order (tables,
+// then non-periodic and labour court, then periodic, each by code) that it does not also read.
+TEST(TabelaEventos, TiposQueNaoAfetamARepeticao) {
+    const auto Ignora = [](TTipoArquivoeSocial prTipo, TTipoArquivoeSocial prOutro) {
+        const std::vector<TTipoArquivoeSocial> w = TTabelaEventoseSocial::TiposQueNaoAfetam(prTipo);
+        return std::find(w.begin(), w.end(), prOutro) != w.end();
+    };
+    const struct {
+        const char* Id;
+        TTipoArquivoeSocial Tipo, Outro;
+        bool Ignora;
+    } cCasos[] = {
+        {"tabela_seguinte", taesS1000InfoEmpregador, taesS1005TabEstab, true},
+        {"tabela_anterior", taesS1010TabRubrica, taesS1005TabEstab, false},
+        {"o_proprio_tipo", taesS2200Admissao, taesS2200Admissao, false},
+        {"periodico_depois_do_nao_periodico", taesS2200Admissao, taesS1200Remun, true},
+        {"fechamento_depois_dos_pagamentos", taesS1210Pgtos, taesS1299FechaEvPer, true},
+        {"pagamentos_antes_do_fechamento", taesS1299FechaEvPer, taesS1210Pgtos, false},
+        {"tabela_antes_do_trabalhador", taesS2200Admissao, taesS1010TabRubrica, false},
+        {"processo_trabalhista_na_faixa_do_nao_periodico", taesS2200Admissao, taesS2500ProcTrab, true},
+        {"exclusao_nunca", taesS1000InfoEmpregador, taesS3000Exclusao, false},
+        {"exclusao_do_processo_nunca", taesS2200Admissao, taesS3500ExcProcTrab, false},
+        {"retorno_nunca", taesS1000InfoEmpregador, taesS5002IrrfBenef, false},
+        {"admissao_le_o_desligamento", taesS2200Admissao, taesS2299Deslig, false},
+        {"admissao_le_o_inicio_sem_vinculo", taesS2200Admissao, taesS2300TSVInicio, false},
+        {"admissao_nao_le_o_aviso", taesS2200Admissao, taesS2250AvPrevio, true},
+        {"preliminar_le_a_remuneracao", taesS2190AdmPrelim, taesS1200Remun, false},
+        {"desligamento_le_a_remuneracao", taesS2299Deslig, taesS1200Remun, false},
+        {"desligamento_nao_le_o_fechamento", taesS2299Deslig, taesS1299FechaEvPer, true},
+        {"alteracao_le_o_termino", taesS2205AltCadastral, taesS2399TSVTermino, false},
+        {"cargo_le_as_admissoes", taesS1030TabCargo, taesS2200Admissao, false},
+        {"reabertura_le_o_fechamento", taesS1298ReabreEvPer, taesS1299FechaEvPer, false},
+        {"exclusao_fora_da_ordem", taesS3000Exclusao, taesS5002IrrfBenef, false},
+    };
+    for (const auto& c : cCasos) EXPECT_EQ(Ignora(c.Tipo, c.Outro), c.Ignora) << c.Id;
+    EXPECT_TRUE(TTabelaEventoseSocial::TiposQueNaoAfetam(taesS3000Exclusao).empty());
+    EXPECT_TRUE(TTabelaEventoseSocial::TiposQueNaoAfetam(taesNenhum).empty());
+}
+
 TEST(TabelaEventos, CodigoDoEventoVemDaTabela) {
     struct Caso {
         TTipoArquivoeSocial Tipo;

@@ -8,6 +8,7 @@
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDRPackagesComponents/uInterrupcao.h"
 #include "VCL/uRestaura.h"
 #include "uChamadasImportacao.h"
@@ -118,6 +119,7 @@ void PumpCSV(TfrImportacaoConcorrentes& prForm, const std::string& prArqCSV, con
         for (size_t i = 0; i < wColunas; ++i)
             wDefinicoes += (i ? ", Col" : "Col") + IntToStr(int64_t(i)) + " " + TPumpDB::TipoColunaTexto(wLargura[i]);
         q->CommandText(TPumpDB::CriacaoTabela(wTabela, wDefinicoes, prForm.wUsaFBTabelaTemporaria), eaExecute);
+        TEsquemaBanco::IncluirNoDiario(wTabela);
         prForm.TabelasCopiadas.Add(wTabela);
     } else {
         // Another file of the same name in this script, with longer fields.

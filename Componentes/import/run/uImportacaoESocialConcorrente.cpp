@@ -10,6 +10,7 @@
 #include "QDRPackagesBase/uXMLX_Doc.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "uTabelaEventoseSocial.h"
 
 namespace {
@@ -293,6 +294,7 @@ void TImportacaoESocialConcorrente::CreateTable() {
             "INTEGER, BDCHAVE VARCHAR(150), BDDATA DATE, BDCODESTAB VARCHAR(50), BDISRETIF VARCHAR(5), BDRECIBORETIF "
             "VARCHAR(150), BDCODCENTRO INTEGER, BDCODTPCC INTEGER)",
             eaExecute);
+    TEsquemaBanco::IncluirNoDiario("XTEMP_ENVIO_EVT");
     if (!TableExist("XTEMP_RETORNO_EVT")) {
         q->CommandText(
             "create table XTEMP_RETORNO_EVT (BDCODRET INTEGER NOT NULL, BDIDRETORNO VARCHAR(150), BDRECIBO "
@@ -305,6 +307,7 @@ void TImportacaoESocialConcorrente::CreateTable() {
             "r.BDCODRET = new.BDCODRET)) then new.BDCODRET = coalesce((select max(r.BDCODRET) from XTEMP_RETORNO_EVT "
             "r), 0) + 1; end",
             eaExecute);
+        TEsquemaBanco::IncluirNoDiario("XTEMP_RETORNO_EVT");
     }
     if (!TableExist("XTEMP_TOTALIZADORES_ESOCIAL")) {
         q->CommandText(
@@ -321,6 +324,7 @@ void TImportacaoESocialConcorrente::CreateTable() {
             "new.BDCODTOT = coalesce((select max(t.BDCODTOT) from XTEMP_TOTALIZADORES_ESOCIAL t where t.BDCODRET = "
             "new.BDCODRET), 0) + 1; end",
             eaExecute);
+        TEsquemaBanco::IncluirNoDiario("XTEMP_TOTALIZADORES_ESOCIAL");
     }
 }
 

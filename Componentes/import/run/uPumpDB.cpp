@@ -17,6 +17,7 @@ extern "C" {
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
+#include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "QDRPackagesComponents/uInterrupcao.h"
 #include "QDRPackagesComponents/uString_QDR.h"
 #include "VCL/Currency.h"
@@ -482,6 +483,7 @@ void PreparaDestino(const std::string& prNome, const std::vector<TCampo>& prCamp
             wColunas += (i ? ", " : "") + prCampos[i].Nome + " " + prCampos[i].TipoSQL;
         for (const TValorPumpDB& v : prValores) wColunas += ", " + v.Campo + " integer";
         q->CommandText(TPumpDB::CriacaoTabela(prNome, wColunas, prTemporaria), eaExecute);
+        TEsquemaBanco::IncluirNoDiario(prNome);
         MarcaCopia(prNome);
     } else {
         for (const TCampo& c : prCampos) {
@@ -858,6 +860,7 @@ void TPumpDB::PumpCSV(const std::string& prArqCSV, const std::string& prSeparado
         for (size_t k = 0; k < wColunas; ++k)
             wDefinicoes += (k ? ", " : "") + std::string("Col") + std::to_string(k) + " " + Tipo(k);
         q->CommandText(CriacaoTabela(wNome, wDefinicoes, TabelaTemporaria), eaExecute);
+        TEsquemaBanco::IncluirNoDiario(wNome);
         MarcaCopia(wNome);
     } else {
         AlargaColunasTexto(wNome, wLargura);

@@ -1,19 +1,26 @@
 // The run of one event kind as the host's generation screen starts it.
 #include "uGeracaoeSocial.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesBase/uValidaEsquemaeSocial.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
+#include "QDRPackagesComponents/uDialogosQDR.h"
 #include "QDRPackagesComponents/uInconformidade.h"
 #include "QDRPackagesComponents/uInconsistencias_QDR.h"
 #include "QDRPackagesComponents/uStatusProcesso.h"
+#include "uAssinaturaRodada.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
@@ -67,6 +74,18 @@ void ContaInconformidades(const TParametrosGeracaoeSocial& p, TResultadoGeracaoe
             default:
                 break;
         }
+    }
+}
+
+// The count reads the database, which may be what failed (a lost connection): the result
+// still goes back, with why the findings were not counted, so that the caller shows what the
+// run did.
+void ContaInconformidadesOuFalha(const TParametrosGeracaoeSocial& p, TResultadoGeracaoeSocial& r) {
+    try {
+        ContaInconformidades(p, r);
+    } catch (const std::exception& e) {
+        r.Erros = r.Atencoes = r.Informativos = r.Legislacao = 0;
+        r.FalhaInconformidades = e.what();
     }
 }
 
@@ -165,6 +184,79 @@ void AplicaOpcoesDoTipo(const TParametrosGeracaoeSocial& p, const TEventoeSocial
     }
 }
 
+// ---- the repeat of a complete run ----
+
+// A file's size and modification time ("-" when it is missing): a rebuilt program, a marker
+// file or a folder of schemas put in place changes it.
+std::string Identidade(const std::string& prCaminho) {
+    struct stat st;
+    if (stat(prCaminho.c_str(), &st) != 0) return "-";
+    return std::to_string(static_cast<long long>(st.st_size)) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Everything a run's documents depend on that is not in the database: every parameter, the
+// program, the day, the host's settings the generators read, the marker files and the schemas.
+std::string ChaveDaRodada(const TParametrosGeracaoeSocial& p) {
+    static_assert(sizeof(TParametrosGeracaoeSocial) == 104,
+                  "a new parameter changes the run's documents: put it in the key below, then fix this size");
+    const TContextoHost& c = ContextoHost();
+    auto wData = [](TDateTime d) { return d > 0 ? FormatDateTime("yyyy-mm-dd", d) : std::string("-"); };
+    std::string w = "v1|" + std::to_string(static_cast<int>(p.Tipo)) + "|" + std::to_string(p.Empresa) + "|" +
+                    std::to_string(p.Colaborador) + "|" + std::to_string(p.Terceiro) + "|" +
+                    std::to_string(p.Referencia) + "|" + wData(p.DataEvento) + "|" + std::to_string(p.Usuario) + "|" +
+                    std::to_string(p.SomenteAuditar) + std::to_string(p.ApuracaoAnual) + std::to_string(p.Aumento) +
+                    std::to_string(p.Cancelamento) + std::to_string(p.PularSemMudanca) + "|" + wData(p.DataEfeito) +
+                    "|" + std::to_string(p.ChaveProcRT) + "|" + std::to_string(p.ChaveCAT) + "|" +
+                    std::to_string(p.ChaveEToxic) + "|" + p.DiretorioExportarXML;
+    w += "|exe=" + Identidade("/proc/self/exe") + "|hoje=" + FormatDateTime("yyyy-mm-dd", c.Hoje()) + "|" +
+         c.WP_DATA_ATUAL + "|" + std::to_string(c.WP_PERSONALIZACAO_CODIGO) + "|" + std::to_string(c.ProjectDebug) +
+         std::to_string(c.ServicoDorva) + std::to_string(c.ServicoDorvaConsole) +
+         std::to_string(c.ImportandoConcorrentes) + "|" + std::to_string(c.TipoImportacaoConcorrentes) + "|" +
+         std::string(1, c.TipoProcesso) + "|" + std::to_string(c.CodigoSistema) + "|" + c.NomeProduto + "|" +
+         c.NomeProdutoESocial + "|" + c.VersaoProduto();
+    for (const char* m : {"c:\\layout_1_2.qdr", "C:\\esocial_dorva.txt"}) w += "|" + Identidade(c.CaminhoLocal(m));
+    const std::string wEsquemas = TValidadorEsquemaeSocial::PastaEsquemas();
+    w += "|" + wEsquemas + "=" + Identidade(wEsquemas);
+    return w;
+}
+
+// Marks the attachments with the run while it lives (its writes are then its results, left out
+// of the change journal, and its event rows carry it); the mark before it comes back after.
+class TMarcaRodada {
+public:
+    explicit TMarcaRodada(int64_t prRodada) : FAnterior(TConexaoQDR::Rodada()) { TConexaoQDR::DefinirRodada(prRodada); }
+    ~TMarcaRodada() { TConexaoQDR::DefinirRodada(FAnterior); }
+    TMarcaRodada(const TMarcaRodada&) = delete;
+    TMarcaRodada& operator=(const TMarcaRodada&) = delete;
+
+private:
+    int64_t FAnterior;
+};
+
+// A run whose signature the next one may trust: it went to its end and left nothing out, it
+// stored what it built (not only its findings, not files in a folder) and asked no one.
+bool RodadaLimpa(const TParametrosGeracaoeSocial& p, const TResultadoGeracaoeSocial& r, bool prPerguntou) {
+    return r.Concluida && r.DocumentosRejeitados == 0 && r.EventosBarrados == 0 && r.EmpresasIgnoradas == 0 &&
+           !p.SomenteAuditar && p.DiretorioExportarXML.empty() && !prPerguntou && r.FalhaInconformidades.empty();
+}
+
+// The result of a run skipped because nothing changed since the complete run of prAssinatura:
+// its month and layout line and its messages, as stored, and the findings counted as usual.
+TResultadoGeracaoeSocial Repetida(const TParametrosGeracaoeSocial& p, const TEventoeSocial& prEvento,
+                                  const TAssinaturaValida& prAssinatura) {
+    TResultadoGeracaoeSocial r;
+    r.Concluida = true;
+    r.SemMudancaDesde = prAssinatura.Quando;
+    if (!prAssinatura.Mensagens.empty()) {
+        r.MesELeiaute = prAssinatura.Mensagens.front();
+        r.Mensagens.assign(prAssinatura.Mensagens.begin() + 1, prAssinatura.Mensagens.end());
+    }
+    if (!prEvento.GeraXML) r.SemDocumento = SemDocumento(prEvento);
+    ContaInconformidadesOuFalha(p, r);
+    return r;
+}
+
 thread_local int tEmpresasIgnoradas = 0;
 
 }  // namespace
@@ -178,6 +270,9 @@ int TEmpresasIgnoradas::Total() {
 
 std::string TResultadoGeracaoeSocial::Resumo() const {
     std::string w = Concluida ? "Geração concluída." : "Geração interrompida: " + Falha;
+    if (!SemMudancaDesde.empty())
+        w += "\nNada mudou desde a geração completa de " + SemMudancaDesde +
+             ": nenhum colaborador foi lido de novo; as mensagens são as daquela geração.";
     if (!MesELeiaute.empty()) w += "\n" + MesELeiaute;
     if (!SemDocumento.empty()) w += "\n" + SemDocumento;
     if (!PastaExportacao.empty())
@@ -249,6 +344,43 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     if (prParametros.Referencia != 0) wContexto.WP_REFERENCIA = prParametros.Referencia;
     if (prParametros.DataEvento > 0) wContexto.WP_REFERENCIA = TDateTime_QDR::GetAnoMes(prParametros.DataEvento);
 
+    std::optional<TAssinaturaRodada> wAssinatura;
+    if (prParametros.PularSemMudanca) {
+        wAssinatura.emplace(ChaveDaRodada(prParametros), prParametros.Tipo);
+        if (const std::optional<TAssinaturaValida> a = wAssinatura->Valida())
+            return Repetida(prParametros, *wEvento, *a);
+    }
+    // Without a run id (a database older than the journal) the run is done and never signed.
+    int64_t wRodada = 0;
+    try {
+        wRodada = TAssinaturaRodada::NovaRodada();
+    } catch (const std::exception&) {
+        wAssinatura.reset();
+    }
+    const TMarcaRodada wMarca(wRodada);
+    // Measured before the run reads anything: a change committed meanwhile is newer than them.
+    if (wAssinatura) {
+        try {
+            wAssinatura->Medir(wRodada, wContexto.Agora());
+        } catch (const std::exception&) {
+            wAssinatura.reset();
+        }
+    }
+    const uint64_t wDialogosAntes = TDialogosQDR::Mostrados();
+    TResultadoGeracaoeSocial r = Rodar(prParametros, *wEvento, wTodasEmpresas);
+    if (wAssinatura && RodadaLimpa(prParametros, r, TDialogosQDR::Mostrados() != wDialogosAntes)) {
+        std::vector<std::string> wGuardadas{r.MesELeiaute};
+        wGuardadas.insert(wGuardadas.end(), r.Mensagens.begin(), r.Mensagens.end());
+        wAssinatura->Gravar(wGuardadas);
+    }
+    return r;
+}
+
+TResultadoGeracaoeSocial TGeracaoeSocial::Rodar(const TParametrosGeracaoeSocial& prParametros,
+                                                const TEventoeSocial& prEvento, bool prTodasEmpresas) {
+    const TEventoeSocial* wEvento = &prEvento;
+    const bool wTodasEmpresas = prTodasEmpresas;
+    TContextoHost& wContexto = ContextoHost();
     TResultadoGeracaoeSocial r;
     // The generation screen: it owns the generator, its progress window and findings list.
     auto wTela = std::make_unique<TfrGeracaoEventoseSocial>();
@@ -324,13 +456,6 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     } catch (const std::exception&) {
         r.MesELeiaute.clear();
     }
-    // The count reads the database, which may be what failed (a lost connection): the result
-    // still goes back, so that the caller shows what the run did.
-    try {
-        ContaInconformidades(prParametros, r);
-    } catch (const std::exception& e) {
-        r.Erros = r.Atencoes = r.Informativos = r.Legislacao = 0;
-        r.FalhaInconformidades = e.what();
-    }
+    ContaInconformidadesOuFalha(prParametros, r);
     return r;
 }

@@ -40,6 +40,10 @@ struct TParametrosGeracaoeSocial {
     int ChaveCAT = 0;
     // S-2221 only: the toxicology exam (published ChaveEToxic); required, the kind sends one exam.
     int ChaveEToxic = 0;
+    // A run that can prove nothing it depends on changed since the last complete run with the
+    // same parameters (the same program, the same day) does no per-worker work: it gives back
+    // that run's messages. A complete and clean run leaves its signature for the next one.
+    bool PularSemMudanca = false;
 };
 
 struct TResultadoGeracaoeSocial {
@@ -75,6 +79,9 @@ struct TResultadoGeracaoeSocial {
     int DocumentosExportados = 0;
     // The texts of the user's findings list, in order.
     std::vector<std::string> Mensagens;
+    // A run skipped because nothing changed (PularSemMudanca): when the complete run it repeats
+    // started ("dd/mm/yyyy hh:nn:ss"); its messages are in Mensagens. Empty for a run done.
+    std::string SemMudancaDesde;
 
     std::string Resumo() const;
 };
@@ -87,6 +94,11 @@ public:
     // names the company. Raises Exception for a kind without a generator, a kind run
     // directly without a company, or a worker kind without company and month; every failure
     // of the run itself, and of counting its findings afterwards, is reported in the result.
+    // Every run marks the attachments with a run id of its own while it goes on (TConexaoQDR::
+    // DefinirRodada). With PularSemMudanca, a run whose signature still holds (TAssinaturaRodada)
+    // runs no generator; one that is complete and clean (concluded, nothing refused, barred or
+    // left out, nothing asked, neither SomenteAuditar nor DiretorioExportarXML) leaves its
+    // signature, and a failure to write it only makes the next run full.
     static TResultadoGeracaoeSocial Executar(const TParametrosGeracaoeSocial& prParametros);
 
     // The kind's entry; raises Exception when the kind has no generator to run.
@@ -94,6 +106,12 @@ public:
     // One run of the generator through the kind's driver, for the company set on it.
     static void ExecutarDriver(TevtPadraoQDR& prGerador, const TEventoeSocial& prEvento);
 
+private:
+    // The run itself, once Executar has checked its parameters and set the host's context.
+    static TResultadoGeracaoeSocial Rodar(const TParametrosGeracaoeSocial& prParametros, const TEventoeSocial& prEvento,
+                                          bool prTodasEmpresas);
+
+public:
     // True for a generator Executar created (owned by its generation screen): the event date
     // it was given, when any, is the first day of the run's month and stands for the month.
     static bool GeradorDoMes(const TevtPadraoQDR& prGerador);

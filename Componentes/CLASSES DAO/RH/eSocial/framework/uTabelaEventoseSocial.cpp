@@ -221,6 +221,53 @@ bool RegeradoAposHistorico(TTipoArquivoeSocial prTipo) {
                        taesS2306TSVAltContr});
 }
 
+// What a kind's run reads of kinds after it in the month's order: the admission its follow-ups
+// (changes, leave, reinstatement, termination, a start without bond of the same person), the
+// preliminary admission the admission, start and pay that replace it, the changes the
+// termination and end of bond that close them, the termination the pay it settles, the start
+// without bond its changes and end, and the job and schedule tables the workers' events they
+// regenerate; the reopening the closing it reopens.
+std::vector<TTipoArquivoeSocial> LeTambem(TTipoArquivoeSocial prTipo) {
+    switch (prTipo) {
+        case taesS1030TabCargo:
+        case taesS1050TabHorTur:
+            return {taesS2200Admissao, taesS2206AltContratual, taesS2300TSVInicio, taesS2306TSVAltContr};
+        case taesS2190AdmPrelim:
+            return {taesS2200Admissao, taesS2300TSVInicio, taesS1200Remun};
+        case taesS2200Admissao:
+            return {taesS2205AltCadastral, taesS2206AltContratual, taesS2230AfastTemp,
+                    taesS2298Reintegr,     taesS2299Deslig,        taesS2300TSVInicio};
+        case taesS2205AltCadastral:
+        case taesS2206AltContratual:
+            return {taesS2299Deslig, taesS2300TSVInicio, taesS2399TSVTermino};
+        case taesS2299Deslig:
+            return {taesS1200Remun, taesS1210Pgtos};
+        case taesS2300TSVInicio:
+            return {taesS2306TSVAltContr, taesS2399TSVTermino};
+        case taesS1298ReabreEvPer:
+            return {taesS1299FechaEvPer};
+        default:
+            return {};
+    }
+}
+
+// A kind's place in the month's order; -1 for the exclusions, returns and totals, which every
+// kind reads.
+int OrdemDoMes(const TEventoeSocial& prEvento) {
+    if (prEvento.Tipo == taesS3500ExcProcTrab) return -1;
+    switch (prEvento.Familia) {
+        case TFamiliaEvento::feTabela:
+            return 0;
+        case TFamiliaEvento::feNaoPeriodico:
+        case TFamiliaEvento::feProcessoTrabalhista:
+            return 1;
+        case TFamiliaEvento::fePeriodico:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
 std::vector<TEventoeSocial> MontaTabela() {
     std::vector<TEventoeSocial> w;
     for (const TLinha& l : cLinhas) {
@@ -248,6 +295,7 @@ std::vector<TEventoeSocial> MontaTabela() {
         e.SeguraExclusaoInicioTSV = SeguraExclusaoInicioTSV(l.Tipo);
         e.VinculadoAguardaExclusao = VinculadoAguardaExclusao(l.Tipo);
         e.RegeradoAposHistorico = RegeradoAposHistorico(l.Tipo);
+        e.LeTambem = LeTambem(l.Tipo);
         w.push_back(std::move(e));
     }
     std::sort(w.begin(), w.end(), [](const TEventoeSocial& a, const TEventoeSocial& b) { return a.Codigo < b.Codigo; });
@@ -280,6 +328,18 @@ std::vector<TTipoArquivoeSocial> DoInicio(TTipoArquivoeSocial prInicio, bool TEv
 }
 
 }  // namespace
+
+std::vector<TTipoArquivoeSocial> TTabelaEventoseSocial::TiposQueNaoAfetam(TTipoArquivoeSocial prTipo) {
+    std::vector<TTipoArquivoeSocial> w;
+    const TEventoeSocial* k = Entrada(prTipo);
+    if (!k || OrdemDoMes(*k) < 0) return w;
+    for (const TEventoeSocial& e : Tabela()) {
+        const int o = OrdemDoMes(e);
+        if (o < 0 || std::find(k->LeTambem.begin(), k->LeTambem.end(), e.Tipo) != k->LeTambem.end()) continue;
+        if (o > OrdemDoMes(*k) || (o == OrdemDoMes(*k) && e.Codigo > k->Codigo)) w.push_back(e.Tipo);
+    }
+    return w;
+}
 
 const std::vector<TEventoeSocial>& TTabelaEventoseSocial::Eventos() {
     return Tabela();

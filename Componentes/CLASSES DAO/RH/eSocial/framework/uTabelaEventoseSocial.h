@@ -96,7 +96,11 @@ struct TEventoeSocial {
     bool SeguraExclusaoInicioTSV = false;  // its exclusion still to be sent holds back the S-2300's
     bool VinculadoAguardaExclusao = true;  // the row it links to (BDEVENTOVINC) waits for its exclusion too
     bool RegeradoAposHistorico = false;    // made again from the registration after a history row is deleted
-    TFabricaGeradoreSocial Fabrica;        // empty until the kind's generator is registered
+    // Kinds later in the month's order (tables, then non-periodic and labour court, then
+    // periodic, each by code) whose rows a run of this kind still reads in a way that can change
+    // what it stores: a repeat of its run must look at them too.
+    std::vector<TTipoArquivoeSocial> LeTambem;
+    TFabricaGeradoreSocial Fabrica;  // empty until the kind's generator is registered
 };
 
 class TTabelaEventoseSocial {
@@ -138,6 +142,10 @@ public:
     // Whether a deleted history row's exclusion makes the kind's event again from the
     // registration (the admission and the registration and contract changes, with and without bond).
     static bool RegeradoAposHistorico(TTipoArquivoeSocial prTipo);
+    // The kinds whose rows cannot change what a run of prTipo stores: those later in the
+    // month's order that it does not read (LeTambem). Never an exclusion, a return or a total,
+    // nor a kind without a table entry; empty for a kind outside the month's order.
+    static std::vector<TTipoArquivoeSocial> TiposQueNaoAfetam(TTipoArquivoeSocial prTipo);
     // The family's kinds, in code order.
     static std::vector<TTipoArquivoeSocial> DaFamilia(TFamiliaEvento prFamilia);
 
