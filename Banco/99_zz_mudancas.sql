@@ -3,10 +3,12 @@
 -- each event row, and the signature of each complete run. Loads last: the journal's triggers go
 -- on every table the scripts before it created.
 
--- One row per transaction and company written outside a generation run (a run sets
--- DORVA_RODADA on its attachments; its own writes are its results, not its inputs). Rows are
--- never deleted: their count shows a change committed late by a transaction that began early.
--- BDCODEMP null: a table without company, or a row moved between companies.
+-- One row per transaction and company that wrote a user table, with the generation run and
+-- its kind when the transaction was one's (a run sets DORVA_RODADA and DORVA_TIPO on its
+-- attachments): a run's writes are its results for the next run of its kind, but may be the
+-- input of another kind's. Rows are never deleted: their count shows a change committed late
+-- by a transaction that began early. BDCODEMP null: a table without company, or a row moved
+-- between companies.
 CREATE GENERATOR GEN_KRH_ESOCIAL_TMUDANCA;
 CREATE GENERATOR GEN_KRH_ESOCIAL_TRODADA;
 
@@ -14,6 +16,8 @@ CREATE TABLE KRH_ESOCIAL_TMUDANCA (
   BDCODIGO     BIGINT NOT NULL,
   BDCODEMP     INTEGER,
   BDTRANSACAO  BIGINT,
+  BDRODADA     BIGINT,
+  BDTIPO       INTEGER,
   BDQUANDO     TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
   CONSTRAINT PK_KRH_ESOCIAL_TMUDANCA PRIMARY KEY (BDCODIGO)
 );
@@ -41,25 +45,28 @@ BEGIN
   IF (INSERTING OR R IS NOT NULL) THEN NEW.BDRODADA = R;
 END^
 
--- The journal row of a write outside a run, for the company prEmpresa (null: none, or moved).
--- One row per transaction and company in a row: the code of the last one journaled is kept in
--- one transaction variable (a transaction holds at most 1000 of them), and looked up again,
--- since a savepoint undone may have taken it.
+-- The journal row of a write, for the company EMPRESA (null: none, or moved), and the run the
+-- attachment is in. One row per transaction, company and run in a row: the code of the last
+-- one journaled is kept in one transaction variable (a transaction holds at most 1000 of
+-- them), and looked up again, since a savepoint undone may have taken it.
 CREATE OR ALTER PROCEDURE SP_KRH_ESOCIAL_MUDANCA (EMPRESA INTEGER) AS
 DECLARE VARIABLE U BIGINT;
+DECLARE VARIABLE R BIGINT;
 DECLARE VARIABLE X INTEGER;
 BEGIN
+  R = RDB$GET_CONTEXT('USER_SESSION', 'DORVA_RODADA');
   U = RDB$GET_CONTEXT('USER_TRANSACTION', 'DORVA_MUDANCA');
   IF (U IS NOT NULL AND EXISTS (SELECT 1 FROM KRH_ESOCIAL_TMUDANCA WHERE BDCODIGO = :U
-                                AND BDCODEMP IS NOT DISTINCT FROM :EMPRESA)) THEN EXIT;
+                                AND BDCODEMP IS NOT DISTINCT FROM :EMPRESA AND BDRODADA IS NOT DISTINCT FROM :R)) THEN
+    EXIT;
   U = NEXT VALUE FOR GEN_KRH_ESOCIAL_TMUDANCA;
-  INSERT INTO KRH_ESOCIAL_TMUDANCA (BDCODIGO, BDCODEMP, BDTRANSACAO) VALUES (:U, :EMPRESA, CURRENT_TRANSACTION);
+  INSERT INTO KRH_ESOCIAL_TMUDANCA (BDCODIGO, BDCODEMP, BDTRANSACAO, BDRODADA, BDTIPO)
+    VALUES (:U, :EMPRESA, CURRENT_TRANSACTION, :R, IIF(:R IS NULL, NULL, RDB$GET_CONTEXT('USER_SESSION', 'DORVA_TIPO')));
   X = RDB$SET_CONTEXT('USER_TRANSACTION', 'DORVA_MUDANCA', :U);
 END^
 
 -- The journal trigger of one persistent user table, unless it has one (a table created later,
--- such as an import's copies, gets it too). A run's own writes (DORVA_RODADA set) are its
--- results, not its inputs: not journaled.
+-- such as an import's copies, gets it too).
 CREATE OR ALTER PROCEDURE SP_KRH_ESOCIAL_DIARIO_TABELA (TABELA VARCHAR(63)) AS
 DECLARE VARIABLE I INTEGER;
 DECLARE VARIABLE E VARCHAR(200);
@@ -79,8 +86,7 @@ BEGIN
         || 'NEW.BDCODEMP, NULL))';
   EXECUTE STATEMENT
     'CREATE TRIGGER TRG_MUD_' || I || ' FOR "' || REPLACE(TRIM(TABELA), '"', '""') || '" ACTIVE AFTER INSERT OR UPDATE '
-    || 'OR DELETE POSITION 32000 AS BEGIN IF (RDB$GET_CONTEXT(''USER_SESSION'', ''DORVA_RODADA'') IS NULL) THEN '
-    || 'EXECUTE PROCEDURE SP_KRH_ESOCIAL_MUDANCA (' || E || '); END';
+    || 'OR DELETE POSITION 32000 AS BEGIN EXECUTE PROCEDURE SP_KRH_ESOCIAL_MUDANCA (' || E || '); END';
   -- What was written before the trigger was not journaled: no earlier signature holds.
   INSERT INTO KRH_ESOCIAL_TMUDANCA (BDCODIGO, BDCODEMP, BDTRANSACAO)
     VALUES (NEXT VALUE FOR GEN_KRH_ESOCIAL_TMUDANCA, NULL, CURRENT_TRANSACTION);

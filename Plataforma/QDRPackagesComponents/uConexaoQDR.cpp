@@ -127,6 +127,7 @@ struct TEstado {
     std::exception_ptr FalhaConfirmacao;
     TContadoresBanco Contadores;
     int64_t Rodada = 0;  // the generation run every attachment is marked with (DefinirRodada)
+    int TipoRodada = 0;  // and its kind
     std::string Banco;
     std::string Usuario;
     std::string Senha;
@@ -1111,9 +1112,12 @@ void MarcaRodada(TStatus& prStatus, ITransaction* prTransacao) {
     if (e.Ativa->RodadaDefinida == e.Rodada) return;
     e.Ativa->RodadaDefinida = e.Rodada;
     static const std::string cSQL =
-        "execute block (p varchar(20) = ?) as declare variable x integer; begin x = rdb$set_context('USER_SESSION', "
-        "'DORVA_RODADA', :p); end";
-    const std::vector<Variant> wParametros{e.Rodada != 0 ? Variant(std::to_string(e.Rodada)) : Variant::Null()};
+        "execute block (r varchar(20) = ?, t varchar(20) = ?) as declare variable x integer; begin x = "
+        "rdb$set_context('USER_SESSION', 'DORVA_RODADA', :r); x = rdb$set_context('USER_SESSION', 'DORVA_TIPO', :t); "
+        "end";
+    const bool wEmRodada = e.Rodada != 0;
+    const std::vector<Variant> wParametros{wEmRodada ? Variant(std::to_string(e.Rodada)) : Variant::Null(),
+                                           wEmRodada ? Variant(std::to_string(e.TipoRodada)) : Variant::Null()};
     try {
         ExecutarEm(prStatus, prTransacao, cSQL, &wParametros);
     } catch (...) {
@@ -1571,10 +1575,19 @@ void TConexaoQDR::DescartarComandosSobre(const std::string& prTabela) {
         }
 }
 
-void TConexaoQDR::DefinirRodada(int64_t prRodada) {
+void TConexaoQDR::DefinirRodada(int64_t prRodada, int prTipo) {
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    // A new kind with the same id must be set again too.
+    if (e.TipoRodada != prTipo) e.Principal.RodadaDefinida = e.Segunda.RodadaDefinida = -1;
     e.Rodada = prRodada;
+    e.TipoRodada = prTipo;
+}
+
+int TConexaoQDR::TipoRodada() {
+    TEstado& e = Estado();
+    std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
+    return e.TipoRodada;
 }
 
 int64_t TConexaoQDR::Rodada() {

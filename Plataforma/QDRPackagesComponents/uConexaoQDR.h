@@ -82,12 +82,13 @@ public:
     // what is known of the tables' columns and keys holds only while it stays the same.
     static uint64_t GeracaoEstrutura();
     static TContadoresBanco Contadores();
-    // The generation run the process is in (0: none). Every attachment gets it as the session
-    // variable DORVA_RODADA before its next statement: the database's triggers then stamp the
-    // event rows with it and leave the run's writes out of the change journal. Kept across
-    // Fechar; the run sets 0 when it ends.
-    static void DefinirRodada(int64_t prRodada);
+    // The generation run the process is in (0: none) and its kind (a number of the caller's).
+    // Every attachment gets them as the session variables DORVA_RODADA and DORVA_TIPO before its
+    // next statement: the database's triggers then stamp the event rows with the run and
+    // journal the run's writes as its own. Kept across Fechar; the run sets 0 when it ends.
+    static void DefinirRodada(int64_t prRodada, int prTipo);
     static int64_t Rodada();
+    static int TipoRodada();
     // Drops the kept prepared statements whose text names prTabela, so that their next use
     // prepares them again: after its index statistics are refreshed ("set statistics index",
     // which keeps every other statement), their plans take the new figures.

@@ -1,7 +1,8 @@
 // A repeat of a complete run with nothing changed since: the generation runs no generator,
 // gives back that run's messages and stores nothing; every change the run depends on (a
 // worker's row, a payroll row, a table without company, an event row written outside a run,
-// a row of an earlier kind, a run of the same kind with other options, a late commit), another
+// a row of an earlier kind or what its run wrote, a run of the same kind with other options, a
+// late commit), another
 // day or another program makes it full, and a run that was not complete and clean leaves no
 // signature behind.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "QDRPackagesComponents/uEsquemaBanco.h"
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
+#include "uevtAdmPrelimDorva.h"
 #include "uevtAdmissaoDorva.h"
 
 namespace {
@@ -69,12 +71,13 @@ protected:
         for (q->First(); !q->Eof(); q->Next()) w += q->FN("BDCODIGO").AsString() + q->FN("BDIDEVENTO").AsString() + ";";
         return w;
     }
-    // A change the journal does not see (as if written by a run): what the repeat would miss
-    // were it not for the change under test.
+    // A change the admission's repeat does not look at (as if a run of a later kind, the
+    // month's closing, wrote it): what the repeat would miss were it not for the change under
+    // test.
     static void SemDiario(const std::function<void()>& prMudanca) {
-        TConexaoQDR::DefinirRodada(987654321);
+        TConexaoQDR::DefinirRodada(987654321, static_cast<int>(taesS1299FechaEvPer));
         prMudanca();
-        TConexaoQDR::DefinirRodada(0);
+        TConexaoQDR::DefinirRodada(0, 0);
     }
     // The admission run in this process, as the host's command asks for it.
     static TResultadoGeracaoeSocial Gerar() {
@@ -163,7 +166,8 @@ struct TMudanca {
 
 // Each is a write the admission run depends on through the journal.
 const TMudanca cMudancas[] = {
-    {"colaborador", "update KRH_EMP_TCOLCON set BDEMAIL2COL = 'outro@exemplo.com.br' where BDCODEMP = 1 and BDCODCOL = 100"},
+    {"colaborador",
+     "update KRH_EMP_TCOLCON set BDEMAIL2COL = 'outro@exemplo.com.br' where BDCODEMP = 1 and BDCODCOL = 100"},
     {"folha", "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (1, 7, 202402)"},
     {"tabela_sem_empresa", "insert into KRH_BASE_TVERBAS (BDCODVER, BDDESCVER) values (9901, 'PREMIO')"},
     {"situacao_do_evento", "update KRH_ESOCIAL_TARQUIVO set BDSTATUS = BDSTATUS where BDCODEMP = 1 and BDCODCOL = 100"},
@@ -177,7 +181,8 @@ TEST_P(RepeticaoMudanca, MudancaForaDaRodadaFazAProximaCompletaEGravarOQueFalta)
     Cenario();
     ASSERT_EQ(Dorva(cGerar).Codigo, 0);
     ASSERT_TRUE(Pulada(Dorva(cGerar)));
-    // A worker the journal missed: the repeat cannot see him, which shows it read nothing.
+    // A worker added as if by a later kind's run: the repeat does not look, which shows it read
+    // nothing.
     SemDiario([] { AdmissaoTeste(1, 102).Nome("ANA PEREIRA").Criar(); });
     TSaidaDorva r = Dorva(cGerar);
     ASSERT_TRUE(Pulada(r)) << r.Texto;
@@ -231,8 +236,9 @@ TEST_F(Repeticao, MudancaConfirmadaDepoisDoInicioPorTransacaoAnteriorFazAProxima
     // Another user's transaction writes first and commits last; one after it commits at once.
     TConexaoBruta wOutro(Banco());
     wOutro.Iniciar();
-    wOutro.Executar("update KRH_EMP_TCOLCON set BDEMAIL2COL = 'tarde@exemplo.com.br' where BDCODEMP = 1 and "
-                    "BDCODCOL = 100");
+    wOutro.Executar(
+        "update KRH_EMP_TCOLCON set BDEMAIL2COL = 'tarde@exemplo.com.br' where BDCODEMP = 1 and "
+        "BDCODCOL = 100");
     Executar("update KRH_EMP_TCOLCON set BDEMAIL2COL = 'cedo@exemplo.com.br' where BDCODEMP = 1 and BDCODCOL = 101");
     const TResultadoGeracaoeSocial a = Gerar();
     ASSERT_TRUE(a.Concluida) << a.Falha;
@@ -262,9 +268,10 @@ TEST_F(Repeticao, RodadaIncompletaOuQueNaoGravaNaoDeixaAssinatura) {
     // Documents written to a folder are not in the database.
     const std::string wPasta = Banco() + ".xml";
     for (int i = 0; i < 2; ++i) {
-        const TSaidaDorva r = Dorva("esocial gerar --banco @B --evento S-1210 --empresa 1 --referencia 202402 "
-                                    "--exportar-xml " +
-                                    EntreAspas(wPasta));
+        const TSaidaDorva r = Dorva(
+            "esocial gerar --banco @B --evento S-1210 --empresa 1 --referencia 202402 "
+            "--exportar-xml " +
+            EntreAspas(wPasta));
         EXPECT_EQ(r.Codigo, 0) << r.Texto;
         EXPECT_FALSE(Pulada(r)) << r.Texto;
     }
@@ -330,13 +337,18 @@ TEST_F(Repeticao, FalhaAoGravarAAssinaturaNaoMudaOResultado) {
 
 namespace {
 
-// The journal's rows after prDesde, as "company;company;..." ("-" for none).
+// The journal's rows after prDesde, as "company;company@run/kind;..." ("-": no company).
 std::string Diario(int64_t prDesde) {
     TSQLMGRPool q;
-    q->CommandTextParams("select BDCODEMP from KRH_ESOCIAL_TMUDANCA where BDCODIGO > ? order by BDCODIGO",
-                         {Variant(prDesde)}, eaNone);
+    q->CommandTextParams(
+        "select BDCODEMP, BDRODADA, BDTIPO from KRH_ESOCIAL_TMUDANCA where BDCODIGO > ? order by BDCODIGO",
+        {Variant(prDesde)}, eaNone);
     std::string w;
-    for (q->First(); !q->Eof(); q->Next()) w += (q->FN("BDCODEMP").IsNull() ? "-" : q->FN("BDCODEMP").AsString()) + ";";
+    for (q->First(); !q->Eof(); q->Next()) {
+        w += q->FN("BDCODEMP").IsNull() ? "-" : q->FN("BDCODEMP").AsString();
+        if (!q->FN("BDRODADA").IsNull()) w += "@" + q->FN("BDRODADA").AsString() + "/" + q->FN("BDTIPO").AsString();
+        w += ";";
+    }
     return w;
 }
 
@@ -373,10 +385,14 @@ TEST_F(Repeticao, DiarioUmaLinhaPorTransacaoEEmpresaSeguidas) {
           "all select 1, 1, 202401 from RDB$DATABASE",
           "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (4, 1, 202401)"},
          "4;"},
+        // A run's writes are its own: the next run of its kind leaves them out, another kind's not.
         {"dentro_de_uma_rodada",
-         {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 7); end",
-          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (6, 1, 202401)"},
-         ""},
+         {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 7); x = "
+          "rdb$set_context('USER_SESSION', 'DORVA_TIPO', 24); end",
+          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (6, 1, 202401)",
+          "execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', null); end",
+          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (6, 2, 202401)"},
+         "6@7/24;6;"},
     };
     for (const auto& c : cCasos) {
         const int64_t wAntes = UltimoDoDiario();
@@ -392,4 +408,29 @@ TEST_F(Repeticao, DiarioUmaLinhaPorTransacaoEEmpresaSeguidas) {
         wOutro.Confirmar();
         EXPECT_EQ(Diario(wAntes), c.Diario) << c.Id;
     }
+}
+
+TEST_F(Repeticao, EscritaDaRodadaDeTipoAnteriorFazARepeticaoCompleta) {
+    // The preliminary admission (S-2190) comes before the admission in the month's order: what
+    // its run writes besides its events may be what the admission reads. A later kind's run
+    // (here the closing's, SemDiario) is not looked at.
+    Cenario();
+    ASSERT_TRUE(Gerar().Concluida);
+    SemDiario([] { Executar("update KRH_EMP_TCOLCON set BDEMAIL2COL = 'a@exemplo.com.br' where BDCODCOL = 100"); });
+    ASSERT_FALSE(Gerar().SemMudancaDesde.empty());
+    const TTabelaEventoseSocial::TRegistroTemporario wPreliminar{
+        taesS2190AdmPrelim, [](TComponent* prOwner) {
+            Executar("update KRH_EMP_TCOLCON set BDEMAIL2COL = 'b@exemplo.com.br' where BDCODCOL = 100");
+            return TevtAdmPrelimDorva::Criar(prOwner);
+        }};
+    TParametrosGeracaoeSocial p;
+    p.Tipo = taesS2190AdmPrelim;
+    p.Empresa = 1;
+    const TResultadoGeracaoeSocial a = TGeracaoeSocial::Executar(p);
+    ASSERT_TRUE(a.Concluida) << a.Falha;
+    EXPECT_EQ(a.EventosGravados, 0) << a.Resumo();
+    const TResultadoGeracaoeSocial b = Gerar();
+    EXPECT_TRUE(b.Concluida) << b.Falha;
+    EXPECT_TRUE(b.SemMudancaDesde.empty()) << b.Resumo();
+    EXPECT_FALSE(Gerar().SemMudancaDesde.empty());
 }

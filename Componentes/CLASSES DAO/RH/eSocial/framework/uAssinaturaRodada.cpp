@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "ModuloEnlace/uFormatadoresSQL.h"
 #include "QDRPackagesComponents/Usqldbmgr.h"
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
@@ -51,26 +52,29 @@ int64_t TAssinaturaRodada::NovaRodada() {
 }
 
 // The journal's rows of every company (a kind reads its company's group: head office,
-// branches, the same person's other contracts), and the event file's rows of the kinds the
-// kind may depend on, without those of prRodadaExcluida: count, and the sums and maximum that
+// branches, the same person's other contracts): those written outside a run and those of the
+// runs of the kinds the kind may depend on; and the event file's rows of those kinds. Both
+// without the rows of prRodadaExcluida. Count, maximum, and for the event file the sums that
 // show a row replaced by another of the same count (a code is reused after a pending row goes).
 std::string TAssinaturaRodada::Medidas(int64_t prRodadaExcluida) const {
-    std::string wSQL =
-        "select (select count(*) from KRH_ESOCIAL_TMUDANCA) as MC, (select coalesce(max(BDCODIGO), 0) from "
-        "KRH_ESOCIAL_TMUDANCA) as MM, count(*) as EC, coalesce(max(BDRODADA), 0) as ER, coalesce(sum(BDRODADA), 0) "
-        "as ES, coalesce(sum(BDCODIGO), 0) as EK from KRH_ESOCIAL_TARQUIVO where (BDRODADA is null or BDRODADA <> ?)";
-    std::vector<Variant> p{Variant(prRodadaExcluida)};
-    const std::vector<TTipoArquivoeSocial> wIgnorados = TTabelaEventoseSocial::TiposQueNaoAfetam(FTipo);
-    if (!wIgnorados.empty()) {
-        wSQL += " and (BDCODTIPO is null or BDCODTIPO not in (";
-        for (size_t i = 0; i < wIgnorados.size(); ++i) {
-            wSQL += i ? ", ?" : "?";
-            p.emplace_back(static_cast<int>(wIgnorados[i]));
-        }
-        wSQL += "))";
-    }
+    std::string wTipos;
+    for (const TTipoArquivoeSocial t : TTabelaEventoseSocial::TiposQueNaoAfetam(FTipo))
+        wTipos += (wTipos.empty() ? "" : ", ") + IntSQL(static_cast<int>(t));
+    const auto wSemIgnorados = [&wTipos](const std::string& prColuna) {
+        return wTipos.empty() ? std::string()
+                              : " and (" + prColuna + " is null or " + prColuna + " not in (" + wTipos + "))";
+    };
+    const std::string wDiario =
+        " from KRH_ESOCIAL_TMUDANCA M where M.BDRODADA is null or (M.BDRODADA <> ?" + wSemIgnorados("M.BDTIPO") + ")";
+    const std::string wSQL = "select (select count(*)" + wDiario + ") as MC, (select coalesce(max(M.BDCODIGO), 0)" +
+                             wDiario +
+                             ") as MM, count(*) as EC, coalesce(max(BDRODADA), 0) as ER, coalesce(sum(BDRODADA), 0) "
+                             "as ES, coalesce(sum(BDCODIGO), 0) as EK from KRH_ESOCIAL_TARQUIVO where (BDRODADA is "
+                             "null or BDRODADA <> ?)" +
+                             wSemIgnorados("BDCODTIPO");
+    const Variant r(prRodadaExcluida);
     TSQLMGRPool q;
-    q->CommandTextParams(wSQL, p, eaNone);
+    q->CommandTextParams(wSQL, {r, r, r}, eaNone);
     std::string w;
     for (const char* c : {"MC", "MM", "EC", "ER", "ES", "EK"})
         w += std::string(w.empty() ? "" : "|") + std::to_string(q->FN(c).AsLargeInt());

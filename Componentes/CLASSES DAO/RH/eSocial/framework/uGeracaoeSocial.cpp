@@ -221,17 +221,21 @@ std::string ChaveDaRodada(const TParametrosGeracaoeSocial& p) {
     return w;
 }
 
-// Marks the attachments with the run while it lives (its writes are then its results, left out
-// of the change journal, and its event rows carry it); the mark before it comes back after.
+// Marks the attachments with the run and its kind while it lives (its writes are then journaled
+// as its own, and its event rows carry it); the mark before it comes back after.
 class TMarcaRodada {
 public:
-    explicit TMarcaRodada(int64_t prRodada) : FAnterior(TConexaoQDR::Rodada()) { TConexaoQDR::DefinirRodada(prRodada); }
-    ~TMarcaRodada() { TConexaoQDR::DefinirRodada(FAnterior); }
+    TMarcaRodada(int64_t prRodada, TTipoArquivoeSocial prTipo)
+        : FAnterior(TConexaoQDR::Rodada()), FTipoAnterior(TConexaoQDR::TipoRodada()) {
+        TConexaoQDR::DefinirRodada(prRodada, static_cast<int>(prTipo));
+    }
+    ~TMarcaRodada() { TConexaoQDR::DefinirRodada(FAnterior, FTipoAnterior); }
     TMarcaRodada(const TMarcaRodada&) = delete;
     TMarcaRodada& operator=(const TMarcaRodada&) = delete;
 
 private:
     int64_t FAnterior;
+    int FTipoAnterior;
 };
 
 // A run whose signature the next one may trust: it went to its end and left nothing out, it
@@ -357,7 +361,7 @@ TResultadoGeracaoeSocial TGeracaoeSocial::Executar(const TParametrosGeracaoeSoci
     } catch (const std::exception&) {
         wAssinatura.reset();
     }
-    const TMarcaRodada wMarca(wRodada);
+    const TMarcaRodada wMarca(wRodada, prParametros.Tipo);
     // Measured before the run reads anything: a change committed meanwhile is newer than them.
     if (wAssinatura) {
         try {
