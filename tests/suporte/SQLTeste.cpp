@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QDRPackagesComponents/Usqldbmgr.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 
 void ExecutarSQL(const std::string& prSQL, const std::vector<Variant>& prParametros) {
     std::unique_ptr<TSQLMGR> wQuery(TSQLMGR::CreateMgr(nullptr));
@@ -30,6 +31,11 @@ void RecusarConfirmacaoDoEvento(const std::string& prColuna, int prValor) {
     ExecutarSQL(
         "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
         "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
+    // An attachment loads the database's commit triggers when it is made: those the run has
+    // already (the second one, made at a commit handed to a task thread) are made again.
+    const std::string wBanco = TConexaoQDR::Banco();
+    TConexaoQDR::Fechar();
+    TConexaoQDR::Abrir(wBanco);
 }
 }  // namespace
 
