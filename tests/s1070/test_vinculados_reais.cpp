@@ -276,7 +276,7 @@ TEST_P(S1070Recusa, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
     EXPECT_EQ(g.QtdEventosGravados() + g.QtdVinculadosMantidos(), wGravados);
 
     // The next run stores the rest, the refused company's follow-up with it.
-    Executar("drop trigger TR_TESTE_RODADA");
+    DeixarDeRecusarConfirmacao();
     TevtTabProcessoDorva h(nullptr);
     h.ExecuteTabela(false);
     EXPECT_EQ(EventosPorEmpresa(taesS1070TabProcesso, 5), "11111");

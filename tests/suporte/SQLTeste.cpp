@@ -20,6 +20,8 @@ int ReferenciaDe(TDateTime prData) {
 }
 
 namespace {
+void RefazerConexao();
+
 // The commit of a transaction that stores an event row whose prColuna is prValor is refused.
 void RecusarConfirmacaoDoEvento(const std::string& prColuna, int prValor) {
     ExecutarSQL("create exception EX_TESTE_RODADA 'confirmação recusada pelo teste'");
@@ -31,8 +33,12 @@ void RecusarConfirmacaoDoEvento(const std::string& prColuna, int prValor) {
     ExecutarSQL(
         "create trigger TR_TESTE_RODADA on transaction commit as begin if (rdb$get_context('USER_TRANSACTION', "
         "'DORVA_RECUSAR') = '1') then exception EX_TESTE_RODADA; end");
-    // An attachment loads the database's commit triggers when it is made: those the run has
-    // already (the second one, made at a commit handed to a task thread) are made again.
+    RefazerConexao();
+}
+
+// An attachment loads the database's commit triggers when it is made: those the run has
+// already (the second one, made at a commit handed to a task thread) are made again.
+void RefazerConexao() {
     const std::string wBanco = TConexaoQDR::Banco();
     TConexaoQDR::Fechar();
     TConexaoQDR::Abrir(wBanco);
@@ -47,16 +53,27 @@ void RecusarConfirmacaoDaEmpresa(int prEmpresa) {
     RecusarConfirmacaoDoEvento("BDCODEMP", prEmpresa);
 }
 
+void DeixarDeRecusarConfirmacao() {
+    ExecutarSQL("drop trigger TR_TESTE_RODADA");
+    RefazerConexao();
+}
+
 void AnotarEventosEscritos() {
-    ExecutarSQL("create table TESTE_ESCRITAS (BDCODEMP integer)");
+    ExecutarSQL("create table TESTE_ESCRITAS (BDCODEMP integer, BDCODCOL integer)");
     ExecutarSQL(
         "create trigger TR_TESTE_ESCRITAS for KRH_ESOCIAL_TARQUIVO after insert as begin in autonomous transaction "
-        "do insert into TESTE_ESCRITAS values (new.BDCODEMP); end");
+        "do insert into TESTE_ESCRITAS values (new.BDCODEMP, new.BDCODCOL); end");
 }
 
 std::string EmpresasDosEventosEscritos() {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText("select list(BDCODEMP) as L from (select BDCODEMP from TESTE_ESCRITAS order by 1)", eaNone);
+    return q->FN("L").AsString();
+}
+
+std::string ColaboradoresDosEventosEscritos() {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText("select list(BDCODCOL) as L from (select BDCODCOL from TESTE_ESCRITAS order by 1)", eaNone);
     return q->FN("L").AsString();
 }
 

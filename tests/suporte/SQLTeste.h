@@ -16,11 +16,16 @@ int ReferenciaDe(TDateTime prData);
 void RecusarConfirmacaoDoColaborador(int prColaborador);
 // The same for an event row of company prEmpresa.
 void RecusarConfirmacaoDaEmpresa(int prEmpresa);
-// From now on keeps the company (BDCODEMP) of every event row inserted, even when its unit is
-// undone afterwards: which events a run wrote beside a commit that was refused.
+// Drops TR_TESTE_RODADA, also for the attachments the run had already made.
+void DeixarDeRecusarConfirmacao();
+// From now on keeps the company and worker (BDCODEMP, BDCODCOL) of every event row inserted,
+// even when its unit is undone afterwards: which events a run wrote beside a commit that was
+// refused.
 void AnotarEventosEscritos();
 // The companies of the event rows inserted since AnotarEventosEscritos, in order ("1,2,3").
 std::string EmpresasDosEventosEscritos();
+// The same for their workers.
+std::string ColaboradoresDosEventosEscritos();
 // The number of event rows of kind prTipo of each company from 1 to prEmpresas, one digit each
 // ("11000").
 std::string EventosPorEmpresa(int prTipo, int prEmpresas);
