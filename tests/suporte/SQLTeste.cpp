@@ -1,6 +1,8 @@
 // Statement helpers common to the test-row builders.
 #include "SQLTeste.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -95,4 +97,30 @@ std::string FalhaDaRodada(const std::function<void()>& prRodar) {
         return e.Message();
     }
     return "";
+}
+
+void ConfereRecusaNaRodadaDeCinco(int prTipo, const std::string& prCodigo,
+                                  const std::function<int(std::string&)>& prRodar) {
+    RecusarConfirmacaoDoColaborador(3);
+    AnotarEventosEscritos();
+    const auto wGravados = [prTipo] {
+        std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+        q->CommandTextParams(
+            "select list(BDCODCOL) as L from (select BDCODCOL from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? order by "
+            "BDCODCOL)",
+            {Variant(prTipo)}, eaNone);
+        return q->FN("L").AsString();
+    };
+    std::string wFalha;
+    EXPECT_EQ(prRodar(wFalha), 2);
+    EXPECT_NE(wFalha.find("Não foi possível gravar o evento " + prCodigo + " do trabalhador 3 - TRABALHADOR 3"),
+              std::string::npos)
+        << wFalha;
+    EXPECT_NE(wFalha.find("confirmação recusada pelo teste"), std::string::npos) << wFalha;
+    EXPECT_EQ(ColaboradoresDosEventosEscritos(), "1,2,3,4");
+    EXPECT_EQ(wGravados(), "1,2");
+    DeixarDeRecusarConfirmacao();
+    EXPECT_EQ(prRodar(wFalha), 3);
+    EXPECT_EQ(wFalha, "");
+    EXPECT_EQ(wGravados(), "1,2,3,4,5");
 }

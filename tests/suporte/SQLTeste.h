@@ -31,3 +31,11 @@ std::string ColaboradoresDosEventosEscritos();
 std::string EventosPorEmpresa(int prTipo, int prEmpresas);
 // The message of the failure prRodar raised; "" when it ended without one.
 std::string FalhaDaRodada(const std::function<void()>& prRodar);
+// The refused-commit check of a company run of a worker kind over workers 1 to 5 of company 1,
+// each with an event of kind prTipo (code prCodigo, "S-2205") to store, worker 3 named
+// "TRABALHADOR 3". With worker 3's commits refused, prRodar (the run: it answers the rows its
+// generator counted and puts its failure in its argument) keeps workers 1 and 2, ends naming
+// worker 3's event and undoes worker 4's, written beside it; with the refusal gone it stores
+// the other three.
+void ConfereRecusaNaRodadaDeCinco(int prTipo, const std::string& prCodigo,
+                                  const std::function<int(std::string&)>& prRodar);
