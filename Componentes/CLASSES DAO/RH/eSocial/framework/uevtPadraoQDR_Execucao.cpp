@@ -452,10 +452,14 @@ void TevtPadraoQDR::Execute() {
             const bool wGravouOutros = EventosGravadosNaThread() - wGravadosThreadAntes > wGravadosEvento;
             try {
                 if (wEntrada == wEntradas.back() && wAoLado && !wGravouOutros) {
-                    ColaboradorConfirmandoNaThread() = {FCpfColaborador, Trim(FDadosColaborador->BDMATRICULA)};
                     const std::string wDescricao = DescricaoEventoConfirmando();
                     wUnidade->ConfirmarAoFundo(wDescricao, wConfirmado, wDesfeito);
-                    if (TConexaoQDR::ConfirmacaoPendente()) tPessoaConfirmando = wPessoa;
+                    // A unit nested in another (a follow-up's) ended at once: the commit going
+                    // on, if any, is still the outer run's, of its own person.
+                    if (TConexaoQDR::ConfirmacaoPendente() && !TConexaoQDR::EmUnidade()) {
+                        tPessoaConfirmando = wPessoa;
+                        ColaboradorConfirmandoNaThread() = {FCpfColaborador, Trim(FDadosColaborador->BDMATRICULA)};
+                    }
                 } else {
                     wUnidade->Confirmar();
                     wConfirmado();
