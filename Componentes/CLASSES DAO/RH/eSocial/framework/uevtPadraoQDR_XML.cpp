@@ -20,6 +20,7 @@
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "VCL/Threading.h"
+#include "VCL/uMedidaProcessador.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
 #include "uevtPadraoQDR_Cabecalho.h"
@@ -67,12 +68,15 @@ std::string TevtPadraoQDR::GerarXML() {
     // Rebuilds are counted per event: each call starts again, so an event that once failed
     // does not leave later events of this object unchecked.
     for (int wRecriacoes = 0;; ++wRecriacoes) {
+        // The document's own processor time, for the benches (off: one flag read).
+        medida_documento::TTrecho wMedida;
         const std::string wXML = GerarXMLDoLeiaute();
         if (wXML.empty()) return wXML;
         // The same text as the entry's stored document but for its Id passes the checks that
         // document passed (a repeat run that stores nothing stops here).
         if (!IsEventoManual() && FEventoVincAtual != nullptr && FEventoVincAtual->BDXMLCONFERIDO &&
             IguaisSalvoId(wXML, FEventoVincAtual->BDXML)) {
+            wMedida.Encerra();
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
@@ -80,17 +84,22 @@ std::string TevtPadraoQDR::GerarXML() {
         // repeat it, and removing it would send the government a text nobody typed.
         TCaractereInvalidoXML wInvalido;
         if (ProcuraCaractereInvalidoXML(wXML, wInvalido)) {
+            wMedida.Encerra();
             RegistraCaractereInvalido(wInvalido);
             return "";
         }
         // The schema check and the stored form do not wait for the well-formedness check: they
         // run beside it on task threads, and their results count only when it passes.
-        TFuturo<TResultadoEsquemaeSocial> wEsquema =
-            Paralelo([&wXML] { return TValidadorEsquemaeSocial::Validar(wXML); });
+        TFuturo<TResultadoEsquemaeSocial> wEsquema = Paralelo([&wXML] {
+            medida_documento::TTrecho wMedidaEsquema;
+            return TValidadorEsquemaeSocial::Validar(wXML);
+        });
         AnteciparZipBlob(wXML);
         if (ValidaXML(wXML)) {
             FXMLBemFormado = wXML;
-            if (!ConfereEsquemaPublicado(wEsquema.Valor())) return "";
+            const TResultadoEsquemaeSocial wResultado = wEsquema.Valor();
+            wMedida.Encerra();
+            if (!ConfereEsquemaPublicado(wResultado)) return "";
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
