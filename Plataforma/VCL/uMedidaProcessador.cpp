@@ -10,7 +10,9 @@ std::atomic<bool> gLigada{false};
 namespace {
 
 std::atomic<int64_t> sNanos{0};
-thread_local int tProfundidade = 0;
+thread_local int tProfundidade = 0;  // stretches open on this thread
+thread_local int tPausas = 0;        // pauses open on this thread
+thread_local int64_t tPausado = 0;   // nanoseconds paused on this thread, ever
 
 int64_t RelogioDaThread() {
     timespec t{};
@@ -30,13 +32,29 @@ int64_t Nanos() {
 
 void TTrecho::Inicia() {
     FMedindo = true;
-    if (tProfundidade++ == 0) FInicio = RelogioDaThread();
+    if (tProfundidade++ == 0) {
+        FInicio = RelogioDaThread();
+        FPausadoAntes = tPausado;
+    }
 }
 
 void TTrecho::Termina() {
     FMedindo = false;
     --tProfundidade;
-    if (FInicio >= 0) sNanos.fetch_add(RelogioDaThread() - FInicio, std::memory_order_relaxed);
+    if (FInicio >= 0)
+        sNanos.fetch_add(RelogioDaThread() - FInicio - (tPausado - FPausadoAntes), std::memory_order_relaxed);
+}
+
+void TPausa::Inicia() {
+    if (tProfundidade == 0) return;
+    FContando = true;
+    // Only the outermost pause counts.
+    if (tPausas++ == 0) FInicio = RelogioDaThread();
+}
+
+void TPausa::Termina() {
+    --tPausas;
+    if (FInicio >= 0) tPausado += RelogioDaThread() - FInicio;
 }
 
 }  // namespace medida_documento
