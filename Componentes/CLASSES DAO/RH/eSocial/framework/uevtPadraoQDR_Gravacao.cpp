@@ -87,7 +87,9 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
     const bool wSemEvtS = fSemEventoS2200();
     const bool w = FTipoArquivoeSocial == taesS1200Remun ? (wSemEvtS && fSemEventoS2190()) : wSemEvtS;
 
-    const std::string wId = IdDoDocumento(prXML, !FXMLBemFormado.empty() && prXML == FXMLBemFormado);
+    // The document the generation checked: its Id as that check's parser read it.
+    const bool wConferido = !FXMLBemFormado.empty() && prXML == FXMLBemFormado;
+    const std::string wId = wConferido && !FIdBemFormado.empty() ? FIdBemFormado : IdDoDocumento(prXML, wConferido);
     const std::string wChave = GetChaveArquivo();
     int wRef = GetRefEvento();
     const TDateTime wInicioFase = GetDataExportacaoInicial();

@@ -19,7 +19,6 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
-#include "VCL/Threading.h"
 #include "VCL/uMedidaProcessador.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
@@ -88,18 +87,16 @@ std::string TevtPadraoQDR::GerarXML() {
             RegistraCaractereInvalido(wInvalido);
             return "";
         }
-        // The schema check and the stored form do not wait for the well-formedness check: they
-        // run beside it on task threads, and their results count only when it passes.
-        TFuturo<TResultadoEsquemaeSocial> wEsquema = Paralelo([&wXML] {
-            medida_documento::TTrecho wMedidaEsquema;
-            return TValidadorEsquemaeSocial::Validar(wXML);
-        });
+        // The stored form goes on beside on a task thread. The schema check parses the text
+        // and refuses an ill-formed one, so only a document it refuses is parsed again for the
+        // well-formedness check's own verdict and message.
         AnteciparZipBlob(wXML);
-        if (ValidaXML(wXML)) {
+        const TResultadoEsquemaeSocial wEsquema = TValidadorEsquemaeSocial::Validar(wXML);
+        if (wEsquema.Valido || ValidaXML(wXML)) {
             FXMLBemFormado = wXML;
-            const TResultadoEsquemaeSocial wResultado = wEsquema.Valor();
+            FIdBemFormado = wEsquema.IdEvento;
             wMedida.Encerra();
-            if (!ConfereEsquemaPublicado(wResultado)) return "";
+            if (!ConfereEsquemaPublicado(wEsquema)) return "";
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
