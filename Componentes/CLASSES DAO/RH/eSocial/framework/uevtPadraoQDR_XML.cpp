@@ -4,6 +4,7 @@
 // never handed on: the event gets an error finding and an empty text, which the run cycle never
 // records.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -32,6 +33,10 @@ const char* const cAchadoDocumentoMalFormado = "Documento XML mal formado";
 const char* const cAchadoCaractereInvalido = "Caractere inválido no documento";
 const char* const cAchadoColaboradorNaoTomado = "Colaborador sem dados para o evento";
 const char* const cAchadoDocumentoRejeitado = "Documento rejeitado pelo leiaute do eSocial";
+
+// Document findings this process has written (any generator): a company found without any is
+// asked again once one was written.
+std::atomic<uint64_t> sAchadosDocumentoGravados{0};
 
 // A finding's description fits its column (4000 bytes), cut on a character boundary.
 std::string TextoAchado(const std::string& prTexto) {
@@ -140,6 +145,7 @@ TInconformidade TevtPadraoQDR::AchadoDocumento(const std::string& prCampo, const
 }
 
 void TevtPadraoQDR::RegistraAchadoDocumento(const TInconformidade& prAchado) {
+    ++sAchadosDocumentoGravados;
     FExisteInconformidades = true;
     if (FChavesRejeitadas.insert(prAchado.FChave).second) ++FQtdDocumentosRejeitados;
     // Several linked entries of one key build the same refused document: the user sees it once.
@@ -244,7 +250,20 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
 void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
     // A document that passes clears what an earlier, refused document of the same key left;
     // for a worker's event keyed by the worker's CPF or registration number, also what it left
-    // under the key that number had before it was fixed.
+    // under the key that number had before it was fixed. A company with no document finding
+    // of the kind at all is asked once, not once a worker.
+    const uint64_t wGravados = sAchadosDocumentoGravados.load();
+    if (FEmpresaSemAchadosDocumento == FDadosEmpresa->BDCODEMP && FGravadosSemAchadosDocumento == wGravados) return;
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
+                                  "BDEVENTO = ? and BDNOMEINC in (?, ?, ?)",
+                                  {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(FTipoArquivoeSocial)),
+                                   Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido),
+                                   Variant(cAchadoDocumentoRejeitado)})) {
+        FEmpresaSemAchadosDocumento = FDadosEmpresa->BDCODEMP;
+        FGravadosSemAchadosDocumento = wGravados;
+        return;
+    }
+    FEmpresaSemAchadosDocumento = -1;
     const std::string wInfo = GetInfoChave();
     const bool wChaveDoTrabalhador =
         FDadosColaborador->BDCODCOL > 0 &&
@@ -276,6 +295,7 @@ void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
 void TevtPadraoQDR::ReafirmaAchadosDocumento() {
     // The audit of the event ran after the document was built and may have cleared the
     // event's findings: the document's own stand.
+    if (!FAchadosDocumento.empty()) ++sAchadosDocumentoGravados;
     for (const TInconformidade& a : FAchadosDocumento) TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), &a, nullptr);
 }
 
