@@ -837,7 +837,7 @@ private:
     TDateTime GetDataEnviarEvtGrupo();
 
     std::string FXMLAtual;           // the document of the current entry
-    std::string FXMLBemFormado;      // the last document the well-formedness check passed
+    std::string FXMLBemFormado;      // the last document the checks found well-formed
     std::string FIdBemFormado;       // its event Id, as the schema check's parser read it
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
