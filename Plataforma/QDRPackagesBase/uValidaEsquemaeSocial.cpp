@@ -647,8 +647,8 @@ TResultadoEsquemaeSocial ValidarDocumento(const std::string& prXML) {
     const int wRetorno = xmlSchemaValidateDoc(wValidacao.get(), wDoc.get());
     TResultadoEsquemaeSocial wResultado;
     wResultado.Valido = wRetorno == 0;
-    if (xmlNodePtr wEvento = xmlFirstElementChild(wRaiz)) {
-        if (xmlChar* wId = xmlGetNoNsProp(wEvento, reinterpret_cast<const xmlChar*>("Id"))) {
+    if (xmlNodePtr wNoEvento = xmlFirstElementChild(wRaiz)) {
+        if (xmlChar* wId = xmlGetNoNsProp(wNoEvento, reinterpret_cast<const xmlChar*>("Id"))) {
             wResultado.IdEvento = Texto(wId);
             xmlFree(wId);
         }
