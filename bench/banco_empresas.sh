@@ -5,7 +5,8 @@
 #   time DORVA esocial gerar --banco ARQ.fdb --evento S-1005 --referencia 202401 --sim
 # DORVA is the built host program (build/Host/dorva). Each company has its phase dates,
 # its monthly eSocial and social-security rows and the monthly salary item on its payroll,
-# so S-1005 and S-1010 store one event per company.
+# so S-1005 and S-1010 store one event per company; and a judicial process without suspensions,
+# so S-1070 stores one process event per company and regenerates nothing.
 set -euo pipefail
 dorva=$1
 banco=$2
@@ -37,6 +38,8 @@ cnpj() {
   echo "insert into KRH_BASE_TVERBAS_REF (BDCODVER, BDREFVER, BDTIPOCODVER, BDINSSVER, BDIRVER, BDFGTSVER, BDRENDISENTOIRVER, BDCODINCIDINSS, BDCODINCIDIRRF, BDCODINCIDFGTS, BDTETOREMUN, BDINCIDPISVER, BDCODINCIDPIS) values (10, 201801, 0, 1, 1, 1, 'FALSE', '11', '11', '11', 0, 'FALSE', '00');"
   echo "insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'Salário');"
   echo "insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (10, 1000);"
+  echo "insert into TUF (BDCODUF, BDSIGLAUF, BDNOMUF) values (35, 'SP', 'São Paulo');"
+  echo "insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1, 'São Paulo', 35, 3550308);"
   for ((e = 1; e <= n; e++)); do
     echo "insert into TEMPRESAS (BDCODEMP, BDCODMATRIZ, BDCNPJEMP, BDSITUACAOESOCIAL, BDEXPINIESOCIAL) values ($e, 0, '$(cnpj $e)', 1, 'TRUE');"
     echo "insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP, BDAPEEMP, BDCODNATJUR, BDSITEMP, BDCODCNAE) values ($e, 201801, 'Padaria $e Ltda', 'Padaria $e', 2062, 'FALSE', 1);"
@@ -44,6 +47,7 @@ cnpj() {
     echo "insert into KRHF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI, BDINDICATIVOREGELETR) values ($e, 201801, 99, 1);"
     echo "insert into KRHF_BASE_TEMPGPS (BDCODEMP, BDREFEMP, BDCODFPAS, BDCODFPASTERC, BDSIMPLESGPS, BDFAP, BDRAT) values ($e, 201801, 515, 1, 0, 1.0000, 2);"
     echo "insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values ($e, 100, 202401, 10);"
+    echo "insert into TPROCESSO_JUDADM (BDCODEMP, BDCODPROCESSO, BDTIPOPROCESSO, BDNROPROCESSO, BDREFINIPROCESSO, BDMODULOPROCESSO, BDCODCID, BDCODVARA, BDCODAUTPROC, BDCODMATPROC) values ($e, 10, 2, '00012345620238260001', 202301, 0, 1, 12, 1, 1);"
   done
 } >"$script"
 

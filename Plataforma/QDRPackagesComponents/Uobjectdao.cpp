@@ -141,7 +141,8 @@ void TDAOFactory::Close() {
 void TDAOFactory::CheckAbreDataSetInicial() {
     if (FDados->Active()) return;
     const std::string wTabela = Identificador(FTableName);
-    const std::string wSQL = "select * from " + wTabela + " where 1 = 0";
+    // "first 0": with "where 1 = 0" the engine still reads every row of the table.
+    const std::string wSQL = "select first 0 * from " + wTabela;
     {
         std::lock_guard<std::mutex> wTrava(Estruturas().Trava);
         const TEstruturaTabela& t = Estruturas().Da(wTabela);

@@ -67,7 +67,7 @@ public:
     void SetRecNo(int prRecNo) { FDados->SetRecNo(prRecNo); }
     void Close();
     bool Active() const { return FDados->Active(); }
-    // When closed, opens the table's columns with no rows ("select * from <table> where 1 = 0"),
+    // When closed, opens the table's columns with no rows ("select first 0 * from <table>"),
     // read once per attachment and table.
     void CheckAbreDataSetInicial();
 

@@ -210,6 +210,22 @@ TEST_F(CamadaDados, EstruturaDaTabelaLidaUmaVezEAposMudancaDeNovo) {
     EXPECT_EQ(Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'TESTE_CUSTO'").AsInteger(), 0);
 }
 
+// A table's columns come without its rows being read, however many it holds.
+TEST_F(CamadaDados, EstruturaDaTabelaSemLerSuasLinhas) {
+    Executar(
+        "execute block as declare i integer = 6; begin while (i <= 200) do begin insert into TESTE_CUSTO (BDCODIGO, "
+        "BDNOME) values (:i, 'N' || :i); i = i + 1; end end");
+    TConexaoBruta wMonitor(Banco());
+    const int64_t wAntes = wMonitor.LidasEmOrdem("TESTE_CUSTO");
+    std::unique_ptr<TDAOFactory> t(
+        TDAOFactory::Criar<TDAOFactory>(nullptr, "dm", "tb", "TESTE_CUSTO", dtFireBird, tpTable, ""));
+    t->CheckAbreDataSetInicial();
+    EXPECT_NE(t->FindField("BDNOME"), nullptr);
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_EQ(wMonitor.LidasEmOrdem("TESTE_CUSTO") - wAntes, 0);
+    EXPECT_EQ(Valor("select count(*) from TESTE_CUSTO").AsInteger(), 200);
+}
+
 TEST_F(CamadaDados, ChavesDeUmBlocoReservadoPorRodada) {
     auto wProxy = TDataSnapUtil::CriaMetodosClient<TRHMetodosClient>(dmQDRConnection().GetConexao());
     auto wGerador = [] { return Valor("select gen_id(GEN_KRH_ESOCIAL_TARQUIVO, 0) from RDB$DATABASE").AsInt64(); };

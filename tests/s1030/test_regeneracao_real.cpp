@@ -20,8 +20,9 @@ protected:
     void SegundoTrabalhador() override {
         ExecutarSQL("update KRH_EMP_TCOL_VINCDIA set BDCODTFUC = 20 where BDCODEMP = 1 and BDCODCOL = 2");
     }
-    // Job 10 of plan 1 saved on its screen; answers the worker event rows it rebuilt.
-    int RodarNaTelaDoCargo() {
+    // Job 10 of plan 1 saved on its screen; answers the worker event rows it rebuilt. With
+    // prFalha, the run's failure goes there instead of being raised.
+    int RodarNaTelaDoCargo(std::string* prFalha = nullptr) {
         FDono.SetClassName("TfrCadFuncaoPlanoFuncao");
         TevtTabCargoDorva g(&FDono);
         g.SetInconsistencia(&FLista);
@@ -29,10 +30,28 @@ protected:
         g.SetCodigoEmpresa(1);
         g.SetCodigoPlano(1);
         g.SetCodigoCargo(10);
-        g.ExecuteTabela(false);
+        if (prFalha != nullptr)
+            *prFalha = FalhaDaRodada([&g] { g.ExecuteTabela(false); });
+        else
+            g.ExecuteTabela(false);
         return g.QtdEventosVinculadosGravados();
     }
 };
+
+class S1030RecusaNaRegeneracao : public S1030RegeneracaoReal,
+                                 public ::testing::WithParamInterface<TCasoRecusaRegeneracao> {};
+
+TEST_P(S1030RecusaNaRegeneracao, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    ConfereRecusaNoMeioDaRegeneracao(
+        GetParam(),
+        "update KRH_FUNCOES_TFUC set BDDESCTFUC = 'ANALISTA SENIOR' where BDCODPLAFUC = 1 and BDCODTFUC = 10",
+        [this](std::string& prFalha) { return RodarNaTelaDoCargo(&prFalha); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1030RecusaNaRegeneracao, ::testing::ValuesIn(cCasosRecusaRegeneracao),
+                         [](const ::testing::TestParamInfo<TCasoRecusaRegeneracao>& i) {
+                             return std::string(i.param.Id);
+                         });
 
 TEST_F(S1030RegeneracaoReal, MudancaDoCargoRegeraAdmissaoEAlteracoesDeQuemOOcupa) {
     for (int c : {1, 2}) {

@@ -34,7 +34,37 @@ protected:
     void SegundoTrabalhador() override {
         ExecutarSQL("update KRH_EMP_TCOL_VINCDIA set BDCODQH = 2 where BDCODEMP = 1 and BDCODCOL = 2");
     }
+    // Schedule 1 saved on its screen; answers the worker event rows it rebuilt. With prFalha,
+    // the run's failure goes there instead of being raised.
+    int RodarNaTelaDoHorario(std::string* prFalha = nullptr) {
+        FDono.SetClassName("TfrCadQHHorario");
+        TevtTabHorTurDorva g(&FDono);
+        g.SetInconsistencia(&FLista);
+        g.SetNaoMostrarBarra(true);
+        g.SetCodigoEmpresa(1);
+        g.SetCodigoHorario(1);
+        if (prFalha != nullptr)
+            *prFalha = FalhaDaRodada([&g] { g.ExecuteTabela(false); });
+        else
+            g.ExecuteTabela(false);
+        return g.QtdEventosVinculadosGravados();
+    }
 };
+
+class S1050RecusaNaRegeneracao : public S1050RegeneracaoReal,
+                                 public ::testing::WithParamInterface<TCasoRecusaRegeneracao> {};
+
+// Schedule 1 saved on its screen: workers 1, 3 and 4 use its board.
+TEST_P(S1050RecusaNaRegeneracao, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    ConfereRecusaNoMeioDaRegeneracao(
+        GetParam(), "update KRH_BASE_TQH_HORAS set BDQHHSSAI = '18:00' where BDCODQHH = 1 and BDCODQHHS = 2",
+        [this](std::string& prFalha) { return RodarNaTelaDoHorario(&prFalha); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1050RecusaNaRegeneracao, ::testing::ValuesIn(cCasosRecusaRegeneracao),
+                         [](const ::testing::TestParamInfo<TCasoRecusaRegeneracao>& i) {
+                             return std::string(i.param.Id);
+                         });
 
 TEST_F(S1050RegeneracaoReal, MudancaDoHorarioOuDoQuadroRegeraQuemOUsa) {
     for (int c : {1, 2}) {
@@ -123,13 +153,7 @@ TEST_F(S1050RegeneracaoReal, AlteracaoAguardandoAdmissaoTambemERegerada) {
     const int wUltima = Valor("select max(BDCODIGO) from KRH_ESOCIAL_TARQUIVO").AsInteger();
 
     ExecutarSQL("update KRH_BASE_TQH_HORAS set BDQHHSSAI = '18:00' where BDCODQHH = 1 and BDCODQHHS = 2");
-    FDono.SetClassName("TfrCadQHHorario");
-    TevtTabHorTurDorva g(&FDono);
-    g.SetInconsistencia(&FLista);
-    g.SetNaoMostrarBarra(true);
-    g.SetCodigoEmpresa(1);
-    g.SetCodigoHorario(1);
-    g.ExecuteTabela(false);
+    RodarNaTelaDoHorario();
     const auto wAlt = Novas(1, 26, wUltima);
     ASSERT_EQ(wAlt.size(), 1u) << Mensagens();
     EXPECT_EQ(wAlt[0].Evento, cAlteracao);

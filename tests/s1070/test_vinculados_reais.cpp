@@ -16,6 +16,7 @@
 #include "ProcessoJudAdmTeste.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uRespondedorRoteirizado.h"
+#include "SQLTeste.h"
 #include "TesteComContexto.h"
 #include "VigenciaRubricaTeste.h"
 #include "uGeracaoeSocial.h"
@@ -58,19 +59,23 @@ protected:
         TesteComContexto::TearDown();
     }
 
-    // Company 1 with its tables phase from prInicioTabelas, CNAE, RAT/FAP, FPAS and pay item
-    // 100 (nature 1000) from 201801.
-    static void EmpresaCompleta(TDateTime prInicioTabelas) {
-        Empresa(1).Referencia(201801).Criar();
-        Faseamento(1).Tabelas(prInicioTabelas).Criar();
-        DadosEmpregador(1, 201801).Fpas(515, 1).Criar();
-        Executar("update KRHF_BASE_TEMPGPS set BDFAP = 1.2345, BDRAT = 2 where BDCODEMP = 1");
-        Executar("update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = 1");
-        Rubrica(100).Classe("1.001.001.001").Descricao("RUBRICA 100").Criar();
-        VigenciaRubrica(100, 201801).Criar();
-        Executar("insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'Salário')");
-        Executar("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (100, 1000)");
-        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (1, 100, 201801, 100)");
+    // Company prEmpresa with its tables phase from prInicioTabelas, CNAE, RAT/FAP, FPAS and pay
+    // item 100 (nature 1000, made with the first company) from 201801.
+    static void EmpresaCompleta(TDateTime prInicioTabelas, int prEmpresa = 1) {
+        const Variant e(prEmpresa);
+        Empresa(prEmpresa).Referencia(201801).Criar();
+        Faseamento(prEmpresa).Tabelas(prInicioTabelas).Criar();
+        DadosEmpregador(prEmpresa, 201801).Fpas(515, 1).Criar();
+        Executar("update KRHF_BASE_TEMPGPS set BDFAP = 1.2345, BDRAT = 2 where BDCODEMP = ?", {e});
+        Executar("update TEMPRESAS_REF set BDCODCNAE = 1 where BDCODEMP = ?", {e});
+        if (Valor("select count(*) from KRH_BASE_TRUBRICAESOCIAL").AsInteger() == 0) {
+            Rubrica(100).Classe("1.001.001.001").Descricao("RUBRICA 100").Criar();
+            VigenciaRubrica(100, 201801).Criar();
+            Executar("insert into KRH_BASE_TRUBRICAESOCIAL (BDCHAVE, BDDESCRICAO) values (1000, 'Salário')");
+            Executar("insert into KRH_BASE_TRUBRICAESOCIAL_VER (BDCODVER, BDCHAVE) values (100, 1000)");
+        }
+        Executar("insert into KRHF_EMP_TVERBAFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODVER) values (?, 100, 201801, 100)",
+                 {e});
     }
     // Process 10 from prRefIni suspending the FAP (S-1005), the social security of pay item
     // 100 (S-1010) and SENAI (S-1020), each decided on prDecisao.
@@ -211,6 +216,82 @@ TEST_F(S1070Vinculados, OResumoDaGeracaoContaOsEventosVinculadosGravados) {
     EXPECT_EQ(r.EventosGravados, 0);
     EXPECT_EQ(QtdEventos(), wAntes + wGravados);
 }
+
+// Each company's process event commits while the next company's row is read and stored; one
+// whose follow-ups stored events commits at once. A commit refused mid-run ends the run: the
+// event and the one written beside it are undone, and the run counts what stayed stored, the
+// follow-ups of the events kept and none of the event undone.
+struct TCasoRecusaProcessos {
+    const char* Id;
+    int ComSeguimento;             // the company whose process suspends its FAP (an S-1005 follow-up)
+    bool AoLado;                   // the refused commit went on beside the next row
+    bool QuartaEscrita;            // the fourth company's event was written before the refusal
+    const char* Estabelecimentos;  // S-1005 rows of each company after the refused run
+};
+
+const TCasoRecusaProcessos cCasosRecusaProcessos[] = {
+    // The third company's event was going on beside the fourth's when it was refused.
+    {"recusado_ao_lado_depois_de_um_com_seguimentos", 2, true, true, "12111"},
+    // The third company's event and its follow-up committed at once, and were refused.
+    {"recusado_com_seguimentos", 3, false, false, "11111"},
+    // The fourth company's row, which runs follow-ups, waited for the third's commit first.
+    {"recusado_antes_de_um_com_seguimentos", 4, true, false, "11111"},
+};
+
+class S1070Recusa : public S1070Vinculados, public ::testing::WithParamInterface<TCasoRecusaProcessos> {};
+
+TEST_P(S1070Recusa, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    const TCasoRecusaProcessos& c = GetParam();
+    for (int e = 1; e <= 5; ++e) {
+        EmpresaCompleta(EncodeDate(2018, 1, 1), e);
+        TevtTabEstabDorva t(nullptr);
+        t.SetCodigoEmpresa(e);
+        t.SetDataEvento(EncodeDate(2018, 1, 1));
+        t.ExecuteTabela(false);
+        TProcessoJudAdmTeste p = ProcessoJudAdm(e, 10).Vigencia(202301);
+        if (e == c.ComSeguimento) p.Item(1, 2, 5, 1, EncodeDate(2023, 1, 15));
+        p.Criar();
+        Executar(
+            "update TPROCESSO_JUDADM set BDCODCID = 1, BDCODVARA = 12, BDCODAUTPROC = 1, BDCODMATPROC = 1 where "
+            "BDCODEMP = ? and BDCODPROCESSO = 10",
+            {Variant(e)});
+    }
+    IntegrarTodos();
+    const int wAntes = Valor("select count(*) from KRH_ESOCIAL_TARQUIVO").AsInteger();
+    RecusarConfirmacaoDaEmpresa(3);
+    AnotarEventosEscritos();
+
+    TevtTabProcessoDorva g(nullptr);
+    const std::string wFalha = FalhaDaRodada([&g] { g.ExecuteTabela(false); });
+    EXPECT_TRUE(Contem(wFalha, "confirmação recusada pelo teste")) << wFalha;
+    if (c.AoLado) {
+        EXPECT_TRUE(Contem(wFalha, "Não foi possível gravar o evento S-1070 de chave S1070_3_")) << wFalha;
+    }
+    EXPECT_EQ(EventosPorEmpresa(taesS1070TabProcesso, 5), "11000");
+    EXPECT_EQ(EventosPorEmpresa(taesS1005TabEstab, 5), c.Estabelecimentos);
+    EXPECT_EQ(Contem(EmpresasDosEventosEscritos(), "4"), c.QuartaEscrita) << EmpresasDosEventosEscritos();
+    // The run's counts are the rows that stayed: two processes and the second's follow-up, if any.
+    const int wGravados = Valor("select count(*) from KRH_ESOCIAL_TARQUIVO").AsInteger() - wAntes;
+    EXPECT_EQ(g.QtdEventosGravados(), 2);
+    EXPECT_EQ(g.QtdEventosGravados() + g.QtdVinculadosMantidos(), wGravados);
+
+    // The next run stores the rest, the refused company's follow-up with it.
+    DeixarDeRecusarConfirmacao();
+    TevtTabProcessoDorva h(nullptr);
+    h.ExecuteTabela(false);
+    EXPECT_EQ(EventosPorEmpresa(taesS1070TabProcesso, 5), "11111");
+    EXPECT_EQ(Valor("select count(*) from KRH_ESOCIAL_TARQUIVO where BDCODTIPO = ? and BDCODEMP = ?",
+                    {Variant(static_cast<int>(taesS1005TabEstab)), Variant(c.ComSeguimento)})
+                  .AsInteger(),
+              2);
+    EXPECT_EQ(h.QtdEventosGravados(), 3);
+    EXPECT_EQ(h.QtdVinculadosMantidos(), c.ComSeguimento >= 3 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, S1070Recusa, ::testing::ValuesIn(cCasosRecusaProcessos),
+                         [](const ::testing::TestParamInfo<TCasoRecusaProcessos>& i) {
+                             return std::string(i.param.Id);
+                         });
 
 // A process that starts after the tables phase suspending INCRA and SEBRAE at a service
 // taker's tax unit: its run reaches that unit's S-1020, sent at the tables phase, with a new

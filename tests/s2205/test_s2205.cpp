@@ -185,6 +185,29 @@ TEST_F(S2205, NovoEnderecoNumMesSeguinteNosDoisLeiautes) {
     EXPECT_TRUE(Contem(d[1], "<nrLograd>251</nrLograd>")) << d[1];
 }
 
+// A company run commits each worker's change while the next worker's is read and stored: one
+// refused mid-run ends the run naming it, the next worker's change, written beside it, is undone
+// with it, and a new run stores the rest.
+TEST_F(S2205, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int c = 1; c <= 5; ++c) {
+        if (c > 1) AdmissaoTeste(1, c).Nome("TRABALHADOR " + std::to_string(c)).Criar();
+        // A new address from 202405.
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_CAD (BDCODEMP, BDCODCOL, BDREFCOL, BDNOMCOL, BDCODCID, BDSEXOCOL, "
+            "BDESTCIVCOL, BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, BDENDCOL, BDNUMCOL, BDBAICOL, BDCEPCOL, BDDDDCOL, "
+            "BDFONECOL, BDEMAILCOL) select BDCODEMP, BDCODCOL, 202405, BDNOMCOL, BDCODCID, BDSEXOCOL, BDESTCIVCOL, "
+            "BDGRAUINSTCOL, BDCODPAISRES, BDLOGRCOL, 'DAS PALMEIRAS', '250', 'VILA NOVA', '04002-010', BDDDDCOL, "
+            "BDFONECOL, BDEMAILCOL from KRH_EMP_TCOLCON_CAD where BDCODCOL = ? and BDREFCOL = 202402",
+            {Variant(c)});
+    }
+    ConfereRecusaNaRodadaDeCinco(static_cast<int>(taesS2205AltCadastral), "S-2205", [this](std::string& prFalha) {
+        auto g = Novo(EncodeDate(2024, 5, 17));
+        g->SetCodigoColaborador(0);
+        prFalha = FalhaDaRodada([&g] { g->ExecuteColCon_Terc(false); });
+        return g->QtdEventosGravados();
+    });
+}
+
 // A Brazilian born abroad keeps paisNac 105 and sends no immigration data; the address
 // complement is cut at 30 characters, accents counted as one.
 TEST_F(S2205, BrasileiroNascidoNoExteriorEComplementoComAcentos) {

@@ -167,6 +167,34 @@ TEST_F(S2206, UmGeradorParaDoisTrabalhadoresCadaUmComSeuSalario) {
     EXPECT_TRUE(Contem(wDocumentos[2], "<vrSalFx>3900.00</vrSalFx>")) << wDocumentos[2];
 }
 
+// A company run commits each worker's change while the next worker's is read and stored: one
+// refused mid-run ends the run naming it, the next worker's change, written beside it, is undone
+// with it, and a new run stores the rest.
+TEST_F(S2206, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    const TDateTime d = EncodeDate(2024, 3, 5);
+    for (int c = 1; c <= 5; ++c) {
+        if (c > 1) {
+            AdmissaoTeste(1, c).Nome("TRABALHADOR " + std::to_string(c)).Criar();
+            ExecutarSQL(
+                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+                "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
+                {Variant(c)});
+        }
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) values "
+            "(1, ?, ?, ?, ?)",
+            {Variant(c), Variant::FromDate(d), Variant::FromDate(d), Variant(2600 + c)});
+    }
+    ConfereRecusaNaRodadaDeCinco(static_cast<int>(taesS2206AltContratual), "S-2206", [this, d](std::string& prFalha) {
+        TevtAltContratualDorva g(&FDono);
+        g.SetCodigoEmpresa(1);
+        g.SetDataEvento(d);
+        g.SetInconsistencia(&FLista);
+        prFalha = FalhaDaRodada([&g] { g.ExecuteColCon_Terc(false); });
+        return g.QtdEventosGravados();
+    });
+}
+
 TEST_F(S2206, NovaAlteracaoSubstituiSoAsPendentesDoMesmoEfeito) {
     const TDateTime d = EncodeDate(2024, 3, 5), wEfeito = EncodeDate(2024, 2, 26);
     Salario(d, d, "2600");

@@ -307,6 +307,26 @@ TEST_F(SemVinculo, AlteracaoEsperaOProprioInicio) {
     EXPECT_EQ(Contar(wSituacao, {wS2306, Variant(0)}), 0) << Mensagens();
 }
 
+// A company run commits each director's start while the next one's is read and stored: one
+// refused mid-run ends the run naming it, the next one's, written beside it, is undone with it,
+// and a new run stores the rest.
+TEST_F(SemVinculo, CommitRecusadoNoMeioDaRodadaEncerraARodadaNomeandoOEvento) {
+    for (int c = 1; c <= 5; ++c) {
+        AdmissaoTeste(1, c).Categoria(721).Nome("TRABALHADOR " + std::to_string(c)).Criar();
+        ExecutarSQL(
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
+            {Variant(c)});
+    }
+    ConfereRecusaNaRodadaDeCinco(static_cast<int>(taesS2300TSVInicio), "S-2300", [this](std::string& prFalha) {
+        std::unique_ptr<TevtPadraoQDR> g(TevtTSVInicioDorva::Criar(&FDono));
+        g->SetCodigoEmpresa(1);
+        g->SetInconsistencia(&FLista);
+        prFalha = FalhaDaRodada([&g] { g->ExecuteColCon_Terc(false); });
+        return g->QtdEventosGravados();
+    });
+}
+
 // The director's dependants are recorded as sent by the start, not by the change.
 TEST_F(SemVinculo, DependentesRegistradosSoNoInicio) {
     AdmissaoTeste(1, 1)

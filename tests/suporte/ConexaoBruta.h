@@ -7,6 +7,7 @@
 #include <ibase.h>
 #include <langinfo.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +92,20 @@ public:
             t->rollback(&FSt);
             throw;
         }
+    }
+    // Rows of table prTabela (an upper-case name) that the other attachments, the process's own,
+    // have read in storage order since they attached: a statement that walks the whole table
+    // adds them all, one read through an index none.
+    int64_t LidasEmOrdem(const std::string& prTabela) {
+        for (char c : prTabela)
+            if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                  c == '_' || c == '$'))
+                throw std::runtime_error("LidasEmOrdem: nome de tabela inválido: " + prTabela);
+        return Inteiro(
+            "select coalesce(sum(r.MON$RECORD_SEQ_READS), 0) from MON$ATTACHMENTS a join MON$TABLE_STATS ts on "
+            "ts.MON$STAT_ID = a.MON$STAT_ID join MON$RECORD_STATS r on r.MON$STAT_ID = ts.MON$RECORD_STAT_ID where "
+            "a.MON$ATTACHMENT_ID <> current_connection and a.MON$SYSTEM_FLAG = 0 and ts.MON$TABLE_NAME = '" +
+            prTabela + "'");
     }
     void Confirmar() {
         FTransacao->commit(&FSt);

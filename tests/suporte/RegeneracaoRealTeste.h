@@ -7,6 +7,7 @@
 // worker generators, which the support library does not.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,18 @@
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
 
+// A case of TesteRegeneracaoReal::ConfereRecusaNoMeioDaRegeneracao.
+struct TCasoRecusaRegeneracao {
+    const char* Id;
+    bool TerceiroComAlteracao;  // worker 3 has a contract change stored after its admission
+    const char* Escritos;       // the workers of the event rows the refused run wrote
+};
+
+inline const TCasoRecusaRegeneracao cCasosRecusaRegeneracao[] = {
+    {"recusado_ao_lado_do_seguinte", false, "1,3,4"},
+    {"recusado_antes_de_outro_do_mesmo_trabalhador", true, "1,3"},
+};
+
 class TesteRegeneracaoReal : public TesteComContexto {
 protected:
     void SetUp() override {
@@ -40,23 +53,25 @@ protected:
         AdmissaoTeste(1, 1).Criar();
         AdmissaoTeste(1, 2).Nome("JOSE DA SILVA").Criar();
         SegundoTrabalhador();
-        for (int c : {1, 2}) {
-            // The contract change names the place of work: the company's own establishment.
-            ExecutarSQL(
-                "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
-                "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
-                {Variant(c)});
-            // On the change day an ordinary change (effect that day) and a raise back-dated
-            // across the month's end.
-            ExecutarSQL(
-                "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
-                "values (1, ?, ?, ?, 2600)",
-                {Variant(c), Variant::FromDate(cAlteracao), Variant::FromDate(cAlteracao)});
-            ExecutarSQL(
-                "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
-                "values (1, ?, ?, ?, 2700)",
-                {Variant(c), Variant::FromDate(cAlteracao), Variant::FromDate(cEfeito)});
-        }
+        for (int c : {1, 2}) DadosDaAlteracao(c);
+    }
+    // The place of work and the change day's salaries of worker prCol.
+    static void DadosDaAlteracao(int prCol) {
+        // The contract change names the place of work: the company's own establishment.
+        ExecutarSQL(
+            "insert into KRHF_EMP_TPREPFN (BDCODEMP, BDCODCOL, BDREFFN, BDCODCENTRO, BDCODTPCC, BDDATAENTRADA, "
+            "BDORDEM) values (1, ?, 202402, 9, 9, '2024-02-01', 1)",
+            {Variant(prCol)});
+        // On the change day an ordinary change (effect that day) and a raise back-dated across
+        // the month's end.
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+            "values (1, ?, ?, ?, 2600)",
+            {Variant(prCol), Variant::FromDate(cAlteracao), Variant::FromDate(cAlteracao)});
+        ExecutarSQL(
+            "insert into KRH_EMP_TCOLCON_CALCDIA (BDCODEMP, BDCODCOL, BDDATACOL, BDDATAEFEITO, BDSALBASECOL) "
+            "values (1, ?, ?, ?, 2700)",
+            {Variant(prCol), Variant::FromDate(cAlteracao), Variant::FromDate(cEfeito)});
     }
     void TearDown() override {
         RemoverGeradoresTrabalhadores();
@@ -118,6 +133,49 @@ protected:
             w.push_back({DateOf(q->FN("BDDATAEVENTO").AsDateTime()), DateOf(q->FN("BDDATAEFEITO").AsDateTime()),
                          UnZipBlob(q->FN("BDXML").AsString())});
         return w;
+    }
+    // Workers 3 and 4 admitted as worker 1 (worker 2 stays off the changed row), each admission
+    // stored and accepted, and worker 3's contract change when the case has it; then prMudanca
+    // saved and prRodar run (the screen's run: it answers what the generator counted and puts
+    // its failure in its argument) with the commit of worker 3's events refused. Each worker's
+    // event commits while the next worker's is read and stored: worker 1's new admission is
+    // kept; worker 3's refused one ends the run naming it; worker 4's, written beside it, is
+    // undone with it; an event of worker 3 after it waits for it and is not written. The run
+    // counts what stayed, and once the refusal is gone a new run regenerates the rest.
+    void ConfereRecusaNoMeioDaRegeneracao(const TCasoRecusaRegeneracao& prCaso, const std::string& prMudanca,
+                                          const std::function<int(std::string&)>& prRodar) {
+        for (int c : {3, 4}) {
+            AdmissaoTeste(1, c).Nome("TRABALHADOR " + std::to_string(c)).Criar();
+            DadosDaAlteracao(c);
+        }
+        for (int c : {1, 3, 4}) {
+            Gerar(taesS2200Admissao, c, cAdmissao);
+            AdmissaoAceita(c);
+        }
+        if (prCaso.TerceiroComAlteracao) Gerar(taesS2206AltContratual, 3, cAlteracao);
+        const int wAlteracoes = prCaso.TerceiroComAlteracao ? 1 : 0;
+        ExecutarSQL(prMudanca);
+        RecusarConfirmacaoDoColaborador(3);
+        AnotarEventosEscritos();
+
+        std::string wFalha;
+        EXPECT_EQ(prRodar(wFalha), 1) << Mensagens();
+        EXPECT_NE(wFalha.find("Não foi possível gravar o evento S-2200 do trabalhador 3 - TRABALHADOR 3"),
+                  std::string::npos)
+            << wFalha;
+        EXPECT_NE(wFalha.find("confirmação recusada pelo teste"), std::string::npos) << wFalha;
+        EXPECT_EQ(ColaboradoresDosEventosEscritos(), prCaso.Escritos);
+        std::map<std::pair<int, int>, int> wEsperadas = {{{1, 24}, 2}, {{3, 24}, 1}, {{4, 24}, 1}};
+        if (wAlteracoes > 0) wEsperadas[{3, 26}] = 1;
+        EXPECT_EQ(Contagem(), wEsperadas) << Mensagens();
+
+        DeixarDeRecusarConfirmacao();
+        EXPECT_EQ(prRodar(wFalha), 2 + wAlteracoes) << Mensagens();
+        EXPECT_EQ(wFalha, "");
+        wEsperadas[{3, 24}] = 2;
+        wEsperadas[{4, 24}] = 2;
+        if (wAlteracoes > 0) wEsperadas[{3, 26}] = 2;
+        EXPECT_EQ(Contagem(), wEsperadas) << Mensagens();
     }
     // The messages the runs gave, one a line.
     std::string Mensagens() {

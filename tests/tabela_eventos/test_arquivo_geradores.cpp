@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BancoTeste.h"
+#include "ConexaoBruta.h"
 #include "ConstrutoresEventos.h"
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "TesteComContexto.h"
@@ -117,6 +119,29 @@ TEST_F(ArquivoGeradores, EventosDoMesComoAntes) {
 
 // A closing followed by a reopening of its month (or the reverse) of the same calculation, in a
 // status that counts, is no longer the month's.
+// A company group's question reads the group's companies, then each one's month through the
+// event file's month index: the rows of other months are never walked.
+TEST_F(ArquivoGeradores, EventosDoMesDoGrupoSemPercorrerOArquivo) {
+    Empresa(1).Criar();
+    Empresa(2).Matriz(1).Criar();
+    Empresa(3).Criar();
+    for (int i = 0; i < 120; ++i)
+        EventoArquivo(1 + i % 3).Tipo(taesS1200Remun).Status(2).Referencia(202301 + i % 12).Criar();
+    EventoArquivo(2).Tipo(taesS1210Pgtos).Status(2).Referencia(202403).Criar();
+    TEventosDoMes e;
+    e.Empresas = {1};
+    e.FiliaisDe = 1;
+    e.Ref = 202403;
+    e.StatusFora = {S::seExcluido};
+    TConexaoBruta wMonitor(Banco());
+    const int64_t wAntes = wMonitor.LidasEmOrdem("KRH_ESOCIAL_TARQUIVO");
+    for (const auto& [wTipo, wEsperado] : {std::pair{taesS1210Pgtos, true}, std::pair{taesS1200Remun, false}}) {
+        e.Tipos = {wTipo};
+        EXPECT_EQ(ExisteNoMes(e), wEsperado);
+    }
+    EXPECT_EQ(wMonitor.LidasEmOrdem("KRH_ESOCIAL_TARQUIVO") - wAntes, 0);
+}
+
 TEST_F(ArquivoGeradores, SemPosteriorDoTipoComoAntes) {
     Empresa(1).Criar();
     Empresa(2).Criar();

@@ -275,5 +275,8 @@ void TevtTabCargoDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
             RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
                           "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL", "ARQ.BDDATAEVENTO") +
             ")");
-    FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, nullptr);
+    // The regenerations share the row's cache, as the schedule's do: they are runs inside this
+    // one, which leave the findings of the workers a run could not take to the workers' own runs
+    // (a statement written outside a unit would wait for each worker's commit going on).
+    RegeneraEventosTrabalhadores(*this, wSql, GetDadosCache(), FQtdRegenerados);
 }

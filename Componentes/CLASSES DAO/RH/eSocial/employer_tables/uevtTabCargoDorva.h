@@ -83,9 +83,11 @@ private:
 // prSql gives BDCODEMP, BDCODCOL, BDCODTIPO, BDDATAEVENTO, BDDATAEFEITO, BDCHAVE, BDSTATUS,
 // BDCODIGO, BDRECIBO, BDREFARQ, BDCHAVETABELA, BDXML, BDVERSAOXML. The generators come from
 // the table of event kinds, owned by prGerador while the call runs; they report to
-// prGerador's findings list and, when prCache is given, share that cache. Answers the event
-// rows they stored.
-int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache);
+// prGerador's findings list and, when prCache is given, share that cache. Adds to prGravados
+// the event rows they stored and kept, also when it raises (a run's failure, or a commit
+// refused: the run's events written beside it are undone with it and not counted).
+void RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache,
+                                  int& prGravados);
 
 // The condition (" and ...", on ARQ) of the worker event rows a table change regenerates: the
 // worker kinds of the job and schedule data, pending, sent or integrated, and those waiting for

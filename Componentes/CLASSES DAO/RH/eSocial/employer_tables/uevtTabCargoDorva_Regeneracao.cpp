@@ -9,6 +9,8 @@
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
 #include "ModuloEnlace/uZipBlob.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
+#include "VCL/uRestaura.h"
 #include "uStatusEventoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtTabCargoDorva.h"
@@ -38,20 +40,28 @@ std::string SelectEventosTrabalhadoresRegeneraveis(int prEmpresa, const std::str
     return TevtPadraoQDR::SelectEventosAnteriores(s);
 }
 
-int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache) {
+void RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& prSql, TCacheDadosEventos* prCache,
+                                  int& prGravados) {
     std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
     q->CommandText(prSql, eaNone);
-    if (q->IsEmpty()) return 0;
+    if (q->IsEmpty()) return;
 
     std::unique_ptr<TevtPadraoQDR> wAdmissao;
     std::unique_ptr<TevtPadraoQDR> wAlteracao;
     // The linked entries handed to the contract-change generator live as long as the call.
     std::vector<std::unique_ptr<TevtDadosEventoVinc>> wEntradas;
     std::set<std::tuple<int, int, int, double, double>> wProcessadas;
-    int wGravados = 0;
-    auto wContar = [&wGravados](TevtPadraoQDR& g, int prAntes) {
-        wGravados += g.QtdEventosGravados() + g.QtdVinculadosMantidos() - prAntes;
-    };
+    // Each key's commit goes on while the next key is read and built (a key of the same worker,
+    // CPF or registration number waits for it, as in a worker run): the counts hold once the
+    // last commit has ended, and what was kept is counted however the call ends.
+    TAoSair wFim([&] {
+        try {
+            TConexaoQDR::AguardarConfirmacao();
+        } catch (...) {
+        }
+        for (const TevtPadraoQDR* g : {wAdmissao.get(), wAlteracao.get()})
+            if (g != nullptr) prGravados += g->QtdEventosGravados() + g->QtdVinculadosMantidos();
+    });
     for (q->First(); !q->Eof(); q->Next()) {
         const int wTipo = q->FN("BDCODTIPO").AsInteger();
         const int wEmpresa = q->FN("BDCODEMP").AsInteger();
@@ -64,9 +74,11 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
         if (wTipo != static_cast<int>(taesS2200Admissao) && wTipo != static_cast<int>(taesS2206AltContratual)) continue;
         const bool wEhAdmissao = wTipo == static_cast<int>(taesS2200Admissao);
         std::unique_ptr<TevtPadraoQDR>& wGerador = wEhAdmissao ? wAdmissao : wAlteracao;
-        if (!wGerador)
+        if (!wGerador) {
             wGerador.reset(TTabelaEventoseSocial::CriarGerador(wEhAdmissao ? taesS2200Admissao : taesS2206AltContratual,
                                                                &prGerador));
+            wGerador->SetConfirmacaoAoFundoDoChamador(true);
+        }
         TevtPadraoQDR& g = *wGerador;
         if (prCache != nullptr) g.SetDadosCache(prCache);
         g.SetCodigoEmpresa(wEmpresa);
@@ -93,19 +105,8 @@ int RegeneraEventosTrabalhadores(TevtPadraoQDR& prGerador, const std::string& pr
             g.SetGerarEventoEspecifico(e.get());
             wEntradas.push_back(std::move(e));
         }
-        const int wAntes = g.QtdEventosGravados() + g.QtdVinculadosMantidos();
-        try {
-            g.ExecuteColCon_Terc(false);
-        } catch (...) {
-            wContar(g, wAntes);
-            g.SetGerarEventoEspecifico(nullptr);
-            throw;
-        }
-        wContar(g, wAntes);
-        g.SetGerarEventoEspecifico(nullptr);
+        TAoSair wEntrada([&g] { g.SetGerarEventoEspecifico(nullptr); });
+        g.ExecuteColCon_Terc(false);
     }
-    // The entries go after the generators that borrowed them.
-    wAdmissao.reset();
-    wAlteracao.reset();
-    return wGravados;
+    TConexaoQDR::AguardarConfirmacao();
 }

@@ -283,5 +283,5 @@ void TevtTabHorTurDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
             RefEmVigorSQL("KRH_EMP_TCOL_VINCDIA", "V2", "BDDATACOL",
                           "V2.BDCODEMP = V.BDCODEMP and V2.BDCODCOL = V.BDCODCOL", "ARQ.BDDATAEVENTO") +
             ")");
-    FQtdRegenerados += RegeneraEventosTrabalhadores(*this, wSql, GetDadosCache());
+    RegeneraEventosTrabalhadores(*this, wSql, GetDadosCache(), FQtdRegenerados);
 }

@@ -1,9 +1,11 @@
 // Generator of the processes table event (S-1070).
 #include "uevtTabProcessoDorva.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ModuloEnlace/uFormatadoresSQL.h"
+#include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevttabprocesso_1_2.h"
 #include "uArquivoEventos.h"
@@ -176,7 +178,6 @@ void TevtTabProcessoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
     TevtPadraoQDR::BeforeExecuteTabelas(prDao);
     // Nothing of the previous row carries over.
     FCodEmpProcesso = prDao->FN("BDCODEMP").AsInteger();
-    FGravadosInicioLinha = QtdEventosGravados();
     FVinculadosExecutados = false;
     FTabelasExecutadas.clear();
     FRubricasExecutadas.clear();
@@ -207,6 +208,17 @@ void TevtTabProcessoDorva::BeforeExecuteTabelas(TDAOFactory* prDao) {
         FIdVara = prDao->FN("BDCODVARA").IsNull() ? 0 : prDao->FN("BDCODVARA").AsInteger();
     }
     CarregaListaSusp(FCodEmpProcesso);
+    // The follow-ups are table events, which wait for the commit going on before they read:
+    // the row waits for it here instead, before it counts anything, so that a refusal of that
+    // commit is not raised inside this row's storing (whose undoing would put back a count
+    // that still held the refused event).
+    if (TConexaoQDR::ConfirmacaoPendente() && SuspendeTabelas()) TConexaoQDR::AguardarConfirmacao();
+    FGravadosInicioLinha = QtdEventosGravados();
+}
+
+bool TevtTabProcessoDorva::SuspendeTabelas() const {
+    return std::any_of(FListaSusp.begin(), FListaSusp.end(),
+                       [](const auto& prItem) { return prItem->CodEvt() >= 1 && prItem->CodEvt() <= 3; });
 }
 
 void TevtTabProcessoDorva::AfterExecuteTabelas(TDAOFactory* prDao) {
@@ -283,29 +295,11 @@ std::string TevtTabProcessoDorva::GetSelectPosteriores() {
 void TevtTabProcessoDorva::AfterGravaXML() {
     TevtPadraoQDR::AfterGravaXML();
     // Only a process event this row really stored changes the linked table events.
-    if (!FExportacaoInicial && !FDelete && QtdEventosGravados() > FGravadosInicioLinha) {
-        // A batch marked at or above this count belongs to an S-1070 that was undone.
-        const int wMarca = QtdEventosGravados();
-        std::erase_if(FVinculadosGravados, [wMarca](const auto& prLote) { return prLote.first >= wMarca; });
-        ExportaEventosVinculados();
-    }
-}
-
-int TevtTabProcessoDorva::QtdEventosVinculadosGravados() const {
-    int wTotal = 0;
-    for (const auto& [wMarca, wQtd] : FVinculadosGravados)
-        if (wMarca <= QtdEventosGravados()) wTotal += wQtd;
-    return wTotal;
+    if (!FExportacaoInicial && !FDelete && QtdEventosGravados() > FGravadosInicioLinha) ExportaEventosVinculados();
 }
 
 void TevtTabProcessoDorva::SomaVinculados(const TevtPadraoQDR& prGerador) {
-    const int wQtd = prGerador.QtdEventosGravados() + prGerador.QtdVinculadosMantidos();
-    if (wQtd == 0) return;
-    const int wMarca = FDelete ? 0 : QtdEventosGravados();
-    if (!FVinculadosGravados.empty() && FVinculadosGravados.back().first == wMarca)
-        FVinculadosGravados.back().second += wQtd;
-    else
-        FVinculadosGravados.emplace_back(wMarca, wQtd);
+    FQtdVinculadosGravados += prGerador.QtdEventosGravados() + prGerador.QtdVinculadosMantidos();
 }
 
 std::string TevtTabProcessoDorva::GerarXML_eSocial_1_2() {

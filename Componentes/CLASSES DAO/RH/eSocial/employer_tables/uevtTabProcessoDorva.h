@@ -59,7 +59,11 @@ public:
     void BeforeExecuteTabelas(TDAOFactory* prDao) override;
     bool ValidaCampos(int prCadastro) override;
     std::string GetDescricaoEvento() override;
-    int QtdEventosVinculadosGravados() const override;
+    int QtdEventosVinculadosGravados() const override { return FQtdVinculadosGravados; }
+    // Each company's process event commits beside the next company's row; one whose storing
+    // stored follow-ups commits at once, and a row whose suspensions name table events waits
+    // for the commit going on before it starts (BeforeExecuteTabelas).
+    bool ConfirmaTabelaAoFundo() const override { return true; }
 
     // ---- published properties ----
     // The alteration carries a new validity (IniValid/FimValid), the old one being
@@ -98,6 +102,8 @@ private:
     void CarregaListaSusp(int prCodEmp);
     // Counts what one follow-up generator stored (its own follow-ups included).
     void SomaVinculados(const TevtPadraoQDR& prGerador);
+    // Some suspension of the current row names a table event its storing regenerates.
+    bool SuspendeTabelas() const;
     void PublicaPropriedadesProcesso();
 
     std::vector<std::unique_ptr<TSuspensao>> FListaSusp;
@@ -123,11 +129,9 @@ private:
     // Follow-ups already run in the row: (kind, date, centre, service taker) and pay items.
     std::set<std::tuple<int, double, int, int>> FTabelasExecutadas;
     std::set<int> FRubricasExecutadas;
-    // Follow-up rows stored, each batch with the QtdEventosGravados of the S-1070 it followed
-    // (0: it followed no stored S-1070, as for an exclusion). Follow-ups run inside the
-    // S-1070's unit of work: when that unit is undone the S-1070's count drops below the
-    // batch's mark, and the batch no longer counts.
-    std::vector<std::pair<int, int>> FVinculadosGravados;
+    // Follow-up rows stored. They run inside the S-1070's unit of work: when that unit is
+    // undone the run cycle takes them back (QtdVinculadosMantidos), as for every kind.
+    int FQtdVinculadosGravados = 0;
     // The caller's process filter and type, put back after each row.
     int FCodProcessoChamador = 0;
     int FTipoProcessoChamador = 0;

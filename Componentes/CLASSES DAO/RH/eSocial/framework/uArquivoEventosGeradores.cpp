@@ -50,14 +50,16 @@ std::string IguaisA(const std::vector<std::pair<std::string, std::string>>& prIg
 
 bool ExisteNoMes(const TEventosDoMes& prEventos) {
     std::vector<Variant> p;
-    std::string w = "select first 1 1 from KRH_ESOCIAL_TARQUIVO EVT where ";
+    std::string w = "select first 1 1 from ";
     if (prEventos.FiliaisDe > 0) {
-        w += "EVT.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP in (" +
+        // A join, not "in (select ...)": the engine walks the whole event file for that one, and
+        // here reads each company's month through IX_KRH_ESOCIAL_TARQUIVO_REF.
+        w += "TEMPRESAS E join KRH_ESOCIAL_TARQUIVO EVT on EVT.BDCODEMP = E.BDCODEMP where (E.BDCODEMP in (" +
              Marcas(prEventos.Empresas.size()) + ") or E.BDCODMATRIZ = ?)";
         for (int e : prEventos.Empresas) p.emplace_back(e);
         p.emplace_back(prEventos.FiliaisDe);
     } else {
-        w += "EVT.BDCODEMP in (" + Marcas(prEventos.Empresas.size()) + ")";
+        w += "KRH_ESOCIAL_TARQUIVO EVT where EVT.BDCODEMP in (" + Marcas(prEventos.Empresas.size()) + ")";
         for (int e : prEventos.Empresas) p.emplace_back(e);
     }
     w += " and EVT.BDREFARQ = ? and EVT.BDCODTIPO in (" + Marcas(prEventos.Tipos.size()) + ")";

@@ -529,6 +529,12 @@ public:
     void SetValidaCertificado(bool v) { FValidaCertificado = v; }
     bool NaoExportarAgregados() const { return FNaoExportarAgregados; }
     void SetNaoExportarAgregados(bool v) { FNaoExportarAgregados = v; }
+    // For a caller that runs this object's worker runs one after the other, each of other
+    // workers than the one before or of the same worker, and waits itself for the commit going
+    // on before it counts or ends (a table change regenerating its workers' events): each
+    // event's commit goes on beside the next run's reads, whatever ConfirmaEventoAoFundo says,
+    // and a worker run does not wait for its last one at its end.
+    void SetConfirmacaoAoFundoDoChamador(bool v) { FConfirmacaoAoFundoDoChamador = v; }
     bool GerouEventonaTabela() const { return FGerouEventonaTabela; }
     void SetGerouEventonaTabela(bool v) { FGerouEventonaTabela = v; }
     bool ApenasValidar() const { return FApenasValidar; }
@@ -705,8 +711,8 @@ protected:
     // The driver rows of the worker run being walked (nullptr outside it); its cursor stands
     // on the current worker.
     TSQLMGR* FLinhasRodada = nullptr;
-    // The CPF and registration number (trimmed) of the worker whose event's commit goes on.
-    std::string FCpfConfirmando, FMatriculaConfirmando;
+    // SetConfirmacaoAoFundoDoChamador.
+    bool FConfirmacaoAoFundoDoChamador = false;
     // Worker and direct runs of a company going on in this object (ExecuteColaboradores,
     // ExecuteDireto): their events may have their commit go on beside the next one's.
     int FRodadasEmpresa = 0;

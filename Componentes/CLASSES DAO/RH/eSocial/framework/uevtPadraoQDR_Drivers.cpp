@@ -27,6 +27,7 @@
 #include "uGeracaoeSocial.h"
 #include "uTabelaEventoseSocial.h"
 #include "uevtPadraoQDR.h"
+#include "uevtPadraoQDR_Interno.h"
 
 namespace {
 
@@ -727,9 +728,10 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
     ++FRodadasEmpresa;
     TAoSair wLinhasFim([&] {
         --FRodadasEmpresa;
-        // A run that fails for another reason still waits for the commit going on.
+        // A run that fails for another reason still waits for the commit going on (unless its
+        // caller waits for it).
         try {
-            TConexaoQDR::AguardarConfirmacao();
+            if (!FConfirmacaoAoFundoDoChamador) TConexaoQDR::AguardarConfirmacao();
         } catch (...) {
         }
         FLinhasRodada = wLinhasChamador;
@@ -740,9 +742,10 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
         if (!CarregaColaboradorDaLinha(wDao, wRefLinhas, wExigeAdmissaoECategoria)) continue;
         // The event of the same person or registration number reads what the pending one writes.
         if (TConexaoQDR::ConfirmacaoPendente()) {
+            const TColaboradorConfirmando& wConfirmando = ColaboradorConfirmandoNaThread();
             TField* wMatricula = wDao->FindField("BDMATRICULA");
-            if (FCpfColaborador == FCpfConfirmando ||
-                (wMatricula != nullptr && Trim(wMatricula->AsString()) == FMatriculaConfirmando))
+            if (FCpfColaborador == wConfirmando.Cpf ||
+                (wMatricula != nullptr && Trim(wMatricula->AsString()) == wConfirmando.Matricula))
                 TConexaoQDR::AguardarConfirmacao();
         }
         if (FBarraProgressao != nullptr && prComBarra) {
@@ -763,7 +766,7 @@ void TevtPadraoQDR::ExecuteColaboradores(bool prDemitidos, bool prComBarra) {
         }
     }
     // The run's counts hold once the last event's commit ended.
-    TConexaoQDR::AguardarConfirmacao();
+    if (!FConfirmacaoAoFundoDoChamador) TConexaoQDR::AguardarConfirmacao();
 }
 
 bool TevtPadraoQDR::CarregaColaboradorDaLinha(TSQLMGR* prDao, int prRefLinhas, bool prExigeAdmissaoECategoria) {

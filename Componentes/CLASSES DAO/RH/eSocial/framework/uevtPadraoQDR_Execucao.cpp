@@ -362,7 +362,7 @@ void TevtPadraoQDR::Execute() {
     // the entries. A worker's unit whose commit goes on beside the next worker's build lets
     // that one write beside it too: the two touch none of each other's rows (a worker of the
     // same CPF or registration number waits for it, ExecuteColaboradores).
-    const bool wAoLado = ConfirmaEventoAoFundo();
+    const bool wAoLado = FConfirmacaoAoFundoDoChamador || ConfirmaEventoAoFundo();
     const TPessoaEvento wPessoa{FCodigoEmpresa, FCodigoColaborador, FCodigoTerceiro};
     // An event of no person (the employer's, a table's) or of the person whose commit goes on
     // reads what that one stored: it is read once that commit has ended.
@@ -453,11 +453,14 @@ void TevtPadraoQDR::Execute() {
             const bool wGravouOutros = EventosGravadosNaThread() - wGravadosThreadAntes > wGravadosEvento;
             try {
                 if (wEntrada == wEntradas.back() && wAoLado && !wGravouOutros) {
-                    FCpfConfirmando = FCpfColaborador;
-                    FMatriculaConfirmando = Trim(FDadosColaborador->BDMATRICULA);
                     const std::string wDescricao = DescricaoEventoConfirmando();
                     wUnidade->ConfirmarAoFundo(wDescricao, wConfirmado, wDesfeito);
-                    if (TConexaoQDR::ConfirmacaoPendente()) tPessoaConfirmando = wPessoa;
+                    // A unit nested in another (a follow-up's) ended at once: the commit going
+                    // on, if any, is still the outer run's, of its own person.
+                    if (TConexaoQDR::ConfirmacaoPendente() && !TConexaoQDR::EmUnidade()) {
+                        tPessoaConfirmando = wPessoa;
+                        ColaboradorConfirmandoNaThread() = {FCpfColaborador, Trim(FDadosColaborador->BDMATRICULA)};
+                    }
                 } else {
                     wUnidade->Confirmar();
                     wConfirmado();

@@ -200,6 +200,11 @@ int& EventosGravadosNaThread() {
     return tGravados;
 }
 
+TColaboradorConfirmando& ColaboradorConfirmandoNaThread() {
+    static thread_local TColaboradorConfirmando tConfirmando;
+    return tConfirmando;
+}
+
 void TevtPadraoQDR::GravaCopiaDepuracao(const std::string& prXML) {
     // A copy for the developer only: a failure to write it never stops the recording.
     try {

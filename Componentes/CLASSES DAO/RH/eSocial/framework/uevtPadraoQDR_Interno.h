@@ -35,6 +35,15 @@ inline int ReferenciaDoTexto(const std::string& prRef, const std::string& prOper
 // ended): an event's storing that stored others (its follow-ups) is known by it.
 int& EventosGravadosNaThread();
 
+// The CPF and registration number (trimmed) of the worker whose event's commit goes on beside
+// this thread's run, whichever generator object handed it over: the next worker of the same
+// CPF or registration number waits for it.
+struct TColaboradorConfirmando {
+    std::string Cpf;
+    std::string Matricula;
+};
+TColaboradorConfirmando& ColaboradorConfirmandoNaThread();
+
 class TComponent;
 // The control kinds whose values the change detection remembers (edit, masked edit, check
 // box, combo box, radio group, memo, and classes derived from them).

@@ -927,7 +927,9 @@ void TevtAdmissaoDorva::AbreSeTemLinhas(TSQLMGR* prQuery, const std::string& prN
 
 bool TevtAdmissaoDorva::ConfirmaEventoAoFundo() {
     // An admission reads and writes the rows of its own key, worker and event code (its
-    // findings by worker), and the registration.
+    // findings by worker), and the registration. The kinds derived from it (the worker's
+    // changes, the start without bond) go as every worker run does.
+    if (FTipoArquivoeSocial != taesS2200Admissao) return TevtPadraoQDR::ConfirmaEventoAoFundo();
     return EmBloco(TVarianteConsulta::Admissao);
 }
 
