@@ -16,6 +16,7 @@
 #include "QDRPackagesComponents/uConexaoQDR.h"
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uEsquemaBanco.h"
+#include "VCL/uMedidaProcessador.h"
 
 using namespace Firebird;
 
@@ -305,6 +306,8 @@ void ContadoresPorEvento(benchmark::State& prEstado, const TContadoresBanco& prC
 }
 
 TMarcaCiclo MarcaCiclo() {
+    // On from the first mark: the cycle a bench measures runs after it.
+    medida_documento::Ligar(true);
     TMarcaCiclo m;
     // The embedded engine writes a page with each write call, and nothing else of the process
     // writes meanwhile (the monitoring tables would answer from a snapshot as old as the kept
@@ -317,6 +320,7 @@ TMarcaCiclo MarcaCiclo() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     m.Cpu = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    m.CpuDocumento = static_cast<double>(medida_documento::Nanos()) / 1e9;
     return m;
 }
 
@@ -325,6 +329,7 @@ void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes
     const double n = prEventos > 0 ? prEventos : 1;
     prEstado.counters["paginas_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
     prEstado.counters["cpu_ms_evento"] = 1000 * (prDepois.Cpu - prAntes.Cpu) / n;
+    prEstado.counters["cpu_ms_documento"] = 1000 * (prDepois.CpuDocumento - prAntes.CpuDocumento) / n;
 }
 
 void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,

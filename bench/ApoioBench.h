@@ -116,9 +116,12 @@ TContadoresBanco CustoDesde(const TContadoresBanco& prAntes);
 struct TMarcaCiclo {
     int64_t Paginas = 0;
     double Cpu = 0;
+    double CpuDocumento = 0;  // of it, the documents' part (uMedidaProcessador.h), in seconds
 };
 TMarcaCiclo MarcaCiclo();
-// The difference of two marks per event of prEventos as paginas_evento and cpu_ms_evento.
+// The difference of two marks per event of prEventos as paginas_evento, cpu_ms_evento and
+// cpu_ms_documento (the processor time of the event's document: its build, checks, stored
+// form and comparison with the stored twin, on whichever threads ran them).
 void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
                           int prEventos);
 // The same for the direct side's inserts: paginas_direto_evento.

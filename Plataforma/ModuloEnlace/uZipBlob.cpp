@@ -8,6 +8,7 @@
 
 #include "../VCL/SysUtils.h"
 #include "../VCL/Threading.h"
+#include "../VCL/uMedidaProcessador.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ private:
 };
 
 std::string Compacta(const std::string& prTexto) {
+    medida_documento::TTrecho wMedida;
     thread_local TCompactador wCompactador;
     return wCompactador.Compacta(prTexto);
 }
@@ -85,6 +87,7 @@ TAntecipado& Antecipado() {
 }  // namespace
 
 std::string ZipBlob(const std::string& prTexto) {
+    medida_documento::TTrecho wMedida;
     TAntecipado& a = Antecipado();
     TFuturo<std::string> wZip;
     {
@@ -99,6 +102,7 @@ std::string ZipBlob(const std::string& prTexto) {
 }
 
 void AnteciparZipBlob(const std::string& prTexto) {
+    medida_documento::TTrecho wMedida;
     auto wTexto = std::make_shared<const std::string>(prTexto);
     TFuturo<std::string> wZip = Paralelo([wTexto] { return Compacta(*wTexto); });
     TAntecipado& a = Antecipado();
@@ -112,6 +116,7 @@ void AnteciparZipBlob(const std::string& prTexto) {
 }
 
 bool UnZipBlobInteiro(const std::string& prBlob, std::string& prTexto) {
+    medida_documento::TTrecho wMedida;
     prTexto.clear();
     if (!CabecalhoZlib(prBlob)) return false;
     z_stream wFluxo{};

@@ -118,12 +118,46 @@ struct TLiberaValidacao {
     void operator()(xmlSchemaValidCtxtPtr prContexto) const { xmlSchemaFreeValidCtxt(prContexto); }
 };
 
+using TValidacaoLib = std::unique_ptr<xmlSchemaValidCtxt, TLiberaValidacao>;
+
 // One event schema of one folder. The schema document stays alive with the schema, whose
-// components point into it. The declaration order frees the schema first.
+// components point into it. The declaration order frees the kept validation contexts first,
+// then the schema.
 struct TEsquemaCompilado {
     std::mutex Trava;  // held while compiling, so that a schema is compiled once
     TDocLib Documento;
     std::unique_ptr<xmlSchema, TLiberaEsquema> Esquema;
+    // Validation contexts free for the next check: making one for every document cost about
+    // as much as checking a small document. One per thread checking at the same time.
+    std::mutex TravaContextos;
+    std::vector<TValidacaoLib> Contextos;
+};
+
+// A validation context of a compiled schema, given back to it when the check ends.
+class TContextoEmprestado {
+public:
+    explicit TContextoEmprestado(TEsquemaCompilado& prEsquema) : FEsquema(prEsquema) {
+        {
+            std::lock_guard<std::mutex> wTrava(FEsquema.TravaContextos);
+            if (!FEsquema.Contextos.empty()) {
+                FContexto = std::move(FEsquema.Contextos.back());
+                FEsquema.Contextos.pop_back();
+            }
+        }
+        if (!FContexto) FContexto.reset(xmlSchemaNewValidCtxt(FEsquema.Esquema.get()));
+        if (!FContexto) throw std::bad_alloc();
+    }
+    ~TContextoEmprestado() {
+        std::lock_guard<std::mutex> wTrava(FEsquema.TravaContextos);
+        FEsquema.Contextos.push_back(std::move(FContexto));
+    }
+    TContextoEmprestado(const TContextoEmprestado&) = delete;
+    TContextoEmprestado& operator=(const TContextoEmprestado&) = delete;
+    xmlSchemaValidCtxtPtr get() const { return FContexto.get(); }
+
+private:
+    TEsquemaCompilado& FEsquema;
+    TValidacaoLib FContexto;
 };
 
 struct TCacheEsquemas {
@@ -226,8 +260,9 @@ bool Compilar(const std::string& prArquivo, TEsquemaCompilado& prEntrada, std::s
 }
 
 // The compiled schema of prArquivo (absolute path), compiling it on first use; nullptr with
-// prFalha on failure (not cached: a later call tries again).
-xmlSchemaPtr EsquemaDe(const std::string& prArquivo, std::string& prFalha) {
+// prFalha on failure (not cached: a later call tries again). The entry lives as long as the
+// process.
+TEsquemaCompilado* EsquemaDe(const std::string& prArquivo, std::string& prFalha) {
     TEsquemaCompilado* wEntrada;
     {
         std::lock_guard<std::mutex> wTrava(Cache().Trava);
@@ -237,7 +272,14 @@ xmlSchemaPtr EsquemaDe(const std::string& prArquivo, std::string& prFalha) {
     }
     std::lock_guard<std::mutex> wTrava(wEntrada->Trava);
     if (!wEntrada->Esquema) Compilar(prArquivo, *wEntrada, prFalha);
-    return wEntrada->Esquema.get();
+    return wEntrada->Esquema ? wEntrada : nullptr;
+}
+
+// The schemas this thread has already found, by the folder as given, layout and event: the
+// path, its normalisation and the file's check are made once, not once a document.
+TEsquemaCompilado*& EsquemaDaThread(const std::string& prChave) {
+    thread_local std::map<std::string, TEsquemaCompilado*> tEncontrados;
+    return tEncontrados[prChave];
 }
 
 // ---- Describing a finding ----
@@ -524,6 +566,39 @@ bool FormaDeVersao(const std::string& prTexto) {
     return true;
 }
 
+// The absolute, normalised path of the schema of prEvento in layout prVersao of folder prPasta.
+std::string ArquivoDoEsquema(const std::string& prPasta, const std::string& prVersao, const std::string& prEvento) {
+    std::error_code ec;
+    const std::filesystem::path wArquivo =
+        std::filesystem::absolute(std::filesystem::path(prPasta) / prVersao / (prEvento + ".xsd"), ec);
+    return (ec ? std::filesystem::path(prPasta) / prVersao / (prEvento + ".xsd") : wArquivo)
+        .lexically_normal()
+        .string();
+}
+
+// The compiled schema of prEvento in layout prVersao of folder prPasta; nullptr with prFalha (a
+// schema the installation lacks or cannot compile) when there is none.
+TEsquemaCompilado* EncontraEsquema(const std::string& prPasta, const std::string& prVersao, const std::string& prEvento,
+                                   TResultadoEsquemaeSocial& prFalha) {
+    const auto wIndisponivel = [&prFalha](TErroEsquemaeSocial prErro) {
+        prFalha = Invalido(std::move(prErro));
+        prFalha.EsquemaIndisponivel = true;
+        return nullptr;
+    };
+    std::error_code ec;
+    const std::filesystem::path wArquivo = ArquivoDoEsquema(prPasta, prVersao, prEvento);
+    if (!std::filesystem::is_regular_file(wArquivo, ec)) {
+        const bool wExiste = !ec && std::filesystem::exists(wArquivo, ec);
+        return wIndisponivel(ErroGeral("Não há esquema do evento " + prEvento + " no leiaute " + prVersao + ": " +
+                                       (wExiste ? "o caminho " + wArquivo.string() + " não é um arquivo."
+                                                : "o arquivo " + wArquivo.string() + " não existe.")));
+    }
+    std::string wFalha;
+    TEsquemaCompilado* wEsquema = EsquemaDe(wArquivo.string(), wFalha);
+    if (!wEsquema) return wIndisponivel(ErroGeral(wFalha));
+    return wEsquema;
+}
+
 TResultadoEsquemaeSocial ValidarDocumento(const std::string& prXML) {
     if (prXML.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return Invalido(ErroGeral("O documento é grande demais para a verificação pelo esquema."));
@@ -558,37 +633,31 @@ TResultadoEsquemaeSocial ValidarDocumento(const std::string& prXML) {
         return Invalido(std::move(wErro));
     }
 
-    std::error_code ec;
-    const std::filesystem::path wArquivo =
-        std::filesystem::absolute(
-            std::filesystem::path(TValidadorEsquemaeSocial::PastaEsquemas()) / wVersao / (wEvento + ".xsd"), ec)
-            .lexically_normal();
-    const auto wIndisponivel = [](TErroEsquemaeSocial prErro) {
-        TResultadoEsquemaeSocial r = Invalido(std::move(prErro));
-        r.EsquemaIndisponivel = true;
-        return r;
-    };
-    if (ec || !std::filesystem::is_regular_file(wArquivo, ec)) {
-        const bool wExiste = !ec && std::filesystem::exists(wArquivo, ec);
-        return wIndisponivel(ErroGeral("Não há esquema do evento " + wEvento + " no leiaute " + wVersao + ": " +
-                                       (wExiste ? "o caminho " + wArquivo.string() + " não é um arquivo."
-                                                : "o arquivo " + wArquivo.string() + " não existe.")));
+    const std::string wPasta = TValidadorEsquemaeSocial::PastaEsquemas();
+    TEsquemaCompilado*& wConhecido = EsquemaDaThread(wPasta + '\n' + wVersao + '\n' + wEvento);
+    if (!wConhecido) {
+        TResultadoEsquemaeSocial wFalha;
+        wConhecido = EncontraEsquema(wPasta, wVersao, wEvento, wFalha);
+        if (!wConhecido) return wFalha;
     }
-    std::string wFalha;
-    xmlSchemaPtr wEsquema = EsquemaDe(wArquivo.string(), wFalha);
-    if (!wEsquema) return wIndisponivel(ErroGeral(wFalha));
 
-    std::unique_ptr<xmlSchemaValidCtxt, TLiberaValidacao> wValidacao(xmlSchemaNewValidCtxt(wEsquema));
-    if (!wValidacao) throw std::bad_alloc();
+    TContextoEmprestado wValidacao(*wConhecido);
     TColetor wAchados;
     xmlSchemaSetValidStructuredErrors(wValidacao.get(), Coletar, &wAchados);
     const int wRetorno = xmlSchemaValidateDoc(wValidacao.get(), wDoc.get());
     TResultadoEsquemaeSocial wResultado;
     wResultado.Valido = wRetorno == 0;
+    if (xmlNodePtr wNoEvento = xmlFirstElementChild(wRaiz)) {
+        if (xmlChar* wId = xmlGetNoNsProp(wNoEvento, reinterpret_cast<const xmlChar*>("Id"))) {
+            wResultado.IdEvento = Texto(wId);
+            xmlFree(wId);
+        }
+    }
     for (const TErroLib& e : wAchados.Erros)
         if (e.Nivel >= XML_ERR_ERROR) wResultado.Erros.push_back(Descrever(e));
     if (!wResultado.Valido && wResultado.Erros.empty())
-        wResultado.Erros.push_back(ErroGeral("A verificação pelo esquema " + wArquivo.string() +
+        wResultado.Erros.push_back(ErroGeral("A verificação pelo esquema " +
+                                             ArquivoDoEsquema(wPasta, wVersao, wEvento) +
                                              " falhou sem dizer por quê (código " + std::to_string(wRetorno) + ")."));
     return wResultado;
 }

@@ -28,7 +28,10 @@ struct TResultadoEsquemaeSocial {
     // installation's fault, not the document's).
     bool EsquemaIndisponivel = false;
     std::vector<TErroEsquemaeSocial> Erros;  // empty when valid
-    std::string Texto() const;               // every Mensagem, one per line
+    // The Id attribute of the event element (the document element's first child element), read
+    // from the parsed tree: "" when the text is not a document or that element has none.
+    std::string IdEvento;
+    std::string Texto() const;  // every Mensagem, one per line
     // With EsquemaIndisponivel: the installation's fault as the clerk reads it, naming the
     // schema folder, and prRepita (what to do again once the folder is mended).
     std::string TextoInstalacaoIncompleta(const std::string& prRepita) const;

@@ -30,6 +30,7 @@
 #include <utility>
 
 #include "../VCL/Threading.h"
+#include "../VCL/uMedidaProcessador.h"
 #include "../VCL/uRestaura.h"
 #include "uConexaoQDRTravas.h"
 #include "uFirebirdInterno.h"
@@ -1651,6 +1652,8 @@ void TUnidadeTrabalho::ConfirmarAoFundo(const std::string& prDescricao, std::fun
 namespace fbinterno {
 
 TResultado Executar(const std::string& prSQL, const std::vector<Variant>* prParametros, int prCompetencia) {
+    // A statement a document's builder runs is the data layer's time, not the document's.
+    medida_documento::TPausa wForaDoDocumento;
     TEstado& e = Estado();
     std::lock_guard<std::recursive_mutex> wTrava(e.Trava);
     ExigeConexao();

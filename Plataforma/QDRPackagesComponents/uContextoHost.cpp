@@ -1,15 +1,30 @@
 // The host context: defaults, clock, folder mapping and the version file.
 #include "uContextoHost.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "../VCL/IniFiles.h"
 #include "../VCL/Variant.h"
 #include "uConexaoQDR.h"
 
 namespace {
+
+// What says a file is the one read before: its path, and its identity, size and times.
+struct TMarcaArquivo {
+    std::string Caminho;
+    bool Existe;
+    uint64_t Dispositivo, Inode;
+    int64_t Tamanho, Modificado, ModificadoNs, Alterado, AlteradoNs;
+    bool operator==(const TMarcaArquivo&) const = default;
+};
 
 std::string TextoData(TDateTime prData) {
     int wAno = 0, wMes = 0, wDia = 0;
@@ -139,8 +154,31 @@ std::string TContextoHost::CaminhoLocal(const std::string& prCaminho) const {
 }
 
 std::string TContextoHost::VersaoProduto() const {
-    const TIniFile wIni(ArquivoPrograma("dorva.ver"));
-    return wIni.ReadString("Version", "Version", "1.16.16.0");
+    // Every event's header asks it: the file is read again only when it is another file or has
+    // changed since the last read (its size or times), not once an event.
+    const std::string wArquivo = ArquivoPrograma("dorva.ver");
+    struct stat wEstado {};
+    const bool wExiste = stat(wArquivo.c_str(), &wEstado) == 0;
+    TMarcaArquivo wMarca{wArquivo,
+                         wExiste,
+                         wExiste ? wEstado.st_dev : 0,
+                         wExiste ? wEstado.st_ino : 0,
+                         wExiste ? wEstado.st_size : 0,
+                         wExiste ? wEstado.st_mtim.tv_sec : 0,
+                         wExiste ? wEstado.st_mtim.tv_nsec : 0,
+                         wExiste ? wEstado.st_ctim.tv_sec : 0,
+                         wExiste ? wEstado.st_ctim.tv_nsec : 0};
+    static std::mutex sTrava;
+    static std::optional<std::pair<TMarcaArquivo, std::string>> sLida;
+    {
+        std::lock_guard<std::mutex> wTrava(sTrava);
+        if (sLida && sLida->first == wMarca) return sLida->second;
+    }
+    const TIniFile wIni(wArquivo);
+    std::string wVersao = wIni.ReadString("Version", "Version", "1.16.16.0");
+    std::lock_guard<std::mutex> wTrava(sTrava);
+    sLida.emplace(std::move(wMarca), wVersao);
+    return wVersao;
 }
 
 std::string TContextoHost::SubstituiNomeSistema(const std::string& prTexto) const {

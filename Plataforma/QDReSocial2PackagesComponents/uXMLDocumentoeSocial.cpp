@@ -18,5 +18,7 @@ TXMLDocumentoeSocial::TXMLDocumentoeSocial(const TOrdemEsquemaeSocial& prOrdem, 
 }
 
 std::string TXMLDocumentoeSocial::GetXMLComDeclaracao() const {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + GetXML();
+    std::string w = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    EscreverEm(w);
+    return w;
 }

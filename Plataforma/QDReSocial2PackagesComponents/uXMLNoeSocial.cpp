@@ -3,21 +3,31 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <pugixml.hpp>
-#include <sstream>
 
 namespace {
 
-void Escrever(const TXMLNoeSocial& prNo, pugi::xml_node prDestino) {
-    pugi::xml_node wElemento = prDestino.append_child(prNo.NodeName().c_str());
-    if (!prNo.NamespaceURI().empty()) wElemento.append_attribute("xmlns").set_value(prNo.NamespaceURI().c_str());
-    for (const auto& [wNome, wValor] : prNo.Atributos())
-        wElemento.append_attribute(wNome.c_str()).set_value(wValor.c_str());
-    if (prNo.EhValor()) {
-        if (!prNo.Text().empty()) wElemento.text().set(prNo.Text().c_str());
-        return;
+// prTexto as pugixml writes a value (format_raw, UTF-8): the same escapes, so that a document
+// has the same bytes whichever of the two wrote it. A value ends at its first NUL, as a pugixml
+// value does.
+void EscreverTexto(std::string& prSaida, const std::string& prTexto, bool prAtributo) {
+    for (const char c : prTexto) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == 0) return;
+        if (c == '&') {
+            prSaida += "&amp;";
+        } else if (c == '<') {
+            prSaida += "&lt;";
+        } else if (c == '>' && !prAtributo) {
+            prSaida += "&gt;";
+        } else if (c == '"' && prAtributo) {
+            prSaida += "&quot;";
+        } else if (u < 32 && (prAtributo || (c != '\t' && c != '\r' && c != '\n'))) {
+            const char wRef[] = {'&', '#', static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10), ';'};
+            prSaida.append(wRef, sizeof wRef);
+        } else {
+            prSaida += c;
+        }
     }
-    for (const auto& wFilho : prNo.Filhos()) Escrever(*wFilho, wElemento);
 }
 
 std::string DoisDigitos(int prValor) {
@@ -214,9 +224,35 @@ std::vector<std::pair<std::string, std::string>> TXMLNoeSocial::Atributos() cons
 }
 
 std::string TXMLNoeSocial::GetXML() const {
-    pugi::xml_document wDocumento;
-    Escrever(*this, wDocumento);
-    std::ostringstream wSaida;
-    wDocumento.save(wSaida, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return wSaida.str();
+    std::string w;
+    EscreverEm(w);
+    return w;
+}
+
+void TXMLNoeSocial::EscreverEm(std::string& prSaida) const {
+    // As pugixml's format_raw writes the same tree (the documents were written through it), in
+    // one pass and without a copy of the tree.
+    prSaida += '<';
+    prSaida += FNome;
+    const auto wAtributo = [&prSaida](const std::string& prNomeAtributo, const std::string& prValor) {
+        prSaida += ' ';
+        prSaida += prNomeAtributo;
+        prSaida += "=\"";
+        EscreverTexto(prSaida, prValor, true);
+        prSaida += '"';
+    };
+    if (!FNamespace.empty()) wAtributo("xmlns", FNamespace);
+    for (const TAtributo& a : FAtributos) wAtributo(a.Nome, a.Valor);
+    if (EhValor() ? FTexto.empty() : FFilhos.empty()) {
+        prSaida += "/>";
+        return;
+    }
+    prSaida += '>';
+    if (EhValor())
+        EscreverTexto(prSaida, FTexto, false);
+    else
+        for (const auto& wFilho : FFilhos) wFilho->EscreverEm(prSaida);
+    prSaida += "</";
+    prSaida += FNome;
+    prSaida += '>';
 }

@@ -90,6 +90,8 @@ public:
 
 protected:
     void SetNamespaceURI(const std::string& prNamespace) { FNamespace = prNamespace; }
+    // Appends GetXML's text to prSaida.
+    void EscreverEm(std::string& prSaida) const;
 
 private:
     using TCriador = std::unique_ptr<TXMLNoeSocial> (*)(const TDefinicaoNoeSocial&);

@@ -1,6 +1,6 @@
 // Pure work run beside the caller's own, on a few threads kept for the whole process: the
-// schema check and the compression of a document, and the commit of the event before, go on
-// while the run does its other work. A task gets what it reads by value (or reads what its
+// compression of a document and the commit of the event before go on while the run does its
+// other work. A task gets what it reads by value (or reads what its
 // future's owner keeps alive until the future goes), and touches neither the caller's objects
 // nor the database, but for a commit, which touches its own transaction alone.
 #pragma once

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pugixml.hpp>
 #include <set>
+#include <sstream>
 
 #include "ComparacaoXMLTeste.h"
 #include "QDReSocial2PackagesComponents/uXMLListaeSocial.h"
@@ -134,6 +136,47 @@ TEST(NoeSocial, TextHasTheDeclarationOnlyOnRequestAndNoLineBreaks) {
               "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtReabreEvPer/v_S_01_02_00\">"
               "<evtReabreEvPer><ideEvento><verProc>a\nb &amp; &lt;c&gt; \"d\"</verProc></ideEvento>"
               "</evtReabreEvPer></eSocial>");
+}
+
+// The tree written by pugixml as the documents were written before the node wrote its own text:
+// the reference for every byte a value may hold.
+void EscreverComPugixml(const TXMLNoeSocial& prNo, pugi::xml_node prDestino) {
+    pugi::xml_node wElemento = prDestino.append_child(prNo.NodeName().c_str());
+    if (!prNo.NamespaceURI().empty()) wElemento.append_attribute("xmlns").set_value(prNo.NamespaceURI().c_str());
+    for (const auto& [wNome, wValor] : prNo.Atributos())
+        wElemento.append_attribute(wNome.c_str()).set_value(wValor.c_str());
+    if (prNo.EhValor()) {
+        if (!prNo.Text().empty()) wElemento.text().set(prNo.Text().c_str());
+        return;
+    }
+    for (const auto& wFilho : prNo.Filhos()) EscreverComPugixml(*wFilho, wElemento);
+}
+
+std::string TextoPugixml(const TXMLNoeSocial& prNo) {
+    pugi::xml_document wDocumento;
+    EscreverComPugixml(prNo, wDocumento);
+    std::ostringstream wSaida;
+    wDocumento.save(wSaida, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return wSaida.str();
+}
+
+TEST(NoeSocial, EveryByteOfAValueIsWrittenAsPugixmlWritesIt) {
+    std::vector<std::string> wValores;
+    for (int b = 0; b < 256; ++b) wValores.push_back(std::string("a") + static_cast<char>(b) + "z");
+    for (const char* v : {"", "&amp;", "<![CDATA[x]]>", "\"'\"'", "\r\n\t", "S\xc3\xa3o Jos\xc3\xa9", "\xff\xfe"})
+        wValores.push_back(v);
+    wValores.push_back(std::string("antes\0depois", 12));
+    wValores.push_back(std::string("\0depois", 7));
+    for (const std::string& v : wValores) {
+        SCOPED_TRACE(::testing::PrintToString(v));
+        auto wDoc = NovoDocumentoeSocial("evtReabreEvPer", TVersaoLayout::tvl_eSocial_1_3);
+        TXMLNoeSocial* wEvento = wDoc->GetEvento();
+        wEvento->Set("Id", v);
+        wEvento->Grupo("ideEvento")->Set("verProc", v);
+        wEvento->Grupo("ideEmpregador");  // a group left empty
+        EXPECT_EQ(wDoc->GetXML(), TextoPugixml(*wDoc));
+        EXPECT_EQ(wDoc->GetXMLComDeclaracao(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + TextoPugixml(*wDoc));
+    }
 }
 
 TEST(NoeSocial, DatesAndMonthsAreWrittenInTheSchemaForm) {

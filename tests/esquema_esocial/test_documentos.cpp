@@ -309,6 +309,44 @@ TEST_P(EsquemaeSocialNaoEvento, InvalidoComMensagemSemExcecao) {
 INSTANTIATE_TEST_SUITE_P(Casos, EsquemaeSocialNaoEvento, ::testing::ValuesIn(cNaoEventos),
                          [](const auto& prInfo) { return std::string(prInfo.param.Id); });
 
+// The event's Id, as the recording takes it from the check's parse.
+TEST(EsquemaeSocial, DaOIdDoEventoLidoNaVerificacao) {
+    const std::string cId = "ID1123456780000002024010112000000001";
+    struct TCaso {
+        const char* Id;
+        std::function<std::string()> Texto;
+        std::string IdEvento;
+    } const cCasos[] = {
+        {"valido", [] { return S2200_13(); }, cId},
+        {"recusado_pelo_esquema",
+         [] { return Trocar(S2200_13(), "<tpAmb>1</tpAmb>", "<tpAmb>1</tpAmb><xpto>1</xpto>"); }, cId},
+        {"sem_id",
+         [] { return Trocar(S2200_13(), " Id=\"" + std::string("ID1123456780000002024010112000000001") + "\"", ""); },
+         ""},
+        {"id_no_elemento_raiz", [] { return std::string("<eSocial Id=\"X\"/>"); }, ""},
+        {"mal_formado", [] { return std::string("<eSocial><a></eSocial>"); }, ""},
+    };
+    for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(TValidadorEsquemaeSocial::Validar(c.Texto()).IdEvento, c.IdEvento);
+    }
+}
+
+// The checks of one thread share the schema's kept validation context: a refused document
+// leaves nothing in it for the next one.
+TEST(EsquemaeSocial, DocumentoRecusadoNaoPesaNoSeguinte) {
+    const std::string wRecusado = Trocar(S2200_13(), "<tpAmb>1</tpAmb>", "<tpAmb>1</tpAmb><xpto>1</xpto>");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TResultadoEsquemaeSocial wRuim = TValidadorEsquemaeSocial::Validar(wRecusado);
+        EXPECT_FALSE(wRuim.Valido);
+        EXPECT_EQ(wRuim.Erros.size(), 1u) << Achados(wRuim);
+        const TResultadoEsquemaeSocial wBom = TValidadorEsquemaeSocial::Validar(S2200_13());
+        EXPECT_TRUE(wBom.Valido) << Achados(wBom);
+        EXPECT_TRUE(wBom.Erros.empty()) << Achados(wBom);
+    }
+}
+
 TEST(EsquemaeSocial, TextoTemUmaMensagemPorLinha) {
     std::string wXML = Trocar(S1005_12(), "<cnaePrep>4711302</cnaePrep>", "<cnaePrep></cnaePrep>");
     wXML = Trocar(wXML, "<aliqRat>2</aliqRat>", "<aliqRat>7</aliqRat>");

@@ -84,3 +84,23 @@ TEST_F(DocumentoRejeitadoS1010, TextoComCaractereDeControleOuNaturezaRecusadaNao
         EXPECT_TRUE(AchadosDoDocumento().empty());
     }
 }
+
+TEST_F(DocumentoRejeitadoS1010, AchadoGravadoPorOutraEstacaoEntreRodadasSaiNaRodadaSeguinte) {
+    const int wVerba = 40;
+    RubricaUsada(wVerba, 201801, 202403, "1.001.001.001");
+    Executar("update KRH_BASE_TVERBAS set BDDESCVER = ? where BDCODVER = ?",
+             {Variant(std::string("SALARIO\x01MENSAL")), Variant(wVerba)});
+    Gerador(1, 202403)->ExecuteTabela(false);
+    ASSERT_EQ(AchadosDoDocumento().size(), 1u);
+    // Put aside, as if it were another station's, stored while this object was not running.
+    Executar("update KRH_ESOCIAL_INCONFORMIDADES set BDEVENTO = -BDEVENTO");
+    Executar("update KRH_BASE_TVERBAS set BDDESCVER = 'SALARIO MENSAL' where BDCODVER = ?", {Variant(wVerba)});
+    auto g = Gerador(1, 202403);
+    g->ExecuteTabela(false);  // stores the event; the company has no document finding
+    ASSERT_TRUE(AchadosDoDocumento().empty());
+    Executar("update KRH_ESOCIAL_INCONFORMIDADES set BDEVENTO = -BDEVENTO where BDEVENTO < 0");
+    ASSERT_EQ(AchadosDoDocumento().size(), 1u);
+    // The same object's next run asks again: the document passes, so the finding goes.
+    g->ExecuteTabela(false);
+    EXPECT_TRUE(AchadosDoDocumento().empty());
+}

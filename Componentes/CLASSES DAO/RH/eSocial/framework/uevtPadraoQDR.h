@@ -843,13 +843,19 @@ private:
     TDateTime GetDataEnviarEvtGrupo();
 
     std::string FXMLAtual;           // the document of the current entry
-    std::string FXMLBemFormado;      // the last document the well-formedness check passed
+    std::string FXMLBemFormado;      // the last document the checks found well-formed
+    std::string FIdBemFormado;       // its event Id, as the schema check's parser read it
     std::string FMensagemValidaXML;  // the parser's reason of the last failed check
     int FQtdEventosGravados = 0;
     int FQtdDocumentosRejeitados = 0;
-    int FAjusteVinculados = 0;                           // follow-up rows counted by the kind but rolled back
-    std::vector<TInconformidade> FAchadosDocumento;      // of the document GerarXML built last
-    std::set<std::string> FAchadosMostrados;             // document findings already on the user's list
+    int FAjusteVinculados = 0;                       // follow-up rows counted by the kind but rolled back
+    std::vector<TInconformidade> FAchadosDocumento;  // of the document GerarXML built last
+    std::set<std::string> FAchadosMostrados;         // document findings already on the user's list
+    // The company (of the run's kind) found with no document finding stored, and the count of
+    // document findings this process had written then: while both hold, a passed document has
+    // nothing to clear and asks nothing.
+    int FEmpresaSemAchadosDocumento = -1;
+    uint64_t FGravadosSemAchadosDocumento = 0;
     std::set<std::string> FChavesRejeitadas;             // event keys whose document was refused
     std::set<std::string> FChavesBarradas;               // event keys stopped by an audit error
     std::vector<TevtDadosEventoVinc*> FEntradasCriadas;  // entries made by GetEventosVinc (children)

@@ -394,6 +394,8 @@ int TevtPadraoQDR::EmpresaResponsavelESocial(int prCodEmp) {
 
 void TevtPadraoQDR::IniciaRodada() {
     TRHMetodosClient::NovaRodada();
+    // Another station may have stored document findings since this object's last run.
+    FEmpresaSemAchadosDocumento = -1;
     if (FDadosCache != nullptr && FDadosCache != wCriaDadosCache.get()) return;
     if (wCriaDadosCache) wCriaDadosCache->NovaRodada();
     FRefEmpregadorCarregado = -1;

@@ -14,6 +14,7 @@
 #include "QDRPackagesComponents/uPontoFalha.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
+#include "VCL/uMedidaProcessador.h"
 #include "VCL/uRestaura.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -532,6 +533,7 @@ bool TevtPadraoQDR::DeveGerar() {
 
 bool TevtPadraoQDR::GetAlteracao() {
     if (!DeveVerificarDiferencaoXMLAnterior()) return true;
+    medida_documento::TTrecho wMedida;
     const std::string wAnterior = FEventoVincAtual != nullptr ? FEventoVincAtual->BDXML : std::string();
     if (wAnterior.empty()) return true;
     // The same text from the employer on (a repeat run's usual case) is the same body: the

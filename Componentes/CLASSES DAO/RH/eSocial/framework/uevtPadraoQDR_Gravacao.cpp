@@ -15,6 +15,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "Udadoscacheeventosesocial.h"
 #include "VCL/uArquivoSeguro.h"
+#include "VCL/uMedidaProcessador.h"
 #include "uKRH_ESOCIAL_TARQUIVODBMGR.h"
 #include "uKRH_ESOCIAL_TARQUIVO_XMLDBMGR.h"
 #include "uStatusEventoeSocial.h"
@@ -54,6 +55,7 @@ std::string NomeArquivoSeguro(const std::string& prTexto) {
 
 // BDVERSAOXML by the first layout text the document names.
 int VersaoDoDocumento(const std::string& prXML) {
+    medida_documento::TTrecho wMedida;
     if (prXML.find("v_S_01_00_00") != std::string::npos) return 1000;
     if (prXML.find("v_S_01_01_00") != std::string::npos) return 1100;
     if (prXML.find("v_S_01_02_00") != std::string::npos) return 1200;
@@ -65,6 +67,7 @@ int VersaoDoDocumento(const std::string& prXML) {
 // The Id attribute of the event element (the document element's first child). A text the
 // generation's well-formedness check passed is not checked again.
 std::string IdDoDocumento(const std::string& prXML, bool prBemFormado) {
+    medida_documento::TTrecho wMedida;
     TXMLX_Doc wDoc;
     try {
         wDoc.LoadFromText(prXML, prBemFormado);
@@ -84,7 +87,9 @@ void TevtPadraoQDR::GravarXMLBanco(const std::string& prXML) {
     const bool wSemEvtS = fSemEventoS2200();
     const bool w = FTipoArquivoeSocial == taesS1200Remun ? (wSemEvtS && fSemEventoS2190()) : wSemEvtS;
 
-    const std::string wId = IdDoDocumento(prXML, !FXMLBemFormado.empty() && prXML == FXMLBemFormado);
+    // The document the generation checked: its Id as that check's parser read it.
+    const bool wConferido = !FXMLBemFormado.empty() && prXML == FXMLBemFormado;
+    const std::string wId = wConferido && !FIdBemFormado.empty() ? FIdBemFormado : IdDoDocumento(prXML, wConferido);
     const std::string wChave = GetChaveArquivo();
     int wRef = GetRefEvento();
     const TDateTime wInicioFase = GetDataExportacaoInicial();

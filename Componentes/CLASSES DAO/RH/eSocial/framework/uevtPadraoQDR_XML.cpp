@@ -4,6 +4,7 @@
 // never handed on: the event gets an error finding and an empty text, which the run cycle never
 // records.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -19,7 +20,7 @@
 #include "QDRPackagesComponents/uContextoHost.h"
 #include "QDRPackagesComponents/uDateTime_QDR.h"
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
-#include "VCL/Threading.h"
+#include "VCL/uMedidaProcessador.h"
 #include "uKRH_ESOCIAL_INCONFORMIDADESDBMGR.h"
 #include "uevtPadraoQDR.h"
 #include "uevtPadraoQDR_Cabecalho.h"
@@ -32,6 +33,10 @@ const char* const cAchadoDocumentoMalFormado = "Documento XML mal formado";
 const char* const cAchadoCaractereInvalido = "Caractere inválido no documento";
 const char* const cAchadoColaboradorNaoTomado = "Colaborador sem dados para o evento";
 const char* const cAchadoDocumentoRejeitado = "Documento rejeitado pelo leiaute do eSocial";
+
+// Document findings this process has written (any generator): a company found without any is
+// asked again once one was written.
+std::atomic<uint64_t> sAchadosDocumentoGravados{0};
 
 // A finding's description fits its column (4000 bytes), cut on a character boundary.
 std::string TextoAchado(const std::string& prTexto) {
@@ -67,12 +72,15 @@ std::string TevtPadraoQDR::GerarXML() {
     // Rebuilds are counted per event: each call starts again, so an event that once failed
     // does not leave later events of this object unchecked.
     for (int wRecriacoes = 0;; ++wRecriacoes) {
+        // The document's own processor time, for the benches (off: one flag read).
+        medida_documento::TTrecho wMedida;
         const std::string wXML = GerarXMLDoLeiaute();
         if (wXML.empty()) return wXML;
         // The same text as the entry's stored document but for its Id passes the checks that
         // document passed (a repeat run that stores nothing stops here).
         if (!IsEventoManual() && FEventoVincAtual != nullptr && FEventoVincAtual->BDXMLCONFERIDO &&
             IguaisSalvoId(wXML, FEventoVincAtual->BDXML)) {
+            wMedida.Encerra();
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
@@ -80,17 +88,20 @@ std::string TevtPadraoQDR::GerarXML() {
         // repeat it, and removing it would send the government a text nobody typed.
         TCaractereInvalidoXML wInvalido;
         if (ProcuraCaractereInvalidoXML(wXML, wInvalido)) {
+            wMedida.Encerra();
             RegistraCaractereInvalido(wInvalido);
             return "";
         }
-        // The schema check and the stored form do not wait for the well-formedness check: they
-        // run beside it on task threads, and their results count only when it passes.
-        TFuturo<TResultadoEsquemaeSocial> wEsquema =
-            Paralelo([&wXML] { return TValidadorEsquemaeSocial::Validar(wXML); });
+        // The stored form goes on beside on a task thread. The schema check parses the text
+        // and refuses an ill-formed one, so only a document it refuses is parsed again for the
+        // well-formedness check's own verdict and message.
         AnteciparZipBlob(wXML);
-        if (ValidaXML(wXML)) {
+        const TResultadoEsquemaeSocial wEsquema = TValidadorEsquemaeSocial::Validar(wXML);
+        if (wEsquema.Valido || ValidaXML(wXML)) {
             FXMLBemFormado = wXML;
-            if (!ConfereEsquemaPublicado(wEsquema.Valor())) return "";
+            FIdBemFormado = wEsquema.IdEvento;
+            wMedida.Encerra();
+            if (!ConfereEsquemaPublicado(wEsquema)) return "";
             ApagaAchadosDocumentoCorrigidos();
             return wXML;
         }
@@ -134,6 +145,7 @@ TInconformidade TevtPadraoQDR::AchadoDocumento(const std::string& prCampo, const
 }
 
 void TevtPadraoQDR::RegistraAchadoDocumento(const TInconformidade& prAchado) {
+    ++sAchadosDocumentoGravados;
     FExisteInconformidades = true;
     if (FChavesRejeitadas.insert(prAchado.FChave).second) ++FQtdDocumentosRejeitados;
     // Several linked entries of one key build the same refused document: the user sees it once.
@@ -238,7 +250,20 @@ bool TevtPadraoQDR::ConfereEsquemaPublicado(const TResultadoEsquemaeSocial& r) {
 void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
     // A document that passes clears what an earlier, refused document of the same key left;
     // for a worker's event keyed by the worker's CPF or registration number, also what it left
-    // under the key that number had before it was fixed.
+    // under the key that number had before it was fixed. A company with no document finding
+    // of the kind at all is asked once, not once a worker.
+    const uint64_t wGravados = sAchadosDocumentoGravados.load();
+    if (FEmpresaSemAchadosDocumento == FDadosEmpresa->BDCODEMP && FGravadosSemAchadosDocumento == wGravados) return;
+    if (!TSQLMGRPool::ExisteLinha("select first 1 1 as X from KRH_ESOCIAL_INCONFORMIDADES where BDCODEMP = ? and "
+                                  "BDEVENTO = ? and BDNOMEINC in (?, ?, ?)",
+                                  {Variant(FDadosEmpresa->BDCODEMP), Variant(static_cast<int>(FTipoArquivoeSocial)),
+                                   Variant(cAchadoDocumentoMalFormado), Variant(cAchadoCaractereInvalido),
+                                   Variant(cAchadoDocumentoRejeitado)})) {
+        FEmpresaSemAchadosDocumento = FDadosEmpresa->BDCODEMP;
+        FGravadosSemAchadosDocumento = wGravados;
+        return;
+    }
+    FEmpresaSemAchadosDocumento = -1;
     const std::string wInfo = GetInfoChave();
     const bool wChaveDoTrabalhador =
         FDadosColaborador->BDCODCOL > 0 &&
@@ -270,6 +295,7 @@ void TevtPadraoQDR::ApagaAchadosDocumentoCorrigidos() {
 void TevtPadraoQDR::ReafirmaAchadosDocumento() {
     // The audit of the event ran after the document was built and may have cleared the
     // event's findings: the document's own stand.
+    if (!FAchadosDocumento.empty()) ++sAchadosDocumentoGravados;
     for (const TInconformidade& a : FAchadosDocumento) TKRH_ESOCIAL_INCONFORMIDADESMGR::Gravar(Owner(), &a, nullptr);
 }
 

@@ -162,6 +162,8 @@ public:
 
     // Fills the payments and the supplement of the person and month (each build runs it).
     void MontarPagamentos();
+    // The same, outside the document's processor-time measure (the pay data it reads).
+    void MontarPagamentosForaDoDocumento();
     // The monthly income-tax deduction per dependant in force in the event month.
     Currency GetDeducaoDep();
     // Whether the person has payments taken over from another system to report this month

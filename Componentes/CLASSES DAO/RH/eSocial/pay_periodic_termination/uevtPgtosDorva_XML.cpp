@@ -7,6 +7,7 @@
 #include "QDRPackagesComponents/uStringUtil_QDR.h"
 #include "QDReSocial2PackagesComponents/Uevtpgtos_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtpgtos_1_3.h"
+#include "VCL/uMedidaProcessador.h"
 #include "uevtDadosEmpresa.h"
 #include "uevtPadraoQDR_Cabecalho.h"
 #include "uevtPgtosDorva.h"
@@ -211,15 +212,22 @@ std::string TevtPgtosDorva::MontaXML(TDoc& prDoc) {
     return w;
 }
 
-std::string TevtPgtosDorva::GerarXML_eSocial_1_2() {
+// The payments are the pay data the document is built from: the benches count their reading as
+// the data layer's, not as the document's (uMedidaProcessador.h).
+void TevtPgtosDorva::MontarPagamentosForaDoDocumento() {
+    medida_documento::TPausa wDados;
     MontarPagamentos();
+}
+
+std::string TevtPgtosDorva::GerarXML_eSocial_1_2() {
+    MontarPagamentosForaDoDocumento();
     if (FPagamentos.empty()) return "";
     auto wDoc = Uevtpgtos_1_2::NeweSocial();
     return MontaXML<false>(*wDoc);
 }
 
 std::string TevtPgtosDorva::GerarXML_eSocial_1_3() {
-    MontarPagamentos();
+    MontarPagamentosForaDoDocumento();
     if (FPagamentos.empty()) return "";
     auto wDoc = Uevtpgtos_1_3::NeweSocial();
     return MontaXML<true>(*wDoc);

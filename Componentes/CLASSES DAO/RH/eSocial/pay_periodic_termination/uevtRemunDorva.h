@@ -76,6 +76,8 @@ private:
     void MontaComplContXML(TDm& prDm, const TDemonstrativo& prDemonstrativo);
     // Builds the demonstratives of the person and month.
     bool PreparaDemonstrativos();
+    // The same, outside the document's processor-time measure (the pay data it reads).
+    bool PreparaDemonstrativosForaDoDocumento();
     // In a company run: the contracts whose CPF had a recalculation mark of the month when the
     // run started.
     const std::map<int, Variant>& MarcasDaRodada();

@@ -16,6 +16,7 @@
 #include "QDRPackagesComponents/uVinculo.h"
 #include "QDReSocial2PackagesComponents/Uevtremun_1_2.h"
 #include "QDReSocialPackagesComponents/Uevtremun_1_3.h"
+#include "VCL/uMedidaProcessador.h"
 #include "uItensDocumentoVerbas.h"
 #include "uRubricasDeclaradas.h"
 #include "uevtDadosEmpresa.h"
@@ -359,15 +360,22 @@ std::string TevtRemunDorva::MontaXML(TDoc& prDoc) {
     return prDoc.GetXMLComDeclaracao();
 }
 
+// The demonstratives are the pay data the document is built from: the benches count their
+// reading as the data layer's, not as the document's (uMedidaProcessador.h).
+bool TevtRemunDorva::PreparaDemonstrativosForaDoDocumento() {
+    medida_documento::TPausa wDados;
+    return PreparaDemonstrativos();
+}
+
 std::string TevtRemunDorva::GerarXML_eSocial_1_2() {
-    if (!PreparaDemonstrativos()) return "";
+    if (!PreparaDemonstrativosForaDoDocumento()) return "";
     auto wDoc = Uevtremun_1_2::NeweSocial();
     return MontaXML<false>(*wDoc);
 }
 
 std::string TevtRemunDorva::GerarXML_eSocial_1_3() {
     LimpaVinculosCreditoTrab();
-    if (!PreparaDemonstrativos()) return "";
+    if (!PreparaDemonstrativosForaDoDocumento()) return "";
     auto wDoc = Uevtremun_1_3::NeweSocial();
     return MontaXML<true>(*wDoc);
 }
