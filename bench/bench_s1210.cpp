@@ -112,7 +112,11 @@ void BM_PagamentosCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado)
             g->SetCodigoEmpresa(1);
             g->SetCodigoColaborador(0);
             g->SetDataEvento(EncodeDate(2024, 2, 1));
+            // Marked as the host's runs are (TGeracaoeSocial::Executar): the run's writes are
+            // then journaled as its own, and an event's transaction needs no journal row.
+            TConexaoQDR::DefinirRodada(1, static_cast<int>(taesS1210Pgtos));
             g->ExecuteColCon_Terc(false);
+            TConexaoQDR::DefinirRodada(0, 0);
             wGravados = g->QtdEventosGravados();
         }
         const auto wMeio = std::chrono::steady_clock::now();

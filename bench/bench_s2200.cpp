@@ -139,7 +139,11 @@ void BM_AdmissaoCicloCompleto_ContraInsercaoDireta(benchmark::State& prEstado) {
             std::unique_ptr<TevtPadraoQDR> g(TTabelaEventoseSocial::CriarGerador(taesS2200Admissao, &wDono));
             g->SetCodigoEmpresa(1);
             g->SetCodigoColaborador(0);
+            // Marked as the host's runs are (TGeracaoeSocial::Executar): the run's writes are
+            // then journaled as its own, and an event's transaction needs no journal row.
+            TConexaoQDR::DefinirRodada(1, static_cast<int>(taesS2200Admissao));
             g->ExecuteColCon_Terc(false);
+            TConexaoQDR::DefinirRodada(0, 0);
             wGravados = g->QtdEventosGravados();
         }
         const auto wMeio = std::chrono::steady_clock::now();

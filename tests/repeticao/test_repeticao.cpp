@@ -386,13 +386,35 @@ TEST_F(Repeticao, DiarioUmaLinhaPorTransacaoEEmpresaSeguidas) {
           "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (4, 1, 202401)"},
          "4;"},
         // A run's writes are its own: the next run of its kind leaves them out, another kind's not.
+        // They are journaled once, at the commit, after the writes outside the run.
         {"dentro_de_uma_rodada",
          {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 7); x = "
           "rdb$set_context('USER_SESSION', 'DORVA_TIPO', 24); end",
           "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (6, 1, 202401)",
           "execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', null); end",
           "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (6, 2, 202401)"},
-         "6@7/24;6;"},
+         "6;6@7/24;"},
+        // A transaction that keeps an event row of the run's own kind shows the run by that row:
+        // no journal row. One of another kind (a follow-up) does not, nor one a savepoint undid.
+        {"rodada_com_evento_do_seu_tipo",
+         {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 8); x = "
+          "rdb$set_context('USER_SESSION', 'DORVA_TIPO', 24); end",
+          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (7, 1, 202401)",
+          "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO) values (900001, 7, 24)"},
+         ""},
+        {"rodada_com_evento_de_outro_tipo",
+         {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 9); x = "
+          "rdb$set_context('USER_SESSION', 'DORVA_TIPO', 24); end",
+          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (7, 2, 202401)",
+          "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO) values (900002, 7, 25)"},
+         "7@9/24;"},
+        {"rodada_com_evento_desfeito",
+         {"execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'DORVA_RODADA', 10); x = "
+          "rdb$set_context('USER_SESSION', 'DORVA_TIPO', 24); end",
+          "insert into KRHF_BASE_CALC_TERC (BDCODEMP, BDCODTER, BDREF) values (7, 3, 202401)",
+          "insert into KRH_ESOCIAL_TARQUIVO (BDCODIGO, BDCODEMP, BDCODTIPO) select 900003, 7, 24 from RDB$DATABASE "
+          "union all select 900003, 7, 24 from RDB$DATABASE"},
+         "7@10/24;"},
     };
     for (const auto& c : cCasos) {
         const int64_t wAntes = UltimoDoDiario();
