@@ -336,4 +336,5 @@ void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAnt
                             int prEventos) {
     const double n = prEventos > 0 ? prEventos : 1;
     prEstado.counters["paginas_direto_evento"] = static_cast<double>(prDepois.Paginas - prAntes.Paginas) / n;
+    prEstado.counters["cpu_ms_direto_evento"] = 1000 * (prDepois.Cpu - prAntes.Cpu) / n;
 }

@@ -124,7 +124,8 @@ TMarcaCiclo MarcaCiclo();
 // form and comparison with the stored twin, on whichever threads ran them).
 void PaginasECpuPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
                           int prEventos);
-// The same for the direct side's inserts: paginas_direto_evento.
+// The same for the direct side's inserts: paginas_direto_evento and cpu_ms_direto_evento (the
+// processor time the engine alone takes to store the same rows, the floor under the cycle's).
 void PaginasDiretoPorEvento(benchmark::State& prEstado, const TMarcaCiclo& prAntes, const TMarcaCiclo& prDepois,
                             int prEventos);
 // prCusto per event of prEventos as the bench's counters comandos_evento, preparos_evento,
